@@ -1,0 +1,61 @@
+# Shared build rules for every library, test, benchmark and fuzz target.
+
+find_program(VELORINOX_CCACHE ccache)
+if(VELORINOX_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_C_COMPILER_LAUNCHER ${VELORINOX_CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${VELORINOX_CCACHE})
+endif()
+
+add_library(velorinox_options INTERFACE)
+target_compile_options(velorinox_options INTERFACE -Wall -Wextra)
+target_compile_definitions(velorinox_options INTERFACE QT_DISABLE_DEPRECATED_BEFORE=0x060000)
+# Sources include each other from the project root ("core/clock.h"), generated
+# headers from the build root.
+target_include_directories(velorinox_options INTERFACE
+    ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+
+if(VELORINOX_SANITIZE)
+    target_compile_options(velorinox_options INTERFACE
+        -fsanitize=${VELORINOX_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(velorinox_options INTERFACE -fsanitize=${VELORINOX_SANITIZE})
+endif()
+
+if(VELORINOX_BUILD_FUZZ)
+    # Every library is instrumented so the fuzzer sees coverage of the code under test.
+    target_compile_options(velorinox_options INTERFACE -fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
+    target_link_options(velorinox_options INTERFACE -fsanitize=address)
+endif()
+
+# velorinox_library(<room> [LIBS ...] [SOURCES ...])
+# One library per folder: every .cpp/.h directly in the folder, plus extra
+# sources (resources, subfolders) given explicitly. The target is velorinox_<room>
+# with "/" turned into "_".
+function(velorinox_library room)
+    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+    string(REPLACE "/" "_" name "${room}")
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_library(velorinox_${name} STATIC ${sources} ${ARG_SOURCES})
+    target_link_libraries(velorinox_${name} PUBLIC velorinox_options ${ARG_LIBS})
+endfunction()
+
+# velorinox_tests([LIBS ...])
+# Every tst_*.cpp in the calling folder becomes one Qt Test executable and one
+# CTest test named <folder>/<file>, run headless in its own temporary setting.
+function(velorinox_tests)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(RELATIVE_PATH room ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" prefix "${room}")
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(test_source ${tests})
+        get_filename_component(test_name ${test_source} NAME_WE)
+        set(target ${prefix}_${test_name})
+        add_executable(${target} ${test_source})
+        target_link_libraries(${target} PRIVATE velorinox_test_support Qt6::Test ${ARG_LIBS})
+        add_test(NAME ${room}/${test_name} COMMAND ${target})
+        set_tests_properties(${room}/${test_name} PROPERTIES
+            LABELS ${room}
+            TIMEOUT 300
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_MEDIA_BACKEND=ffmpeg;LC_ALL=C;VELORINOX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    endforeach()
+endfunction()

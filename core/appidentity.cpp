@@ -1,0 +1,65 @@
+#include "core/appidentity.h"
+
+#include "buildsettings.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace velorin::config {
+
+QString organisationDomain()
+{
+    return QString::fromUtf8(build::organisationDomain);
+}
+
+QDateTime parseBuildDateTime(const QString& compilerDate, const QString& compilerTime,
+                             const QTimeZone& buildZone)
+{
+    const QString date = QString(compilerDate).replace(QRegularExpression(QStringLiteral(" +")),
+                                                       QStringLiteral(" "));
+    const QDate day = QLocale::c().toDate(date, QStringLiteral("MMM d yyyy"));
+    const QTime time = QTime::fromString(compilerTime, QStringLiteral("hh:mm:ss"));
+    return QDateTime(day, time, buildZone).toUTC();
+}
+
+QDateTime buildDateTime()
+{
+    return parseBuildDateTime(QStringLiteral(__DATE__), QStringLiteral(__TIME__),
+                              QTimeZone::systemTimeZone());
+}
+
+QString profileFieldKey(int field)
+{
+    static const char* const keys[] = {
+        "email",
+        "subject",
+        "picture",
+        "stravaRefreshToken",
+        "trainingPeaksRefreshToken",
+        "intervalsIcuApiKey",
+        "userWeight",
+        "bikeWeight",
+    };
+    if (field < 0 || field >= int(std::size(keys)))
+        return {};
+    return QString::fromLatin1(keys[field]);
+}
+
+bool isCredentialField(ProfileField field)
+{
+    return field == ProfileField::StravaRefreshToken || field == ProfileField::TrainingPeaksRefreshToken
+        || field == ProfileField::IntervalsIcuApiKey;
+}
+
+QString documentsFolder()
+{
+    // Read at every call rather than once: the location follows HOME, and a fresh
+    // system may not have the folder yet (its users create it when they write).
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    return documents + QStringLiteral("/Velo-Rin");
+}
+
+} // namespace velorin::config

@@ -1,0 +1,17 @@
+#include "core/logging.h"
+
+Q_LOGGING_CATEGORY(lcAnt, "velorinox.ant")
+Q_LOGGING_CATEGORY(lcBle, "velorinox.ble")
+Q_LOGGING_CATEGORY(lcConfig, "velorinox.config")
+Q_LOGGING_CATEGORY(lcCrypto, "velorinox.crypto")
+Q_LOGGING_CATEGORY(lcDb, "velorinox.db")
+Q_LOGGING_CATEGORY(lcGui, "velorinox.gui")
+Q_LOGGING_CATEGORY(lcImporter, "velorinox.importer")
+Q_LOGGING_CATEGORY(lcNetwork, "velorinox.network")
+Q_LOGGING_CATEGORY(lcNetworkOauth, "velorinox.network.oauth")
+Q_LOGGING_CATEGORY(lcPerf, "velorinox.perf", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcQml, "velorinox.qml")
+Q_LOGGING_CATEGORY(lcRide, "velorinox.ride")
+Q_LOGGING_CATEGORY(lcNetworkUpload, "velorinox.network.upload")
+Q_LOGGING_CATEGORY(lcUtil, "velorinox.util")
+Q_LOGGING_CATEGORY(lcVideo, "velorinox.video")

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <functional>
+
+class QJsonDocument;
+class QTcpSocket;
+
+namespace velorin::test {
+
+// One request as the fake server saw it.
+struct HttpRequestRecord {
+    QByteArray method;
+    QString path;   // decoded, without the query
+    QUrlQuery query;
+    QList<QPair<QByteArray, QByteArray>> headers;   // names in lower case, in arrival order
+    QByteArray body;
+
+    // The first header of that name (any letter case); empty when absent.
+    QByteArray header(const QByteArray& name) const;
+    bool hasHeader(const QByteArray& name) const;
+};
+
+// What the fake server answers to one request.
+struct HttpReply {
+    int status = 200;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    // Answer "Range: bytes=..." requests from body with 206 and Content-Range
+    // (416 for a range beyond the end), like a file server.
+    bool servesRanges = false;
+    // Wait this long before answering (real milliseconds: keep it short).
+    int delayMs = 0;
+    // Never answer; the connection stays open until the client gives up or the
+    // server goes away.
+    bool hang = false;
+    // Close the connection without a word once the request has arrived.
+    bool drop = false;
+    // Send the headers and this many body bytes, then stall with the connection open.
+    qsizetype stallAfterBytes = -1;
+    // Keep the reply until releaseHeldReplies() is called.
+    bool held = false;
+
+    static HttpReply withStatus(int status, const QByteArray& body = {});
+    static HttpReply text(const QByteArray& body, const QByteArray& contentType = "text/plain");
+    static HttpReply json(const QJsonDocument& document, int status = 200);
+    static HttpReply json(const QByteArray& body, int status = 200);
+    static HttpReply file(const QByteArray& content, const QByteArray& contentType = "application/octet-stream");
+
+    HttpReply& withHeader(const QByteArray& name, const QByteArray& value);
+};
+
+using HttpHandler = std::function<HttpReply(const HttpRequestRecord&)>;
+
+// A small HTTP/1.1 server on 127.0.0.1 for network tests. Routes are matched by
+// method and exact path (query ignored); anything unrouted gets 404. Every
+// request is recorded, answered or not.
+class FakeHttpServer : public QObject {
+    Q_OBJECT
+public:
+    explicit FakeHttpServer(QObject* parent = nullptr);
+    ~FakeHttpServer() override;
+
+    // Listens on an ephemeral port of 127.0.0.1; false when that fails.
+    bool listen();
+    quint16 port() const;
+    // "http://127.0.0.1:<port>" followed by the path (and query, if given).
+    QUrl url(const QString& pathAndQuery = QStringLiteral("/")) const;
+
+    void route(const QByteArray& method, const QString& path, const HttpReply& reply);
+    void route(const QByteArray& method, const QString& path, HttpHandler handler);
+    // The handler for requests that match no route; the default answers 404.
+    void setFallback(HttpHandler handler);
+    void clearRoutes();
+
+    QList<HttpRequestRecord> requests() const { return m_requests; }
+    QList<HttpRequestRecord> requests(const QByteArray& method, const QString& path) const;
+    int requestCount() const { return int(m_requests.size()); }
+    void clearRequests() { m_requests.clear(); }
+
+    // Sends every reply marked held, in arrival order.
+    void releaseHeldReplies();
+    // Drops every open connection, like a server going down.
+    void closeAllConnections();
+
+signals:
+    void requestReceived(const velorin::test::HttpRequestRecord& request);
+
+private:
+    struct Route {
+        QByteArray method;
+        QString path;
+        HttpHandler handler;
+    };
+    struct Connection;
+    struct HeldReply {
+        QPointer<QTcpSocket> socket;
+        HttpRequestRecord request;
+        HttpReply reply;
+    };
+
+    void onNewConnection();
+    void onReadyRead(QTcpSocket* socket);
+    void handleRequest(QTcpSocket* socket, const HttpRequestRecord& request);
+    void sendReply(QTcpSocket* socket, const HttpRequestRecord& request, const HttpReply& reply);
+
+    QTcpServer m_server;
+    QList<Route> m_routes;
+    HttpHandler m_fallback;
+    QList<HttpRequestRecord> m_requests;
+    QList<HeldReply> m_held;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+};
+
+} // namespace velorin::test
