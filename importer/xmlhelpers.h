@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QXmlStreamAttributes>
+#include <QXmlStreamReader>
+
+// Route, course, activity and workout files come from many tools that disagree on
+// the letter case of element and attribute names, and some put every element behind
+// a namespace prefix. Every XML reader of the program therefore compares names
+// through these helpers: local names only, letter case ignored, the namespace not
+// looked at. They keep no state and are safe on any thread that owns the reader.
+namespace velorin::importer {
+
+// True when the token the reader's last readNext() returned is a start tag whose
+// local name equals name. The token is handed in so that one readNext() can be
+// tested against several names in turn.
+bool isXmlElementNamed(QXmlStreamReader::TokenType token, const QXmlStreamReader& reader,
+                       const QString& name);
+
+// The same for an end tag.
+bool isXmlEndElementNamed(QXmlStreamReader::TokenType token, const QXmlStreamReader& reader,
+                          const QString& name);
+
+// The value of the first attribute, in document order, whose local name equals name;
+// a null text when there is none (which reads as 0 when taken as a number).
+QString attributeValueCaseInsensitive(const QXmlStreamAttributes& attributes, const QString& name);
+
+} // namespace velorin::importer
