@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QIODevice>
+#include <QString>
+
+// One encrypted file of video data on disk (a cached or pre-downloaded segment).
+// A writer opens it write-only, writes the plain bytes and closes it; the file then
+// holds a random IV and the AES-256-CBC ciphertext of the bytes followed by their
+// SHA-1 digest. A reader opens it read-only and reads plain bytes, decrypted and
+// verified in one piece on the first read or seek. Whatever cannot be decrypted or
+// verified reads as empty, which callers treat as a cache miss.
+//
+// The key is the caller's and is never written to disk or to the log.
+class CryptFileIODevice : public QIODevice {
+    Q_OBJECT
+public:
+    static constexpr quint32 magic = 0xC4C1FA51;
+    static constexpr int ivLength = 16;
+    static constexpr int keyLength = 32;
+    static constexpr int digestLength = 20;
+
+    CryptFileIODevice(const QString& fileName, const QByteArray& key, QObject* parent = nullptr);
+    ~CryptFileIODevice() override;
+
+    bool isSequential() const override { return false; }
+    bool open(OpenMode mode) override;
+    void close() override;
+    bool seek(qint64 pos) override;
+
+    // Whether the last close wrote and flushed the whole envelope. Callers read it
+    // after close and delete the file when it is false.
+    bool lastWriteSucceeded() const { return m_lastWriteSucceeded; }
+    QString fileName() const { return m_file.fileName(); }
+
+    // The cipher key: the caller's key cut to 32 bytes, or padded with zero bytes.
+    static QByteArray keyBytes(const QByteArray& key);
+    // The ciphertext of plain + SHA-1(plain) under a 32-byte key and a 16-byte IV;
+    // empty on failure.
+    static QByteArray encryptWithDigest(const QByteArray& plain, const QByteArray& key, const QByteArray& iv);
+    // The plain bytes of such a ciphertext when it decrypts and its digest matches;
+    // empty otherwise.
+    static QByteArray decryptAndVerify(const QByteArray& cipher, const QByteArray& key, const QByteArray& iv);
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+    // Fills the IV from the crypto library's random generator; false when the
+    // generator fails. A seam for tests of a failing generator.
+    virtual bool drawRandomBytes(unsigned char* buffer, int length);
+
+private:
+    void ensureDecrypted();
+    // The IV and ciphertext stored in the file; both empty when it is not ours.
+    std::pair<QByteArray, QByteArray> readEnvelope();
+    QByteArray decryptWithIv(const QByteArray& iv, const QByteArray& cipher) const;
+    QByteArray makeIv();
+    bool writeEnvelope(const QByteArray& iv, const QByteArray& cipher);
+
+    QFile m_file;
+    QByteArray m_key;
+    QByteArray m_plain;
+    QBuffer m_buffer;
+    bool m_dirty = false;
+    bool m_decrypted = false;
+    bool m_lastWriteSucceeded = false;
+};
