@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+class VelorinSettings;
+
+// The custom-course part of the settings store: the per-rider lists of custom courses
+// and the choice of a route's video file by the owner's video-quality keys. The store
+// builds one beside its other parts; the custom-course component works on it.
+class CustomCourseSettings {
+public:
+    explicit CustomCourseSettings(VelorinSettings* owner);
+    CustomCourseSettings(const CustomCourseSettings&) = delete;
+    CustomCourseSettings& operator=(const CustomCourseSettings&) = delete;
+
+    // The store this part belongs to, for its video-quality keys.
+    VelorinSettings* owner() { return m_owner; }
+    const VelorinSettings* owner() const { return m_owner; }
+
+    // Standing at the root of the store; operations enter a rider's group and leave it.
+    QSettings& store() { return m_store; }
+    const QSettings& store() const { return m_store; }
+
+    // The group that holds one rider's custom courses: the rider's id + ".custom_courses".
+    static QString riderGroup(const QString& riderId);
+
+private:
+    VelorinSettings* m_owner;
+    QSettings m_store;
+};
