@@ -336,11 +336,31 @@ void FakeHttpServer::sendReply(QTcpSocket* socket, const HttpRequestRecord& requ
             socket->flush();
             return;
         }
+        if (reply.trickleIntervalMs > 0 && !reply.body.isEmpty()) {
+            socket->flush();
+            trickle(socket, reply.body, reply.trickleIntervalMs, closeAfter);
+            return;
+        }
         socket->write(reply.body);
     }
     socket->flush();
     if (closeAfter)
         socket->disconnectFromHost();
+}
+
+void FakeHttpServer::trickle(QTcpSocket* socket, const QByteArray& rest, int intervalMs, bool closeAfter)
+{
+    QPointer<QTcpSocket> guarded(socket);
+    QTimer::singleShot(intervalMs, this, [this, guarded, rest, intervalMs, closeAfter] {
+        if (!guarded || !m_buffers.contains(guarded))
+            return;
+        guarded->write(rest.left(1));
+        guarded->flush();
+        if (rest.size() > 1)
+            trickle(guarded, rest.mid(1), intervalMs, closeAfter);
+        else if (closeAfter)
+            guarded->disconnectFromHost();
+    });
 }
 
 } // namespace velorin::test

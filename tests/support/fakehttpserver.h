@@ -49,6 +49,9 @@ struct HttpReply {
     qsizetype stallAfterBytes = -1;
     // Keep the reply until releaseHeldReplies() is called.
     bool held = false;
+    // Send the body one byte at a time with this many milliseconds between bytes,
+    // like a slow server that never quite stops.
+    int trickleIntervalMs = 0;
 
     static HttpReply withStatus(int status, const QByteArray& body = {});
     static HttpReply text(const QByteArray& body, const QByteArray& contentType = "text/plain");
@@ -112,6 +115,7 @@ private:
     void onReadyRead(QTcpSocket* socket);
     void handleRequest(QTcpSocket* socket, const HttpRequestRecord& request);
     void sendReply(QTcpSocket* socket, const HttpRequestRecord& request, const HttpReply& reply);
+    void trickle(QTcpSocket* socket, const QByteArray& rest, int intervalMs, bool closeAfter);
 
     QTcpServer m_server;
     QList<Route> m_routes;

@@ -22,6 +22,7 @@ private slots:
     void dropsTheConnection();
     void stallsMidBody();
     void holdsRepliesUntilReleased();
+    void tricklesTheBody();
     void unroutedRequestsGet404();
 
 private:
@@ -153,6 +154,22 @@ void FakeHttpServerTest::holdsRepliesUntilReleased()
     m_server->releaseHeldReplies();
     finish(reply);
     QCOMPARE(reply->readAll(), QByteArray("now"));
+}
+
+void FakeHttpServerTest::tricklesTheBody()
+{
+    HttpReply slow = HttpReply::text("abcdef");
+    slow.trickleIntervalMs = 30;
+    m_server->route("GET", "/trickle", slow);
+    QElapsedTimer timer;
+    timer.start();
+    QNetworkReply* reply = m_manager->get(QNetworkRequest(m_server->url("/trickle")));
+    QByteArray received;
+    connect(reply, &QNetworkReply::readyRead, this, [&] { received += reply->readAll(); });
+    finish(reply);
+    received += reply->readAll();
+    QCOMPARE(received, QByteArray("abcdef"));
+    QVERIFY2(timer.elapsed() >= 170, qPrintable(QString::number(timer.elapsed())));
 }
 
 void FakeHttpServerTest::unroutedRequestsGet404()
