@@ -1,0 +1,83 @@
+#include "model/course.h"
+
+#include "model/fuzzycompare.h"
+
+#include <QCoreApplication>
+
+namespace velorin::model {
+
+Course::Course(int id, QString name, int type, double startDistance, double endDistance, bool isPrivate)
+    : m_id(id), m_name(std::move(name)), m_type(type), m_startDistance(startDistance),
+      m_endDistance(endDistance), m_isPrivate(isPrivate)
+{
+}
+
+Course Course::named(const QString& name, double endDistance)
+{
+    return Course(-1, name, WholeRoute, 0.0, endDistance, true);
+}
+
+Course Course::part(double startDistance, double endDistance)
+{
+    return Course(-1, QString(), RoutePart, startDistance, endDistance, true);
+}
+
+Course Course::part(const QString& name, double startDistance, double endDistance)
+{
+    return Course(-1, name, RoutePart, startDistance, endDistance, true);
+}
+
+Course Course::localCustom(const QString& name, double startDistance, double endDistance)
+{
+    return Course(-1, name, LocalCustom, startDistance, endDistance, true);
+}
+
+Course Course::webCustom(const QString& name, double startDistance, double endDistance)
+{
+    return Course(-1, name, WebCustom, startDistance, endDistance, true);
+}
+
+Course Course::webCustom(int id, const QString& name, double startDistance, double endDistance,
+                         bool isPrivate)
+{
+    return Course(id, name, WebCustom, startDistance, endDistance, isPrivate);
+}
+
+Course Course::resumeUnfinishedRide(double startDistance, double endDistance)
+{
+    return Course(-1, QCoreApplication::translate("Course", "Resume unfinished ride"),
+                  ResumeUnfinishedRide, startDistance, endDistance, false);
+}
+
+Course Course::ofType(const QString& name, int type, double startDistance, double endDistance)
+{
+    return Course(-1, name, type, startDistance, endDistance, true);
+}
+
+QJsonObject Course::toJson() const
+{
+    return QJsonObject{
+        {QStringLiteral("courseName"), m_name},
+        {QStringLiteral("startDistance"), m_startDistance},
+        {QStringLiteral("endDistance"), m_endDistance},
+        {QStringLiteral("privateCourse"), 1},
+    };
+}
+
+bool operator==(const Course& a, const Course& b)
+{
+    return a.m_id == b.m_id && a.m_type == b.m_type && a.m_name == b.m_name
+        && fuzzyEqual(a.m_startDistance, b.m_startDistance)
+        && fuzzyEqual(a.m_endDistance, b.m_endDistance);
+}
+
+bool operator<(const Course& a, const Course& b)
+{
+    if (a.m_type != b.m_type)
+        return a.m_type < b.m_type;
+    if (!fuzzyEqual(a.m_startDistance, b.m_startDistance))
+        return a.m_startDistance < b.m_startDistance;
+    return a.m_name < b.m_name;
+}
+
+} // namespace velorin::model

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+
+namespace velorin::model::quantities {
+Q_NAMESPACE
+
+// What a figure on the ride screen measures; the unit texts and the dials key off it.
+enum class Quantity {
+    None = 0,
+    Altitude = 1,
+    Distance = 2,
+    Speed = 3,
+    Power = 4,
+    HeartRate = 5,
+    Cadence = 6,
+    Grade = 7,
+    Weight = 8,
+    FramesPerSecond = 9,
+    Float = 10,
+};
+Q_ENUM_NS(Quantity)
+
+} // namespace velorin::model::quantities
+
+// A closed span of values, lowest first; the profile painters scale their drawing by it.
+struct Range {
+    constexpr Range() = default;
+    constexpr Range(double minimum, double maximum) : m_minimum(minimum), m_maximum(maximum) {}
+
+    constexpr double minimum() const { return m_minimum; }
+    constexpr double maximum() const { return m_maximum; }
+    constexpr double length() const { return m_maximum - m_minimum; }
+
+    friend constexpr bool operator==(const Range&, const Range&) = default;
+
+private:
+    double m_minimum = 0.0;
+    double m_maximum = 0.0;
+};
+
+// The catalogue's difficulty score in five steps of 360 points each, 0 the easiest.
+constexpr int difficultyLevelForScore(int score)
+{
+    if (score <= 360)
+        return 0;
+    if (score <= 720)
+        return 1;
+    if (score <= 1080)
+        return 2;
+    if (score <= 1440)
+        return 3;
+    return 4;
+}

@@ -1,0 +1,259 @@
+#include "model/reallifevideo.h"
+
+#include <algorithm>
+#include <array>
+
+using velorin::model::Course;
+
+namespace {
+
+constexpr std::array<const char*, 6> rideTypeNames = {
+    "", "Tacx", "Cycleops Virtual Training", "Rouvy", "GPX", "Velo Rin Web",
+};
+
+} // namespace
+
+QString rideTypeName(int rideType)
+{
+    if (rideType < 0 || rideType >= static_cast<int>(rideTypeNames.size()))
+        return QString();
+    return QString::fromLatin1(rideTypeNames[static_cast<std::size_t>(rideType)]);
+}
+
+int rideTypeFromName(const QString& name)
+{
+    for (std::size_t i = 0; i < rideTypeNames.size(); ++i) {
+        if (name == QLatin1String(rideTypeNames[i]))
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+RideInformation::RideInformation(QString sourceFile, QString name, QString description, int rideType)
+    : sourceFile(std::move(sourceFile)), name(std::move(name)), description(std::move(description)),
+      rideType(rideType)
+{
+}
+
+RideInformation::RideInformation(int id, QString sourceFile, QString name, QString description, QString country,
+                                 QDate releaseDate, QUrl imageUrl, int difficulty, int estimatedRideTimeSeconds,
+                                 bool isFavorite, int popularity, float rating, bool alreadyCompleted,
+                                 bool scheduled, int rideType, QUrl demoVideoUrl, bool isFreeRide, bool isLoop,
+                                 int bikeKind, double maxSpeed)
+    : id(id), sourceFile(std::move(sourceFile)), imageUrl(std::move(imageUrl)), name(std::move(name)),
+      description(std::move(description)), country(std::move(country)), releaseDate(releaseDate),
+      difficulty(difficulty), estimatedRideTimeSeconds(estimatedRideTimeSeconds), isFavorite(isFavorite),
+      popularity(popularity), rating(rating), alreadyCompleted(alreadyCompleted), scheduled(scheduled),
+      rideType(rideType), demoVideoUrl(std::move(demoVideoUrl)), isFreeRide(isFreeRide), isLoop(isLoop),
+      bikeKind(bikeKind), maxSpeed(maxSpeed)
+{
+}
+
+RealLifeVideoData::RealLifeVideoData()
+    : roadSurfaceSections{RoadSurfaceSection(0.0, velorin::model::RoadSurface::ASPHALT,
+                                             velorin::model::rollingResistanceFor(0, velorin::model::RoadSurface::ASPHALT),
+                                             velorin::model::maxSpeedForSurface(velorin::model::RoadSurface::ASPHALT))}
+{
+}
+
+RealLifeVideo::RealLifeVideo() : m_data(std::make_shared<RealLifeVideoData>()) {}
+
+RealLifeVideo::RealLifeVideo(std::shared_ptr<RealLifeVideoData> data) : m_data(std::move(data)) {}
+
+RealLifeVideo::RealLifeVideo(const RideInformation& information, std::vector<VideoInformation> videoInformations,
+                             std::vector<Course> courses, std::vector<DistanceMappingEntry> distanceMapping,
+                             const Profile& profile, std::vector<velorin::model::PointOfInterest> pointsOfInterest,
+                             std::vector<GeoPosition> track, std::vector<RoadSurfaceSection> roadSurfaceSections)
+    : RealLifeVideo()
+{
+    m_data->information = information;
+    m_data->videoInformations = std::move(videoInformations);
+    m_data->courses = std::move(courses);
+    m_data->distanceMapping = DistanceMapping(std::move(distanceMapping));
+    m_data->profile = profile;
+    m_data->pointsOfInterest = std::move(pointsOfInterest);
+    m_data->track = DistanceIndexedList<GeoPosition>(std::move(track));
+    if (!roadSurfaceSections.empty())
+        m_data->roadSurfaceSections = std::move(roadSurfaceSections);
+    sortCourses();
+}
+
+RealLifeVideo RealLifeVideo::withInformation(const RideInformation& information) const
+{
+    auto data = std::make_shared<RealLifeVideoData>(*m_data);
+    data->information = information;
+    return RealLifeVideo(std::move(data));
+}
+
+RealLifeVideo RealLifeVideo::withTrack(std::vector<GeoPosition> track,
+                                       std::vector<RoadSurfaceSection> roadSurfaceSections) const
+{
+    auto data = std::make_shared<RealLifeVideoData>(*m_data);
+    data->track = DistanceIndexedList<GeoPosition>(std::move(track));
+    if (!roadSurfaceSections.empty())
+        data->roadSurfaceSections = std::move(roadSurfaceSections);
+    return RealLifeVideo(std::move(data));
+}
+
+RealLifeVideo RealLifeVideo::withVideoInformations(std::vector<VideoInformation> videoInformations) const
+{
+    auto data = std::make_shared<RealLifeVideoData>(*m_data);
+    data->videoInformations = std::move(videoInformations);
+    return RealLifeVideo(std::move(data));
+}
+
+bool RealLifeVideo::isValid() const
+{
+    // A name that was set counts even when it is empty; only a never-set name does not.
+    return !m_data->information.name.isNull() && !m_data->videoInformations.empty()
+        && !m_data->distanceMapping.isEmpty();
+}
+
+bool RealLifeVideo::has4kVideo() const
+{
+    return std::any_of(m_data->videoInformations.begin(), m_data->videoInformations.end(),
+                       [](const VideoInformation& video) { return video.resolution() > 3839; });
+}
+
+VideoInformation RealLifeVideo::videoInformationFor(int videoFileId) const
+{
+    for (const auto& video : m_data->videoInformations) {
+        if (video.videoFileId() == videoFileId)
+            return video;
+    }
+    return VideoInformation();
+}
+
+GeoPosition RealLifeVideo::geoPositionAt(double distance) const
+{
+    const auto& track = m_data->track;
+    if (track.isEmpty())
+        return GeoPosition();
+    const auto e = track.entryAt(distance);
+    const auto next = e + 1;
+    if (next == track.end())
+        return *e;
+
+    double bearingA = e->bearing();
+    if (bearingA == GeoPosition::noBearing)
+        bearingA = e->coordinate().azimuthTo(next->coordinate());
+    double bearingB = GeoPosition::noBearing;
+    const auto afterNext = next + 1;
+    if (afterNext != track.end()) {
+        bearingB = next->bearing();
+        if (bearingB == GeoPosition::noBearing)
+            bearingB = next->coordinate().azimuthTo(afterNext->coordinate());
+    }
+    return GeoPosition::interpolate(*e, *next, distance, bearingA, bearingB);
+}
+
+DistanceMappingEntry RealLifeVideo::mappingEntryAt(double distance) const
+{
+    const auto& mapping = m_data->distanceMapping;
+    if (mapping.isEmpty())
+        return DistanceMappingEntry(0.0, 0, 0.0);
+    return *mapping.entryAt(distance);
+}
+
+double RealLifeVideo::clampedToRoute(double distance) const
+{
+    const double total = totalDistance();
+    if (distance > total)
+        return total;
+    if (distance < 0.0)
+        return 0.0;
+    return distance;
+}
+
+std::int64_t RealLifeVideo::frameForDistance(double distance) const
+{
+    const double d = clampedToRoute(distance);
+    const DistanceMappingEntry e = mappingEntryAt(d);
+    if (!(e.metresPerFrame > 0.0))
+        return e.frame;
+    double f = (d - e.distance) / e.metresPerFrame + e.frame;
+    if (!(f > 0.0))
+        f = 0.0;
+    return static_cast<std::int64_t>(f);
+}
+
+double RealLifeVideo::metresPerFrameAt(double distance) const
+{
+    return mappingEntryAt(clampedToRoute(distance)).metresPerFrame;
+}
+
+void RealLifeVideo::setAlreadyCompleted(bool completed)
+{
+    m_data->information.alreadyCompleted = completed;
+}
+
+void RealLifeVideo::setFavorite(bool favorite)
+{
+    m_data->information.isFavorite = favorite;
+}
+
+void RealLifeVideo::setScheduled(bool scheduled)
+{
+    m_data->information.scheduled = scheduled;
+}
+
+void RealLifeVideo::addCourse(const Course& course)
+{
+    m_data->courses.push_back(course);
+    sortCourses();
+}
+
+void RealLifeVideo::removeCourse(const Course& course)
+{
+    auto& courses = m_data->courses;
+    const auto found = std::find(courses.begin(), courses.end(), course);
+    if (found != courses.end())
+        courses.erase(found);
+}
+
+void RealLifeVideo::setResumeCourse(const Course& course)
+{
+    auto& courses = m_data->courses;
+    std::erase_if(courses, [](const Course& c) { return c.type() == Course::ResumeUnfinishedRide; });
+    courses.push_back(course);
+    sortCourses();
+}
+
+void RealLifeVideo::setWebCustomCourses(const std::vector<Course>& webCourses)
+{
+    auto& courses = m_data->courses;
+    std::erase_if(courses, [](const Course& c) { return c.type() == Course::WebCustom; });
+    for (const auto& course : webCourses) {
+        if (std::find(courses.begin(), courses.end(), course) == courses.end())
+            courses.push_back(course);
+    }
+    sortCourses();
+}
+
+bool RealLifeVideo::hasCourse(const Course& course) const
+{
+    const auto& courses = m_data->courses;
+    return std::find(courses.begin(), courses.end(), course) != courses.end();
+}
+
+void RealLifeVideo::sortCourses()
+{
+    // Stable, so courses that compare equivalent keep the order they were added in.
+    std::stable_sort(m_data->courses.begin(), m_data->courses.end());
+}
+
+bool operator==(const RealLifeVideo& a, const RealLifeVideo& b)
+{
+    if (a.m_data == b.m_data)
+        return a.isValid();
+    if (!a.isValid() || !b.isValid())
+        return false;
+    const auto& x = a.m_data->information;
+    const auto& y = b.m_data->information;
+    return x.name == y.name && x.description == y.description && x.rideType == y.rideType;
+}
+
+bool operator<(const RealLifeVideo& a, const RealLifeVideo& b)
+{
+    return a.m_data->information.name.toLower() < b.m_data->information.name.toLower();
+}
