@@ -158,6 +158,7 @@ private slots:
     void sideFileThatCannotMoveKeepsTheDatabaseClosed();
     void lockedDatabaseIsLeftAlone();
     void unopenableFileLeavesTheConnectionClosed();
+    void blockedDataFolderLeavesTheConnectionClosed();
     void failingMigrationRollsBackAndStopsTheLaterOnes();
     void recordedLaterStepIsRunAgainAndRolledBack();
     void failingStatementRollsBackItsWholeScript();
@@ -485,6 +486,16 @@ void DatabaseManagerTest::unopenableFileLeavesTheConnectionClosed()
     QVERIFY(!m_manager->database().isOpen());
     QVERIFY(m_log->contains(QtWarningMsg, "velorinox.db", "Unable to open database at \"" + path + "\""));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void DatabaseManagerTest::blockedDataFolderLeavesTheConnectionClosed()
+{
+    const QString folder = m_env->writeFile("home/Documents/Velo-Rin", "a file where the folder belongs");
+    m_manager = std::make_unique<DatabaseManager>();
+    QVERIFY(!m_manager->database().isOpen());
+    QVERIFY(m_log->contains(QtDebugMsg, "velorinox.db", "Unable to create directory \"" + folder + "\""));
+    QVERIFY(m_log->contains(QtWarningMsg, "velorinox.db", "Unable to open database at"));
+    QCOMPARE(readFile(folder), QByteArray("a file where the folder belongs"));
 }
 
 void DatabaseManagerTest::failingMigrationRollsBackAndStopsTheLaterOnes()
