@@ -1,0 +1,78 @@
+#pragma once
+
+#include "model/interval.h"
+#include "model/workoutmessage.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <set>
+
+namespace velorin::model {
+
+// A structured workout, whatever file or service it came from. A workout without
+// intervals is empty, and every consumer treats it as no workout at all.
+class Workout {
+    Q_GADGET
+
+public:
+    Workout() = default;
+    // Messages given here are the workout's own, offsets counted from its start; when
+    // none are given the intervals' messages are placed in workout time instead.
+    Workout(QString name, QString description, QString author, const QStringList& tags,
+            bool isLibraryWorkout, QList<Interval> intervals, QList<WorkoutMessage> messages);
+
+    // A workout of the service (its JSON formats and downloaded files).
+    static Workout libraryWorkout(QString name, QString description, QString author,
+                                  const QStringList& tags, QList<Interval> intervals,
+                                  QList<WorkoutMessage> messages = {});
+    // A workout from one of the rider's own files.
+    static Workout ownWorkout(QString name, QString description, QString author,
+                              const QStringList& tags, QList<Interval> intervals,
+                              QList<WorkoutMessage> messages = {});
+
+    const QString& name() const { return m_name; }
+    const QString& description() const { return m_description; }
+    const QString& author() const { return m_author; }
+    // Unique, in case-sensitive text order.
+    const std::set<QString>& tags() const { return m_tags; }
+    bool isLibraryWorkout() const { return m_isLibraryWorkout; }
+    const QList<Interval>& intervals() const { return m_intervals; }
+    const QList<WorkoutMessage>& messages() const { return m_messages; }
+    // Seconds; always the sum of the intervals' durations.
+    std::int64_t duration() const { return m_duration; }
+
+    bool isEmpty() const { return m_intervals.isEmpty(); }
+    bool hasTag(const QString& tag) const { return m_tags.count(tag) > 0; }
+
+    Workout withName(QString name) const;
+    Workout asLibraryWorkout() const;
+
+    // Target power in watts at elapsedMs since the start of the workout. A moment on an
+    // interval's end belongs to the next interval, a moment past the end to the last
+    // one; a slope interval counts as 80 % of FTP, which is what the time estimates and
+    // power graphs expect of a rider on a hill.
+    double effortAt(std::int64_t elapsedMs, int ftp) const;
+    // The highest power target of the workout, 0 when it has none.
+    double maximumTargetPower(int ftp) const;
+
+    // Whether a reloaded workout counts as changed: texts and the intervals' shape only.
+    friend bool operator==(const Workout& a, const Workout& b);
+
+private:
+    QString m_name;
+    QString m_description;
+    QString m_author;
+    std::set<QString> m_tags;
+    bool m_isLibraryWorkout = false;
+    QList<Interval> m_intervals;
+    QList<WorkoutMessage> m_messages;
+    std::int64_t m_duration = 0;
+};
+
+} // namespace velorin::model
+
+Q_DECLARE_METATYPE(velorin::model::Workout)
