@@ -1,0 +1,234 @@
+#include "importer/ergmrcworkoutreader.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextStream>
+
+using namespace velorin::importer;
+using velorin::model::Interval;
+using velorin::model::Workout;
+using velorin::model::WorkoutMessage;
+
+Q_DECLARE_METATYPE(Interval)
+
+namespace {
+
+Workout read(const QByteArray& file)
+{
+    QByteArray bytes = file;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(bytes.size() / 2); // the reader starts from the top wherever the device stands
+    return readErgMrcWorkout(buffer);
+}
+
+QByteArray course(const QByteArray& header, const QByteArray& data, const QByteArray& text = {})
+{
+    QByteArray file = "[COURSE HEADER]\n" + header + "[END COURSE HEADER]\n[COURSE DATA]\n" + data + "[END COURSE DATA]\n";
+    if (!text.isEmpty())
+        file += "[COURSE TEXT]\n" + text + "[END COURSE TEXT]\n";
+    return file;
+}
+
+const QByteArray stepData = "0 100\n5 100\n5 200\n10 200\n";
+
+} // namespace
+
+class ErgMrcWorkoutReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void intervals_data();
+    void intervals();
+    void names_data();
+    void names();
+    void sections_data();
+    void sections();
+    void dataLines();
+    void courseTextsBecomeMessages();
+    void byteOrderMarksAndLongLines();
+};
+
+void ErgMrcWorkoutReaderTest::intervals_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<Interval>>("expected");
+
+    using L = QList<Interval>;
+    QTest::newRow("watts without ftp are absolute")
+        << course("VERSION = 2\nUNITS = ENGLISH\nMINUTES WATTS\n", stepData)
+        << L{Interval::steadyPower(300, 100, 0, 0), Interval::steadyPower(300, 200, 0, 0)};
+    QTest::newRow("watts with ftp are relative")
+        << course("FTP = 200\nMINUTES WATTS\n", stepData)
+        << L{Interval::steadyPower(300, 0.5, 1, 0), Interval::steadyPower(300, 1.0, 1, 0)};
+    QTest::newRow("ftp without blanks") << course("FTP=200\nMINUTES WATTS\n", stepData)
+                                        << L{Interval::steadyPower(300, 0.5, 1, 0), Interval::steadyPower(300, 1.0, 1, 0)};
+    QTest::newRow("fractional ftp keeps watts")
+        << course("FTP = 250.5\nMINUTES WATTS\n", stepData)
+        << L{Interval::steadyPower(300, 100, 0, 0), Interval::steadyPower(300, 200, 0, 0)};
+    QTest::newRow("ftp of words keeps watts")
+        << course("FTP = abc\nMINUTES WATTS\n", stepData)
+        << L{Interval::steadyPower(300, 100, 0, 0), Interval::steadyPower(300, 200, 0, 0)};
+    QTest::newRow("ftp of zero keeps watts")
+        << course("FTP = 0\nMINUTES WATTS\n", stepData)
+        << L{Interval::steadyPower(300, 100, 0, 0), Interval::steadyPower(300, 200, 0, 0)};
+    QTest::newRow("percent ramp") << course("MINUTES PERCENT\n", "0 50\n10 75\n")
+                                  << L{Interval::ramp(600, 0.5, 0.75, 1, 0)};
+    QTest::newRow("unit line also a key line") << course("MINUTES = WATTS\n", "0 100\n1 100\n")
+                                               << L{Interval::steadyPower(60, 100, 0, 0)};
+    QTest::newRow("no unit line") << course("FTP = 200\n", stepData) << L{};
+    QTest::newRow("unit line in lower case") << course("minutes watts\n", stepData) << L{};
+    QTest::newRow("three points give one interval") << course("MINUTES PERCENT\n", "0 50\n1 50\n2 80\n")
+                                                    << L{Interval::steadyPower(60, 0.5, 1, 0)};
+    QTest::newRow("one point gives none") << course("MINUTES PERCENT\n", "0 50\n") << L{};
+    QTest::newRow("two zeros are steady") << course("MINUTES WATTS\n", "0 0\n1 0\n")
+                                          << L{Interval::steadyPower(60, 0, 0, 0)};
+    QTest::newRow("zero and a hair is a ramp") << course("MINUTES WATTS\n", "0 0\n1 0.000001\n")
+                                               << L{Interval::ramp(60, 0, 0.000001, 0, 0)};
+    QTest::newRow("short pair truncated to zero seconds") << course("MINUTES WATTS\n", "0.25 100\n0.26 100\n")
+                                                          << L{Interval::steadyPower(0, 100, 0, 0)};
+    QTest::newRow("backwards pair left out")
+        << course("MINUTES WATTS\n", "5 100\n0 100\n0 150\n1 150\n") << L{Interval::steadyPower(60, 150, 0, 0)};
+    QTest::newRow("no header section") << QByteArray("[COURSE DATA]\n0 100\n1 100\n[END COURSE DATA]\n") << L{};
+    QTest::newRow("not a course at all") << QByteArray("\x00\x01\xff binary", 10) << L{};
+    QTest::newRow("empty file") << QByteArray() << L{};
+}
+
+void ErgMrcWorkoutReaderTest::intervals()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<Interval>, expected);
+
+    const Workout workout = read(file);
+    QCOMPARE(workout.intervals(), expected);
+    QCOMPARE(workout.isEmpty(), expected.isEmpty());
+    QVERIFY(!workout.isLibraryWorkout());
+    for (const Interval& interval : workout.intervals()) {
+        QCOMPARE(interval.cadence(), 0);
+        QVERIFY(interval.messages().isEmpty());
+    }
+}
+
+void ErgMrcWorkoutReaderTest::names_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("windows path") << QByteArray("FILE NAME = C:\\Workouts\\Sweet spot.erg\nDESCRIPTION = SST\n")
+                                  << "Sweet spot" << "SST";
+    QTest::newRow("first dot ends the name") << QByteArray("FILE NAME = Tempo.final test\n") << "Tempo" << "";
+    QTest::newRow("unix path") << QByteArray("FILE NAME = /home/r/vo2.mrc\n") << "vo2" << "";
+    QTest::newRow("description stands in") << QByteArray("DESCRIPTION = Over-unders\n") << "Over-unders"
+                                           << "Over-unders";
+    QTest::newRow("two equals signs are no key line")
+        << QByteArray("DESCRIPTION = easy\nDESCRIPTION = 2x20 = hard\n") << "easy" << "easy";
+    QTest::newRow("later key wins, keys are case-sensitive")
+        << QByteArray("FILE NAME = a.erg\nFILE NAME = b.erg\nfile name = c.erg\n") << "b" << "";
+}
+
+void ErgMrcWorkoutReaderTest::names()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    const Workout workout = read(course(header + "MINUTES WATTS\n", stepData));
+    QCOMPARE(workout.name(), name);
+    QCOMPARE(workout.description(), description);
+    QVERIFY(workout.author().isEmpty());
+    QVERIFY(workout.tags().empty());
+}
+
+void ErgMrcWorkoutReaderTest::sections_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qint64>("duration");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("usual order") << course("MINUTES WATTS\n", stepData, "1\tGo\t10\n") << qint64(600) << 1;
+    QTest::newRow("reverse order")
+        << QByteArray("[COURSE TEXT]\n1\tGo\t10\n[END COURSE TEXT]\n[COURSE DATA]\n" + stepData
+                      + "[END COURSE DATA]\n[COURSE HEADER]\nMINUTES WATTS\n[END COURSE HEADER]\n")
+        << qint64(600) << 1;
+    QTest::newRow("crlf and blanks around brackets")
+        << QByteArray("  [COURSE HEADER]  \r\nMINUTES WATTS\r\n[END COURSE HEADER]\r\n\t[COURSE DATA]\r\n0 100\r\n1 100\r\n"
+                      "[END COURSE DATA]\r\n")
+        << qint64(60) << 0;
+    QTest::newRow("lower-case section name does not open")
+        << QByteArray("[COURSE HEADER]\nMINUTES WATTS\n[END COURSE HEADER]\n[course data]\n0 100\n1 100\n[END course data]\n")
+        << qint64(0) << 0;
+    QTest::newRow("blanks inside brackets do not open")
+        << QByteArray("[COURSE HEADER]\nMINUTES WATTS\n[END COURSE HEADER]\n[ COURSE DATA ]\n0 100\n1 100\n")
+        << qint64(0) << 0;
+    QTest::newRow("first of two sections counts")
+        << QByteArray("[COURSE HEADER]\nMINUTES WATTS\n[END COURSE HEADER]\n[COURSE DATA]\n0 100\n1 100\n"
+                      "[END COURSE DATA]\n[COURSE DATA]\n0 100\n9 100\n[END COURSE DATA]\n")
+        << qint64(60) << 0;
+    QTest::newRow("data without end takes the following lines")
+        << QByteArray("[COURSE HEADER]\nMINUTES WATTS\n[END COURSE HEADER]\n[COURSE DATA]\n0 100\n1 100\n"
+                      "[COURSE TEXT]\n1 200\n3 200\n[END COURSE TEXT]\n")
+        << qint64(180) << 0;
+    QTest::newRow("lines outside sections ignored")
+        << QByteArray("2 100\n4 100\n[COURSE HEADER]\nMINUTES WATTS\n[END COURSE HEADER]\n5 5\n6 5\n") << qint64(0) << 0;
+}
+
+void ErgMrcWorkoutReaderTest::sections()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(qint64, duration);
+    QFETCH(int, messages);
+
+    const Workout workout = read(file);
+    QCOMPARE(workout.duration(), duration);
+    QCOMPARE(workout.messages().size(), messages);
+}
+
+void ErgMrcWorkoutReaderTest::dataLines()
+{
+    const QList<ErgMrcPoint> points = readErgMrcData(
+        {"0.5 100 extra words", "0,5 100", "1", "", "x 100", "1 y", "2\t\t150", "1e1 2.5E2", "3 nan", "inf 100", "4 -20"});
+    const QList<ErgMrcPoint> expected{{0.5, 100}, {2, 150}, {10, 250}, {4, -20}};
+    QCOMPARE(points, expected);
+}
+
+void ErgMrcWorkoutReaderTest::courseTextsBecomeMessages()
+{
+    const Workout workout = read(course("MINUTES WATTS\n", "0 100\n30 100\n",
+                                        "10\tHello\t5\n"
+                                        "12\tStay  seated\t\t7.9\textra\n"
+                                        "two fields\tonly\n"
+                                        "x\tnot a time\t5\n"
+                                        "2\tEarly, listed late\t300\n"
+                                        "13\tLong one\t600\n"
+                                        "14\tLast\t-5\n"));
+    const QList<WorkoutMessage> expected{{120, 300, "Early, listed late"},
+                                         {600, 5, "Hello"},
+                                         {720, 7, "Stay  seated"},
+                                         {780, 60, "Long one"},
+                                         {840, 0, "Last"}};
+    QCOMPARE(workout.messages(), expected);
+    QCOMPARE(workout.duration(), qint64(1800));
+}
+
+void ErgMrcWorkoutReaderTest::byteOrderMarksAndLongLines()
+{
+    const QByteArray utf8 = course("DESCRIPTION = Übung\nMINUTES PERCENT\n", "0 50\n1 50\n");
+    QCOMPARE(read("\xef\xbb\xbf" + utf8).name(), QString::fromUtf8("Übung"));
+
+    QString text = QString::fromUtf8(utf8);
+    QByteArray utf16("\xff\xfe");
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const Workout fromUtf16 = read(utf16);
+    QCOMPARE(fromUtf16.name(), QString::fromUtf8("Übung"));
+    QCOMPARE(fromUtf16.duration(), qint64(60));
+
+    // A line beyond 1024 characters goes on as the next line.
+    const QByteArray longLine = QByteArray(1024 - 4, ' ') + "0 50" + "1 50";
+    const Workout cut = read(course("MINUTES PERCENT\n", longLine + "\n"));
+    QCOMPARE(cut.intervals(), (QList<Interval>{Interval::steadyPower(60, 0.5, 1, 0)}));
+}
+
+QTEST_GUILESS_MAIN(ErgMrcWorkoutReaderTest)
+#include "tst_ergmrcworkoutreader.moc"
