@@ -1,0 +1,370 @@
+#include "video/videosegmentcache.h"
+
+#include "core/appidentity.h"
+#include "core/logging.h"
+#include "video/cryptfileiodevice.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace velorin::video {
+
+namespace {
+
+constexpr qint64 mebibyte = 1048576;
+
+bool isReadableCharacter(QChar character)
+{
+    const char16_t code = character.unicode();
+    return (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z') || (code >= u'0' && code <= u'9')
+        || code == u' ' || code == u'-' || code == u'.' || code == u'_';
+}
+
+// Whether a built path names something strictly below the folder. The cleaning
+// rules already keep ".." out; this is the last word on where a URL may write.
+bool liesInside(const QString& folder, const QString& path)
+{
+    const QString prefix = QDir::cleanPath(folder) + QLatin1Char('/');
+    const QString cleaned = QDir::cleanPath(path);
+    return cleaned.startsWith(prefix) && cleaned.size() > prefix.size();
+}
+
+QString hashedSegmentPath(const QString& folder, const QUrl& videoUrl, int segmentNumber)
+{
+    return QStringLiteral("%1/%2_%3%4")
+        .arg(folder, VideoSegmentCache::urlPathHash(videoUrl))
+        .arg(segmentNumber)
+        .arg(QLatin1String(config::segmentFileSuffix));
+}
+
+} // namespace
+
+FreeSpaceSource storageFreeSpace()
+{
+    return [](const QString& path) -> std::optional<qint64> {
+        const QStorageInfo storage(path);
+        if (!storage.isValid() || storage.bytesAvailable() < 0)
+            return std::nullopt;
+        return storage.bytesAvailable();
+    };
+}
+
+class VideoSegmentCache::CacheLockGuard {
+public:
+    CacheLockGuard(QLockFile& lockFile, int waitMs)
+        : m_lockFile(lockFile)
+        , m_locked(lockFile.tryLock(waitMs))
+    {
+        if (!m_locked) {
+            qCWarning(lcVideo) << "VideoSegmentCache: could not take the cache lock within" << waitMs << "ms (error"
+                               << int(lockFile.error()) << ") -- skipping this cache operation";
+        }
+    }
+    ~CacheLockGuard()
+    {
+        if (m_locked)
+            m_lockFile.unlock();
+    }
+    CacheLockGuard(const CacheLockGuard&) = delete;
+    CacheLockGuard& operator=(const CacheLockGuard&) = delete;
+
+    bool locked() const { return m_locked; }
+
+private:
+    QLockFile& m_lockFile;
+    bool m_locked;
+};
+
+VideoSegmentCache::VideoSegmentCache(FreeSpaceSource freeSpace, QObject* parent)
+    : QObject(parent)
+    , m_dir(cacheFolder())
+    , m_lockFile(QDir(cacheFolder()).absoluteFilePath(QLatin1String(config::segmentCacheLockFileName)))
+    , m_freeSpace(freeSpace ? std::move(freeSpace) : storageFreeSpace())
+{
+    // The host invokes saveToDiskCache by name across threads.
+    qRegisterMetaType<VideoInformation>();
+    if (!m_dir.exists())
+        m_dir.mkpath(QStringLiteral("."));
+}
+
+VideoSegmentCache::~VideoSegmentCache() = default;
+
+void VideoSegmentCache::setVideoInformation(const VideoInformation& videoInformation)
+{
+    m_videoInformation = videoInformation;
+}
+
+QString VideoSegmentCache::cacheRoot()
+{
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return root.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : root;
+}
+
+QString VideoSegmentCache::cacheFolder()
+{
+    return QStringLiteral("%1/%2").arg(cacheRoot(), QLatin1String(config::segmentCacheFolderName));
+}
+
+QString VideoSegmentCache::readableUrlPath(const QUrl& url)
+{
+    QString readable;
+    const QStringList parts = url.path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        QString cleaned = part;
+        for (QChar& character : cleaned) {
+            if (!isReadableCharacter(character))
+                character = QLatin1Char('_');
+        }
+        while (!cleaned.isEmpty() && (cleaned.back() == QLatin1Char('.') || cleaned.back() == QLatin1Char(' ')))
+            cleaned.chop(1);
+        if (!cleaned.isEmpty())
+            readable += QLatin1Char('/') + cleaned;
+    }
+    return readable;
+}
+
+QString VideoSegmentCache::urlPathHash(const QUrl& url)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(url.path(QUrl::FullyEncoded).toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+QString VideoSegmentCache::sidecarPath(const QUrl& videoUrl)
+{
+    const QString folder = cacheFolder();
+    const QString readable = folder + readableUrlPath(videoUrl) + QLatin1String(config::segmentMetadataSuffix);
+    if (readable.size() <= longestReadablePath && liesInside(folder, readable))
+        return readable;
+    return QStringLiteral("%1/%2%3").arg(folder, urlPathHash(videoUrl), QLatin1String(config::segmentMetadataSuffix));
+}
+
+QString VideoSegmentCache::segmentFilePath(const QUrl& videoUrl, int segmentNumber)
+{
+    const QString folder = m_dir.path();
+    const QString relative = QStringLiteral("%1_%2%3")
+                                 .arg(readableUrlPath(videoUrl))
+                                 .arg(segmentNumber)
+                                 .arg(QLatin1String(config::segmentFileSuffix));
+    QString path = folder + relative;
+    if (path.size() > longestReadablePath) {
+        qCDebug(lcVideo) << "Cache path too long for the readable layout, hashing instead:" << relative.size()
+                         << "chars";
+        path = hashedSegmentPath(folder, videoUrl, segmentNumber);
+    } else if (!liesInside(folder, path)) {
+        // A URL without a usable path would name a file beside the folder.
+        qCWarning(lcVideo) << "Cache path of" << videoUrl.path(QUrl::FullyDecoded)
+                           << "would leave the cache folder, hashing instead";
+        path = hashedSegmentPath(folder, videoUrl, segmentNumber);
+    }
+    const QString parent = QFileInfo(path).path();
+    if (QFileInfo::exists(parent))
+        return path;
+    qCDebug(lcVideo) << "Creating cache directory" << parent;
+    if (QDir().mkpath(parent))
+        return path;
+    qCWarning(lcVideo, "Unable to create directory %s", parent.toLocal8Bit().constData());
+    return {};
+}
+
+QStringList VideoSegmentCache::bookedPaths() const
+{
+    return QStringList(m_lruPaths.begin(), m_lruPaths.end());
+}
+
+void VideoSegmentCache::initialize()
+{
+    m_lruPaths.clear();
+    m_fileSizes.clear();
+    m_totalBytes = 0;
+
+    // Hidden entries count too: a video whose name starts with a dot must not
+    // leave files that no later run ever evicts.
+    QFileInfoList found;
+    QDirIterator walk(m_dir.path(), {QStringLiteral("*%1").arg(QLatin1String(config::segmentFileSuffix))},
+                      QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        walk.next();
+        found.append(walk.fileInfo());
+    }
+    std::sort(found.begin(), found.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.lastModified() < b.lastModified();
+    });
+    for (const QFileInfo& file : std::as_const(found)) {
+        if (!m_fileSizes.contains(file.filePath()))
+            book(file.filePath(), file.size());
+    }
+
+    computeBudget();
+    evictToBudget();
+
+    CacheLockGuard guard(m_lockFile, m_lockWaitMs);
+    if (!guard.locked())
+        return;
+    const QString legacy = QStringLiteral("%1/%2").arg(cacheRoot(), QLatin1String(config::oldVideoCacheFolderName));
+    if (QFileInfo::exists(legacy)) {
+        qCDebug(lcVideo) << "Removing old video cache directory" << legacy;
+        QDir(legacy).removeRecursively();
+    }
+}
+
+void VideoSegmentCache::computeBudget()
+{
+    const QString folder = m_dir.absolutePath();
+    const std::optional<qint64> available = m_freeSpace(folder);
+    if (!available || *available < 0) {
+        m_budgetBytes = largestBudget;
+        qCWarning(lcVideo) << "VideoSegmentCache: could not read free space for" << folder
+                           << "-- using the full target budget";
+        return;
+    }
+    m_budgetBytes = std::clamp(m_totalBytes + *available - freeSpaceReserve, smallestBudget, largestBudget);
+    qCInfo(lcVideo).noquote().nospace()
+        << "VideoSegmentCache: budget " << m_budgetBytes / mebibyte << " MiB" << " (holding "
+        << m_totalBytes / mebibyte << " MiB in " << m_fileSizes.size() << " files; " << *available / mebibyte
+        << " MiB free on disk)";
+}
+
+void VideoSegmentCache::requestSegment(int segmentNumber)
+{
+    emit segmentReady(segmentNumber, loadFromDiskCache(m_videoInformation, segmentNumber));
+}
+
+void VideoSegmentCache::storeSegment(int segmentNumber, const QByteArray& bytes)
+{
+    saveToDiskCache(m_videoInformation, segmentNumber, bytes);
+}
+
+QByteArray VideoSegmentCache::loadFromDiskCache(const VideoInformation& videoInformation, int segmentNumber)
+{
+    CacheLockGuard guard(m_lockFile, m_lockWaitMs);
+    if (!guard.locked())
+        return {};
+    const QString path = segmentFilePath(videoInformation.url(), segmentNumber);
+    QByteArray bytes;
+    if (!path.isEmpty()) {
+        CryptFileIODevice file(path, videoInformation.encryptionKey());
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    }
+    if (!bytes.isEmpty()) {
+        moveToMostRecent(path);
+        qCDebug(lcVideo) << "Loaded segment" << segmentNumber << "for video"
+                         << videoInformation.url().path(QUrl::FullyDecoded) << "from cache file";
+    }
+    return bytes;
+}
+
+void VideoSegmentCache::saveToDiskCache(const VideoInformation& videoInformation, int segmentNumber,
+                                        const QByteArray& bytes)
+{
+    bool booked = false;
+    {
+        CacheLockGuard guard(m_lockFile, m_lockWaitMs);
+        if (!guard.locked())
+            return;
+        const QString path = segmentFilePath(videoInformation.url(), segmentNumber);
+        CryptFileIODevice file(path, videoInformation.encryptionKey());
+        if (path.isEmpty() || !file.open(QIODevice::WriteOnly)) {
+            qCWarning(lcVideo, "Unable to write to cache file %s", path.toLocal8Bit().constData());
+            return;
+        }
+        const qint64 written = file.write(bytes);
+        file.close();
+        if (written == bytes.size() && file.lastWriteSucceeded()) {
+            const qint64 sizeOnDisk = QFileInfo(path).size();
+            if (m_fileSizes.contains(path)) {
+                m_totalBytes -= m_fileSizes.value(path);
+                moveToMostRecent(path);
+                m_fileSizes.insert(path, sizeOnDisk);
+                m_totalBytes += sizeOnDisk;
+            } else {
+                book(path, sizeOnDisk);
+            }
+            booked = true;
+        } else {
+            qCWarning(lcVideo).noquote().nospace()
+                << "Cache write FAILED for segment " << segmentNumber << " (" << written << " of " << bytes.size()
+                << " bytes) -- removing the partial file. "
+                << "Disk full or unwritable? The ride continues from the network.";
+            QFile::remove(path);
+        }
+    }
+    if (booked)
+        evictToBudget();
+}
+
+void VideoSegmentCache::storeVideoMetadata(const QByteArray& document)
+{
+    CacheLockGuard guard(m_lockFile, m_lockWaitMs);
+    if (!guard.locked())
+        return;
+    const QString path = sidecarPath(m_videoInformation.url());
+    const QString folder = QFileInfo(path).path();
+    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder)) {
+        qCWarning(lcVideo, "Unable to create directory %s", folder.toLocal8Bit().constData());
+        return;
+    }
+    // The save file replaces the old document only once the new one is complete,
+    // so a reader on another thread sees one or the other, whole.
+    QSaveFile file(path);
+    const bool stored = file.open(QIODevice::WriteOnly) && file.write(document) == document.size() && file.commit();
+    if (stored)
+        qCDebug(lcVideo) << "VideoSegmentCache: stored size + hashes at" << path;
+    else
+        qCWarning(lcVideo) << "VideoSegmentCache: could not store the size + hashes at" << path << "--"
+                           << file.errorString();
+}
+
+QByteArray VideoSegmentCache::loadVideoMetadata(const QUrl& videoUrl)
+{
+    const QString path = sidecarPath(videoUrl);
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (file.size() <= largestSidecar && file.open(QIODevice::ReadOnly))
+        return file.read(largestSidecar);
+    qCWarning(lcVideo) << "VideoSegmentCache: ignoring the stored size + hashes at" << path << "(size" << file.size()
+                       << "," << file.errorString() << ")";
+    return {};
+}
+
+void VideoSegmentCache::book(const QString& path, qint64 size)
+{
+    m_lruPaths.push_back(path);
+    m_fileSizes.insert(path, size);
+    m_totalBytes += size;
+}
+
+void VideoSegmentCache::moveToMostRecent(const QString& path)
+{
+    if (m_lruPaths.size() < 2)
+        return;
+    const auto found = std::find(m_lruPaths.begin(), m_lruPaths.end(), path);
+    if (found == m_lruPaths.end() || std::next(found) == m_lruPaths.end())
+        return;
+    m_lruPaths.erase(found);
+    m_lruPaths.push_back(path);
+}
+
+void VideoSegmentCache::evictToBudget()
+{
+    while (m_budgetBytes < m_totalBytes && !m_lruPaths.empty()) {
+        CacheLockGuard guard(m_lockFile, m_lockWaitMs);
+        if (!guard.locked())
+            return;
+        const QString path = m_lruPaths.front();
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            qCDebug(lcVideo) << "Could not remove cache file" << path;
+        m_totalBytes -= m_fileSizes.take(path);
+        m_lruPaths.pop_front();
+    }
+}
+
+} // namespace velorin::video

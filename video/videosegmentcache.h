@@ -1,0 +1,105 @@
+#pragma once
+
+#include "model/videoinformation.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QHash>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace velorin::video {
+
+// Bytes available to the user on the volume that holds a path; nothing when the
+// volume cannot be asked.
+using FreeSpaceSource = std::function<std::optional<qint64>(const QString& path)>;
+FreeSpaceSource storageFreeSpace();
+
+// The disk cache of streamed route-video segments: one encrypted file per segment
+// under the per-user cache folder "videoSegmentCache", plus one sidecar document
+// per video with its size and segment hashes. Its total size stays under a budget
+// derived from the disk's free space; the least recently used segments go first.
+// Every operation on the folder holds the lock file "lock" (shared with other cache
+// objects and processes) and is skipped when it cannot take it in time: the ride
+// then goes on from the network.
+//
+// Created without a parent, handed its video, then moved to a thread of its own;
+// all slots run there.
+class VideoSegmentCache : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int lockWaitMs = 5000;
+    static constexpr int longestReadablePath = 240;
+    static constexpr qint64 freeSpaceReserve = 2147483648LL;
+    static constexpr qint64 smallestBudget = 536870912LL;
+    static constexpr qint64 largestBudget = 8589934592LL;
+    static constexpr qint64 largestSidecar = 8388608LL;
+
+    explicit VideoSegmentCache(FreeSpaceSource freeSpace = storageFreeSpace(), QObject* parent = nullptr);
+    ~VideoSegmentCache() override;
+
+    void setVideoInformation(const VideoInformation& videoInformation);
+    // How long an operation waits for the lock file before it is skipped.
+    void setLockWait(int milliseconds) { m_lockWaitMs = milliseconds; }
+
+    // The per-user cache location (or the temporary folder when there is none).
+    static QString cacheRoot();
+    static QString cacheFolder();
+    // The URL's path as a relative file path that cannot leave the cache folder:
+    // "/" and the kept parts, each reduced to letters, digits, space, "-", "." and "_".
+    static QString readableUrlPath(const QUrl& url);
+    static QString urlPathHash(const QUrl& url);
+    static QString sidecarPath(const QUrl& videoUrl);
+    // The stored sidecar document of a video; empty when there is none or it is
+    // refused. Touches no member and takes no lock, so any thread may call it.
+    static QByteArray loadVideoMetadata(const QUrl& videoUrl);
+
+    // Where a segment of a video lives; creates its folder. Empty when the folder
+    // cannot be created.
+    QString segmentFilePath(const QUrl& videoUrl, int segmentNumber);
+
+    qint64 totalBytes() const { return m_totalBytes; }
+    qint64 budgetBytes() const { return m_budgetBytes; }
+    // Booked segment files, least recently used first.
+    QStringList bookedPaths() const;
+
+public slots:
+    void initialize();
+    void requestSegment(int segmentNumber);
+    void storeSegment(int segmentNumber, const QByteArray& bytes);
+    void saveToDiskCache(const VideoInformation& videoInformation, int segmentNumber, const QByteArray& bytes);
+    void storeVideoMetadata(const QByteArray& document);
+
+signals:
+    // The answer to one requestSegment: the decrypted segment, or empty bytes when
+    // it is not available from the disk.
+    void segmentReady(int segmentNumber, const QByteArray& bytes);
+
+private:
+    class CacheLockGuard;
+
+    QByteArray loadFromDiskCache(const VideoInformation& videoInformation, int segmentNumber);
+    void book(const QString& path, qint64 size);
+    void moveToMostRecent(const QString& path);
+    void evictToBudget();
+    void computeBudget();
+
+    QDir m_dir;
+    QLockFile m_lockFile;
+    std::deque<QString> m_lruPaths;
+    QHash<QString, qint64> m_fileSizes;
+    qint64 m_totalBytes = 0;
+    qint64 m_budgetBytes = 0;
+    VideoInformation m_videoInformation;
+    FreeSpaceSource m_freeSpace;
+    int m_lockWaitMs = lockWaitMs;
+};
+
+} // namespace velorin::video
