@@ -246,6 +246,9 @@ void RouteValueTypesTest::elevationGainCountsOnlyRises()
     // Only entry altitudes count: from the entry at 150 (the one at 100) to the one at 300.
     QCOMPARE(profile.elevationGainBetween(150.0, 300.0), 20.0);
     QCOMPARE(profile.elevationGainBetween(50.0, 99.0), 0.0);
+    // Beyond either end the lookups stop at the first and the last entry.
+    QCOMPARE(profile.elevationGainBetween(-500.0, 1e6), 40.0);
+    QCOMPARE(profile.elevationGainBetween(400.0, 900.0), 0.0);
     QCOMPARE(Profile().totalElevationGain(), 0.0);
 }
 

@@ -171,6 +171,8 @@ private slots:
     void markIntervalByState();
     void finishRideFromOutsideBeforeTheRide();
     void invalidRouteNeverTicks();
+    void wallClockSetBackTakesNoTimeAway();
+    void lapRideWithoutProfileKeepsADistance();
     void roadSectionFollowsTheRider();
     void courseStartPlacesTheRider();
     void elevationCorrectionAddsPower();
@@ -564,6 +566,35 @@ void SimulationTest::invalidRouteNeverTicks()
     ride.ticks(10);
     QCOMPARE(ride.log.take(), QStringList());
     QCOMPARE(ride.simulation.rideTime(), ut::DurationType{0});
+}
+
+void SimulationTest::wallClockSetBackTakesNoTimeAway()
+{
+    Ride ride(startOn(route()));
+    ride.startRiding(200);
+    ride.ticks(50);
+    const double distance = ride.rider.distanceOnTrack();
+    ride.clock.setNow(ride.clock.now() - ut::fromMilliseconds(60000));
+    ride.tick(20);
+    QCOMPARE(ride.simulation.totalRideTime(), QTime(0, 0, 1));
+    QCOMPARE(ride.rider.distanceOnTrack(), distance);
+    // From the new reading on, time runs as before.
+    ride.tick(20);
+    QCOMPARE(ride.simulation.totalRideTime(), QTime(0, 0, 1, 20));
+    QVERIFY(ride.rider.distanceOnTrack() > distance);
+}
+
+void SimulationTest::lapRideWithoutProfileKeepsADistance()
+{
+    const RealLifeVideo flatless = route({});
+    QVERIFY(flatless.isValid());
+    QCOMPARE(flatless.totalDistance(), 0.0);
+    Ride ride(startOn(flatless, Course::part("Lap", 0.0, 0.0), true));
+    ride.startRiding(200);
+    ride.ticks(100);
+    QVERIFY(ride.rider.distanceOnTrack() > 0.0);
+    QVERIFY(!std::isnan(ride.rider.distanceOnTrack()));
+    QVERIFY(ride.simulation.isRiding());
 }
 
 void SimulationTest::roadSectionFollowsTheRider()
