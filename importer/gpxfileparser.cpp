@@ -1,0 +1,181 @@
+#include "importer/gpxfileparser.h"
+
+#include "core/logging.h"
+#include "importer/xmlhelpers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <cmath>
+
+namespace velorin::importer {
+
+namespace {
+
+// A number that cannot be read, or one that is not finite, reads as absent.
+std::optional<double> numberFrom(const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool isEndElementExactly(QXmlStreamReader::TokenType token, const QXmlStreamReader& reader, QStringView name)
+{
+    return token == QXmlStreamReader::EndElement && reader.name() == name;
+}
+
+} // namespace
+
+GpxFileParser::GpxFileParser(std::vector<QUrl> videoFiles, VideoInformationFunction videoInformationReader,
+                             QObject* parent)
+    : QObject(parent), m_videoFiles(std::move(videoFiles)), m_videoInformationReader(std::move(videoInformationReader))
+{
+}
+
+GpxFileParser::~GpxFileParser() = default;
+
+RealLifeVideo GpxFileParser::parse(const QUrl& gpxFile)
+{
+    const QUrl videoFile = findVideoFile(gpxFile);
+    if (videoFile.isEmpty()) {
+        qCWarning(lcImporter, "No video file found for GPX file [%s]", qUtf8Printable(gpxFile.fileName()));
+        return RealLifeVideo();
+    }
+    if (!m_videoInformationReader) {
+        qCWarning(lcImporter, "GPX parse failed -- no way to read the video information of [%s]",
+                  qUtf8Printable(videoFile.fileName()));
+        return RealLifeVideo();
+    }
+
+    QFile file(gpxFile.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcImporter) << "GPX parse failed -- cannot open" << file.fileName() << ":" << file.errorString();
+        return RealLifeVideo();
+    }
+    // The text is decoded before the XML reader sees it, so an encoding named in the file's
+    // declaration plays no part: UTF-8 unless a byte-order mark says otherwise.
+    QTextStream stream(&file);
+    const QString text = stream.readAll();
+    file.close();
+
+    const RideInformation information(gpxFile.fileName(QUrl::FullyDecoded), QFileInfo(file.fileName()).baseName(),
+                                      QString(), RideTypeGpx);
+    const std::vector<VideoInformation> videoInformations{m_videoInformationReader(videoFile)};
+    return readGpxDocument(text, information, videoInformations);
+}
+
+RealLifeVideo GpxFileParser::buildRealLifeVideo(const RideInformation& information,
+                                                const track::TrackPoints& trackPoints,
+                                                const std::vector<RoadSurfaceSection>& surfaceSections,
+                                                const std::vector<VideoInformation>& videoInformations) const
+{
+    return track::buildRealLifeVideo(information, trackPoints, surfaceSections, videoInformations);
+}
+
+std::vector<GeoPosition> GpxFileParser::prunePositions(const track::TrackPoints& points)
+{
+    return track::prunePositions(points);
+}
+
+QUrl GpxFileParser::findVideoFile(const QUrl& gpxFile) const
+{
+    if (!gpxFile.isLocalFile())
+        return QUrl();
+    // "Alpe.d.Huez.gpx" belongs to "Alpe.mp4": both names are cut at their first dot.
+    const QString baseName = QFileInfo(gpxFile.toLocalFile()).baseName();
+    for (const QUrl& candidate : m_videoFiles) {
+        if (QFileInfo(candidate.fileName(QUrl::FullyDecoded)).baseName() == baseName)
+            return candidate;
+    }
+    return QUrl();
+}
+
+RealLifeVideo GpxFileParser::readGpxDocument(const QString& text, const RideInformation& information,
+                                             const std::vector<VideoInformation>& videoInformations) const
+{
+    track::TrackPoints trackPoints;
+    std::vector<RoadSurfaceSection> sections;
+    QXmlStreamReader reader(text);
+    // A file cut off or broken in the middle still gives what was read before the fault.
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (isXmlElementNamed(token, reader, QStringLiteral("trk")))
+            trackPoints = readTrackPoints(reader);
+        else if (isXmlElementNamed(token, reader, QStringLiteral("vlnx")))
+            sections = readSurfaceExtension(reader, information);
+    }
+    return buildRealLifeVideo(information, trackPoints, sections, videoInformations);
+}
+
+track::TrackPoints GpxFileParser::readTrackPoints(QXmlStreamReader& reader) const
+{
+    track::TrackPoints points;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (isXmlElementNamed(token, reader, QStringLiteral("trkpt")))
+            points.push_back(readTrackPoint(reader));
+        else if (isEndElementExactly(token, reader, u"trk"))
+            break;
+    }
+    return points;
+}
+
+QGeoPositionInfo GpxFileParser::readTrackPoint(QXmlStreamReader& reader) const
+{
+    const QXmlStreamAttributes attributes = reader.attributes();
+    const double latitude = numberFrom(attributeValueCaseInsensitive(attributes, QStringLiteral("lat"))).value_or(0.0);
+    const double longitude = numberFrom(attributeValueCaseInsensitive(attributes, QStringLiteral("lon"))).value_or(0.0);
+    double altitude = 0.0;
+    double speed = 0.0;
+    QDateTime time;
+    // The elements count at any depth, so a speed inside the point's extensions is read too.
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (isXmlElementNamed(token, reader, QStringLiteral("ele")))
+            altitude = numberFrom(reader.readElementText()).value_or(0.0);
+        else if (isXmlElementNamed(token, reader, QStringLiteral("time")))
+            time = QDateTime::fromString(reader.readElementText(), Qt::ISODate);
+        else if (isXmlElementNamed(token, reader, QStringLiteral("speed")))
+            speed = numberFrom(reader.readElementText()).value_or(0.0);
+        else if (isEndElementExactly(token, reader, u"trkpt"))
+            break;
+    }
+    QGeoPositionInfo point(QGeoCoordinate(latitude, longitude, altitude), time);
+    if (speed > 0.0)
+        point.setAttribute(QGeoPositionInfo::GroundSpeed, speed);
+    return point;
+}
+
+std::vector<RoadSurfaceSection> GpxFileParser::readSurfaceExtension(QXmlStreamReader& reader,
+                                                                    const RideInformation& information) const
+{
+    std::vector<RoadSurfaceSection> sections;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (isXmlElementNamed(token, reader, QStringLiteral("surface")))
+            sections.push_back(readSurfaceSection(reader, information));
+        else if (isEndElementExactly(token, reader, u"vlnx"))
+            break;
+    }
+    return sections;
+}
+
+RoadSurfaceSection GpxFileParser::readSurfaceSection(QXmlStreamReader& reader,
+                                                     const RideInformation& information) const
+{
+    const QXmlStreamAttributes attributes = reader.attributes();
+    const auto surface = model::roadSurfaceFromString(attributeValueCaseInsensitive(attributes, QStringLiteral("name")));
+    const double start = numberFrom(attributeValueCaseInsensitive(attributes, QStringLiteral("start"))).value_or(0.0);
+    const auto crr = numberFrom(attributeValueCaseInsensitive(attributes, QStringLiteral("crr")));
+    const auto maxSpeed = numberFrom(attributeValueCaseInsensitive(attributes, QStringLiteral("max_speed")));
+    return RoadSurfaceSection(start, surface,
+                              crr ? model::crr(*crr) : model::rollingResistanceFor(information.bikeKind, surface),
+                              maxSpeed ? *maxSpeed : model::maxSpeedForSurface(surface));
+}
+
+} // namespace velorin::importer
