@@ -64,6 +64,13 @@ private slots:
     void timingTexts();
 
 private:
+    void routeHangingRequest()
+    {
+        HttpReply hanging = HttpReply::text("late");
+        hanging.hang = true;
+        m_server.route("GET", "/slow", hanging);
+    }
+
     FakeHttpServer m_server;
     std::unique_ptr<NetworkAccessManager> m_manager;
     QtMessageHandler m_previous = nullptr;
@@ -174,11 +181,7 @@ void NetworkReplyTest::withoutTransferFinishesOnTheNextTurn()
 
 void NetworkReplyTest::deletingARunningReplyDeletesItsTransfer()
 {
-    m_server.route("GET", "/slow", [](const velorin::test::HttpRequestRecord&) {
-        HttpReply reply = HttpReply::text("late");
-        reply.hang = true;
-        return reply;
-    });
+    routeHangingRequest();
     auto* reply = new NetworkReply(m_manager->get(QNetworkRequest(m_server.url("/slow"))));
     QPointer<QNetworkReply> transfer(reply->reply());
     QSignalSpy abandoned(reply, &NetworkReply::abandoned);
@@ -190,11 +193,7 @@ void NetworkReplyTest::deletingARunningReplyDeletesItsTransfer()
 
 void NetworkReplyTest::transferDestroyedElsewhereIsAbandoned()
 {
-    m_server.route("GET", "/slow", [](const velorin::test::HttpRequestRecord&) {
-        HttpReply reply = HttpReply::text("late");
-        reply.hang = true;
-        return reply;
-    });
+    routeHangingRequest();
     NetworkReply reply(m_manager->get(QNetworkRequest(m_server.url("/slow"))));
     QSignalSpy abandoned(&reply, &NetworkReply::abandoned);
     QSignalSpy finished(&reply, &NetworkReply::finished);
@@ -207,11 +206,7 @@ void NetworkReplyTest::transferDestroyedElsewhereIsAbandoned()
 
 void NetworkReplyTest::abortEndsAsFailure()
 {
-    m_server.route("GET", "/slow", [](const velorin::test::HttpRequestRecord&) {
-        HttpReply reply = HttpReply::text("late");
-        reply.hang = true;
-        return reply;
-    });
+    routeHangingRequest();
     RecordingReply reply(m_manager->get(QNetworkRequest(m_server.url("/slow"))));
     QSignalSpy finished(&reply, &NetworkReply::finished);
     QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(), 1, 10000);
