@@ -1,0 +1,165 @@
+#include "importer/rouvyhomemadefileparser.h"
+
+#include "core/logging.h"
+#include "importer/xmlhelpers.h"
+
+#include <QXmlStreamReader>
+
+namespace velorin::importer {
+
+namespace {
+
+double numberAttribute(const QXmlStreamReader& reader, const QString& name)
+{
+    return attributeValueCaseInsensitive(reader.attributes(), name).toDouble();
+}
+
+// The list's own end tag is matched exactly; with another spelling the list runs on
+// to the end of the document.
+bool isListEnd(QXmlStreamReader::TokenType token, const QXmlStreamReader& reader, QStringView listName)
+{
+    return token == QXmlStreamReader::EndElement && reader.name() == listName;
+}
+
+} // namespace
+
+RouvyHomeMadeFileParser::RouvyHomeMadeFileParser(const std::vector<QUrl>& videoFiles,
+                                                 VideoInformationReader videoInformationReader, QObject* parent)
+    : QObject(parent), m_videoFiles(videoFiles), m_videoInformationReader(std::move(videoInformationReader))
+{
+}
+
+RealLifeVideo RouvyHomeMadeFileParser::parse(const QUrl& url) const
+{
+    qCDebug(lcImporter) << "Parsing (possible Rouvy) xml file" << url.toString();
+    if (!url.isLocalFile())
+        return RealLifeVideo();
+    const QString path = url.toLocalFile();
+    QString errorText;
+    const QString text = readRouteXmlText(path, &errorText);
+    if (!errorText.isEmpty()) {
+        qCWarning(lcImporter) << "Rouvy parse failed -- cannot open" << path << ":" << errorText;
+        return RealLifeVideo();
+    }
+    qCDebug(lcImporter) << "(Rouvy) xml file" << path;
+    QXmlStreamReader reader(text);
+    return readRide(url, reader);
+}
+
+RealLifeVideo RouvyHomeMadeFileParser::readRide(const QUrl& url, QXmlStreamReader& reader) const
+{
+    QString name;
+    QString description;
+    QUrl videoUrl;
+    std::vector<AltitudePoint> altitudePoints;
+    std::vector<VideoPoint> videoPoints;
+
+    while (!reader.atEnd() && !reader.hasError()) {
+        const auto token = reader.readNext();
+        if (isXmlElementNamed(token, reader, QStringLiteral("Name")))
+            name = readTextOrNull(reader);
+        else if (isXmlElementNamed(token, reader, QStringLiteral("Description")))
+            description = reader.readElementText();
+        else if (isXmlElementNamed(token, reader, QStringLiteral("Video")))
+            videoUrl = findVideoFile(reader.readElementText());
+        else if (isXmlElementNamed(token, reader, QStringLiteral("AltitudePoints")))
+            altitudePoints = readAltitudePoints(reader);
+        else if (isXmlElementNamed(token, reader, QStringLiteral("VideoPoints")))
+            videoPoints = readVideoPoints(reader);
+    }
+
+    const Profile profile = buildProfile(altitudePoints);
+    std::vector<GeoPosition> positions = buildGeoPositions(altitudePoints);
+    // Asked before the document's errors are judged and also without a video: the
+    // importer's function then reports frame rate 0, which leaves the route unmapped.
+    const VideoInformation videoInformation =
+        m_videoInformationReader ? m_videoInformationReader(videoUrl) : VideoInformation::fromUrl(videoUrl);
+    std::vector<DistanceMappingEntry> mapping = buildDistanceMapping(videoPoints, videoInformation.frameRate());
+    std::vector<model::Course> courses{model::Course::named(QStringLiteral("Complete Distance"), profile.totalDistance())};
+
+    if (reader.hasError()) {
+        qCDebug(lcImporter) << "error!" << reader.errorString();
+        return RealLifeVideo();
+    }
+
+    RideInformation information(url.fileName(QUrl::FullyDecoded), name, description, RideTypeRouvy);
+    return RealLifeVideo(information, {videoInformation}, std::move(courses), std::move(mapping), profile, {},
+                         std::move(positions), {});
+}
+
+std::vector<RouvyHomeMadeFileParser::AltitudePoint> RouvyHomeMadeFileParser::readAltitudePoints(QXmlStreamReader& reader)
+{
+    std::vector<AltitudePoint> points;
+    while (!reader.atEnd() && !reader.hasError()) {
+        const auto token = reader.readNext();
+        if (isXmlElementNamed(token, reader, QStringLiteral("AltitudePoint"))) {
+            points.push_back({numberAttribute(reader, QStringLiteral("Distance")),
+                              numberAttribute(reader, QStringLiteral("Lat")),
+                              numberAttribute(reader, QStringLiteral("Lng")),
+                              numberAttribute(reader, QStringLiteral("Alt"))});
+        } else if (isListEnd(token, reader, u"AltitudePoints")) {
+            break;
+        }
+    }
+    return points;
+}
+
+std::vector<RouvyHomeMadeFileParser::VideoPoint> RouvyHomeMadeFileParser::readVideoPoints(QXmlStreamReader& reader)
+{
+    std::vector<VideoPoint> points;
+    while (!reader.atEnd() && !reader.hasError()) {
+        const auto token = reader.readNext();
+        if (isXmlElementNamed(token, reader, QStringLiteral("VideoPoint"))) {
+            points.push_back({numberAttribute(reader, QStringLiteral("Distance")),
+                              numberAttribute(reader, QStringLiteral("VideoTime"))});
+        } else if (isListEnd(token, reader, u"VideoPoints")) {
+            break;
+        }
+    }
+    return points;
+}
+
+QUrl RouvyHomeMadeFileParser::findVideoFile(const QString& name) const
+{
+    return findVideoFileNamed(m_videoFiles, name);
+}
+
+Profile RouvyHomeMadeFileParser::buildProfile(const std::vector<AltitudePoint>& points)
+{
+    std::vector<AltitudeSample> samples;
+    samples.reserve(points.size());
+    for (const AltitudePoint& point : points)
+        samples.push_back({point.distance, point.altitude});
+    return Profile(1, profileEntriesFromAltitudes(samples));
+}
+
+std::vector<GeoPosition> RouvyHomeMadeFileParser::buildGeoPositions(const std::vector<AltitudePoint>& points)
+{
+    std::vector<GeoPosition> positions;
+    positions.reserve(points.size());
+    for (const AltitudePoint& point : points)
+        positions.emplace_back(point.distance, GeoPosition::noBearing, QGeoCoordinate(point.latitude, point.longitude));
+    return positions;
+}
+
+std::vector<DistanceMappingEntry> RouvyHomeMadeFileParser::buildDistanceMapping(const std::vector<VideoPoint>& points,
+                                                                                double frameRate)
+{
+    std::vector<DistanceMappingEntry> entries;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const VideoPoint& from = points[i - 1];
+        const VideoPoint& to = points[i];
+        const auto frame = wholeFrameNumber(from.videoTime * frameRate);
+        const double frames = (to.videoTime - from.videoTime) * frameRate;
+        if (!frame || frames == 0.0 || !std::isfinite(frames))
+            continue;
+        entries.emplace_back(from.distance, *frame, (to.distance - from.distance) / frames);
+    }
+    if (!entries.empty()) {
+        if (const auto lastFrame = wholeFrameNumber(points.back().videoTime * frameRate))
+            entries.emplace_back(points.back().distance, *lastFrame, entries.back().metresPerFrame);
+    }
+    return entries;
+}
+
+} // namespace velorin::importer

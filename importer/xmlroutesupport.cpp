@@ -1,0 +1,72 @@
+#include "importer/xmlroutesupport.h"
+
+#include "core/logging.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <limits>
+
+namespace velorin::importer {
+
+QString readRouteXmlText(const QString& path, QString* errorText)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
+        return QString();
+    }
+    QTextStream stream(&file);
+    return stream.readAll();
+}
+
+QUrl findVideoFileNamed(const std::vector<QUrl>& candidates, const QString& name)
+{
+    qCDebug(lcImporter) << "Searching for video file with name" << name;
+    const QString lowerName = name.toLower();
+    for (const QUrl& candidate : candidates) {
+        if (candidate.fileName(QUrl::FullyDecoded).toLower() == lowerName) {
+            qCDebug(lcImporter) << "found video file with name" << name << ":" << candidate.toString();
+            return candidate;
+        }
+    }
+    qCDebug(lcImporter) << "No video file found with name" << name;
+    return QUrl();
+}
+
+std::vector<ProfileEntry> profileEntriesFromAltitudes(const std::vector<AltitudeSample>& samples)
+{
+    std::vector<ProfileEntry> entries;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const AltitudeSample& from = samples[i - 1];
+        const AltitudeSample& to = samples[i];
+        const double run = to.distance - from.distance;
+        if (run == 0.0)
+            continue;
+        entries.emplace_back(from.distance, (to.altitude - from.altitude) / run * 100.0, from.altitude);
+    }
+    if (!entries.empty())
+        entries.emplace_back(samples.back().distance, entries.back().slope, samples.back().altitude);
+    return entries;
+}
+
+std::optional<std::uint32_t> wholeFrameNumber(double frame)
+{
+    if (!std::isfinite(frame))
+        return std::nullopt;
+    const double whole = std::trunc(frame);
+    if (whole < 0.0 || whole > double(std::numeric_limits<std::uint32_t>::max()))
+        return std::nullopt;
+    return std::uint32_t(whole);
+}
+
+QString readTextOrNull(QXmlStreamReader& reader)
+{
+    const QString text = reader.readElementText();
+    return text.isEmpty() ? QString() : text;
+}
+
+} // namespace velorin::importer

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/profile.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QXmlStreamReader;
+
+// Steps shared by the two XML route readers, whose files differ in names but not in
+// how a video is found or how altitudes become a slope profile.
+namespace velorin::importer {
+
+struct AltitudeSample {
+    double distance = 0.0; // m
+    double altitude = 0.0; // m
+};
+
+// The whole file as text: UTF-8 unless a UTF-16 or UTF-32 byte-order mark says
+// otherwise; the encoding named in the XML declaration is not consulted.
+QString readRouteXmlText(const QString& path, QString* errorText);
+
+// The first candidate whose file name equals name, ignoring case. The whole text is
+// compared: a name with a folder or surrounding blanks finds nothing.
+QUrl findVideoFileNamed(const std::vector<QUrl>& candidates, const QString& name);
+
+// One entry per sample carrying the slope up to the next sample, and one closing entry
+// with the slope before it. Two samples at the same distance have no slope between
+// them; such a pair adds no entry.
+std::vector<ProfileEntry> profileEntriesFromAltitudes(const std::vector<AltitudeSample>& samples);
+
+// A frame position truncated toward zero to a frame number; nothing when it is not a
+// number or lies outside the frames a video can have.
+std::optional<std::uint32_t> wholeFrameNumber(double frame);
+
+// The text of the element the reader stands on; an element without text reads as a
+// null text, as if it were absent.
+QString readTextOrNull(QXmlStreamReader& reader);
+
+} // namespace velorin::importer
