@@ -5,6 +5,8 @@
 
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 namespace velorin::importer {
 
 namespace {
@@ -146,19 +148,21 @@ std::vector<DistanceMappingEntry> RouvyHomeMadeFileParser::buildDistanceMapping(
                                                                                 double frameRate)
 {
     std::vector<DistanceMappingEntry> entries;
+    const VideoPoint* lastUsed = nullptr;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const VideoPoint& from = points[i - 1];
         const VideoPoint& to = points[i];
         const auto frame = wholeFrameNumber(from.videoTime * frameRate);
         const double frames = (to.videoTime - from.videoTime) * frameRate;
-        if (!frame || frames == 0.0 || !std::isfinite(frames))
+        if (!frame || !wholeFrameNumber(to.videoTime * frameRate) || frames == 0.0 || !std::isfinite(frames))
             continue;
         entries.emplace_back(from.distance, *frame, (to.distance - from.distance) / frames);
+        lastUsed = &to;
     }
-    if (!entries.empty()) {
-        if (const auto lastFrame = wholeFrameNumber(points.back().videoTime * frameRate))
-            entries.emplace_back(points.back().distance, *lastFrame, entries.back().metresPerFrame);
-    }
+    // The closing entry stands where the last usable pair ends.
+    if (lastUsed)
+        entries.emplace_back(lastUsed->distance, *wholeFrameNumber(lastUsed->videoTime * frameRate),
+                             entries.back().metresPerFrame);
     return entries;
 }
 

@@ -175,23 +175,24 @@ std::vector<DistanceMappingEntry> VirtualTrainingFileParser::buildDistanceMappin
     const std::vector<MappingSample>& samples)
 {
     std::vector<DistanceMappingEntry> entries;
+    const MappingSample* lastUsed = nullptr;
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const MappingSample& from = samples[i - 1];
         const MappingSample& to = samples[i];
         const auto frame = wholeFrameNumber(from.frame);
-        if (!frame)
+        if (!frame || !wholeFrameNumber(to.frame))
             continue;
         // Whole frames between the two: the next sample's frame value less this
         // sample's whole frame, truncated.
         const double frames = std::trunc(to.frame - double(*frame));
-        if (frames == 0.0 || !std::isfinite(frames))
+        if (frames == 0.0)
             continue;
         entries.emplace_back(from.distance, *frame, (to.distance - from.distance) / frames);
+        lastUsed = &to;
     }
-    if (!entries.empty()) {
-        if (const auto lastFrame = wholeFrameNumber(samples.back().frame))
-            entries.emplace_back(samples.back().distance, *lastFrame, entries.back().metresPerFrame);
-    }
+    // The closing entry stands where the last usable pair ends.
+    if (lastUsed)
+        entries.emplace_back(lastUsed->distance, *wholeFrameNumber(lastUsed->frame), entries.back().metresPerFrame);
     return entries;
 }
 
