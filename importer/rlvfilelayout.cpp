@@ -56,6 +56,16 @@ BlockFileResult readBlocks(BoundedBinaryReader& reader, int fileFingerprint, Rea
     return BlockFileResult::Read;
 }
 
+BlockHeader readBlockHeaderAfterFingerprint(BoundedBinaryReader& reader, int fingerprint)
+{
+    BlockHeader header;
+    header.fingerprint = fingerprint;
+    reader.readInt16();
+    header.count = reader.readInt32();
+    header.recordSize = reader.readInt32();
+    return header;
+}
+
 } // namespace
 
 QString fixedUtf16ToString(const char* field, qsizetype fieldLength)
@@ -88,22 +98,14 @@ BlockFileHeader readBlockFileHeader(BoundedBinaryReader& reader)
 
 BlockHeader readRlvBlockHeader(BoundedBinaryReader& reader)
 {
-    BlockHeader header;
-    header.fingerprint = reader.readInt16();
-    reader.readInt16();
-    header.count = reader.readInt32();
-    header.recordSize = reader.readInt32();
-    return header;
+    const int fingerprint = reader.readInt16();
+    return readBlockHeaderAfterFingerprint(reader, fingerprint);
 }
 
 BlockHeader readPgmfBlockHeader(BoundedBinaryReader& reader)
 {
-    BlockHeader header;
-    header.fingerprint = reader.readUInt16();
-    reader.readInt16();
-    header.count = reader.readInt32();
-    header.recordSize = reader.readInt32();
-    return header;
+    const int fingerprint = reader.readUInt16();
+    return readBlockHeaderAfterFingerprint(reader, fingerprint);
 }
 
 bool skipBlock(BoundedBinaryReader& reader, const BlockHeader& header)

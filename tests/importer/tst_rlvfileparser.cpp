@@ -1,6 +1,7 @@
 #include "importer/rlvfileparser.h"
 
 #include "blockfilewriter.h"
+#include "routerows.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QBuffer>
@@ -12,7 +13,7 @@ using velorin::test::TempEnvironment;
 
 namespace {
 
-using Entries = QList<QList<double>>; // {distance, frame, metres per frame} or {distance, altitude, slope}
+using Entries = RouteRows;
 
 std::vector<RlvFrameDistanceRecord> frameRecords(const QList<QPointF>& framesAndMetres)
 {
@@ -20,14 +21,6 @@ std::vector<RlvFrameDistanceRecord> frameRecords(const QList<QPointF>& framesAnd
     for (const QPointF& p : framesAndMetres)
         records.push_back({quint32(p.x()), float(p.y())});
     return records;
-}
-
-Entries mappingRows(const std::vector<DistanceMappingEntry>& entries)
-{
-    Entries rows;
-    for (const DistanceMappingEntry& e : entries)
-        rows.append({e.distance, double(e.frame), e.metresPerFrame});
-    return rows;
 }
 
 Profile profileOf(const QByteArray& pgmf)
@@ -126,10 +119,7 @@ void RlvFileParserTest::slopeProgramBecomesProfile()
 
     const Profile profile = profileOf(pgmf);
     QCOMPARE(profile.kind(), kind);
-    Entries actual;
-    for (const ProfileEntry& e : profile.entries())
-        actual.append({e.distance, e.altitude, e.slope});
-    QCOMPARE(actual, entries);
+    QCOMPARE(profileRows(profile), entries);
     QCOMPARE(profile.totalDistance(), totalDistance);
 }
 

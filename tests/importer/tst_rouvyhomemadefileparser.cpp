@@ -1,5 +1,6 @@
 #include "importer/rouvyhomemadefileparser.h"
 
+#include "routerows.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QTest>
@@ -13,7 +14,7 @@ using Parser = RouvyHomeMadeFileParser;
 
 namespace {
 
-using Rows = QList<QList<double>>;
+using Rows = RouteRows;
 
 const QByteArray courseFile = R"(<?xml version="1.0" encoding="utf-8"?>
 <RouvyCourse xmlns:r="urn:example">
@@ -45,22 +46,6 @@ struct FakeVideoReader {
                                                    QStringLiteral("h264"), 500, 1000);
     }
 };
-
-Rows mappingRows(const std::vector<DistanceMappingEntry>& entries)
-{
-    Rows rows;
-    for (const DistanceMappingEntry& e : entries)
-        rows.append({e.distance, double(e.frame), e.metresPerFrame});
-    return rows;
-}
-
-Rows profileRows(const Profile& profile)
-{
-    Rows rows;
-    for (const ProfileEntry& e : profile.entries())
-        rows.append({e.distance, e.altitude, e.slope});
-    return rows;
-}
 
 class Fixture {
 public:

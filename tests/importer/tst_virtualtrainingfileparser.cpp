@@ -1,5 +1,6 @@
 #include "importer/virtualtrainingfileparser.h"
 
+#include "routerows.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QTest>
@@ -13,7 +14,7 @@ using Parser = VirtualTrainingFileParser;
 
 namespace {
 
-using Rows = QList<QList<double>>;
+using Rows = RouteRows;
 
 const QByteArray rideFile = R"(<?xml version="1.0" encoding="ISO-8859-1"?>
 <ride>
@@ -44,14 +45,6 @@ const QByteArray rideFile = R"(<?xml version="1.0" encoding="ISO-8859-1"?>
   </positions>
 </ride>
 )";
-
-Rows mappingRows(const std::vector<DistanceMappingEntry>& entries)
-{
-    Rows rows;
-    for (const DistanceMappingEntry& e : entries)
-        rows.append({e.distance, double(e.frame), e.metresPerFrame});
-    return rows;
-}
 
 class Fixture {
 public:
