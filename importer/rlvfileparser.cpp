@@ -45,7 +45,7 @@ std::optional<QDir> enterSubfolder(const QDir& folder, const QString& name, cons
 } // namespace
 
 RlvFileParser::RlvFileParser(const std::vector<QUrl>& pgmfFiles, std::vector<QUrl> videoFiles,
-                             VideoInformationReader videoInformationReader)
+                             VideoInformationFunction videoInformationReader)
     : m_videoFiles(std::move(videoFiles)), m_videoInformationReader(std::move(videoInformationReader))
 {
     for (const QUrl& pgmf : pgmfFiles) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "importer/rlvfilelayout.h"
+#include "importer/videoinformationfunction.h"
 #include "model/reallifevideo.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QString>
 #include <QUrl>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,10 +33,9 @@ struct RlvCommand {
 // folder beside the video. Built per route file from the files the folder scan found.
 class RlvFileParser {
 public:
-    using VideoInformationReader = std::function<VideoInformation(const QUrl&)>;
 
     RlvFileParser(const std::vector<QUrl>& pgmfFiles, std::vector<QUrl> videoFiles,
-                  VideoInformationReader videoInformationReader);
+                  VideoInformationFunction videoInformationReader);
 
     // The route, or the default route (not valid) when the files cannot be used.
     RealLifeVideo readRlvFile(const QUrl& rlvUrl) const;
@@ -52,7 +51,7 @@ public:
 private:
     QHash<QString, QUrl> m_pgmfFiles;
     std::vector<QUrl> m_videoFiles;
-    VideoInformationReader m_videoInformationReader;
+    VideoInformationFunction m_videoInformationReader;
 };
 
 // A slope program integrated into altitudes, in single precision as the program's own

@@ -26,7 +26,7 @@ bool isListEnd(QXmlStreamReader::TokenType token, const QXmlStreamReader& reader
 } // namespace
 
 RouvyHomeMadeFileParser::RouvyHomeMadeFileParser(const std::vector<QUrl>& videoFiles,
-                                                 VideoInformationReader videoInformationReader, QObject* parent)
+                                                 VideoInformationFunction videoInformationReader, QObject* parent)
     : QObject(parent), m_videoFiles(videoFiles), m_videoInformationReader(std::move(videoInformationReader))
 {
 }

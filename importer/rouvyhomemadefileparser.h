@@ -1,12 +1,12 @@
 #pragma once
 
+#include "importer/videoinformationfunction.h"
 #include "importer/xmlroutesupport.h"
 #include "model/reallifevideo.h"
 
 #include <QObject>
 #include <QUrl>
 
-#include <functional>
 #include <vector>
 
 class QXmlStreamReader;
@@ -21,7 +21,6 @@ class RouvyHomeMadeFileParser : public QObject {
     Q_OBJECT
 
 public:
-    using VideoInformationReader = std::function<VideoInformation(const QUrl&)>;
 
     struct AltitudePoint {
         double distance = 0.0;
@@ -36,7 +35,7 @@ public:
     };
 
     // videoFiles is kept by reference and must outlive the reader.
-    RouvyHomeMadeFileParser(const std::vector<QUrl>& videoFiles, VideoInformationReader videoInformationReader,
+    RouvyHomeMadeFileParser(const std::vector<QUrl>& videoFiles, VideoInformationFunction videoInformationReader,
                             QObject* parent = nullptr);
 
     // The route, or the default route (not valid) when the file cannot be read.
@@ -56,7 +55,7 @@ private:
     QUrl findVideoFile(const QString& name) const;
 
     const std::vector<QUrl>& m_videoFiles;
-    VideoInformationReader m_videoInformationReader;
+    VideoInformationFunction m_videoInformationReader;
 };
 
 } // namespace velorin::importer
