@@ -129,7 +129,7 @@ RlvGeneralRecord readRlvGeneralBlock(BoundedBinaryReader& reader)
     });
 }
 
-std::vector<RlvFrameDistanceRecord> readRlvFrameDistanceRecords(BoundedBinaryReader& reader, qint32 count)
+std::vector<RlvFrameDistanceRecord> readRlvFrameDistanceMapping(BoundedBinaryReader& reader, qint32 count)
 {
     return readRecords<RlvFrameDistanceRecord>(reader, count, rlvFrameDistanceRecordSize, [](RecordView record) {
         return RlvFrameDistanceRecord{record.uint32At(0), record.float32At(4)};
@@ -175,7 +175,7 @@ BlockFileResult readRlvBlocks(BoundedBinaryReader& reader, RlvFileContent& conte
             content.general = readRlvGeneralBlock(reader);
             break;
         case rlvFrameDistanceBlock:
-            content.frameDistances = readRlvFrameDistanceRecords(reader, header.count);
+            content.frameDistances = readRlvFrameDistanceMapping(reader, header.count);
             break;
         case rlvInfoBoxBlock:
             content.infoBoxes = readRlvInfoBoxes(reader, header.count);

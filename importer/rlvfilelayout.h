@@ -115,7 +115,8 @@ BlockHeader readPgmfBlockHeader(BoundedBinaryReader& reader);
 bool skipBlock(BoundedBinaryReader& reader, const BlockHeader& header);
 
 RlvGeneralRecord readRlvGeneralBlock(BoundedBinaryReader& reader);
-std::vector<RlvFrameDistanceRecord> readRlvFrameDistanceRecords(BoundedBinaryReader& reader, qint32 count);
+// The frame/distance records as stored; accumulateRlvMapping gives them distances.
+std::vector<RlvFrameDistanceRecord> readRlvFrameDistanceMapping(BoundedBinaryReader& reader, qint32 count);
 std::vector<RlvInfoBox> readRlvInfoBoxes(BoundedBinaryReader& reader, qint32 count);
 std::vector<RlvCourseSegmentRecord> readRlvCourseSegments(BoundedBinaryReader& reader, qint32 count);
 PgmfGeneralRecord readPgmfGeneralBlock(BoundedBinaryReader& reader);
