@@ -1,0 +1,50 @@
+#include "ride/abstractracestate.h"
+
+#include "model/reallifevideo.h"
+
+namespace velorin::ride {
+
+AbstractRaceState::~AbstractRaceState() = default;
+
+void AbstractRaceState::setStartTime(util::time::TimestampType startTime)
+{
+    m_startTime = startTime;
+    m_raceStatus = RUNNING;
+}
+
+const model::RacePositions& AbstractRaceState::emptyPositions()
+{
+    static const model::RacePositions empty;
+    return empty;
+}
+
+bool AbstractRaceState::arrivesLive(const Competitor& competitor)
+{
+    return competitor.isSelf() || competitor.isLive() || competitor.isCoach();
+}
+
+std::optional<model::RacePosition> AbstractRaceState::extrapolate(const model::RacePosition& last,
+                                                                  util::time::TimestampType t,
+                                                                  const RealLifeVideo& route)
+{
+    const auto gap = t - last.timestamp();
+    if (gap > extrapolationLimit)
+        return std::nullopt;
+    const double distance =
+        last.distance() + last.speed() * static_cast<double>(util::time::toMilliseconds(gap)) / 1000.0;
+    return model::RacePosition(t, distance, route.altitudeAt(distance), last.power(), last.speed(),
+                               route.geoPositionAt(distance));
+}
+
+model::RacePosition AbstractRaceState::storedPositionAfter(model::RacePositions::const_iterator current,
+                                                           const model::RacePositions& positions)
+{
+    const auto remaining = positions.end() - current;
+    if (remaining > 2)
+        return *(current + 2);
+    if (remaining == 2)
+        return *(current + 1);
+    return model::RacePosition();
+}
+
+} // namespace velorin::ride

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/competitor.h"
+#include "model/raceposition.h"
+#include "model/reallifevideo.h"
+
+#include <QColor>
+#include <QDate>
+
+// Small builders shared by the race tests: a straight route, positions at whole
+// milliseconds after a fixed race start, and one competitor of each kind.
+namespace racefixture {
+
+using velorin::model::RacePosition;
+using velorin::util::time::TimestampType;
+
+inline const TimestampType raceStart = velorin::util::time::timestampFromTicks(17'000'000'000'000'000);
+
+inline TimestampType atMs(std::int64_t ms)
+{
+    return raceStart + velorin::util::time::fromMilliseconds(ms);
+}
+
+inline TimestampType atSeconds(double seconds)
+{
+    return atMs(static_cast<std::int64_t>(seconds * 1000.0));
+}
+
+// A straight route heading east and climbing 1 m every 100 m.
+inline RealLifeVideo straightRoute(double length)
+{
+    const Profile profile(1, {ProfileEntry(0.0, 1.0, 100.0), ProfileEntry(length, 1.0, 100.0 + length / 100.0)});
+    const std::vector<GeoPosition> track{GeoPosition(0.0, 90.0, QGeoCoordinate(50.0, 6.0, 100.0)),
+                                         GeoPosition(length, 90.0, QGeoCoordinate(50.0, 6.0 + length * 1.4e-5))};
+    return RealLifeVideo(RideInformation("straight.rlv", "Straight", "", RideTypeTacx), {}, {}, {}, profile, {},
+                         track, {});
+}
+
+inline RacePosition position(std::int64_t ms, double distance, double speed = 8.0, int power = 200)
+{
+    return RacePosition(atMs(ms), distance, 100.0 + distance / 100.0, power, speed,
+                        GeoPosition(distance, GeoPosition::noBearing, QGeoCoordinate(50.0, 6.0 + distance * 1.4e-5)));
+}
+
+inline Competitor competitor(int id, int type, const QString& name = QString())
+{
+    return Competitor(id, name.isEmpty() ? QStringLiteral("C%1").arg(id) : name, 70.0, QDate(2026, 5, 1),
+                      QColor(Qt::blue), type);
+}
+
+inline Competitor rider() { return competitor(Competitor::selfId, Competitor::Self, "Me"); }
+inline Competitor recorded(int id) { return competitor(id, Competitor::Recorded); }
+inline Competitor live(int id) { return competitor(Competitor::liveIdOffset + id, Competitor::Live); }
+inline Competitor coach(int power)
+{
+    return competitor(Competitor::coachPacerId, Competitor::CoachPacer, QStringLiteral("Coach %1W").arg(power))
+        .withPower(power);
+}
+inline Competitor fastestLapPacer()
+{
+    return Competitor(Competitor::fastestLapPacerId, "Fastest lap", 70.0, QDate(2026, 5, 1), QColor("orangered"),
+                      Competitor::FastestLapPacer);
+}
+
+} // namespace racefixture
