@@ -26,6 +26,21 @@ inline TimestampType atSeconds(double seconds)
     return atMs(static_cast<std::int64_t>(seconds * 1000.0));
 }
 
+inline velorin::util::time::DurationType seconds(double s)
+{
+    return velorin::util::time::fromMilliseconds(static_cast<std::int64_t>(s * 1000.0));
+}
+
+// The time stamps of a history in whole milliseconds after an origin.
+inline std::vector<std::int64_t> millisecondsOf(const velorin::model::RacePositions& positions,
+                                                TimestampType origin = raceStart)
+{
+    std::vector<std::int64_t> result;
+    for (const auto& p : positions)
+        result.push_back(velorin::util::time::toMilliseconds(p.timestamp() - origin));
+    return result;
+}
+
 // A straight route heading east and climbing 1 m every 100 m.
 inline RealLifeVideo straightRoute(double length)
 {

@@ -14,14 +14,6 @@ namespace {
 
 const Course tenKilometres = Course::part(0.0, 10000.0);
 
-std::vector<std::int64_t> timesOf(const velorin::model::RacePositions& positions)
-{
-    std::vector<std::int64_t> ms;
-    for (const auto& p : positions)
-        ms.push_back(velorin::util::time::toMilliseconds(p.timestamp() - raceStart));
-    return ms;
-}
-
 using Points = std::vector<std::pair<std::int64_t, double>>;
 
 } // namespace
@@ -76,7 +68,7 @@ void LinearRaceStateTest::thinsToAboutOnePositionASecond()
     for (const auto& [ms, expected] : steps) {
         state.addRacePosition(someone, position(ms, distance));
         distance += 2.0;
-        QCOMPARE(timesOf(state.racePositions(someone)), expected);
+        QCOMPARE(millisecondsOf(state.racePositions(someone)), expected);
     }
     // The last entry is always the newest position.
     QCOMPARE(state.racePositions(someone).back().distance(), distance - 2.0);
@@ -91,7 +83,7 @@ void LinearRaceStateTest::riderStandingStillKeepsOnePositionThatMovesOn()
     state.addRacePosition(me, position(1000, 60.0));
     for (std::int64_t ms = 2000; ms <= 10000; ms += 1000)
         state.addRacePosition(me, position(ms, 60.0));
-    QCOMPARE(timesOf(state.racePositions(me)), (std::vector<std::int64_t>{0, 10000}));
+    QCOMPARE(millisecondsOf(state.racePositions(me)), (std::vector<std::int64_t>{0, 10000}));
 
     // A single stored position is replaced only by one with the same time stamp.
     LinearRaceState single(route, tenKilometres);

@@ -13,24 +13,11 @@ using velorin::util::time::DurationType;
 
 namespace {
 
-DurationType seconds(double s)
-{
-    return velorin::util::time::fromMilliseconds(static_cast<std::int64_t>(s * 1000.0));
-}
-
 std::vector<double> distancesOf(const RacePositions& positions)
 {
     std::vector<double> result;
     for (const auto& p : positions)
         result.push_back(p.distance());
-    return result;
-}
-
-std::vector<std::int64_t> millisecondsOf(const RacePositions& positions, TimestampType origin)
-{
-    std::vector<std::int64_t> result;
-    for (const auto& p : positions)
-        result.push_back(velorin::util::time::toMilliseconds(p.timestamp() - origin));
     return result;
 }
 

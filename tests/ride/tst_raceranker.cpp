@@ -15,11 +15,6 @@ using velorin::util::time::DurationType;
 
 namespace {
 
-DurationType seconds(double s)
-{
-    return velorin::util::time::fromMilliseconds(static_cast<std::int64_t>(s * 1000.0));
-}
-
 const RankingEntry& entryOf(const Ranking& ranking, const Competitor& c)
 {
     for (const auto& entry : ranking.entries()) {
