@@ -12,7 +12,10 @@ using util::time::TimestampType;
 using util::time::formatDurationTicks;
 
 LinearRaceState::LinearRaceState(const RealLifeVideo& route, const model::Course& course)
-    : m_route(route), m_course(course),
+    : m_route(route),
+      // Without a chosen course the whole route is ridden; its end of 0 would finish every
+      // competitor on its first metre.
+      m_finishDistance(course.type() == model::Course::NoCourse ? route.totalDistance() : course.endDistance()),
       m_ranker([this](const Competitor& c, TimestampType t) { return calculateCurrentPosition(c, t); },
                &m_positions, &m_finishTimes)
 {
@@ -30,7 +33,7 @@ void LinearRaceState::addRacePosition(const Competitor& competitor, const RacePo
 
     RacePositions& positions = m_positions[competitor];
     auto finish = m_finishTimes.try_emplace(competitor, notFinished).first;
-    if (position.distance() > m_course.endDistance() && finish->second == notFinished)
+    if (position.distance() > m_finishDistance && finish->second == notFinished)
         finish->second = position.timestamp();
 
     const std::size_t n = positions.size();
@@ -53,8 +56,8 @@ void LinearRaceState::setRacePositions(const Competitor& competitor, const RaceP
     TimestampType& finish = m_finishTimes[competitor];
     finish = notFinished;
     // A whole history crosses the end between two samples; the crossing is interpolated.
-    const RacePosition atEnd = model::positionAtDistance(positions, m_course.endDistance());
-    if (atEnd.distance() >= m_course.endDistance())
+    const RacePosition atEnd = model::positionAtDistance(positions, m_finishDistance);
+    if (atEnd.distance() >= m_finishDistance)
         finish = atEnd.timestamp();
 }
 
@@ -91,7 +94,7 @@ CompetitorPositions LinearRaceState::positionsAt(TimestampType t) const
         if (positions.empty())
             continue;
         // The coach has done its job once it is past the finish.
-        if (competitor.isCoach() && positions.back().distance() > m_course.endDistance())
+        if (competitor.isCoach() && positions.back().distance() > m_finishDistance)
             continue;
         auto current = std::prev(positions.end());
         if (!(arrivesLive(competitor) && t >= positions.back().timestamp()))

@@ -11,7 +11,8 @@ namespace velorin::ride {
 // passed the course end, and the ranking built from both.
 class LinearRaceState : public AbstractRaceState {
 public:
-    // Keeps its own handle of the route (copies share the route's data) and its own course.
+    // Keeps its own handle of the route (copies share the route's data) and the course's end,
+    // so nothing here depends on the caller's objects living on.
     LinearRaceState(const RealLifeVideo& route, const model::Course& course);
     ~LinearRaceState() override;
 
@@ -27,6 +28,8 @@ public:
                                                        util::time::TimestampType t) const override;
     void replaceCompetitor(const Competitor& held, const Competitor& updated) override;
 
+    // Where the course ends: its end distance, or the route's end when no course was chosen.
+    double finishDistance() const { return m_finishDistance; }
     // The largest time stamp while the competitor has not passed the course end.
     util::time::TimestampType finishTime(const Competitor& competitor) const;
 
@@ -39,7 +42,7 @@ private:
     RacePositionsByCompetitor m_positions;
     FinishTimes m_finishTimes;
     RealLifeVideo m_route;
-    model::Course m_course;
+    double m_finishDistance;
     LinearRaceRanker m_ranker;
 };
 

@@ -32,6 +32,7 @@ private slots:
     void finishTimes_data();
     void finishTimes();
     void finishTimeStaysAtTheFirstCrossing();
+    void withoutACourseTheRouteEndIsTheFinish();
 
     void currentPosition_data();
     void currentPosition();
@@ -152,6 +153,21 @@ void LinearRaceStateTest::finishTimeStaysAtTheFirstCrossing()
     // A new history starts the competitor unfinished again.
     state.setRacePositions(me, {position(0, 10.0)});
     QCOMPARE(state.finishTime(me), TimestampType::max());
+}
+
+void LinearRaceStateTest::withoutACourseTheRouteEndIsTheFinish()
+{
+    const RealLifeVideo route = straightRoute(5000.0);
+    LinearRaceState state(route, Course());
+    QCOMPARE(state.finishDistance(), 5000.0);
+    state.addRacePosition(rider(), position(0, 10.0));
+    state.setRacePositions(recorded(1), {position(0, 0.0), position(1000, 10.0)});
+    QCOMPARE(state.finishTime(rider()), TimestampType::max());
+    QCOMPARE(state.finishTime(recorded(1)), TimestampType::max());
+    state.addRacePosition(rider(), position(1000, 5001.0));
+    QCOMPARE(state.finishTime(rider()), atMs(1000));
+
+    QCOMPARE(LinearRaceState(route, Course::part(100.0, 2000.0)).finishDistance(), 2000.0);
 }
 
 void LinearRaceStateTest::currentPosition_data()
