@@ -53,11 +53,10 @@ void fill(State& state, int field, double lapLength)
 } // namespace
 
 // What the race does four times a second and once a second during a ride with a large field.
-static void linearPositionsAndRanking(benchmark::State& bench)
+template <typename State>
+void positionsAndRanking(benchmark::State& bench, State& state, double lapLength)
 {
-    const RealLifeVideo r = route(40000.0);
-    velorin::ride::LinearRaceState state(r, velorin::model::Course::part(0.0, 30000.0));
-    fill(state, static_cast<int>(bench.range(0)), 0.0);
+    fill(state, static_cast<int>(bench.range(0)), lapLength);
     const Competitor self = competitor(Competitor::selfId, Competitor::Self);
     TimestampType t = start;
     for (auto _ : bench) {
@@ -66,20 +65,20 @@ static void linearPositionsAndRanking(benchmark::State& bench)
         benchmark::DoNotOptimize(state.ranking(self, t));
     }
 }
+
+static void linearPositionsAndRanking(benchmark::State& bench)
+{
+    const RealLifeVideo r = route(40000.0);
+    velorin::ride::LinearRaceState state(r, velorin::model::Course::part(0.0, 30000.0));
+    positionsAndRanking(bench, state, 0.0);
+}
 BENCHMARK(linearPositionsAndRanking)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 static void loopPositionsAndRanking(benchmark::State& bench)
 {
     const RealLifeVideo r = route(5000.0);
     velorin::ride::LoopRaceState state(r, competitor(Competitor::fastestLapPacerId, Competitor::FastestLapPacer));
-    fill(state, static_cast<int>(bench.range(0)), 5000.0);
-    const Competitor self = competitor(Competitor::selfId, Competitor::Self);
-    TimestampType t = start;
-    for (auto _ : bench) {
-        t += velorin::util::time::fromMilliseconds(250);
-        benchmark::DoNotOptimize(state.positionsAt(t));
-        benchmark::DoNotOptimize(state.ranking(self, t));
-    }
+    positionsAndRanking(bench, state, 5000.0);
 }
 BENCHMARK(loopPositionsAndRanking)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
