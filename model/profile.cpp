@@ -37,8 +37,18 @@ double Profile::elevationGainBetween(double a, double b) const
 {
     if (m_entries.isEmpty())
         return 0.0;
-    const auto first = m_entries.entryAt(a);
-    const auto last = m_entries.entryAt(b);
+    // The lookup keeps the cursor's entry when the distance equals the next entry's key
+    // exactly. For a climb that tie matters: a course starting on a profile point would
+    // count the rise of the stretch before it, or one ending on a point would miss its
+    // last rise, depending on where the shared cursor happened to stand. Step onto the
+    // tied entry so the answer depends on the distances alone.
+    const auto settle = [this](auto it, double distance) {
+        if (it != m_entries.end() && it + 1 != m_entries.end() && (it + 1)->distance <= distance)
+            ++it;
+        return it;
+    };
+    const auto first = settle(m_entries.entryAt(a), a);
+    const auto last = settle(m_entries.entryAt(b), b);
     double gain = 0.0;
     for (auto it = first; it < last; ++it) {
         const double rise = (it + 1)->altitude - it->altitude;

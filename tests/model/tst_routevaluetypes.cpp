@@ -250,6 +250,17 @@ void RouteValueTypesTest::elevationGainCountsOnlyRises()
     QCOMPARE(profile.elevationGainBetween(-500.0, 1e6), 40.0);
     QCOMPARE(profile.elevationGainBetween(400.0, 900.0), 0.0);
     QCOMPARE(Profile().totalElevationGain(), 0.0);
+
+    // A course that starts or ends exactly on a profile point climbs the same wherever
+    // the shared lookup cursor stands: the cursor sits on the first entry here, so the
+    // start of 1000 m ties with the next key.
+    const Profile hill(1, {ProfileEntry(0.0, 5.0, 100.0), ProfileEntry(1000.0, 0.0, 150.0),
+                           ProfileEntry(5000.0, 0.0, 150.0)});
+    QCOMPARE(hill.elevationGainBetween(1000.0, 5000.0), 0.0);
+    QCOMPARE(hill.elevationGainBetween(0.0, 1000.0), 50.0);
+    hill.altitudeAt(4000.0);
+    QCOMPARE(hill.elevationGainBetween(0.0, 1000.0), 50.0);
+    QCOMPARE(hill.elevationGainBetween(1000.0, 5000.0), 0.0);
 }
 
 void RouteValueTypesTest::emptyProfileIsFlatAtZero()
