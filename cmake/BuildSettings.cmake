@@ -60,6 +60,8 @@ velorinox_build_setting(VELORINOX_CONTROL_FILE_KEY controlFileKey ""
     "Key of the encrypted control files, 64 hexadecimal digits")
 velorinox_build_setting(VELORINOX_CACHE_KEY cacheKey ""
     "Key of the encrypted catalogue cache, 64 hexadecimal digits")
+velorinox_build_setting(VELORINOX_SUPPORT_EMAIL supportEmail "support@velorin.invalid"
+    "Support address named to riders who send their logs by e-mail")
 velorinox_build_setting(VELORINOX_MAP_TILE_API_KEY mapTileApiKey ""
     "API key of the map-tile service")
 
