@@ -34,19 +34,8 @@ QDateTime fromDosDateTime(DosDateTime dos)
 
 namespace {
 
-void put16(QByteArray& out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void put32(QByteArray& out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
+using zip::put16;
+using zip::put32;
 
 bool isAscii(const QString& text)
 {
