@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/clock.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <map>
+#include <optional>
+
+class QNetworkReply;
+
+namespace velorin::network {
+class NetworkAccessManager;
+}
+
+namespace velorin::importer {
+
+// Fills the catalogue's control-file folder from the one archive that holds the control
+// files of all routes, so a fresh installation needs one request instead of one per route.
+// A folder that already holds control files is left alone. Whatever happens (skipped, done,
+// given up after three attempts) ready() follows once; the catalogue then downloads per
+// route what the folder still lacks.
+//
+// Lives on the GUI thread; the archive is unpacked and written on the shared thread pool.
+class BulkControlFilesDownloader : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int maxAttempts = 3;
+    static constexpr int attemptTimeoutMs = 120000;
+    static constexpr char archiveName[] = "all_controlfiles_vlrt.zip";
+    static constexpr char controlFileExtension[] = ".vlrt";
+
+    // The manager stays the caller's and must outlive the downloader.
+    BulkControlFilesDownloader(QString cacheDir, network::NetworkAccessManager* manager, QObject* parent = nullptr);
+    ~BulkControlFilesDownloader() override;
+
+    // The base URL of the control files at the service; a kickOff() that came before it
+    // runs now.
+    void setDownloadRoot(const QUrl& root);
+    // Starts the work once. Later calls re-emit ready() on the next turn of the event loop
+    // when the work is done, and do nothing while it runs.
+    void kickOff();
+
+    // Tests shorten the per-attempt time limit with this.
+    void setAttemptTimeout(int milliseconds) { m_attemptTimeoutMs = milliseconds; }
+
+    QUrl bulkZipUrl() const;
+    int cachedFileCount() const;
+
+    // The file name an archive entry is written under: the name of its last path component
+    // (either slash separates) up to its last dot, followed by ".vlrt". Empty when nothing
+    // usable is left, so no entry name can reach outside the folder.
+    static QString controlFileNameFor(const QString& entryName);
+    // Writes the extracted entries into the folder, each replacing its predecessor
+    // atomically. An entry that could not be extracted, has no usable name or cannot be
+    // written is skipped with a warning. Returns the number of files written.
+    static int extractControlFiles(const QString& folder,
+                                   const std::map<QString, std::optional<QByteArray>>& entries);
+
+signals:
+    // The folder is as complete as the bulk fetch could make it.
+    void ready();
+
+private:
+    void startDownload(int attempt);
+    void onReplyFinished(QNetworkReply* reply, int attempt, util::time::DurationType startedAt);
+    void handleZipReply(QNetworkReply* reply);
+    void onExtractionFinished(int written);
+    void emitReadyOnce();
+
+    QString m_cacheDir;
+    network::NetworkAccessManager* m_manager = nullptr;
+    QUrl m_downloadRoot;
+    bool m_deferred = false;
+    bool m_resolved = false;
+    bool m_started = false;
+    int m_attemptTimeoutMs = attemptTimeoutMs;
+};
+
+} // namespace velorin::importer
