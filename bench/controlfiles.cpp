@@ -1,0 +1,127 @@
+#include "core/zipwriter.h"
+#include "importer/bulkcontrolfilesdownloader.h"
+#include "importer/vlrtfileparser.h"
+#include "importer/ziparchive.h"
+
+#include <QBuffer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <benchmark/benchmark.h>
+
+#include <sodium.h>
+
+#include <cmath>
+
+namespace {
+
+QByteArray benchKey()
+{
+    if (sodium_init() < 0)
+        return {};
+    QByteArray key(velorin::importer::VlrtFileParser::keyLength, Qt::Uninitialized);
+    randombytes_buf(key.data(), size_t(key.size()));
+    return key;
+}
+
+void append32(QByteArray& bytes, quint32 value)
+{
+    char buffer[4];
+    qToLittleEndian(value, buffer);
+    bytes.append(buffer, 4);
+}
+
+// A route of one point a second, as the service sends it, with a surface change every
+// kilometre or so.
+QByteArray controlFileBody(int points, int sections)
+{
+    QByteArray body;
+    body.reserve(20 + 12 * (points + sections));
+    append32(body, velorin::importer::VlrtFileParser::magic);
+    body.append(char(1)).append(3, '\0');
+    append32(body, quint32(points));
+    append32(body, quint32(sections));
+    append32(body, 0);
+    for (int i = 0; i < points; ++i) {
+        append32(body, quint32(qint32(450000000 + i * 800 + 5000 * std::sin(i / 120.0))));
+        append32(body, quint32(qint32(60000000 + i * 300 + 5000 * std::cos(i / 90.0))));
+        append32(body, quint32(qint32(80000 + 30000 * std::sin(i / 1500.0))));
+    }
+    for (int i = 0; i < sections; ++i) {
+        append32(body, quint32(i * 100000));
+        body.append(char(i % 10)).append('\0');
+        body.append(4, '\0').append(2, '\0');
+    }
+    return body;
+}
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(seed);
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+// The bulk archive: sealed control files do not compress, so the entries are random bytes.
+QByteArray bulkArchive(int entries, int entrySize)
+{
+    QByteArray archive;
+    QBuffer buffer(&archive);
+    buffer.open(QIODevice::WriteOnly);
+    velorin::util::ZipWriter writer(&buffer);
+    for (int i = 0; i < entries; ++i)
+        writer.addFile(QStringLiteral("%1.vlrt").arg(i), randomBytes(entrySize, quint32(i)));
+    writer.close();
+    return archive;
+}
+
+} // namespace
+
+static void openAndDecodeControlFile(benchmark::State& state)
+{
+    const QByteArray key = benchKey();
+    const velorin::importer::VlrtFileParser parser(key, {}, {});
+    const QByteArray envelope = parser.encrypt(controlFileBody(int(state.range(0)), int(state.range(0) / 200)));
+    const RideInformation information;
+    for (auto _ : state) {
+        const auto body = velorin::importer::VlrtFileParser::parseBody(parser.decrypt(envelope), information);
+        benchmark::DoNotOptimize(body);
+    }
+    state.SetBytesProcessed(state.iterations() * envelope.size());
+}
+BENCHMARK(openAndDecodeControlFile)->Arg(3600)->Arg(36000)->Unit(benchmark::kMicrosecond);
+
+static void buildRouteFromControlFile(benchmark::State& state)
+{
+    const QByteArray key = benchKey();
+    const velorin::importer::VlrtFileParser parser(key, {}, {});
+    const QByteArray envelope = parser.encrypt(controlFileBody(int(state.range(0)), int(state.range(0) / 200)));
+    const RideInformation information(QStringLiteral("Bench.vlrt"), QStringLiteral("Bench"), QString(), RideTypeWeb);
+    const std::vector<VideoInformation> videos{
+        VideoInformation::fromUrlRateAndSize(QUrl(QStringLiteral("https://cdn.invalid/Bench.mp4")), 30.0, 0)};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parser.parseControlFile(information, envelope, videos));
+}
+BENCHMARK(buildRouteFromControlFile)->Arg(3600)->Unit(benchmark::kMillisecond);
+
+// Unpacking and writing the archive of all control files, as the background task does it.
+static void unpackBulkArchive(benchmark::State& state)
+{
+    const QByteArray archive = bulkArchive(int(state.range(0)), 40000);
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        QByteArray copy = archive;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        const int written = velorin::importer::BulkControlFilesDownloader::extractControlFiles(
+            folder.path(), velorin::importer::zipToEntryMap(buffer, QStringLiteral(".vlrt")));
+        benchmark::DoNotOptimize(written);
+    }
+    state.SetBytesProcessed(state.iterations() * archive.size());
+}
+BENCHMARK(unpackBulkArchive)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
