@@ -22,6 +22,8 @@ endmacro()
 
 velorinox_build_setting(VELORINOX_ORGANISATION_DOMAIN organisationDomain "com.velorinmotionlabs"
     "The maker's domain in reverse-domain form")
+velorinox_build_setting(VELORINOX_WEBSITE website "https://www.velorin.invalid"
+    "The product's website, named as creator in the activity files the program writes")
 velorinox_build_setting(VELORINOX_API_HOST apiHost "https://api.invalid"
     "Base address of the maker's production web API (scheme and host, no path)")
 velorinox_build_setting(VELORINOX_STAGING_API_HOST stagingApiHost "https://staging-api.invalid"

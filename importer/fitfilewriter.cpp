@@ -1,0 +1,432 @@
+#include "importer/fitfilewriter.h"
+
+#include "importer/fitprotocol.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace velorin::importer {
+
+using model::ActivitySample;
+
+namespace {
+
+// Local message types as the file uses them.
+enum LocalType : std::uint8_t {
+    localFileId = 0,
+    localEvent = 1,
+    localRecord = 2,
+    localLap = 3,
+    localSession = 4,
+    localActivity = 5,
+    localHrv = 6,
+};
+
+constexpr std::uint8_t fileTypeActivity = 4;
+constexpr std::uint16_t manufacturerDevelopment = 255;
+constexpr std::uint8_t eventTimer = 0;
+constexpr std::uint8_t eventActivity = 26;
+constexpr std::uint8_t eventTypeStart = 0;
+constexpr std::uint8_t eventTypeStop = 1;
+constexpr std::uint8_t eventTypeStopAll = 4;
+constexpr std::uint8_t sportCycling = 2;
+constexpr std::uint8_t subSportGeneric = 0;
+constexpr std::uint8_t activityTypeManual = 0;
+constexpr int rrIntervalsPerHrvMessage = 5;
+constexpr int recordSize = 26;
+
+// A field of a data message together with its value; a message is written from these so
+// that its definition and its data can never disagree.
+struct FieldValue {
+    FitFieldDefinition definition;
+    std::uint64_t value = 0;
+};
+
+constexpr FieldValue field(std::uint8_t number, std::uint8_t size, std::uint8_t baseType, std::uint64_t value)
+{
+    return FieldValue{FitFieldDefinition{number, size, baseType}, value};
+}
+
+void appendLittleEndian(QByteArray& buffer, std::uint64_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        buffer.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+template <typename Fields>
+std::vector<FitFieldDefinition> definitionsOf(const Fields& fields)
+{
+    std::vector<FitFieldDefinition> definitions;
+    definitions.reserve(fields.size());
+    for (const FieldValue& value : fields)
+        definitions.push_back(value.definition);
+    return definitions;
+}
+
+template <typename Fields>
+void appendData(QByteArray& buffer, std::uint8_t localType, const Fields& fields)
+{
+    buffer.append(static_cast<char>(localType & fit::localTypeMask));
+    for (const FieldValue& value : fields)
+        appendLittleEndian(buffer, value.value, value.definition.size);
+}
+
+std::uint8_t limitToUint8(std::int64_t value)
+{
+    return static_cast<std::uint8_t>(std::clamp<std::int64_t>(value, 0, fit::maximumUint8));
+}
+
+std::uint16_t limitToUint16(std::int64_t value)
+{
+    return static_cast<std::uint16_t>(std::clamp<std::int64_t>(value, 0, fit::maximumUint16));
+}
+
+std::uint32_t limitToUint32(double value)
+{
+    constexpr double maximum = std::numeric_limits<std::uint32_t>::max() - 1;
+    if (!(value > 0.0))
+        return 0;
+    return value >= maximum ? static_cast<std::uint32_t>(maximum) : static_cast<std::uint32_t>(std::llround(value));
+}
+
+std::int64_t roundedMean(double sum, std::int64_t count)
+{
+    return std::llround(sum / static_cast<double>(count));
+}
+
+std::uint32_t sampleTimestamp(std::int64_t startMsecs, const ActivitySample& sample)
+{
+    return fit::toTimestamp(startMsecs + sample.timeMs());
+}
+
+std::array<FieldValue, 10> recordFields(std::int64_t startMsecs, const ActivitySample& sample)
+{
+    std::uint32_t latitude = static_cast<std::uint32_t>(fit::invalidSint32);
+    std::uint32_t longitude = static_cast<std::uint32_t>(fit::invalidSint32);
+    if (sample.geoPosition().isValid()) {
+        latitude = static_cast<std::uint32_t>(fit::toSemicircles(sample.geoPosition().latitude()));
+        longitude = static_cast<std::uint32_t>(fit::toSemicircles(sample.geoPosition().longitude()));
+    }
+    const int heartRate = sample.heartRate();
+    const int cadence = sample.cadence();
+    const int power = sample.power();
+    const int balance = sample.pedalBalance();
+    return {
+        field(253, 4, fit::baseUint32, sampleTimestamp(startMsecs, sample)),
+        field(0, 4, fit::baseSint32, latitude),
+        field(1, 4, fit::baseSint32, longitude),
+        field(2, 2, fit::baseUint16, fit::encodeAltitude(sample.altitude())),
+        field(3, 1, fit::baseUint8, heartRate < 1 ? fit::invalidUint8 : limitToUint8(heartRate)),
+        field(4, 1, fit::baseUint8, cadence < 0 ? fit::invalidUint8 : limitToUint8(cadence)),
+        field(5, 4, fit::baseUint32, limitToUint32(sample.distanceTravelled() * fit::distanceScale)),
+        field(6, 2, fit::baseUint16, fit::clampToUint16(sample.speed() * fit::speedScale)),
+        field(7, 2, fit::baseUint16, power < 0 ? fit::invalidUint16 : limitToUint16(power)),
+        // The record carries the right leg's share, flagged as the right one.
+        field(30, 1, fit::baseUint8,
+              balance >= 0 && balance <= 100 ? fit::balanceRightFlag + (100 - balance) : fit::invalidUint8),
+    };
+}
+
+std::array<FieldValue, 5> fileIdFields(std::uint32_t timeCreated)
+{
+    return {
+        field(0, 1, fit::baseEnum, fileTypeActivity),
+        field(1, 2, fit::baseUint16, manufacturerDevelopment),
+        field(2, 2, fit::baseUint16, 0),
+        field(3, 4, fit::baseUint32z, 1),
+        field(4, 4, fit::baseUint32, timeCreated),
+    };
+}
+
+std::array<FieldValue, 3> eventFields(std::uint32_t timestamp, std::uint8_t eventType)
+{
+    return {
+        field(253, 4, fit::baseUint32, timestamp),
+        field(0, 1, fit::baseEnum, eventTimer),
+        field(1, 1, fit::baseEnum, eventType),
+    };
+}
+
+std::array<FieldValue, 15> lapFields(const FitSummary& summary)
+{
+    return {
+        field(253, 4, fit::baseUint32, summary.endTimestamp),
+        field(2, 4, fit::baseUint32, summary.startTimestamp),
+        field(7, 4, fit::baseUint32, summary.elapsedMs),
+        field(8, 4, fit::baseUint32, summary.elapsedMs),
+        field(9, 4, fit::baseUint32, summary.distance),
+        field(13, 2, fit::baseUint16, summary.averageSpeed),
+        field(14, 2, fit::baseUint16, summary.maximumSpeed),
+        field(19, 2, fit::baseUint16, summary.averagePower),
+        field(20, 2, fit::baseUint16, summary.maximumPower),
+        field(15, 1, fit::baseUint8, summary.averageHeartRate),
+        field(16, 1, fit::baseUint8, summary.maximumHeartRate),
+        field(17, 1, fit::baseUint8, summary.averageCadence),
+        field(18, 1, fit::baseUint8, summary.maximumCadence),
+        field(21, 2, fit::baseUint16, summary.totalAscent),
+        field(22, 2, fit::baseUint16, summary.totalDescent),
+    };
+}
+
+std::uint16_t sessionBalance(int averagePedalBalance)
+{
+    if (averagePedalBalance < 0)
+        return fit::invalidUint16;
+    const auto rightShare = static_cast<std::uint16_t>((100 - averagePedalBalance) * 100);
+    return static_cast<std::uint16_t>((rightShare & fit::balance100Mask) | fit::balance100RightFlag);
+}
+
+std::array<FieldValue, 20> sessionFields(const FitSummary& summary, std::uint16_t lapCount)
+{
+    return {
+        field(253, 4, fit::baseUint32, summary.endTimestamp),
+        field(2, 4, fit::baseUint32, summary.startTimestamp),
+        field(5, 1, fit::baseEnum, sportCycling),
+        field(6, 1, fit::baseEnum, subSportGeneric),
+        field(7, 4, fit::baseUint32, summary.elapsedMs),
+        field(8, 4, fit::baseUint32, summary.elapsedMs),
+        field(9, 4, fit::baseUint32, summary.distance),
+        field(14, 2, fit::baseUint16, summary.averageSpeed),
+        field(15, 2, fit::baseUint16, summary.maximumSpeed),
+        field(20, 2, fit::baseUint16, summary.averagePower),
+        field(21, 2, fit::baseUint16, summary.maximumPower),
+        field(16, 1, fit::baseUint8, summary.averageHeartRate),
+        field(17, 1, fit::baseUint8, summary.maximumHeartRate),
+        field(18, 1, fit::baseUint8, summary.averageCadence),
+        field(19, 1, fit::baseUint8, summary.maximumCadence),
+        field(22, 2, fit::baseUint16, summary.totalAscent),
+        field(23, 2, fit::baseUint16, summary.totalDescent),
+        // The session's left/right balance is field 37; field 30 of a session is the
+        // longitude of its bounding box, which the services would read as a coordinate.
+        field(37, 2, fit::baseUint16, sessionBalance(summary.averagePedalBalance)),
+        field(26, 2, fit::baseUint16, lapCount),
+        field(25, 2, fit::baseUint16, 0),
+    };
+}
+
+std::array<FieldValue, 6> activityFields(const FitSummary& summary)
+{
+    return {
+        field(253, 4, fit::baseUint32, summary.endTimestamp),
+        field(0, 4, fit::baseUint32, summary.elapsedMs),
+        field(1, 2, fit::baseUint16, 1),
+        field(2, 1, fit::baseEnum, activityTypeManual),
+        field(3, 1, fit::baseEnum, eventActivity),
+        field(4, 1, fit::baseEnum, eventTypeStop),
+    };
+}
+
+void appendHrvMessages(QByteArray& buffer, const std::vector<std::uint16_t>& rrIntervals)
+{
+    FitFileWriter::writeDefinition(buffer, localHrv, fit::hrvMessage,
+                                   {FitFieldDefinition{0, 2 * rrIntervalsPerHrvMessage, fit::baseUint16}});
+    for (std::size_t i = 0; i < rrIntervals.size(); i += rrIntervalsPerHrvMessage) {
+        buffer.append(static_cast<char>(localHrv));
+        for (std::size_t k = i; k < i + rrIntervalsPerHrvMessage; ++k)
+            appendLittleEndian(buffer, k < rrIntervals.size() ? rrIntervals[k] : fit::invalidUint16, 2);
+    }
+}
+
+constexpr std::array<std::uint16_t, 16> crcTable = {
+    0x0000, 0xCC01, 0xD801, 0x1400, 0xF001, 0x3C00, 0x2800, 0xE401,
+    0xA001, 0x6C00, 0x7800, 0xB401, 0x5000, 0x9C01, 0x8801, 0x4400,
+};
+
+std::uint16_t crcStep(std::uint16_t crc, std::uint8_t byte)
+{
+    std::uint16_t tmp = crcTable[crc & 0xF];
+    crc = (crc >> 4) & 0x0FFF;
+    crc = crc ^ tmp ^ crcTable[byte & 0xF];
+    tmp = crcTable[crc & 0xF];
+    crc = (crc >> 4) & 0x0FFF;
+    return crc ^ tmp ^ crcTable[(byte >> 4) & 0xF];
+}
+
+} // namespace
+
+std::uint32_t FitFileWriter::toFitTimestamp(const QDateTime& dateTime)
+{
+    return fit::toTimestamp(dateTime.toMSecsSinceEpoch());
+}
+
+std::uint16_t FitFileWriter::crc16(const QByteArray& bytes, qsizetype first, qsizetype count)
+{
+    const qsizetype begin = std::clamp<qsizetype>(first, 0, bytes.size());
+    const qsizetype end = begin + std::clamp<qsizetype>(count, 0, bytes.size() - begin);
+    std::uint16_t crc = 0;
+    for (qsizetype i = begin; i < end; ++i)
+        crc = crcStep(crc, static_cast<std::uint8_t>(bytes[i]));
+    return crc;
+}
+
+void FitFileWriter::writeDefinition(QByteArray& buffer, std::uint8_t localType, std::uint16_t globalMessage,
+                                    const std::vector<FitFieldDefinition>& fields)
+{
+    buffer.append(static_cast<char>(fit::definitionHeader | (localType & fit::localTypeMask)));
+    buffer.append('\0'); // reserved
+    buffer.append('\0'); // little-endian
+    appendLittleEndian(buffer, globalMessage, 2);
+    buffer.append(static_cast<char>(fields.size()));
+    for (const FitFieldDefinition& definition : fields) {
+        buffer.append(static_cast<char>(definition.number));
+        buffer.append(static_cast<char>(definition.size));
+        buffer.append(static_cast<char>(definition.baseType));
+    }
+}
+
+FitSummary FitFileWriter::summarize(const QDateTime& startTime, const std::vector<ActivitySample>& samples)
+{
+    FitSummary summary;
+    if (samples.empty()) {
+        summary.averageHeartRate = fit::invalidUint8;
+        summary.maximumHeartRate = fit::invalidUint8;
+        summary.averageCadence = fit::invalidUint8;
+        return summary;
+    }
+    const std::int64_t startMsecs = startTime.toMSecsSinceEpoch();
+    const ActivitySample& first = samples.front();
+    const ActivitySample& last = samples.back();
+    summary.startTimestamp = sampleTimestamp(startMsecs, first);
+    summary.endTimestamp = sampleTimestamp(startMsecs, last);
+
+    const std::int64_t elapsedMs = std::max<std::int64_t>(0, last.timeMs() - first.timeMs());
+    summary.elapsedMs = static_cast<std::uint32_t>(std::min<std::int64_t>(elapsedMs, fit::invalidUint32 - 1));
+    const double distance = std::max(0.0, last.distanceTravelled() - first.distanceTravelled());
+    summary.distance = limitToUint32(distance * fit::distanceScale);
+    const double elapsedSeconds = static_cast<double>(elapsedMs) / 1000.0;
+    summary.averageSpeed = elapsedSeconds > 0.0 ? fit::clampToUint16(distance / elapsedSeconds * fit::speedScale) : 0;
+
+    double maximumSpeed = 0.0;
+    double powerSum = 0.0;
+    int maximumPower = 0;
+    double ascent = 0.0;
+    double descent = 0.0;
+    double heartRateSum = 0.0;
+    std::int64_t heartRateCount = 0;
+    int maximumHeartRate = 0;
+    double cadenceSum = 0.0;
+    int maximumCadence = 0;
+    double balanceSum = 0.0;
+    std::int64_t balanceCount = 0;
+    const ActivitySample* previous = nullptr;
+    for (const ActivitySample& sample : samples) {
+        maximumSpeed = std::max(maximumSpeed, sample.speed());
+        powerSum += std::max(0, sample.power());
+        maximumPower = std::max(maximumPower, sample.power());
+        if (sample.heartRate() > 0) {
+            heartRateSum += sample.heartRate();
+            ++heartRateCount;
+            maximumHeartRate = std::max(maximumHeartRate, sample.heartRate());
+        }
+        cadenceSum += std::max(0, sample.cadence());
+        maximumCadence = std::max(maximumCadence, sample.cadence());
+        if (sample.pedalBalance() >= 0) {
+            balanceSum += sample.pedalBalance();
+            ++balanceCount;
+        }
+        if (previous) {
+            const double change = sample.altitude() - previous->altitude();
+            if (change > 0.0)
+                ascent += change;
+            else if (change < 0.0)
+                descent -= change;
+        }
+        previous = &sample;
+    }
+    const auto count = static_cast<std::int64_t>(samples.size());
+    summary.maximumSpeed = fit::clampToUint16(maximumSpeed * fit::speedScale);
+    // A glitching power meter can report more than 16 bits hold; the average is limited
+    // like the maximum rather than wrapping round to a small figure.
+    summary.averagePower = limitToUint16(roundedMean(powerSum, count));
+    summary.maximumPower = limitToUint16(maximumPower);
+    summary.totalAscent = fit::clampToUint16(std::round(ascent));
+    summary.totalDescent = fit::clampToUint16(std::round(descent));
+    summary.averageHeartRate =
+        heartRateCount > 0 ? limitToUint8(roundedMean(heartRateSum, heartRateCount)) : fit::invalidUint8;
+    summary.maximumHeartRate = heartRateCount > 0 ? limitToUint8(maximumHeartRate) : fit::invalidUint8;
+    summary.averageCadence = limitToUint8(roundedMean(cadenceSum, count));
+    summary.maximumCadence = limitToUint8(maximumCadence);
+    summary.averagePedalBalance =
+        balanceCount > 0 ? static_cast<int>(roundedMean(balanceSum, balanceCount)) : -1;
+    return summary;
+}
+
+QByteArray FitFileWriter::encode(const ActivityFile& activity)
+{
+    std::size_t sampleCount = 0;
+    for (const ActivitySegment& segment : activity.segments())
+        sampleCount += segment.samples.size();
+    if (sampleCount == 0)
+        return QByteArray();
+
+    const std::vector<ActivitySample> samples = activity.allSamples();
+    const QDateTime& startTime = activity.startTime();
+    const std::int64_t startMsecs = startTime.toMSecsSinceEpoch();
+    const FitSummary summary = summarize(startTime, samples);
+
+    QByteArray messages;
+    messages.reserve(static_cast<qsizetype>(sampleCount) * recordSize + 1024
+                     + static_cast<qsizetype>(activity.rrIntervals().size()) * 3);
+
+    const auto fileId = fileIdFields(toFitTimestamp(startTime));
+    writeDefinition(messages, localFileId, fit::fileIdMessage, definitionsOf(fileId));
+    appendData(messages, localFileId, fileId);
+
+    const auto start = eventFields(summary.startTimestamp, eventTypeStart);
+    writeDefinition(messages, localEvent, fit::eventMessage, definitionsOf(start));
+    appendData(messages, localEvent, start);
+
+    writeDefinition(messages, localRecord, fit::recordMessage, definitionsOf(recordFields(0, ActivitySample())));
+    for (const ActivitySample& sample : samples)
+        appendData(messages, localRecord, recordFields(startMsecs, sample));
+
+    appendData(messages, localEvent, eventFields(summary.endTimestamp, eventTypeStopAll));
+
+    if (!activity.rrIntervals().empty())
+        appendHrvMessages(messages, activity.rrIntervals());
+
+    writeDefinition(messages, localLap, fit::lapMessage, definitionsOf(lapFields(summary)));
+    std::uint16_t lapCount = 0;
+    for (const ActivitySegment& segment : activity.segments()) {
+        if (segment.samples.empty())
+            continue;
+        appendData(messages, localLap, lapFields(summarize(startTime, segment.samples)));
+        ++lapCount;
+    }
+
+    const auto session = sessionFields(summary, std::max<std::uint16_t>(lapCount, 1));
+    writeDefinition(messages, localSession, fit::sessionMessage, definitionsOf(session));
+    appendData(messages, localSession, session);
+
+    const auto closing = activityFields(summary);
+    writeDefinition(messages, localActivity, fit::activityMessage, definitionsOf(closing));
+    appendData(messages, localActivity, closing);
+
+    QByteArray file;
+    file.reserve(fit::headerSize + messages.size() + fit::crcSize);
+    file.append(static_cast<char>(fit::headerSize));
+    file.append(static_cast<char>(fit::protocolVersion));
+    appendLittleEndian(file, fit::profileVersion, 2);
+    appendLittleEndian(file, static_cast<std::uint64_t>(messages.size()), 4);
+    file.append(".FIT", 4);
+    appendLittleEndian(file, crc16(file, 0, 12), 2);
+    file.append(messages);
+    appendLittleEndian(file, crc16(file, 0, file.size()), 2);
+    return file;
+}
+
+bool FitFileWriter::writeFit(const ActivityFile& activity, QIODevice* device)
+{
+    if (!device)
+        return false;
+    const QByteArray bytes = encode(activity);
+    if (bytes.isEmpty())
+        return false;
+    return device->write(bytes) == bytes.size();
+}
+
+} // namespace velorin::importer

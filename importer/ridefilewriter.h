@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/activityfile.h"
+#include "model/activitysample.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class QIODevice;
+class QXmlStreamWriter;
+
+namespace velorin::importer {
+
+// Writes a recorded ride as a TCX document (Training Center database, version 2) and
+// names the file a saved ride gets. Keeps no state: the ride saver and the uploaders call
+// it from worker threads, several at once.
+class RideFileWriter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RideFileWriter(QObject* parent = nullptr);
+
+    // Writes the document into a device open for writing; false when the device failed a
+    // write. The caller logs its own message.
+    static bool writeTcx(const ActivityFile& activity, QIODevice* device);
+    // The full path of a ride's TCX file in the rider's ride folder, which is created when
+    // missing. The name keeps the route's name but can never leave that folder. The FIT file
+    // lies beside it, named the same with ".fit".
+    static QString tcxFileName(const QString& rideName, const QDateTime& startTime);
+    // UTC, "yyyy-MM-ddTHH:mm:ssZ", or with three digits of milliseconds before the "Z".
+    static QString formatTime(const QDateTime& dateTime, bool withMilliseconds);
+
+private:
+    static void writeLap(QXmlStreamWriter& writer, const ActivityFile& activity, int index);
+    static void writeTrackpoint(QXmlStreamWriter& writer, const QDateTime& startTime,
+                                const model::ActivitySample& sample);
+    static void writeCreator(QXmlStreamWriter& writer);
+    static void writeAuthor(QXmlStreamWriter& writer);
+};
+
+} // namespace velorin::importer

@@ -1,0 +1,251 @@
+#include "importer/tcxfilereader.h"
+
+#include "core/logging.h"
+#include "importer/stationarylaps.h"
+#include "importer/xmlhelpers.h"
+
+#include <QFile>
+#include <QGeoCoordinate>
+#include <QStringDecoder>
+
+namespace velorin::importer {
+
+using model::ActivitySample;
+
+namespace {
+
+// What one activity's reading carries from trackpoint to trackpoint.
+struct TcxReading {
+    QXmlStreamReader& reader;
+    double startDistance = 0.0;
+    // The first valid trackpoint time of the activity; sample times count from it.
+    QDateTime reference;
+};
+
+bool isEndOf(const QXmlStreamReader& reader, QXmlStreamReader::TokenType token, QLatin1String name)
+{
+    return token == QXmlStreamReader::EndElement && reader.name() == name;
+}
+
+double decimal(const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+int integer(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+
+QString elementText(QXmlStreamReader& reader)
+{
+    return reader.readElementText();
+}
+
+void readTcxPosition(QXmlStreamReader& reader, ActivitySample& sample)
+{
+    double latitude = 0.0;
+    double longitude = 0.0;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("LatitudeDegrees"))
+            latitude = decimal(elementText(reader));
+        else if (reader.name() == QLatin1String("LongitudeDegrees"))
+            longitude = decimal(elementText(reader));
+        else
+            reader.skipCurrentElement();
+    }
+    sample.setGeoPosition(GeoPosition(0.0, GeoPosition::noBearing, QGeoCoordinate(latitude, longitude)));
+}
+
+void readTcxHeartRate(QXmlStreamReader& reader, ActivitySample& sample)
+{
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("Value"))
+            sample.setHeartRate(integer(elementText(reader)));
+        else
+            reader.skipCurrentElement();
+    }
+}
+
+void readTcxExtensions(QXmlStreamReader& reader, ActivitySample& sample)
+{
+    sample.setSpeed(0.0).setPower(0);
+    while (reader.readNextStartElement()) {
+        if (reader.name() != QLatin1String("TPX")) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        while (reader.readNextStartElement()) {
+            if (reader.name() == QLatin1String("Speed"))
+                sample.setSpeed(decimal(elementText(reader)));
+            else if (reader.name() == QLatin1String("Watts"))
+                sample.setPower(integer(elementText(reader)));
+            else
+                reader.skipCurrentElement();
+        }
+    }
+}
+
+ActivitySample readTcxTrackpoint(TcxReading& reading)
+{
+    QXmlStreamReader& reader = reading.reader;
+    ActivitySample sample;
+    while (reader.readNextStartElement()) {
+        const QStringView name = reader.name();
+        if (name == QLatin1String("Time")) {
+            const QDateTime time = parseTcxTime(reader);
+            if (reading.reference.isValid()) {
+                sample.setTimeMs(time.isValid() ? reading.reference.msecsTo(time) : 0);
+            } else {
+                reading.reference = time;
+                sample.setTimeMs(0);
+            }
+        } else if (name == QLatin1String("AltitudeMeters")) {
+            sample.setAltitude(decimal(elementText(reader)));
+        } else if (name == QLatin1String("DistanceMeters")) {
+            const double distance = decimal(elementText(reader));
+            sample.setDistanceTravelled(distance).setDistanceOnTrack(distance + reading.startDistance);
+        } else if (name == QLatin1String("Cadence")) {
+            sample.setCadence(integer(elementText(reader)));
+        } else if (name == QLatin1String("HeartRateBpm")) {
+            readTcxHeartRate(reader, sample);
+        } else if (name == QLatin1String("Extensions")) {
+            readTcxExtensions(reader, sample);
+        } else if (name == QLatin1String("Position")) {
+            readTcxPosition(reader, sample);
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+    return sample;
+}
+
+ActivitySegment readTcxLap(TcxReading& reading)
+{
+    QXmlStreamReader& reader = reading.reader;
+    ActivitySegment segment;
+    segment.trigger = ActivitySegment::LOCATION;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (isEndOf(reader, token, QLatin1String("Lap")))
+            break;
+        if (isXmlElementNamed(token, reader, QStringLiteral("TriggerMethod"))) {
+            if (elementText(reader).toLower() == QLatin1String("manual"))
+                segment.trigger = ActivitySegment::MANUAL;
+        } else if (isXmlElementNamed(token, reader, QStringLiteral("Trackpoint"))) {
+            ActivitySample sample = readTcxTrackpoint(reading);
+            // A repeated or backward time would break the order every user of a lap relies on.
+            if (segment.samples.empty() || sample.timeMs() > segment.samples.back().timeMs())
+                segment.samples.push_back(std::move(sample));
+        }
+    }
+    return segment;
+}
+
+ActivityFile readTcxActivityBody(TcxReading& reading)
+{
+    QXmlStreamReader& reader = reading.reader;
+    QDateTime startTime;
+    std::vector<ActivitySegment> laps;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (isEndOf(reader, token, QLatin1String("Activity")))
+            break;
+        if (isXmlElementNamed(token, reader, QStringLiteral("Id"))) {
+            startTime = QDateTime::fromString(elementText(reader), Qt::ISODate);
+        } else if (isXmlElementNamed(token, reader, QStringLiteral("Lap"))) {
+            ActivitySegment lap = readTcxLap(reading);
+            if (!lap.samples.empty())
+                laps.push_back(std::move(lap));
+        }
+    }
+    if (laps.empty()) {
+        qCWarning(lcRide, "Activity file for activity %s does not contain any data",
+                  qPrintable(startTime.toString(Qt::ISODate)));
+    }
+    classifyStationaryLaps(laps);
+    ActivityFile activity(QString(), QString(), startTime, true);
+    activity.setSegments(std::move(laps));
+    return activity;
+}
+
+// UTF-8 unless the file begins with a UTF-16 or UTF-32 byte-order mark; the declaration's
+// encoding is not trusted.
+QString documentText(const QByteArray& bytes)
+{
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes);
+    QStringDecoder decoder(encoding && *encoding != QStringConverter::Latin1 ? *encoding : QStringConverter::Utf8);
+    return decoder.decode(bytes);
+}
+
+} // namespace
+
+QDateTime parseTcxTime(QXmlStreamReader& reader)
+{
+    const QString text = reader.readElementText();
+    // Date and time are parsed apart and joined as UTC, so the local zone's gaps and
+    // repeats never bend a time.
+    const qsizetype separator = text.indexOf(QLatin1Char('T'));
+    if (separator < 0)
+        return QDateTime();
+    const QDate date = QDate::fromString(text.left(separator), QStringLiteral("yyyy-MM-dd"));
+    const QString clock = text.mid(separator + 1);
+    QTime time = QTime::fromString(clock, QStringLiteral("HH:mm:ss.zzz'Z'"));
+    if (!time.isValid())
+        time = QTime::fromString(clock, QStringLiteral("HH:mm:ss'Z'"));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
+}
+
+ActivityFile readTcxActivityElement(const QString& text, double startDistance)
+{
+    QXmlStreamReader reader(text);
+    reader.readNext();
+    if (reader.atEnd()) {
+        qCWarning(lcRide, "TCX at end when openend. Error is %s", qPrintable(reader.errorString()));
+        return ActivityFile();
+    }
+    while (!isXmlElementNamed(reader.tokenType(), reader, QStringLiteral("Activity"))) {
+        if (reader.atEnd()) {
+            qCWarning(lcRide) << "Could not find Activity in xml file.";
+            return ActivityFile();
+        }
+        reader.readNext();
+    }
+    TcxReading reading{reader, startDistance, QDateTime()};
+    return readTcxActivityBody(reading);
+}
+
+ActivityFile readTcxActivity(const ActivitySummary& summary)
+{
+    const QString& path = summary.activityFilePath();
+    qCDebug(lcRide) << "Trying to open TCX file" << path;
+    QFile file(path);
+    if (!file.exists()) {
+        qCWarning(lcRide, "TCX file [%s] does not exist.", path.toLocal8Bit().constData());
+        return ActivityFile();
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcRide, "Cannot open TCX file [%s] for reading.", path.toLocal8Bit().constData());
+        return ActivityFile();
+    }
+    ActivityFile activity = readTcxActivityElement(documentText(file.readAll()), summary.startDistance());
+    activity.setName(summary.rideName());
+    activity.setDescription(summary.courseName());
+    return activity;
+}
+
+RideFileSamples readTcxRideFile(const QString& path, double startDistance)
+{
+    ActivitySummary summary;
+    summary.setActivityFilePath(path).setStartDistance(startDistance);
+    const ActivityFile activity = readTcxActivity(summary);
+    return RideFileSamples{activity.startTime(), activity.allSamples()};
+}
+
+} // namespace velorin::importer

@@ -1,0 +1,512 @@
+#include "activityfixtures.h"
+
+#include "buildsettings.h"
+#include "core/buildversion.h"
+#include "core/velorinsettings.h"
+#include "importer/ridefilewriter.h"
+#include "importer/tcxfilereader.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+#include <QTest>
+#include <QTimeZone>
+#include <QXmlStreamReader>
+
+using velorin::importer::readTcxActivity;
+using velorin::importer::readTcxActivityElement;
+using velorin::importer::readTcxRideFile;
+using velorin::importer::RideFileWriter;
+using velorin::model::ActivitySample;
+using velorin::test::activityOf;
+using velorin::test::LogCapture;
+using velorin::test::movingActivity;
+using velorin::test::movingSample;
+using velorin::test::referenceSample;
+using velorin::test::rideStart;
+using velorin::test::sampleCounts;
+using velorin::test::sampleTimes;
+using velorin::test::standingSample;
+using velorin::test::TempEnvironment;
+
+namespace {
+
+QString tcxOf(const ActivityFile& activity)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!RideFileWriter::writeTcx(activity, &buffer))
+        return QString();
+    return QString::fromUtf8(bytes);
+}
+
+// The texts of every element of that name, in document order.
+QStringList textsOf(const QString& document, const QString& name)
+{
+    QStringList texts;
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name)
+            texts << reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    return texts;
+}
+
+QString inActivity(const QString& laps)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?><TrainingCenterDatabase><Activities><Activity Sport=\"Biking\">"
+                          "<Id>2024-05-01T10:00:00Z</Id>%1</Activity></Activities></TrainingCenterDatabase>")
+        .arg(laps);
+}
+
+QString trackpoint(const QString& time, const QString& more = QString())
+{
+    return QStringLiteral("<Trackpoint><Time>%1</Time>%2</Trackpoint>").arg(time, more);
+}
+
+QString lap(const QString& trackpoints, const QString& trigger = QStringLiteral("Location"))
+{
+    return QStringLiteral("<Lap StartTime=\"2024-05-01T10:00:00Z\"><TriggerMethod>%1</TriggerMethod>"
+                          "<Track>%2</Track></Lap>")
+        .arg(trigger, trackpoints);
+}
+
+bool isEmptyActivity(const ActivityFile& activity)
+{
+    return activity.segmentCount() == 1 && activity.segments().front().samples.empty();
+}
+
+} // namespace
+
+class TcxFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void documentAsWritten();
+    void lapsAndFigures();
+    void numberForms_data();
+    void numberForms();
+    void times();
+    void fileName_data();
+    void fileName();
+    void fileNameFolder();
+    void roundTrip();
+    void reading_data();
+    void reading();
+    void trackpointValues();
+    void filesOnDisk();
+};
+
+void TcxFileTest::documentAsWritten()
+{
+    ActivitySample first = referenceSample();
+    ActivitySample second = ActivitySample::atTime(1500);
+    second.setHeartRate(-1).setDistanceTravelled(20.0).setSpeed(10.0);
+    ActivityFile activity = activityOf({{first, second}});
+
+    const BuildVersion& version = BuildVersion::current();
+    const QString versionElements = QStringLiteral("<VersionMajor>%1</VersionMajor>\n"
+                                                   "%5<VersionMinor>%2</VersionMinor>\n"
+                                                   "%5<BuildMajor>%3</BuildMajor>\n"
+                                                   "%5<BuildMinor>%4</BuildMinor>\n")
+                                        .arg(version.major())
+                                        .arg(version.minor())
+                                        .arg(version.patch())
+                                        .arg(version.build());
+    const QString name = QStringLiteral("Velorinox ") + QString::fromUtf8(velorin::build::website);
+    const QString expected =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<TrainingCenterDatabase xmlns=\"http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+            "xsi:schemaLocation=\"http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2 "
+            "http://www.garmin.com/xmlschemas/TrainingCenterDatabasev2.xsd\">\n"
+            "    <Activities>\n"
+            "        <Activity Sport=\"Biking\">\n"
+            "            <Id>2024-05-01T10:00:00Z</Id>\n"
+            "            <Lap StartTime=\"2024-05-01T10:00:00Z\">\n"
+            "                <TotalTimeSeconds>1.50</TotalTimeSeconds>\n"
+            "                <DistanceMeters>7.66</DistanceMeters>\n"
+            "                <MaximumSpeed>10</MaximumSpeed>\n"
+            "                <MaximumHeartRateBpm>\n"
+            "                    <Value>142</Value>\n"
+            "                </MaximumHeartRateBpm>\n"
+            "                <TriggerMethod>Location</TriggerMethod>\n"
+            "                <Track>\n"
+            "                    <Trackpoint>\n"
+            "                        <Time>2024-05-01T10:00:00.000Z</Time>\n"
+            "                        <Position>\n"
+            "                            <LatitudeDegrees>47.500000</LatitudeDegrees>\n"
+            "                            <LongitudeDegrees>-122.250000</LongitudeDegrees>\n"
+            "                        </Position>\n"
+            "                        <AltitudeMeters>123.4</AltitudeMeters>\n"
+            "                        <DistanceMeters>12.34</DistanceMeters>\n"
+            "                        <Cadence>91</Cadence>\n"
+            "                        <HeartRateBpm xsi:type=\"HeartRateInBeatsPerMinute_t\">\n"
+            "                            <Value>142</Value>\n"
+            "                        </HeartRateBpm>\n"
+            "                        <Extensions>\n"
+            "                            <TPX xmlns=\"http://www.garmin.com/xmlschemas/ActivityExtension/v2\">\n"
+            "                                <Speed>9.876</Speed>\n"
+            "                                <Watts>250</Watts>\n"
+            "                            </TPX>\n"
+            "                        </Extensions>\n"
+            "                    </Trackpoint>\n"
+            "                    <Trackpoint>\n"
+            "                        <Time>2024-05-01T10:00:01.500Z</Time>\n"
+            "                        <AltitudeMeters>0</AltitudeMeters>\n"
+            "                        <DistanceMeters>20</DistanceMeters>\n"
+            "                        <Cadence>0</Cadence>\n"
+            "                        <HeartRateBpm xsi:type=\"HeartRateInBeatsPerMinute_t\">\n"
+            "                            <Value>-1</Value>\n"
+            "                        </HeartRateBpm>\n"
+            "                        <Extensions>\n"
+            "                            <TPX xmlns=\"http://www.garmin.com/xmlschemas/ActivityExtension/v2\">\n"
+            "                                <Speed>10</Speed>\n"
+            "                                <Watts>0</Watts>\n"
+            "                            </TPX>\n"
+            "                        </Extensions>\n"
+            "                    </Trackpoint>\n"
+            "                </Track>\n"
+            "            </Lap>\n"
+            "            <Creator xsi:type=\"Device_t\">\n"
+            "                <Name>%1</Name>\n"
+            "                <UnitId>42</UnitId>\n"
+            "                <ProductId>42</ProductId>\n"
+            "                <Version>\n"
+            "                    %2"
+            "                </Version>\n"
+            "            </Creator>\n"
+            "        </Activity>\n"
+            "    </Activities>\n"
+            "    <Author xsi:type=\"Application_t\">\n"
+            "        <Name>%1</Name>\n"
+            "        <Build>\n"
+            "            <Version>\n"
+            "                %3"
+            "            </Version>\n"
+            "            <Type>Release</Type>\n"
+            "            <Builder>%1</Builder>\n"
+            "        </Build>\n"
+            "    </Author>\n"
+            "</TrainingCenterDatabase>\n")
+            .arg(name, QString(versionElements).replace(QStringLiteral("%5"), QString(20, QLatin1Char(' '))),
+                 QString(versionElements).replace(QStringLiteral("%5"), QString(16, QLatin1Char(' '))));
+    QCOMPARE(tcxOf(activity), expected);
+}
+
+void TcxFileTest::lapsAndFigures()
+{
+    const QString document = tcxOf(movingActivity({3, 0, 2}, {1, 1, 0}));
+    QCOMPARE(textsOf(document, QStringLiteral("TriggerMethod")),
+             (QStringList{QStringLiteral("Location"), QStringLiteral("Manual")}));
+    QCOMPARE(textsOf(document, QStringLiteral("TotalTimeSeconds")),
+             (QStringList{QStringLiteral("2.00"), QStringLiteral("1.00")}));
+    QCOMPARE(textsOf(document, QStringLiteral("Trackpoint")).size(), 5);
+    QCOMPARE(textsOf(tcxOf(movingActivity({0})), QStringLiteral("Lap")).size(), 0);
+
+    // Lap start times and the lap's maximum heart rate belong to that lap.
+    QStringList starts;
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("Lap"))
+            starts << reader.attributes().value(QLatin1String("StartTime")).toString();
+    }
+    QCOMPARE(starts, (QStringList{QStringLiteral("2024-05-01T10:00:00Z"), QStringLiteral("2024-05-01T10:00:03Z")}));
+    QCOMPARE(textsOf(document, QStringLiteral("MaximumHeartRateBpm")),
+             (QStringList{QStringLiteral("122"), QStringLiteral("124")}));
+}
+
+void TcxFileTest::numberForms_data()
+{
+    QTest::addColumn<std::int64_t>("lastTime");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<QString>("totalTime");
+    QTest::addColumn<QString>("distanceText");
+
+    QTest::newRow("hundredths of a second") << std::int64_t(3723456) << 1234.5678 << "3723.45" << "1234.57";
+    QTest::newRow("leading zero hundredths") << std::int64_t(61005) << 123456.7 << "61.00" << "123457";
+    QTest::newRow("exponent form") << std::int64_t(999) << 1234567.0 << "0.99" << "1.23457e+06";
+}
+
+void TcxFileTest::numberForms()
+{
+    QFETCH(std::int64_t, lastTime);
+    QFETCH(double, distance);
+    QFETCH(QString, totalTime);
+    QFETCH(QString, distanceText);
+    const QString document =
+        tcxOf(activityOf({{ActivitySample::atTime(0), ActivitySample::atTime(lastTime).setDistanceTravelled(distance)}}));
+    QCOMPARE(textsOf(document, QStringLiteral("TotalTimeSeconds")), QStringList{totalTime});
+    QCOMPARE(textsOf(document, QStringLiteral("DistanceMeters")).last(), distanceText);
+}
+
+void TcxFileTest::times()
+{
+    const QDateTime start = rideStart().addMSecs(250);
+    const QString document = tcxOf(activityOf({{ActivitySample::atTime(0), ActivitySample::atTime(1000)}}, start));
+    QCOMPARE(textsOf(document, QStringLiteral("Id")), QStringList{QStringLiteral("2024-05-01T10:00:00Z")});
+    QCOMPARE(textsOf(document, QStringLiteral("Time")),
+             (QStringList{QStringLiteral("2024-05-01T10:00:00.250Z"), QStringLiteral("2024-05-01T10:00:01.250Z")}));
+
+    // A time held in another zone is written as UTC.
+    const QDateTime local(QDate(2024, 5, 1), QTime(12, 0), QTimeZone(7200));
+    QCOMPARE(RideFileWriter::formatTime(local, false), QStringLiteral("2024-05-01T10:00:00Z"));
+    QCOMPARE(RideFileWriter::formatTime(local, true), QStringLiteral("2024-05-01T10:00:00.000Z"));
+}
+
+void TcxFileTest::fileName_data()
+{
+    QTest::addColumn<QString>("rideName");
+    QTest::addColumn<QString>("fileName");
+
+    QTest::newRow("white space") << " Mont  Ventoux " << "Velorinox-Mont_Ventoux-2024_05_01_10_00_00.tcx";
+    QTest::newRow("slashes") << "../../etc/passwd" << "Velorinox-.._.._etc_passwd-2024_05_01_10_00_00.tcx";
+    QTest::newRow("backslashes") << "..\\..\\Windows\\x" << "Velorinox-.._.._Windows_x-2024_05_01_10_00_00.tcx";
+    QTest::newRow("reserved characters") << "A:B*C?D\"E<F>G|H" << "Velorinox-A_B_C_D_E_F_G_H-2024_05_01_10_00_00.tcx";
+    QTest::newRow("control character") << "Tour\tde\x01Suisse" << "Velorinox-Tour_de_Suisse-2024_05_01_10_00_00.tcx";
+    QTest::newRow("accents stay") << "Col de l'Iseran – Nord" << "Velorinox-Col_de_l'Iseran_–_Nord-2024_05_01_10_00_00.tcx";
+    QTest::newRow("empty name") << "" << "Velorinox--2024_05_01_10_00_00.tcx";
+}
+
+void TcxFileTest::fileName()
+{
+    QFETCH(QString, rideName);
+    QFETCH(QString, fileName);
+    TempEnvironment environment;
+    const QString folder = VelorinSettings().tcxSaveFolder();
+    const QString path = RideFileWriter::tcxFileName(rideName, rideStart());
+    QCOMPARE(path, QDir(folder).filePath(fileName));
+    // Whatever the name holds, the file lies directly in the ride folder.
+    QCOMPARE(QFileInfo(path).absoluteDir(), QDir(folder));
+}
+
+void TcxFileTest::fileNameFolder()
+{
+    TempEnvironment environment;
+    const QString folder = environment.filePath(QStringLiteral("elsewhere")) + QStringLiteral("/my rides");
+    VelorinSettings().setTcxSaveFolder(folder);
+    QVERIFY(!QDir(folder).exists());
+    const QString path = RideFileWriter::tcxFileName(QStringLiteral("Ride"), rideStart());
+    QVERIFY(QDir(folder).exists());
+    QCOMPARE(path, folder + QStringLiteral("/Velorinox-Ride-2024_05_01_10_00_00.tcx"));
+
+    // A file where the folder should be: the name still comes back, writing fails later.
+    const QString blocked = environment.writeFile(QStringLiteral("blocked"), "x") + QStringLiteral("/rides");
+    VelorinSettings().setTcxSaveFolder(blocked);
+    LogCapture log;
+    QCOMPARE(RideFileWriter::tcxFileName(QStringLiteral("Ride"), rideStart()),
+             blocked + QStringLiteral("/Velorinox-Ride-2024_05_01_10_00_00.tcx"));
+    QVERIFY(log.contains(QtDebugMsg, QStringLiteral("velorinox.ride"), QStringLiteral("Unable to create directory")));
+}
+
+void TcxFileTest::roundTrip()
+{
+    std::vector<ActivitySample> warmUp, riding, lap, coolDown;
+    int second = 0;
+    for (int i = 0; i < 3; ++i)
+        warmUp.push_back(standingSample(second++));
+    for (int i = 0; i < 4; ++i)
+        riding.push_back(movingSample(second++));
+    for (int i = 0; i < 2; ++i)
+        lap.push_back(movingSample(second++).setDistanceTravelled(123456.7 + i).setAltitude(1234.5678));
+    for (int i = 0; i < 2; ++i)
+        coolDown.push_back(standingSample(second++));
+    ActivityFile activity = activityOf({warmUp, riding, {}, lap, coolDown}, rideStart().addMSecs(250));
+    auto segments = activity.segments();
+    segments[3].trigger = ActivitySegment::MANUAL;
+    activity.setSegments(segments);
+
+    const ActivityFile read = readTcxActivityElement(tcxOf(activity), 1000.0);
+    QCOMPARE(sampleCounts(read), (std::vector<int>{3, 4, 2, 2}));
+    std::vector<int> triggers;
+    std::vector<int> types;
+    for (const ActivitySegment& segment : read.segments()) {
+        triggers.push_back(segment.trigger);
+        for (const ActivitySample& sample : segment.samples)
+            types.push_back(sample.type());
+    }
+    QCOMPARE(triggers, (std::vector<int>{1, 1, 0, 1}));
+    QCOMPARE(types, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2}));
+    QCOMPARE(read.startTime(), rideStart());
+    QCOMPARE(sampleTimes(read), sampleTimes(activity));
+
+    const auto written = activity.allSamples();
+    const auto samples = read.allSamples();
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const ActivitySample& in = written[i];
+        const ActivitySample& out = samples[i];
+        QCOMPARE(out.heartRate(), in.heartRate());
+        QCOMPARE(out.cadence(), in.cadence());
+        QCOMPARE(out.power(), in.power());
+        QCOMPARE(out.speed(), QString::number(in.speed(), 'g', 6).toDouble());
+        QCOMPARE(out.altitude(), QString::number(in.altitude(), 'g', 6).toDouble());
+        QCOMPARE(out.distanceTravelled(), QString::number(in.distanceTravelled(), 'g', 6).toDouble());
+        QCOMPARE(out.distanceOnTrack(), out.distanceTravelled() + 1000.0);
+        QCOMPARE(out.pedalBalance(), -1);
+        QCOMPARE(out.geoPosition().isValid(), in.geoPosition().isValid());
+        if (in.geoPosition().isValid()) {
+            QVERIFY(qAbs(out.geoPosition().latitude() - in.geoPosition().latitude()) <= 5e-7);
+            QVERIFY(qAbs(out.geoPosition().longitude() - in.geoPosition().longitude()) <= 5e-7);
+        }
+    }
+    QCOMPARE(samples[8].distanceTravelled(), 123458.0); // six significant digits
+}
+
+void TcxFileTest::reading_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<std::vector<int>>("counts");
+    QTest::addColumn<std::vector<std::int64_t>>("times");
+    QTest::addColumn<QString>("warning");
+
+    const QString t0 = QStringLiteral("2024-05-01T10:00:00.000Z");
+    const QString t1 = QStringLiteral("2024-05-01T10:00:01Z");
+    const QString t2 = QStringLiteral("2024-05-01T10:00:02.500Z");
+
+    QTest::newRow("two laps, times from the first trackpoint")
+        << inActivity(lap(trackpoint(t1) + trackpoint(t2)) + lap(trackpoint(QStringLiteral("2024-05-01T10:00:04Z"))))
+        << std::vector<int>{2, 1} << std::vector<std::int64_t>{0, 1500, 3000} << QString();
+    QTest::newRow("same time twice") << inActivity(lap(trackpoint(t0) + trackpoint(t0) + trackpoint(t1)))
+                                     << std::vector<int>{2} << std::vector<std::int64_t>{0, 1000} << QString();
+    QTest::newRow("backward time dropped") << inActivity(lap(trackpoint(t1) + trackpoint(t0) + trackpoint(t2)))
+                                           << std::vector<int>{2} << std::vector<std::int64_t>{0, 1500} << QString();
+    QTest::newRow("zone offsets are not read")
+        << inActivity(lap(trackpoint(QStringLiteral("2024-05-01T12:00:00+02:00"))
+                          + trackpoint(QStringLiteral("2024-05-01T12:00:01+02:00")))
+                      + lap(trackpoint(QStringLiteral("2024-05-01T12:00:02+02:00"))))
+        << std::vector<int>{1, 1} << std::vector<std::int64_t>{0, 0} << QString();
+    QTest::newRow("lower-case trackpoint and time")
+        << inActivity(lap(QStringLiteral("<trackpoint><time>%1</time></trackpoint>").arg(t1) + trackpoint(t2)))
+        << std::vector<int>{1} << std::vector<std::int64_t>{0} << QString();
+    QTest::newRow("laps without trackpoints")
+        << inActivity(lap(QString()) + lap(QString())) << std::vector<int>{} << std::vector<std::int64_t>{}
+        << QStringLiteral("Activity file for activity 2024-05-01T10:00:00Z does not contain any data");
+    QTest::newRow("no activity") << QStringLiteral("<TrainingCenterDatabase><Courses/></TrainingCenterDatabase>")
+                                 << std::vector<int>{0} << std::vector<std::int64_t>{}
+                                 << QStringLiteral("Could not find Activity in xml file.");
+    QTest::newRow("empty document") << QString() << std::vector<int>{0} << std::vector<std::int64_t>{}
+                                    << QStringLiteral("TCX at end when openend. Error is");
+    QTest::newRow("not XML") << QStringLiteral("FIT") << std::vector<int>{0} << std::vector<std::int64_t>{}
+                             << QStringLiteral("Could not find Activity in xml file.");
+    QTest::newRow("broken XML keeps what was read")
+        << inActivity(lap(trackpoint(t0) + trackpoint(t1)) + QStringLiteral("<Lap><Track>") + trackpoint(t2)
+                      + QStringLiteral("<Trackpoint><Time>oops</Trackpoint>"))
+        << std::vector<int>{2, 1} << std::vector<std::int64_t>{0, 1000, 2500} << QString();
+    QTest::newRow("an element inside a time ends the reading")
+        << inActivity(lap(trackpoint(t0) + trackpoint(QStringLiteral("<b>x</b>")) + trackpoint(t1)))
+        << std::vector<int>{1} << std::vector<std::int64_t>{0} << QString();
+    QTest::newRow("only the first activity")
+        << QStringLiteral("<a><Activities><Activity><Lap>%1</Lap></Activity><Activity><Lap>%2%3</Lap></Activity></Activities></a>")
+               .arg(trackpoint(t0), trackpoint(t1), trackpoint(t2))
+        << std::vector<int>{1} << std::vector<std::int64_t>{0} << QString();
+}
+
+void TcxFileTest::reading()
+{
+    QFETCH(QString, document);
+    QFETCH(std::vector<int>, counts);
+    QFETCH(std::vector<std::int64_t>, times);
+    QFETCH(QString, warning);
+
+    LogCapture log;
+    const ActivityFile activity = readTcxActivityElement(document, 0.0);
+    QCOMPARE(sampleCounts(activity), counts);
+    QCOMPARE(sampleTimes(activity), times);
+    if (warning.isEmpty())
+        QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.ride"), QString()), 0);
+    else
+        QVERIFY2(log.contains(QtWarningMsg, QStringLiteral("velorinox.ride"), warning), qPrintable(warning));
+}
+
+void TcxFileTest::trackpointValues()
+{
+    const QString point =
+        QStringLiteral("<Trackpoint>"
+                       "<Time>2024-05-01T10:00:00Z</Time>"
+                       "<Position><LatitudeDegrees>46.5</LatitudeDegrees></Position>"
+                       "<AltitudeMeters>812.5</AltitudeMeters>"
+                       "<DistanceMeters>not a number</DistanceMeters>"
+                       "<Cadence>85.0</Cadence>"
+                       "<HeartRateBpm><Other>1</Other><Value>151</Value></HeartRateBpm>"
+                       "<Extensions><Foo><Speed>99</Speed></Foo><TPX><Speed>8.25</Speed><Watts>312</Watts></TPX>"
+                       "</Extensions>"
+                       "<Unknown><Deep><Deeper/></Deep></Unknown>"
+                       "</Trackpoint>"
+                       "<Trackpoint><Time>2024-05-01T10:00:01Z</Time><Extensions/><DistanceMeters>12.5</DistanceMeters>"
+                       "<HeartRateBpm><value>99</value></HeartRateBpm></Trackpoint>");
+    QString document = inActivity(lap(point, QStringLiteral("MANUAL")));
+    const ActivityFile activity = readTcxActivityElement(document, 100.0);
+    QCOMPARE(activity.segmentCount(), 1);
+    QCOMPARE(activity.segments().front().trigger, int(ActivitySegment::MANUAL));
+    const auto samples = activity.allSamples();
+    QCOMPARE(samples.size(), 2u);
+    QCOMPARE(samples[0].geoPosition().latitude(), 46.5);
+    QCOMPARE(samples[0].geoPosition().longitude(), 0.0);
+    QCOMPARE(samples[0].geoPosition().bearing(), -1.0);
+    QCOMPARE(samples[0].altitude(), 812.5);
+    QCOMPARE(samples[0].distanceTravelled(), 0.0);
+    QCOMPARE(samples[0].distanceOnTrack(), 100.0);
+    QCOMPARE(samples[0].cadence(), 0);
+    QCOMPARE(samples[0].heartRate(), 151);
+    QCOMPARE(samples[0].speed(), 8.25);
+    QCOMPARE(samples[0].power(), 312);
+    QCOMPARE(samples[0].type(), int(ActivitySample::RIDING));
+    QCOMPARE(samples[1].speed(), 0.0);
+    QCOMPARE(samples[1].heartRate(), 0);
+    QCOMPARE(samples[1].distanceOnTrack(), 112.5);
+    QVERIFY(!samples[1].geoPosition().isValid());
+
+    document.replace(QStringLiteral("MANUAL"), QStringLiteral("Distance"));
+    QCOMPARE(readTcxActivityElement(document, 0.0).segments().front().trigger, int(ActivitySegment::LOCATION));
+}
+
+void TcxFileTest::filesOnDisk()
+{
+    TempEnvironment environment;
+    const ActivityFile activity = movingActivity({3, 2});
+    const QString document = tcxOf(activity);
+    // Written as UTF-16 with its byte-order mark, whatever the declaration says.
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QString path = environment.writeFile(QStringLiteral("Rides/ride.tcx"), encoder.encode(document));
+
+    ActivitySummary summary;
+    summary.setActivityFilePath(path).setRideName(QStringLiteral("Col")).setCourseName(QStringLiteral("Full")).setStartDistance(5.0);
+    const ActivityFile read = readTcxActivity(summary);
+    QCOMPARE(sampleCounts(read), (std::vector<int>{3, 2}));
+    QCOMPARE(read.name(), QStringLiteral("Col"));
+    QCOMPARE(read.description(), QStringLiteral("Full"));
+
+    const velorin::importer::RideFileSamples ride = readTcxRideFile(path, 5.0);
+    QCOMPARE(ride.startTime, rideStart());
+    QCOMPARE(ride.samples.size(), 5u);
+    QCOMPARE(ride.samples.front().distanceOnTrack(), 5.0);
+
+    LogCapture log;
+    const QString broken = environment.writeFile(QStringLiteral("Rides/broken.tcx"), "<TrainingCenterDatabase/>");
+    summary.setActivityFilePath(broken);
+    const ActivityFile noActivity = readTcxActivity(summary);
+    QVERIFY(isEmptyActivity(noActivity));
+    QCOMPARE(noActivity.name(), QStringLiteral("Col")); // named once the file could be opened
+
+    const QString missing = environment.filePath(QStringLiteral("Rides/missing.tcx"));
+    summary.setActivityFilePath(missing);
+    const ActivityFile none = readTcxActivity(summary);
+    QVERIFY(isEmptyActivity(none));
+    QVERIFY(none.name().isEmpty());
+    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("velorinox.ride"),
+                         QStringLiteral("TCX file [%1] does not exist.").arg(missing)));
+
+    const QString folder = environment.filePath(QStringLiteral("Rides"));
+    QVERIFY(readTcxRideFile(folder, 0.0).samples.empty());
+    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("velorinox.ride"),
+                         QStringLiteral("Cannot open TCX file [%1] for reading.").arg(folder)));
+}
+
+QTEST_GUILESS_MAIN(TcxFileTest)
+#include "tst_tcxfile.moc"
