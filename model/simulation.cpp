@@ -286,14 +286,19 @@ void Simulation::resetToCourseStart()
     m_idleDurationMs = 0;
     m_cyclist.setSpeed(0.0);
     m_cyclist.resetDistanceOnTrack(0.0);
-    if (m_course.type() != Course::NoCourse && m_route.isValid()) {
-        const double start = m_course.startDistance();
+    if (!m_route.isValid())
+        return;
+    const bool courseChosen = m_course.type() != Course::NoCourse;
+    const double start = courseChosen ? m_course.startDistance() : 0.0;
+    if (courseChosen)
         m_cyclist.resetDistanceOnTrack(start);
-        const double altitude = m_route.altitudeAt(start);
-        m_cyclist.setAltitude(altitude);
-        m_cyclist.setGeoPosition(m_route.geoPositionAt(start).withAltitude(altitude));
+    // Without a chosen course the rider still stands on the route: left at altitude 0, the
+    // first step would lift him to the route's start and count that as climb.
+    const double altitude = m_route.altitudeAt(start);
+    m_cyclist.setAltitude(altitude);
+    m_cyclist.setGeoPosition(m_route.geoPositionAt(start).withAltitude(altitude));
+    if (courseChosen)
         m_currentSection = sectionAt(start);
-    }
 }
 
 void Simulation::advanceTimes(ut::DurationType dt)

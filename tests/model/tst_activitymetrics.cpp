@@ -92,6 +92,7 @@ private slots:
     void distanceToGoStartsFromTheCourse_data();
     void distanceToGoStartsFromTheCourse();
     void elevationGainCountsOnlyRises();
+    void elevationGainStartsAtTheRouteWithoutACourse();
     void clocksRestartWhenTheWarmUpEnds();
     void lapRestartsTheLapClockAndDistance();
     void distancesFollowTheRider();
@@ -176,6 +177,24 @@ void ActivityMetricsTest::elevationGainCountsOnlyRises()
     ride.rider.setAltitude(200.0);
     QCOMPARE(ride.metrics.elevationGain(), 102.0);
     QCOMPARE(ride.metrics.elevationToGo(), 0.0);
+}
+
+void ActivityMetricsTest::elevationGainStartsAtTheRouteWithoutACourse()
+{
+    // The route starts at 100 m: riding its climb for a while must count only the metres
+    // climbed, not the height of the start above sea level.
+    Ride ride(startOn(route(), Course()));
+    QCOMPARE(ride.rider.altitude(), 100.0);
+    QCOMPARE(ride.metrics.elevation(), 100.0);
+    QCOMPARE(ride.metrics.elevationGain(), 0.0);
+
+    ride.startRiding(250);
+    ride.rideSeconds(20, 250);
+    QVERIFY(ride.rider.distanceOnTrack() > 0.0);
+    QVERIFY(ride.rider.distanceOnTrack() < 800.0);
+    QVERIFY(ride.rider.altitude() > 100.0);
+    QVERIFY(qAbs(ride.metrics.elevationGain() - (ride.rider.altitude() - 100.0)) < 1e-9);
+    QVERIFY(qAbs(ride.metrics.elevationToGo() - (150.0 - ride.rider.altitude())) < 1e-9);
 }
 
 void ActivityMetricsTest::clocksRestartWhenTheWarmUpEnds()
