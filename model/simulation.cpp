@@ -417,9 +417,7 @@ void Simulation::updateIdleDuration(std::int64_t milliseconds)
 
 RoadSurfaceSection Simulation::sectionAt(double distance) const
 {
-    if (m_sections.isEmpty())
-        return defaultSection();
-    return *m_sections.entryAt(distance);
+    return m_sections.sectionAt(distance);
 }
 
 double Simulation::courseEndDistance() const

@@ -3,8 +3,8 @@
 #include "core/clock.h"
 #include "model/cyclingphysics.h"
 #include "model/cyclist.h"
-#include "model/distanceindexedlist.h"
 #include "model/ridestartmodel.h"
+#include "model/roadsurfacesections.h"
 
 #include <QObject>
 #include <QString>
@@ -175,7 +175,7 @@ private:
     const ClockFunction m_clock;
     const RealLifeVideo m_route;
     const Course m_course;
-    const DistanceIndexedList<RoadSurfaceSection> m_sections;
+    const RoadSurfaceSections m_sections;
     RoadSurfaceSection m_currentSection;
     bool m_usingVirtualSpeed = false;
 };
