@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace velorin::model {
 
 Course::Course(int id, QString name, int type, double startDistance, double endDistance, bool isPrivate)
@@ -75,6 +77,16 @@ bool operator<(const Course& a, const Course& b)
 {
     if (a.m_type != b.m_type)
         return a.m_type < b.m_type;
+    // A damaged route file can give a start of NaN, which compares false with everything and
+    // would leave the sort without a consistent order: such courses go after all others of
+    // their type, among themselves by name.
+    const bool aUnknown = std::isnan(a.m_startDistance);
+    const bool bUnknown = std::isnan(b.m_startDistance);
+    if (aUnknown || bUnknown) {
+        if (aUnknown != bUnknown)
+            return bUnknown;
+        return a.m_name < b.m_name;
+    }
     if (!fuzzyEqual(a.m_startDistance, b.m_startDistance))
         return a.m_startDistance < b.m_startDistance;
     return a.m_name < b.m_name;

@@ -66,6 +66,7 @@ private slots:
     void courseFactories();
     void courseOrder_data();
     void courseOrder();
+    void courseOrderIsStrictWeakWithNaNStarts();
     void courseEqualityIgnoresPrivateFlag();
     void courseJsonIsAlwaysPrivate();
 
@@ -364,6 +365,10 @@ void RouteValueTypesTest::courseOrder_data()
     QTest::newRow("fuzzily equal starts order by name")
         << Course::part("a", 100.0 * (1 + 1e-13), 1.0) << Course::part("b", 100.0, 2.0);
     QTest::newRow("names compare case-sensitively") << Course::part("B", 0.0, 1.0) << Course::part("a", 0.0, 1.0);
+    QTest::newRow("NaN start after every number") << Course::part("b", 1e9, 1.0) << Course::part("a", qQNaN(), 2.0);
+    QTest::newRow("NaN start after infinity") << Course::part("b", qInf(), 1.0) << Course::part("a", qQNaN(), 2.0);
+    QTest::newRow("NaN starts order by name") << Course::part("a", qQNaN(), 1.0) << Course::part("b", qQNaN(), 2.0);
+    QTest::newRow("type before NaN start") << Course::part("a", qQNaN(), 1.0) << Course::localCustom("a", 0.0, 2.0);
 }
 
 void RouteValueTypesTest::courseOrder()
@@ -372,6 +377,41 @@ void RouteValueTypesTest::courseOrder()
     QFETCH(Course, later);
     QVERIFY(earlier < later);
     QVERIFY(!(later < earlier));
+}
+
+void RouteValueTypesTest::courseOrderIsStrictWeakWithNaNStarts()
+{
+    std::vector<Course> courses;
+    for (const double start : {qQNaN(), -1.0, 0.0, 100.0, 200.0, qInf()}) {
+        for (const char* name : {"a", "b"})
+            courses.push_back(Course::part(QString::fromLatin1(name), start, 1000.0));
+    }
+    courses.push_back(Course::localCustom("a", qQNaN(), 1000.0));
+    courses.push_back(Course::localCustom("a", 50.0, 1000.0));
+
+    const auto equivalent = [](const Course& x, const Course& y) { return !(x < y) && !(y < x); };
+    for (const Course& x : courses) {
+        QVERIFY(!(x < x));
+        for (const Course& y : courses) {
+            if (x < y)
+                QVERIFY(!(y < x));
+            for (const Course& z : courses) {
+                if (x < y && y < z)
+                    QVERIFY(x < z);
+                if (equivalent(x, y) && equivalent(y, z))
+                    QVERIFY(equivalent(x, z));
+            }
+        }
+    }
+
+    std::reverse(courses.begin(), courses.end());
+    std::sort(courses.begin(), courses.end());
+    QVERIFY(std::is_sorted(courses.begin(), courses.end()));
+    QCOMPARE(courses.front().startDistance(), -1.0);
+    QVERIFY(std::isnan(courses[11].startDistance()));
+    QCOMPARE(courses[11].name(), QStringLiteral("b"));
+    QCOMPARE(courses.back().type(), int(Course::LocalCustom));
+    QVERIFY(std::isnan(courses.back().startDistance()));
 }
 
 void RouteValueTypesTest::courseEqualityIgnoresPrivateFlag()
