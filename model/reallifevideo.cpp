@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 using velorin::model::Course;
 
@@ -174,6 +175,11 @@ std::int64_t RealLifeVideo::frameForDistance(double distance) const
     double f = (d - e.distance) / e.metresPerFrame + e.frame;
     if (!(f > 0.0))
         f = 0.0;
+    // A damaged mapping (a few metres at 1e-300 m per frame) gives a frame no integer can
+    // hold; converting it would be undefined and in practice a negative frame.
+    constexpr double beyondAnyFrame = 9223372036854775808.0; // 2^63
+    if (f >= beyondAnyFrame)
+        return std::numeric_limits<std::int64_t>::max();
     return static_cast<std::int64_t>(f);
 }
 

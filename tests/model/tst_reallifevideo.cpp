@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using velorin::model::Course;
 using velorin::model::RoadSurface;
 
@@ -43,6 +45,7 @@ private slots:
     void frameForDistance_data();
     void frameForDistance();
     void zeroMetresPerFrameHoldsTheFrame();
+    void frameBeyondAnyIntegerIsTheLargestFrame();
     void emptyMappingGivesFrameZero();
     void geoPositionAlongTheTrack();
     void geoPositionUsesTheNextBearing();
@@ -304,6 +307,16 @@ void RealLifeVideoTest::zeroMetresPerFrameHoldsTheFrame()
     QCOMPARE(route.frameForDistance(199.0), std::int64_t(500));
     QCOMPARE(route.frameForDistance(210.0), std::int64_t(620));
     QCOMPARE(route.mappingEntryAt(150.0), DistanceMappingEntry(100.0, 500, 0.0));
+}
+
+void RealLifeVideoTest::frameBeyondAnyIntegerIsTheLargestFrame()
+{
+    // A route file may give a tiny metres-per-frame; the frame must not wrap to a negative.
+    const RealLifeVideo route =
+        routeWith({DistanceMappingEntry(0.0, 0, 1e-300), DistanceMappingEntry(100.0, 200, 0.5)}, 1000.0);
+    QCOMPARE(route.frameForDistance(0.0), std::int64_t(0));
+    QCOMPARE(route.frameForDistance(50.0), std::numeric_limits<std::int64_t>::max());
+    QCOMPARE(route.frameForDistance(150.0), std::int64_t(300));
 }
 
 void RealLifeVideoTest::emptyMappingGivesFrameZero()
