@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/course.h"
+#include "model/reallifevideo.h"
+
+#include <vector>
+
+namespace velorin::importer {
+
+// The rider's own courses of a local route, kept in the settings store under the group
+// "<route name>.custom_courses": a key per course holding its start in metres, and the key
+// with "_end" appended holding its end (the route's whole length when missing). Read anew
+// at every call through a settings object of its own, so the import threads may call it
+// at once.
+std::vector<model::Course> localCustomCoursesFor(const RealLifeVideo& route);
+
+} // namespace velorin::importer

@@ -1,0 +1,206 @@
+#include "video/thumbnailcreatingvideoreader.h"
+
+#include "core/logging.h"
+
+#include <QMediaPlayer>
+#include <QVideoSink>
+
+namespace {
+
+constexpr double unknownFrameRateFallback = 59.94;
+
+QString withoutQuery(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemoveQuery).toString();
+}
+
+} // namespace
+
+ThumbnailCreatingVideoReader::ThumbnailCreatingVideoReader(QObject* parent) : QObject(parent), m_frameWait(this)
+{
+    m_frameWait.setSingleShot(true);
+    m_frameWait.setInterval(defaultFrameWaitMs);
+    connect(&m_frameWait, &QTimer::timeout, this, &ThumbnailCreatingVideoReader::handleFrameWaitExpired);
+}
+
+ThumbnailCreatingVideoReader::~ThumbnailCreatingVideoReader()
+{
+    // The player goes first, while the frame hand-over it may still call is intact.
+    delete m_player.data();
+    delete m_sink.data();
+}
+
+void ThumbnailCreatingVideoReader::setFrameWaitMs(int milliseconds)
+{
+    m_frameWait.setInterval(milliseconds);
+}
+
+std::int64_t ThumbnailCreatingVideoReader::positionForDistance(const RealLifeVideo& rlv,
+                                                               const VideoInformation& videoInformation,
+                                                               double distance)
+{
+    const auto frame = std::uint32_t(rlv.frameForDistance(distance));
+    const double frameRate = videoInformation.frameRate() < 1.0 ? unknownFrameRateFallback
+                                                                : videoInformation.frameRate();
+    return std::int64_t(double(frame) * 1000.0 / frameRate);
+}
+
+void ThumbnailCreatingVideoReader::requestFrame(const RealLifeVideo& rlv, const VideoInformation& videoInformation,
+                                                double distance)
+{
+    QMetaObject::invokeMethod(
+        this, [this, rlv, videoInformation, distance] {
+            enqueue(FrameRequest{rlv, videoInformation, distance, positionForDistance(rlv, videoInformation, distance)});
+        },
+        Qt::QueuedConnection);
+}
+
+void ThumbnailCreatingVideoReader::enqueue(const FrameRequest& request)
+{
+    m_pending.push_back(request);
+    if (!m_busy)
+        processNextRequest();
+}
+
+void ThumbnailCreatingVideoReader::processNextRequest()
+{
+    if (m_pending.empty() || m_busy)
+        return;
+    m_current = m_pending.front();
+    m_pending.pop_front();
+    m_busy = true;
+    m_seekRequested = false;
+    m_frameDelivered = false;
+    ++m_requestNumber;
+
+    if (!m_player)
+        createPlayer();
+    m_frameWait.start();
+    m_player->stop();
+    m_player->setSource(m_current.videoInformation.url());
+    // The same video as the request before is not loaded again, so no status change
+    // would come to start the seek.
+    const auto status = m_player->mediaStatus();
+    if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+        seekToCurrentPosition();
+    m_player->play();
+}
+
+void ThumbnailCreatingVideoReader::createPlayer()
+{
+    m_player = new QMediaPlayer(this);
+    m_sink = new QVideoSink(this);
+    m_player->setVideoOutput(m_sink.data());
+    connect(m_player.data(), &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) { onMediaStatusChanged(int(status)); });
+    connect(m_player.data(), &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error error, const QString& message) { onPlayerError(int(error), message); });
+    // The sink reports frames from the decoder's thread: each frame is stamped there with
+    // the request it belongs to and handed over to this thread.
+    QVideoSink* sink = m_sink.data();
+    connect(
+        sink, &QVideoSink::videoFrameChanged, this,
+        [this](const QVideoFrame& frame) {
+            const std::uint64_t number = m_requestNumber.load();
+            QMetaObject::invokeMethod(
+                this, [this, frame, number] {
+                    if (number == m_requestNumber.load())
+                        onVideoFrameChanged(frame);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
+
+void ThumbnailCreatingVideoReader::seekToCurrentPosition()
+{
+    m_seekRequested = true;
+    m_player->setPosition(m_current.positionMs);
+}
+
+void ThumbnailCreatingVideoReader::onMediaStatusChanged(int status)
+{
+    if (!m_busy)
+        return;
+    switch (status) {
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferedMedia:
+        if (!m_seekRequested)
+            seekToCurrentPosition();
+        break;
+    case QMediaPlayer::InvalidMedia:
+        qCWarning(lcVideo) << "ThumbnailCreatingVideoReader: invalid media for"
+                           << withoutQuery(m_current.videoInformation.url());
+        finishWithoutImage();
+        break;
+    case QMediaPlayer::EndOfMedia:
+        // The position lies beyond the video's last frame: nothing more will come.
+        if (m_seekRequested && !m_frameDelivered) {
+            qCWarning(lcVideo) << "ThumbnailCreatingVideoReader: end of media before a frame at"
+                               << m_current.positionMs << "ms of" << withoutQuery(m_current.videoInformation.url());
+            finishWithoutImage();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ThumbnailCreatingVideoReader::onPlayerError(int error, const QString& msg)
+{
+    Q_UNUSED(error);
+    if (!m_busy)
+        return;
+    qCWarning(lcVideo) << "ThumbnailCreatingVideoReader: player error for" << m_current.distance << "of"
+                       << withoutQuery(m_current.videoInformation.url()) << ":" << msg;
+    finishWithoutImage();
+}
+
+void ThumbnailCreatingVideoReader::onVideoFrameChanged(const QVideoFrame& frame)
+{
+    if (!m_busy || !m_seekRequested || m_frameDelivered || !frame.isValid())
+        return;
+    const QImage image = frame.toImage();
+    if (image.isNull())
+        return;
+    m_frameDelivered = true;
+    finishRequest(image);
+}
+
+void ThumbnailCreatingVideoReader::handleFrameWaitExpired()
+{
+    if (!m_busy)
+        return;
+    qCWarning(lcVideo) << "ThumbnailCreatingVideoReader: no frame within" << m_frameWait.interval() << "ms for"
+                       << m_current.distance << "of" << withoutQuery(m_current.videoInformation.url());
+    // A player that delivers nothing may be stuck: the next request gets a fresh one.
+    if (m_player) {
+        m_player->disconnect(this);
+        m_player->stop();
+        m_player->deleteLater();
+    }
+    if (m_sink) {
+        m_sink->disconnect(this);
+        m_sink->deleteLater();
+    }
+    m_player.clear();
+    m_sink.clear();
+    finishWithoutImage();
+}
+
+void ThumbnailCreatingVideoReader::finishWithoutImage()
+{
+    finishRequest(QImage());
+}
+
+void ThumbnailCreatingVideoReader::finishRequest(const QImage& image)
+{
+    m_frameWait.stop();
+    ++m_requestNumber;
+    m_busy = false;
+    const FrameRequest answered = m_current;
+    if (m_player)
+        m_player->stop();
+    emit newFrameReady(answered.rlv, answered.distance, image);
+    QMetaObject::invokeMethod(this, &ThumbnailCreatingVideoReader::processNextRequest, Qt::QueuedConnection);
+}
