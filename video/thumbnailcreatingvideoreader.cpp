@@ -76,14 +76,17 @@ void ThumbnailCreatingVideoReader::processNextRequest()
     if (!m_player)
         createPlayer();
     m_frameWait.start();
-    m_player->stop();
-    m_player->setSource(m_current.videoInformation.url());
-    // The same video as the request before is not loaded again, so no status change
-    // would come to start the seek.
-    const auto status = m_player->mediaStatus();
-    if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
-        seekToCurrentPosition();
-    m_player->play();
+    QMediaPlayer* player = m_player.data();
+    const std::uint64_t request = m_requestNumber.load();
+    player->stop();
+    // The player keeps a source that is set again as it is: the video is loaded afresh for
+    // every request, so each one starts from a loaded state and its seek.
+    player->setSource(QUrl());
+    player->setSource(m_current.videoInformation.url());
+    // A file that cannot be opened is answered inside setSource already, and that answer
+    // retires the player.
+    if (m_busy && request == m_requestNumber.load() && player == m_player.data())
+        player->play();
 }
 
 void ThumbnailCreatingVideoReader::createPlayer()
@@ -173,7 +176,14 @@ void ThumbnailCreatingVideoReader::handleFrameWaitExpired()
         return;
     qCWarning(lcVideo) << "ThumbnailCreatingVideoReader: no frame within" << m_frameWait.interval() << "ms for"
                        << m_current.distance << "of" << withoutQuery(m_current.videoInformation.url());
-    // A player that delivers nothing may be stuck: the next request gets a fresh one.
+    finishWithoutImage();
+}
+
+void ThumbnailCreatingVideoReader::finishWithoutImage()
+{
+    // A player that failed, ran to the end or delivered nothing in time does not reliably
+    // seek any more (it may start the next video from its beginning): the next request gets
+    // a fresh one.
     if (m_player) {
         m_player->disconnect(this);
         m_player->stop();
@@ -185,11 +195,6 @@ void ThumbnailCreatingVideoReader::handleFrameWaitExpired()
     }
     m_player.clear();
     m_sink.clear();
-    finishWithoutImage();
-}
-
-void ThumbnailCreatingVideoReader::finishWithoutImage()
-{
     finishRequest(QImage());
 }
 
