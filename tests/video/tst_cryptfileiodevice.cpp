@@ -1,3 +1,4 @@
+#include "tests/support/logcapture.h"
 #include "video/cryptfileiodevice.h"
 
 #include <QCryptographicHash>
@@ -6,16 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <openssl/evp.h>
 
 namespace {
 
-QStringList capturedLog;
-
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    capturedLog.append(message);
-}
 
 QByteArray randomBytes(qsizetype size, quint32 seed)
 {
@@ -104,21 +101,23 @@ private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
-    QtMessageHandler m_previousHandler = nullptr;
+    std::optional<velorin::test::LogCapture> m_log;
 };
 
 void CryptFileIODeviceTest::init()
 {
     QVERIFY(m_dir.isValid());
-    capturedLog.clear();
-    m_previousHandler = qInstallMessageHandler(captureLog);
+    m_log.emplace();
 }
 
 void CryptFileIODeviceTest::cleanup()
 {
-    qInstallMessageHandler(m_previousHandler);
     // The key must never reach the log, whatever went wrong.
-    const QString joined = capturedLog.join(QLatin1Char('\n'));
+    QStringList lines;
+    for (const auto& entry : m_log->entries())
+        lines.append(entry.message);
+    m_log.reset();
+    const QString joined = lines.join(QLatin1Char('\n'));
     QVERIFY(!joined.contains(QString::fromLatin1(testKey.toHex()), Qt::CaseInsensitive));
 }
 

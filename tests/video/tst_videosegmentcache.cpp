@@ -1,3 +1,4 @@
+#include "tests/support/logcapture.h"
 #include "tests/support/tempenvironment.h"
 #include "video/cryptfileiodevice.h"
 #include "video/videosegmentcache.h"
@@ -8,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 #include <QThread>
 
 using velorin::video::VideoSegmentCache;
@@ -19,12 +22,19 @@ constexpr qint64 gibibyte = 1024 * mebibyte;
 const QByteArray videoKey = QByteArray::fromHex("5f4e3d2c1b0a99887766554433221100ffeeddccbbaa99887766554433221100");
 const QUrl rideUrl(QStringLiteral("https://cdn1.example.org/videos/17/ride%201080.mp4?Signature=s3cr3t&Expires=9"));
 
-QStringList capturedWarnings;
+std::optional<velorin::test::LogCapture> logCapture;
 
-void captureWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+// Warning and critical lines written since the test began.
+QStringList capturedWarnings()
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        capturedWarnings.append(message);
+    QStringList lines;
+    if (logCapture) {
+        for (const auto& entry : logCapture->entries()) {
+            if (entry.type != QtDebugMsg && entry.type != QtInfoMsg)
+                lines.append(entry.message);
+        }
+    }
+    return lines;
 }
 
 QByteArray segmentBytes(qint64 size, quint32 seed)
@@ -87,23 +97,22 @@ private:
 
     std::unique_ptr<velorin::test::TempEnvironment> m_environment;
     std::vector<std::unique_ptr<VideoSegmentCache>> m_caches;
-    QtMessageHandler m_previousHandler = nullptr;
 };
 
 void VideoSegmentCacheTest::init()
 {
     m_environment = std::make_unique<velorin::test::TempEnvironment>();
     QVERIFY(m_environment->isValid());
-    capturedWarnings.clear();
-    m_previousHandler = qInstallMessageHandler(captureWarnings);
+    logCapture.emplace();
 }
 
 void VideoSegmentCacheTest::cleanup()
 {
     m_caches.clear();
-    qInstallMessageHandler(m_previousHandler);
     // The URL's signature and the video key never reach the log.
-    for (const QString& line : std::as_const(capturedWarnings)) {
+    const QStringList warnings = capturedWarnings();
+    logCapture.reset();
+    for (const QString& line : warnings) {
         QVERIFY2(!line.contains(QLatin1String("s3cr3t")), qPrintable(line));
         QVERIFY2(!line.contains(QLatin1String(videoKey.toHex()), Qt::CaseInsensitive), qPrintable(line));
     }
@@ -344,7 +353,7 @@ void VideoSegmentCacheTest::failedWriteLeavesNothing()
     QVERIFY(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
     QCOMPARE(cache->totalBytes(), before);
     QCOMPARE(cache->bookedPaths().size(), 1);
-    QVERIFY(capturedWarnings.join('\n').contains(QLatin1String("Cache write FAILED for segment 1")));
+    QVERIFY(capturedWarnings().join('\n').contains(QLatin1String("Cache write FAILED for segment 1")));
 }
 
 void VideoSegmentCacheTest::lockHeldElsewhereSkipsEveryOperation()
@@ -370,7 +379,7 @@ void VideoSegmentCacheTest::lockHeldElsewhereSkipsEveryOperation()
     const QString expected = QStringLiteral(
         "VideoSegmentCache: could not take the cache lock within 50 ms (error %1 ) -- skipping this cache operation")
                                  .arg(int(QLockFile::LockFailedError));
-    QCOMPARE(capturedWarnings.filter(expected).size(), 4);
+    QCOMPARE(capturedWarnings().filter(expected).size(), 4);
 
     other.unlock();
     cache->initialize();
@@ -409,14 +418,14 @@ void VideoSegmentCacheTest::sidecarLargerThan8MiBIsRefused()
         file.write(document);
     }
     QCOMPARE(VideoSegmentCache::loadVideoMetadata(rideUrl).size(), 8 * mebibyte);
-    QCOMPARE(capturedWarnings.size(), 0);
+    QCOMPARE(capturedWarnings().size(), 0);
     {
         QFile file(sidecar);
         QVERIFY(file.open(QIODevice::Append));
         file.write(" ");
     }
     QCOMPARE(VideoSegmentCache::loadVideoMetadata(rideUrl), QByteArray());
-    QCOMPARE(capturedWarnings.filter("VideoSegmentCache: ignoring the stored size + hashes at").size(), 1);
+    QCOMPARE(capturedWarnings().filter("VideoSegmentCache: ignoring the stored size + hashes at").size(), 1);
 }
 
 void VideoSegmentCacheTest::runsOnItsOwnThread()
