@@ -1,10 +1,24 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
+
+namespace distanceindex {
+
+// Every list gets an id no other list ever had, so a thread's cursor can never be taken for
+// another list's, not even one built later at the same address.
+std::uint64_t newListId();
+// Whether lookups on the calling thread use the list's own cursor: the application's main
+// thread does; every other thread has cursors of its own.
+bool usesListCursor();
+// The calling thread's cursor for a list: where its last lookup in that list ended, or 0 for
+// a list it has not looked up lately (a thread keeps the cursors of its last few lists).
+std::size_t& threadCursor(std::uint64_t listId);
+
+} // namespace distanceindex
 
 // A list of entries ordered by distance (the readers deliver them in route order; the list
 // never sorts) with a cursor at the last hit. A ride walks forward in small steps, so the
@@ -12,8 +26,10 @@
 //
 // The entries never change after construction, but the cursor moves on every lookup and one
 // list is shared by every copy of a route, which the race thread, the thread pool and the
-// GUI thread look up at once. The cursor is therefore atomic and each lookup reads it once
-// and writes it once: whatever the interleaving, it is always a valid position.
+// GUI thread look up at once. So each thread walks with its own cursor: the main thread with
+// the list's, any other thread with one it keeps for itself. A lookup never moves a cursor
+// another thread relies on, and what a lookup returns at an exact tie (below) depends only on
+// the lookups its own thread made before.
 //
 // T needs a free function distanceKey(const T&) returning its distance.
 template <typename T>
@@ -24,22 +40,19 @@ public:
     DistanceIndexedList() = default;
     explicit DistanceIndexedList(std::vector<T> entries) : m_entries(std::move(entries)) {}
 
+    // A copy is a list of its own: every thread starts it with a fresh cursor.
     DistanceIndexedList(const DistanceIndexedList& other) : m_entries(other.m_entries) {}
     DistanceIndexedList(DistanceIndexedList&& other) noexcept : m_entries(std::move(other.m_entries)) {}
     DistanceIndexedList& operator=(const DistanceIndexedList& other)
     {
-        if (this != &other) {
-            m_entries = other.m_entries;
-            m_cursor.store(0, std::memory_order_relaxed);
-        }
+        if (this != &other)
+            replaceEntries(other.m_entries);
         return *this;
     }
     DistanceIndexedList& operator=(DistanceIndexedList&& other) noexcept
     {
-        if (this != &other) {
-            m_entries = std::move(other.m_entries);
-            m_cursor.store(0, std::memory_order_relaxed);
-        }
+        if (this != &other)
+            replaceEntries(std::move(other.m_entries));
         return *this;
     }
 
@@ -54,34 +67,52 @@ public:
     // cursor's own entry is returned, so results may differ there by the lookup history.
     const_iterator entryAt(double x) const
     {
-        const std::size_t n = m_entries.size();
-        if (n == 0)
+        if (m_entries.empty())
             return m_entries.cend();
+        std::size_t found;
+        if (distanceindex::usesListCursor()) {
+            found = indexFrom(m_cursor, x);
+            m_cursor = found;
+        } else {
+            std::size_t& cursor = distanceindex::threadCursor(m_id);
+            found = indexFrom(cursor, x);
+            cursor = found;
+        }
+        return m_entries.cbegin() + static_cast<std::ptrdiff_t>(found);
+    }
 
-        std::size_t c = m_cursor.load(std::memory_order_relaxed);
+private:
+    template <typename Entries>
+    void replaceEntries(Entries&& entries)
+    {
+        m_entries = std::forward<Entries>(entries);
+        m_id = distanceindex::newListId();
+        m_cursor = 0;
+    }
+
+    // The index entryAt(x) stands for, searched from cursor c; the list is not empty.
+    std::size_t indexFrom(std::size_t c, double x) const
+    {
+        const std::size_t n = m_entries.size();
         if (c >= n)
             c = 0;
 
         std::size_t r;
         if (c + 1 < n && x > key(c + 1)) {
-            if (c + 2 < n && x < key(c + 2)) {
-                m_cursor.store(c + 1, std::memory_order_relaxed);
-                return m_entries.cbegin() + static_cast<std::ptrdiff_t>(c + 1);
-            }
+            if (c + 2 < n && x < key(c + 2))
+                return c + 1;
             r = lowerBound(c + 1, n, x);
         } else if (x >= key(c)) {
-            return m_entries.cbegin() + static_cast<std::ptrdiff_t>(c);
+            return c;
         } else {
             r = lowerBound(0, c, x);
         }
 
         if (r != 0 && (r == n || key(r) > x))
             --r;
-        m_cursor.store(r, std::memory_order_relaxed);
-        return m_entries.cbegin() + static_cast<std::ptrdiff_t>(r);
+        return r;
     }
 
-private:
     double key(std::size_t index) const { return distanceKey(m_entries[index]); }
 
     // First index in [first, last) whose key is not less than x; last when there is none.
@@ -95,5 +126,6 @@ private:
     }
 
     std::vector<T> m_entries;
-    mutable std::atomic<std::size_t> m_cursor{0};
+    std::uint64_t m_id = distanceindex::newListId();
+    mutable std::size_t m_cursor = 0; // the main thread's; no other thread touches it
 };

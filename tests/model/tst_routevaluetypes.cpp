@@ -49,6 +49,7 @@ private slots:
     void lookupOnEmptyListIsEnd();
     void copiesStartWithTheirOwnCursor();
     void lookupsFromManyThreadsStayInBounds();
+    void otherThreadsLookUpWithCursorsOfTheirOwn();
 
     void profileAltitudeAndSlope_data();
     void profileAltitudeAndSlope();
@@ -180,6 +181,47 @@ void RouteValueTypesTest::lookupsFromManyThreadsStayInBounds()
     for (auto& thread : threads)
         thread.join();
     QCOMPARE(wrong.load(), 0);
+}
+
+void RouteValueTypesTest::otherThreadsLookUpWithCursorsOfTheirOwn()
+{
+    const auto list = listOf({0, 100, 200});
+    const auto onWorker = [&list](double earlier, double x) {
+        double found = -1.0;
+        std::thread worker([&] {
+            if (earlier >= 0.0)
+                list.entryAt(earlier);
+            found = list.entryAt(x)->distance;
+        });
+        worker.join();
+        return found;
+    };
+
+    list.entryAt(250.0); // this thread's cursor at 200
+    // A new thread starts from the first entry whatever this thread did: the tie at 100 is 0.
+    QCOMPARE(onWorker(-1.0, 100.0), 0.0);
+    // Its lookups, here at 40 (which would put a shared cursor on 0), leave this thread's
+    // cursor at 200, from where the search finds 100.
+    QCOMPARE(onWorker(40.0, 100.0), 0.0);
+    QCOMPARE(list.entryAt(100.0)->distance, 100.0);
+
+    // A worker keeps its own cursor from one lookup to the next, whatever this thread does.
+    std::atomic<int> step{0};
+    double tie = -1.0;
+    std::thread worker([&] {
+        list.entryAt(150.0); // the worker's cursor at 100
+        step = 1;
+        while (step.load() != 2)
+            std::this_thread::yield();
+        tie = list.entryAt(200.0)->distance;
+    });
+    while (step.load() != 1)
+        std::this_thread::yield();
+    list.entryAt(40.0); // this thread's cursor at 0
+    step = 2;
+    worker.join();
+    QCOMPARE(tie, 100.0);
+    QCOMPARE(list.entryAt(100.0)->distance, 0.0);
 }
 
 void RouteValueTypesTest::profileAltitudeAndSlope_data()

@@ -1,0 +1,57 @@
+#include "model/distanceindexedlist.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <array>
+
+namespace distanceindex {
+
+namespace {
+
+struct ThreadCursor {
+    std::uint64_t listId = 0; // ids start at 1: 0 marks a free slot
+    std::size_t cursor = 0;
+};
+
+// A race thread walks a handful of lists (the profile, the video mapping, the track, road
+// surfaces); a pool job reads one route at a time. A list pushed out of here only loses its
+// place: the next lookup searches from the start.
+constexpr std::size_t cursorsPerThread = 16;
+
+struct ThreadCursors {
+    std::array<ThreadCursor, cursorsPerThread> byList;
+    std::size_t nextToReuse = 0;
+};
+
+thread_local ThreadCursors threadCursors;
+
+std::atomic<std::uint64_t> lastListId{0};
+
+} // namespace
+
+std::uint64_t newListId()
+{
+    return lastListId.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+bool usesListCursor()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && application->thread() == QThread::currentThread();
+}
+
+std::size_t& threadCursor(std::uint64_t listId)
+{
+    ThreadCursors& cursors = threadCursors;
+    for (ThreadCursor& slot : cursors.byList) {
+        if (slot.listId == listId)
+            return slot.cursor;
+    }
+    ThreadCursor& slot = cursors.byList[cursors.nextToReuse];
+    cursors.nextToReuse = (cursors.nextToReuse + 1) % cursorsPerThread;
+    slot = ThreadCursor{listId, 0};
+    return slot.cursor;
+}
+
+} // namespace distanceindex
