@@ -66,11 +66,25 @@ QJsonObject Course::toJson() const
     };
 }
 
+namespace {
+
+// Like fuzzyEqual, but every distance equals itself, an unknown one (NaN from a damaged route
+// file) or an infinite one included: a course must be found again in a route's list to be
+// removed from it.
+bool sameDistance(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return a == b || fuzzyEqual(a, b);
+}
+
+} // namespace
+
 bool operator==(const Course& a, const Course& b)
 {
     return a.m_id == b.m_id && a.m_type == b.m_type && a.m_name == b.m_name
-        && fuzzyEqual(a.m_startDistance, b.m_startDistance)
-        && fuzzyEqual(a.m_endDistance, b.m_endDistance);
+        && sameDistance(a.m_startDistance, b.m_startDistance)
+        && sameDistance(a.m_endDistance, b.m_endDistance);
 }
 
 bool operator<(const Course& a, const Course& b)

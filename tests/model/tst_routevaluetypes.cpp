@@ -69,6 +69,8 @@ private slots:
     void courseOrder();
     void courseOrderIsStrictWeakWithNaNStarts();
     void courseEqualityIgnoresPrivateFlag();
+    void courseEqualsItself_data();
+    void courseEqualsItself();
     void courseJsonIsAlwaysPrivate();
 
     void poiTypeFromString_data();
@@ -463,6 +465,28 @@ void RouteValueTypesTest::courseEqualityIgnoresPrivateFlag()
     QVERIFY(Course::part("x", 10.0, 20.0) != Course::part("x", 10.0, 20.1));
     QVERIFY(Course::part("x", 10.0, 20.0) != Course::part("X", 10.0, 20.0));
     QVERIFY(Course::webCustom(5, "x", 10.0, 20.0, true) != Course::webCustom(6, "x", 10.0, 20.0, true));
+}
+
+void RouteValueTypesTest::courseEqualsItself_data()
+{
+    QTest::addColumn<Course>("course");
+    QTest::newRow("plain") << Course::part("a", 10.0, 20.0);
+    QTest::newRow("default") << Course();
+    QTest::newRow("NaN start") << Course::part("a", qQNaN(), 20.0);
+    QTest::newRow("NaN end") << Course::localCustom("a", 10.0, qQNaN());
+    QTest::newRow("infinite end") << Course::part("a", 0.0, qInf());
+    QTest::newRow("negative infinite start") << Course::part("a", -qInf(), 5.0);
+}
+
+void RouteValueTypesTest::courseEqualsItself()
+{
+    QFETCH(Course, course);
+    const Course copy = course;
+    QVERIFY(course == copy);
+    QVERIFY(!(course != copy));
+    // Only an unknown distance equals an unknown one.
+    QVERIFY(course != Course(course.id(), course.name(), course.type(), 1.5, course.endDistance(), true));
+    QVERIFY(course != Course(course.id(), course.name(), course.type(), course.startDistance(), 2.5, true));
 }
 
 void RouteValueTypesTest::courseJsonIsAlwaysPrivate()
