@@ -12,6 +12,19 @@ constexpr std::array<const char*, 6> rideTypeNames = {
     "", "Tacx", "Cycleops Virtual Training", "Rouvy", "GPX", "Velo Rin Web",
 };
 
+void sortCourses(std::vector<Course>& courses)
+{
+    // Stable, so courses that compare equivalent keep the order they were added in.
+    std::stable_sort(courses.begin(), courses.end());
+}
+
+void takeFlags(RouteRiderState& state, const RideInformation& information)
+{
+    state.isFavorite = information.isFavorite;
+    state.alreadyCompleted = information.alreadyCompleted;
+    state.scheduled = information.scheduled;
+}
+
 } // namespace
 
 QString rideTypeName(int rideType)
@@ -69,20 +82,24 @@ RealLifeVideo::RealLifeVideo(const RideInformation& information, std::vector<Vid
 {
     m_data->information = information;
     m_data->videoInformations = std::move(videoInformations);
-    m_data->courses = std::move(courses);
     m_data->distanceMapping = DistanceMapping(std::move(distanceMapping));
     m_data->profile = profile;
     m_data->pointsOfInterest = std::move(pointsOfInterest);
     m_data->track = DistanceIndexedList<GeoPosition>(std::move(track));
     if (!roadSurfaceSections.empty())
         m_data->roadSurfaceSections = std::move(roadSurfaceSections);
-    sortCourses();
+    RouteRiderState state;
+    takeFlags(state, information);
+    state.courses = std::move(courses);
+    sortCourses(state.courses);
+    m_data->riderState = PublishedValue<RouteRiderState>(std::move(state));
 }
 
 RealLifeVideo RealLifeVideo::withInformation(const RideInformation& information) const
 {
     auto data = std::make_shared<RealLifeVideoData>(*m_data);
     data->information = information;
+    data->riderState.update([&information](RouteRiderState& state) { takeFlags(state, information); });
     return RealLifeVideo(std::move(data));
 }
 
@@ -101,6 +118,16 @@ RealLifeVideo RealLifeVideo::withVideoInformations(std::vector<VideoInformation>
     auto data = std::make_shared<RealLifeVideoData>(*m_data);
     data->videoInformations = std::move(videoInformations);
     return RealLifeVideo(std::move(data));
+}
+
+RideInformation RealLifeVideo::information() const
+{
+    RideInformation information = m_data->information;
+    const auto state = riderState();
+    information.isFavorite = state->isFavorite;
+    information.alreadyCompleted = state->alreadyCompleted;
+    information.scheduled = state->scheduled;
+    return information;
 }
 
 bool RealLifeVideo::isValid() const
@@ -190,68 +217,69 @@ double RealLifeVideo::metresPerFrameAt(double distance) const
 
 void RealLifeVideo::setAlreadyCompleted(bool completed)
 {
-    m_data->information.alreadyCompleted = completed;
+    m_data->riderState.update([completed](RouteRiderState& state) { state.alreadyCompleted = completed; });
 }
 
 void RealLifeVideo::setFavorite(bool favorite)
 {
-    m_data->information.isFavorite = favorite;
+    m_data->riderState.update([favorite](RouteRiderState& state) { state.isFavorite = favorite; });
 }
 
 void RealLifeVideo::setScheduled(bool scheduled)
 {
-    m_data->information.scheduled = scheduled;
+    m_data->riderState.update([scheduled](RouteRiderState& state) { state.scheduled = scheduled; });
 }
 
 void RealLifeVideo::addCourse(const Course& course)
 {
-    m_data->courses.push_back(course);
-    sortCourses();
+    m_data->riderState.update([&course](RouteRiderState& state) {
+        state.courses.push_back(course);
+        sortCourses(state.courses);
+    });
 }
 
 void RealLifeVideo::removeCourse(const Course& course)
 {
-    auto& courses = m_data->courses;
-    const auto found = std::find(courses.begin(), courses.end(), course);
-    if (found != courses.end())
-        courses.erase(found);
+    m_data->riderState.update([&course](RouteRiderState& state) {
+        auto& courses = state.courses;
+        const auto found = std::find(courses.begin(), courses.end(), course);
+        if (found != courses.end())
+            courses.erase(found);
+    });
 }
 
 void RealLifeVideo::setResumeCourse(const Course& course)
 {
-    auto& courses = m_data->courses;
-    std::erase_if(courses, [](const Course& c) { return c.type() == Course::ResumeUnfinishedRide; });
-    courses.push_back(course);
-    sortCourses();
+    m_data->riderState.update([&course](RouteRiderState& state) {
+        std::erase_if(state.courses, [](const Course& c) { return c.type() == Course::ResumeUnfinishedRide; });
+        state.courses.push_back(course);
+        sortCourses(state.courses);
+    });
 }
 
 void RealLifeVideo::setWebCustomCourses(const std::vector<Course>& webCourses)
 {
-    auto& courses = m_data->courses;
-    std::erase_if(courses, [](const Course& c) { return c.type() == Course::WebCustom; });
-    for (const auto& course : webCourses) {
-        if (std::find(courses.begin(), courses.end(), course) == courses.end())
-            courses.push_back(course);
-    }
-    sortCourses();
+    m_data->riderState.update([&webCourses](RouteRiderState& state) {
+        auto& courses = state.courses;
+        std::erase_if(courses, [](const Course& c) { return c.type() == Course::WebCustom; });
+        for (const auto& course : webCourses) {
+            if (std::find(courses.begin(), courses.end(), course) == courses.end())
+                courses.push_back(course);
+        }
+        sortCourses(courses);
+    });
 }
 
 bool RealLifeVideo::hasCourse(const Course& course) const
 {
-    const auto& courses = m_data->courses;
-    return std::find(courses.begin(), courses.end(), course) != courses.end();
-}
-
-void RealLifeVideo::sortCourses()
-{
-    // Stable, so courses that compare equivalent keep the order they were added in.
-    std::stable_sort(m_data->courses.begin(), m_data->courses.end());
+    const auto state = riderState();
+    return std::find(state->courses.begin(), state->courses.end(), course) != state->courses.end();
 }
 
 bool operator==(const RealLifeVideo& a, const RealLifeVideo& b)
 {
     if (a.m_data == b.m_data)
-        return a.isValid();
+        return true;
     if (!a.isValid() || !b.isValid())
         return false;
     const auto& x = a.m_data->information;

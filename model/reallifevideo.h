@@ -5,6 +5,7 @@
 #include "model/geoposition.h"
 #include "model/pointofinterest.h"
 #include "model/profile.h"
+#include "model/publishedvalue.h"
 #include "model/videoinformation.h"
 
 #include <QDate>
@@ -62,24 +63,34 @@ struct RideInformation {
     double maxSpeed = 25.0;             // m/s, the pacers' and estimates' speed limit
 };
 
-// Everything a route holds. Built once; afterwards only the rider's flags, the course list and
-// the lookup cursors change, and those changes are seen through every handle.
+// What the rider changes on a route once it is built.
+struct RouteRiderState {
+    bool isFavorite = false;
+    bool alreadyCompleted = false;
+    bool scheduled = false;
+    std::vector<velorin::model::Course> courses; // sorted
+};
+
+// Everything a route holds. Built once; afterwards only the rider's state changes, and each
+// change replaces that state whole, so a reader on another thread never sees one half made.
+// (The lookup cursors move too, but each thread has its own.)
 struct RealLifeVideoData {
     RealLifeVideoData();
 
+    // The rider flags in here are the ones the route was built with; riderState has them now.
     RideInformation information;
     Profile profile;
     DistanceMapping distanceMapping;
     DistanceIndexedList<GeoPosition> track;
     std::vector<VideoInformation> videoInformations;
-    std::vector<velorin::model::Course> courses;
     std::vector<velorin::model::PointOfInterest> pointsOfInterest;
     std::vector<RoadSurfaceSection> roadSurfaceSections;
+    PublishedValue<RouteRiderState> riderState;
 };
 
 // The program's route: a cheap handle whose copies share one data object. The flags and the
-// course list are changed in place and seen by every copy; the with… operations build a
-// separate route that shares nothing with this one.
+// course list change for every copy at once; the with… operations build a separate route
+// that shares nothing with this one. Any thread may read a route while another changes it.
 class RealLifeVideo {
     Q_GADGET
     Q_PROPERTY(int id READ id CONSTANT)
@@ -122,16 +133,17 @@ public:
     int difficulty() const { return m_data->information.difficulty; }
     float rating() const { return m_data->information.rating; }
     int popularity() const { return m_data->information.popularity; }
-    bool isFavorite() const { return m_data->information.isFavorite; }
+    bool isFavorite() const { return riderState()->isFavorite; }
     bool isWebRide() const { return m_data->information.rideType == RideTypeWeb; }
     bool isFreeRide() const { return m_data->information.isFreeRide; }
     bool isLoop() const { return m_data->information.isLoop; }
-    bool alreadyCompleted() const { return m_data->information.alreadyCompleted; }
-    bool scheduled() const { return m_data->information.scheduled; }
+    bool alreadyCompleted() const { return riderState()->alreadyCompleted; }
+    bool scheduled() const { return riderState()->scheduled; }
     bool isValid() const;
     bool has4kVideo() const;
 
-    const RideInformation& information() const { return m_data->information; }
+    // With the rider flags as they are now.
+    RideInformation information() const;
     QString sourceFile() const { return m_data->information.sourceFile; }
     QDate releaseDate() const { return m_data->information.releaseDate; }
     int rideType() const { return m_data->information.rideType; }
@@ -145,7 +157,8 @@ public:
     const DistanceMapping& distanceMapping() const { return m_data->distanceMapping; }
     const DistanceIndexedList<GeoPosition>& track() const { return m_data->track; }
     const std::vector<VideoInformation>& videoInformations() const { return m_data->videoInformations; }
-    const std::vector<velorin::model::Course>& courses() const { return m_data->courses; }
+    // The list as it is now: later changes to the route's courses do not reach this copy.
+    std::vector<velorin::model::Course> courses() const { return riderState()->courses; }
     const std::vector<velorin::model::PointOfInterest>& pointsOfInterest() const { return m_data->pointsOfInterest; }
     const std::vector<RoadSurfaceSection>& roadSurfaceSections() const { return m_data->roadSurfaceSections; }
     // A default record, which is not valid, when no video has the id.
@@ -159,7 +172,7 @@ public:
     std::int64_t frameForDistance(double distance) const;
     double metresPerFrameAt(double distance) const;
 
-    // Shared mutations, GUI thread only: every copy of this route sees them at once.
+    // Every copy of this route sees these changes at once.
     void setAlreadyCompleted(bool completed);
     void setFavorite(bool favorite);
     void setScheduled(bool scheduled);
@@ -169,7 +182,7 @@ public:
     void setWebCustomCourses(const std::vector<velorin::model::Course>& courses);
     bool hasCourse(const velorin::model::Course& course) const;
 
-    // An invalid route equals nothing, not even itself.
+    // Handles of one data object are equal; separate routes only when both are valid.
     friend bool operator==(const RealLifeVideo& a, const RealLifeVideo& b);
     friend bool operator!=(const RealLifeVideo& a, const RealLifeVideo& b) { return !(a == b); }
     // By lower-cased name, code unit by code unit.
@@ -178,7 +191,7 @@ public:
 private:
     explicit RealLifeVideo(std::shared_ptr<RealLifeVideoData> data);
     double clampedToRoute(double distance) const;
-    void sortCourses();
+    std::shared_ptr<const RouteRiderState> riderState() const { return m_data->riderState.load(); }
 
     std::shared_ptr<RealLifeVideoData> m_data;
 };

@@ -124,7 +124,7 @@ void GpxFileParserTest::readsRouteWithItsVideo()
     QCOMPARE(route.videoInformations().front().url(), video);
 
     QCOMPARE(route.courses().size(), std::size_t(1));
-    const Course& course = route.courses().front();
+    const Course course = route.courses().front();
     QCOMPARE(course.name(), QStringLiteral("Complete Distance"));
     QCOMPARE(course.type(), 1);
     QCOMPARE(course.startDistance(), 0.0);

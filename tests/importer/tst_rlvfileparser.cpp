@@ -287,7 +287,7 @@ void RlvFileParserTest::readsCompleteRoute()
     QCOMPARE(mappingRows(route.distanceMapping().entries()), (Entries{{0, 0, 1}, {100, 100, 2}, {500, 300, 0.5}}));
 
     QCOMPARE(route.courses().size(), 1u);
-    const velorin::model::Course& course = route.courses()[0];
+    const velorin::model::Course course = route.courses()[0];
     QCOMPARE(course.name(), QStringLiteral("Sprint"));
     QCOMPARE(course.type(), 2);
     QCOMPARE(course.id(), -1);

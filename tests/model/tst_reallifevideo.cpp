@@ -157,10 +157,13 @@ void RealLifeVideoTest::validityNeedsNameVideoAndMapping()
 
 void RealLifeVideoTest::equality()
 {
+    // Every handle of one data object is the same route, valid or not; separate invalid
+    // routes are not equal.
     const RealLifeVideo invalid;
     const RealLifeVideo invalidCopy = invalid;
-    QVERIFY(!(invalid == invalid));
-    QVERIFY(invalid != invalidCopy);
+    QVERIFY(invalid == invalid);
+    QVERIFY(invalid == invalidCopy);
+    QVERIFY(invalid != RealLifeVideo());
 
     const RealLifeVideo route = validRoute();
     const RealLifeVideo copy = route;
@@ -205,6 +208,20 @@ void RealLifeVideoTest::flagsAreSharedByEveryCopy()
     RealLifeVideo copyToWrite = copy;
     copyToWrite.setFavorite(false);
     QVERIFY(!route.isFavorite());
+
+    // The route's information carries the flags as they are now, not as the route was built.
+    QVERIFY(!copy.information().isFavorite);
+    QVERIFY(copy.information().alreadyCompleted);
+    QVERIFY(copy.information().scheduled);
+    RideInformation flagged = route.information();
+    flagged.isFavorite = true;
+    flagged.scheduled = false;
+    const RealLifeVideo rebuilt = route.withInformation(flagged);
+    QVERIFY(rebuilt.isFavorite());
+    QVERIFY(!rebuilt.scheduled());
+    QVERIFY(rebuilt.alreadyCompleted());
+    QVERIFY(!route.isFavorite());
+    QVERIFY(route.scheduled());
 }
 
 void RealLifeVideoTest::withOperationsMakeSeparateRoutes()
@@ -253,6 +270,19 @@ void RealLifeVideoTest::courseListStaysSortedAndShared()
     route.removeCourse(Course::part("b", 300.0, 400.0));
     QVERIFY(!copy.hasCourse(Course::part("b", 300.0, 400.0)));
     route.removeCourse(Course::part("nothing", 1.0, 2.0));
+    QCOMPARE(copy.courses().size(), std::size_t(3));
+
+    // A damaged route file's course without a start or an end is still found and removed.
+    const Course unknownStart = Course::part("damaged", qQNaN(), 400.0);
+    const Course unknownEnd = Course::part("open", 100.0, qQNaN());
+    route.addCourse(unknownStart);
+    route.addCourse(unknownEnd);
+    QVERIFY(copy.hasCourse(unknownStart));
+    QVERIFY(copy.hasCourse(unknownEnd));
+    route.removeCourse(unknownStart);
+    route.removeCourse(unknownEnd);
+    QVERIFY(!copy.hasCourse(unknownStart));
+    QVERIFY(!copy.hasCourse(unknownEnd));
     QCOMPARE(copy.courses().size(), std::size_t(3));
 }
 
