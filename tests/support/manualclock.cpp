@@ -42,6 +42,7 @@ struct ManualClock::State {
 
     std::atomic<std::int64_t> wallTicks{0};
     std::atomic<std::int64_t> steadyTicks{0};
+    std::atomic<int> livingTimers{0};
     QMutex mutex;
     std::vector<Entry> entries;
     std::uint64_t nextSequence = 1;
@@ -99,12 +100,14 @@ public:
         : Timer(clock, precision, parent)
         , m_state(std::move(state))
     {
+        ++m_state->livingTimers;
     }
 
     ~ManualTimer() override
     {
         QMutexLocker lock(&m_state->mutex);
         m_state->removeLocked(this);
+        --m_state->livingTimers;
     }
 
     // Runs on this timer's thread.
@@ -224,8 +227,9 @@ void ManualClock::advance(DurationType duration)
             if (next->singleShot) {
                 state.entries.erase(next);
             } else {
+                // It keeps its place among timers due at the same moment: started after
+                // another, it stays a hair behind it in every period.
                 next->dueTicks += next->intervalTicks;
-                next->sequence = state.nextSequence++;
                 next->firedInPass = pass;
             }
             // Posted under the lock: the timer cannot finish its destructor meanwhile,
@@ -260,6 +264,29 @@ int ManualClock::activeTimerCount() const
 {
     QMutexLocker lock(&m_state->mutex);
     return int(m_state->entries.size());
+}
+
+int ManualClock::timerCount() const
+{
+    return m_state->livingTimers.load();
+}
+
+std::vector<ManualClock::RunningTimer> ManualClock::runningTimers() const
+{
+    QMutexLocker lock(&m_state->mutex);
+    std::vector<State::Entry> entries = m_state->entries;
+    std::sort(entries.begin(), entries.end(), [](const State::Entry& a, const State::Entry& b) {
+        return a.dueTicks != b.dueTicks ? a.dueTicks < b.dueTicks : a.sequence < b.sequence;
+    });
+    const std::int64_t steady = m_state->steadyTicks.load();
+    std::vector<RunningTimer> running;
+    running.reserve(entries.size());
+    for (const auto& entry : entries) {
+        running.push_back({durationFromTicks(entry.intervalTicks),
+                           durationFromTicks(std::max<std::int64_t>(0, entry.dueTicks - steady)),
+                           entry.timer->precision(), entry.singleShot});
+    }
+    return running;
 }
 
 DurationType ManualClock::timeToNextTimer() const

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace velorin::test {
 
@@ -12,7 +13,8 @@ namespace velorin::test {
 // to a component that takes a clock.
 //
 // Its timers fire only inside advance(): every timer that falls due within the
-// span fires in due order (ties in the order they were started), with the clock
+// span fires in due order (ties in the order they were started, which a repeating
+// timer keeps in every period), with the clock
 // standing at the moment it fell due, on the thread the timer belongs to. A
 // repeating timer fires once per period over a long span. Between two timeouts the
 // calling thread's posted events (queued signals, not deferred deletes) are
@@ -46,6 +48,18 @@ public:
 
     // Number of timers that are running on this clock.
     int activeTimerCount() const;
+    // Number of timers made by this clock that still exist, running or not.
+    int timerCount() const;
+
+    // What a running timer is set to, as a component's rule would read it.
+    struct RunningTimer {
+        util::time::DurationType interval;
+        util::time::DurationType remaining;
+        util::time::TimerPrecision precision;
+        bool singleShot;
+    };
+    // The running timers, the next one due first.
+    std::vector<RunningTimer> runningTimers() const;
     // Steady time until the earliest running timer falls due; negative when none runs.
     util::time::DurationType timeToNextTimer() const;
 

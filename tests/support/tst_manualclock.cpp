@@ -18,6 +18,8 @@ class ManualClockTest : public QObject {
 private slots:
     void timersFireInDueOrder();
     void repeatingTimerFiresOncePerPeriod();
+    void repeatingTimersKeepTheirOrderAmongTies();
+    void runningTimersAreListed();
     void stoppedTimerNeverFires();
     void restartedTimerCountsFromTheRestart();
     void tenMinuteRuleRunsInMilliseconds();
@@ -69,6 +71,62 @@ void ManualClockTest::repeatingTimerFiresOncePerPeriod()
     QCOMPARE(spy.count(), 4 * 3600);
     clock.advance(1ms);
     QCOMPARE(spy.count(), 4 * 3600 + 1);
+}
+
+void ManualClockTest::repeatingTimersKeepTheirOrderAmongTies()
+{
+    // A fast rule and a slow one started at the same moment, like a physics step and a
+    // recorder: whenever both fall due, the one started first runs first.
+    ManualClock clock;
+    QObject owner;
+    QStringList fired;
+    std::unique_ptr<ut::Timer> step(clock.createTimer(nullptr, ut::TimerPrecision::Precise));
+    std::unique_ptr<ut::Timer> sample(clock.createTimer());
+    connect(step.get(), &ut::Timer::timeout, &owner, [&fired] { fired << "step"; });
+    connect(sample.get(), &ut::Timer::timeout, &owner, [&fired] { fired << "sample"; });
+    step->start(20ms);
+    sample->start(40ms);
+
+    clock.advance(120ms);
+    QCOMPARE(fired, (QStringList{"step", "step", "sample", "step", "step", "sample", "step", "step", "sample"}));
+
+    // Started again, a timer takes its place behind the others due with it.
+    fired.clear();
+    step->start();
+    clock.advance(40ms);
+    QCOMPARE(fired, (QStringList{"step", "sample", "step"}));
+}
+
+void ManualClockTest::runningTimersAreListed()
+{
+    ManualClock clock;
+    QCOMPARE(clock.timerCount(), 0);
+    QVERIFY(clock.runningTimers().empty());
+    std::unique_ptr<ut::Timer> slow(clock.createTimer());
+    std::unique_ptr<ut::Timer> fast(clock.createTimer(nullptr, ut::TimerPrecision::Precise));
+    std::unique_ptr<ut::Timer> idle(clock.createTimer());
+    slow->setSingleShot(true);
+    slow->start(2min);
+    fast->start(20ms);
+    QCOMPARE(clock.timerCount(), 3);
+    QCOMPARE(clock.activeTimerCount(), 2);
+
+    clock.advance(30ms);
+    const auto running = clock.runningTimers();
+    QCOMPARE(running.size(), std::size_t(2));
+    QCOMPARE(running[0].interval, ut::DurationType(20ms));
+    QCOMPARE(running[0].remaining, ut::DurationType(10ms));
+    QCOMPARE(running[0].precision, ut::TimerPrecision::Precise);
+    QVERIFY(!running[0].singleShot);
+    QCOMPARE(running[1].interval, ut::DurationType(2min));
+    QCOMPARE(running[1].remaining, ut::DurationType(2min - 30ms));
+    QCOMPARE(running[1].precision, ut::TimerPrecision::Coarse);
+    QVERIFY(running[1].singleShot);
+
+    idle.reset();
+    slow.reset();
+    QCOMPARE(clock.timerCount(), 1);
+    QCOMPARE(clock.runningTimers().size(), std::size_t(1));
 }
 
 void ManualClockTest::stoppedTimerNeverFires()
