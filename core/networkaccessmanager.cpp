@@ -10,7 +10,6 @@
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
 
 namespace velorin::network {
 
@@ -19,9 +18,9 @@ namespace {
 const QNetworkRequest::Attribute startStampAttribute =
     static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 1);
 
-qint64 nowMs()
+qint64 millisecondsOf(util::time::TimestampType timestamp)
 {
-    return util::time::toMilliseconds(util::time::now().time_since_epoch());
+    return util::time::toMilliseconds(timestamp.time_since_epoch());
 }
 
 QString errorName(QNetworkReply::NetworkError error)
@@ -42,8 +41,9 @@ QString urlForLog(const QUrl& url)
     return url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
 }
 
-NetworkAccessManager::NetworkAccessManager(QObject* parent)
+NetworkAccessManager::NetworkAccessManager(QObject* parent, const util::time::Clock& clock)
     : QObject(parent)
+    , m_clock(clock)
 {
     setupManager();
     m_userAgent = QStringLiteral("%1/%2").arg(QCoreApplication::applicationName(),
@@ -86,7 +86,7 @@ void NetworkAccessManager::prepare(QNetworkRequest& request) const
 {
     request.setRawHeader("User-Agent", m_userAgent.toUtf8());
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
-    request.setAttribute(startStampAttribute, nowMs());
+    request.setAttribute(startStampAttribute, millisecondsOf(m_clock.now()));
 }
 
 QNetworkReply* NetworkAccessManager::track(QNetworkReply* reply, qint64 timeoutMs)
@@ -156,11 +156,10 @@ void NetworkAccessManager::startReplyTimeout(QNetworkReply* reply, qint64 timeou
 {
     if (timeoutMs <= 0)
         return;
-    auto* timer = new QTimer(this);
+    util::time::Timer* timer = m_clock.createTimer(this);
     timer->setSingleShot(true);
-    timer->setInterval(std::chrono::milliseconds(timeoutMs));
     QPointer<QNetworkReply> guarded(reply);
-    connect(timer, &QTimer::timeout, this, [timer, guarded] {
+    connect(timer, &util::time::Timer::timeout, this, [timer, guarded] {
         if (guarded && guarded->isRunning())
             guarded->abort();
         timer->deleteLater();
@@ -171,7 +170,7 @@ void NetworkAccessManager::startReplyTimeout(QNetworkReply* reply, qint64 timeou
     };
     connect(reply, &QNetworkReply::finished, timer, done);
     connect(reply, &QObject::destroyed, timer, done);
-    timer->start();
+    timer->start(util::time::fromMilliseconds(timeoutMs));
 }
 
 void NetworkAccessManager::watchReplyErrors(QNetworkReply* reply)
@@ -204,7 +203,7 @@ void NetworkAccessManager::handleSslErrors(QNetworkReply* reply, const QList<QSs
 void NetworkAccessManager::logRequestTime(QNetworkReply* reply)
 {
     const QVariant start = reply->request().attribute(startStampAttribute);
-    const qint64 elapsed = start.isValid() ? nowMs() - start.toLongLong() : 0;
+    const qint64 elapsed = start.isValid() ? millisecondsOf(m_clock.now()) - start.toLongLong() : 0;
     const QString url = urlForLog(reply->request().url());
     const bool http2 = reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
     const int status = httpStatus(reply);

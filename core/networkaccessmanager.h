@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/clock.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QNetworkRequest>
@@ -17,7 +19,8 @@ namespace velorin::network {
 
 // The program's HTTP client. Every request gets the program's user agent, HTTP/2,
 // a start stamp for the timing line and an optional time-out that bounds the whole
-// request; a transport failure rebuilds the underlying manager so a dead connection
+// request (kept on the clock it was handed, so a test runs a two-minute limit in no
+// time); a transport failure rebuilds the underlying manager so a dead connection
 // pool does not poison later requests; certificate errors abort the request; a 401
 // is announced through unauthorized().
 //
@@ -27,10 +30,13 @@ namespace velorin::network {
 class NetworkAccessManager : public QObject {
     Q_OBJECT
 public:
-    // A transfer that moves no data for this long is aborted by the network layer.
+    // A transfer that moves no data for this long is aborted by the network layer. That
+    // rule runs on the network layer's own timer, not on the clock: a manual clock does
+    // not move it.
     static constexpr int transferTimeoutMs = 30000;
 
-    explicit NetworkAccessManager(QObject* parent = nullptr);
+    explicit NetworkAccessManager(QObject* parent = nullptr,
+                                  const util::time::Clock& clock = util::time::currentClock());
     ~NetworkAccessManager() override;
 
     // A time-out of 0 or less means none beyond the transfer time-out.
@@ -71,6 +77,7 @@ private:
     void startReplyTimeout(QNetworkReply* reply, qint64 timeoutMs);
     void watchReplyErrors(QNetworkReply* reply);
 
+    const util::time::Clock& m_clock;
     QNetworkAccessManager* m_manager = nullptr;
     QString m_userAgent;
 };

@@ -113,7 +113,7 @@ void BulkControlFilesDownloader::startDownload(int attempt)
     qCDebug(lcImporter, "BulkControlFilesDownloader: GET attempt %d/%d url=%s", attempt + 1, maxAttempts,
             qUtf8Printable(network::urlForLog(url)));
     const util::time::DurationType startedAt = util::time::steadyNow();
-    QNetworkReply* reply = m_manager->get(QNetworkRequest(url), qint64(m_attemptTimeoutMs));
+    QNetworkReply* reply = m_manager->get(QNetworkRequest(url), qint64(attemptTimeoutMs));
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, attempt, startedAt] { onReplyFinished(reply, attempt, startedAt); });
 }

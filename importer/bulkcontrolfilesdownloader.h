@@ -30,6 +30,7 @@ class BulkControlFilesDownloader : public QObject {
 
 public:
     static constexpr int maxAttempts = 3;
+    // Each attempt is bounded by the manager's per-request time-out, on the manager's clock.
     static constexpr int attemptTimeoutMs = 120000;
     static constexpr char archiveName[] = "all_controlfiles_vlrt.zip";
     static constexpr char controlFileExtension[] = ".vlrt";
@@ -44,9 +45,6 @@ public:
     // Starts the work once. Later calls re-emit ready() on the next turn of the event loop
     // when the work is done, and do nothing while it runs.
     void kickOff();
-
-    // Tests shorten the per-attempt time limit with this.
-    void setAttemptTimeout(int milliseconds) { m_attemptTimeoutMs = milliseconds; }
 
     QUrl bulkZipUrl() const;
     int cachedFileCount() const;
@@ -78,7 +76,6 @@ private:
     bool m_deferred = false;
     bool m_resolved = false;
     bool m_started = false;
-    int m_attemptTimeoutMs = attemptTimeoutMs;
 };
 
 } // namespace velorin::importer

@@ -1,5 +1,6 @@
 #include "core/networkaccessmanager.h"
 #include "tests/support/fakehttpserver.h"
+#include "tests/support/manualclock.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -16,11 +17,12 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using velorin::network::NetworkAccessManager;
 using velorin::test::FakeHttpServer;
 using velorin::test::HttpReply;
+using velorin::test::ManualClock;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(velorin::test::HttpReply)
 
@@ -167,24 +169,38 @@ void NetworkAccessManagerTest::setsTheTransferTimeout()
 void NetworkAccessManagerTest::requestTimeoutAbortsASlowReply_data()
 {
     QTest::addColumn<HttpReply>("slowReply");
+    QTest::addColumn<bool>("bodyBegins");
     HttpReply stalled = HttpReply::text(QByteArray(1000, 'x'));
     stalled.stallAfterBytes = 10;
-    QTest::newRow("stalled mid-body") << stalled;
+    QTest::newRow("stalled mid-body") << stalled << true;
     HttpReply hanging;
     hanging.hang = true;
-    QTest::newRow("no answer") << hanging;
+    QTest::newRow("no answer") << hanging << false;
     // Data keeps flowing, yet the time-out bounds the whole request.
     HttpReply trickling = HttpReply::text(QByteArray(1000, 'x'));
     trickling.trickleIntervalMs = 20;
-    QTest::newRow("trickling") << trickling;
+    QTest::newRow("trickling") << trickling << true;
 }
 
 void NetworkAccessManagerTest::requestTimeoutAbortsASlowReply()
 {
     QFETCH(HttpReply, slowReply);
+    QFETCH(bool, bodyBegins);
     m_server->route("GET", "/slow", slowReply);
-    QNetworkAccessManager* before = m_client->currentManager();
-    QNetworkReply* reply = finish(m_client->get(QNetworkRequest(m_server->url("/slow?key=secret")), 300));
+    ManualClock clock;
+    NetworkAccessManager client(nullptr, clock);
+    QNetworkAccessManager* before = client.currentManager();
+    QNetworkReply* reply = client.get(QNetworkRequest(m_server->url("/slow?key=secret")), 120000);
+    QTRY_COMPARE(m_server->requestCount(), 1);
+    if (bodyBegins)
+        QTRY_VERIFY(reply->bytesAvailable() > 0);
+
+    // Two minutes on the clock, in no time.
+    clock.advance(2min - 1ms);
+    QCoreApplication::processEvents();
+    QVERIFY(!reply->isFinished());
+    clock.advance(1ms);
+    finish(reply);
 
     QVERIFY(reply->isFinished());
     QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
@@ -193,15 +209,24 @@ void NetworkAccessManagerTest::requestTimeoutAbortsASlowReply()
         QStringLiteral(R"(download of "%1" cancelled due to timeout.)").arg(m_server->url("/slow").toString());
     QCOMPARE(linesContaining("cancelled due to timeout"), QStringList{expected});
     // An abort is no transport failure.
-    QCOMPARE(m_client->currentManager(), before);
+    QCOMPARE(client.currentManager(), before);
 }
 
 void NetworkAccessManagerTest::finishedRequestKeepsNoTimer()
 {
     m_server->route("GET", "/quick", HttpReply::text("ok"));
-    QNetworkReply* reply = finish(m_client->get(QNetworkRequest(m_server->url("/quick")), 5000));
+    ManualClock clock;
+    NetworkAccessManager client(nullptr, clock);
+    QNetworkReply* reply = client.get(QNetworkRequest(m_server->url("/quick")), 5000);
+    QCOMPARE(clock.activeTimerCount(), 1);
+    finish(reply);
     QCOMPARE(NetworkAccessManager::readReplyData(reply), QByteArray("ok"));
-    QTRY_VERIFY(m_client->findChildren<QTimer*>(Qt::FindDirectChildrenOnly).isEmpty());
+    QCOMPARE(clock.activeTimerCount(), 0);
+    QTRY_COMPARE(clock.timerCount(), 0);
+    // Its time would have come now: nothing is aborted, nothing logged.
+    clock.advance(5s);
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QVERIFY(linesContaining("cancelled due to timeout").isEmpty());
 }
 
 void NetworkAccessManagerTest::readsOnlySuccessfulBodies_data()

@@ -3,9 +3,11 @@
 #include "core/networkaccessmanager.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
 #include "tests/support/zipfixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,6 +22,7 @@ using velorin::test::FakeHttpServer;
 using velorin::test::HttpReply;
 using velorin::test::LogCapture;
 using velorin::test::makeZipArchive;
+using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
 using velorin::test::ZipFixtureEntry;
 
@@ -82,6 +85,18 @@ private slots:
     void prunesLegacyValidators();
 
 private:
+    // Nothing is left to happen: no attempt runs (each keeps its time-out on the clock),
+    // and nothing starts when far more time than every attempt's limit has passed.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QCOMPARE(m_clock.activeTimerCount(), 0);
+        m_clock.advanceMs(BulkControlFilesDownloader::maxAttempts * BulkControlFilesDownloader::attemptTimeoutMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_clock.activeTimerCount(), 0);
+    }
+
+    ManualClock m_clock;
     std::unique_ptr<TempEnvironment> m_environment;
     std::unique_ptr<FakeHttpServer> m_server;
     std::unique_ptr<NetworkAccessManager> m_manager;
@@ -102,7 +117,7 @@ void BulkControlFilesDownloaderTest::init()
     QVERIFY(m_environment->isValid());
     m_server = std::make_unique<FakeHttpServer>();
     QVERIFY(m_server->listen());
-    m_manager = std::make_unique<NetworkAccessManager>();
+    m_manager = std::make_unique<NetworkAccessManager>(nullptr, m_clock);
     m_folder = m_environment->cacheHome() + QStringLiteral("/Velorinox/controlfiles/");
 }
 
@@ -152,7 +167,7 @@ void BulkControlFilesDownloaderTest::fetchesOnceIntoAnEmptyFolder()
     QVERIFY(log.contains(QtDebugMsg, importer, "BulkControlFilesDownloader: first archive entry = \".vlrt\""));
 
     // Nothing more happens afterwards.
-    QTest::qWait(50);
+    settle();
     QCOMPARE(ready.count(), 1);
     QCOMPARE(m_server->requestCount(), 1);
 }
@@ -183,7 +198,7 @@ void BulkControlFilesDownloaderTest::skipsTheFetchWhenControlFilesAreCached()
     QVERIFY(log.contains(QtInfoMsg, importer,
                          "BulkControlFilesDownloader: cache has 1 .vlrt files -- skipping bulk fetch (per-ride "
                          "downloader will cache-hit)"));
-    QTest::qWait(50);
+    settle();
     QCOMPARE(m_server->requestCount(), 1);
     QCOMPARE(ready.count(), 1);
 }
@@ -209,9 +224,18 @@ void BulkControlFilesDownloaderTest::givesUpAfterThreeFailures()
     m_server->route("GET", archivePath, reply);
     LogCapture log;
     auto downloader = makeDownloader();
-    downloader->setAttemptTimeout(150);
     QSignalSpy ready(downloader.get(), &BulkControlFilesDownloader::ready);
     downloader->kickOff();
+    // A slow answer ends only when the attempt's two minutes are up.
+    if (error == QLatin1String("OperationCanceledError")) {
+        for (int attempt = 1; attempt <= BulkControlFilesDownloader::maxAttempts; ++attempt) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(), attempt, waitMs);
+            m_clock.advanceMs(BulkControlFilesDownloader::attemptTimeoutMs - 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(log.count(QtWarningMsg, importer, "BulkControlFilesDownloader: network error"), attempt - 1);
+            m_clock.advanceMs(1);
+        }
+    }
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, waitMs);
 
     QCOMPARE(m_server->requestCount(), 3);
@@ -223,7 +247,7 @@ void BulkControlFilesDownloaderTest::givesUpAfterThreeFailures()
                        "fallback"),
              1);
     QVERIFY(filesBelow(m_environment->cacheHome()).isEmpty());
-    QTest::qWait(50);
+    settle();
     QCOMPARE(ready.count(), 1);
     QCOMPARE(m_server->requestCount(), 3);
 }
@@ -350,7 +374,7 @@ void BulkControlFilesDownloaderTest::kickOffBeforeTheRootIsDeferred()
     downloader->kickOff();
     QVERIFY(log.contains(QtDebugMsg, importer,
                          "BulkControlFilesDownloader: kickOff() before setDownloadRoot -- deferring until URL is known"));
-    QTest::qWait(50);
+    settle();
     QCOMPARE(m_server->requestCount(), 0);
     QCOMPARE(ready.count(), 0);
 
@@ -360,7 +384,7 @@ void BulkControlFilesDownloaderTest::kickOffBeforeTheRootIsDeferred()
 
     // A root set again later starts nothing.
     downloader->setDownloadRoot(m_server->url(QStringLiteral("/files")));
-    QTest::qWait(50);
+    settle();
     QCOMPARE(m_server->requestCount(), 1);
     QCOMPARE(ready.count(), 1);
 }
@@ -376,12 +400,13 @@ void BulkControlFilesDownloaderTest::kickOffWhileRunningAndAfterwards()
     QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(), 1, waitMs);
     downloader->kickOff();
     downloader->kickOff();
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_clock.activeTimerCount(), 1);   // the one attempt's time-out
     QCOMPARE(ready.count(), 0);
 
     m_server->releaseHeldReplies();
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, waitMs);
-    QTest::qWait(50);
+    settle();
     QCOMPARE(ready.count(), 1);
     QCOMPARE(m_server->requestCount(), 1);
 

@@ -1,8 +1,9 @@
 #include "core/networkaccessmanager.h"
 #include "tests/support/fakehttpserver.h"
+#include "tests/support/manualclock.h"
 #include "video/videosegmentdownloader.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -13,6 +14,7 @@ using velorin::network::NetworkAccessManager;
 using velorin::test::FakeHttpServer;
 using velorin::test::HttpReply;
 using velorin::test::HttpRequestRecord;
+using velorin::test::ManualClock;
 using velorin::video::RemoteVideoInformation;
 using velorin::video::VideoSegmentDownloader;
 using velorin::video::VideoSegmentDownloadReply;
@@ -299,13 +301,19 @@ void VideoSegmentDownloaderTest::stalledSegmentEndsAfterItsTimeout()
     else
         stalled.hang = true;
     m_server.route("GET", "/videos/ride.mp4", stalled);
-    // A short stand-in for the 30 s of a real ride.
-    m_downloader->setSegmentTimeout(300);
-    QElapsedTimer clock;
-    clock.start();
-    VideoSegmentDownloadReply* reply = m_downloader->downloadSegment(videoUrl(), 1);
+    ManualClock clock;
+    NetworkAccessManager manager(nullptr, clock);
+    VideoSegmentDownloader downloader(&manager);
+    VideoSegmentDownloadReply* reply = downloader.downloadSegment(videoUrl(), 1);
+    QTRY_COMPARE(m_server.requestCount(), 1);
+    if (headersSent)
+        QTRY_VERIFY(reply->reply()->bytesAvailable() > 0);
+    // The 30 s of a real ride, on the clock.
+    clock.advanceMs(VideoSegmentDownloader::defaultSegmentTimeoutMs - 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!reply->isFinished());
+    clock.advanceMs(1);
     QVERIFY(waitFor(reply, 10000));
-    QVERIFY(clock.elapsed() >= 250);
     QVERIFY(reply->hasFailed());
     QCOMPARE(reply->statusCode(), headersSent ? 206 : 0);
     QCOMPARE(reply->reply()->error(), QNetworkReply::OperationCanceledError);
