@@ -2,19 +2,25 @@
 
 namespace velorin::model {
 
-RideSampler::RideSampler(const RideStartModel& startModel, Simulation* simulation, bool real, QObject* parent)
-    : QObject(parent), m_startModel(startModel), m_simulation(simulation),
-      m_activityFile(startModel.route.name(), startModel.course.name(), real)
+namespace {
+
+constexpr util::time::DurationType sampleInterval = util::time::fromMilliseconds(1000);
+
+} // namespace
+
+RideSampler::RideSampler(const RideStartModel& startModel, Simulation* simulation, bool real, QObject* parent,
+                         const util::time::Clock& clock)
+    : QObject(parent), m_startModel(startModel), m_simulation(simulation), m_clock(clock),
+      m_timer(clock.createTimer(this)),
+      m_activityFile(startModel.route.name(), startModel.course.name(), util::time::toDateTime(clock.now()), real)
 {
-    m_timer.setParent(this);
-    connect(&m_timer, &QTimer::timeout, this, &RideSampler::takeSample);
+    connect(m_timer, &util::time::Timer::timeout, this, &RideSampler::takeSample);
     connect(simulation, &Simulation::intervalMarked, this, &RideSampler::onIntervalMarked);
     connect(simulation, &Simulation::startFinishPassed, this, &RideSampler::onStartFinishPassed);
     connect(simulation, &Simulation::rideStarted, this, &RideSampler::onRideStarted);
     connect(simulation, &Simulation::rideFinished, this, &RideSampler::onRideFinished);
     connect(simulation, &Simulation::activityFinished, this, &RideSampler::onActivityFinished);
-    m_timer.setInterval(1000);
-    m_timer.start();
+    m_timer->start(sampleInterval);
 }
 
 ActivitySample::Type RideSampler::sampleTypeForState(SimulationState state)
@@ -40,7 +46,8 @@ void RideSampler::takeSampleOfType(ActivitySample::Type type)
 {
     const Cyclist& rider = m_simulation->cyclist();
     ActivitySample sample = ActivitySample::atTime(util::time::toMilliseconds(m_simulation->rideTime()));
-    sample.setType(type)
+    sample.setTimestamp(m_clock.now())
+        .setType(type)
         .setAltitude(rider.altitude())
         .setDistanceTravelled(rider.distanceTravelled())
         .setDistanceOnTrack(rider.distanceOnTrack())
@@ -88,7 +95,7 @@ void RideSampler::onRideFinished(bool riddenToEnd)
 void RideSampler::onActivityFinished()
 {
     takeSample();
-    m_timer.stop();
+    m_timer->stop();
 }
 
 void RideSampler::onRrIntervalMeasured(int rrMs)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/clock.h"
 #include "model/activityfile.h"
 #include "model/activitysample.h"
 #include "model/ridestartmodel.h"
 #include "model/simulation.h"
 
 #include <QObject>
-#include <QTimer>
 
 namespace velorin::model {
 
@@ -17,7 +17,9 @@ class RideSampler : public QObject {
     Q_OBJECT
 
 public:
-    RideSampler(const RideStartModel& startModel, Simulation* simulation, bool real, QObject* parent = nullptr);
+    // The samples' second is kept on the clock, which must outlive the sampler.
+    RideSampler(const RideStartModel& startModel, Simulation* simulation, bool real, QObject* parent = nullptr,
+                const util::time::Clock& clock = util::time::currentClock());
 
     const ActivityFile& activityFile() const { return m_activityFile; }
 
@@ -40,7 +42,8 @@ private:
 
     const RideStartModel m_startModel;
     Simulation* const m_simulation;
-    QTimer m_timer;
+    const util::time::Clock& m_clock;
+    util::time::Timer* const m_timer;
     ActivityFile m_activityFile;
 };
 

@@ -2,8 +2,6 @@
 
 #include "core/logging.h"
 
-#include <QTimer>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +12,7 @@ namespace {
 
 namespace ut = util::time;
 
+constexpr ut::DurationType stepInterval = ut::fromMilliseconds(20);
 constexpr ut::DurationType subStep = ut::fromMilliseconds(10);
 constexpr std::int64_t subStepMilliseconds = 10;
 // After this long without a pedal stroke the warm-up or cool-down counts down aloud.
@@ -69,13 +68,13 @@ Simulation::Simulation(Cyclist& cyclist, const SimulationConfig& config, const R
 }
 
 Simulation* Simulation::createSimulationWithTimer(Cyclist& cyclist, const SimulationConfig& config,
-                                                  const RideStartModel& startModel, QObject* parent)
+                                                  const RideStartModel& startModel, QObject* parent,
+                                                  const ut::Clock& clock)
 {
-    auto* simulation = new Simulation(cyclist, config, startModel, [] { return ut::now(); }, parent);
-    auto* timer = new QTimer(simulation);
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(20);
-    connect(timer, &QTimer::timeout, simulation, &Simulation::simulationStep);
+    auto* simulation = new Simulation(cyclist, config, startModel, [&clock] { return clock.now(); }, parent);
+    ut::Timer* timer = clock.createTimer(simulation, ut::TimerPrecision::Precise);
+    timer->setInterval(stepInterval);
+    connect(timer, &ut::Timer::timeout, simulation, &Simulation::simulationStep);
     timer->start();
     return simulation;
 }

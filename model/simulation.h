@@ -58,9 +58,11 @@ public:
     Simulation(Cyclist& cyclist, const SimulationConfig& config, const RideStartModel& startModel,
                ClockFunction clock, QObject* parent = nullptr);
 
-    // The ride session's way in: ticks every 20 ms on a precise timer, on the current clock.
+    // The ride session's way in: reads the time from the clock and ticks every 20 ms on a
+    // precise timer of it. The clock must outlive the simulation.
     static Simulation* createSimulationWithTimer(Cyclist& cyclist, const SimulationConfig& config,
-                                                 const RideStartModel& startModel, QObject* parent);
+                                                 const RideStartModel& startModel, QObject* parent,
+                                                 const util::time::Clock& clock = util::time::currentClock());
 
     Cyclist& cyclist() const { return m_cyclist; }
     SimulationState simulationState() const { return m_state; }

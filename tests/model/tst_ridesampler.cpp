@@ -2,10 +2,10 @@
 #include "tests/support/manualclock.h"
 
 #include <QTest>
-#include <QTimer>
 
 using namespace velorin::model;
 namespace ut = velorin::util::time;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -26,39 +26,27 @@ RideStartModel startOn(const Course& course, bool lapRide = false, double length
     return model;
 }
 
-// A ride on a manual clock with its sampler; the clock is also the program's current one,
-// so the samples' wall-clock stamps and the file's start time come from it.
+// A ride on a manual clock with its sampler, both ticking on it as the ride session runs
+// them: the simulation every 20 ms, the sampler every second. The simulation starts first,
+// so in each second its step comes before the sample. The clock is also the program's
+// current one.
 struct Recording {
     explicit Recording(const RideStartModel& model, bool real = true)
         : clockOverride(clock), rider(70.0, 9.0),
-          simulation(rider, {}, model, [this] { return clock.now(); }),
-          sampler(model, &simulation, real)
+          simulation(Simulation::createSimulationWithTimer(rider, {}, model, &owner, clock)),
+          sampler(model, simulation, real, nullptr, clock)
     {
         QObject::connect(&sampler, &RideSampler::sampleTaken,
                          [this](const ActivitySample& sample) { taken.push_back(sample); });
     }
 
-    // One second of ride in 20 ms ticks, then the sampler's timer fires.
-    void second()
-    {
-        for (int i = 0; i < 50; ++i) {
-            clock.advanceMs(20);
-            simulation.simulationStep();
-        }
-        fireTimer();
-    }
-    // Stands in for the timer's second going by; a stopped timer fires no more.
-    void fireTimer()
-    {
-        if (timer()->isActive())
-            QVERIFY(QMetaObject::invokeMethod(timer(), "timeout"));
-    }
-    QTimer* timer() { return sampler.findChild<QTimer*>(); }
+    // One second of ride: 50 steps of the simulation, then the sampler's tick.
+    void second() { clock.advance(1s); }
     void startRidingWithoutWarmUp(int power)
     {
-        simulation.markInterval();
-        simulation.setVideoReady();
-        simulation.setPower(power);
+        simulation->markInterval();
+        simulation->setVideoReady();
+        simulation->setPower(power);
     }
     std::vector<int> segmentSizes() const
     {
@@ -78,7 +66,8 @@ struct Recording {
     velorin::test::ManualClock clock;
     ut::ClockOverride clockOverride;
     Cyclist rider;
-    Simulation simulation;
+    QObject owner;
+    Simulation* simulation;
     RideSampler sampler;
     std::vector<ActivitySample> taken;
 };
@@ -104,16 +93,18 @@ private slots:
 void RideSamplerTest::samplesOnceASecondFromConstruction()
 {
     Recording r(startOn(Course::named("Whole", 5000.0)), false);
-    QTimer* timer = r.timer();
-    QVERIFY(timer);
-    QCOMPARE(timer->interval(), 1000);
-    QVERIFY(timer->isActive());
-    QVERIFY(!timer->isSingleShot());
+    const ut::TimestampType start = r.clock.now();
+    r.clock.advance(999ms);
+    QVERIFY(r.taken.empty());
+    r.clock.advance(1ms);
+    QCOMPARE(r.taken.size(), std::size_t(1));
+    r.clock.advance(1min);
+    QCOMPARE(r.taken.size(), std::size_t(61));
 
     const ActivityFile& file = r.sampler.activityFile();
     QCOMPARE(file.name(), QStringLiteral("Harbour loop"));
     QCOMPARE(file.description(), QStringLiteral("Whole"));
-    QCOMPARE(file.startTime(), ut::toDateTime(r.clock.now()));
+    QCOMPARE(file.startTime(), ut::toDateTime(start));
     QCOMPARE(file.startTime().timeSpec(), Qt::UTC);
     QVERIFY(!file.real());
     QCOMPARE(r.triggers(), std::vector<int>{ActivitySegment::LOCATION});
@@ -128,7 +119,7 @@ void RideSamplerTest::samplesBeforeTheWarmUpAreNotRecorded()
     QCOMPARE(r.taken[0].type(), int(ActivitySample::OTHER));
     QVERIFY(r.sampler.activityFile().isEmpty());
 
-    r.simulation.setPower(180);
+    r.simulation->setPower(180);
     r.second();
     r.second();
     QCOMPARE(r.taken.back().type(), int(ActivitySample::WARMING_UP));
@@ -140,9 +131,9 @@ void RideSamplerTest::sampleCopiesTheRider()
 {
     Recording r(startOn(Course::named("Whole", 5000.0)));
     r.startRidingWithoutWarmUp(250);
-    r.simulation.setHeartRate(151);
-    r.simulation.setCadence(88);
-    r.simulation.setBalance(49);
+    r.simulation->setHeartRate(151);
+    r.simulation->setCadence(88);
+    r.simulation->setBalance(49);
     r.second();
     r.second();
     const ActivitySample& s = r.taken.back();
@@ -187,31 +178,30 @@ void RideSamplerTest::wholeRideIsCutIntoSegments()
 {
     Recording r(startOn(Course::named("Whole", 5000.0)));
     r.second();  // waiting: not recorded
-    r.simulation.setPower(150);
+    r.simulation->setPower(150);
     for (int i = 0; i < 3; ++i)
         r.second();
-    r.simulation.markInterval();  // ends the warm-up; no interval cut outside the ride
-    r.simulation.setVideoReady();
+    r.simulation->markInterval();  // ends the warm-up; no interval cut outside the ride
+    r.simulation->setVideoReady();
     r.sampler.onIntervalMarked();
     QCOMPARE(r.segmentSizes(), std::vector<int>{3});
 
-    r.simulation.setPower(220);  // the ride starts in a segment of its own
+    r.simulation->setPower(220);  // the ride starts in a segment of its own
     QCOMPARE(r.segmentSizes(), (std::vector<int>{3, 1}));
     r.second();
     r.second();
-    r.simulation.markInterval();  // the interval closes with the sample of that moment
+    r.simulation->markInterval();  // the interval closes with the sample of that moment
     QCOMPARE(r.segmentSizes(), (std::vector<int>{3, 3, 0}));
     r.second();
-    r.clock.advanceMs(20);
-    r.simulation.simulationStep();
-    r.simulation.finishRide(true);
+    r.clock.advance(20ms);  // one step more
+    r.simulation->finishRide(true);
     QCOMPARE(r.segmentSizes(), (std::vector<int>{3, 3, 2, 0}));
     QCOMPARE(r.triggers(), (std::vector<int>{ActivitySegment::LOCATION, ActivitySegment::LOCATION,
                                              ActivitySegment::MANUAL, ActivitySegment::MANUAL}));
     // The finish sample counts as riding, whatever the state has become.
     QCOMPARE(r.taken.back().type(), int(ActivitySample::RIDING));
 
-    r.simulation.setPower(100);
+    r.simulation->setPower(100);
     r.second();
     r.second();
     QCOMPARE(r.segmentSizes(), (std::vector<int>{3, 3, 2, 2}));
@@ -244,7 +234,7 @@ void RideSamplerTest::lapsStartLocationSegments()
     QCOMPARE(file.firstSegment().samples.back().lapsDone(), 0);
     QVERIFY(file.firstSegment().samples.back().distanceOnTrack() > 25.0);
     QCOMPARE(file.lastSegment().samples.front().lapsDone(), 1);
-    QVERIFY(r.simulation.isRiding());
+    QVERIFY(r.simulation->isRiding());
 }
 
 void RideSamplerTest::finishAndTimerInTheSameMillisecond()
@@ -253,7 +243,7 @@ void RideSamplerTest::finishAndTimerInTheSameMillisecond()
     r.startRidingWithoutWarmUp(200);
     r.second();
     const auto emitted = r.taken.size();
-    r.simulation.finishRide(false);
+    r.simulation->finishRide(false);
     QCOMPARE(r.taken.size(), emitted + 1);
     QCOMPARE(r.taken.back().timeMs(), r.taken[emitted - 1].timeMs());
     QCOMPARE(r.segmentSizes(), (std::vector<int>{2, 0}));
@@ -264,17 +254,17 @@ void RideSamplerTest::rrIntervalsOnlyWhileTimeRuns()
 {
     Recording r(startOn(Course::named("Whole", 5000.0)));
     r.sampler.onRrIntervalMeasured(800);  // before the warm-up
-    r.simulation.markInterval();          // waiting for the video
+    r.simulation->markInterval();          // waiting for the video
     r.sampler.onRrIntervalMeasured(800);
     QVERIFY(r.sampler.activityFile().rrIntervals().empty());
 
-    r.simulation.setVideoReady();
-    r.simulation.setPower(200);
+    r.simulation->setVideoReady();
+    r.simulation->setPower(200);
     r.sampler.onRrIntervalMeasured(810);
     r.sampler.onRrIntervalMeasured(70000);
-    r.simulation.finishRide(true);
+    r.simulation->finishRide(true);
     r.sampler.onRrIntervalMeasured(820);  // waiting for the cool-down
-    r.simulation.setPower(100);
+    r.simulation->setPower(100);
     r.sampler.onRrIntervalMeasured(830);
     QCOMPARE(r.sampler.activityFile().rrIntervals(), (std::vector<std::uint16_t>{810, 830}));
 }
@@ -284,17 +274,19 @@ void RideSamplerTest::stopsAfterTheActivityFinished()
     Recording r(startOn(Course::named("Whole", 5000.0)));
     r.startRidingWithoutWarmUp(200);
     r.second();
-    r.simulation.finishRide(true);
-    r.simulation.setPower(100);
+    r.simulation->finishRide(true);
+    r.simulation->setPower(100);
     r.second();
     // A stuck power reading: the cool-down ends at the idle time-out.
     for (int i = 0; i < 21; ++i)
         r.second();
-    QCOMPARE(r.simulation.simulationState(), SimulationState::FINISHED);
-    QVERIFY(!r.timer()->isActive());
+    QCOMPARE(r.simulation->simulationState(), SimulationState::FINISHED);
+    // Only the simulation's step runs on.
+    QCOMPARE(r.clock.activeTimerCount(), 1);
+    QCOMPARE(r.clock.runningTimers().front().interval, ut::DurationType(20ms));
     // The last sample is taken at the moment the activity finished, no longer recorded.
     QCOMPARE(r.taken.back().type(), int(ActivitySample::OTHER));
-    QCOMPARE(r.taken.back().timeMs(), ut::toMilliseconds(r.simulation.rideTime()));
+    QCOMPARE(r.taken.back().timeMs(), ut::toMilliseconds(r.simulation->rideTime()));
     QCOMPARE(r.sampler.activityFile().lastSample()->type(), int(ActivitySample::COOLING_DOWN));
     const auto emitted = r.taken.size();
     r.second();

@@ -1,13 +1,14 @@
 #include "model/simulation.h"
 #include "tests/support/manualclock.h"
 
+#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
 using namespace velorin::model;
 namespace ut = velorin::util::time;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -677,16 +678,26 @@ void SimulationTest::configText()
 
 void SimulationTest::createdWithPreciseTimer()
 {
+    velorin::test::ManualClock clock;
     Cyclist rider(userWeight, bikeWeight);
     QObject parent;
-    Simulation* s = Simulation::createSimulationWithTimer(rider, {}, startOn(route()), &parent);
+    Simulation* s = Simulation::createSimulationWithTimer(rider, {}, startOn(route()), &parent, clock);
     QCOMPARE(s->parent(), &parent);
-    const auto timers = s->findChildren<QTimer*>();
-    QCOMPARE(timers.size(), 1);
-    QCOMPARE(timers.front()->interval(), 20);
-    QCOMPARE(timers.front()->timerType(), Qt::PreciseTimer);
-    QVERIFY(timers.front()->isActive());
-    QVERIFY(!timers.front()->isSingleShot());
+    const auto timers = clock.runningTimers();
+    QCOMPARE(timers.size(), std::size_t(1));
+    QCOMPARE(timers.front().interval, ut::DurationType(20ms));
+    QCOMPARE(timers.front().precision, ut::TimerPrecision::Precise);
+    QVERIFY(!timers.front().singleShot);
+
+    // Every 20 ms a step at the clock's time.
+    QSignalSpy steps(s, &Simulation::simulationTimeChanged);
+    clock.advance(19ms);
+    QCOMPARE(steps.count(), 0);
+    clock.advance(1ms);
+    QCOMPARE(steps.count(), 1);
+    QCOMPARE(steps.last().first().value<ut::TimestampType>(), clock.now());
+    clock.advance(1s);
+    QCOMPARE(steps.count(), 51);
 }
 
 QTEST_GUILESS_MAIN(SimulationTest)
