@@ -16,11 +16,14 @@ QString withoutQuery(const QUrl& url)
 
 } // namespace
 
-ThumbnailCreatingVideoReader::ThumbnailCreatingVideoReader(QObject* parent) : QObject(parent), m_frameWait(this)
+ThumbnailCreatingVideoReader::ThumbnailCreatingVideoReader(QObject* parent, const velorin::util::time::Clock& clock)
+    : QObject(parent)
+    , m_frameWait(clock.createTimer(this))
 {
-    m_frameWait.setSingleShot(true);
-    m_frameWait.setInterval(defaultFrameWaitMs);
-    connect(&m_frameWait, &QTimer::timeout, this, &ThumbnailCreatingVideoReader::handleFrameWaitExpired);
+    m_frameWait->setSingleShot(true);
+    setFrameWaitMs(defaultFrameWaitMs);
+    connect(m_frameWait, &velorin::util::time::Timer::timeout, this,
+            &ThumbnailCreatingVideoReader::handleFrameWaitExpired);
 }
 
 ThumbnailCreatingVideoReader::~ThumbnailCreatingVideoReader()
@@ -32,7 +35,7 @@ ThumbnailCreatingVideoReader::~ThumbnailCreatingVideoReader()
 
 void ThumbnailCreatingVideoReader::setFrameWaitMs(int milliseconds)
 {
-    m_frameWait.setInterval(milliseconds);
+    m_frameWait->setInterval(velorin::util::time::fromMilliseconds(milliseconds));
 }
 
 std::int64_t ThumbnailCreatingVideoReader::positionForDistance(const RealLifeVideo& rlv,
@@ -75,7 +78,7 @@ void ThumbnailCreatingVideoReader::processNextRequest()
 
     if (!m_player)
         createPlayer();
-    m_frameWait.start();
+    m_frameWait->start();
     QMediaPlayer* player = m_player.data();
     const std::uint64_t request = m_requestNumber.load();
     player->stop();
@@ -174,7 +177,8 @@ void ThumbnailCreatingVideoReader::handleFrameWaitExpired()
 {
     if (!m_busy)
         return;
-    qCWarning(lcVideo) << "ThumbnailCreatingVideoReader: no frame within" << m_frameWait.interval() << "ms for"
+    qCWarning(lcVideo) << "ThumbnailCreatingVideoReader: no frame within"
+                       << velorin::util::time::toMilliseconds(m_frameWait->interval()) << "ms for"
                        << m_current.distance << "of" << withoutQuery(m_current.videoInformation.url());
     finishWithoutImage();
 }
@@ -200,7 +204,7 @@ void ThumbnailCreatingVideoReader::finishWithoutImage()
 
 void ThumbnailCreatingVideoReader::finishRequest(const QImage& image)
 {
-    m_frameWait.stop();
+    m_frameWait->stop();
     ++m_requestNumber;
     m_busy = false;
     const FrameRequest answered = m_current;

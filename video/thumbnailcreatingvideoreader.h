@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/clock.h"
 #include "model/reallifevideo.h"
 #include "model/videoinformation.h"
 
 #include <QImage>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QVideoFrame>
 
 #include <atomic>
@@ -24,7 +24,9 @@ class ThumbnailCreatingVideoReader : public QObject {
     Q_OBJECT
 
 public:
-    explicit ThumbnailCreatingVideoReader(QObject* parent = nullptr);
+    // The frame wait is kept on the clock, which must outlive the reader.
+    explicit ThumbnailCreatingVideoReader(QObject* parent = nullptr,
+                                          const velorin::util::time::Clock& clock = velorin::util::time::currentClock());
     ~ThumbnailCreatingVideoReader() override;
 
     // Returns at once; the request is queued on the reader's thread.
@@ -72,5 +74,5 @@ private:
     // Frames still on their way from an earlier request carry that request's number and are
     // dropped, so a request never gets the picture of the one before.
     std::atomic<std::uint64_t> m_requestNumber{0};
-    QTimer m_frameWait;
+    velorin::util::time::Timer* const m_frameWait;
 };

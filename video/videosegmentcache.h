@@ -46,7 +46,10 @@ public:
     ~VideoSegmentCache() override;
 
     void setVideoInformation(const VideoInformation& videoInformation);
-    // How long an operation waits for the lock file before it is skipped.
+    // How long an operation waits for the lock file before it is skipped. This is a real
+    // wait that blocks the cache's thread, not a clock timer: the lock is held by another
+    // cache or process that no clock of ours moves, and every operation has its answer
+    // before it returns. The bound keeps a stuck holder from stalling the ride for longer.
     void setLockWait(int milliseconds) { m_lockWaitMs = milliseconds; }
 
     // The per-user cache location (or the temporary folder when there is none).
