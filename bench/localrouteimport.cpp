@@ -120,7 +120,7 @@ void importRoutes(benchmark::State& state, bool warm)
 
 } // namespace
 
-// Every route read from its GPX file and every video opened with the media player.
+// Every route read from its GPX file and every video probed.
 static void importLocalRoutesCold(benchmark::State& state)
 {
     importRoutes(state, false);

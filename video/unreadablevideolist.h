@@ -7,7 +7,7 @@
 #include <cstdint>
 
 // The local videos that could not be read, kept across runs in "unreadable_videos.json" so a
-// broken file costs a lookup on later imports instead of a player that waits for seconds.
+// broken file costs a lookup on later imports instead of another probe.
 // An entry holds the file's size and modification time at the failure: a file that changed
 // since is probed again, and a successful read takes it off the list.
 //
