@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/appidentity.h"
+#include "sensors/ant/antsdkwrapper.h"
+#include "sensors/sensorlogger.h"
+#include "tests/support/fakeantlibrary.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace velorin::test {
+
+// A dummy ANT+ network key: the tests check that it shows up in no log.
+inline constexpr char dummyNetworkKeyHex[] = "1f2e3d4c5b6a7988";
+
+inline ant::AntNetworkKey dummyNetworkKey()
+{
+    return {0x1f, 0x2e, 0x3d, 0x4c, 0x5b, 0x6a, 0x79, 0x88};
+}
+
+// A scripted stick with its wrapper, frame log and manual clock in a private home.
+// Members are torn down in reverse: the wrapper closes the library before the
+// library's worker stops.
+struct AntStickFixture {
+    TempEnvironment environment;
+    bool documentsReady = QDir().mkpath(config::documentsFolder());
+    ManualClock clock;
+    sensor::SensorLogger sensorLog{clock};
+    FakeAntLibrary library;
+    ant::AntSdkWrapper wrapper{library, dummyNetworkKey(), sensorLog, clock};
+
+    // Opens the stick and lets it confirm the key.
+    [[nodiscard]] bool bringUp()
+    {
+        if (!wrapper.initialize() || !library.settle())
+            return false;
+        clock.advanceMs(ant::AntSdkWrapper::resetDelayMs);
+        return library.settle() && wrapper.state() == ant::AntSdkWrapper::State::Ready;
+    }
+
+    QString sensorLogText() const
+    {
+        QFile file(QDir(config::documentsFolder()).filePath(QStringLiteral("sensor.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
+
+} // namespace velorin::test
