@@ -1,6 +1,7 @@
 #include "sensors/ant/antsdkwrapper.h"
 
 #include "core/logging.h"
+#include "sensors/ant/antprotocol.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,21 +13,7 @@ namespace velorin::ant {
 
 namespace {
 
-// ANT message ids and channel event codes the wrapper acts on.
-constexpr std::uint8_t channelResponseMessage = 0x40;
-constexpr std::uint8_t assignChannelMessage = 0x42;
-constexpr std::uint8_t channelRfFrequencyMessage = 0x45;
-constexpr std::uint8_t networkKeyMessage = 0x46;
-constexpr std::uint8_t closeChannelMessage = 0x4c;
-constexpr std::uint8_t channelIdMessage = 0x51;
-constexpr std::uint8_t openRxScanModeMessage = 0x5b;
-constexpr std::uint8_t extendedMessagesMessage = 0x66;
-
-constexpr std::uint8_t eventTx = 3;
-constexpr std::uint8_t eventTransferTxCompleted = 5;
-constexpr std::uint8_t eventTransferTxFailed = 6;
-constexpr std::uint8_t eventChannelClosed = 7;
-constexpr std::uint8_t extendedBroadcastData = 0xa3;
+using namespace protocol;
 
 // The ANT+ common pages on manufacturer, product and battery: rare and always worth
 // keeping in the frame log.

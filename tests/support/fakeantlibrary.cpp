@@ -1,5 +1,7 @@
 #include "tests/support/fakeantlibrary.h"
 
+#include "sensors/ant/antprotocol.h"
+
 #include <QCoreApplication>
 
 #include <chrono>
@@ -9,22 +11,7 @@ namespace velorin::test {
 
 namespace {
 
-constexpr std::uint8_t channelResponseMessage = 0x40;
-constexpr std::uint8_t startupMessage = 0x6f;
-constexpr std::uint8_t assignChannelMessage = 0x42;
-constexpr std::uint8_t channelRfFrequencyMessage = 0x45;
-constexpr std::uint8_t networkKeyMessage = 0x46;
-constexpr std::uint8_t closeChannelMessage = 0x4c;
-constexpr std::uint8_t channelIdMessage = 0x51;
-constexpr std::uint8_t openRxScanModeMessage = 0x5b;
-constexpr std::uint8_t extendedMessagesMessage = 0x66;
-constexpr std::uint8_t invalidMessage = 0x28;
-
-constexpr std::uint8_t transferTxCompleted = 5;
-constexpr std::uint8_t transferTxFailed = 6;
-constexpr std::uint8_t extendedBroadcastData = 0xa3;
-// Extended data follows the payload: the channel id.
-constexpr std::uint8_t channelIdFlag = 0x80;
+using namespace ant::protocol;
 
 QByteArray bytesOf(std::initializer_list<std::uint8_t> bytes)
 {
@@ -267,12 +254,12 @@ void FakeAntLibrary::injectBroadcast(std::uint8_t channelNumber, ant::ChannelId 
 
 void FakeAntLibrary::completeTransmission(std::uint8_t channelNumber)
 {
-    injectChannelEvent(channelNumber, transferTxCompleted);
+    injectChannelEvent(channelNumber, eventTransferTxCompleted);
 }
 
 void FakeAntLibrary::failTransmission(std::uint8_t channelNumber)
 {
-    injectChannelEvent(channelNumber, transferTxFailed);
+    injectChannelEvent(channelNumber, eventTransferTxFailed);
 }
 
 QStringList FakeAntLibrary::calls() const

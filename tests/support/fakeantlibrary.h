@@ -28,10 +28,6 @@ class FakeAntLibrary final : public ant::AntLibrary {
 public:
     enum class KeyAnswer { Accept, Reject, Silent };
 
-    // Response codes of the channel response message.
-    static constexpr std::uint8_t responseNoError = 0x00;
-    static constexpr std::uint8_t channelInWrongState = 0x15;
-
     FakeAntLibrary();
     ~FakeAntLibrary() override;
 
@@ -97,7 +93,7 @@ private:
 
     void record(const QString& call);
     void answer(std::uint8_t channelNumber, std::uint8_t answeredMessageId,
-                std::uint8_t responseCode = responseNoError);
+                std::uint8_t responseCode = 0);
     void enqueueLocked(Report report);
     void run();
     bool waitUntilIdle();

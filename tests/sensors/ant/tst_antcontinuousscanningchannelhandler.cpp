@@ -1,6 +1,7 @@
 #include "antstickfixture.h"
 
 #include "sensors/ant/antcontinuousscanningchannelhandler.h"
+#include "sensors/ant/antprotocol.h"
 #include "tests/support/logcapture.h"
 
 #include <QSignalSpy>
@@ -14,7 +15,7 @@ using Step = AntContinuousScanningChannelHandler::ScanningStep;
 
 namespace {
 
-constexpr std::uint8_t channelClosedEvent = 7;
+constexpr std::uint8_t channelClosedEvent = velorin::ant::protocol::eventChannelClosed;
 
 // The stick up, its answers held back so each request can be looked at before the
 // next is allowed.

@@ -1,6 +1,7 @@
 #include "antstickfixture.h"
 
 #include "sensors/ant/antnetworkkey.h"
+#include "sensors/ant/antprotocol.h"
 #include "tests/support/logcapture.h"
 
 #include <QSignalSpy>
@@ -455,7 +456,7 @@ void AntSdkWrapperTest::reportsBecomeSignals()
     }
 
     if (isResponse)
-        stick.library.injectResponse(5, 0x40, QByteArray::fromHex("05") + char(code) + char(FakeAntLibrary::channelInWrongState));
+        stick.library.injectResponse(5, 0x40, QByteArray::fromHex("05") + char(code) + char(velorin::ant::protocol::channelInWrongState));
     else
         stick.library.injectChannelEvent(5, std::uint8_t(code));
     QVERIFY(stick.library.settle());
