@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/errorreporting.h"
 #include "core/loguploader.h"
+#include "tests/app/runlog.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
@@ -28,6 +29,9 @@ using velorin::test::ChildProcess;
 using velorin::test::LogCapture;
 using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
+using velorin::test::logFolder;
+using velorin::test::logLines;
+using velorin::test::readFile;
 namespace maingui = velorin::maingui;
 namespace utime = velorin::util::time;
 
@@ -111,26 +115,6 @@ QString expectedCrashLine()
 {
     return QStringLiteral("CRASHED -- unhandled exception. Version %1. Minidump: %2")
         .arg(BuildVersion::current().toString(), expectedDumpName());
-}
-
-QString logFolder(const TempEnvironment& environment)
-{
-    return environment.documents() + QStringLiteral("/Velo-Rin");
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList logLines(const TempEnvironment& environment)
-{
-    QStringList lines =
-        QString::fromUtf8(readFile(logFolder(environment) + QStringLiteral("/velorinox.log"))).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 // The child: arms the handler at a known start time, then dies the chosen way.

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/errorreporting.h"
+#include "tests/app/runlog.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
@@ -23,6 +24,9 @@ using velorin::test::ChildProcess;
 using velorin::test::LogCapture;
 using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
+using velorin::test::linesOf;
+using velorin::test::logFolder;
+using velorin::test::readFile;
 namespace maingui = velorin::maingui;
 namespace utime = velorin::util::time;
 
@@ -39,25 +43,6 @@ const QString firstSuffix = QStringLiteral("  [first of the session; from now on
 utime::TimestampType utc(const QString& isoText)
 {
     return utime::fromDateTime(QDateTime::fromString(isoText, Qt::ISODateWithMs));
-}
-
-QString logFolder(const TempEnvironment& environment)
-{
-    return environment.documents() + QStringLiteral("/Velo-Rin");
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList linesOf(const QByteArray& bytes)
-{
-    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 // The lines of this test's own category, without the stamp and the thread.
@@ -111,7 +96,7 @@ private slots:
     void unwritableFolderWarnsOnTheDefaultOutput();
 
 private:
-    QStringList logLines() const { return linesOf(readFile(logFolder(*m_environment) + QStringLiteral("/velorinox.log"))); }
+    QStringList logLines() const { return velorin::test::logLines(*m_environment); }
 
     std::unique_ptr<TempEnvironment> m_environment;
     std::unique_ptr<ManualClock> m_clock;
