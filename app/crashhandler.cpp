@@ -52,7 +52,8 @@ constexpr int caughtSignalCount = int(std::size(caughtSignals));
 struct sigaction previousActions[caughtSignalCount];
 bool actionsInstalled = false;
 
-// The handler runs here, so a crash from a stack overflow still has room to write.
+// The handler runs here, so a stack overflow of the thread that armed it (the GUI
+// thread) still leaves room to write; other threads' faults run on their own stacks.
 constexpr std::size_t alternateStackSize = 64 * 1024;
 alignas(16) char alternateStack[alternateStackSize];
 
