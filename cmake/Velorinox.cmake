@@ -37,6 +37,22 @@ function(velorinox_library room)
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(velorinox_${name} STATIC ${sources} ${ARG_SOURCES})
     target_link_libraries(velorinox_${name} PUBLIC velorinox_options ${ARG_LIBS})
+    velorinox_track_moc_inputs(velorinox_${name} ${sources})
+endfunction()
+
+# AUTOMOC under Ninja reruns only when a file named in its last depfile changes: the
+# folder's CMakeLists.txt, the sources it knew then and their includes. A header that
+# joins or leaves a target through the glob (a checkout or a rebase adding one with
+# Q_OBJECT, a header moved to another library) changes none of them, so the new header
+# was never moc'ed and the link failed on its staticMetaObject until the *_autogen folder
+# was deleted. Listing the sources in a file that the folder includes puts that file into
+# AUTOMOC's depfile; it is rewritten only when the list changes.
+# (AUTOGEN_TARGET_DEPENDS cannot do this: Ninja gets those files as order-only inputs.)
+function(velorinox_track_moc_inputs target)
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc_inputs.cmake)
+    list(JOIN ARGN "\n#   " listed)
+    file(CONFIGURE OUTPUT ${list_file} CONTENT "# Sources of ${target}, for AUTOMOC's dependencies:\n#   ${listed}\n")
+    include(${list_file})
 endfunction()
 
 # velorinox_tests([LIBS ...])
