@@ -1,6 +1,7 @@
 #include "core/velorinsettings.h"
 #include "importer/reallifevideocache.h"
 #include "importer/reallifevideoimporter.h"
+#include "video/videoprober.h"
 
 #include "tests/support/tempenvironment.h"
 #include "tests/support/testvideos.h"
@@ -100,7 +101,7 @@ void importRoutes(benchmark::State& state, bool warm)
         state.SkipWithError("cannot make the route folder (is ffmpeg installed?)");
         return;
     }
-    RealLifeVideoImporter importer(folder.cacheFolder(), folder.settings());
+    RealLifeVideoImporter importer(folder.cacheFolder(), folder.settings(), velorin::video::probeVideoFile);
     if (warm)
         runImport(importer);
     for (auto _ : state) {

@@ -14,6 +14,12 @@ target_compile_definitions(velorinox_options INTERFACE QT_DISABLE_DEPRECATED_BEF
 target_include_directories(velorinox_options INTERFACE
     ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 
+# Every program links only the shared libraries its objects call into. Libraries hand
+# their link dependencies on to the programs that use them (a static library cannot
+# drop them), so without this a fuzz target would carry every Qt module of the folders
+# it touches. Debian's GCC does it by default; clang needs to be told.
+target_link_options(velorinox_options INTERFACE LINKER:--as-needed)
+
 if(VELORINOX_SANITIZE)
     target_compile_options(velorinox_options INTERFACE
         -fsanitize=${VELORINOX_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -26,17 +32,30 @@ if(VELORINOX_BUILD_FUZZ)
     target_link_options(velorinox_options INTERFACE -fsanitize=address)
 endif()
 
-# velorinox_library(<room> [LIBS ...] [SOURCES ...])
+# velorinox_library(<room> [FILES ...] [EXCLUDE ...] [LIBS ...] [PRIVATE_LIBS ...] [SOURCES ...])
 # One library per folder: every .cpp/.h directly in the folder, plus extra
 # sources (resources, subfolders) given explicitly. The target is velorinox_<room>
 # with "/" turned into "_".
+# LIBS are linked PUBLIC: what the library's headers expose to its users. PRIVATE_LIBS
+# are what only its sources use. (A static library still hands private libraries on to
+# the final link; the linker keeps only those something calls, see --as-needed above.)
+# A folder holding a second library (core and core_gui) gives that one its files with
+# FILES, names relative to the folder, and leaves them out of the first with EXCLUDE.
 function(velorinox_library room)
-    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "FILES;EXCLUDE;LIBS;PRIVATE_LIBS;SOURCES" ${ARGN})
     string(REPLACE "/" "_" name "${room}")
-    file(GLOB sources CONFIGURE_DEPENDS
-        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(ARG_FILES)
+        list(TRANSFORM ARG_FILES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS
+            ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+        foreach(excluded ${ARG_EXCLUDE})
+            list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+        endforeach()
+    endif()
     add_library(velorinox_${name} STATIC ${sources} ${ARG_SOURCES})
     target_link_libraries(velorinox_${name} PUBLIC velorinox_options ${ARG_LIBS})
+    target_link_libraries(velorinox_${name} PRIVATE ${ARG_PRIVATE_LIBS})
     velorinox_track_moc_inputs(velorinox_${name} ${sources})
 endfunction()
 

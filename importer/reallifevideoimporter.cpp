@@ -8,7 +8,6 @@
 #include "importer/rlvfileparser.h"
 #include "importer/rouvyhomemadefileparser.h"
 #include "importer/virtualtrainingfileparser.h"
-#include "video/videoinforeader.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -54,12 +53,6 @@ FileKind kindOf(const QString& fileName)
     if (endsWith(".avi") || endsWith(".mp4"))
         return FileKind::Video;
     return FileKind::Other;
-}
-
-VideoInformation readWithMediaPlayer(const QUrl& videoFile)
-{
-    VideoInfoReader reader;
-    return reader.readVideoInformation(videoFile);
 }
 
 // A cached route still needs its local videos where the import found them; a video
@@ -150,9 +143,10 @@ RealLifeVideo parseRealLiveVideoFile(const QUrl& routeFile, const std::vector<QU
 
 using namespace velorin::importer;
 
-RealLifeVideoImporter::RealLifeVideoImporter(QString cacheFolder, VelorinSettings* settings, QObject* parent)
+RealLifeVideoImporter::RealLifeVideoImporter(QString cacheFolder, VelorinSettings* settings,
+                                             VideoInformationFunction videoInformation, QObject* parent)
     : QObject(parent), m_cacheFolder(std::move(cacheFolder)), m_settings(settings),
-      m_videoInformation(readWithMediaPlayer)
+      m_videoInformation(std::move(videoInformation))
 {
     m_pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
 }
@@ -165,11 +159,6 @@ RealLifeVideoImporter::~RealLifeVideoImporter()
         watcher->cancel();
     m_pool.clear();
     m_pool.waitForDone();
-}
-
-void RealLifeVideoImporter::setVideoInformationFunction(VideoInformationFunction videoInformation)
-{
-    m_videoInformation = std::move(videoInformation);
 }
 
 void RealLifeVideoImporter::importRealLiveVideoFilesFromDir()

@@ -49,15 +49,14 @@ class RealLifeVideoImporter : public QObject {
     Q_OBJECT
 
 public:
-    RealLifeVideoImporter(QString cacheFolder, VelorinSettings* settings, QObject* parent = nullptr);
+    // The video prober reads each route's video (frame rate, frame count); the program hands
+    // in the one of video/, which the importer cannot see.
+    RealLifeVideoImporter(QString cacheFolder, VelorinSettings* settings,
+                          velorin::importer::VideoInformationFunction videoInformation, QObject* parent = nullptr);
     ~RealLifeVideoImporter() override;
 
     // Starts one import and returns at once; the result comes through importFinished.
     void importRealLiveVideoFilesFromDir();
-
-    // How the routes' video files are read; the media player unless a test or a
-    // benchmark hands in its own.
-    void setVideoInformationFunction(velorin::importer::VideoInformationFunction videoInformation);
 
     int maxThreadCount() const { return m_pool.maxThreadCount(); }
 

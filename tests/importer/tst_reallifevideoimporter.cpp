@@ -2,7 +2,7 @@
 
 #include "core/velorinsettings.h"
 #include "importer/reallifevideocache.h"
-#include "video/videoinforeader.h"
+#include "video/videoprober.h"
 
 #include "tests/importer/blockfilewriter.h"
 #include "tests/support/tempenvironment.h"
@@ -50,15 +50,14 @@ const QByteArray courseFile = R"(<?xml version="1.0" encoding="utf-8"?>
 </RouvyCourse>
 )";
 
-// Counts the videos opened, and opens them with the media player as the program does.
+// Counts the videos opened, and opens them with the program's prober.
 struct CountingVideoReader {
     std::shared_ptr<std::atomic<int>> opened = std::make_shared<std::atomic<int>>(0);
 
     VideoInformation operator()(const QUrl& url) const
     {
         ++*opened;
-        VideoInfoReader reader;
-        return reader.readVideoInformation(url);
+        return velorin::video::probeVideoFile(url);
     }
 };
 
@@ -142,7 +141,8 @@ RealLifeVideoList RealLifeVideoImporterTest::runImport(RealLifeVideoImporter& im
 void RealLifeVideoImporterTest::importsValidRoutesSortedByName()
 {
     VelorinSettings settings;
-    RealLifeVideoImporter importer(m_environment.filePath(QStringLiteral("sorted-cache")), &settings);
+    RealLifeVideoImporter importer(m_environment.filePath(QStringLiteral("sorted-cache")), &settings,
+                                   velorin::video::probeVideoFile);
     QVERIFY(importer.maxThreadCount() >= 2);
     int found = -1;
     QStringList imported;
@@ -166,9 +166,8 @@ void RealLifeVideoImporterTest::secondImportComesFromTheCacheWithNewCustomCourse
 {
     VelorinSettings settings;
     const QString cache = m_environment.filePath(QStringLiteral("second-cache"));
-    RealLifeVideoImporter importer(cache, &settings);
     CountingVideoReader reader;
-    importer.setVideoInformationFunction(reader);
+    RealLifeVideoImporter importer(cache, &settings, reader);
 
     const RealLifeVideoList first = runImport(importer);
     QCOMPARE(first.size(), std::size_t(3));
@@ -205,7 +204,8 @@ void RealLifeVideoImporterTest::secondImportComesFromTheCacheWithNewCustomCourse
 void RealLifeVideoImporterTest::overlappingImportsEndWithTheNewestList()
 {
     VelorinSettings settings;
-    RealLifeVideoImporter importer(m_environment.filePath(QStringLiteral("overlap-cache")), &settings);
+    RealLifeVideoImporter importer(m_environment.filePath(QStringLiteral("overlap-cache")), &settings,
+                                   velorin::video::probeVideoFile);
     QSignalSpy foundSpy(&importer, &RealLifeVideoImporter::rlvFilesFound);
     QSignalSpy finishedSpy(&importer, &RealLifeVideoImporter::importFinished);
 
@@ -241,7 +241,7 @@ void RealLifeVideoImporterTest::emptyFoldersGiveAnEmptyList()
 {
     TempEnvironment empty;
     VelorinSettings settings;
-    RealLifeVideoImporter importer(empty.cacheHome(), &settings);
+    RealLifeVideoImporter importer(empty.cacheHome(), &settings, velorin::video::probeVideoFile);
     int found = -1;
     QVERIFY(runImport(importer, &found).empty());
     QCOMPARE(found, 0);
