@@ -57,6 +57,29 @@ function(velorinox_library room)
     target_link_libraries(velorinox_${name} PUBLIC velorinox_options ${ARG_LIBS})
     target_link_libraries(velorinox_${name} PRIVATE ${ARG_PRIVATE_LIBS})
     velorinox_track_moc_inputs(velorinox_${name} ${sources})
+    velorinox_check_moc_includes(${sources})
+endfunction()
+
+# A class's moc code is compiled in its own .cpp, which ends with
+# #include "moc_<name>.cpp". Left to AUTOMOC's one mocs_compilation object per library,
+# a program using one QObject of a folder (the ride and the FIT writer, a fuzz target
+# and one reader) would pull in that object and with it every class of the folder and
+# the libraries they call.
+function(velorinox_check_moc_includes)
+    foreach(header ${ARGN})
+        string(REGEX REPLACE "\\.h$" ".cpp" source "${header}")
+        if(source STREQUAL header OR NOT EXISTS ${source})
+            continue()
+        endif()
+        file(STRINGS ${header} declared REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)")
+        get_filename_component(stem ${header} NAME_WE)
+        file(STRINGS ${source} included REGEX "^#include \"moc_${stem}\\.cpp\"")
+        if(declared AND NOT included)
+            file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${source})
+            message(FATAL_ERROR "${shown} must end with #include \"moc_${stem}.cpp\" "
+                "(its header declares a class for moc; see CONTRIBUTING.md, Adding a library)")
+        endif()
+    endforeach()
 endfunction()
 
 # AUTOMOC under Ninja reruns only when a file named in its last depfile changes: the

@@ -164,3 +164,5 @@ ClockOverride::~ClockOverride()
 }
 
 } // namespace velorin::util::time
+
+#include "moc_clock.cpp"

@@ -322,3 +322,5 @@ bool DatabaseManager::doMigration(const QString& scriptPath)
 }
 
 } // namespace velorin::util
+
+#include "moc_databasemanager.cpp"

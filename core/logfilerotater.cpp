@@ -111,3 +111,5 @@ void LogFileRotater::rotateLogFile(const QString& prefix)
 }
 
 } // namespace velorin::util
+
+#include "moc_logfilerotater.cpp"

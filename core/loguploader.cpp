@@ -366,3 +366,5 @@ void LogUploader::showInExplorer(const QString& path)
 }
 
 } // namespace velorin::util
+
+#include "moc_loguploader.cpp"

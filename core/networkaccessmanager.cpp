@@ -234,3 +234,5 @@ QByteArray NetworkAccessManager::readReplyData(QNetworkReply* reply)
 }
 
 } // namespace velorin::network
+
+#include "moc_networkaccessmanager.cpp"

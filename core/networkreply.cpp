@@ -125,3 +125,5 @@ QString NetworkReply::timingText(qint64 headersAtMs, qint64 totalMs, qint64 byte
 }
 
 } // namespace velorin::network
+
+#include "moc_networkreply.cpp"

@@ -61,3 +61,5 @@ BuildVersion VersionManager::storedVersion() const
 }
 
 } // namespace velorin::util
+
+#include "moc_versionmanager.cpp"

@@ -252,3 +252,5 @@ int BulkControlFilesDownloader::extractControlFiles(const QString& folder,
 }
 
 } // namespace velorin::importer
+
+#include "moc_bulkcontrolfilesdownloader.cpp"

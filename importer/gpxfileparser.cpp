@@ -179,3 +179,5 @@ RoadSurfaceSection GpxFileParser::readSurfaceSection(QXmlStreamReader& reader,
 }
 
 } // namespace velorin::importer
+
+#include "moc_gpxfileparser.cpp"

@@ -234,3 +234,5 @@ bool RealLifeVideoImporter::event(QEvent* event)
     }
     return QObject::event(event);
 }
+
+#include "moc_reallifevideoimporter.cpp"

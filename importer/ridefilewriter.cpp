@@ -195,3 +195,5 @@ void RideFileWriter::writeAuthor(QXmlStreamWriter& writer)
 }
 
 } // namespace velorin::importer
+
+#include "moc_ridefilewriter.cpp"

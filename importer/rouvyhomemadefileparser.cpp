@@ -167,3 +167,5 @@ std::vector<DistanceMappingEntry> RouvyHomeMadeFileParser::buildDistanceMapping(
 }
 
 } // namespace velorin::importer
+
+#include "moc_rouvyhomemadefileparser.cpp"

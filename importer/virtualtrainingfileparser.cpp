@@ -211,3 +211,5 @@ std::vector<model::Course> VirtualTrainingFileParser::adjustCourses(double total
 }
 
 } // namespace velorin::importer
+
+#include "moc_virtualtrainingfileparser.cpp"

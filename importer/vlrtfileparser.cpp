@@ -273,3 +273,5 @@ QUrl VlrtFileParser::findVideoUrl(const QString& controlFileBaseName) const
 }
 
 } // namespace velorin::importer
+
+#include "moc_vlrtfileparser.cpp"

@@ -415,3 +415,5 @@ double ActivityMetrics::queueAverageBalance() const
 }
 
 } // namespace velorin::model
+
+#include "moc_activitymetrics.cpp"

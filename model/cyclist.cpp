@@ -81,3 +81,5 @@ void Cyclist::setGeoPosition(const GeoPosition& position)
     m_geoPosition = position;
     emit geoPositionChanged(m_geoPosition);
 }
+
+#include "moc_cyclist.cpp"

@@ -42,3 +42,5 @@ bool operator==(const GeoPosition& a, const GeoPosition& b)
     return velorin::model::fuzzyEqual(a.m_distance, b.m_distance)
         && velorin::model::fuzzyEqual(a.m_bearing, b.m_bearing) && a.m_coordinate == b.m_coordinate;
 }
+
+#include "moc_geoposition.cpp"

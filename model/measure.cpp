@@ -112,3 +112,5 @@ void Measure::setLapAverageValue(double lapAverageValue)
 }
 
 } // namespace velorin::model
+
+#include "moc_measure.cpp"

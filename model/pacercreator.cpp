@@ -40,3 +40,5 @@ PacerCreator::AdvanceResult PacerCreator::advance(int power, const model::RacePo
 }
 
 } // namespace velorin::util
+
+#include "moc_pacercreator.cpp"

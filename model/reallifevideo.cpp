@@ -291,3 +291,5 @@ bool operator<(const RealLifeVideo& a, const RealLifeVideo& b)
 {
     return a.m_data->information.name.toLower() < b.m_data->information.name.toLower();
 }
+
+#include "moc_reallifevideo.cpp"

@@ -107,3 +107,5 @@ void RideSampler::onRrIntervalMeasured(int rrMs)
 }
 
 } // namespace velorin::model
+
+#include "moc_ridesampler.cpp"

@@ -427,3 +427,5 @@ double Simulation::courseEndDistance() const
 }
 
 } // namespace velorin::model
+
+#include "moc_simulation.cpp"

@@ -128,3 +128,5 @@ QString UnitConverter::durationString(QTime time, bool alwaysLong)
 {
     return time.toString(alwaysLong || time.hour() != 0 ? QStringLiteral("hh:mm:ss") : QStringLiteral("mm:ss"));
 }
+
+#include "moc_unitconverter.cpp"

@@ -123,3 +123,5 @@ bool operator==(const Workout& a, const Workout& b)
 }
 
 } // namespace velorin::model
+
+#include "moc_workout.cpp"

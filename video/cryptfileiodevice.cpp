@@ -313,3 +313,5 @@ bool CryptFileIODevice::writeEnvelope(const QByteArray& iv, const QByteArray& ci
     }
     return true;
 }
+
+#include "moc_cryptfileiodevice.cpp"

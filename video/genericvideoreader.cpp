@@ -6,3 +6,5 @@ GenericVideoReader::GenericVideoReader(int mode, QObject* parent) : QObject(pare
 {
     qCDebug(lcVideo) << "GenericVideoReader: stub constructor (Phase 2a)";
 }
+
+#include "moc_genericvideoreader.cpp"

@@ -140,3 +140,5 @@ void PreDownloadIODevice::signalReadFailed(int segment, const QString& reason)
 }
 
 } // namespace velorin::video
+
+#include "moc_predownloadiodevice.cpp"

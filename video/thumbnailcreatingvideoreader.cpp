@@ -213,3 +213,5 @@ void ThumbnailCreatingVideoReader::finishRequest(const QImage& image)
     emit newFrameReady(answered.rlv, answered.distance, image);
     QMetaObject::invokeMethod(this, &ThumbnailCreatingVideoReader::processNextRequest, Qt::QueuedConnection);
 }
+
+#include "moc_thumbnailcreatingvideoreader.cpp"

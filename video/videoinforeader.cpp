@@ -214,3 +214,5 @@ VideoInformation VideoInfoReader::readVideoInformation(const QUrl& videoUrl)
                                                probe.codec.isEmpty() ? unknownCodec : probe.codec,
                                                probe.frameCount, size);
 }
+
+#include "moc_videoinforeader.cpp"

@@ -368,3 +368,5 @@ void VideoSegmentCache::evictToBudget()
 }
 
 } // namespace velorin::video
+
+#include "moc_videosegmentcache.cpp"

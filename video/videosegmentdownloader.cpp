@@ -142,3 +142,5 @@ VideoSegmentDownloadReply* VideoSegmentDownloader::downloadSegment(const QUrl& v
 }
 
 } // namespace velorin::video
+
+#include "moc_videosegmentdownloader.cpp"

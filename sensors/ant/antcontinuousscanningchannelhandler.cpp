@@ -127,3 +127,5 @@ void AntContinuousScanningChannelHandler::advance()
 }
 
 } // namespace velorin::ant
+
+#include "moc_antcontinuousscanningchannelhandler.cpp"

@@ -386,3 +386,5 @@ void AntSdkWrapper::setState(State state)
 }
 
 } // namespace velorin::ant
+
+#include "moc_antsdkwrapper.cpp"
