@@ -21,9 +21,16 @@ target_include_directories(velorinox_options INTERFACE
 target_link_options(velorinox_options INTERFACE LINKER:--as-needed)
 
 if(VELORINOX_SANITIZE)
+    set(velorinox_sanitizers "${VELORINOX_SANITIZE}")
+    # GCC leaves a double converted to an integer it does not fit out of "undefined"
+    # (clang counts it in); numbers read from files must not slip through that gap.
+    string(FIND ",${VELORINOX_SANITIZE}," ",undefined," velorinox_undefined_at)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND velorinox_undefined_at GREATER -1)
+        string(APPEND velorinox_sanitizers ",float-cast-overflow")
+    endif()
     target_compile_options(velorinox_options INTERFACE
-        -fsanitize=${VELORINOX_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(velorinox_options INTERFACE -fsanitize=${VELORINOX_SANITIZE})
+        -fsanitize=${velorinox_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
+    target_link_options(velorinox_options INTERFACE -fsanitize=${velorinox_sanitizers})
 endif()
 
 if(VELORINOX_BUILD_FUZZ)

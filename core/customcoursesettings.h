@@ -24,6 +24,13 @@ public:
 
     // The group that holds one rider's custom courses: the rider's id + ".custom_courses".
     static QString riderGroup(const QString& riderId);
+    // The group that holds the custom courses of a local route, shared by every rider:
+    // the route's name + ".custom_courses".
+    static QString routeGroup(const QString& routeName);
+    // In a route's group, the key of a course's end; the course's own key holds its start.
+    static QString endKey(const QString& courseKey);
+    // Whether a key of a route's group is the end key of a course rather than a course.
+    static bool isEndKey(const QString& key);
 
 private:
     VelorinSettings* m_owner;

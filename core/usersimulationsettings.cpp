@@ -1,5 +1,7 @@
 #include "core/usersimulationsettings.h"
 
+#include "core/numbertext.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -15,6 +17,13 @@ const QString simulationGroup = QStringLiteral("simulation");
 double atLeast(double weight, double floor)
 {
     return weight > floor ? weight : floor;
+}
+
+// The store is a text file the rider can edit: a value that is no finite number ("nan",
+// "inf" among them) reads as 0, like any other text that is no number.
+double storedNumber(const QSettings& settings, const QString& key, double defaultValue)
+{
+    return velorin::util::numberFromText(settings.value(key, defaultValue).toString()).value_or(0.0);
 }
 
 } // namespace
@@ -130,23 +139,21 @@ UserSimulationSettings UserSimulationSettings::loadFromSettings(QSettings& setti
 
     // A text that is no number reads as 0 and so comes back as the floor.
     const double userWeight =
-        atLeast(settings.value(QStringLiteral("user.weight"), defaults.m_userWeight).toDouble(), userWeightFloor);
+        atLeast(storedNumber(settings, QStringLiteral("user.weight"), defaults.m_userWeight), userWeightFloor);
     const double roadBikeWeight = atLeast(
-        settings.value(QStringLiteral("bike.weight"), defaults.m_roadBikeWeight).toDouble(), roadBikeWeightFloor);
+        storedNumber(settings, QStringLiteral("bike.weight"), defaults.m_roadBikeWeight), roadBikeWeightFloor);
     const double gravelBikeWeight =
-        atLeast(settings.value(QStringLiteral("gravelbike.weight"), defaults.m_gravelBikeWeight).toDouble(),
+        atLeast(storedNumber(settings, QStringLiteral("gravelbike.weight"), defaults.m_gravelBikeWeight),
                 gravelBikeWeightFloor);
     const double mountainBikeWeight =
-        atLeast(settings.value(QStringLiteral("mountainbike.weight"), defaults.m_mountainBikeWeight).toDouble(),
+        atLeast(storedNumber(settings, QStringLiteral("mountainbike.weight"), defaults.m_mountainBikeWeight),
                 mountainBikeWeightFloor);
 
     settings.beginGroup(simulationGroup);
-    const double downhill =
-        settings.value(QStringLiteral("maximumDownhillForSmartTrainer"), defaults.m_maximumDownhillForSmartTrainer)
-            .toDouble();
-    const double uphill =
-        settings.value(QStringLiteral("maximumUphillForSmartTrainer"), defaults.m_maximumUphillForSmartTrainer)
-            .toDouble();
+    const double downhill = storedNumber(settings, QStringLiteral("maximumDownhillForSmartTrainer"),
+                                         defaults.m_maximumDownhillForSmartTrainer);
+    const double uphill = storedNumber(settings, QStringLiteral("maximumUphillForSmartTrainer"),
+                                       defaults.m_maximumUphillForSmartTrainer);
     const int difficulty = settings.value(QStringLiteral("difficultySetting"), defaults.m_difficultySetting).toInt();
     const int elevationCorrection =
         settings.value(QStringLiteral("powerForElevationCorrection"), defaults.m_powerForElevationCorrection).toInt();
@@ -161,7 +168,7 @@ UserSimulationSettings UserSimulationSettings::loadFromSettings(QSettings& setti
     const bool roadFeel =
         settings.value(QStringLiteral("tacxNeoRoadFeelEnabled"), defaults.m_tacxNeoRoadFeelEnabled).toBool();
     const double pacerFactor =
-        settings.value(QStringLiteral("pacerSlopePowerFactor"), defaults.m_pacerSlopePowerFactor).toDouble();
+        storedNumber(settings, QStringLiteral("pacerSlopePowerFactor"), defaults.m_pacerSlopePowerFactor);
     settings.endGroup();
 
     return defaults.withUserWeight(userWeight)

@@ -1,7 +1,7 @@
 #include "importer/ergmrcworkoutreader.h"
 
 #include "core/logging.h"
-#include "importer/workoutnumbers.h"
+#include "core/numbertext.h"
 #include "model/fuzzycompare.h"
 
 #include <QHash>
@@ -67,11 +67,10 @@ ErgMrcHeader readErgMrcHeader(const QStringList& headerLines)
 
     // Watts are divided by the FTP, so an FTP of 0 or below counts as none given and
     // the points stay absolute watts.
-    bool ok = false;
-    const int ftp = keys.value(QStringLiteral("FTP")).toInt(&ok, 10);
-    const bool ftpValid = ok && ftp > 0;
+    const std::optional<int> ftp = util::wholeNumberFromText<int>(keys.value(QStringLiteral("FTP")));
+    const bool ftpValid = ftp && *ftp > 0;
     if (ftpValid)
-        header.ftp = ftp;
+        header.ftp = *ftp;
     header.units = ergMrcUnits(headerLines, ftpValid);
     return header;
 }
@@ -96,8 +95,8 @@ QList<ErgMrcPoint> readErgMrcData(const QStringList& dataLines)
         const QStringList fields = line.split(separators, Qt::SkipEmptyParts);
         if (fields.size() < 2)
             continue;
-        const std::optional<double> minutes = finiteNumber(fields.at(0));
-        const std::optional<double> value = finiteNumber(fields.at(1));
+        const std::optional<double> minutes = util::numberFromText(fields.at(0));
+        const std::optional<double> value = util::numberFromText(fields.at(1));
         if (minutes && value)
             points.append({*minutes, *value});
     }
@@ -130,7 +129,7 @@ QList<model::Interval> ergMrcPointsToIntervals(const QList<ErgMrcPoint>& points,
         const ErgMrcPoint& to = points.at(i + 1);
         // A pair that runs backwards in time cannot be ridden; it is left out rather
         // than allowed to shorten the workout.
-        const std::optional<std::int64_t> duration = wholeSeconds((to.minutes - from.minutes) * 60.0);
+        const std::optional<std::int64_t> duration = model::wholeWorkoutSeconds((to.minutes - from.minutes) * 60.0);
         if (!duration || *duration < 0)
             continue;
         const double start = scaled(from.value);
@@ -152,8 +151,8 @@ QList<ErgMrcTextEntry> readErgMrcText(const QStringList& textLines)
         const QStringList fields = line.split(tabs, Qt::SkipEmptyParts);
         if (fields.size() < 3)
             continue;
-        const std::optional<double> minutes = finiteNumber(fields.at(0));
-        const std::optional<double> duration = finiteNumber(fields.at(2));
+        const std::optional<double> minutes = util::numberFromText(fields.at(0));
+        const std::optional<double> duration = util::numberFromText(fields.at(2));
         if (minutes && duration)
             entries.append({*minutes, fields.at(1), *duration});
     }
@@ -164,8 +163,8 @@ QList<model::WorkoutMessage> ergMrcTextToMessages(const QList<ErgMrcTextEntry>& 
 {
     QList<model::WorkoutMessage> messages;
     for (const ErgMrcTextEntry& entry : entries) {
-        const std::optional<std::int64_t> offset = wholeSeconds(entry.minutes * 60.0);
-        const std::optional<std::int64_t> duration = wholeSeconds(entry.durationSeconds);
+        const std::optional<std::int64_t> offset = model::wholeWorkoutSeconds(entry.minutes * 60.0);
+        const std::optional<std::int64_t> duration = model::wholeWorkoutSeconds(entry.durationSeconds);
         if (offset && duration)
             messages.append({*offset, std::max<std::int64_t>(0, *duration), entry.text});
     }

@@ -1,6 +1,7 @@
 #include "importer/gpxfileparser.h"
 
 #include "core/logging.h"
+#include "core/numbertext.h"
 #include "importer/xmlhelpers.h"
 
 #include <QFile>
@@ -8,28 +9,10 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
-#include <cmath>
-
 namespace velorin::importer {
 
-namespace {
+using util::numberFromText;
 
-// A number that cannot be read, or one that is not finite, reads as absent.
-std::optional<double> numberFrom(const QString& text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-bool isEndElementExactly(QXmlStreamReader::TokenType token, const QXmlStreamReader& reader, QStringView name)
-{
-    return token == QXmlStreamReader::EndElement && reader.name() == name;
-}
-
-} // namespace
 
 GpxFileParser::GpxFileParser(std::vector<QUrl> videoFiles, VideoInformationFunction videoInformationReader,
                              QObject* parent)
@@ -119,7 +102,7 @@ track::TrackPoints GpxFileParser::readTrackPoints(QXmlStreamReader& reader) cons
         const auto token = reader.readNext();
         if (isXmlElementNamed(token, reader, QStringLiteral("trkpt")))
             points.push_back(readTrackPoint(reader));
-        else if (isEndElementExactly(token, reader, u"trk"))
+        else if (isXmlEndElementExactly(token, reader, u"trk"))
             break;
     }
     return points;
@@ -128,8 +111,8 @@ track::TrackPoints GpxFileParser::readTrackPoints(QXmlStreamReader& reader) cons
 QGeoPositionInfo GpxFileParser::readTrackPoint(QXmlStreamReader& reader) const
 {
     const QXmlStreamAttributes attributes = reader.attributes();
-    const double latitude = numberFrom(attributeValueCaseInsensitive(attributes, QStringLiteral("lat"))).value_or(0.0);
-    const double longitude = numberFrom(attributeValueCaseInsensitive(attributes, QStringLiteral("lon"))).value_or(0.0);
+    const double latitude = numberAttributeCaseInsensitive(attributes, QStringLiteral("lat")).value_or(0.0);
+    const double longitude = numberAttributeCaseInsensitive(attributes, QStringLiteral("lon")).value_or(0.0);
     double altitude = 0.0;
     double speed = 0.0;
     QDateTime time;
@@ -137,12 +120,12 @@ QGeoPositionInfo GpxFileParser::readTrackPoint(QXmlStreamReader& reader) const
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
         if (isXmlElementNamed(token, reader, QStringLiteral("ele")))
-            altitude = numberFrom(reader.readElementText()).value_or(0.0);
+            altitude = numberFromText(reader.readElementText()).value_or(0.0);
         else if (isXmlElementNamed(token, reader, QStringLiteral("time")))
             time = QDateTime::fromString(reader.readElementText(), Qt::ISODate);
         else if (isXmlElementNamed(token, reader, QStringLiteral("speed")))
-            speed = numberFrom(reader.readElementText()).value_or(0.0);
-        else if (isEndElementExactly(token, reader, u"trkpt"))
+            speed = numberFromText(reader.readElementText()).value_or(0.0);
+        else if (isXmlEndElementExactly(token, reader, u"trkpt"))
             break;
     }
     QGeoPositionInfo point(QGeoCoordinate(latitude, longitude, altitude), time);
@@ -159,7 +142,7 @@ std::vector<RoadSurfaceSection> GpxFileParser::readSurfaceExtension(QXmlStreamRe
         const auto token = reader.readNext();
         if (isXmlElementNamed(token, reader, QStringLiteral("surface")))
             sections.push_back(readSurfaceSection(reader, information));
-        else if (isEndElementExactly(token, reader, u"vlnx"))
+        else if (isXmlEndElementExactly(token, reader, u"vlnx"))
             break;
     }
     return sections;
@@ -170,9 +153,9 @@ RoadSurfaceSection GpxFileParser::readSurfaceSection(QXmlStreamReader& reader,
 {
     const QXmlStreamAttributes attributes = reader.attributes();
     const auto surface = model::roadSurfaceFromString(attributeValueCaseInsensitive(attributes, QStringLiteral("name")));
-    const double start = numberFrom(attributeValueCaseInsensitive(attributes, QStringLiteral("start"))).value_or(0.0);
-    const auto crr = numberFrom(attributeValueCaseInsensitive(attributes, QStringLiteral("crr")));
-    const auto maxSpeed = numberFrom(attributeValueCaseInsensitive(attributes, QStringLiteral("max_speed")));
+    const double start = numberAttributeCaseInsensitive(attributes, QStringLiteral("start")).value_or(0.0);
+    const auto crr = numberAttributeCaseInsensitive(attributes, QStringLiteral("crr"));
+    const auto maxSpeed = numberAttributeCaseInsensitive(attributes, QStringLiteral("max_speed"));
     return RoadSurfaceSection(start, surface,
                               crr ? model::crr(*crr) : model::rollingResistanceFor(information.bikeKind, surface),
                               maxSpeed ? *maxSpeed : model::maxSpeedForSurface(surface));

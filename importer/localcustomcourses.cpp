@@ -1,23 +1,46 @@
 #include "importer/localcustomcourses.h"
 
+#include "core/customcoursesettings.h"
+#include "core/logging.h"
+#include "core/numbertext.h"
+
 #include <QSettings>
+
+#include <optional>
 
 namespace velorin::importer {
 
+namespace {
+
+// A distance of the store in whole metres, cut toward zero. The store is a text file the
+// rider can edit, so "nan", "inf" and numbers no int holds are refused, not converted.
+std::optional<int> wholeMetres(const QVariant& value)
+{
+    const std::optional<double> metres = util::numberFromText(value.toString());
+    return metres ? util::wholeNumber<int>(*metres) : std::nullopt;
+}
+
+} // namespace
+
 std::vector<model::Course> localCustomCoursesFor(const RealLifeVideo& route)
 {
-    static const QString endSuffix = QStringLiteral("_end");
     QSettings store;
-    store.beginGroup(QStringLiteral("%1.custom_courses").arg(route.name()));
+    store.beginGroup(CustomCourseSettings::routeGroup(route.name()));
     std::vector<model::Course> courses;
     const QStringList keys = store.childKeys();
     for (const QString& key : keys) {
-        if (key.endsWith(endSuffix))
+        if (CustomCourseSettings::isEndKey(key))
             continue;
-        const int start = int(store.value(key).toDouble());
-        const QVariant end = store.value(key + endSuffix);
-        const int endDistance = end.isValid() ? int(end.toDouble()) : int(route.totalDistance());
-        courses.push_back(model::Course::localCustom(key, start, endDistance));
+        const std::optional<int> start = wholeMetres(store.value(key));
+        const QVariant end = store.value(CustomCourseSettings::endKey(key));
+        const std::optional<int> endDistance =
+            end.isValid() ? wholeMetres(end) : util::wholeNumber<int>(route.totalDistance());
+        if (!start || !endDistance) {
+            qCWarning(lcImporter) << "Custom course" << key << "of" << route.name()
+                                  << "has no readable start or end distance, leaving it out";
+            continue;
+        }
+        courses.push_back(model::Course::localCustom(key, *start, *endDistance));
     }
     return courses;
 }

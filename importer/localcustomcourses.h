@@ -9,7 +9,8 @@ namespace velorin::importer {
 
 // The rider's own courses of a local route, kept in the settings store under the group
 // "<route name>.custom_courses": a key per course holding its start in metres, and the key
-// with "_end" appended holding its end (the route's whole length when missing). Read anew
+// with "_end" appended holding its end (the route's whole length when missing), each cut
+// to whole metres; a course whose distance cannot be read is left out. Read anew
 // at every call through a settings object of its own, so the import threads may call it
 // at once.
 std::vector<model::Course> localCustomCoursesFor(const RealLifeVideo& route);

@@ -11,16 +11,10 @@ namespace velorin::importer {
 
 namespace {
 
+// A missing or unreadable number, "nan" and "inf" among them, reads as 0.
 double numberAttribute(const QXmlStreamReader& reader, const QString& name)
 {
-    return attributeValueCaseInsensitive(reader.attributes(), name).toDouble();
-}
-
-// The list's own end tag is matched exactly; with another spelling the list runs on
-// to the end of the document.
-bool isListEnd(QXmlStreamReader::TokenType token, const QXmlStreamReader& reader, QStringView listName)
-{
-    return token == QXmlStreamReader::EndElement && reader.name() == listName;
+    return numberAttributeCaseInsensitive(reader.attributes(), name).value_or(0.0);
 }
 
 } // namespace
@@ -89,6 +83,8 @@ RealLifeVideo RouvyHomeMadeFileParser::readRide(const QUrl& url, QXmlStreamReade
                          std::move(positions), {});
 }
 
+// A list ends only at its own end tag, matched exactly; with another spelling it runs on
+// to the end of the document.
 std::vector<RouvyHomeMadeFileParser::AltitudePoint> RouvyHomeMadeFileParser::readAltitudePoints(QXmlStreamReader& reader)
 {
     std::vector<AltitudePoint> points;
@@ -99,7 +95,7 @@ std::vector<RouvyHomeMadeFileParser::AltitudePoint> RouvyHomeMadeFileParser::rea
                               numberAttribute(reader, QStringLiteral("Lat")),
                               numberAttribute(reader, QStringLiteral("Lng")),
                               numberAttribute(reader, QStringLiteral("Alt"))});
-        } else if (isListEnd(token, reader, u"AltitudePoints")) {
+        } else if (isXmlEndElementExactly(token, reader, u"AltitudePoints")) {
             break;
         }
     }
@@ -114,7 +110,7 @@ std::vector<RouvyHomeMadeFileParser::VideoPoint> RouvyHomeMadeFileParser::readVi
         if (isXmlElementNamed(token, reader, QStringLiteral("VideoPoint"))) {
             points.push_back({numberAttribute(reader, QStringLiteral("Distance")),
                               numberAttribute(reader, QStringLiteral("VideoTime"))});
-        } else if (isListEnd(token, reader, u"VideoPoints")) {
+        } else if (isXmlEndElementExactly(token, reader, u"VideoPoints")) {
             break;
         }
     }

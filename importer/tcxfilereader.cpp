@@ -1,6 +1,7 @@
 #include "importer/tcxfilereader.h"
 
 #include "core/logging.h"
+#include "core/numbertext.h"
 #include "importer/stationarylaps.h"
 #include "importer/xmlhelpers.h"
 
@@ -22,23 +23,16 @@ struct TcxReading {
     QDateTime reference;
 };
 
-bool isEndOf(const QXmlStreamReader& reader, QXmlStreamReader::TokenType token, QLatin1String name)
-{
-    return token == QXmlStreamReader::EndElement && reader.name() == name;
-}
-
+// Text that is not a number, "nan" and "inf" among it, reads as 0.
 double decimal(const QString& text)
 {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? value : 0.0;
+    return util::numberFromText(text).value_or(0.0);
 }
 
+// Only whole numbers: "85.0" reads as 0 like any other text that is not one.
 int integer(const QString& text)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? value : 0;
+    return util::wholeNumberFromText<int>(text).value_or(0);
 }
 
 QString elementText(QXmlStreamReader& reader)
@@ -124,14 +118,18 @@ ActivitySample readTcxTrackpoint(TcxReading& reading)
     return sample;
 }
 
+// The lap's start tag is recognised in any letter case, so its end is matched by the name
+// the file opened it with: waiting for "Lap" exactly would run every later trackpoint of a
+// file that writes "lap" into this one lap.
 ActivitySegment readTcxLap(TcxReading& reading)
 {
     QXmlStreamReader& reader = reading.reader;
+    const QString lapTag = reader.name().toString();
     ActivitySegment segment;
     segment.trigger = ActivitySegment::LOCATION;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (isEndOf(reader, token, QLatin1String("Lap")))
+        if (isXmlEndElementExactly(token, reader, lapTag))
             break;
         if (isXmlElementNamed(token, reader, QStringLiteral("TriggerMethod"))) {
             if (elementText(reader).toLower() == QLatin1String("manual"))
@@ -149,11 +147,13 @@ ActivitySegment readTcxLap(TcxReading& reading)
 ActivityFile readTcxActivityBody(TcxReading& reading)
 {
     QXmlStreamReader& reader = reading.reader;
+    // Like a lap's, the activity's end is the end tag of the name its start tag was written with.
+    const QString activityTag = reader.name().toString();
     QDateTime startTime;
     std::vector<ActivitySegment> laps;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (isEndOf(reader, token, QLatin1String("Activity")))
+        if (isXmlEndElementExactly(token, reader, activityTag))
             break;
         if (isXmlElementNamed(token, reader, QStringLiteral("Id"))) {
             startTime = QDateTime::fromString(elementText(reader), Qt::ISODate);

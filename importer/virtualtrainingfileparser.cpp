@@ -1,6 +1,7 @@
 #include "importer/virtualtrainingfileparser.h"
 
 #include "core/logging.h"
+#include "core/numbertext.h"
 #include "importer/xmlhelpers.h"
 #include "model/fuzzycompare.h"
 
@@ -20,9 +21,10 @@ QString textAttribute(const QXmlStreamReader& reader, const QString& name)
     return attributeValueCaseInsensitive(reader.attributes(), name);
 }
 
+// A missing or unreadable number, "nan" and "inf" among them, reads as 0.
 double numberAttribute(const QXmlStreamReader& reader, const QString& name)
 {
-    return textAttribute(reader, name).toDouble();
+    return numberAttributeCaseInsensitive(reader.attributes(), name).value_or(0.0);
 }
 
 // Walks a list up to its own end tag, matched exactly; with another spelling the list
@@ -36,7 +38,7 @@ std::vector<Item> readList(QXmlStreamReader& reader, const QString& itemName, QS
         const auto token = reader.readNext();
         if (isXmlElementNamed(token, reader, itemName))
             items.push_back(readItem());
-        else if (token == QXmlStreamReader::EndElement && reader.name() == listName)
+        else if (isXmlEndElementExactly(token, reader, listName))
             break;
     }
     return items;
@@ -86,7 +88,7 @@ RealLifeVideo VirtualTrainingFileParser::readRide(const QUrl& url, QXmlStreamRea
         else if (isXmlElementNamed(token, reader, QStringLiteral("video-file-path")))
             videoUrl = findVideoFile(reader.readElementText());
         else if (isXmlElementNamed(token, reader, QStringLiteral("framerate")))
-            frameRate = reader.readElementText().toDouble();
+            frameRate = util::numberFromText(reader.readElementText()).value_or(0.0);
         else if (isXmlElementNamed(token, reader, QStringLiteral("altitudes")))
             profile = Profile(1, buildProfileEntries(readAltitudes(reader)));
         else if (isXmlElementNamed(token, reader, QStringLiteral("segments")))

@@ -1,5 +1,7 @@
 #include "importer/xmlhelpers.h"
 
+#include "core/numbertext.h"
+
 namespace velorin::importer {
 
 namespace {
@@ -25,6 +27,11 @@ bool isXmlEndElementNamed(QXmlStreamReader::TokenType token, const QXmlStreamRea
     return token == QXmlStreamReader::EndElement && sameNameIgnoringCase(reader.name(), name);
 }
 
+bool isXmlEndElementExactly(QXmlStreamReader::TokenType token, const QXmlStreamReader& reader, QStringView name)
+{
+    return token == QXmlStreamReader::EndElement && reader.name() == name;
+}
+
 QString attributeValueCaseInsensitive(const QXmlStreamAttributes& attributes, const QString& name)
 {
     for (const QXmlStreamAttribute& attribute : attributes) {
@@ -32,6 +39,11 @@ QString attributeValueCaseInsensitive(const QXmlStreamAttributes& attributes, co
             return attribute.value().toString();
     }
     return QString();
+}
+
+std::optional<double> numberAttributeCaseInsensitive(const QXmlStreamAttributes& attributes, const QString& name)
+{
+    return util::numberFromText(attributeValueCaseInsensitive(attributes, name));
 }
 
 } // namespace velorin::importer

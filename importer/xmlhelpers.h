@@ -4,6 +4,8 @@
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 
+#include <optional>
+
 // Route, course, activity and workout files come from many tools that disagree on
 // the letter case of element and attribute names, and some put every element behind
 // a namespace prefix. Every XML reader of the program therefore compares names
@@ -21,8 +23,18 @@ bool isXmlElementNamed(QXmlStreamReader::TokenType token, const QXmlStreamReader
 bool isXmlEndElementNamed(QXmlStreamReader::TokenType token, const QXmlStreamReader& reader,
                           const QString& name);
 
+// True for an end tag whose local name is exactly name, letter case included. Where a
+// list or element must end only at its own end tag: XML closes an element with the name
+// it was opened with, so the start tag's name as the file wrote it (reader.name() on the
+// start tag) finds that element's end in whatever letter case the file uses.
+bool isXmlEndElementExactly(QXmlStreamReader::TokenType token, const QXmlStreamReader& reader, QStringView name);
+
 // The value of the first attribute, in document order, whose local name equals name;
 // a null text when there is none (which reads as 0 when taken as a number).
 QString attributeValueCaseInsensitive(const QXmlStreamAttributes& attributes, const QString& name);
+
+// That attribute's value read as a number by the shared number reader; nothing when the
+// attribute is missing or its value is no finite number ("nan", "inf", "12abc").
+std::optional<double> numberAttributeCaseInsensitive(const QXmlStreamAttributes& attributes, const QString& name);
 
 } // namespace velorin::importer

@@ -1,13 +1,11 @@
 #include "importer/xmlroutesupport.h"
 
 #include "core/logging.h"
+#include "core/numbertext.h"
 
 #include <QFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
-
-#include <cmath>
-#include <limits>
 
 namespace velorin::importer {
 
@@ -55,12 +53,7 @@ std::vector<ProfileEntry> profileEntriesFromAltitudes(const std::vector<Altitude
 
 std::optional<std::uint32_t> wholeFrameNumber(double frame)
 {
-    if (!std::isfinite(frame))
-        return std::nullopt;
-    const double whole = std::trunc(frame);
-    if (whole < 0.0 || whole > double(std::numeric_limits<std::uint32_t>::max()))
-        return std::nullopt;
-    return std::uint32_t(whole);
+    return util::wholeNumber<std::uint32_t>(frame);
 }
 
 QString readTextOrNull(QXmlStreamReader& reader)

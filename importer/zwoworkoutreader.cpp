@@ -1,7 +1,7 @@
 #include "importer/zwoworkoutreader.h"
 
 #include "core/logging.h"
-#include "importer/workoutnumbers.h"
+#include "core/numbertext.h"
 #include "importer/xmlhelpers.h"
 
 #include <QIODevice>
@@ -37,27 +37,28 @@ QString textOf(const QXmlStreamAttributes& attributes, const QString& name)
     return attributeValueCaseInsensitive(attributes, name);
 }
 
+// "nan", "inf" and numbers beyond a double read as 0 like any other unreadable number:
+// a target power of NaN must never reach a trainer.
 double decimalOf(const QString& text)
 {
-    return finiteNumber(text).value_or(0.0);
+    return util::numberFromText(text).value_or(0.0);
 }
 
 double decimalOf(const QXmlStreamAttributes& attributes, const QString& name)
 {
-    return decimalOf(textOf(attributes, name));
+    return numberAttributeCaseInsensitive(attributes, name).value_or(0.0);
 }
 
+// Whole seconds, cut toward zero; beyond model::maximumWorkoutSeconds either way reads as 0.
 std::int64_t secondsOf(const QXmlStreamAttributes& attributes, const QString& name)
 {
-    const std::optional<double> seconds = finiteNumber(textOf(attributes, name));
-    return seconds ? wholeSeconds(*seconds).value_or(0) : 0;
+    const std::optional<double> seconds = numberAttributeCaseInsensitive(attributes, name);
+    return seconds ? model::wholeWorkoutSeconds(*seconds).value_or(0) : 0;
 }
 
 int integerOf(const QXmlStreamAttributes& attributes, const QString& name)
 {
-    bool ok = false;
-    const int value = textOf(attributes, name).toInt(&ok, 10);
-    return ok ? value : 0;
+    return util::wholeNumberFromText<int>(textOf(attributes, name)).value_or(0);
 }
 
 qsizetype weightOf(const Interval& interval)

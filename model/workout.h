@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/numbertext.h"
 #include "model/interval.h"
 #include "model/workoutmessage.h"
 
@@ -9,9 +10,22 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 
 namespace velorin::model {
+
+// Longest span a workout file may give for one interval or message, in seconds. Far
+// beyond any ride, yet small enough that sums and millisecond or tick conversions of a
+// whole workout cannot overflow.
+inline constexpr std::int64_t maximumWorkoutSeconds = 1'000'000'000;
+
+// Seconds of a span read from a workout file, cut toward zero; nothing when the value is
+// not finite or lies beyond maximumWorkoutSeconds either way.
+inline std::optional<std::int64_t> wholeWorkoutSeconds(double seconds)
+{
+    return util::wholeNumber<std::int64_t>(seconds, -maximumWorkoutSeconds, maximumWorkoutSeconds);
+}
 
 // A structured workout, whatever file or service it came from. A workout without
 // intervals is empty, and every consumer treats it as no workout at all.

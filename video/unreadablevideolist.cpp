@@ -1,5 +1,7 @@
 #include "video/unreadablevideolist.h"
 
+#include "core/numbertext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,8 +61,12 @@ void UnreadableVideoList::load()
     const QJsonObject entries = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("entries")).toObject();
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         const QJsonObject entry = it.value().toObject();
-        m_entries.insert(it.key(), Entry{std::int64_t(entry.value(QLatin1String("size")).toDouble()),
-                                         std::int64_t(entry.value(QLatin1String("mtime")).toDouble())});
+        // A damaged entry (a number no 64-bit integer holds) is dropped: the video is then
+        // probed again, which is all an entry saves.
+        const auto size = velorin::util::wholeNumber<std::int64_t>(entry.value(QLatin1String("size")).toDouble());
+        const auto mtime = velorin::util::wholeNumber<std::int64_t>(entry.value(QLatin1String("mtime")).toDouble());
+        if (size && mtime)
+            m_entries.insert(it.key(), Entry{*size, *mtime});
     }
 }
 

@@ -256,6 +256,8 @@ void UserSimulationSettingsTest::loadingRaisesWeightsToTheirFloors_data()
     QTest::newRow("gravel bike below") << "gravelbike.weight" << QVariant(7.0) << 7.5;
     QTest::newRow("mountain bike below") << "mountainbike.weight" << QVariant(1.0) << 7.5;
     QTest::newRow("not a number") << "bike.weight" << QVariant("heavy") << 6.8;
+    QTest::newRow("infinite") << "user.weight" << QVariant("inf") << 45.0;
+    QTest::newRow("beyond a double") << "gravelbike.weight" << QVariant("1e999") << 7.5;
 }
 
 void UserSimulationSettingsTest::loadingRaisesWeightsToTheirFloors()
@@ -284,8 +286,12 @@ void UserSimulationSettingsTest::unreadableNumbersLoadAsZeroOrFloor()
     store().setValue("simulation/overrideFtp", "lots");
     store().setValue("simulation/difficultySetting", 400);
     store().setValue("simulation/maximumUphillForSmartTrainer", 90.0);
+    store().setValue("simulation/maximumDownhillForSmartTrainer", "-inf");
+    store().setValue("simulation/pacerSlopePowerFactor", "nan");
     const UserSimulationSettings s = UserSimulationSettings::loadFromSettings(store());
     QCOMPARE(s.userSuppliedFtp(), 0);
+    QCOMPARE(s.maximumDownhillForSmartTrainer(), 0.0);
+    QCOMPARE(s.pacerSlopePowerFactor(), 0.0);
     QCOMPARE(s.difficultySetting(), 150);
     // Taken as stored: only the difficulty has a range.
     QCOMPARE(s.maximumUphillForSmartTrainer(), 90.0);

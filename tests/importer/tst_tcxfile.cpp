@@ -384,6 +384,21 @@ void TcxFileTest::reading_data()
     QTest::newRow("lower-case trackpoint and time")
         << inActivity(lap(QStringLiteral("<trackpoint><time>%1</time></trackpoint>").arg(t1) + trackpoint(t2)))
         << std::vector<int>{1} << std::vector<std::int64_t>{0} << QString();
+    // A lap ends at the end tag it was opened with, whatever its letter case; waiting for
+    // "Lap" would run every later trackpoint into the first lap.
+    QTest::newRow("lower-case laps")
+        << inActivity(lap(trackpoint(t0) + trackpoint(t1)).replace(QStringLiteral("Lap"), QStringLiteral("lap"))
+                      + lap(trackpoint(t2)).replace(QStringLiteral("Lap"), QStringLiteral("lap")))
+        << std::vector<int>{2, 1} << std::vector<std::int64_t>{0, 1000, 2500} << QString();
+    QTest::newRow("laps in capitals and as written")
+        << inActivity(lap(trackpoint(t0)).replace(QStringLiteral("Lap"), QStringLiteral("LAP")) + lap(trackpoint(t1))
+                      + lap(trackpoint(t2)).replace(QStringLiteral("Lap"), QStringLiteral("lAp")))
+        << std::vector<int>{1, 1, 1} << std::vector<std::int64_t>{0, 1000, 2500} << QString();
+    QTest::newRow("only the first lower-case activity")
+        << QStringLiteral("<a><activities><activity><lap>%1</lap></activity><activity><lap>%2%3</lap></activity>"
+                          "</activities></a>")
+               .arg(trackpoint(t0), trackpoint(t1), trackpoint(t2))
+        << std::vector<int>{1} << std::vector<std::int64_t>{0} << QString();
     QTest::newRow("laps without trackpoints")
         << inActivity(lap(QString()) + lap(QString())) << std::vector<int>{} << std::vector<std::int64_t>{}
         << QStringLiteral("Activity file for activity 2024-05-01T10:00:00Z does not contain any data");

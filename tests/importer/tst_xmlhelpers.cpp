@@ -31,6 +31,8 @@ private slots:
     void attributeLookup();
     void firstOfCaseVariantAttributesWins();
     void absentAttributeIsNull();
+    void endTagMatchedExactly_data();
+    void endTagMatchedExactly();
 };
 
 void XmlHelpersTest::elementNames_data()
@@ -130,6 +132,37 @@ void XmlHelpersTest::absentAttributeIsNull()
     const QString empty = attributeValueCaseInsensitive(reader.attributes(), "power");
     QVERIFY(!empty.isNull());
     QVERIFY(empty.isEmpty());
+}
+
+void XmlHelpersTest::endTagMatchedExactly_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("tagInDocument");
+    QTest::addColumn<QString>("askedName");
+    QTest::addColumn<bool>("matches");
+
+    QTest::newRow("same case") << "<a><Lap></Lap></a>" << "Lap" << "Lap" << true;
+    QTest::newRow("other case") << "<a><lap></lap></a>" << "lap" << "Lap" << false;
+    QTest::newRow("prefix is ignored") << "<a xmlns:t=\"urn:t\"><t:Lap></t:Lap></a>" << "Lap" << "Lap" << true;
+    QTest::newRow("other name") << "<a><Laps></Laps></a>" << "Laps" << "Lap" << false;
+}
+
+void XmlHelpersTest::endTagMatchedExactly()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, tagInDocument);
+    QFETCH(QString, askedName);
+    QFETCH(bool, matches);
+
+    QXmlStreamReader reader(document);
+    const auto start = advanceTo(reader, QXmlStreamReader::StartElement, tagInDocument);
+    QVERIFY(!isXmlEndElementExactly(start, reader, askedName));
+    // The start tag's own name, as the document wrote it, always finds its end.
+    const QString asWritten = reader.name().toString();
+    const auto end = advanceTo(reader, QXmlStreamReader::EndElement, tagInDocument);
+    QVERIFY2(end != QXmlStreamReader::Invalid, qPrintable(reader.errorString()));
+    QCOMPARE(isXmlEndElementExactly(end, reader, askedName), matches);
+    QVERIFY(isXmlEndElementExactly(end, reader, asWritten));
 }
 
 QTEST_GUILESS_MAIN(XmlHelpersTest)
