@@ -61,15 +61,26 @@ std::optional<std::int64_t> timeAt(const QByteArray& bytes, qsizetype position, 
     return static_cast<std::int64_t>(*value);
 }
 
+// The rider's left share in percent of a record's balance byte. The low seven bits are one
+// leg's share: the right leg's when the right flag is set (as this program writes it),
+// otherwise the left leg's as it stands. A share above 100 % is no balance at all.
+int leftShareOfBalance(std::uint64_t value)
+{
+    const int share = static_cast<int>(value & fit::balancePercentMask);
+    if (share > 100)
+        return -1;
+    return (value & fit::balanceRightFlag) ? 100 - share : share;
+}
+
 void readRecordField(const QByteArray& bytes, qsizetype offset, const FitMessageDefinition::Field& field,
                      bool littleEndian, FitRecordValues& record)
 {
-    if (field.number == 0 || field.number == 1) {
+    if (field.number == fit::recordField::positionLatitude || field.number == fit::recordField::positionLongitude) {
         const auto value = valueAt(bytes, offset, coordinateSize, littleEndian);
         if (!value || *value == static_cast<std::uint32_t>(fit::invalidSint32))
             return;
         const double degrees = fit::fromSemicircles(static_cast<std::int32_t>(static_cast<std::uint32_t>(*value)));
-        if (field.number == 0) {
+        if (field.number == fit::recordField::positionLatitude) {
             record.latitude = degrees;
             record.hasPosition = true;
         } else {
@@ -77,7 +88,7 @@ void readRecordField(const QByteArray& bytes, qsizetype offset, const FitMessage
         }
         return;
     }
-    if (field.number == 253) {
+    if (field.number == fit::timestampField) {
         if (const auto time = timeAt(bytes, offset, field.size, littleEndian))
             record.timestamp = *time;
         return;
@@ -87,35 +98,33 @@ void readRecordField(const QByteArray& bytes, qsizetype offset, const FitMessage
         return;
     const std::uint64_t v = *value;
     switch (field.number) {
-    case 2:
+    case fit::recordField::altitude:
         if (v != fit::invalidUint16)
             record.altitude = fit::decodeAltitude(v);
         break;
-    case 3:
+    case fit::recordField::heartRate:
         if (v != fit::invalidUint8)
             record.heartRate = static_cast<int>(v);
         break;
-    case 4:
+    case fit::recordField::cadence:
         if (v != fit::invalidUint8)
             record.cadence = static_cast<int>(v);
         break;
-    case 5:
+    case fit::recordField::distance:
         if (v != fit::invalidUint32)
             record.distance = static_cast<double>(v) / fit::distanceScale;
         break;
-    case 6:
+    case fit::recordField::speed:
         if (v != fit::invalidUint16)
             record.speed = static_cast<double>(v) / fit::speedScale;
         break;
-    case 7:
+    case fit::recordField::power:
         if (v != fit::invalidUint16)
             record.power = static_cast<int>(v);
         break;
-    case 30:
-        // Whichever leg the flag names, the low bits are taken as the right leg's share,
-        // as this program writes it.
+    case fit::recordField::leftRightBalance:
         if (v != fit::invalidUint8)
-            record.pedalBalance = 100 - static_cast<int>(v & fit::balancePercentMask);
+            record.pedalBalance = leftShareOfBalance(v);
         break;
     default:
         break;
@@ -140,10 +149,10 @@ void readDataMessage(const QByteArray& bytes, qsizetype position, const FitMessa
     case fit::lapMessage: {
         FitLapBounds lap;
         for (const auto& field : definition.fields) {
-            if (field.number == 2) {
+            if (field.number == fit::lapField::startTime) {
                 if (const auto time = timeAt(bytes, offset, field.size, little))
                     lap.startTime = *time;
-            } else if (field.number == 253) {
+            } else if (field.number == fit::timestampField) {
                 if (const auto time = timeAt(bytes, offset, field.size, little))
                     lap.timestamp = *time;
             }
@@ -154,7 +163,7 @@ void readDataMessage(const QByteArray& bytes, qsizetype position, const FitMessa
     }
     case fit::fileIdMessage:
         for (const auto& field : definition.fields) {
-            if (field.number == 4) {
+            if (field.number == fit::fileIdField::timeCreated) {
                 if (const auto time = timeAt(bytes, offset, field.size, little))
                     result.timeCreated = *time;
             }

@@ -116,17 +116,19 @@ std::array<FieldValue, 10> recordFields(std::int64_t startMsecs, const ActivityS
     const int power = sample.power();
     const int balance = sample.pedalBalance();
     return {
-        field(253, 4, fit::baseUint32, sampleTimestamp(startMsecs, sample)),
-        field(0, 4, fit::baseSint32, latitude),
-        field(1, 4, fit::baseSint32, longitude),
-        field(2, 2, fit::baseUint16, fit::encodeAltitude(sample.altitude())),
-        field(3, 1, fit::baseUint8, heartRate < 1 ? fit::invalidUint8 : limitToUint8(heartRate)),
-        field(4, 1, fit::baseUint8, cadence < 0 ? fit::invalidUint8 : limitToUint8(cadence)),
-        field(5, 4, fit::baseUint32, limitToUint32(sample.distanceTravelled() * fit::distanceScale)),
-        field(6, 2, fit::baseUint16, fit::clampToUint16(sample.speed() * fit::speedScale)),
-        field(7, 2, fit::baseUint16, power < 0 ? fit::invalidUint16 : limitToUint16(power)),
+        field(fit::timestampField, 4, fit::baseUint32, sampleTimestamp(startMsecs, sample)),
+        field(fit::recordField::positionLatitude, 4, fit::baseSint32, latitude),
+        field(fit::recordField::positionLongitude, 4, fit::baseSint32, longitude),
+        field(fit::recordField::altitude, 2, fit::baseUint16, fit::encodeAltitude(sample.altitude())),
+        field(fit::recordField::heartRate, 1, fit::baseUint8,
+              heartRate < 1 ? fit::invalidUint8 : limitToUint8(heartRate)),
+        field(fit::recordField::cadence, 1, fit::baseUint8, cadence < 0 ? fit::invalidUint8 : limitToUint8(cadence)),
+        field(fit::recordField::distance, 4, fit::baseUint32,
+              limitToUint32(sample.distanceTravelled() * fit::distanceScale)),
+        field(fit::recordField::speed, 2, fit::baseUint16, fit::clampToUint16(sample.speed() * fit::speedScale)),
+        field(fit::recordField::power, 2, fit::baseUint16, power < 0 ? fit::invalidUint16 : limitToUint16(power)),
         // The record carries the right leg's share, flagged as the right one.
-        field(30, 1, fit::baseUint8,
+        field(fit::recordField::leftRightBalance, 1, fit::baseUint8,
               balance >= 0 && balance <= 100 ? fit::balanceRightFlag + (100 - balance) : fit::invalidUint8),
     };
 }
@@ -134,41 +136,41 @@ std::array<FieldValue, 10> recordFields(std::int64_t startMsecs, const ActivityS
 std::array<FieldValue, 5> fileIdFields(std::uint32_t timeCreated)
 {
     return {
-        field(0, 1, fit::baseEnum, fileTypeActivity),
-        field(1, 2, fit::baseUint16, manufacturerDevelopment),
-        field(2, 2, fit::baseUint16, 0),
-        field(3, 4, fit::baseUint32z, 1),
-        field(4, 4, fit::baseUint32, timeCreated),
+        field(fit::fileIdField::type, 1, fit::baseEnum, fileTypeActivity),
+        field(fit::fileIdField::manufacturer, 2, fit::baseUint16, manufacturerDevelopment),
+        field(fit::fileIdField::product, 2, fit::baseUint16, 0),
+        field(fit::fileIdField::serialNumber, 4, fit::baseUint32z, 1),
+        field(fit::fileIdField::timeCreated, 4, fit::baseUint32, timeCreated),
     };
 }
 
 std::array<FieldValue, 3> eventFields(std::uint32_t timestamp, std::uint8_t eventType)
 {
     return {
-        field(253, 4, fit::baseUint32, timestamp),
-        field(0, 1, fit::baseEnum, eventTimer),
-        field(1, 1, fit::baseEnum, eventType),
+        field(fit::timestampField, 4, fit::baseUint32, timestamp),
+        field(fit::eventField::event, 1, fit::baseEnum, eventTimer),
+        field(fit::eventField::eventType, 1, fit::baseEnum, eventType),
     };
 }
 
 std::array<FieldValue, 15> lapFields(const FitSummary& summary)
 {
     return {
-        field(253, 4, fit::baseUint32, summary.endTimestamp),
-        field(2, 4, fit::baseUint32, summary.startTimestamp),
-        field(7, 4, fit::baseUint32, summary.elapsedMs),
-        field(8, 4, fit::baseUint32, summary.elapsedMs),
-        field(9, 4, fit::baseUint32, summary.distance),
-        field(13, 2, fit::baseUint16, summary.averageSpeed),
-        field(14, 2, fit::baseUint16, summary.maximumSpeed),
-        field(19, 2, fit::baseUint16, summary.averagePower),
-        field(20, 2, fit::baseUint16, summary.maximumPower),
-        field(15, 1, fit::baseUint8, summary.averageHeartRate),
-        field(16, 1, fit::baseUint8, summary.maximumHeartRate),
-        field(17, 1, fit::baseUint8, summary.averageCadence),
-        field(18, 1, fit::baseUint8, summary.maximumCadence),
-        field(21, 2, fit::baseUint16, summary.totalAscent),
-        field(22, 2, fit::baseUint16, summary.totalDescent),
+        field(fit::timestampField, 4, fit::baseUint32, summary.endTimestamp),
+        field(fit::lapField::startTime, 4, fit::baseUint32, summary.startTimestamp),
+        field(fit::lapField::totalElapsedTime, 4, fit::baseUint32, summary.elapsedMs),
+        field(fit::lapField::totalTimerTime, 4, fit::baseUint32, summary.elapsedMs),
+        field(fit::lapField::totalDistance, 4, fit::baseUint32, summary.distance),
+        field(fit::lapField::averageSpeed, 2, fit::baseUint16, summary.averageSpeed),
+        field(fit::lapField::maximumSpeed, 2, fit::baseUint16, summary.maximumSpeed),
+        field(fit::lapField::averagePower, 2, fit::baseUint16, summary.averagePower),
+        field(fit::lapField::maximumPower, 2, fit::baseUint16, summary.maximumPower),
+        field(fit::lapField::averageHeartRate, 1, fit::baseUint8, summary.averageHeartRate),
+        field(fit::lapField::maximumHeartRate, 1, fit::baseUint8, summary.maximumHeartRate),
+        field(fit::lapField::averageCadence, 1, fit::baseUint8, summary.averageCadence),
+        field(fit::lapField::maximumCadence, 1, fit::baseUint8, summary.maximumCadence),
+        field(fit::lapField::totalAscent, 2, fit::baseUint16, summary.totalAscent),
+        field(fit::lapField::totalDescent, 2, fit::baseUint16, summary.totalDescent),
     };
 }
 
@@ -183,47 +185,48 @@ std::uint16_t sessionBalance(int averagePedalBalance)
 std::array<FieldValue, 20> sessionFields(const FitSummary& summary, std::uint16_t lapCount)
 {
     return {
-        field(253, 4, fit::baseUint32, summary.endTimestamp),
-        field(2, 4, fit::baseUint32, summary.startTimestamp),
-        field(5, 1, fit::baseEnum, sportCycling),
-        field(6, 1, fit::baseEnum, subSportGeneric),
-        field(7, 4, fit::baseUint32, summary.elapsedMs),
-        field(8, 4, fit::baseUint32, summary.elapsedMs),
-        field(9, 4, fit::baseUint32, summary.distance),
-        field(14, 2, fit::baseUint16, summary.averageSpeed),
-        field(15, 2, fit::baseUint16, summary.maximumSpeed),
-        field(20, 2, fit::baseUint16, summary.averagePower),
-        field(21, 2, fit::baseUint16, summary.maximumPower),
-        field(16, 1, fit::baseUint8, summary.averageHeartRate),
-        field(17, 1, fit::baseUint8, summary.maximumHeartRate),
-        field(18, 1, fit::baseUint8, summary.averageCadence),
-        field(19, 1, fit::baseUint8, summary.maximumCadence),
-        field(22, 2, fit::baseUint16, summary.totalAscent),
-        field(23, 2, fit::baseUint16, summary.totalDescent),
-        // The session's left/right balance is field 37; field 30 of a session is the
-        // longitude of its bounding box, which the services would read as a coordinate.
-        field(37, 2, fit::baseUint16, sessionBalance(summary.averagePedalBalance)),
-        field(26, 2, fit::baseUint16, lapCount),
-        field(25, 2, fit::baseUint16, 0),
+        field(fit::timestampField, 4, fit::baseUint32, summary.endTimestamp),
+        field(fit::sessionField::startTime, 4, fit::baseUint32, summary.startTimestamp),
+        field(fit::sessionField::sport, 1, fit::baseEnum, sportCycling),
+        field(fit::sessionField::subSport, 1, fit::baseEnum, subSportGeneric),
+        field(fit::sessionField::totalElapsedTime, 4, fit::baseUint32, summary.elapsedMs),
+        field(fit::sessionField::totalTimerTime, 4, fit::baseUint32, summary.elapsedMs),
+        field(fit::sessionField::totalDistance, 4, fit::baseUint32, summary.distance),
+        field(fit::sessionField::averageSpeed, 2, fit::baseUint16, summary.averageSpeed),
+        field(fit::sessionField::maximumSpeed, 2, fit::baseUint16, summary.maximumSpeed),
+        field(fit::sessionField::averagePower, 2, fit::baseUint16, summary.averagePower),
+        field(fit::sessionField::maximumPower, 2, fit::baseUint16, summary.maximumPower),
+        field(fit::sessionField::averageHeartRate, 1, fit::baseUint8, summary.averageHeartRate),
+        field(fit::sessionField::maximumHeartRate, 1, fit::baseUint8, summary.maximumHeartRate),
+        field(fit::sessionField::averageCadence, 1, fit::baseUint8, summary.averageCadence),
+        field(fit::sessionField::maximumCadence, 1, fit::baseUint8, summary.maximumCadence),
+        field(fit::sessionField::totalAscent, 2, fit::baseUint16, summary.totalAscent),
+        field(fit::sessionField::totalDescent, 2, fit::baseUint16, summary.totalDescent),
+        // Not the record's field 30: in a session that is the longitude of its bounding box,
+        // which the services would read as a coordinate.
+        field(fit::sessionField::leftRightBalance, 2, fit::baseUint16, sessionBalance(summary.averagePedalBalance)),
+        field(fit::sessionField::numberOfLaps, 2, fit::baseUint16, lapCount),
+        field(fit::sessionField::firstLapIndex, 2, fit::baseUint16, 0),
     };
 }
 
 std::array<FieldValue, 6> activityFields(const FitSummary& summary)
 {
     return {
-        field(253, 4, fit::baseUint32, summary.endTimestamp),
-        field(0, 4, fit::baseUint32, summary.elapsedMs),
-        field(1, 2, fit::baseUint16, 1),
-        field(2, 1, fit::baseEnum, activityTypeManual),
-        field(3, 1, fit::baseEnum, eventActivity),
-        field(4, 1, fit::baseEnum, eventTypeStop),
+        field(fit::timestampField, 4, fit::baseUint32, summary.endTimestamp),
+        field(fit::activityField::totalTimerTime, 4, fit::baseUint32, summary.elapsedMs),
+        field(fit::activityField::numberOfSessions, 2, fit::baseUint16, 1),
+        field(fit::activityField::type, 1, fit::baseEnum, activityTypeManual),
+        field(fit::activityField::event, 1, fit::baseEnum, eventActivity),
+        field(fit::activityField::eventType, 1, fit::baseEnum, eventTypeStop),
     };
 }
 
 void appendHrvMessages(QByteArray& buffer, const std::vector<std::uint16_t>& rrIntervals)
 {
-    FitFileWriter::writeDefinition(buffer, localHrv, fit::hrvMessage,
-                                   {FitFieldDefinition{0, 2 * rrIntervalsPerHrvMessage, fit::baseUint16}});
+    FitFileWriter::writeDefinition(
+        buffer, localHrv, fit::hrvMessage,
+        {FitFieldDefinition{fit::hrvField::time, 2 * rrIntervalsPerHrvMessage, fit::baseUint16}});
     for (std::size_t i = 0; i < rrIntervals.size(); i += rrIntervalsPerHrvMessage) {
         buffer.append(static_cast<char>(localHrv));
         for (std::size_t k = i; k < i + rrIntervalsPerHrvMessage; ++k)

@@ -51,6 +51,87 @@ inline constexpr std::uint16_t eventMessage = 21;
 inline constexpr std::uint16_t activityMessage = 34;
 inline constexpr std::uint16_t hrvMessage = 78;
 
+// Field numbers of the messages, as the public FIT profile numbers them. The time stamp
+// has the same number in every message.
+inline constexpr std::uint8_t timestampField = 253;
+
+namespace fileIdField {
+inline constexpr std::uint8_t type = 0;
+inline constexpr std::uint8_t manufacturer = 1;
+inline constexpr std::uint8_t product = 2;
+inline constexpr std::uint8_t serialNumber = 3;
+inline constexpr std::uint8_t timeCreated = 4;
+} // namespace fileIdField
+
+namespace eventField {
+inline constexpr std::uint8_t event = 0;
+inline constexpr std::uint8_t eventType = 1;
+} // namespace eventField
+
+namespace recordField {
+inline constexpr std::uint8_t positionLatitude = 0;
+inline constexpr std::uint8_t positionLongitude = 1;
+inline constexpr std::uint8_t altitude = 2;
+inline constexpr std::uint8_t heartRate = 3;
+inline constexpr std::uint8_t cadence = 4;
+inline constexpr std::uint8_t distance = 5;
+inline constexpr std::uint8_t speed = 6;
+inline constexpr std::uint8_t power = 7;
+inline constexpr std::uint8_t leftRightBalance = 30;
+} // namespace recordField
+
+namespace lapField {
+inline constexpr std::uint8_t startTime = 2;
+inline constexpr std::uint8_t totalElapsedTime = 7;
+inline constexpr std::uint8_t totalTimerTime = 8;
+inline constexpr std::uint8_t totalDistance = 9;
+inline constexpr std::uint8_t averageSpeed = 13;
+inline constexpr std::uint8_t maximumSpeed = 14;
+inline constexpr std::uint8_t averageHeartRate = 15;
+inline constexpr std::uint8_t maximumHeartRate = 16;
+inline constexpr std::uint8_t averageCadence = 17;
+inline constexpr std::uint8_t maximumCadence = 18;
+inline constexpr std::uint8_t averagePower = 19;
+inline constexpr std::uint8_t maximumPower = 20;
+inline constexpr std::uint8_t totalAscent = 21;
+inline constexpr std::uint8_t totalDescent = 22;
+} // namespace lapField
+
+namespace sessionField {
+inline constexpr std::uint8_t startTime = 2;
+inline constexpr std::uint8_t sport = 5;
+inline constexpr std::uint8_t subSport = 6;
+inline constexpr std::uint8_t totalElapsedTime = 7;
+inline constexpr std::uint8_t totalTimerTime = 8;
+inline constexpr std::uint8_t totalDistance = 9;
+inline constexpr std::uint8_t averageSpeed = 14;
+inline constexpr std::uint8_t maximumSpeed = 15;
+inline constexpr std::uint8_t averageHeartRate = 16;
+inline constexpr std::uint8_t maximumHeartRate = 17;
+inline constexpr std::uint8_t averageCadence = 18;
+inline constexpr std::uint8_t maximumCadence = 19;
+inline constexpr std::uint8_t averagePower = 20;
+inline constexpr std::uint8_t maximumPower = 21;
+inline constexpr std::uint8_t totalAscent = 22;
+inline constexpr std::uint8_t totalDescent = 23;
+inline constexpr std::uint8_t firstLapIndex = 25;
+inline constexpr std::uint8_t numberOfLaps = 26;
+// Field 30 of a session is the longitude of its bounding box, not its balance.
+inline constexpr std::uint8_t leftRightBalance = 37;
+} // namespace sessionField
+
+namespace activityField {
+inline constexpr std::uint8_t totalTimerTime = 0;
+inline constexpr std::uint8_t numberOfSessions = 1;
+inline constexpr std::uint8_t type = 2;
+inline constexpr std::uint8_t event = 3;
+inline constexpr std::uint8_t eventType = 4;
+} // namespace activityField
+
+namespace hrvField {
+inline constexpr std::uint8_t time = 0;
+} // namespace hrvField
+
 // Coordinates are stored as semicircles: 2^31 of them make 180 degrees.
 inline constexpr double semicirclesPerDegree = 2147483648.0 / 180.0;
 // Altitude is stored as (metres + 500) * 5.

@@ -199,6 +199,8 @@ private slots:
     void filesOnDisk();
     void readFitValueOrder_data();
     void readFitValueOrder();
+    void recordBalanceFollowsTheRightFlag_data();
+    void recordBalanceFollowsTheRightFlag();
 };
 
 void FitFileReaderTest::roundTrip_data()
@@ -553,6 +555,34 @@ void FitFileReaderTest::readFitValueOrder()
     QFETCH(qulonglong, expected);
     const QByteArray bytes = QByteArray::fromHex("010203040506070809");
     QCOMPARE(readFitValue(bytes, position, size, littleEndian), expected);
+}
+
+void FitFileReaderTest::recordBalanceFollowsTheRightFlag_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("leftShare");
+
+    QTest::newRow("right 52 % is left 48 %") << 0xB4 << 48;
+    QTest::newRow("right 0 %") << 0x80 << 100;
+    QTest::newRow("right 100 %") << 0x80 + 100 << 0;
+    QTest::newRow("without the right flag, 52 % stays the left share") << 52 << 52;
+    QTest::newRow("without the right flag, 0 %") << 0 << 0;
+    QTest::newRow("share above 100 % is no balance") << 0x80 + 101 << -1;
+    QTest::newRow("share above 100 % without flag is no balance") << 127 << -1;
+    QTest::newRow("invalid") << 0xFF << -1;
+}
+
+void FitFileReaderTest::recordBalanceFollowsTheRightFlag()
+{
+    QFETCH(int, stored);
+    QFETCH(int, leftShare);
+
+    const QByteArray file =
+        FitBuilder().definition(0, 20, {{253, 4}, {30, 1}}).data(0, {fitStart, std::uint64_t(stored)}).file();
+    const FitDecodeResult decoded = decodeFit(file);
+    QCOMPARE(decoded.records.size(), std::size_t(1));
+    QCOMPARE(decoded.records.front().pedalBalance, leftShare);
+    QCOMPARE(fromBytes(file).allSamples().front().pedalBalance(), leftShare);
 }
 
 QTEST_GUILESS_MAIN(FitFileReaderTest)
