@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QtGlobal>
 
@@ -63,3 +64,5 @@ private:
 };
 
 } // namespace velorin::util
+
+Q_DECLARE_METATYPE(velorin::util::ZipReader::Status)

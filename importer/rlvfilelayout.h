@@ -3,6 +3,7 @@
 #include "importer/boundedbinaryreader.h"
 
 #include <QString>
+#include <QMetaType>
 
 #include <optional>
 #include <vector>
@@ -128,3 +129,5 @@ BlockFileResult readRlvBlocks(BoundedBinaryReader& reader, RlvFileContent& conte
 BlockFileResult readPgmfBlocks(BoundedBinaryReader& reader, PgmfFileContent& content);
 
 } // namespace velorin::importer
+
+Q_DECLARE_METATYPE(velorin::importer::BlockFileResult)

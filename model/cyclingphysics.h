@@ -83,5 +83,6 @@ struct RoadSurfaceSection {
 
 inline double distanceKey(const RoadSurfaceSection& section) { return section.startDistance; }
 
+Q_DECLARE_METATYPE(velorin::model::RoadSurface)
 Q_DECLARE_METATYPE(velorin::model::crr)
 Q_DECLARE_METATYPE(RoadSurfaceSection)

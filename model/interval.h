@@ -4,6 +4,7 @@
 #include "model/workoutmessage.h"
 
 #include <QList>
+#include <QMetaType>
 
 #include <cstdint>
 
@@ -69,3 +70,5 @@ private:
 };
 
 } // namespace velorin::model
+
+Q_DECLARE_METATYPE(velorin::model::Interval)

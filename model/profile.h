@@ -3,6 +3,8 @@
 #include "model/distanceindexedlist.h"
 #include "model/quantities.h"
 
+#include <QMetaType>
+
 #include <cstdint>
 #include <vector>
 
@@ -68,3 +70,5 @@ struct DistanceMappingEntry {
 inline double distanceKey(const DistanceMappingEntry& entry) { return entry.distance; }
 
 using DistanceMapping = DistanceIndexedList<DistanceMappingEntry>;
+
+Q_DECLARE_METATYPE(std::vector<ProfileEntry>)

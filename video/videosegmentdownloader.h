@@ -3,6 +3,7 @@
 #include "core/networkreply.h"
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -100,3 +101,5 @@ private:
 };
 
 } // namespace velorin::video
+
+Q_DECLARE_METATYPE(velorin::video::RemoteVideoInformation)

@@ -24,8 +24,6 @@ using velorin::test::HttpReply;
 using velorin::test::ManualClock;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(velorin::test::HttpReply)
-
 namespace {
 
 QStringList networkLines;

@@ -14,8 +14,6 @@ using velorin::test::ZipFixtureEntry;
 using velorin::util::ZipReader;
 using velorin::util::ZipWriter;
 
-Q_DECLARE_METATYPE(ZipReader::Status)
-
 namespace {
 
 const QString util = QStringLiteral("velorinox.util");

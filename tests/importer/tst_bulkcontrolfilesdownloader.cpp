@@ -26,8 +26,6 @@ using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
 using velorin::test::ZipFixtureEntry;
 
-Q_DECLARE_METATYPE(velorin::test::HttpReply)
-
 namespace {
 
 const QString importer = QStringLiteral("velorinox.importer");

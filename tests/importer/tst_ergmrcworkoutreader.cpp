@@ -10,8 +10,6 @@ using velorin::model::Interval;
 using velorin::model::Workout;
 using velorin::model::WorkoutMessage;
 
-Q_DECLARE_METATYPE(Interval)
-
 namespace {
 
 Workout read(const QByteArray& file)

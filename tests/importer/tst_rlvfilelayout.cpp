@@ -37,8 +37,6 @@ QByteArray units(std::initializer_list<quint16> values)
 
 } // namespace
 
-Q_DECLARE_METATYPE(BlockFileResult)
-
 class RlvFileLayoutTest : public QObject {
     Q_OBJECT
 

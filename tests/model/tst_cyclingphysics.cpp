@@ -4,8 +4,6 @@
 
 using namespace velorin::model;
 
-Q_DECLARE_METATYPE(velorin::model::RoadSurface)
-
 namespace {
 
 constexpr double cap64 = 17.77777777777778;

@@ -16,8 +16,6 @@
 using velorin::model::Course;
 using velorin::model::PointOfInterest;
 
-Q_DECLARE_METATYPE(std::vector<ProfileEntry>)
-
 namespace {
 
 struct Keyed {

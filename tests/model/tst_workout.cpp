@@ -9,8 +9,6 @@ using velorin::model::Workout;
 using velorin::model::WorkoutMessage;
 namespace ut = velorin::util::time;
 
-Q_DECLARE_METATYPE(Interval)
-
 namespace {
 
 ut::DurationType secondsOf(double s)

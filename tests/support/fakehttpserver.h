@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -126,3 +127,5 @@ private:
 };
 
 } // namespace velorin::test
+
+Q_DECLARE_METATYPE(velorin::test::HttpReply)

@@ -19,8 +19,6 @@ using velorin::video::RemoteVideoInformation;
 using velorin::video::VideoSegmentDownloader;
 using velorin::video::VideoSegmentDownloadReply;
 
-Q_DECLARE_METATYPE(RemoteVideoInformation)
-
 namespace {
 
 constexpr qint64 mebibyte = 1048576;
