@@ -60,6 +60,15 @@ QTime timeOfDay(std::int64_t milliseconds)
     return midnight.addMSecs(static_cast<int>(std::max<std::int64_t>(milliseconds, 0) % millisecondsPerDay));
 }
 
+// Milliseconds of ride from one ride time to a later one. The simulation's ride time is a
+// time of day that wraps round at midnight after a day of riding, so a later time that
+// reads earlier than the start lies past midnight, not before the start.
+std::int64_t rideMillisecondsBetween(QTime from, QTime to)
+{
+    const std::int64_t milliseconds = from.msecsTo(to);
+    return milliseconds < 0 ? milliseconds + millisecondsPerDay : milliseconds;
+}
+
 } // namespace
 
 ActivityMetrics::ActivityMetrics(QObject* parent) : ActivityMetrics(RideStartModel(), nullptr, nullptr, placeholderFtp, parent)
@@ -201,11 +210,11 @@ void ActivityMetrics::setRideTime(QTime rideTime)
 {
     m_latestRideTime = rideTime;
 
-    m_rideTime = timeOfDay(m_rideStartTime.msecsTo(rideTime));
+    m_rideTime = timeOfDay(rideMillisecondsBetween(m_rideStartTime, rideTime));
     emit rideTimeChanged(m_rideTime);
     setRideDurationString(m_unitConverter->durationString(m_rideTime, true));
 
-    const QTime lapTime = timeOfDay(m_lapStartTime.msecsTo(rideTime));
+    const QTime lapTime = timeOfDay(rideMillisecondsBetween(m_lapStartTime, rideTime));
     emit lapRunTimeChanged(lapTime);
     setLapDurationString(m_unitConverter->durationString(lapTime, true));
 }
@@ -235,7 +244,7 @@ void ActivityMetrics::setDistanceTravelled(double distanceTravelled)
 
     const std::int64_t rideMilliseconds = midnight.msecsTo(m_rideTime);
     m_speedMeasure->setAverageValue(rideMilliseconds > 0 ? m_distanceTravelled / (rideMilliseconds * 0.001) : 0.0);
-    const std::int64_t lapMilliseconds = m_lapStartTime.msecsTo(m_latestRideTime);
+    const std::int64_t lapMilliseconds = rideMillisecondsBetween(m_lapStartTime, m_latestRideTime);
     m_speedMeasure->setLapAverageValue(lapMilliseconds > 0 ? m_lapDistanceTravelled / (lapMilliseconds * 0.001)
                                                            : 0.0);
 }
@@ -308,7 +317,7 @@ void ActivityMetrics::onLapMarked()
     if (!m_simulation)
         return;
     ++m_lapCount;
-    const QTime lapDuration = timeOfDay(m_lapStartTime.msecsTo(m_latestRideTime));
+    const QTime lapDuration = timeOfDay(rideMillisecondsBetween(m_lapStartTime, m_latestRideTime));
     m_distanceAtLapStart = m_simulation->cyclist().distanceTravelled();
     m_lapStartTime = m_latestRideTime;
     for (Measure* measure : {m_heartRateMeasure, m_powerMeasure, m_cadenceMeasure, m_speedMeasure, m_balanceMeasure})

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 
+#include <cmath>
 
 namespace velorin::model {
 
@@ -60,8 +61,9 @@ std::int64_t Measure::nowNs() const
 
 void Measure::setCurrentValue(double currentValue)
 {
-    // Also rejects not-a-number, which compares false with everything.
-    if (!(currentValue > noValue))
+    // An infinite reading would leave the window's sum and the averages infinite or NaN
+    // for the rest of the ride; NaN compares false with everything.
+    if (!std::isfinite(currentValue) || !(currentValue > noValue))
         return;
 
     const std::int64_t now = nowNs();

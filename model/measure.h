@@ -69,7 +69,8 @@ signals:
     void lapAverageValueChanged(double lapAverageValue);
 
 public slots:
-    // One reading. Values of -1 and below are the rider's "missing" and are ignored.
+    // One reading. Values of -1 and below are the rider's "missing" and are ignored, and
+    // so are NaN and infinite values.
     void setCurrentValue(double currentValue);
     void resetAverages();
     void resetLapAverage();

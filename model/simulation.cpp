@@ -18,9 +18,15 @@ constexpr std::int64_t subStepMilliseconds = 10;
 // After this long without a pedal stroke the warm-up or cool-down counts down aloud.
 constexpr std::int64_t idleAnnouncementMs = 3000;
 
+// A ride time as a time of day. A ride of a day or more wraps round past midnight like
+// every clock text of the ride, rather than turning into an invalid time whose texts are
+// empty.
 QTime asTime(ut::DurationType duration)
 {
-    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(ut::toMilliseconds(duration)));
+    constexpr std::int64_t millisecondsPerDay = 86'400'000;
+    const std::int64_t milliseconds = ut::toMilliseconds(duration) % millisecondsPerDay;
+    return QTime::fromMSecsSinceStartOfDay(
+        static_cast<int>(milliseconds < 0 ? milliseconds + millisecondsPerDay : milliseconds));
 }
 
 RoadSurfaceSection defaultSection()

@@ -105,6 +105,7 @@ private slots:
     void queueCombinesTheSegments();
     void segmentFiguresCarryTimeWeightedAverages();
     void queueSignalsOnlyWhenActive();
+    void clocksRunOnPastADayOfRiding();
 };
 
 void ActivityMetricsTest::placeholderShowsItsFixedValues()
@@ -483,6 +484,34 @@ void ActivityMetricsTest::queueSignalsOnlyWhenActive()
     QCOMPARE(queue.count(), 1);
     ride.tick(1000);
     QVERIFY(queue.count() > 1);
+}
+
+void ActivityMetricsTest::clocksRunOnPastADayOfRiding()
+{
+    Ride ride(startOn(route(5000.0, true), Course(), true));
+    ride.rideSeconds(300, 100);
+    ride.simulation.markInterval();
+    ride.simulation.setVideoReady();
+    ride.simulation.setPower(100);
+    QVERIFY(ride.simulation.isRiding());
+
+    // The simulation's own clock passes a day (24:02 with the warm-up) before the ride's does.
+    ride.tick((23 * 60 + 57) * 60'000);
+    QCOMPARE(ride.metrics.rideDurationString(), "23:57:00");
+    QCOMPARE(ride.metrics.lapDurationString(), "23:57:00");
+    QCOMPARE(ride.metrics.rideTime(), QTime(23, 57));
+
+    // Past a day of riding the ride clock wraps like every clock text of the ride.
+    ride.tick(5 * 60'000);
+    QCOMPARE(ride.metrics.rideDurationString(), "00:02:00");
+    QCOMPARE(ride.metrics.lapDurationString(), "00:02:00");
+    QSignalSpy marked(&ride.metrics, &ActivityMetrics::lapMarked);
+    ride.simulation.markInterval();
+    QCOMPARE(marked.count(), 1);
+    QCOMPARE(marked.last().at(1).toTime(), QTime(0, 2));
+    ride.tick(60'000);
+    QCOMPARE(ride.metrics.lapDurationString(), "00:01:00");
+    QCOMPARE(ride.metrics.rideDurationString(), "00:03:00");
 }
 
 QTEST_GUILESS_MAIN(ActivityMetricsTest)

@@ -47,6 +47,9 @@ void MeasureTest::missingReadingsAreIgnored_data()
     QTest::newRow("missing") << -1.0;
     QTest::newRow("below missing") << -3.0;
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    // Kept, it would hold the window and the averages at infinity or NaN for the whole ride.
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    QTest::newRow("minus infinite") << -std::numeric_limits<double>::infinity();
 }
 
 void MeasureTest::missingReadingsAreIgnored()

@@ -179,6 +179,7 @@ private slots:
     void elevationCorrectionAddsPower();
     void configText();
     void createdWithPreciseTimer();
+    void rideTimeStaysValidPastADay();
 };
 
 void SimulationTest::stateMachineScript()
@@ -698,6 +699,24 @@ void SimulationTest::createdWithPreciseTimer()
     QCOMPARE(steps.last().first().value<ut::TimestampType>(), clock.now());
     clock.advance(1s);
     QCOMPARE(steps.count(), 51);
+}
+
+void SimulationTest::rideTimeStaysValidPastADay()
+{
+    Ride ride(startOn(route(), Course(), true));
+    ride.startRiding(150);
+    QSignalSpy rideTime(&ride.simulation, &Simulation::rideTimeChanged);
+    const std::int64_t dayAndAHour = 25 * 3'600'000;
+
+    ride.tick(dayAndAHour + 1500);
+    QCOMPARE(ride.simulation.rideTime(), ut::fromMilliseconds(dayAndAHour + 1500));
+    QCOMPARE(ride.simulation.activityDurationMs(), dayAndAHour + 1500);
+    // As a time of day the ride time wraps round past midnight instead of turning invalid.
+    QCOMPARE(ride.simulation.totalRideTime(), QTime(1, 0, 1, 500));
+    QCOMPARE(rideTime.last().at(0).toTime(), QTime(1, 0, 1, 500));
+
+    ride.simulation.finishRide(false);
+    QCOMPARE(ride.simulation.finishTime(), QTime(1, 0, 1, 500));
 }
 
 QTEST_GUILESS_MAIN(SimulationTest)
