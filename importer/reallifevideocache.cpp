@@ -33,6 +33,7 @@ constexpr qint64 minProfileEntryBytes = 8 + 8 + 8;
 constexpr qint64 minPointOfInterestBytes = 4 + 8 + 4 + 4 + 4;
 constexpr qint64 minPositionBytes = 8 + 8 + 8 + 8;
 constexpr qint64 minRoadSurfaceBytes = 8 + 1 + 8 + 8;
+constexpr qint64 minSourceFileBytes = 4 + 8 + 8;
 
 std::int64_t scrambled(double value)
 {
@@ -305,6 +306,63 @@ std::vector<RoadSurfaceSection> readRoadSurfaces(QDataStream& in)
     return sections;
 }
 
+// A file a local route was built from, as it was when the route was stored: the route file
+// itself and each of its videos. A file that is missing has size and time -1.
+struct SourceFile {
+    QString path;
+    qint64 size = -1;
+    qint64 modifiedMs = -1;
+
+    friend bool operator==(const SourceFile&, const SourceFile&) = default;
+};
+
+SourceFile sourceFileNow(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return SourceFile{path};
+    return SourceFile{path, info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+std::vector<SourceFile> sourceFilesOf(const QUrl& routeUrl, const RealLifeVideo& route)
+{
+    std::vector<SourceFile> files{sourceFileNow(routeUrl.toLocalFile())};
+    for (const VideoInformation& video : route.videoInformations()) {
+        if (video.url().isLocalFile())
+            files.push_back(sourceFileNow(video.url().toLocalFile()));
+    }
+    return files;
+}
+
+// Written after the last part of the layout, where a reader of the plain layout stops.
+void writeSourceFiles(QDataStream& out, const std::vector<SourceFile>& files)
+{
+    out << qint32(files.size());
+    for (const SourceFile& file : files)
+        out << file.path << file.size << file.modifiedMs;
+}
+
+std::vector<SourceFile> readSourceFiles(QDataStream& in)
+{
+    std::vector<SourceFile> files;
+    const qint32 count = readCount(in, minSourceFileBytes);
+    files.reserve(std::size_t(count));
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        SourceFile file;
+        in >> file.path >> file.size >> file.modifiedMs;
+        files.push_back(file);
+    }
+    return files;
+}
+
+// A route file or video replaced since the route was stored, also by a copy that keeps an
+// older time or a file of the same time and another size, makes the stored route stale.
+bool sourceFilesChanged(const std::vector<SourceFile>& files)
+{
+    return std::any_of(files.begin(), files.end(),
+                       [](const SourceFile& file) { return sourceFileNow(file.path) != file; });
+}
+
 QString urlWithoutQuery(const QUrl& url)
 {
     return url.adjusted(QUrl::RemoveQuery).toString();
@@ -368,10 +426,15 @@ RealLifeVideo loadRlvCache(const QString& cacheRoot, const QUrl& routeUrl)
     std::vector<model::PointOfInterest> points = readPointsOfInterest(in);
     std::vector<GeoPosition> positions = readPositions(in);
     std::vector<RoadSurfaceSection> surfaces = readRoadSurfaces(in);
+    const std::vector<SourceFile> sourceFiles = local ? readSourceFiles(in) : std::vector<SourceFile>();
 
     if (in.status() != QDataStream::Ok) {
         qCWarning(lcImporter) << "Cache load failed -- corrupt or truncated" << cacheInfo.fileName() << "(stream status"
                               << int(in.status()) << "); re-parsing the original";
+        return RealLifeVideo();
+    }
+    if (local && sourceFilesChanged(sourceFiles)) {
+        qCDebug(lcImporter) << "Cache file is stale for" << QFileInfo(routeUrl.toLocalFile()).fileName();
         return RealLifeVideo();
     }
     return RealLifeVideo(information, std::move(videos), std::move(courses), std::move(mapping), profile,
@@ -396,6 +459,7 @@ bool saveRlvCache(const QString& cacheRoot, const QUrl& routeUrl, const RealLife
         if (routeUrl.isLocalFile()) {
             writePositions(out, route.track().entries());
             writeRoadSurfaces(out, route.roadSurfaceSections());
+            writeSourceFiles(out, sourceFilesOf(routeUrl, route));
         } else {
             out << qint32(0) << qint32(0);
         }

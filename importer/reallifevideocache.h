@@ -11,7 +11,9 @@ namespace velorin::importer {
 // rebuilds a route from it instead of reading the route file and probing its video again.
 // A local route's file name carries a hash of the route file's full path, because riders
 // keep routes of the same name in different folders. Files of another program version,
-// damaged files and files older than their local route file are passed over.
+// damaged files and files older than their local route file are passed over, and so is a
+// local route's file when its route file or one of its videos has changed in size or time
+// since it was written (the file keeps both after the route's parts).
 //
 // Called from the importers' worker threads, several routes at a time; each call touches
 // only its own route's file and every write replaces the file whole.

@@ -22,18 +22,21 @@ namespace {
 
 const QString importerCategory = QStringLiteral("velorinox.importer");
 
-RealLifeVideo fullRoute()
+std::vector<VideoInformation> twoVideos()
+{
+    return {VideoInformation(QUrl::fromLocalFile(QStringLiteral("/v/col.mp4")), QUrl(), 0, QString(), 29.97,
+                             QStringLiteral("H264"), 11, 5000, 8000, 123456789, 90, QByteArray(), false, 1920),
+            VideoInformation::fromUrlAndDetails(QUrl::fromLocalFile(QStringLiteral("/v/col 2.avi")), 25.0,
+                                                QStringLiteral("MotionJPEG"), 40, 77)};
+}
+
+RealLifeVideo fullRoute(const std::vector<VideoInformation>& videos = twoVideos())
 {
     const RideInformation information(7, QStringLiteral("Col.gpx"), QStringLiteral("Col du Test"),
                                       QStringLiteral("Up and down"), QStringLiteral("FR"), QDate(2024, 5, 17),
                                       QUrl(QStringLiteral("https://img.example.org/col.jpg")), 3, 3600, true, 42, 4.5f,
                                       true, true, RideTypeGpx, QUrl(QStringLiteral("https://img.example.org/demo.mp4")),
                                       true, true, 2, 12.5);
-    const std::vector<VideoInformation> videos{
-        VideoInformation(QUrl::fromLocalFile(QStringLiteral("/v/col.mp4")), QUrl(), 0, QString(), 29.97,
-                         QStringLiteral("H264"), 11, 5000, 8000, 123456789, 90, QByteArray(), false, 1920),
-        VideoInformation::fromUrlAndDetails(QUrl::fromLocalFile(QStringLiteral("/v/col 2.avi")), 25.0,
-                                            QStringLiteral("MotionJPEG"), 40, 77)};
     const std::vector<Course> courses{Course::named(QStringLiteral("Whole"), 1000.0),
                                       Course::part(QStringLiteral("Ramp"), 123.25, 123456.789)};
     const std::vector<DistanceMappingEntry> mapping{{0.0, 0, 0.5}, {50.0, 100, 0.25}, {75.0, 200, 0.125}};
@@ -60,6 +63,18 @@ QByteArray headerOnly(qint32 magic, const QString& version)
     return bytes;
 }
 
+// Appends to a file or only moves its modification time, as a copy or an unpacked archive
+// that keeps the times it came with would.
+void changeFile(const QString& path, const QByteArray& appended, int secondsOfTime)
+{
+    const QDateTime time = QFileInfo(path).lastModified().addSecs(secondsOfTime);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(appended);
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -80,6 +95,8 @@ private slots:
     void unusableFilesAreRejected_data();
     void unusableFilesAreRejected();
     void clearRemovesOnlyCacheFiles();
+    void changedRouteFileOrVideoMakesItStale_data();
+    void changedRouteFileOrVideoMakesItStale();
 
 private:
     QString cacheRoot() const { return m_environment.filePath(QStringLiteral("cache")); }
@@ -269,6 +286,48 @@ void RealLifeVideoCacheTest::clearRemovesOnlyCacheFiles()
     QVERIFY(clearRlvCache(root));
     QCOMPARE(QDir(root + QStringLiteral("/rlv")).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
     QVERIFY(!clearRlvCache(root));
+}
+
+void RealLifeVideoCacheTest::changedRouteFileOrVideoMakesItStale_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("stale");
+    QTest::newRow("nothing changed") << "none" << false;
+    QTest::newRow("route file grown, same time") << "route-size" << true;
+    QTest::newRow("route file older") << "route-older" << true;
+    QTest::newRow("video grown, same time") << "video-size" << true;
+    QTest::newRow("video newer") << "video-newer" << true;
+    QTest::newRow("video older") << "video-older" << true;
+    QTest::newRow("video removed") << "video-removed" << true;
+}
+
+void RealLifeVideoCacheTest::changedRouteFileOrVideoMakesItStale()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, stale);
+    const QUrl url = routeFile(QStringLiteral("changed/%1/Col.gpx").arg(change));
+    const QString videoPath = m_environment.writeFile(QStringLiteral("changed/%1/Col.mp4").arg(change), "frames");
+    const RealLifeVideo route = fullRoute({VideoInformation::fromUrlAndDetails(
+        QUrl::fromLocalFile(videoPath), 25.0, QStringLiteral("H264"), 250, 6)});
+    QVERIFY(saveRlvCache(cacheRoot(), url, route));
+    QVERIFY(loadRlvCache(cacheRoot(), url).isValid());
+
+    if (change == QLatin1String("route-size"))
+        changeFile(url.toLocalFile(), "<!-- more -->", 0);
+    else if (change == QLatin1String("route-older"))
+        changeFile(url.toLocalFile(), QByteArray(), -60);
+    else if (change == QLatin1String("video-size"))
+        changeFile(videoPath, "more frames", 0);
+    else if (change == QLatin1String("video-newer"))
+        changeFile(videoPath, QByteArray(), 60);
+    else if (change == QLatin1String("video-older"))
+        changeFile(videoPath, QByteArray(), -60);
+    else if (change == QLatin1String("video-removed"))
+        QVERIFY(QFile::remove(videoPath));
+
+    LogCapture log;
+    QCOMPARE(loadRlvCache(cacheRoot(), url).isValid(), !stale);
+    QCOMPARE(log.contains(QtDebugMsg, importerCategory, QStringLiteral("Cache file is stale for")), stale);
 }
 
 QTEST_GUILESS_MAIN(RealLifeVideoCacheTest)
