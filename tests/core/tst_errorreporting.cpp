@@ -1,8 +1,8 @@
 #include "core/errorreporting.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 
 #include <QJsonObject>
-#include <QMutex>
 #include <QStringList>
 #include <QTest>
 #include <QtConcurrent>
@@ -12,22 +12,8 @@
 
 namespace util = velorin::util;
 using util::ErrorCategory;
+using velorin::test::LogCapture;
 using velorin::test::ManualClock;
-
-namespace {
-
-QMutex capturedMutex;
-QStringList criticalLines;
-
-void capture(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type != QtCriticalMsg || qstrcmp(context.category, "velorinox.util") != 0)
-        return;
-    QMutexLocker locker(&capturedMutex);
-    criticalLines.append(message);
-}
-
-} // namespace
 
 class ErrorReportingTest : public QObject {
     Q_OBJECT
@@ -58,24 +44,34 @@ private slots:
     void userIdComesFromTheProvider();
 
 private:
+    // The critical lines of "velorinox.util" since the test began: one per report.
+    QStringList criticalLines() const;
+
     QList<QJsonObject> m_records;
     ManualClock m_clock;
     std::optional<velorin::util::time::ClockOverride> m_clockOverride;
-    QtMessageHandler m_previousHandler = nullptr;
+    std::optional<LogCapture> m_log;
 };
+
+QStringList ErrorReportingTest::criticalLines() const
+{
+    QStringList lines;
+    for (const LogCapture::Entry& entry : m_log->matching(QtCriticalMsg, QStringLiteral("velorinox.util"), QString()))
+        lines.append(entry.message);
+    return lines;
+}
 
 void ErrorReportingTest::init()
 {
     util::detail::resetErrorPipeline();
     m_records.clear();
-    criticalLines.clear();
     m_clockOverride.emplace(m_clock);
-    m_previousHandler = qInstallMessageHandler(capture);
+    m_log.emplace();
 }
 
 void ErrorReportingTest::cleanup()
 {
-    qInstallMessageHandler(m_previousHandler);
+    m_log.reset();
     m_clockOverride.reset();
     util::detail::resetErrorPipeline();
 }
@@ -161,7 +157,7 @@ void ErrorReportingTest::buildsTheErrorRecord()
     QCOMPARE(m_records.at(1).value("errorState"), QJsonValue(3));
     QCOMPARE(m_records.at(1).value("errorSeverity"), QJsonValue(18));
 
-    QCOMPARE(criticalLines, (QStringList{
+    QCOMPARE(criticalLines(), (QStringList{
         R"(reportError[Database/2] "save of ~/ride.fit failed"" at bool ActivityDatabase::save(const Activity&):120")",
         R"(reportError[Logic/6] "encoder gave no data""")",
     }));
@@ -201,7 +197,7 @@ void ErrorReportingTest::logsEveryReportButSendsRepeatsOnce()
         util::reportError(ErrorCategory::Cache, QStringLiteral("hash list unreadable"), nullptr, 1, 1);
         m_clock.advanceMs(300);
     }
-    QCOMPARE(criticalLines.size(), 3);
+    QCOMPARE(criticalLines().size(), 3);
     QCOMPARE(m_records.size(), 1);
     // The same text under another category is another report.
     util::reportError(ErrorCategory::Database, QStringLiteral("hash list unreadable"), nullptr, 1, 1);
@@ -248,13 +244,13 @@ void ErrorReportingTest::stopsSendingAfterFiftyReports()
 
     util::reportError(ErrorCategory::Logic, QStringLiteral("distinct 51"), nullptr, 51, 1);
     QCOMPARE(m_records.size(), 50);
-    QCOMPARE(criticalLines.size(), 51);
+    QCOMPARE(criticalLines().size(), 51);
 
     // The budget is for the whole run, not per window.
     m_clock.advanceMs(3'600'000);
     util::reportError(ErrorCategory::Crash, QStringLiteral("later"), nullptr, 1, 1);
     QCOMPARE(m_records.size(), 50);
-    QCOMPARE(criticalLines.size(), 52);
+    QCOMPARE(criticalLines().size(), 52);
 }
 
 void ErrorReportingTest::reportsBeforeTheSinkUseTheBudget()
@@ -301,14 +297,14 @@ void ErrorReportingTest::concurrentReportsRespectTheBudget()
         util::reportError(ErrorCategory::Logic, QStringLiteral("worker %1").arg(n / 2), nullptr, n, 1);
     });
     QCOMPARE(delivered.loadAcquire(), 50);
-    QCOMPARE(criticalLines.size(), 400);
+    QCOMPARE(criticalLines().size(), 400);
 }
 
 void ErrorReportingTest::smokeTestFiresEveryRule()
 {
     util::setErrorReportSink([this](const QJsonObject& record) { m_records.append(record); });
     util::smokeTestErrorPipeline();
-    QCOMPARE(criticalLines.size(), 8);
+    QCOMPARE(criticalLines().size(), 8);
     QStringList sources;
     for (const QJsonObject& record : std::as_const(m_records))
         sources.append(record.value("errorSource").toString());

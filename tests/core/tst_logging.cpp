@@ -1,17 +1,15 @@
 #include "core/logging.h"
+#include "tests/support/logcapture.h"
 
 #include <QStringList>
 #include <QTest>
 #include <QtConcurrent>
 
+#include <optional>
+
+using velorin::test::LogCapture;
+
 namespace {
-
-QStringList captured;
-
-void capture(QtMsgType, const QMessageLogContext& context, const QString& message)
-{
-    captured.append(QStringLiteral("%1: %2").arg(QString::fromLatin1(context.category), message));
-}
 
 using Accessor = const QLoggingCategory& (*)();
 
@@ -30,19 +28,29 @@ private slots:
     void oneObjectFromEveryThread();
 
 private:
-    QtMessageHandler m_previous = nullptr;
+    // Every line written since the test began, as "category: message".
+    QStringList captured() const;
+
+    std::optional<LogCapture> m_log;
 };
+
+QStringList LoggingCategoriesTest::captured() const
+{
+    QStringList lines;
+    for (const LogCapture::Entry& entry : m_log->entries())
+        lines.append(QStringLiteral("%1: %2").arg(entry.category, entry.message));
+    return lines;
+}
 
 void LoggingCategoriesTest::init()
 {
     QLoggingCategory::setFilterRules(QString());
-    captured.clear();
-    m_previous = qInstallMessageHandler(capture);
+    m_log.emplace();
 }
 
 void LoggingCategoriesTest::cleanup()
 {
-    qInstallMessageHandler(m_previous);
+    m_log.reset();
     QLoggingCategory::setFilterRules(QString());
 }
 
@@ -89,7 +97,7 @@ void LoggingCategoriesTest::perfDebugStaysOutOfTheLog()
     qCDebug(lcPerf) << "thumbnail requested";
     qCDebug(lcUtil) << "state built";
     qCWarning(lcPerf) << "slow";
-    QCOMPARE(captured, (QStringList{QStringLiteral("velorinox.util: state built"),
+    QCOMPARE(captured(), (QStringList{QStringLiteral("velorinox.util: state built"),
                                     QStringLiteral("velorinox.perf: slow")}));
 }
 
@@ -97,7 +105,7 @@ void LoggingCategoriesTest::filterRuleEnablesPerfDebug()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("velorinox.perf.debug=true"));
     qCDebug(lcPerf) << "thumbnail requested";
-    QCOMPARE(captured, QStringList{QStringLiteral("velorinox.perf: thumbnail requested")});
+    QCOMPARE(captured(), QStringList{QStringLiteral("velorinox.perf: thumbnail requested")});
 }
 
 void LoggingCategoriesTest::oneObjectFromEveryThread()
