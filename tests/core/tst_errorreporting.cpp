@@ -55,10 +55,7 @@ private:
 
 QStringList ErrorReportingTest::criticalLines() const
 {
-    QStringList lines;
-    for (const LogCapture::Entry& entry : m_log->matching(QtCriticalMsg, QStringLiteral("velorinox.util"), QString()))
-        lines.append(entry.message);
-    return lines;
+    return m_log->messages(QtCriticalMsg, QStringLiteral("velorinox.util"));
 }
 
 void ErrorReportingTest::init()

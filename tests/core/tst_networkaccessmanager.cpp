@@ -1,5 +1,6 @@
 #include "core/networkaccessmanager.h"
 #include "tests/support/fakehttpserver.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 
 #include <QCoreApplication>
@@ -18,26 +19,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using velorin::network::NetworkAccessManager;
 using velorin::test::FakeHttpServer;
 using velorin::test::HttpReply;
+using velorin::test::LogCapture;
 using velorin::test::ManualClock;
 using namespace std::chrono_literals;
 
 namespace {
-
-QStringList networkLines;
-
-void capture(QtMsgType, const QMessageLogContext& context, const QString& message)
-{
-    if (qstrcmp(context.category, "velorinox.network") == 0)
-        networkLines.append(message);
-}
-
-QStringList linesContaining(const QString& part)
-{
-    return networkLines.filter(part);
-}
 
 // A port on 127.0.0.1 that nobody listens on: connecting is refused at once.
 quint16 closedPort()
@@ -89,7 +80,10 @@ private slots:
 private:
     FakeHttpServer* m_server = nullptr;
     NetworkAccessManager* m_client = nullptr;
-    QtMessageHandler m_previousHandler = nullptr;
+    std::optional<LogCapture> m_log;
+
+    QStringList networkLines() const { return m_log->messages(QStringLiteral("velorinox.network")); }
+    QStringList linesContaining(const QString& part) const { return networkLines().filter(part); }
 };
 
 void NetworkAccessManagerTest::initTestCase()
@@ -101,8 +95,7 @@ void NetworkAccessManagerTest::initTestCase()
 void NetworkAccessManagerTest::init()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("velorinox.network.debug=true"));
-    networkLines.clear();
-    m_previousHandler = qInstallMessageHandler(capture);
+    m_log.emplace();
     m_server = new FakeHttpServer(this);
     QVERIFY(m_server->listen());
     m_client = new NetworkAccessManager(this);
@@ -112,7 +105,7 @@ void NetworkAccessManagerTest::cleanup()
 {
     delete m_client;
     delete m_server;
-    qInstallMessageHandler(m_previousHandler);
+    m_log.reset();
     QLoggingCategory::setFilterRules(QString());
 }
 
@@ -351,7 +344,7 @@ void NetworkAccessManagerTest::timingLineLeavesOutTheQuery()
     const QString pattern = QStringLiteral(R"(^Reply on "%1" received after \d+ ms \[http2= false status= 200 \]$)")
                                 .arg(QRegularExpression::escape(m_server->url("/segment").toString()));
     QVERIFY2(QRegularExpression(pattern).match(lines.first()).hasMatch(), qPrintable(lines.first()));
-    for (const QString& line : std::as_const(networkLines))
+    for (const QString& line : networkLines())
         QVERIFY2(!line.contains("secretsignature"), qPrintable(line));
 }
 

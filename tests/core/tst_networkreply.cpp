@@ -1,6 +1,7 @@
 #include "core/networkaccessmanager.h"
 #include "core/networkreply.h"
 #include "tests/support/fakehttpserver.h"
+#include "tests/support/logcapture.h"
 
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -9,20 +10,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+#include <optional>
+
 using velorin::network::NetworkAccessManager;
 using velorin::network::NetworkReply;
 using velorin::test::FakeHttpServer;
 using velorin::test::HttpReply;
+using velorin::test::LogCapture;
 
 namespace {
-
-QStringList networkLines;
-
-void capture(QtMsgType, const QMessageLogContext& context, const QString& message)
-{
-    if (qstrcmp(context.category, "velorinox.network") == 0)
-        networkLines.append(message);
-}
 
 // Records which of its two outcomes the base handed over.
 class RecordingReply : public NetworkReply {
@@ -71,9 +68,11 @@ private:
         m_server.route("GET", "/slow", hanging);
     }
 
+    QStringList networkLines() const { return m_log->messages(QStringLiteral("velorinox.network")); }
+
     FakeHttpServer m_server;
     std::unique_ptr<NetworkAccessManager> m_manager;
-    QtMessageHandler m_previous = nullptr;
+    std::optional<LogCapture> m_log;
 };
 
 void NetworkReplyTest::initTestCase()
@@ -86,13 +85,12 @@ void NetworkReplyTest::init()
     m_server.clearRoutes();
     m_server.clearRequests();
     m_manager = std::make_unique<NetworkAccessManager>();
-    networkLines.clear();
-    m_previous = qInstallMessageHandler(capture);
+    m_log.emplace();
 }
 
 void NetworkReplyTest::cleanup()
 {
-    qInstallMessageHandler(m_previous);
+    m_log.reset();
     m_manager.reset();
 }
 
@@ -131,11 +129,11 @@ void NetworkReplyTest::failureLogLeavesTheQueryOut()
     NetworkReply reply(m_manager->get(QNetworkRequest(m_server.url("/video.mp4?Signature=s3cr3t"))));
     QSignalSpy finished(&reply, &NetworkReply::finished);
     QVERIFY(finished.wait(10000));
-    const QStringList lines = networkLines.filter(QStringLiteral("Request to"));
+    const QStringList lines = networkLines().filter(QStringLiteral("Request to"));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().contains(QStringLiteral("/video.mp4")));
     QVERIFY(lines.first().contains(QStringLiteral("with status code 403")));
-    for (const QString& line : std::as_const(networkLines))
+    for (const QString& line : networkLines())
         QVERIFY2(!line.contains(QStringLiteral("s3cr3t")), qPrintable(line));
 }
 

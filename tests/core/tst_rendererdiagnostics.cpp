@@ -1,20 +1,13 @@
 #include "core/rendererdiagnostics.h"
+#include "tests/support/logcapture.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
 
-namespace {
+#include <optional>
 
-QStringList guiLines;
-
-void capture(QtMsgType, const QMessageLogContext& context, const QString& message)
-{
-    if (qstrcmp(context.category, "velorinox.gui") == 0)
-        guiLines.append(message);
-}
-
-} // namespace
+using velorin::test::LogCapture;
 
 class RendererDiagnosticsTest : public QObject {
     Q_OBJECT
@@ -24,12 +17,17 @@ private slots:
     void graphicsApiNames_data();
     void graphicsApiNames();
     void reportsOncePerProcess();
+
+private:
+    QStringList guiLines() const { return m_log->messages(QStringLiteral("velorinox.gui")); }
+
+    std::optional<LogCapture> m_log;
 };
 
 void RendererDiagnosticsTest::initTestCase()
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    qInstallMessageHandler(capture);
+    m_log.emplace();
 }
 
 void RendererDiagnosticsTest::graphicsApiNames_data()
@@ -64,7 +62,7 @@ void RendererDiagnosticsTest::reportsOncePerProcess()
     velorin::util::installRendererDiagnostics(&shell, "shell");
     shell.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shell));
-    QTRY_COMPARE(guiLines, QStringList{"Rendering on: Software, GPU not identifiable [shell window]"});
+    QTRY_COMPARE(guiLines(), QStringList{"Rendering on: Software, GPU not identifiable [shell window]"});
 
     // A second window, and a second initialisation, write nothing more.
     QQuickWindow ride;
@@ -74,7 +72,7 @@ void RendererDiagnosticsTest::reportsOncePerProcess()
     QVERIFY(QTest::qWaitForWindowExposed(&ride));
     velorin::util::logRendererInfo(&shell, "shell");
     QTest::qWait(50);
-    QCOMPARE(guiLines.size(), 1);
+    QCOMPARE(guiLines().size(), 1);
 }
 
 QTEST_MAIN(RendererDiagnosticsTest)

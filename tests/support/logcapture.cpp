@@ -41,6 +41,24 @@ QList<LogCapture::Entry> LogCapture::entries() const
     return m_entries;
 }
 
+QStringList LogCapture::messages(const QString& category) const
+{
+    QStringList texts;
+    for (const Entry& entry : entries()) {
+        if (entry.category == category)
+            texts.append(entry.message);
+    }
+    return texts;
+}
+
+QStringList LogCapture::messages(QtMsgType type, const QString& category) const
+{
+    QStringList texts;
+    for (const Entry& entry : matching(type, category, QString()))
+        texts.append(entry.message);
+    return texts;
+}
+
 QList<LogCapture::Entry> LogCapture::matching(QtMsgType type, const QString& category,
                                               const QString& fragment) const
 {

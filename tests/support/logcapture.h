@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace velorin::test {
@@ -24,6 +25,10 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     QList<Entry> entries() const;
+    // The texts of every line of one category, whatever its type, in the order written.
+    QStringList messages(const QString& category) const;
+    // The same for the lines of one type only.
+    QStringList messages(QtMsgType type, const QString& category) const;
     // Lines of one type and category whose text contains the fragment.
     QList<Entry> matching(QtMsgType type, const QString& category, const QString& fragment) const;
     int count(QtMsgType type, const QString& category, const QString& fragment) const

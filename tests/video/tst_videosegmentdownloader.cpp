@@ -1,5 +1,6 @@
 #include "core/networkaccessmanager.h"
 #include "tests/support/fakehttpserver.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "video/videosegmentdownloader.h"
 
@@ -10,10 +11,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+#include <optional>
+
 using velorin::network::NetworkAccessManager;
 using velorin::test::FakeHttpServer;
 using velorin::test::HttpReply;
 using velorin::test::HttpRequestRecord;
+using velorin::test::LogCapture;
 using velorin::test::ManualClock;
 using velorin::video::RemoteVideoInformation;
 using velorin::video::VideoSegmentDownloader;
@@ -22,14 +27,6 @@ using velorin::video::VideoSegmentDownloadReply;
 namespace {
 
 constexpr qint64 mebibyte = 1048576;
-
-QStringList videoWarnings;
-
-void capture(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && qstrcmp(context.category, "velorinox.video") == 0)
-        videoWarnings.append(message);
-}
 
 QByteArray videoBytes(qint64 size)
 {
@@ -78,10 +75,13 @@ private:
         return m_server.url(path + QStringLiteral("?Signature=s3cr3t&Expires=1"));
     }
 
+    // The warnings of "velorinox.video" since the test began.
+    QStringList videoWarnings() const { return m_log->messages(QtWarningMsg, QStringLiteral("velorinox.video")); }
+
     FakeHttpServer m_server;
     std::unique_ptr<NetworkAccessManager> m_manager;
     std::unique_ptr<VideoSegmentDownloader> m_downloader;
-    QtMessageHandler m_previous = nullptr;
+    std::optional<LogCapture> m_log;
 };
 
 void VideoSegmentDownloaderTest::initTestCase()
@@ -95,16 +95,15 @@ void VideoSegmentDownloaderTest::init()
     m_server.clearRequests();
     m_manager = std::make_unique<NetworkAccessManager>();
     m_downloader = std::make_unique<VideoSegmentDownloader>(m_manager.get());
-    videoWarnings.clear();
-    m_previous = qInstallMessageHandler(capture);
+    m_log.emplace();
 }
 
 void VideoSegmentDownloaderTest::cleanup()
 {
-    qInstallMessageHandler(m_previous);
     // The signature in the query never reaches the log.
-    for (const QString& line : std::as_const(videoWarnings))
+    for (const QString& line : videoWarnings())
         QVERIFY2(!line.contains(QStringLiteral("s3cr3t")), qPrintable(line));
+    m_log.reset();
     m_downloader.reset();
     m_manager.reset();
 }
@@ -186,9 +185,9 @@ void VideoSegmentDownloaderTest::sizeProbeReadsContentRange()
     QCOMPARE(information.size, expected.size);
     QCOMPARE(information.segmentCount, expected.segmentCount);
     QCOMPARE(information.eTag, expected.eTag);
-    QCOMPARE(videoWarnings.size(), warnings);
+    QCOMPARE(videoWarnings().size(), warnings);
     if (warnings > 0) {
-        QCOMPARE(videoWarnings.last(),
+        QCOMPARE(videoWarnings().last(),
                  QStringLiteral("Remote video size could not be determined for %1 (Content-Range: '%2')")
                      .arg(m_server.url("/videos/ride.mp4").toString(), QString::fromUtf8(contentRange)));
     }
@@ -203,7 +202,7 @@ void VideoSegmentDownloaderTest::failedSizeProbeKeepsItsInitialRecord()
     QVERIFY(reply->hasFailed());
     QCOMPARE(reply->statusCode(), 403);
     QCOMPARE(reply->remoteVideoInformation(), (RemoteVideoInformation{false, -1, -1, {}}));
-    QCOMPARE(videoWarnings.size(), 0);
+    QCOMPARE(videoWarnings().size(), 0);
 }
 
 void VideoSegmentDownloaderTest::downloadsSegmentBodies_data()
@@ -280,7 +279,7 @@ void VideoSegmentDownloaderTest::segmentErrorsSayWhatWentWrong()
     }
     QCOMPARE(reply->downloadSpeedKbps(), -1);
     QCOMPARE(reply->bytes(), QByteArray());
-    QCOMPARE(videoWarnings.filter("bytes() called when error in download").size(), 1);
+    QCOMPARE(videoWarnings().filter("bytes() called when error in download").size(), 1);
 }
 
 void VideoSegmentDownloaderTest::stalledSegmentEndsAfterItsTimeout_data()
