@@ -273,12 +273,19 @@ std::vector<ActivitySegment> segmentsOf(const FitDecodeResult& decoded, const QS
         std::size_t used = 0;
         for (std::size_t lapIndex = 0; lapIndex < decoded.laps.size(); ++lapIndex) {
             const FitLapBounds& lap = decoded.laps[lapIndex];
+            // A lap ends where the next one starts: the record on that common bound is the
+            // next lap's first, and would otherwise stand twice in the ride.
+            const bool nextStartsAtEnd = lap.timestamp >= 0 && lapIndex + 1 < decoded.laps.size()
+                && decoded.laps[lapIndex + 1].startTime == lap.timestamp;
             auto begin = byTime.begin();
             auto end = byTime.end();
             if (lap.startTime >= 0)
                 begin = std::partition_point(begin, end, [&](std::size_t i) { return timeOf(i) < lap.startTime; });
-            if (lap.timestamp >= 0)
-                end = std::partition_point(begin, end, [&](std::size_t i) { return timeOf(i) <= lap.timestamp; });
+            if (lap.timestamp >= 0) {
+                end = std::partition_point(begin, end, [&](std::size_t i) {
+                    return nextStartsAtEnd ? timeOf(i) < lap.timestamp : timeOf(i) <= lap.timestamp;
+                });
+            }
             const auto count = static_cast<std::size_t>(end - begin);
             if (count > budget - used) {
                 qCWarning(lcRide, "FIT file [%s]: laps overlap; lap %d and the ones after it ignored.",

@@ -1,5 +1,6 @@
 #include "importer/fitfilewriter.h"
 
+#include "importer/activitylaps.h"
 #include "importer/fitprotocol.h"
 
 #include <QIODevice>
@@ -281,7 +282,8 @@ void FitFileWriter::writeDefinition(QByteArray& buffer, std::uint8_t localType, 
     }
 }
 
-FitSummary FitFileWriter::summarize(const QDateTime& startTime, const std::vector<ActivitySample>& samples)
+FitSummary FitFileWriter::summarize(const QDateTime& startTime, const std::vector<ActivitySample>& samples,
+                                    const ActivitySample* end)
 {
     FitSummary summary;
     if (samples.empty()) {
@@ -292,14 +294,18 @@ FitSummary FitFileWriter::summarize(const QDateTime& startTime, const std::vecto
     }
     const std::int64_t startMsecs = startTime.toMSecsSinceEpoch();
     const ActivitySample& first = samples.front();
-    const ActivitySample& last = samples.back();
+    const ActivitySample& last = end ? *end : samples.back();
     summary.startTimestamp = sampleTimestamp(startMsecs, first);
     summary.endTimestamp = sampleTimestamp(startMsecs, last);
 
     const std::int64_t elapsedMs = std::max<std::int64_t>(0, last.timeMs() - first.timeMs());
     summary.elapsedMs = static_cast<std::uint32_t>(std::min<std::int64_t>(elapsedMs, fit::invalidUint32 - 1));
-    const double distance = std::max(0.0, last.distanceTravelled() - first.distanceTravelled());
-    summary.distance = limitToUint32(distance * fit::distanceScale);
+    // The difference of the records' distances as they stand in the file, each rounded
+    // to the centimetre, so that the laps' distances sum to the session's exactly.
+    const std::uint32_t firstDistance = limitToUint32(first.distanceTravelled() * fit::distanceScale);
+    const std::uint32_t lastDistance = limitToUint32(last.distanceTravelled() * fit::distanceScale);
+    summary.distance = lastDistance > firstDistance ? lastDistance - firstDistance : 0;
+    const double distance = static_cast<double>(summary.distance) / fit::distanceScale;
     const double elapsedSeconds = static_cast<double>(elapsedMs) / 1000.0;
     summary.averageSpeed = elapsedSeconds > 0.0 ? fit::clampToUint16(distance / elapsedSeconds * fit::speedScale) : 0;
 
@@ -308,6 +314,13 @@ FitSummary FitFileWriter::summarize(const QDateTime& startTime, const std::vecto
     int maximumPower = 0;
     double ascent = 0.0;
     double descent = 0.0;
+    const auto climb = [&ascent, &descent](const ActivitySample& from, const ActivitySample& to) {
+        const double change = to.altitude() - from.altitude();
+        if (change > 0.0)
+            ascent += change;
+        else if (change < 0.0)
+            descent -= change;
+    };
     double heartRateSum = 0.0;
     std::int64_t heartRateCount = 0;
     int maximumHeartRate = 0;
@@ -331,15 +344,14 @@ FitSummary FitFileWriter::summarize(const QDateTime& startTime, const std::vecto
             balanceSum += sample.pedalBalance();
             ++balanceCount;
         }
-        if (previous) {
-            const double change = sample.altitude() - previous->altitude();
-            if (change > 0.0)
-                ascent += change;
-            else if (change < 0.0)
-                descent -= change;
-        }
+        if (previous)
+            climb(*previous, sample);
         previous = &sample;
     }
+    // The climb from a lap's last sample up to where the next lap starts is ridden in
+    // this lap.
+    if (end)
+        climb(samples.back(), *end);
     const auto count = static_cast<std::int64_t>(samples.size());
     summary.maximumSpeed = fit::clampToUint16(maximumSpeed * fit::speedScale);
     // A glitching power meter can report more than 16 bits hold; the average is limited
@@ -394,10 +406,8 @@ QByteArray FitFileWriter::encode(const ActivityFile& activity)
 
     writeDefinition(messages, localLap, fit::lapMessage, definitionsOf(lapFields(summary)));
     std::uint16_t lapCount = 0;
-    for (const ActivitySegment& segment : activity.segments()) {
-        if (segment.samples.empty())
-            continue;
-        appendData(messages, localLap, lapFields(summarize(startTime, segment.samples)));
+    for (const ActivityLap& lap : activityLaps(activity)) {
+        appendData(messages, localLap, lapFields(summarize(startTime, *lap.samples, lap.next)));
         ++lapCount;
     }
 

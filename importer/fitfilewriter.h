@@ -53,8 +53,11 @@ public:
     // The bytes of the file; empty when the activity holds no sample.
     static QByteArray encode(const ActivityFile& activity);
 
-    static FitSummary summarize(const QDateTime& startTime,
-                                const std::vector<model::ActivitySample>& samples);
+    // The figures of a run of samples. A lap hands in the next lap's first sample as its end:
+    // its time, distance and climbing then run up to that sample, so that the laps add up
+    // to the session.
+    static FitSummary summarize(const QDateTime& startTime, const std::vector<model::ActivitySample>& samples,
+                                const model::ActivitySample* end = nullptr);
     static void writeDefinition(QByteArray& buffer, std::uint8_t localType, std::uint16_t globalMessage,
                                 const std::vector<FitFieldDefinition>& fields);
     // The FIT protocol's CRC (CRC-16/ARC) of count bytes from first.

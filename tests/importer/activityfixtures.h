@@ -76,6 +76,24 @@ inline ActivityFile movingActivity(const std::vector<int>& segmentSizes,
     return activity;
 }
 
+// A one-hour ride of a sample a second with a lap at 30 minutes, the heart-rate strap off
+// for five minutes of the second half (heart rate -1, as the recorder stores a missing one).
+inline constexpr int hourRideStrapOffFrom = 2400;
+inline constexpr int hourRideStrapOffUntil = 2700;
+
+inline ActivityFile hourRideWithLap()
+{
+    ActivityFile activity = movingActivity({1800, 1800}, {int(ActivitySegment::LOCATION), int(ActivitySegment::MANUAL)});
+    std::vector<ActivitySegment> segments = activity.segments();
+    for (model::ActivitySample& sample : segments[1].samples) {
+        const std::int64_t second = sample.timeMs() / 1000;
+        if (second >= hourRideStrapOffFrom && second < hourRideStrapOffUntil)
+            sample.setHeartRate(-1);
+    }
+    activity.setSegments(segments);
+    return activity;
+}
+
 inline ActivityFile activityOf(const std::vector<std::vector<model::ActivitySample>>& segmentSamples,
                                const QDateTime& startTime = rideStart())
 {

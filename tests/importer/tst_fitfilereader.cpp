@@ -290,12 +290,16 @@ void FitFileReaderTest::lapsBecomeSegments_data()
     QTest::newRow("no laps: one segment") << recordsOnly(tenSeconds).file() << std::vector<int>{10}
                                           << std::vector<std::int64_t>{0, 1000, 2000, 3000, 4000, 5000, 6000,
                                                                        7000, 8000, 9000};
-    QTest::newRow("a shared bound is in both laps")
-        << recordsAndLaps({0, 1, 2, 3, 4}, {{0, 2}, {2, 4}}) << std::vector<int>{3, 3}
-        << std::vector<std::int64_t>{0, 1000, 2000, 2000, 3000, 4000};
+    // A lap ends where the next starts; the record on that bound starts the next lap.
+    QTest::newRow("a shared bound starts the next lap")
+        << recordsAndLaps({0, 1, 2, 3, 4}, {{0, 2}, {2, 4}}) << std::vector<int>{2, 3}
+        << std::vector<std::int64_t>{0, 1000, 2000, 3000, 4000};
+    QTest::newRow("a bound shared out of order is in both laps")
+        << recordsAndLaps({0, 1, 2, 3, 4}, {{2, 4}, {0, 2}}) << std::vector<int>{3, 3}
+        << std::vector<std::int64_t>{2000, 3000, 4000, 0, 1000, 2000};
     QTest::newRow("laps without bounds take all")
-        << recordsAndLaps({0, 1, 2}, {{-1, 1}, {1, -1}}) << std::vector<int>{2, 2}
-        << std::vector<std::int64_t>{0, 1000, 1000, 2000};
+        << recordsAndLaps({0, 1, 2}, {{-1, 1}, {1, -1}}) << std::vector<int>{1, 2}
+        << std::vector<std::int64_t>{0, 1000, 2000};
     QTest::newRow("a lap with no records is dropped")
         << recordsAndLaps({0, 1, 2, 3}, {{0, 1}, {50, 60}, {2, 3}}) << std::vector<int>{2, 2}
         << std::vector<std::int64_t>{0, 1000, 2000, 3000};

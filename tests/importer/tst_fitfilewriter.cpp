@@ -275,19 +275,31 @@ void FitFileWriterTest::structure()
         QCOMPARE(littleEndian(intervals, 2 * (i % 5), 2), expected);
     }
 
-    // Each lap covers its own segment's samples.
-    const std::vector<Message> lapMessages = dataOf(messages, 19);
-    std::size_t lap = 0;
+    // Each lap starts at its segment's first sample and ends where the next lap starts,
+    // the last one with the ride; so the laps add up to the session.
+    std::vector<const ActivitySample*> lapStarts;
     for (const ActivitySegment& segment : activity.segments()) {
-        if (segment.samples.empty())
-            continue;
-        const auto start = FitFileWriter::toFitTimestamp(rideStart().addMSecs(segment.samples.front().timeMs()));
-        const auto end = FitFileWriter::toFitTimestamp(rideStart().addMSecs(segment.samples.back().timeMs()));
-        QCOMPARE(value(lapMessages[lap], 2), start);
-        QCOMPARE(value(lapMessages[lap], 253), end);
-        QCOMPARE(value(lapMessages[lap], 7), std::uint64_t(end - start) * 1000);
-        ++lap;
+        if (!segment.samples.empty())
+            lapStarts.push_back(&segment.samples.front());
     }
+    const ActivitySample lastSample = activity.allSamples().back();
+    const std::vector<Message> lapMessages = dataOf(messages, 19);
+    QCOMPARE(lapMessages.size(), lapStarts.size());
+    std::uint64_t elapsedSum = 0;
+    std::uint64_t distanceSum = 0;
+    for (std::size_t lap = 0; lap < lapMessages.size(); ++lap) {
+        const ActivitySample& first = *lapStarts[lap];
+        const ActivitySample& end = lap + 1 < lapStarts.size() ? *lapStarts[lap + 1] : lastSample;
+        QCOMPARE(value(lapMessages[lap], 2), FitFileWriter::toFitTimestamp(rideStart().addMSecs(first.timeMs())));
+        QCOMPARE(value(lapMessages[lap], 253), FitFileWriter::toFitTimestamp(rideStart().addMSecs(end.timeMs())));
+        QCOMPARE(value(lapMessages[lap], 7), std::uint64_t(end.timeMs() - first.timeMs()));
+        QCOMPARE(value(lapMessages[lap], 9),
+                 std::uint64_t(std::llround((end.distanceTravelled() - first.distanceTravelled()) * 100)));
+        elapsedSum += value(lapMessages[lap], 7);
+        distanceSum += value(lapMessages[lap], 9);
+    }
+    QCOMPARE(elapsedSum, value(sessions.front(), 7));
+    QCOMPARE(distanceSum, value(sessions.front(), 9));
 }
 
 void FitFileWriterTest::nothingToWrite()
@@ -345,6 +357,26 @@ void FitFileWriterTest::summaryFigures()
     QCOMPARE(summary.averageCadence, 70); // 351 / 5 rounded, -1 as 0
     QCOMPARE(summary.maximumCadence, 91);
     QCOMPARE(summary.averagePedalBalance, 48);
+
+    // A lap that ends at the next lap's first sample: time, distance and climbing run up to
+    // it, the averages and maxima stay those of the lap's own samples.
+    const ActivitySample nextLap =
+        ActivitySample::atTime(15'000).setAltitude(114.0).setDistanceTravelled(145.0).setPower(999).setHeartRate(199);
+    const FitSummary lap = FitFileWriter::summarize(rideStart(), samples, &nextLap);
+    QCOMPARE(lap.startTimestamp, 1083492010u);
+    QCOMPARE(lap.endTimestamp, 1083492015u);
+    QCOMPARE(lap.elapsedMs, 5000u);
+    QCOMPARE(lap.distance, 4500u);
+    QCOMPARE(lap.averageSpeed, 9000);
+    QCOMPARE(lap.totalAscent, 16);
+    QCOMPARE(lap.totalDescent, 2);
+    QCOMPARE(lap.maximumPower, 301);
+    QCOMPARE(lap.maximumHeartRate, 150);
+
+    // Distances are those of the records, to the centimetre, so laps sum to the session.
+    std::vector<ActivitySample> fractions{ActivitySample::atTime(0).setDistanceTravelled(0.004),
+                                          ActivitySample::atTime(1000).setDistanceTravelled(1.006)};
+    QCOMPARE(FitFileWriter::summarize(rideStart(), fractions).distance, 101u);
 
     std::vector<ActivitySample> noSensors(3, ActivitySample::atTime(0).setHeartRate(0));
     const FitSummary bare = FitFileWriter::summarize(rideStart(), noSensors);

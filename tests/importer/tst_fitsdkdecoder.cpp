@@ -18,6 +18,9 @@
 using velorin::importer::FitFileWriter;
 using velorin::model::ActivitySample;
 using velorin::test::activityOf;
+using velorin::test::hourRideWithLap;
+using velorin::test::hourRideStrapOffFrom;
+using velorin::test::hourRideStrapOffUntil;
 using velorin::test::movingActivity;
 using velorin::test::referenceSample;
 using velorin::test::standingSample;
@@ -31,6 +34,7 @@ private slots:
     void decodesWithoutErrors_data();
     void decodesWithoutErrors();
     void sdkReadsOurValues();
+    void lapsAddUpToTheSession();
 
 private:
     QJsonObject decode(const ActivityFile& activity);
@@ -167,6 +171,46 @@ void FitSdkDecoderTest::sdkReadsOurValues()
     QCOMPARE(hrv.size(), 1);
     const QJsonArray times = hrv.first().toObject().value(QStringLiteral("time")).toArray();
     QCOMPARE(times.first().toDouble(), 0.812);
+}
+
+void FitSdkDecoderTest::lapsAddUpToTheSession()
+{
+    // An hour with a lap at 30 minutes and five minutes without a strap.
+    const QJsonObject decoded = decode(hourRideWithLap());
+    QCOMPARE(decoded.value(QStringLiteral("errors")).toArray(), QJsonArray());
+    QCOMPARE(decoded.value(QStringLiteral("records")).toInt(), 3600);
+    QCOMPARE(decoded.value(QStringLiteral("recordsWithoutHeartRate")).toInt(),
+             hourRideStrapOffUntil - hourRideStrapOffFrom);
+
+    const QJsonObject session = decoded.value(QStringLiteral("session")).toObject();
+    QCOMPARE(session.value(QStringLiteral("totalElapsedTime")).toDouble(), 3599.0);
+    QCOMPARE(session.value(QStringLiteral("totalDistance")).toDouble(), 28792.0);
+    QCOMPARE(session.value(QStringLiteral("numLaps")).toInt(), 2);
+
+    const QJsonArray laps = decoded.value(QStringLiteral("lapSpans")).toArray();
+    QCOMPARE(laps.size(), 2);
+    const QJsonObject first = laps.at(0).toObject();
+    const QJsonObject second = laps.at(1).toObject();
+    QCOMPARE(first.value(QStringLiteral("startTime")), session.value(QStringLiteral("startTime")));
+    QCOMPARE(first.value(QStringLiteral("timestamp")).toString(), QStringLiteral("2024-05-01T10:30:00.000Z"));
+    QCOMPARE(second.value(QStringLiteral("startTime")), first.value(QStringLiteral("timestamp")));
+    QCOMPARE(second.value(QStringLiteral("timestamp")), session.value(QStringLiteral("timestamp")));
+    QCOMPARE(first.value(QStringLiteral("totalElapsedTime")).toDouble(), 1800.0);
+    QCOMPARE(second.value(QStringLiteral("totalElapsedTime")).toDouble(), 1799.0);
+    QCOMPARE(first.value(QStringLiteral("totalDistance")).toDouble(), 14400.0);
+    QCOMPARE(second.value(QStringLiteral("totalDistance")).toDouble(), 14392.0);
+
+    double elapsed = 0.0;
+    double timer = 0.0;
+    double distance = 0.0;
+    for (const QJsonValue& lap : laps) {
+        elapsed += lap.toObject().value(QStringLiteral("totalElapsedTime")).toDouble();
+        timer += lap.toObject().value(QStringLiteral("totalTimerTime")).toDouble();
+        distance += lap.toObject().value(QStringLiteral("totalDistance")).toDouble();
+    }
+    QCOMPARE(elapsed, session.value(QStringLiteral("totalElapsedTime")).toDouble());
+    QCOMPARE(timer, session.value(QStringLiteral("totalTimerTime")).toDouble());
+    QCOMPARE(distance, session.value(QStringLiteral("totalDistance")).toDouble());
 }
 
 QTEST_GUILESS_MAIN(FitSdkDecoderTest)

@@ -1,6 +1,6 @@
 // Decodes FIT files with the FIT SDK's own JavaScript decoder and prints, per file, one
 // JSON line: whether the SDK accepts it, its errors, the message counts and the decoded
-// values the tests compare. Usage: node fitdecode.mjs <file>...
+// values the tests compare, among them every lap's span. Usage: node fitdecode.mjs <file>...
 import { readFileSync } from "node:fs";
 import { Decoder, Stream } from "@garmin/fitsdk";
 
@@ -30,5 +30,13 @@ for (const path of process.argv.slice(2)) {
         activity: first("activityMesgs"),
         fileId: first("fileIdMesgs"),
         hrv: messages.hrvMesgs ?? [],
+        lapSpans: (messages.lapMesgs ?? []).map((lap) => ({
+            startTime: lap.startTime,
+            timestamp: lap.timestamp,
+            totalElapsedTime: lap.totalElapsedTime,
+            totalTimerTime: lap.totalTimerTime,
+            totalDistance: lap.totalDistance,
+        })),
+        recordsWithoutHeartRate: (messages.recordMesgs ?? []).filter((record) => record.heartRate === undefined).length,
     }));
 }
