@@ -5,10 +5,14 @@
 #include "core/buildversion.h"
 #include "core/logging.h"
 #include "core/velorinsettings.h"
+#include "importer/activitylaps.h"
 
 #include <QDir>
 #include <QIODevice>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace velorin::importer {
 
@@ -21,6 +25,17 @@ const QString schemaInstanceNamespace = QStringLiteral("http://www.w3.org/2001/X
 const QString tcxSchemaDocument = QStringLiteral("http://www.garmin.com/xmlschemas/TrainingCenterDatabasev2.xsd");
 const QString activityExtensionNamespace = QStringLiteral("http://www.garmin.com/xmlschemas/ActivityExtension/v2");
 const QString deviceId = QStringLiteral("42");
+// The author's part number follows the schema's pattern "XXX-XXXXX-XX" of capitals and digits.
+const QString authorPartNumber = QStringLiteral("VLX-00001-00");
+const QString authorLanguage = QStringLiteral("en");
+
+// The value ranges of the schema: a heart rate of 1 to 255 bpm, a cadence up to 254 rpm,
+// power as an unsigned 16-bit number. Below them a sensor was missing and the element is
+// left out, as the FIT file leaves the field invalid; above them a reading is limited.
+constexpr int maximumHeartRate = 255;
+constexpr int maximumCadence = 254;
+constexpr int maximumWatts = 65535;
+constexpr int maximumCalories = 65535;
 
 QString number(double value)
 {
@@ -32,11 +47,41 @@ QString productName()
     return QString::fromLatin1(config::applicationName) + QLatin1Char(' ') + QString::fromUtf8(build::website);
 }
 
-// Whole seconds, a point and hundredths: 3723456 ms is "3723.45".
-QString totalTimeSeconds(std::int64_t milliseconds)
+// Rounded down, before the start as well.
+std::int64_t hundredthsOf(std::int64_t milliseconds)
 {
-    const std::int64_t ms = std::max<std::int64_t>(0, milliseconds);
-    return QStringLiteral("%1.%2").arg(ms / 1000).arg((ms % 1000) / 10, 2, 10, QLatin1Char('0'));
+    return milliseconds >= 0 ? milliseconds / 10 : -((9 - milliseconds) / 10);
+}
+
+// Whole seconds, a point and hundredths: a lap from 0 to 3723456 ms is "3723.45". The
+// hundredths are those of the lap's ends, not of its length, so the laps' times add up to
+// the ride's to the hundredth.
+QString totalTimeSeconds(const ActivityLap& lap)
+{
+    const std::int64_t hundredths =
+        std::max<std::int64_t>(0, hundredthsOf(lap.end().timeMs()) - hundredthsOf(lap.first().timeMs()));
+    return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}
+
+// At the gross efficiency of cycling, about a quarter, the food energy burnt in kcal is
+// close to the work done in kJ, the rule riders and the training services go by.
+QString calories(const ActivityLap& lap)
+{
+    const double kilojoules = lap.workJoules() / 1000.0;
+    return QString::number(std::min<std::int64_t>(std::llround(kilojoules), maximumCalories));
+}
+
+// The element of a heart rate with its value, carrying the schema type when one is given;
+// nothing when no heart rate was measured.
+void writeHeartRate(QXmlStreamWriter& writer, const QString& element, int heartRate, const QString& xsiType = {})
+{
+    if (heartRate < 1)
+        return;
+    writer.writeStartElement(element);
+    if (!xsiType.isEmpty())
+        writer.writeAttribute(QStringLiteral("xsi:type"), xsiType);
+    writer.writeTextElement(QStringLiteral("Value"), QString::number(std::min(heartRate, maximumHeartRate)));
+    writer.writeEndElement();
 }
 
 void writeVersion(QXmlStreamWriter& writer)
@@ -104,11 +149,8 @@ bool RideFileWriter::writeTcx(const ActivityFile& activity, QIODevice* device)
     writer.writeAttribute(QStringLiteral("Sport"), QStringLiteral("Biking"));
     writer.writeTextElement(QStringLiteral("Id"), formatTime(activity.startTime(), false));
 
-    for (int i = 0; i < activity.segmentCount(); ++i) {
-        if (activity.segments()[static_cast<std::size_t>(i)].samples.empty())
-            continue;
-        writeLap(writer, activity, i);
-    }
+    for (const ActivityLap& lap : activityLaps(activity))
+        writeLap(writer, activity, lap);
 
     writeCreator(writer);
     writer.writeEndElement(); // Activity
@@ -119,17 +161,17 @@ bool RideFileWriter::writeTcx(const ActivityFile& activity, QIODevice* device)
     return !writer.hasError();
 }
 
-void RideFileWriter::writeLap(QXmlStreamWriter& writer, const ActivityFile& activity, int index)
+void RideFileWriter::writeLap(QXmlStreamWriter& writer, const ActivityFile& activity, const ActivityLap& lap)
 {
-    const ActivitySegment& segment = activity.segments()[static_cast<std::size_t>(index)];
+    const ActivitySegment& segment = activity.segments()[static_cast<std::size_t>(lap.segment)];
     writer.writeStartElement(QStringLiteral("Lap"));
-    writer.writeAttribute(QStringLiteral("StartTime"), formatTime(activity.segmentStartTime(index), false));
-    writer.writeTextElement(QStringLiteral("TotalTimeSeconds"), totalTimeSeconds(activity.segmentDuration(index)));
-    writer.writeTextElement(QStringLiteral("DistanceMeters"), number(activity.segmentDistance(index)));
-    writer.writeTextElement(QStringLiteral("MaximumSpeed"), number(activity.segmentMaximumSpeed(index)));
-    writer.writeStartElement(QStringLiteral("MaximumHeartRateBpm"));
-    writer.writeTextElement(QStringLiteral("Value"), QString::number(activity.segmentMaximumHeartRate(index)));
-    writer.writeEndElement();
+    writer.writeAttribute(QStringLiteral("StartTime"), formatTime(activity.segmentStartTime(lap.segment), false));
+    writer.writeTextElement(QStringLiteral("TotalTimeSeconds"), totalTimeSeconds(lap));
+    writer.writeTextElement(QStringLiteral("DistanceMeters"), number(lap.distance()));
+    writer.writeTextElement(QStringLiteral("MaximumSpeed"), number(activity.segmentMaximumSpeed(lap.segment)));
+    writer.writeTextElement(QStringLiteral("Calories"), calories(lap));
+    writeHeartRate(writer, QStringLiteral("MaximumHeartRateBpm"), activity.segmentMaximumHeartRate(lap.segment));
+    writer.writeTextElement(QStringLiteral("Intensity"), QStringLiteral("Active"));
     writer.writeTextElement(QStringLiteral("TriggerMethod"), segment.trigger == ActivitySegment::LOCATION
                                                                   ? QStringLiteral("Location")
                                                                   : QStringLiteral("Manual"));
@@ -155,16 +197,16 @@ void RideFileWriter::writeTrackpoint(QXmlStreamWriter& writer, const QDateTime& 
     }
     writer.writeTextElement(QStringLiteral("AltitudeMeters"), number(sample.altitude()));
     writer.writeTextElement(QStringLiteral("DistanceMeters"), number(sample.distanceTravelled()));
-    writer.writeTextElement(QStringLiteral("Cadence"), QString::number(sample.cadence()));
-    writer.writeStartElement(QStringLiteral("HeartRateBpm"));
-    writer.writeAttribute(QStringLiteral("xsi:type"), QStringLiteral("HeartRateInBeatsPerMinute_t"));
-    writer.writeTextElement(QStringLiteral("Value"), QString::number(sample.heartRate()));
-    writer.writeEndElement();
+    writeHeartRate(writer, QStringLiteral("HeartRateBpm"), sample.heartRate(),
+                   QStringLiteral("HeartRateInBeatsPerMinute_t"));
+    if (sample.cadence() >= 0)
+        writer.writeTextElement(QStringLiteral("Cadence"), QString::number(std::min(sample.cadence(), maximumCadence)));
     writer.writeStartElement(QStringLiteral("Extensions"));
     writer.writeStartElement(QStringLiteral("TPX"));
     writer.writeAttribute(QStringLiteral("xmlns"), activityExtensionNamespace);
     writer.writeTextElement(QStringLiteral("Speed"), number(sample.speed()));
-    writer.writeTextElement(QStringLiteral("Watts"), QString::number(sample.power()));
+    if (sample.power() >= 0)
+        writer.writeTextElement(QStringLiteral("Watts"), QString::number(std::min(sample.power(), maximumWatts)));
     writer.writeEndElement(); // TPX
     writer.writeEndElement(); // Extensions
     writer.writeEndElement(); // Trackpoint
@@ -176,7 +218,7 @@ void RideFileWriter::writeCreator(QXmlStreamWriter& writer)
     writer.writeAttribute(QStringLiteral("xsi:type"), QStringLiteral("Device_t"));
     writer.writeTextElement(QStringLiteral("Name"), productName());
     writer.writeTextElement(QStringLiteral("UnitId"), deviceId);
-    writer.writeTextElement(QStringLiteral("ProductId"), deviceId);
+    writer.writeTextElement(QStringLiteral("ProductID"), deviceId);
     writeVersion(writer);
     writer.writeEndElement();
 }
@@ -191,6 +233,8 @@ void RideFileWriter::writeAuthor(QXmlStreamWriter& writer)
     writer.writeTextElement(QStringLiteral("Type"), QStringLiteral("Release"));
     writer.writeTextElement(QStringLiteral("Builder"), productName());
     writer.writeEndElement(); // Build
+    writer.writeTextElement(QStringLiteral("LangID"), authorLanguage);
+    writer.writeTextElement(QStringLiteral("PartNumber"), authorPartNumber);
     writer.writeEndElement(); // Author
 }
 

@@ -12,8 +12,11 @@ class QXmlStreamWriter;
 
 namespace velorin::importer {
 
-// Writes a recorded ride as a TCX document (Training Center database, version 2) and
-// names the file a saved ride gets. Keeps no state: the ride saver and the uploaders call
+struct ActivityLap;
+
+// Writes a recorded ride as a TCX document (Training Center database, version 2, in the
+// element order and with the required elements of its published schema, which the
+// training services check) and names the file a saved ride gets. Keeps no state: the ride saver and the uploaders call
 // it from worker threads, several at once.
 class RideFileWriter : public QObject {
     Q_OBJECT
@@ -32,7 +35,7 @@ public:
     static QString formatTime(const QDateTime& dateTime, bool withMilliseconds);
 
 private:
-    static void writeLap(QXmlStreamWriter& writer, const ActivityFile& activity, int index);
+    static void writeLap(QXmlStreamWriter& writer, const ActivityFile& activity, const ActivityLap& lap);
     static void writeTrackpoint(QXmlStreamWriter& writer, const QDateTime& startTime,
                                 const model::ActivitySample& sample);
     static void writeCreator(QXmlStreamWriter& writer);

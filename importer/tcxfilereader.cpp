@@ -9,6 +9,8 @@
 #include <QGeoCoordinate>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace velorin::importer {
 
 using model::ActivitySample;
@@ -58,8 +60,9 @@ void readTcxPosition(QXmlStreamReader& reader, ActivitySample& sample)
 void readTcxHeartRate(QXmlStreamReader& reader, ActivitySample& sample)
 {
     while (reader.readNextStartElement()) {
+        // Files of earlier versions wrote -1 for a ride without a strap: no reading.
         if (reader.name() == QLatin1String("Value"))
-            sample.setHeartRate(integer(elementText(reader)));
+            sample.setHeartRate(std::max(0, integer(elementText(reader))));
         else
             reader.skipCurrentElement();
     }

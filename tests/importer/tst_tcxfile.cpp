@@ -5,6 +5,7 @@
 #include "core/velorinsettings.h"
 #include "importer/ridefilewriter.h"
 #include "importer/tcxfilereader.h"
+#include "tcxschema.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tempenvironment.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTest>
 #include <QTimeZone>
@@ -23,6 +25,8 @@ using velorin::importer::readTcxRideFile;
 using velorin::importer::RideFileWriter;
 using velorin::model::ActivitySample;
 using velorin::test::activityOf;
+using velorin::test::checkTcxSchema;
+using velorin::test::hourRideWithLap;
 using velorin::test::LogCapture;
 using velorin::test::movingActivity;
 using velorin::test::movingSample;
@@ -88,7 +92,10 @@ class TcxFileTest : public QObject {
 
 private slots:
     void documentAsWritten();
+    void schema_data();
+    void schema();
     void lapsAndFigures();
+    void lapsAddUp();
     void numberForms_data();
     void numberForms();
     void times();
@@ -99,6 +106,7 @@ private slots:
     void reading_data();
     void reading();
     void trackpointValues();
+    void earlierDocuments();
     void filesOnDisk();
 };
 
@@ -133,9 +141,11 @@ void TcxFileTest::documentAsWritten()
             "                <TotalTimeSeconds>1.50</TotalTimeSeconds>\n"
             "                <DistanceMeters>7.66</DistanceMeters>\n"
             "                <MaximumSpeed>10</MaximumSpeed>\n"
+            "                <Calories>0</Calories>\n"
             "                <MaximumHeartRateBpm>\n"
             "                    <Value>142</Value>\n"
             "                </MaximumHeartRateBpm>\n"
+            "                <Intensity>Active</Intensity>\n"
             "                <TriggerMethod>Location</TriggerMethod>\n"
             "                <Track>\n"
             "                    <Trackpoint>\n"
@@ -146,10 +156,10 @@ void TcxFileTest::documentAsWritten()
             "                        </Position>\n"
             "                        <AltitudeMeters>123.4</AltitudeMeters>\n"
             "                        <DistanceMeters>12.34</DistanceMeters>\n"
-            "                        <Cadence>91</Cadence>\n"
             "                        <HeartRateBpm xsi:type=\"HeartRateInBeatsPerMinute_t\">\n"
             "                            <Value>142</Value>\n"
             "                        </HeartRateBpm>\n"
+            "                        <Cadence>91</Cadence>\n"
             "                        <Extensions>\n"
             "                            <TPX xmlns=\"http://www.garmin.com/xmlschemas/ActivityExtension/v2\">\n"
             "                                <Speed>9.876</Speed>\n"
@@ -162,9 +172,6 @@ void TcxFileTest::documentAsWritten()
             "                        <AltitudeMeters>0</AltitudeMeters>\n"
             "                        <DistanceMeters>20</DistanceMeters>\n"
             "                        <Cadence>0</Cadence>\n"
-            "                        <HeartRateBpm xsi:type=\"HeartRateInBeatsPerMinute_t\">\n"
-            "                            <Value>-1</Value>\n"
-            "                        </HeartRateBpm>\n"
             "                        <Extensions>\n"
             "                            <TPX xmlns=\"http://www.garmin.com/xmlschemas/ActivityExtension/v2\">\n"
             "                                <Speed>10</Speed>\n"
@@ -177,7 +184,7 @@ void TcxFileTest::documentAsWritten()
             "            <Creator xsi:type=\"Device_t\">\n"
             "                <Name>%1</Name>\n"
             "                <UnitId>42</UnitId>\n"
-            "                <ProductId>42</ProductId>\n"
+            "                <ProductID>42</ProductID>\n"
             "                <Version>\n"
             "                    %2"
             "                </Version>\n"
@@ -193,6 +200,8 @@ void TcxFileTest::documentAsWritten()
             "            <Type>Release</Type>\n"
             "            <Builder>%1</Builder>\n"
             "        </Build>\n"
+            "        <LangID>en</LangID>\n"
+            "        <PartNumber>VLX-00001-00</PartNumber>\n"
             "    </Author>\n"
             "</TrainingCenterDatabase>\n")
             .arg(name, QString(versionElements).replace(QStringLiteral("%5"), QString(20, QLatin1Char(' '))),
@@ -200,13 +209,75 @@ void TcxFileTest::documentAsWritten()
     QCOMPARE(tcxOf(activity), expected);
 }
 
+void TcxFileTest::schema_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("an hour with a lap and the strap off") << tcxOf(hourRideWithLap()) << QString();
+
+    std::vector<ActivitySample> bare;
+    for (int second = 0; second < 3; ++second)
+        bare.push_back(standingSample(second).setHeartRate(second - 1).setCadence(-1).setPower(-1));
+    QTest::newRow("no sensors, no position") << tcxOf(activityOf({bare, bare})) << QString();
+
+    ActivitySample glitch = referenceSample();
+    glitch.setHeartRate(300).setCadence(300).setPower(70000);
+    QTest::newRow("readings beyond the ranges") << tcxOf(activityOf({{glitch}})) << QString();
+
+    // The check itself catches what earlier versions wrote.
+    ActivitySample noStrap = referenceSample();
+    noStrap.setTimeMs(1000).setHeartRate(-1);
+    const QString written = tcxOf(activityOf({{referenceSample(), noStrap}}));
+    const auto changed = [&written](const QString& pattern, const QString& replacement) {
+        return QString(written).replace(QRegularExpression(pattern), replacement);
+    };
+    QTest::newRow("cadence before heart rate")
+        << changed(QStringLiteral("(<HeartRateBpm[^>]*>\\s*<Value>142</Value>\\s*</HeartRateBpm>)(\\s*)(<Cadence>91</Cadence>)"),
+                   QStringLiteral("\\3\\2\\1"))
+        << "Trackpoint/HeartRateBpm is out of the order";
+    QTest::newRow("heart rate -1")
+        << changed(QStringLiteral("(<DistanceMeters>12.34</DistanceMeters>)(\\s*)(<Cadence>91</Cadence>)"),
+                   QStringLiteral("\\1\\2<HeartRateBpm><Value>-1</Value></HeartRateBpm>\\2\\3"))
+        << "HeartRateBpm/Value: \"-1\" is not a whole number from 1 to 255";
+    QTest::newRow("no calories") << changed(QStringLiteral("<Calories>0</Calories>"), QString())
+                                 << "Lap lacks Calories where MaximumHeartRateBpm stands";
+    QTest::newRow("no intensity") << changed(QStringLiteral("<Intensity>Active</Intensity>"), QString())
+                                  << "Lap lacks Intensity where TriggerMethod stands";
+    QTest::newRow("product id in lower case") << changed(QStringLiteral("ProductID"), QStringLiteral("ProductId"))
+                                              << "Creator lacks ProductID where ProductId stands";
+    QTest::newRow("author without language")
+        << changed(QStringLiteral("<LangID>en</LangID>"), QString()) << "Author lacks LangID where PartNumber stands";
+    QTest::newRow("author without part number")
+        << changed(QStringLiteral("<PartNumber>.*</PartNumber>"), QString()) << "Author lacks PartNumber";
+    QTest::newRow("part number out of pattern")
+        << changed(QStringLiteral("<PartNumber>.*</PartNumber>"), QStringLiteral("<PartNumber>vlx-1</PartNumber>"))
+        << "\"vlx-1\" is not a part number";
+}
+
+void TcxFileTest::schema()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, problem);
+    QVERIFY(!document.isEmpty());
+    const QString found = checkTcxSchema(document);
+    if (problem.isEmpty())
+        QCOMPARE(found, QString());
+    else
+        QVERIFY2(found.contains(problem), qPrintable(found));
+}
+
 void TcxFileTest::lapsAndFigures()
 {
     const QString document = tcxOf(movingActivity({3, 0, 2}, {1, 1, 0}));
     QCOMPARE(textsOf(document, QStringLiteral("TriggerMethod")),
              (QStringList{QStringLiteral("Location"), QStringLiteral("Manual")}));
+    // The first lap runs up to the second one's first sample.
     QCOMPARE(textsOf(document, QStringLiteral("TotalTimeSeconds")),
-             (QStringList{QStringLiteral("2.00"), QStringLiteral("1.00")}));
+             (QStringList{QStringLiteral("3.00"), QStringLiteral("1.00")}));
+    QCOMPARE(textsOf(document, QStringLiteral("Calories")), (QStringList{QStringLiteral("1"), QStringLiteral("0")}));
+    QCOMPARE(textsOf(document, QStringLiteral("Intensity")),
+             (QStringList{QStringLiteral("Active"), QStringLiteral("Active")}));
     QCOMPARE(textsOf(document, QStringLiteral("Trackpoint")).size(), 5);
     QCOMPARE(textsOf(tcxOf(movingActivity({0})), QStringLiteral("Lap")).size(), 0);
 
@@ -220,6 +291,36 @@ void TcxFileTest::lapsAndFigures()
     QCOMPARE(starts, (QStringList{QStringLiteral("2024-05-01T10:00:00Z"), QStringLiteral("2024-05-01T10:00:03Z")}));
     QCOMPARE(textsOf(document, QStringLiteral("MaximumHeartRateBpm")),
              (QStringList{QStringLiteral("122"), QStringLiteral("124")}));
+}
+
+void TcxFileTest::lapsAddUp()
+{
+    // A ride of 3599 s and 28792 m: the two laps meet at the lap change, and a lap's
+    // energy is its work in kJ.
+    const QString document = tcxOf(hourRideWithLap());
+    QStringList lapDistances;
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("Lap")) {
+            while (reader.readNextStartElement()) {
+                if (reader.name() == QLatin1String("DistanceMeters"))
+                    lapDistances << reader.readElementText();
+                else
+                    reader.skipCurrentElement();
+            }
+        }
+    }
+    QCOMPARE(textsOf(document, QStringLiteral("TotalTimeSeconds")),
+             (QStringList{QStringLiteral("1800.00"), QStringLiteral("1799.00")}));
+    QCOMPARE(lapDistances, (QStringList{QStringLiteral("14400"), QStringLiteral("14392")}));
+    QCOMPARE(textsOf(document, QStringLiteral("Calories")), (QStringList{QStringLiteral("404"), QStringLiteral("404")}));
+    QCOMPARE(textsOf(document, QStringLiteral("MaximumHeartRateBpm")),
+             (QStringList{QStringLiteral("139"), QStringLiteral("139")}));
+
+    // Five minutes without a strap write no heart rate at all.
+    QCOMPARE(textsOf(document, QStringLiteral("Trackpoint")).size(), 3600);
+    QCOMPARE(textsOf(document, QStringLiteral("HeartRateBpm")).size(), 3300);
+    QVERIFY(!document.contains(QStringLiteral("<Value>-1</Value>")));
 }
 
 void TcxFileTest::numberForms_data()
@@ -479,6 +580,23 @@ void TcxFileTest::trackpointValues()
 
     document.replace(QStringLiteral("MANUAL"), QStringLiteral("Distance"));
     QCOMPARE(readTcxActivityElement(document, 0.0).segments().front().trigger, int(ActivitySegment::LOCATION));
+}
+
+void TcxFileTest::earlierDocuments()
+{
+    // Earlier versions wrote the cadence before the heart rate and -1 for a ride without
+    // a strap: both still read, the -1 as no heart rate.
+    const QString earlier = inActivity(lap(
+        trackpoint(QStringLiteral("2024-05-01T10:00:00.000Z"),
+                   QStringLiteral("<Cadence>91</Cadence><HeartRateBpm><Value>142</Value></HeartRateBpm>"))
+        + trackpoint(QStringLiteral("2024-05-01T10:00:01.000Z"),
+                     QStringLiteral("<Cadence>90</Cadence><HeartRateBpm><Value>-1</Value></HeartRateBpm>"))));
+    const auto samples = readTcxActivityElement(earlier, 0.0).allSamples();
+    QCOMPARE(samples.size(), 2u);
+    QCOMPARE(samples[0].cadence(), 91);
+    QCOMPARE(samples[0].heartRate(), 142);
+    QCOMPARE(samples[1].cadence(), 90);
+    QCOMPARE(samples[1].heartRate(), ActivitySample().heartRate());
 }
 
 void TcxFileTest::filesOnDisk()
