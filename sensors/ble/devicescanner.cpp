@@ -1,0 +1,3 @@
+#include "sensors/ble/devicescanner.h"
+
+#include "moc_devicescanner.cpp"
