@@ -1,0 +1,48 @@
+#include "sensors/ble/crankcadence.h"
+
+#include <utility>
+
+namespace velorin::ble {
+
+CrankCadence::Update CrankCadence::add(const RevolutionSample& crank, util::time::DurationType steadyNow)
+{
+    Update update;
+    const std::optional<RevolutionSample> previous = std::exchange(m_previous, crank);
+    if (!previous)
+        return update;
+
+    const std::uint16_t revolutionStep = counterStep16(crank.revolutions, previous->revolutions);
+    const std::uint16_t timeStep = counterStep16(crank.eventTime, previous->eventTime);
+    if (revolutionStep != 0) {
+        if (timeStep != 0)
+            update.cadence = revolutionsPerMinute(revolutionStep, timeStep);
+        restartCoasting(steadyNow);
+        return update;
+    }
+
+    if (timeStep != 0)
+        update.cadence = 0;
+    if (!m_coastStart) {
+        m_coastStart = steadyNow;
+        m_coastLogged = false;
+    } else if (!m_coastLogged && steadyNow - *m_coastStart >= util::time::fromMilliseconds(coastingMs)) {
+        m_coastLogged = true;
+        update.coasting = true;
+    }
+    return update;
+}
+
+void CrankCadence::reset()
+{
+    m_previous.reset();
+    m_coastStart.reset();
+    m_coastLogged = false;
+}
+
+void CrankCadence::restartCoasting(util::time::DurationType steadyNow)
+{
+    m_coastStart = steadyNow;
+    m_coastLogged = false;
+}
+
+} // namespace velorin::ble
