@@ -188,6 +188,11 @@ void BleLink::onConnected()
 void BleLink::onDisconnected(GattController* controller)
 {
     qCWarning(lcBle).noquote() << logPrefix() << "disconnected";
+    dropLinkAndRetry(controller);
+}
+
+void BleLink::dropLinkAndRetry(GattController* controller)
+{
     emit linkLost();
     // A listener may already have dropped the link or started another one.
     if (controller != m_controller)
@@ -211,12 +216,7 @@ void BleLink::onControllerError(GattController* controller, QLowEnergyController
         return;
     if (error == QLowEnergyController::InvalidBluetoothAdapterError && isPastConnecting(controller->state())) {
         qCWarning(lcBle).noquote() << logPrefix() << "Bluetooth adapter lost -- dropping the link, will reconnect";
-        emit linkLost();
-        if (controller != m_controller)
-            return;
-        tearDown();
-        if (m_active)
-            scheduleReconnect();
+        dropLinkAndRetry(controller);
     }
     // Any other error leaves the attempt to its time-out.
 }

@@ -103,6 +103,8 @@ private:
     void scheduleReconnect();
     void onConnected();
     void onDisconnected(GattController* controller);
+    // Says the link is gone, then lets it go and schedules the next attempt.
+    void dropLinkAndRetry(GattController* controller);
     void onControllerError(GattController* controller, QLowEnergyController::Error error);
     void onConnectTimeout();
     void connectHandlers(GattController* controller);

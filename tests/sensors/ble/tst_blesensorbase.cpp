@@ -146,7 +146,16 @@ void BleSensorBaseTest::healthyLinkResetsTheBackOff()
 {
     LogCapture log;
     Fixture f(QStringLiteral("Strap"));
-    QVERIFY(f.linkUp());
+    // Two failed attempts before the link comes up.
+    f.device.ignoreConnections();
+    f.sensor.connectToDevice(f.device.info());
+    failOneAttempt(f, 2000);
+    failOneAttempt(f, 4000);
+    f.device.acceptConnections();
+    f.clock.advanceMs(BleLink::connectTimeoutMs + 8000);
+    QVERIFY(f.sensor.isLinkUp());
+    log.clear();
+
     f.clock.advanceMs(BleLink::healthyLinkMs);
     f.device.ignoreConnections();
     f.device.dropLink();
