@@ -1,0 +1,209 @@
+// Bluetooth radio decoding: what one measurement notification costs on the way from
+// the radio to the signals the ride listens to. A strap, a power meter and a
+// speed-cadence sensor each notify one to four times a second, and every notification
+// is decoded on the GUI thread. Each figure is set beside a copy of the same payload,
+// measured in the same run; the table at the end gives the ratio.
+#include "sensors/ble/blecyclingpowersensor.h"
+#include "sensors/ble/blecyclingspeedcadencesensor.h"
+#include "sensors/ble/bleheartratesensor.h"
+#include "sensors/ble/measurements.h"
+
+#include <QByteArray>
+#include <QLoggingCategory>
+#include <QObject>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ble = velorin::ble;
+
+namespace {
+
+constexpr std::size_t payloadCount = 256;
+constexpr const char* anchorName = "anchor/memcpy";
+// Pure decoders against the copy; sensor paths in absolute time.
+constexpr double decoderRatioTarget = 25.0;
+constexpr double sensorTargetNs = 1000.0;
+
+using Payloads = std::vector<QByteArray>;
+
+void appendUint16(QByteArray& bytes, unsigned value)
+{
+    bytes.append(char(value & 0xff)).append(char((value >> 8) & 0xff));
+}
+
+// A ride's worth of notifications of one device, with the counters moving as a steady
+// rider makes them.
+Payloads makePayloads(const std::function<QByteArray(unsigned)>& payload)
+{
+    Payloads payloads;
+    payloads.reserve(payloadCount);
+    for (unsigned i = 0; i < payloadCount; ++i)
+        payloads.push_back(payload(i));
+    return payloads;
+}
+
+// A strap with RR intervals, 16-bit heart rate every other time.
+const Payloads heartRatePayloads = makePayloads([](unsigned i) {
+    QByteArray bytes;
+    if (i % 2) {
+        bytes.append(char(0x11));
+        appendUint16(bytes, 140 + i % 20);
+    } else {
+        bytes.append(char(0x10)).append(char(140 + i % 20));
+    }
+    appendUint16(bytes, 440 + i % 16);
+    appendUint16(bytes, 436 + i % 16);
+    return bytes;
+});
+
+// A power meter with balance and crank data, 90 rpm.
+const Payloads powerPayloads = makePayloads([](unsigned i) {
+    QByteArray bytes;
+    appendUint16(bytes, 0x21);
+    appendUint16(bytes, 200 + i % 50);
+    bytes.append(char(100));
+    appendUint16(bytes, i);
+    appendUint16(bytes, i * 683);
+    return bytes;
+});
+
+// A combined speed and cadence sensor.
+const Payloads cscPayloads = makePayloads([](unsigned i) {
+    QByteArray bytes(1, char(0x03));
+    appendUint16(bytes, i * 3);
+    appendUint16(bytes, 0);
+    appendUint16(bytes, i * 1024);
+    appendUint16(bytes, i);
+    appendUint16(bytes, i * 683);
+    return bytes;
+});
+
+void anchorCopy(benchmark::State& state)
+{
+    char copy[32] = {};
+    std::size_t index = 0;
+    std::size_t copied = 0;
+    for (auto _ : state) {
+        const QByteArray& payload = powerPayloads[index++ % payloadCount];
+        std::memcpy(copy, payload.constData(), std::size_t(payload.size()));
+        benchmark::DoNotOptimize(copy);
+        copied += std::size_t(payload.size());
+    }
+    if (copied == 0)
+        state.SkipWithError("the copy moved nothing");
+}
+
+template <typename Measurement, std::optional<Measurement> (*parse)(QByteArrayView), const Payloads& payloads>
+void decode(benchmark::State& state)
+{
+    std::size_t index = 0;
+    std::size_t decoded = 0;
+    for (auto _ : state) {
+        std::optional<Measurement> measurement = parse(payloads[index++ % payloadCount]);
+        benchmark::DoNotOptimize(measurement);
+        decoded += measurement.has_value();
+    }
+    if (decoded == 0)
+        state.SkipWithError("the decoder produced nothing");
+}
+
+// The sensor's whole path for one notification, with a receiver on the signal the
+// ride listens to.
+template <typename Sensor, typename Signal>
+void sensorPath(benchmark::State& state, const Payloads& payloads, Signal signal)
+{
+    Sensor sensor;
+    int received = 0;
+    QObject::connect(&sensor, signal, [&received](int value) { received += value != 0 ? 1 : 0; });
+    // The first sample of a link only sets the counters' starting point.
+    sensor.parseMeasurement(payloads[0]);
+    std::size_t index = 1;
+    for (auto _ : state)
+        sensor.parseMeasurement(payloads[index++ % payloadCount]);
+    if (received == 0)
+        state.SkipWithError("the sensor signalled no value");
+}
+
+void sensorHeartRate(benchmark::State& state)
+{
+    sensorPath<ble::BleHeartRateSensor>(state, heartRatePayloads, &ble::BleHeartRateSensor::heartRateUpdated);
+}
+
+void sensorPower(benchmark::State& state)
+{
+    sensorPath<ble::BleCyclingPowerSensor>(state, powerPayloads, &ble::BleCyclingPowerSensor::cadenceRpmUpdated);
+}
+
+void sensorSpeedCadence(benchmark::State& state)
+{
+    sensorPath<ble::BleCyclingSpeedCadenceSensor>(state, cscPayloads,
+                                                  &ble::BleCyclingSpeedCadenceSensor::cadenceRpmUpdated);
+}
+
+// Keeps every run's time per iteration and prints the table against the anchor.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (!run.error_occurred)
+                m_ns[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto anchor = m_ns.find(anchorName);
+        if (anchor == m_ns.end() || anchor->second <= 0.0)
+            return;
+        std::printf("\n%-36s %12s %10s  %s\n", "per notification", "ns", "x memcpy", "target");
+        for (const auto& [name, ns] : m_ns) {
+            const double ratio = ns / anchor->second;
+            const bool decoder = name.rfind("decoder/", 0) == 0;
+            const bool sensor = name.rfind("sensor/", 0) == 0;
+            std::string target = "-";
+            if (decoder)
+                target = std::string(ratio <= decoderRatioTarget ? "met" : "MISSED") + " (<= 25x)";
+            else if (sensor)
+                target = std::string(ns <= sensorTargetNs ? "met" : "MISSED") + " (<= 1000 ns)";
+            std::printf("%-36s %12.1f %10.1f  %s\n", name.c_str(), ns, ratio, target.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, double> m_ns;
+};
+
+} // namespace
+
+BENCHMARK(anchorCopy)->Name(anchorName);
+BENCHMARK(decode<ble::HeartRateMeasurement, ble::parseHeartRateMeasurement, heartRatePayloads>)
+    ->Name("decoder/heartRateMeasurement");
+BENCHMARK(decode<ble::CyclingPowerMeasurement, ble::parseCyclingPowerMeasurement, powerPayloads>)
+    ->Name("decoder/cyclingPowerMeasurement");
+BENCHMARK(decode<ble::CscMeasurement, ble::parseCscMeasurement, cscPayloads>)->Name("decoder/cscMeasurement");
+BENCHMARK(sensorHeartRate)->Name("sensor/heartRate");
+BENCHMARK(sensorPower)->Name("sensor/cyclingPower");
+BENCHMARK(sensorSpeedCadence)->Name("sensor/speedCadence");
+
+int main(int argc, char** argv)
+{
+    // The sensors' debug lines would measure the log, not the decoding.
+    QLoggingCategory::setFilterRules(QStringLiteral("velorinox.ble.debug=false"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
