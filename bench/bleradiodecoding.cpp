@@ -9,6 +9,7 @@
 #include "sensors/ble/measurements.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QObject>
 
@@ -197,6 +198,8 @@ BENCHMARK(sensorSpeedCadence)->Name("sensor/speedCadence");
 
 int main(int argc, char** argv)
 {
+    // The speed-cadence sensor's coasting timer needs the application's event dispatcher.
+    QCoreApplication application(argc, argv);
     // The sensors' debug lines would measure the log, not the decoding.
     QLoggingCategory::setFilterRules(QStringLiteral("velorinox.ble.debug=false"));
     benchmark::Initialize(&argc, argv);
