@@ -39,20 +39,20 @@ Measure* powerMeasureFor(const VelorinSettings* settings, QObject* parent)
 
 double endDistanceOf(const RideStartModel& startModel)
 {
-    if (startModel.isLapRide)
-        return startModel.route.totalDistance();
+    if (startModel.isLapRide())
+        return startModel.realLifeVideo().totalDistance();
     // Without a chosen course the simulation rides the whole route, and so does the count.
-    if (startModel.course.type() == Course::NoCourse)
-        return startModel.route.totalDistance();
-    return startModel.course.endDistance();
+    if (startModel.course().type() == Course::NoCourse)
+        return startModel.realLifeVideo().totalDistance();
+    return startModel.course().endDistance();
 }
 
 double courseClimbOf(const RideStartModel& startModel)
 {
-    const Profile& profile = startModel.route.profile();
-    if (startModel.isLapRide || startModel.course.type() == Course::NoCourse)
+    const Profile& profile = startModel.realLifeVideo().profile();
+    if (startModel.isLapRide() || startModel.course().type() == Course::NoCourse)
         return profile.totalElevationGain();
-    return profile.elevationGainBetween(startModel.course.startDistance(), startModel.course.endDistance());
+    return profile.elevationGainBetween(startModel.course().startDistance(), startModel.course().endDistance());
 }
 
 QTime timeOfDay(std::int64_t milliseconds)

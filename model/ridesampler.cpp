@@ -12,7 +12,8 @@ RideSampler::RideSampler(const RideStartModel& startModel, Simulation* simulatio
                          const util::time::Clock& clock)
     : QObject(parent), m_startModel(startModel), m_simulation(simulation), m_clock(clock),
       m_timer(clock.createTimer(this)),
-      m_activityFile(startModel.route.name(), startModel.course.name(), util::time::toDateTime(clock.now()), real)
+      m_activityFile(startModel.realLifeVideo().name(), startModel.course().name(),
+                     util::time::toDateTime(clock.now()), real)
 {
     connect(m_timer, &util::time::Timer::timeout, this, &RideSampler::takeSample);
     connect(simulation, &Simulation::intervalMarked, this, &RideSampler::onIntervalMarked);
@@ -81,7 +82,7 @@ void RideSampler::onStartFinishPassed()
 
 void RideSampler::onRideStarted()
 {
-    m_activityFile.startNewSegment(m_startModel.course.startDistance() <= 0.0 ? ActivitySegment::LOCATION
+    m_activityFile.startNewSegment(m_startModel.course().startDistance() <= 0.0 ? ActivitySegment::LOCATION
                                                                               : ActivitySegment::MANUAL);
     takeSampleOfType(ActivitySample::RIDING);
 }

@@ -63,8 +63,8 @@ Simulation::Simulation(Cyclist& cyclist, const SimulationConfig& config, const R
                        ClockFunction clock, QObject* parent)
     : QObject(parent), m_config(config),
       m_startMode(config.startsOnCadence() ? StartMode::Cadence : StartMode::Power), m_cyclist(cyclist),
-      m_startModel(startModel), m_clock(std::move(clock)), m_route(startModel.route),
-      m_course(startModel.course), m_sections(startModel.route.roadSurfaceSections()),
+      m_startModel(startModel), m_clock(std::move(clock)), m_route(startModel.realLifeVideo()),
+      m_course(startModel.course()), m_sections(startModel.realLifeVideo().roadSurfaceSections()),
       m_currentSection(defaultSection())
 {
     qCDebug(lcUtil).noquote() << "Simulation started with config:" << m_config.toString();
@@ -345,7 +345,7 @@ void Simulation::advance(ut::DurationType dt)
         }
         m_cyclist.increaseDistanceTravelled(result.distance);
         if (m_state == SimulationState::RIDING && m_cyclist.distanceOnTrack() > courseEndDistance()
-            && !m_startModel.isLapRide) {
+            && !m_startModel.isLapRide()) {
             finishRide(true);
         } else {
             emit currentSlopeChanged(result.gradient);
@@ -386,7 +386,7 @@ void Simulation::advanceDistanceOnTrack(double distance)
     const double previous = m_cyclist.distanceOnTrack();
     double next = previous + distance;
     const double total = m_route.totalDistance();
-    if (m_startModel.isLapRide && total > 0.0) {
+    if (m_startModel.isLapRide() && total > 0.0) {
         next = std::fmod(next, total);
         if (next < previous) {
             m_lapTime = ut::DurationType{0};

@@ -34,11 +34,7 @@ RealLifeVideo route(double length = 5000.0, bool loop = false)
 
 RideStartModel startOn(const RealLifeVideo& r, const Course& course, bool lapRide = false)
 {
-    RideStartModel model;
-    model.route = r;
-    model.course = course;
-    model.isLapRide = lapRide;
-    return model;
+    return RideStartModel(r, course, {}, false, 0, lapRide);
 }
 
 // One ride on a manual clock that both the simulation and the measures read.

@@ -19,11 +19,7 @@ RealLifeVideo route(double length = 5000.0)
 
 RideStartModel startOn(const Course& course, bool lapRide = false, double length = 5000.0)
 {
-    RideStartModel model;
-    model.route = route(length);
-    model.course = course;
-    model.isLapRide = lapRide;
-    return model;
+    return RideStartModel(route(length), course, {}, false, 0, lapRide);
 }
 
 // A ride on a manual clock with its sampler, both ticking on it as the ride session runs

@@ -30,11 +30,7 @@ RealLifeVideo route(std::vector<ProfileEntry> profile = {ProfileEntry(0.0, 0.0, 
 
 RideStartModel startOn(const RealLifeVideo& r, const Course& course = Course(), bool lapRide = false)
 {
-    RideStartModel model;
-    model.route = r;
-    model.course = course;
-    model.isLapRide = lapRide;
-    return model;
+    return RideStartModel(r, course, {}, false, 0, lapRide);
 }
 
 // Everything the simulation and its rider announce, in order, as short texts.
