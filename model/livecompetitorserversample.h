@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/competitor.h"
+#include "model/liveserversample.h"
+
+#include <QMetaType>
+
+#include <vector>
+
+namespace velorin::model {
+
+// A live rider as a race competitor with one of its position reports: the form in which
+// live positions reach the race and the live-competitor tables.
+class LiveCompetitorServerSample {
+public:
+    LiveCompetitorServerSample() = default;
+    LiveCompetitorServerSample(const Competitor& competitor, const LiveServerSample& sample)
+        : m_competitor(competitor), m_sample(sample)
+    {
+    }
+
+    const Competitor& competitor() const { return m_competitor; }
+    const LiveServerSample& sample() const { return m_sample; }
+
+    // Competitors compare by id alone.
+    friend bool operator==(const LiveCompetitorServerSample& a, const LiveCompetitorServerSample& b)
+    {
+        return a.m_competitor == b.m_competitor && a.m_sample == b.m_sample;
+    }
+    friend bool operator!=(const LiveCompetitorServerSample& a, const LiveCompetitorServerSample& b)
+    {
+        return !(a == b);
+    }
+
+private:
+    Competitor m_competitor;
+    LiveServerSample m_sample;
+};
+
+} // namespace velorin::model
+
+Q_DECLARE_METATYPE(velorin::model::LiveCompetitorServerSample)
+Q_DECLARE_METATYPE(std::vector<velorin::model::LiveCompetitorServerSample>)
