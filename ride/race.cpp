@@ -1,0 +1,415 @@
+#include "ride/race.h"
+
+#include "core/logging.h"
+#include "importer/fitfilereader.h"
+#include "importer/tcxfilereader.h"
+#include "model/pacercreator.h"
+#include "ride/linearracestate.h"
+#include "ride/loopracestate.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QThread>
+
+#include <utility>
+
+namespace velorin::ride {
+
+using model::RacePosition;
+using model::RacePositions;
+using util::time::TimestampType;
+
+namespace {
+
+// The numbers are fixed and never handed out by the registry: only the race receives them.
+enum RaceEventType : int {
+    SimulationTimeEventType = QEvent::User + 120,
+    AddCompetitorEventType = QEvent::User + 121,
+    AddCompetitorRideFileEventType = QEvent::User + 122,
+    RiderUpdateEventType = QEvent::User + 124,
+    AddPacerEventType = QEvent::User + 126,
+    RemovePacerEventType = QEvent::User + 127,
+    UpdatePacerEventType = QEvent::User + 128,
+    LiveCompetitorServerSamplesEventType = QEvent::User + 129,
+};
+
+// An event that carries a copy of what the GUI thread handed over.
+template <int EventNumber, typename Payload>
+class PayloadEvent final : public QEvent {
+public:
+    explicit PayloadEvent(Payload payload) : QEvent(static_cast<QEvent::Type>(EventNumber)), payload(std::move(payload)) {}
+    const Payload payload;
+};
+
+struct CompetitorFile {
+    Competitor competitor;
+    QString path;
+};
+
+struct CompetitorSamples {
+    Competitor competitor;
+    std::vector<model::ActivitySample> samples;
+};
+
+using SimulationTimeEvent = PayloadEvent<SimulationTimeEventType, TimestampType>;
+using AddCompetitorEvent = PayloadEvent<AddCompetitorEventType, CompetitorFile>;
+using AddCompetitorRideFileEvent = PayloadEvent<AddCompetitorRideFileEventType, CompetitorSamples>;
+using RiderUpdateEvent = PayloadEvent<RiderUpdateEventType, RacePosition>;
+using AddPacerEvent = PayloadEvent<AddPacerEventType, int>;
+using RemovePacerEvent = PayloadEvent<RemovePacerEventType, bool>;
+using UpdatePacerEvent = PayloadEvent<UpdatePacerEventType, int>;
+using LiveCompetitorServerSamplesEvent
+    = PayloadEvent<LiveCompetitorServerSamplesEventType, std::vector<model::LiveCompetitorServerSample>>;
+
+template <typename Event>
+const auto& payloadOf(QEvent* event)
+{
+    return static_cast<Event*>(event)->payload;
+}
+
+QDate todayOn(const util::time::Clock& clock)
+{
+    return util::time::toDateTime(clock.now()).toLocalTime().date();
+}
+
+} // namespace
+
+Race::Race(const QString& name, const RideStartModel& startModel, const config::UserSimulationSettings& settings,
+           QObject* parent, const util::time::Clock& clock)
+    : QObject(parent), m_clock(clock),
+      m_pacerCreator(new util::PacerCreator(settings.totalWeight(startModel.realLifeVideo().bikeKind()),
+                                            settings.powerForElevationCorrection(), this)),
+      m_rider(Competitor::selfId, name, settings.userWeight(), todayOn(clock), QColor(Qt::black), Competitor::Self),
+      m_startModel(startModel),
+      // The setting is a factor of whole percent points per percent of slope.
+      m_pacerSlopeFactor(static_cast<int>(settings.pacerSlopePowerFactor())), m_currentTime(clock.now())
+{
+    registerRaceMetaTypes();
+
+    const RealLifeVideo& route = m_startModel.realLifeVideo();
+    if (m_startModel.isLapRide()) {
+        const Competitor fastestLap(Competitor::fastestLapPacerId, tr("Fastest lap"), settings.userWeight(),
+                                    todayOn(clock), QColor(QStringLiteral("orangered")), Competitor::FastestLapPacer);
+        m_raceState = std::make_unique<LoopRaceState>(route, fastestLap);
+    } else {
+        m_raceState = std::make_unique<LinearRaceState>(route, m_startModel.course());
+    }
+    m_raceState->setRacePositions(m_rider, {});
+
+    connect(m_pacerCreator, &util::PacerCreator::pacerCreated, this, &Race::onPacerCreated);
+    startTimers();
+}
+
+Race::~Race() = default;
+
+void Race::startTimers()
+{
+    // Only the ranking timer is kept; the positions timer lives and dies with the race.
+    auto* positionsTimer = m_clock.createTimer(this);
+    positionsTimer->setInterval(positionsInterval);
+    connect(positionsTimer, &util::time::Timer::timeout, this, &Race::determinePositions);
+    positionsTimer->start();
+
+    m_rankingTimer = m_clock.createTimer(this);
+    m_rankingTimer->setInterval(rankingInterval);
+    connect(m_rankingTimer, &util::time::Timer::timeout, this, &Race::determineRanking);
+    m_rankingTimer->start();
+}
+
+void Race::setSimulationTime(TimestampType simulationTime)
+{
+    QCoreApplication::postEvent(this, new SimulationTimeEvent(simulationTime));
+}
+
+void Race::setRiderUpdate(const RacePosition& racePosition)
+{
+    QCoreApplication::postEvent(this, new RiderUpdateEvent(racePosition));
+}
+
+void Race::setLiveSamplesReceived(const std::vector<model::LiveCompetitorServerSample>& samples)
+{
+    QCoreApplication::postEvent(this, new LiveCompetitorServerSamplesEvent(samples));
+}
+
+void Race::addCompetitorUsingActivityFile(const Competitor& competitor, const QString& activityFilePath)
+{
+    QCoreApplication::postEvent(this, new AddCompetitorEvent({competitor, activityFilePath}));
+}
+
+void Race::addCompetitorSamples(const Competitor& competitor, const std::vector<model::ActivitySample>& samples)
+{
+    QCoreApplication::postEvent(this, new AddCompetitorRideFileEvent({competitor, samples}));
+}
+
+void Race::addPacer(int powerWatts)
+{
+    QCoreApplication::postEvent(this, new AddPacerEvent(powerWatts));
+}
+
+void Race::updatePacerPower(int powerWatts)
+{
+    QCoreApplication::postEvent(this, new UpdatePacerEvent(powerWatts));
+}
+
+void Race::removePacer()
+{
+    QCoreApplication::postEvent(this, new RemovePacerEvent(true));
+}
+
+bool Race::event(QEvent* event)
+{
+    switch (int(event->type())) {
+    case SimulationTimeEventType:
+        m_currentTime = payloadOf<SimulationTimeEvent>(event);
+        return true;
+    case AddCompetitorEventType: {
+        const auto& file = payloadOf<AddCompetitorEvent>(event);
+        loadActivityFile(file.competitor, file.path);
+        return true;
+    }
+    case AddCompetitorRideFileEventType: {
+        const auto& recorded = payloadOf<AddCompetitorRideFileEvent>(event);
+        handleRecordedSamples(recorded.competitor, recorded.samples);
+        return true;
+    }
+    case RiderUpdateEventType:
+        m_raceState->addRacePosition(m_rider, payloadOf<RiderUpdateEvent>(event));
+        return true;
+    case AddPacerEventType:
+        handleAddPacer(payloadOf<AddPacerEvent>(event));
+        return true;
+    case RemovePacerEventType:
+        handleRemovePacer();
+        return true;
+    case UpdatePacerEventType:
+        qCDebug(lcRide) << "Recalculating pacer";
+        handleUpdatePacer(payloadOf<UpdatePacerEvent>(event));
+        return true;
+    case LiveCompetitorServerSamplesEventType:
+        handleLiveSamples(payloadOf<LiveCompetitorServerSamplesEvent>(event));
+        return true;
+    default:
+        return QObject::event(event);
+    }
+}
+
+void Race::setRaceStarted()
+{
+    m_raceState->setStartTime(m_currentTime);
+    m_raceState->setRaceStatus(RUNNING);
+    m_raceStartTime = m_currentTime;
+    if (m_pacer.exists()) {
+        m_pacer.lastPosition = m_pacer.lastPosition.withTimestamp(m_currentTime);
+        m_raceState->addRacePosition(m_pacer.competitor, m_pacer.lastPosition);
+    }
+    // Kept after the start: they are the rides as they were handed over.
+    for (const auto& [competitor, samples] : m_waitingRecordedCompetitors)
+        convertRecordedSamples(competitor, samples);
+}
+
+void Race::setRaceFinished()
+{
+    qCDebug(lcRide) << "Race is finished";
+    m_raceState->setRaceStatus(FINISHED);
+}
+
+void Race::addLiveCompetitor(const Competitor& competitor,
+                             const std::vector<model::LiveServerSample>& historicalSamples)
+{
+    for (const auto& sample : historicalSamples)
+        m_raceState->addRacePosition(competitor, livePosition(sample));
+    qCDebug(lcRide) << "Live competitor" << competitor.name() << "added, with" << historicalSamples.size()
+                    << "historical positions.";
+}
+
+void Race::removeLiveCompetitor(const Competitor& competitor)
+{
+    m_raceState->removeCompetitor(competitor);
+    qCDebug(lcRide) << "Live competitor removed" << competitor.name();
+    emit competitorRemoved(competitor);
+}
+
+void Race::determinePositions()
+{
+    if (m_pacer.exists())
+        updatePacer();
+    // The map is ordered by competitor id, which is the order the display relies on.
+    const CompetitorPositions positions = m_raceState->positionsAt(m_currentTime);
+    for (const auto& [competitor, current] : positions)
+        emit competitorUpdated(competitor, current.first, current.second);
+}
+
+void Race::determineRanking()
+{
+    emit rankingUpdated(m_raceState->ranking(m_rider, m_currentTime));
+}
+
+void Race::onPacerCreated(const Competitor& competitor, const std::vector<RacePosition>& racePositions)
+{
+    m_raceState->setRacePositions(competitor, racePositions);
+}
+
+void Race::handleRecordedSamples(const Competitor& competitor, const std::vector<model::ActivitySample>& samples)
+{
+    if (m_raceState->raceStatus() == RUNNING) {
+        convertRecordedSamples(competitor, samples);
+        return;
+    }
+    // Times are counted from the race start, which is not known yet: the competitor is shown
+    // in the list without a position until then.
+    m_raceState->setRacePositions(competitor, {});
+    m_waitingRecordedCompetitors.erase(competitor);
+    m_waitingRecordedCompetitors.emplace(competitor, samples);
+}
+
+void Race::convertRecordedSamples(const Competitor& competitor, const std::vector<model::ActivitySample>& samples)
+{
+    if (samples.empty())
+        return;
+    RacePositions positions;
+    positions.reserve(samples.size());
+    // The route's altitude and track, not the file's: the competitor is drawn on this route.
+    for (const auto& sample : samples)
+        positions.push_back(routePosition(m_raceStartTime + util::time::fromMilliseconds(sample.timeMs()),
+                                          sample.distanceOnTrack(), sample.power(), sample.speed()));
+    m_raceState->setRacePositions(competitor, positions);
+}
+
+void Race::loadActivityFile(const Competitor& competitor, const QString& path)
+{
+    const double startDistance = m_startModel.course().startDistance();
+    importer::RideFileSamples ride;
+    if (QFileInfo::exists(path)) {
+        ride = importer::readTcxRideFile(path, startDistance);
+    } else if (path.endsWith(QLatin1String(".tcx"))) {
+        // Every saved ride has its FIT file beside the TCX one, which may have been removed.
+        const QString fitPath = path.chopped(4) + QLatin1String(".fit");
+        if (QFileInfo::exists(fitPath))
+            ride = importer::readFitRideFile(fitPath, startDistance);
+    }
+    if (!ride.samples.empty())
+        handleRecordedSamples(competitor, ride.samples);
+}
+
+void Race::handleLiveSamples(const std::vector<model::LiveCompetitorServerSample>& samples)
+{
+    for (const auto& sample : samples)
+        m_raceState->addRacePosition(sample.competitor(), livePosition(sample.sample()));
+}
+
+Race::Pacer Race::makePacer(int power) const
+{
+    Pacer pacer;
+    pacer.competitor = Competitor(Competitor::coachPacerId, QStringLiteral("Coach %1W").arg(power), m_rider.weight(),
+                                  todayOn(m_clock), QColor(QStringLiteral("orange")), Competitor::CoachPacer)
+                           .withPower(power);
+    pacer.basePower = power;
+    return pacer;
+}
+
+void Race::handleAddPacer(int power)
+{
+    qCDebug(lcRide) << "Adding pacer to race";
+    // The new pacer has the same id, so the display simply sees it move: no removal is told.
+    if (m_pacer.exists())
+        m_raceState->removeCompetitor(m_pacer.competitor);
+    m_pacer = makePacer(power);
+
+    const RacePositions riderPositions = m_raceState->racePositions(m_rider);
+    if (riderPositions.empty()) {
+        m_pacer.lastPosition = routePosition(m_currentTime, m_startModel.course().startDistance(), power, 0.0);
+        m_raceState->addRacePosition(m_pacer.competitor, m_pacer.lastPosition);
+        return;
+    }
+    // Mid-ride the pacer sets off from where the rider is, with the rider's road behind it.
+    for (const auto& position : riderPositions)
+        m_raceState->addRacePosition(m_pacer.competitor, position);
+    m_pacer.lastPosition = riderPositions.back();
+}
+
+void Race::handleUpdatePacer(int power)
+{
+    // Without a pacer there is nothing to rename; a record made here would be a pacer with no
+    // place on the route, ridden from the epoch at the next step.
+    if (!m_pacer.exists())
+        return;
+    Pacer updated = makePacer(power);
+    updated.lastPosition = m_pacer.lastPosition;
+    m_raceState->replaceCompetitor(m_pacer.competitor, updated.competitor);
+    m_pacer = updated;
+}
+
+void Race::handleRemovePacer()
+{
+    qCDebug(lcRide) << "Removing pacer from race";
+    const Competitor removed = m_pacer.competitor;
+    // An unset competitor has id 0, which could name another competitor in the race.
+    if (m_pacer.exists())
+        m_raceState->removeCompetitor(removed);
+    m_pacer = Pacer();
+    emit competitorRemoved(removed);
+}
+
+void Race::updatePacer()
+{
+    const RealLifeVideo& route = m_startModel.realLifeVideo();
+    if (m_raceState->raceStatus() == NOT_STARTED) {
+        // Waiting at the start line: the pacer stays put, its time moving with the race's.
+        m_pacer.lastPosition = m_pacer.lastPosition.withTimestamp(m_currentTime);
+    } else if (m_pacer.lastPosition.distance() < route.totalDistance()) {
+        const double slope = route.slopeAt(m_pacer.lastPosition.distance());
+        const int power = static_cast<int>((m_pacerSlopeFactor * slope + 100.0) * m_pacer.basePower / 100.0);
+        m_pacer.competitor = m_pacer.competitor.withPower(power);
+        const auto elapsed = (m_currentTime - m_pacer.lastPosition.timestamp()) + m_pacer.leftover;
+        auto [position, leftover] = m_pacerCreator->advance(power, m_pacer.lastPosition, slope, elapsed, route);
+        if (m_startModel.isLapRide() && position.distance() > route.totalDistance())
+            position = position.withDistance(position.distance() - route.totalDistance());
+        m_pacer.lastPosition = position;
+        m_pacer.leftover = leftover;
+    }
+    m_raceState->addRacePosition(m_pacer.competitor, m_pacer.lastPosition);
+}
+
+RacePosition Race::routePosition(TimestampType t, double distance, int power, double speed) const
+{
+    const RealLifeVideo& route = m_startModel.realLifeVideo();
+    return RacePosition(t, distance, route.altitudeAt(distance), power, speed, route.geoPositionAt(distance));
+}
+
+RacePosition Race::livePosition(const model::LiveServerSample& sample) const
+{
+    return routePosition(sample.timestamp(), sample.distance(), sample.power(), sample.speed());
+}
+
+void registerRaceMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<Competitor>("Competitor");
+        qRegisterMetaType<Ranking>("Ranking");
+        qRegisterMetaType<RacePosition>("model::RacePosition");
+        qRegisterMetaType<RacePositions>("std::vector<model::RacePosition>");
+        qRegisterMetaType<model::LiveServerSample>("model::LiveServerSample");
+        qRegisterMetaType<std::vector<model::LiveServerSample>>("std::vector<model::LiveServerSample>");
+        qRegisterMetaType<model::LiveCompetitorServerSample>("model::LiveCompetitorServerSample");
+        qRegisterMetaType<std::vector<model::LiveCompetitorServerSample>>(
+            "std::vector<model::LiveCompetitorServerSample>");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+QThread* moveRaceToOwnThread(Race* race)
+{
+    auto* thread = new QThread();
+    thread->setObjectName(QStringLiteral("RaceRankingThread"));
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // Emitted on the race thread itself, so the race is deleted there, before the thread ends.
+    QObject::connect(thread, &QThread::finished, race, &QObject::deleteLater);
+    race->moveToThread(thread);
+    return thread;
+}
+
+} // namespace velorin::ride
+
+#include "moc_race.cpp"

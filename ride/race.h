@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/clock.h"
+#include "core/usersimulationsettings.h"
+#include "model/activitysample.h"
+#include "model/competitor.h"
+#include "model/livecompetitorserversample.h"
+#include "model/liveserversample.h"
+#include "model/raceposition.h"
+#include "model/ridestartmodel.h"
+#include "ride/abstractracestate.h"
+#include "ride/ranking.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QThread;
+
+namespace velorin::util {
+class PacerCreator;
+}
+
+namespace velorin::ride {
+
+// Races the rider against recorded rides, live riders, the coach pacer and, on a lap ride,
+// the rider's own fastest lap. It runs on a thread of its own: the slots that the GUI thread
+// calls directly only copy their arguments into an event posted to the race, so nothing is
+// shared and nothing is locked, and a simulation time is always handled before the rider
+// position that follows it. Four times a second it tells where every competitor is, once a
+// second the ranking.
+class Race : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr util::time::DurationType positionsInterval{2'500'000};
+    static constexpr util::time::DurationType rankingInterval{10'000'000};
+
+    Race(const QString& name, const RideStartModel& startModel, const config::UserSimulationSettings& settings,
+         QObject* parent = nullptr, const util::time::Clock& clock = util::time::currentClock());
+    ~Race() override;
+
+public slots:
+    // Called straight from the GUI thread; each only posts an event to the race.
+    void setSimulationTime(util::time::TimestampType simulationTime);
+    void setRiderUpdate(const velorin::model::RacePosition& racePosition);
+    void setLiveSamplesReceived(const std::vector<velorin::model::LiveCompetitorServerSample>& samples);
+    void addCompetitorUsingActivityFile(const Competitor& competitor, const QString& activityFilePath);
+    void addCompetitorSamples(const Competitor& competitor,
+                              const std::vector<velorin::model::ActivitySample>& samples);
+    void addPacer(int powerWatts);
+    void updatePacerPower(int powerWatts);
+    void removePacer();
+
+    // Reached through queued connections from the simulation and the live-session manager.
+    void setRaceStarted();
+    void setRaceFinished();
+    void addLiveCompetitor(const Competitor& competitor,
+                           const std::vector<velorin::model::LiveServerSample>& historicalSamples);
+    void removeLiveCompetitor(const Competitor& competitor);
+
+signals:
+    void competitorUpdated(const Competitor& competitor, const velorin::model::RacePosition& racePosition,
+                           const velorin::model::RacePosition& nextRacePosition);
+    void rankingUpdated(const Ranking& ranking);
+    // A live rider left, or the coach pacer was taken out.
+    void competitorRemoved(const Competitor& competitor);
+
+protected:
+    bool event(QEvent* event) override;
+
+private slots:
+    void determinePositions();
+    void determineRanking();
+    void onPacerCreated(const Competitor& competitor, const std::vector<velorin::model::RacePosition>& racePositions);
+
+private:
+    struct Pacer {
+        Competitor competitor;
+        int basePower = 0;
+        model::RacePosition lastPosition;
+        util::time::DurationType leftover{};
+
+        bool exists() const { return competitor.hasType(); }
+    };
+
+    Pacer makePacer(int power) const;
+    void startTimers();
+    void handleRecordedSamples(const Competitor& competitor, const std::vector<model::ActivitySample>& samples);
+    void convertRecordedSamples(const Competitor& competitor, const std::vector<model::ActivitySample>& samples);
+    void loadActivityFile(const Competitor& competitor, const QString& path);
+    void handleLiveSamples(const std::vector<model::LiveCompetitorServerSample>& samples);
+    void handleAddPacer(int power);
+    void handleUpdatePacer(int power);
+    void handleRemovePacer();
+    void updatePacer();
+    model::RacePosition routePosition(util::time::TimestampType t, double distance, int power, double speed) const;
+    model::RacePosition livePosition(const model::LiveServerSample& sample) const;
+
+    const util::time::Clock& m_clock;
+    util::PacerCreator* m_pacerCreator;
+    Competitor m_rider;
+    RideStartModel m_startModel;
+    Pacer m_pacer;
+    int m_pacerSlopeFactor;
+    std::unique_ptr<AbstractRaceState> m_raceState;
+    util::time::TimestampType m_raceStartTime = util::time::TimestampType::max();
+    util::time::TimestampType m_currentTime;
+    util::time::Timer* m_rankingTimer = nullptr;
+    std::map<Competitor, std::vector<model::ActivitySample>> m_waitingRecordedCompetitors;
+};
+
+// Registers the values that cross between the race thread and the GUI thread in queued
+// signals, under the names their signals use. Safe to call more than once.
+void registerRaceMetaTypes();
+
+// Moves the race to a new thread named "RaceRankingThread" that is not started yet. When
+// the thread finishes, the race and the thread delete themselves, so whoever stops the
+// ride never frees the race under its thread.
+QThread* moveRaceToOwnThread(Race* race);
+
+} // namespace velorin::ride
