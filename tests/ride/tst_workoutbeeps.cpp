@@ -71,16 +71,6 @@ QByteArray wave(quint32 rate, const QByteArray& pcm, quint16 channels = 2)
     return riff(fmtChunk(1, channels, rate, 16) + chunk("data", pcm));
 }
 
-QStringList beepLines(const LogCapture& log)
-{
-    QStringList lines;
-    for (const LogCapture::Entry& entry : log.entries()) {
-        if (entry.category == beepCategory)
-            lines.append(entry.message);
-    }
-    return lines;
-}
-
 // Left-channel samples of 16-bit stereo PCM.
 QList<qint16> leftChannel(const QByteArray& pcm)
 {
@@ -203,7 +193,7 @@ void WorkoutBeepsTest::readsWaveFiles()
 
     if (channels == 0) {
         QVERIFY(!sound);
-        QCOMPARE(beepLines(log), QStringList{warning.replace("<path>", QLatin1Char('"') + path + QLatin1Char('"'))});
+        QCOMPARE(log.messages(beepCategory), QStringList{warning.replace("<path>", QLatin1Char('"') + path + QLatin1Char('"'))});
         QCOMPARE(log.entries().first().type, QtWarningMsg);
         return;
     }
@@ -212,7 +202,7 @@ void WorkoutBeepsTest::readsWaveFiles()
     QCOMPARE(sound->format.channelCount(), channels);
     QCOMPARE(sound->format.sampleRate(), rate);
     QCOMPARE(sound->pcm, pcm);
-    QCOMPARE(beepLines(log), QStringList{});
+    QCOMPARE(log.messages(beepCategory), QStringList{});
 }
 
 void WorkoutBeepsTest::builtInBeepsAreSineTonesOfTheirLengths()
@@ -328,7 +318,7 @@ void WorkoutBeepsTest::feedRefusesBeepsOfDifferentFormatsAsAPair()
     QVERIFY(!feed.ensureLoaded());
     QVERIFY(!feed.format().isValid());
     QCOMPARE(log.count(QtWarningMsg, beepCategory, "BEEP-SINK beeps have different formats:"), 1);
-    const QString line = beepLines(log).first();
+    const QString line = log.messages(beepCategory).first();
     QVERIFY2(line.contains("48000") && line.contains("44100"), qPrintable(line));
 
     // Mended files are read at the next attempt.
@@ -365,7 +355,7 @@ void WorkoutBeepsTest::workerOpensAndClosesTheOutput()
     QVERIFY(!worker.isOpen());
     QVERIFY(!outputs.isLive());
     QVERIFY(!feed->isOpen());
-    QCOMPARE(beepLines(log), (QStringList{
+    QCOMPARE(log.messages(beepCategory), (QStringList{
         "BEEP-SINK state ActiveState error NoError",
         "BEEP-SINK opened in 0 ms on \"Fake speakers\" | 48000 Hz 2 ch | buffer 11520 bytes | state ActiveState error NoError",
         "BEEP-SINK closed in 0 ms",
@@ -394,7 +384,7 @@ void WorkoutBeepsTest::workerWithoutBeepsOrDeviceLogsAndCarriesOn()
     WorkoutBeepSinkWorker worker(std::make_shared<WorkoutBeepFeed>(files.low, files.high), outputs, nullptr, clock);
     worker.activate();
     QVERIFY(!worker.isOpen());
-    QCOMPARE(beepLines(log), QStringList{"BEEP-SINK no audio output device"});
+    QCOMPARE(log.messages(beepCategory), QStringList{"BEEP-SINK no audio output device"});
     QCOMPARE(log.entries().first().type, QtWarningMsg);
     clock.advance(10s);
     QCOMPARE(outputs.opened(), 1);
@@ -438,7 +428,7 @@ void WorkoutBeepsTest::workerReopensAFailedOutputThreeTimes()
 
     worker.activate();
     QCOMPARE(outputs.started(), 1);
-    QCOMPARE(beepLines(log), (QStringList{
+    QCOMPARE(log.messages(beepCategory), (QStringList{
         "BEEP-SINK state StoppedState error OpenError",
         "BEEP-SINK opened in 0 ms on \"Fake speakers\" | 48000 Hz 2 ch | buffer 11520 bytes | state StoppedState error OpenError",
     }));
@@ -545,7 +535,7 @@ void WorkoutBeepsTest::playerIgnoresBeepsWhileInactive()
 
     player.playLow();
     player.playHigh();
-    QCOMPARE(beepLines(log), QStringList{});
+    QCOMPARE(log.messages(beepCategory), QStringList{});
 
     // Neither the ignored beeps nor the rest of the one cut off by closing sound later.
     player.setActive(true);
