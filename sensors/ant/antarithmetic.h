@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+// Arithmetic on the numbers sensors send. Their counters roll over at the width of
+// their field, and a sensor may send anything at all, so a value reaches an int only
+// by a conversion that cannot be undefined.
+namespace velorin::ant {
+
+// How far a rolling counter moved from older to newer, modulo the counter's width:
+// an 8-bit event count going from 250 to 4 moved by 10.
+template<std::unsigned_integral Counter>
+constexpr Counter rollingDifference(Counter newer, Counter older)
+{
+    return Counter(newer - older);
+}
+
+// A double as an int, rounded half away from zero; nothing when it is not finite or
+// the result lies outside int's range (a huge torque over a period of one tick).
+inline std::optional<int> roundedToInt(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::round(value);
+    if (rounded < double(std::numeric_limits<int>::min()) || rounded > double(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(rounded);
+}
+
+// The same, truncated toward zero.
+inline std::optional<int> truncatedToInt(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double truncated = std::trunc(value);
+    if (truncated < double(std::numeric_limits<int>::min()) || truncated > double(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(truncated);
+}
+
+// A double written into an unsigned field of a page: rounded half away from zero
+// and held to the field's range, so a value above the top is sent as the top and a
+// negative one as 0, never wrapped; a value that is not finite is sent as 0.
+inline std::uint32_t roundedToField(double value, std::uint32_t fieldMaximum)
+{
+    if (!std::isfinite(value) || value <= 0.0)
+        return 0;
+    const double rounded = std::round(value);
+    if (rounded >= double(fieldMaximum))
+        return fieldMaximum;
+    return std::uint32_t(rounded);
+}
+
+// The same, truncated toward zero.
+inline std::uint32_t truncatedToField(double value, std::uint32_t fieldMaximum)
+{
+    if (!std::isfinite(value) || value <= 0.0)
+        return 0;
+    if (value >= double(fieldMaximum))
+        return fieldMaximum;
+    return std::uint32_t(value);
+}
+
+} // namespace velorin::ant
