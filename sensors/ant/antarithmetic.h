@@ -42,23 +42,23 @@ inline std::optional<int> truncatedToInt(double value)
     return int(truncated);
 }
 
-// A double written into an unsigned field of a page: rounded half away from zero
-// and held to the field's range, so a value above the top is sent as the top and a
-// negative one as 0, never wrapped; a value that is not finite is sent as 0.
+// A value in a field's units written into an unsigned field of a page: rounded half
+// away from zero and held to the field's range, so a value above the top (infinity
+// included, where a huge quantity overflowed on its way into the field's units) is
+// sent as the top and a negative one as 0, never wrapped; not-a-number is sent as 0.
 inline std::uint32_t roundedToField(double value, std::uint32_t fieldMaximum)
 {
-    if (!std::isfinite(value) || value <= 0.0)
+    if (std::isnan(value) || value <= 0.0)
         return 0;
-    const double rounded = std::round(value);
-    if (rounded >= double(fieldMaximum))
+    if (value >= double(fieldMaximum))
         return fieldMaximum;
-    return std::uint32_t(rounded);
+    return std::uint32_t(std::round(value));
 }
 
 // The same, truncated toward zero.
 inline std::uint32_t truncatedToField(double value, std::uint32_t fieldMaximum)
 {
-    if (!std::isfinite(value) || value <= 0.0)
+    if (std::isnan(value) || value <= 0.0)
         return 0;
     if (value >= double(fieldMaximum))
         return fieldMaximum;

@@ -46,6 +46,12 @@ QByteArray toBytes(const Page& page)
     return QByteArray(reinterpret_cast<const char*>(page.data()), qsizetype(page.size()));
 }
 
+// A quantity the ride could not compute (not a number, infinite) is sent as none of it.
+double finiteOrZero(double quantity)
+{
+    return std::isfinite(quantity) ? quantity : 0.0;
+}
+
 void putUshort(Page& page, int index, std::uint32_t value)
 {
     page[std::size_t(index)] = std::uint8_t(value & 0xff);
@@ -57,32 +63,32 @@ void putUshort(Page& page, int index, std::uint32_t value)
 QByteArray buildTargetPowerPage(double watts)
 {
     Page page{feTargetPowerPage, reserved, reserved, reserved, reserved, reserved, 0, 0};
-    putUshort(page, 6, roundedToField(watts * 4.0, ushortMaximum));
+    putUshort(page, 6, roundedToField(finiteOrZero(watts) * 4.0, ushortMaximum));
     return toBytes(page);
 }
 
 QByteArray buildWindResistancePage(double frontalArea)
 {
-    const double coefficient = frontalArea * dragFactor * airDensity * 100.0;
+    const double coefficient = finiteOrZero(frontalArea) * dragFactor * airDensity * 100.0;
     return toBytes({feWindResistancePage, reserved, reserved, reserved, reserved,
                     std::uint8_t(truncatedToField(coefficient, byteMaximum)), stillAir, noDrafting});
 }
 
 QByteArray buildTrackResistancePage(double slope, model::crr rollingResistanceCoefficient)
 {
-    const double grade = std::isfinite(slope) ? std::max(std::min(slope, feMaximumGrade), -feMaximumGrade) : 0.0;
+    const double grade = std::clamp(finiteOrZero(slope), -feMaximumGrade, feMaximumGrade);
     Page page{feTrackResistancePage, reserved, reserved, reserved, reserved, 0, 0, 0};
     putUshort(page, 5, roundedToField((grade + feMaximumGrade) * 100.0, ushortMaximum));
-    page[7] = std::uint8_t(roundedToField(rollingResistanceCoefficient.value() * 20000.0, byteMaximum));
+    page[7] = std::uint8_t(roundedToField(finiteOrZero(rollingResistanceCoefficient.value()) * 20000.0, byteMaximum));
     return toBytes(page);
 }
 
 QByteArray buildUserConfigurationPage(double riderKilograms, double bicycleKilograms)
 {
-    const std::uint32_t bicycle = roundedToField(bicycleKilograms * 20.0, bicycleWeightMaximum);
+    const std::uint32_t bicycle = roundedToField(finiteOrZero(bicycleKilograms) * 20.0, bicycleWeightMaximum);
     Page page{feUserConfigurationPage, 0, 0, reserved, std::uint8_t(noDiameterOffset | ((bicycle & 0x0f) << 4)),
               std::uint8_t(bicycle >> 4), wheelDiameter, noGearRatio};
-    putUshort(page, 1, roundedToField(riderKilograms * 100.0, ushortMaximum));
+    putUshort(page, 1, roundedToField(finiteOrZero(riderKilograms) * 100.0, ushortMaximum));
     return toBytes(page);
 }
 

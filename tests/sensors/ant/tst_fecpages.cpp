@@ -23,6 +23,8 @@ namespace {
 const ChannelId trainer(3333, 17, 5);
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
+// Finite, but infinite once scaled into any field's units.
+constexpr double huge = std::numeric_limits<double>::max();
 
 using PageBuilder = std::function<QByteArray()>;
 
@@ -82,12 +84,14 @@ void FeCPagesTest::encodedPages_data()
     QTest::newRow("negative target power is 0") << targetPower(-50) << QByteArray("31 FF FF FF FF FF 00 00");
     QTest::newRow("target power not a number") << targetPower(notANumber) << QByteArray("31 FF FF FF FF FF 00 00");
     QTest::newRow("target power infinite") << targetPower(infinity) << QByteArray("31 FF FF FF FF FF 00 00");
+    QTest::newRow("huge target power is the top") << targetPower(huge) << QByteArray("31 FF FF FF FF FF FF FF");
 
     QTest::newRow("frontal area 0.58") << wind(0.58) << QByteArray("32 FF FF FF FF 33 7F 64");
     QTest::newRow("frontal area truncated") << wind(0.4) << QByteArray("32 FF FF FF FF 23 7F 64");
     QTest::newRow("frontal area above the field") << wind(5.0) << QByteArray("32 FF FF FF FF FF 7F 64");
     QTest::newRow("negative frontal area") << wind(-0.5) << QByteArray("32 FF FF FF FF 00 7F 64");
     QTest::newRow("frontal area not a number") << wind(notANumber) << QByteArray("32 FF FF FF FF 00 7F 64");
+    QTest::newRow("huge frontal area is the top") << wind(huge) << QByteArray("32 FF FF FF FF FF 7F 64");
 
     QTest::newRow("slope 0, rolling resistance 0.004") << track(0, 0.004) << QByteArray("33 FF FF FF FF 20 4E 50");
     QTest::newRow("slope 5.5 %") << track(5.5, 0.004) << QByteArray("33 FF FF FF FF 46 50 50");
@@ -100,12 +104,14 @@ void FeCPagesTest::encodedPages_data()
     QTest::newRow("rolling resistance 0.025 is the top") << track(0, 0.025) << QByteArray("33 FF FF FF FF 20 4E FF");
     QTest::newRow("negative rolling resistance is 0") << track(0, -0.001) << QByteArray("33 FF FF FF FF 20 4E 00");
     QTest::newRow("rolling resistance not a number") << track(0, notANumber) << QByteArray("33 FF FF FF FF 20 4E 00");
+    QTest::newRow("huge rolling resistance is the top") << track(huge, huge) << QByteArray("33 FF FF FF FF 40 9C FF");
 
     QTest::newRow("rider 75 kg, bicycle 8 kg") << user(75, 8) << QByteArray("37 4C 1D FF 0F 0A 46 00");
     QTest::newRow("bicycle weight in both nibbles") << user(82.5, 9.15) << QByteArray("37 3A 20 FF 7F 0B 46 00");
     QTest::newRow("weights above their fields") << user(700, 300) << QByteArray("37 FF FF FF FF FF 46 00");
     QTest::newRow("negative weights are 0") << user(-1, -1) << QByteArray("37 00 00 FF 0F 00 46 00");
     QTest::newRow("weights not numbers") << user(notANumber, infinity) << QByteArray("37 00 00 FF 0F 00 46 00");
+    QTest::newRow("huge weights are the top") << user(huge, huge) << QByteArray("37 FF FF FF FF FF 46 00");
 
     QTest::newRow("asphalt") << surface(RoadSurface::ASPHALT) << QByteArray("FC 00 00 00 00 00 FF 00");
     QTest::newRow("hard cobblestones") << surface(RoadSurface::COBBLESTONES_HARD) << QByteArray("FC 00 00 00 00 03 63 00");
