@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/numbertext.h"
+
 #include <cmath>
 #include <concepts>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 // Arithmetic on the numbers sensors send. Their counters roll over at the width of
@@ -23,23 +24,13 @@ constexpr Counter rollingDifference(Counter newer, Counter older)
 // the result lies outside int's range (a huge torque over a period of one tick).
 inline std::optional<int> roundedToInt(double value)
 {
-    if (!std::isfinite(value))
-        return std::nullopt;
-    const double rounded = std::round(value);
-    if (rounded < double(std::numeric_limits<int>::min()) || rounded > double(std::numeric_limits<int>::max()))
-        return std::nullopt;
-    return int(rounded);
+    return util::wholeNumber<int>(std::round(value));
 }
 
 // The same, truncated toward zero.
 inline std::optional<int> truncatedToInt(double value)
 {
-    if (!std::isfinite(value))
-        return std::nullopt;
-    const double truncated = std::trunc(value);
-    if (truncated < double(std::numeric_limits<int>::min()) || truncated > double(std::numeric_limits<int>::max()))
-        return std::nullopt;
-    return int(truncated);
+    return util::wholeNumber<int>(value);
 }
 
 // A value in a field's units written into an unsigned field of a page: rounded half
