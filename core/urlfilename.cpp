@@ -1,0 +1,43 @@
+#include "core/urlfilename.h"
+
+#include <QDir>
+
+namespace velorin::util {
+
+bool isSafeFileName(const QString& fileName)
+{
+    return !fileName.isEmpty() && !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
+        && !fileName.contains(QLatin1String("..")) && !fileName.contains(QChar(u'\0')) && fileName != QLatin1String(".");
+}
+
+QString fileNameOfUrl(const QUrl& url)
+{
+    // The last segment is cut from the encoded path and decoded afterwards, so that an
+    // encoded "%2F" cannot move the cut and is refused as a "/" instead.
+    const QString encodedPath = url.path(QUrl::FullyEncoded);
+    const QString encodedName = encodedPath.mid(encodedPath.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString name = QUrl::fromPercentEncoding(encodedName.toUtf8());
+    return isSafeFileName(name) ? name : QString();
+}
+
+QString filePathInFolder(const QString& folder, const QString& fileName)
+{
+    if (folder.isEmpty() || !isSafeFileName(fileName))
+        return {};
+    const QString cleanFolder = QDir::cleanPath(folder);
+    const QString path = QDir::cleanPath(cleanFolder + QLatin1Char('/') + fileName);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0 || path.left(slash) != (cleanFolder == QLatin1String("/") ? QString() : cleanFolder))
+        return {};
+    return path;
+}
+
+QString urlFilePathInFolder(const QString& folder, const QUrl& url, const QString& suffix)
+{
+    const QString name = fileNameOfUrl(url);
+    if (name.isEmpty())
+        return {};
+    return filePathInFolder(folder, name + suffix);
+}
+
+} // namespace velorin::util

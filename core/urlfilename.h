@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// File names taken from URLs. Video URLs come from the service and name the files
+// we write beside a download (segment files, the stored hash list), so a name is
+// only used when it cannot reach outside the folder it is meant for.
+namespace velorin::util {
+
+// The last segment of the URL's path, percent-decoded. Empty when that segment is
+// empty or could address anything but one file in a folder: it holds "/" or "\"
+// (also when percent-encoded), "..", or a NUL character.
+QString fileNameOfUrl(const QUrl& url);
+
+// Whether a name can stand for one file directly inside a folder (the rules above).
+bool isSafeFileName(const QString& fileName);
+
+// folder + "/" + fileName, cleaned, when the name is safe and the path stays directly
+// inside the folder; empty otherwise.
+QString filePathInFolder(const QString& folder, const QString& fileName);
+
+// The path of the file named by the URL's file name followed by the suffix inside
+// the folder; empty when the URL's file name is refused.
+QString urlFilePathInFolder(const QString& folder, const QUrl& url, const QString& suffix = {});
+
+} // namespace velorin::util
