@@ -177,7 +177,7 @@ void NetworkAccessManager::watchReplyErrors(QNetworkReply* reply)
 {
     QPointer<QNetworkAccessManager> issuer(m_manager);
     connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, issuer](QNetworkReply::NetworkError code) {
-        if (code == QNetworkReply::NoError || code == QNetworkReply::OperationCanceledError)
+        if (code == QNetworkReply::NoError || code == QNetworkReply::OperationCanceledError || !m_recreateOnReplyError)
             return;
         // The server answered: the connection pool is fine.
         if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())

@@ -53,6 +53,11 @@ public:
     // Waits in a local event loop until the reply has finished.
     QNetworkReply* getBlocking(QNetworkRequest request);
 
+    // On by default. A component that retries its own failures switches it off, so
+    // that one failed request does not take its other requests in flight with it.
+    void setRecreateOnReplyError(bool recreate) { m_recreateOnReplyError = recreate; }
+    bool recreatesOnReplyError() const { return m_recreateOnReplyError; }
+
     // The body of a successful reply (no error, status 200 to 399); empty otherwise.
     static QByteArray readReplyData(QNetworkReply* reply);
 
@@ -80,6 +85,7 @@ private:
     const util::time::Clock& m_clock;
     QNetworkAccessManager* m_manager = nullptr;
     QString m_userAgent;
+    bool m_recreateOnReplyError = true;
 };
 
 // The URL as it may appear in a log line: without its query, which can carry a

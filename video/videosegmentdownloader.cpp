@@ -8,6 +8,9 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <limits>
+
 namespace velorin::video {
 
 namespace {
@@ -115,7 +118,10 @@ qint32 VideoSegmentDownloader::segmentCount(qint64 size)
 {
     if (size <= 0)
         return 0;
-    return qint32((size + segmentSize() - 1) / segmentSize());
+    // Written without "size + segmentSize() - 1", which overflows for a size a server
+    // may well claim near the largest 64-bit number.
+    const qint64 count = size / segmentSize() + (size % segmentSize() != 0 ? 1 : 0);
+    return qint32(std::min<qint64>(count, std::numeric_limits<qint32>::max()));
 }
 
 RemoteVideoInformationReply* VideoSegmentDownloader::requestRemoteVideoInformation(const QUrl& videoUrl)

@@ -90,7 +90,7 @@ public:
     VideoSegmentDownloadReply* downloadSegment(const QUrl& videoUrl, int segmentNumber);
 
     static constexpr qint64 segmentSize() { return 1048576; }
-    // ceil(size / segment size); 0 for a size of 0 or less.
+    // ceil(size / segment size), at most the largest 32-bit count; 0 for a size of 0 or less.
     static qint32 segmentCount(qint64 size);
     // How long a segment request may take in all before it is aborted.
     void setSegmentTimeout(int milliseconds) { m_segmentTimeoutMs = milliseconds; }

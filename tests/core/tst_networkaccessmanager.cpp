@@ -72,6 +72,7 @@ private slots:
     void transportFailureRebuildsTheManager_data();
     void transportFailureRebuildsTheManager();
     void secondFailureOfTheOldManagerDoesNotRebuildAgain();
+    void transportFailureKeepsTheManagerWhenRebuildIsOff();
     void retiredManagerFinishesItsRepliesFirst();
     void timingLineLeavesOutTheQuery();
     void getBlockingWaitsForTheReply();
@@ -311,6 +312,25 @@ void NetworkAccessManagerTest::secondFailureOfTheOldManagerDoesNotRebuildAgain()
     QCOMPARE(second->error(), QNetworkReply::ConnectionRefusedError);
     QCOMPARE(linesContaining("RESETUP").size(), 1);
     QVERIFY(m_client->currentManager() != before);
+}
+
+void NetworkAccessManagerTest::transportFailureKeepsTheManagerWhenRebuildIsOff()
+{
+    HttpReply held = HttpReply::text("still coming");
+    held.held = true;
+    m_server->route("GET", "/held", held);
+    m_client->setRecreateOnReplyError(false);
+    QNetworkAccessManager* before = m_client->currentManager();
+    QNetworkReply* running = m_client->get(QNetworkRequest(m_server->url("/held")));
+    QTRY_COMPARE(m_server->requestCount(), 1);
+
+    QNetworkReply* failed = finish(m_client->get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort())))));
+    QCOMPARE(failed->error(), QNetworkReply::ConnectionRefusedError);
+    QVERIFY(linesContaining("RESETUP").isEmpty());
+    QCOMPARE(m_client->currentManager(), before);
+
+    m_server->releaseHeldReplies();
+    QCOMPARE(NetworkAccessManager::readReplyData(finish(running)), QByteArray("still coming"));
 }
 
 void NetworkAccessManagerTest::retiredManagerFinishesItsRepliesFirst()
