@@ -856,11 +856,11 @@ void ProgressiveDownloadIODevice::onCdnReplyFinished(VideoSegmentDownloadReply* 
             QMutexLocker lock(&_mutex);
             previous = _attempts.value(segment, 0);
             count = previous + 1;
-            _attempts.insert(segment, count);
             exhausted = status > 0 && count >= httpErrorLimit;
             permanent = status == 403 || status == 404 || exhausted;
             clearInFlightLocked(segment);
             if (permanent) {
+                _attempts.insert(segment, count);
                 _failed.insert(segment);
                 if (exhausted && status != 403 && status != 404)
                     _errorExhausted.insert(segment);
@@ -879,7 +879,7 @@ void ProgressiveDownloadIODevice::onCdnReplyFinished(VideoSegmentDownloadReply* 
         if (permanent)
             maybeEmitSourceReady();
         else
-            scheduleRetry(segment);
+            scheduleRetry(segment, count);
         return;
     }
     const QByteArray body = reply->bytes();
@@ -924,10 +924,10 @@ void ProgressiveDownloadIODevice::onValidationFailure(int segment, const QString
         QMutexLocker lock(&_mutex);
         previous = _attempts.value(segment, 0);
         count = previous + 1;
-        _attempts.insert(segment, count);
         permanent = count >= validationFailureLimit;
         clearInFlightLocked(segment);
         if (permanent) {
+            _attempts.insert(segment, count);
             _failed.insert(segment);
             _segmentArrived.wakeAll();
         }
@@ -937,7 +937,7 @@ void ProgressiveDownloadIODevice::onValidationFailure(int segment, const QString
                                      << (permanent ? " PERMANENT (validation retries exhausted)" : " -> retry in 1s");
     }
     if (!permanent) {
-        scheduleRetry(segment);
+        scheduleRetry(segment, count);
         return;
     }
     util::logEntry(QStringLiteral("Video segment %1 failed validation after %2 attempts: %3")
@@ -948,7 +948,7 @@ void ProgressiveDownloadIODevice::onValidationFailure(int segment, const QString
     maybeEmitSourceReady();
 }
 
-void ProgressiveDownloadIODevice::scheduleRetry(int segment)
+void ProgressiveDownloadIODevice::scheduleRetry(int segment, int failedAttempts)
 {
     m_clock.singleShot(util::time::fromMilliseconds(retryDelayMs), m_fetchContext, [this, segment] {
         if (!_closing)
@@ -956,6 +956,10 @@ void ProgressiveDownloadIODevice::scheduleRetry(int segment)
     });
     QMutexLocker lock(&_mutex);
     addInFlightLocked(segment);
+    // The failed attempt is counted only once its retry is armed: whoever sees the count
+    // (the stream's watchers, a test moving the clock) can rely on the retry being due.
+    if (failedAttempts > 0)
+        _attempts.insert(segment, failedAttempts);
 }
 
 void ProgressiveDownloadIODevice::verifySegmentAsync(int segment, const QByteArray& bytes, int kbps, bool fromDisk)

@@ -148,7 +148,7 @@ private:
     void onCdnReplyFinished(VideoSegmentDownloadReply* reply);
     void onCdnReplyAbandoned(int segment, VideoSegmentDownloadReply* reply);
     void onValidationFailure(int segment, const QString& reason);
-    void scheduleRetry(int segment);
+    void scheduleRetry(int segment, int failedAttempts = 0);
     void verifySegmentAsync(int segment, const QByteArray& bytes, int kbps, bool fromDisk);
     void acceptSegment(int segment, const QByteArray& bytes, int kbps, bool fromDisk);
     void rearmAfterRecovery();
