@@ -881,7 +881,7 @@ void ProgressiveDownloadIODeviceTest::readerWaitsAreLoggedByLength()
     auto device = openReadyDevice();
     QVERIFY(device);
     QTRY_COMPARE(requestsFor(waitedFor), 1);
-    QCOMPARE(m_initialBuffer->size(), initialBufferFirst ? 1 : 0);
+    QTRY_COMPARE(m_initialBuffer->size(), initialBufferFirst ? 1 : 0);
     ThreadReader reader(device.get(), waitedFor * mebibyte, 100, 100);
     QTRY_VERIFY(m_log->contains(QtDebugMsg, videoCategory,
                                 QStringLiteral("DIAG-READ BLOCKED seg=%1 pos=%2 inFlight=yes").arg(waitedFor).arg(waitedFor * mebibyte)));
