@@ -13,6 +13,8 @@
 #include <QLoggingCategory>
 #include <QObject>
 
+#include "ratioreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -148,42 +150,6 @@ void sensorSpeedCadence(benchmark::State& state)
                                                   &ble::BleCyclingSpeedCadenceSensor::cadenceRpmUpdated);
 }
 
-// Keeps every run's time per iteration and prints the table against the anchor.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred)
-                m_ns[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto anchor = m_ns.find(anchorName);
-        if (anchor == m_ns.end() || anchor->second <= 0.0)
-            return;
-        std::printf("\n%-36s %12s %10s  %s\n", "per notification", "ns", "x memcpy", "target");
-        for (const auto& [name, ns] : m_ns) {
-            const double ratio = ns / anchor->second;
-            const bool decoder = name.rfind("decoder/", 0) == 0;
-            const bool sensor = name.rfind("sensor/", 0) == 0;
-            std::string target = "-";
-            if (decoder)
-                target = std::string(ratio <= decoderRatioTarget ? "met" : "MISSED") + " (<= 25x)";
-            else if (sensor)
-                target = std::string(ns <= sensorTargetNs ? "met" : "MISSED") + " (<= 1000 ns)";
-            std::printf("%-36s %12.1f %10.1f  %s\n", name.c_str(), ns, ratio, target.c_str());
-        }
-    }
-
-private:
-    std::map<std::string, double> m_ns;
-};
-
 } // namespace
 
 BENCHMARK(anchorCopy)->Name(anchorName);
@@ -205,7 +171,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    velorin::bench::RatioReporter reporter(anchorName, "per notification", [](const std::string& name, double nanoseconds, double ratio) {
+        if (name.rfind("decoder/", 0) == 0)
+            return std::string(ratio <= decoderRatioTarget ? "met" : "MISSED") + " (<= 25x)";
+        if (name.rfind("sensor/", 0) == 0)
+            return std::string(nanoseconds <= sensorTargetNs ? "met" : "MISSED") + " (<= 1000 ns)";
+        return std::string();
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

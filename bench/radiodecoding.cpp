@@ -12,6 +12,8 @@
 #include <QLoggingCategory>
 #include <QObject>
 
+#include "ratioreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -318,62 +320,6 @@ void decodeManufacturerInformation(benchmark::State& state)
     });
 }
 
-// Prints the usual table, then each benchmark's time per message against the copy
-// and against its target.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median))
-                continue;
-            // A median, where repetitions made one, wins over the single runs.
-            const std::string name = run.run_name.function_name;
-            if (median || !m_fromMedian.count(name)) {
-                m_nanoseconds[name] = run.GetAdjustedRealTime() * nanosecondsPer(run.time_unit);
-                m_fromMedian[name] = median;
-            }
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto anchor = m_nanoseconds.find(anchorName);
-        if (anchor == m_nanoseconds.end() || anchor->second <= 0.0) {
-            std::fprintf(stderr, "radiodecoding: the anchor did not run, no ratios\n");
-            return;
-        }
-        std::printf("\n%-44s %12s %10s  %s\n", "per message", "ns", "x memcpy", "target");
-        for (const auto& [name, nanoseconds] : m_nanoseconds) {
-            const double ratio = nanoseconds / anchor->second;
-            std::string target;
-            if (name.rfind("decoder/", 0) == 0)
-                target = ratio <= decoderRatioTarget ? "within 25x" : "OVER 25x";
-            else if (name.rfind("handler/", 0) == 0)
-                target = nanoseconds < handlerTargetNs ? "under 1 us" : "OVER 1 us";
-            std::printf("%-44s %12.2f %10.1f  %s\n", name.c_str(), nanoseconds, ratio, target.c_str());
-        }
-    }
-
-private:
-    static double nanosecondsPer(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kSecond: return 1e9;
-        case benchmark::kMillisecond: return 1e6;
-        case benchmark::kMicrosecond: return 1e3;
-        case benchmark::kNanosecond: return 1.0;
-        }
-        return 1.0;
-    }
-
-    std::map<std::string, double> m_nanoseconds;
-    std::map<std::string, bool> m_fromMedian;
-};
-
 } // namespace
 
 BENCHMARK(anchorCopy)->Name(anchorName);
@@ -398,7 +344,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    velorin::bench::RatioReporter reporter(anchorName, "per message", [](const std::string& name, double nanoseconds, double ratio) {
+        if (name.rfind("decoder/", 0) == 0)
+            return std::string(ratio <= decoderRatioTarget ? "within 25x" : "OVER 25x");
+        if (name.rfind("handler/", 0) == 0)
+            return std::string(nanoseconds < handlerTargetNs ? "under 1 us" : "OVER 1 us");
+        return std::string();
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velorin::bench {
+
+// Prints the usual table, then each benchmark's time per item against an anchor that ran
+// in the same process, with the verdict the caller gives against its target.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // The target text of one benchmark (empty when it has none).
+    using Verdict = std::function<std::string(const std::string& name, double nanoseconds, double ratio)>;
+
+    RatioReporter(std::string anchorName, std::string heading, Verdict verdict)
+        : m_anchorName(std::move(anchorName)), m_heading(std::move(heading)), m_verdict(std::move(verdict))
+    {
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median))
+                continue;
+            // A median, where repetitions made one, wins over the single runs.
+            const std::string name = run.run_name.function_name;
+            if (median || !m_fromMedian.count(name)) {
+                m_nanoseconds[name] = run.GetAdjustedRealTime() * nanosecondsPer(run.time_unit);
+                m_fromMedian[name] = median;
+            }
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto anchor = m_nanoseconds.find(m_anchorName);
+        if (anchor == m_nanoseconds.end() || anchor->second <= 0.0) {
+            std::fprintf(stderr, "%s did not run, no ratios\n", m_anchorName.c_str());
+            return;
+        }
+        std::printf("\n%-44s %12s %10s  %s\n", m_heading.c_str(), "ns", "x anchor", "target");
+        for (const auto& [name, nanoseconds] : m_nanoseconds) {
+            const double ratio = nanoseconds / anchor->second;
+            std::printf("%-44s %12.2f %10.1f  %s\n", name.c_str(), nanoseconds, ratio,
+                        m_verdict(name, nanoseconds, ratio).c_str());
+        }
+    }
+
+private:
+    static double nanosecondsPer(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kSecond: return 1e9;
+        case benchmark::kMillisecond: return 1e6;
+        case benchmark::kMicrosecond: return 1e3;
+        case benchmark::kNanosecond: return 1.0;
+        }
+        return 1.0;
+    }
+
+    std::string m_anchorName;
+    std::string m_heading;
+    Verdict m_verdict;
+    std::map<std::string, double> m_nanoseconds;
+    std::map<std::string, bool> m_fromMedian;
+};
+
+} // namespace velorin::bench
