@@ -1,0 +1,225 @@
+#include "services/cataloguereplies.h"
+
+#include "core/logging.h"
+#include "services/replybody.h"
+
+#include <QJsonParseError>
+#include <QNetworkRequest>
+
+namespace velorin::network {
+
+namespace {
+
+QString text(const QJsonObject& object, const char* key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
+std::int32_t number(const QJsonObject& object, const char* key)
+{
+    return replybody::toInt(object.value(QLatin1String(key)));
+}
+
+double realNumber(const QJsonObject& object, const char* key, double fallback = 0.0)
+{
+    return object.value(QLatin1String(key)).toDouble(fallback);
+}
+
+QJsonArray array(const std::optional<QJsonObject>& object, const char* key)
+{
+    return object ? object->value(QLatin1String(key)).toArray() : QJsonArray();
+}
+
+// Pairs of hexadecimal digits of either case; anything else in the text is skipped.
+QByteArray hexKey(const QString& text)
+{
+    QByteArray digits;
+    digits.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('F')))
+            digits.append(char(c.unicode()));
+    }
+    digits.truncate(digits.size() - digits.size() % 2);
+    return QByteArray::fromHex(digits);
+}
+
+} // namespace
+
+WebRidesReply::WebRidesReply(QNetworkReply* reply)
+    : NetworkReply(reply)
+{
+}
+
+QJsonDocument WebRidesReply::parse(const QByteArray& body)
+{
+    return QJsonDocument::fromJson(body);
+}
+
+void WebRidesReply::handleSuccess()
+{
+    m_json = parse(replybody::readAll(*this));
+    // The import stores its number under this attribute whatever the caller named.
+    m_requestSequenceNumber = reply()->request().attribute(QNetworkRequest::User).toInt();
+}
+
+ControlFilesReply::ControlFilesReply(QNetworkReply* reply)
+    : NetworkReply(reply)
+{
+}
+
+std::vector<QUrl> ControlFilesReply::parse(const QByteArray& body)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {};
+    std::vector<QUrl> urls;
+    for (const QJsonValue& element : document.object().value(QLatin1String("ControlFiles")).toArray()) {
+        const QJsonObject location = element.toObject();
+        if (location.isEmpty())
+            continue;
+        QUrl url(text(location, "LocationURL"), QUrl::TolerantMode);
+        QString query = text(location, "SASKey");
+        if (query.startsWith(QLatin1Char('?')))
+            query.remove(0, 1);
+        url.setQuery(query, QUrl::TolerantMode);
+        urls.push_back(url);
+    }
+    return urls;
+}
+
+void ControlFilesReply::handleSuccess()
+{
+    m_controlFileUrls = parse(replybody::readAll(*this));
+}
+
+DownloadsServerReply::DownloadsServerReply(QNetworkReply* reply)
+    : NetworkReply(reply)
+{
+}
+
+std::vector<model::DownloadTestServer> DownloadsServerReply::parse(const QByteArray& body)
+{
+    std::vector<model::DownloadTestServer> servers;
+    for (const QJsonValue& element : array(replybody::topLevelObject(body), "servers")) {
+        const QJsonObject server = element.toObject();
+        if (server.isEmpty())
+            continue;
+        servers.emplace_back(number(server, "RegionID"), text(server, "LocationName"),
+                             text(server, "LocationURL"));
+    }
+    return servers;
+}
+
+void DownloadsServerReply::handleSuccess()
+{
+    m_servers = parse(replybody::readAll(*this));
+}
+
+DownloadsReply::DownloadsReply(QNetworkReply* reply)
+    : NetworkReply(reply)
+{
+}
+
+DownloadsReply::Result DownloadsReply::parse(const QByteArray& body)
+{
+    const std::optional<QJsonObject> object = replybody::topLevelObject(body);
+    Result result;
+    if (!object)
+        return result;
+    const QJsonValue list = object->value(QLatin1String("downloadedRides"));
+    result.hasList = list.isArray();
+    for (const QJsonValue& element : list.toArray()) {
+        const QJsonObject row = element.toObject();
+        result.preDownloads.emplace_back(number(row, "downloadedRideID"), number(row, "rideID"),
+                                         text(row, "rideName"), number(row, "videoFileID"),
+                                         number(row, "shared") > 0, text(row, "computerID"));
+    }
+    return result;
+}
+
+void DownloadsReply::handleSuccess()
+{
+    m_result = parse(replybody::readAll(*this));
+}
+
+VideoFileReply::VideoFileReply(VideoInformation requested, QNetworkReply* reply)
+    : NetworkReply(reply)
+    , m_requested(std::move(requested))
+{
+}
+
+VideoInformation VideoFileReply::parse(const QByteArray& body, const VideoInformation& requested)
+{
+    const QJsonArray files = array(replybody::topLevelObject(body), "videoFile");
+    if (files.isEmpty())
+        return {};
+    const QJsonObject file = files.first().toObject();
+    std::int32_t resolution = number(file, "resolution");
+    if (resolution <= 0 && requested.resolution() > 0)
+        resolution = requested.resolution();
+    const VideoInformation located = requested.withSource(
+        QUrl(text(file, "fileName")), resolution, QUrl(text(file, "HashFileURL")), number(file, "serverID"),
+        text(file, "LocationName"), hexKey(text(file, "encryption_key")));
+    qCDebug(lcNetwork) << "VideoFileReply" << located.locationName() << "res" << located.resolution();
+    return located;
+}
+
+void VideoFileReply::handleSuccess()
+{
+    m_videoInformation = parse(replybody::readAll(*this), m_requested);
+}
+
+ResumeRideReply::ResumeRideReply(const RealLifeVideo& route, QNetworkReply* reply)
+    : NetworkReply(reply)
+    , m_routeTotalDistance(route.totalDistance())
+{
+}
+
+ResumeRideReply::Result ResumeRideReply::parse(const QByteArray& body, double routeTotalDistance)
+{
+    const QJsonArray rides = array(replybody::topLevelObject(body), "Ride");
+    if (rides.isEmpty())
+        return {};
+    const QJsonObject ride = rides.first().toObject();
+    const bool completed = realNumber(ride, "fullride") > 0;
+    const double endDistance = realNumber(ride, "EndDistance", -1.0);
+    // A ride the service cannot place on the route (no end distance, or one before the
+    // start) has nothing to resume from.
+    if (completed || !(endDistance >= 0.0) || !(endDistance < routeTotalDistance - 100.0))
+        return {};
+    return {true, endDistance};
+}
+
+void ResumeRideReply::handleSuccess()
+{
+    m_result = parse(replybody::readAll(*this), m_routeTotalDistance);
+}
+
+PoiReply::PoiReply(QNetworkReply* reply)
+    : NetworkReply(reply)
+{
+}
+
+std::vector<model::PointOfInterest> PoiReply::parse(const QByteArray& body)
+{
+    std::vector<model::PointOfInterest> points;
+    for (const QJsonValue& element : array(replybody::topLevelObject(body), "poi")) {
+        const QJsonObject point = element.toObject();
+        if (point.isEmpty())
+            continue;
+        points.emplace_back(text(point, "type"), realNumber(point, "meterMarker"), text(point, "name"),
+                            text(point, "description"), std::int64_t(number(point, "duration")));
+    }
+    return points;
+}
+
+void PoiReply::handleSuccess()
+{
+    m_pointsOfInterest = parse(replybody::readAll(*this));
+}
+
+} // namespace velorin::network
+
+#include "moc_cataloguereplies.cpp"
