@@ -65,9 +65,10 @@ void resetApiBaseOverride()
 } // namespace detail
 
 VelorinApiClient::VelorinApiClient(bool useStaging, VelorinSettings& settings, UserProfileProvider userProfile,
-                                   QObject* parent, const util::time::Clock& clock)
+                                   QObject* parent, const util::time::Clock& clock, QString apiKey)
     : QObject(parent)
     , m_useStaging(useStaging)
+    , m_apiKey(std::move(apiKey))
     , m_settings(&settings)
     , m_userProfile(std::move(userProfile))
     , m_networkAccessManager(new NetworkAccessManager(this, clock))
@@ -105,7 +106,7 @@ QUrl VelorinApiClient::urlForPath(const QString& path) const
 
 void VelorinApiClient::decorateRequest(QNetworkRequest& request) const
 {
-    request.setRawHeader(apiKeyHeaderName, apiKey().toLatin1());
+    request.setRawHeader(apiKeyHeaderName, m_apiKey.toLatin1());
     const services::FullUserProfile& profile = m_userProfile();
     // An expired token still goes out: the service's 401 starts the refresh.
     if (profile.isLoggedIn()) {
@@ -310,7 +311,7 @@ ControlFilesReply* VelorinApiClient::retrieveControlFileUrls(model::DownloadRegi
 {
     const QJsonObject body{
         {QStringLiteral("regionID"), model::enumToInt(downloadRegion)},
-        {QStringLiteral("api_key"), apiKey()},
+        {QStringLiteral("api_key"), m_apiKey},
     };
     return new ControlFilesReply(
         postJson(createRequest(QLatin1String(apipath::controlFiles)), QJsonDocument(body), standardTimeoutMs));
@@ -324,7 +325,7 @@ VideoFileReply* VelorinApiClient::retrieveVideoFilesForVideo(const VideoInformat
         {QStringLiteral("regionID"), model::enumToInt(downloadRegion)},
         {QStringLiteral("userID"), riderId()},
         {QStringLiteral("S3support"), 1},
-        {QStringLiteral("api_key"), apiKey()},
+        {QStringLiteral("api_key"), m_apiKey},
     };
     return new VideoFileReply(videoInformation, postJson(createRequest(QLatin1String(apipath::videoFiles)),
                                                          QJsonDocument(body), standardTimeoutMs));

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/downloadregion.h"
+#include "core/webendpoints.h"
 #include "model/course.h"
 #include "model/reallifevideo.h"
 #include "model/videoinformation.h"
@@ -40,8 +41,10 @@ public:
     // The variable whose value replaces both built-in bases, for a local or test service.
     static constexpr char overrideVariable[] = "VELORINOX_API_URL";
 
+    // The key is the build's; tests hand in a dummy one.
     VelorinApiClient(bool useStaging, VelorinSettings& settings, UserProfileProvider userProfile,
-                     QObject* parent = nullptr, const util::time::Clock& clock = util::time::currentClock());
+                     QObject* parent = nullptr, const util::time::Clock& clock = util::time::currentClock(),
+                     QString apiKey = network::apiKey());
     ~VelorinApiClient() override;
 
     // Without a trailing "/".
@@ -104,6 +107,8 @@ private:
     void discardWhenFinished(QNetworkReply* reply, bool warnOnFailure);
 
     bool m_useStaging = false;
+    // Secret: goes into headers and two bodies, never into a log line.
+    QString m_apiKey;
     VelorinSettings* m_settings = nullptr;
     UserProfileProvider m_userProfile;
     NetworkAccessManager* m_networkAccessManager = nullptr;

@@ -24,15 +24,21 @@ LogCapture::~LogCapture()
 
 void LogCapture::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    // Every open capture records the line (an outer one keeps a whole run), and the line
+    // goes on once, to the handler that was there before the outermost capture.
     LogCapture* capture = activeCapture.load();
-    if (!capture)
-        return;
-    {
-        QMutexLocker lock(&capture->m_mutex);
-        capture->m_entries.append({type, QString::fromLatin1(context.category), message});
+    QtMessageHandler previous = nullptr;
+    for (; capture; capture = capture->m_previousCapture) {
+        {
+            QMutexLocker lock(&capture->m_mutex);
+            capture->m_entries.append({type, QString::fromLatin1(context.category), message});
+        }
+        previous = capture->m_previousHandler;
+        if (previous != &LogCapture::handle)
+            break;
     }
-    if (capture->m_previousHandler)
-        capture->m_previousHandler(type, context, message);
+    if (previous && previous != &LogCapture::handle)
+        previous(type, context, message);
 }
 
 QList<LogCapture::Entry> LogCapture::entries() const

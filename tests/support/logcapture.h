@@ -10,7 +10,7 @@ namespace velorin::test {
 
 // Records every log line written while it exists, from any thread, and passes each
 // on to the handler that was installed before, so the test's own output still shows
-// them. Captures nest: the innermost one records.
+// them. Captures nest: each open one records.
 class LogCapture {
 public:
     struct Entry {
