@@ -8,7 +8,6 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QStringList>
-#include <QTimeZone>
 
 #include <cmath>
 #include <limits>
@@ -68,7 +67,7 @@ LoginToken parseLoginToken(const QString& text)
             qCWarning(lcConfig, "JWT parser error: %s", qUtf8Printable(error.errorString()));
         const std::int32_t expiry = wholeNumberOrZero(claims.value(QLatin1String("exp")));
         if (expiry > 0)
-            return LoginToken{text, QDateTime::fromSecsSinceEpoch(expiry, QTimeZone::utc())};
+            return LoginToken{text, QDateTime::fromSecsSinceEpoch(expiry, Qt::UTC)};
     }
     qCWarning(lcConfig) << "Unable to parse login token";
     return {};
