@@ -24,8 +24,6 @@ namespace {
 
 constexpr int standardTimeoutMs = 10000;
 constexpr int saveUserInformationTimeoutMs = 2000;
-constexpr int saveActivityMetaDataTimeoutMs = 5000;
-constexpr int retrieveActivityTimeoutMs = 25000;
 constexpr int noTimeout = 0;
 
 // The override is read once per process: a changed environment later in the run must
