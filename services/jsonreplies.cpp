@@ -8,11 +8,21 @@
 namespace velorin::network {
 
 namespace {
+constexpr char jsonWho[] = "JsonReply: unexpected response:";
+constexpr char homeWho[] = "HomeReply: unexpected response:";
+constexpr char postWho[] = "PostReply: unexpected response:";
+} // namespace
 
-// The top-level object; anything else is logged with the parser's own words, which for
-// an empty body say that nothing went wrong.
-QJsonObject objectOrWarn(const QByteArray& body, const char* who)
+JsonObjectReply::JsonObjectReply(QNetworkReply* reply, const char* key, const char* who)
+    : NetworkReply(reply)
+    , m_key(key)
+    , m_who(who)
 {
+}
+
+QJsonObject JsonObjectReply::parse(const QByteArray& body, const char* key, const char* who)
+{
+    // An empty body is no object either; the parser's words then say nothing went wrong.
     QJsonParseError error{};
     error.error = QJsonParseError::NoError;
     QJsonDocument document;
@@ -22,54 +32,43 @@ QJsonObject objectOrWarn(const QByteArray& body, const char* who)
         qCWarning(lcNetwork) << who << error.errorString();
         return {};
     }
-    return document.object();
+    const QJsonObject object = document.object();
+    return *key ? object.value(QLatin1String(key)).toObject() : object;
 }
 
-} // namespace
+void JsonObjectReply::handleSuccess()
+{
+    m_json = parse(replybody::readAll(*this), m_key, m_who);
+}
 
 JsonReply::JsonReply(QNetworkReply* reply)
-    : NetworkReply(reply)
+    : JsonObjectReply(reply, "", jsonWho)
 {
 }
 
 QJsonObject JsonReply::parse(const QByteArray& body)
 {
-    return objectOrWarn(body, "JsonReply: unexpected response:");
-}
-
-void JsonReply::handleSuccess()
-{
-    m_json = parse(replybody::readAll(*this));
+    return JsonObjectReply::parse(body, "", jsonWho);
 }
 
 HomeReply::HomeReply(QNetworkReply* reply)
-    : NetworkReply(reply)
+    : JsonObjectReply(reply, "home", homeWho)
 {
 }
 
 QJsonObject HomeReply::parse(const QByteArray& body)
 {
-    return objectOrWarn(body, "HomeReply: unexpected response:").value(QLatin1String("home")).toObject();
-}
-
-void HomeReply::handleSuccess()
-{
-    m_json = parse(replybody::readAll(*this));
+    return JsonObjectReply::parse(body, "home", homeWho);
 }
 
 PostReply::PostReply(QNetworkReply* reply)
-    : NetworkReply(reply)
+    : JsonObjectReply(reply, "post", postWho)
 {
 }
 
 QJsonObject PostReply::parse(const QByteArray& body)
 {
-    return objectOrWarn(body, "PostReply: unexpected response:").value(QLatin1String("post")).toObject();
-}
-
-void PostReply::handleSuccess()
-{
-    m_json = parse(replybody::readAll(*this));
+    return JsonObjectReply::parse(body, "post", postWho);
 }
 
 } // namespace velorin::network

@@ -7,53 +7,47 @@
 // Replies for callers that want nothing but the answer's JSON object.
 namespace velorin::network {
 
+// Keeps the answer's top-level object, or the object under one of its keys; an answer
+// that is no JSON object is logged and keeps the empty object.
+class JsonObjectReply : public NetworkReply {
+    Q_OBJECT
+public:
+    const QJsonObject& json() const { return m_json; }
+
+protected:
+    // An empty key keeps the whole object; who names the reply in the warning.
+    JsonObjectReply(QNetworkReply* reply, const char* key, const char* who);
+    static QJsonObject parse(const QByteArray& body, const char* key, const char* who);
+    void handleSuccess() override;
+
+private:
+    const char* m_key;
+    const char* m_who;
+    QJsonObject m_json;
+};
+
 // The whole top-level object.
-class JsonReply : public NetworkReply {
+class JsonReply : public JsonObjectReply {
     Q_OBJECT
 public:
     explicit JsonReply(QNetworkReply* reply);
-    const QJsonObject& json() const { return m_json; }
-
-    // An answer that is no JSON object is logged and gives the empty object.
     static QJsonObject parse(const QByteArray& body);
-
-protected:
-    void handleSuccess() override;
-
-private:
-    QJsonObject m_json;
 };
 
 // The object under "home".
-class HomeReply : public NetworkReply {
+class HomeReply : public JsonObjectReply {
     Q_OBJECT
 public:
     explicit HomeReply(QNetworkReply* reply);
-    const QJsonObject& json() const { return m_json; }
-
     static QJsonObject parse(const QByteArray& body);
-
-protected:
-    void handleSuccess() override;
-
-private:
-    QJsonObject m_json;
 };
 
 // The object under "post".
-class PostReply : public NetworkReply {
+class PostReply : public JsonObjectReply {
     Q_OBJECT
 public:
     explicit PostReply(QNetworkReply* reply);
-    const QJsonObject& json() const { return m_json; }
-
     static QJsonObject parse(const QByteArray& body);
-
-protected:
-    void handleSuccess() override;
-
-private:
-    QJsonObject m_json;
 };
 
 } // namespace velorin::network

@@ -71,7 +71,7 @@ VelorinApiClient::VelorinApiClient(bool useStaging, VelorinSettings& settings, U
     , m_userProfile(std::move(userProfile))
     , m_networkAccessManager(new NetworkAccessManager(this, clock))
 {
-    qCInfo(lcNetwork).noquote() << "Velorinox API endpoint:" << baseUrl();
+    qCInfo(lcNetwork).noquote() << "Velorinox API endpoint:" << urlForLog(QUrl(baseUrl()));
     if (!qEnvironmentVariable(overrideVariable).trimmed().isEmpty())
         qCWarning(lcNetwork) << "*** API ENDPOINT OVERRIDDEN by VELORINOX_API_URL -- this is NOT the"
                              << "normal endpoint. Unset the variable to return to default. ***";

@@ -365,22 +365,32 @@ void VelorinApiClientTest::overrideBase_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("base");
-    QTest::newRow("slash and blanks") << "  http://127.0.0.1:8080/  " << "http://127.0.0.1:8080";
-    QTest::newRow("double slash keeps one") << "http://127.0.0.1:8080//" << "http://127.0.0.1:8080/";
-    QTest::newRow("with a path") << "\thttp://127.0.0.1:8080/v2/\n" << "http://127.0.0.1:8080/v2";
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("slash and blanks") << "  http://127.0.0.1:8080/  " << "http://127.0.0.1:8080" << "http://127.0.0.1:8080";
+    QTest::newRow("double slash keeps one") << "http://127.0.0.1:8080//" << "http://127.0.0.1:8080/"
+                                            << "http://127.0.0.1:8080/";
+    QTest::newRow("with a path") << "\thttp://127.0.0.1:8080/v2/\n" << "http://127.0.0.1:8080/v2"
+                                 << "http://127.0.0.1:8080/v2";
+    QTest::newRow("credentials stay out of the log") << "http://ops:hunter2@127.0.0.1:8080/v2?token=abc"
+                                                     << "http://ops:hunter2@127.0.0.1:8080/v2?token=abc"
+                                                     << "http://127.0.0.1:8080/v2";
 }
 
 void VelorinApiClientTest::overrideBase()
 {
     QFETCH(QString, value);
     QFETCH(QString, base);
+    QFETCH(QString, logged);
     useOverride(value);
     LogCapture logs;
     auto client = makeClient();
     QCOMPARE(client->baseUrl(), base);
     QVERIFY(logs.contains(QtWarningMsg, QStringLiteral("velorinox.network"),
                           QStringLiteral("API ENDPOINT OVERRIDDEN by VELORINOX_API_URL")));
-    QVERIFY(logs.contains(QtInfoMsg, QStringLiteral("velorinox.network"), QStringLiteral("Velorinox API endpoint: ") + base));
+    QVERIFY(logs.contains(QtInfoMsg, QStringLiteral("velorinox.network"), QStringLiteral("Velorinox API endpoint: ") + logged));
+    for (const LogCapture::Entry& entry : logs.entries())
+        QVERIFY2(!entry.message.contains(QLatin1String("hunter2")) && !entry.message.contains(QLatin1String("token=")),
+                 qPrintable(entry.message));
 
     // Kept for the run: a later change of the environment is not seen.
     qputenv(VelorinApiClient::overrideVariable, "http://elsewhere.invalid");
