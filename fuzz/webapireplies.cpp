@@ -1,5 +1,6 @@
 // The web service's answers are outside input: every reply reader, the user object and
 // the login token. The first byte picks the reader, the rest is the body.
+#include "services/activitiesforridereply.h"
 #include "services/activityreplies.h"
 #include "services/cataloguereplies.h"
 #include "services/customcoursereplies.h"
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray body(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
     static const VideoInformation requested
         = VideoInformation::fromVideoFile(901, 1920, QStringLiteral("h264"), 30.0, 8000, 1000, 100);
-    switch (data[0] % 17) {
+    switch (data[0] % 18) {
     case 0: JsonReply::parse(body); break;
     case 1: HomeReply::parse(body); break;
     case 2: PostReply::parse(body); break;
@@ -39,6 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 14: ActivityStatsReply::parse(body); break;
     case 15: velorin::services::ApiUserProfile::fromJson(QJsonDocument::fromJson(body).object()); break;
     case 16: velorin::services::parseLoginToken(QString::fromUtf8(body)); break;
+    case 17: {
+        static const RealLifeVideo route;
+        ActivitiesForRideReply::parse(body, route, velorin::model::Course::part(0.0, 1000.0));
+        break;
+    }
     }
     return 0;
 }

@@ -24,6 +24,8 @@ namespace {
 
 constexpr int standardTimeoutMs = 10000;
 constexpr int saveUserInformationTimeoutMs = 2000;
+constexpr int saveActivityMetaDataTimeoutMs = 5000;
+constexpr int retrieveActivityTimeoutMs = 25000;
 constexpr int noTimeout = 0;
 
 // The override is read once per process: a changed environment later in the run must
@@ -254,6 +256,55 @@ void VelorinApiClient::watchActivityUpload(SaveActivityDataReply* reply)
     });
 }
 
+QJsonObject VelorinApiClient::activityMetaDataBody(const ActivityUploadMetaData& metaData,
+                                                   const ActivitySummary& summary)
+{
+    const ActivitySummaryMetrics& metrics = summary.metrics();
+    QJsonObject body{
+        {QStringLiteral("userID"), metaData.riderId},
+        {QStringLiteral("rideID"), summary.velorinoxRideId()},
+        {QStringLiteral("customCourseID"), metaData.courseId > 0 ? metaData.courseId : 0},
+        {QStringLiteral("activityLocalTime"), summary.startTime().toLocalTime().toString(Qt::ISODate)},
+        {QStringLiteral("rideRating"), metaData.rating},
+        {QStringLiteral("favoriteFlag"), metaData.favorite ? 1 : 0},
+        {QStringLiteral("eleCorrection"), metaData.elevationCorrectionPercentage},
+        {QStringLiteral("realPower"), !metaData.virtualPower && !metaData.fixedPower ? 1 : 0},
+        {QStringLiteral("rideTime"), qint64(summary.rideDuration() / 60)},
+        {QStringLiteral("rideTimeSec"), qint64(summary.rideDuration())},
+        {QStringLiteral("startDistance"), summary.startDistance()},
+        {QStringLiteral("rideDistance"), summary.endDistance()},
+        {QStringLiteral("fullRide"), int(summary.completionType())},
+        {QStringLiteral("manufacturerID"), metaData.trainerManufacturerId},
+        {QStringLiteral("productID"), metaData.trainerModelNumber},
+        {QStringLiteral("avgHR"), metrics.averageHeartRate()},
+        {QStringLiteral("avgPwr"), metrics.averagePower()},
+        {QStringLiteral("avgCad"), metrics.averageCadence()},
+        {QStringLiteral("maxHR"), metrics.maximumHeartRate()},
+        {QStringLiteral("maxPwr"), metrics.maximumPower()},
+        {QStringLiteral("maxCad"), metrics.maximumCadence()},
+        {QStringLiteral("eleGain"), metrics.elevationGain()},
+        {QStringLiteral("eleLoss"), metrics.elevationLoss()},
+        {QStringLiteral("weight"), metrics.riderWeight()},
+        // The service keeps the video's width under this name.
+        {QStringLiteral("videoCodec"), QString::number(metaData.resolution)},
+        {QStringLiteral("serverID"), metaData.serverId},
+    };
+    if (metaData.trainingSessionId > 0) {
+        body.insert(QStringLiteral("trainingSessionID"), metaData.trainingSessionId);
+        if (metaData.workoutSeconds > 0)
+            body.insert(QStringLiteral("workoutSec"), metaData.workoutSeconds);
+    }
+    return body;
+}
+
+SaveActivityMetaDataReply* VelorinApiClient::saveActivityMetaData(const ActivityUploadMetaData& activityMetaData,
+                                                                  const ActivitySummary& activitySummary)
+{
+    return new SaveActivityMetaDataReply(postJson(QNetworkRequest(urlForPath(QLatin1String(apipath::saveActivityMetaData))),
+                                                  QJsonDocument(activityMetaDataBody(activityMetaData, activitySummary)),
+                                                  saveActivityMetaDataTimeoutMs));
+}
+
 SaveActivityDataReply* VelorinApiClient::saveActivityFile(int vlnxActivityId, const QString& fileName,
                                                           const QByteArray& tcxBytes)
 {
@@ -313,6 +364,28 @@ ControlFilesReply* VelorinApiClient::retrieveControlFileUrls(model::DownloadRegi
     };
     return new ControlFilesReply(
         postJson(createRequest(QLatin1String(apipath::controlFiles)), QJsonDocument(body), standardTimeoutMs));
+}
+
+ActivitiesForRideReply* VelorinApiClient::retrieveActivitiesForRide(const RealLifeVideo& rlv,
+                                                                   const model::Course& course, int userId)
+{
+    const QString path = course.id() > 0 ? QString::fromLatin1(apipath::customCourseActivities).arg(course.id())
+                                         : QString::fromLatin1(apipath::rideActivities).arg(rlv.id());
+    return new ActivitiesForRideReply(rlv, course,
+                                      get(createRequest(path + QStringLiteral("?userID=") + number(userId)),
+                                          standardTimeoutMs));
+}
+
+ActivityReply* VelorinApiClient::retrieveActivity(const ActivitySummary& summary)
+{
+    const QJsonObject body{
+        {QStringLiteral("activityID"), summary.velorinoxActivityId()},
+        {QStringLiteral("time_Data"), 1},
+        {QStringLiteral("dist_Data"), 1},
+        {QStringLiteral("pwr_Data"), 1},
+    };
+    return new ActivityReply(summary, postJson(createRequest(QLatin1String(apipath::activity)), QJsonDocument(body),
+                                               retrieveActivityTimeoutMs));
 }
 
 VideoFileReply* VelorinApiClient::retrieveVideoFilesForVideo(const VideoInformation& videoInformation,

@@ -6,7 +6,9 @@
 #include "model/course.h"
 #include "model/reallifevideo.h"
 #include "model/videoinformation.h"
+#include "services/activitiesforridereply.h"
 #include "services/activityreplies.h"
+#include "services/activityuploadmetadata.h"
 #include "services/cataloguereplies.h"
 #include "services/customcoursereplies.h"
 #include "services/userprofile.h"
@@ -70,6 +72,8 @@ public:
     // cut so that it and the processor name fit 50 characters.
     static QString operatingSystemText(const QString& prettyName, const QString& productType,
                                        const QString& productVersion, const QString& cpuArchitecture);
+    // The body of the activity save.
+    static QJsonObject activityMetaDataBody(const ActivityUploadMetaData& metaData, const ActivitySummary& summary);
 
 public slots:
     UserReply* login(const QString& email, const QString& subject);
@@ -79,10 +83,15 @@ public slots:
     DownloadsReply* requestPreDownloads();
     NetworkReply* addDownload(int videoFileId);
     NetworkReply* removeDownload(int downloadId);
+    SaveActivityMetaDataReply* saveActivityMetaData(const velorin::network::ActivityUploadMetaData& activityMetaData,
+                                                    const ActivitySummary& activitySummary);
     SaveActivityDataReply* saveActivityFile(int vlnxActivityId, const QString& fileName, const QByteArray& tcxBytes);
     SaveActivityDataReply* saveActivityFileFit(int vlnxActivityId, const QByteArray& fitBytes);
     DownloadsServerReply* retrieveDownloadServers();
     ControlFilesReply* retrieveControlFileUrls(velorin::model::DownloadRegion downloadRegion);
+    ActivitiesForRideReply* retrieveActivitiesForRide(const RealLifeVideo& rlv, const velorin::model::Course& course,
+                                                      int userId);
+    ActivityReply* retrieveActivity(const ActivitySummary& summary);
     VideoFileReply* retrieveVideoFilesForVideo(const VideoInformation& videoInformation,
                                               velorin::model::DownloadRegion downloadRegion);
     void logEvent(QJsonObject eventJson);

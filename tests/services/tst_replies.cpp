@@ -1,4 +1,5 @@
 #include "core/networkaccessmanager.h"
+#include "services/activitiesforridereply.h"
 #include "services/activityreplies.h"
 #include "services/cataloguereplies.h"
 #include "services/customcoursereplies.h"
@@ -59,6 +60,7 @@ private slots:
     void userReply();
     void activityTrace_data();
     void activityTrace();
+    void activitiesOfTheCourse();
     void savedActivityId_data();
     void savedActivityId();
     void replyObjectsReadTheirTransfer();
@@ -366,6 +368,41 @@ void RepliesTest::activityTrace()
         QCOMPARE(samples[2].power(), 300);
         QCOMPARE(samples[2].distanceTravelled(), 15.0);
     }
+}
+
+void RepliesTest::activitiesOfTheCourse()
+{
+    const RealLifeVideo ride = route(5000.0);
+    const Course whole(-1, QStringLiteral("Whole"), Course::WholeRoute, 0.0, 5000.0, false);
+    const QByteArray body = R"({"Activities":[
+        {"ActivityID":1,"userName":"Ann","userID":8,"activityLocalTime":"2026-05-04T07:08:09Z","rideTimeSec":-5,
+         "startDistance":0,"rideDistance":5000,"avgPwr":250.7,"weight":80},
+        {"ActivityID":2,"startDistance":10,"rideDistance":5010},
+        {"ActivityID":3,"startDistance":2,"rideDistance":4999,"rideTimeSec":3600},
+        {"ActivityID":4,"startDistance":0,"rideDistance":4000},
+        17]})";
+    const std::vector<ActivitySummary> activities = ActivitiesForRideReply::parse(body, ride, whole);
+    QCOMPARE(activities.size(), std::size_t(2));
+    const ActivitySummary& ann = activities[0];
+    QCOMPARE(ann.velorinoxActivityId(), 1);
+    QCOMPARE(ann.riderName(), QStringLiteral("Ann"));
+    QCOMPARE(ann.riderAccountId(), 8);
+    QCOMPARE(ann.startTime(), QDateTime(QDate(2026, 5, 4), QTime(7, 8, 9), Qt::UTC));
+    QCOMPARE(ann.startTime().timeSpec(), Qt::LocalTime);
+    QCOMPARE(ann.rideDuration(), 0);
+    QCOMPARE(ann.endDistance(), 5000.0);
+    QCOMPARE(ann.metrics().averagePower(), 250);
+    QCOMPARE(ann.metrics().averageWattsPerKg(), 250.0 / 80.0);
+    QCOMPARE(ann.metrics().averageCadence(), 0);
+    QCOMPARE(ann.velorinoxRideId(), 12);
+    QCOMPARE(ann.rideName(), QStringLiteral("Web route"));
+    QCOMPARE(ann.rideKind(), 1);
+    QCOMPARE(activities[1].velorinoxActivityId(), 3);
+    QCOMPARE(activities[1].rideDuration(), 3600);
+
+    // Another course of the same route keeps none of them.
+    QVERIFY(ActivitiesForRideReply::parse(body, ride, Course::part(1000.0, 2000.0)).empty());
+    QVERIFY(ActivitiesForRideReply::parse("[]", ride, whole).empty());
 }
 
 void RepliesTest::savedActivityId_data()

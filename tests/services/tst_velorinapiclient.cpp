@@ -77,6 +77,48 @@ struct SlotCase {
     int timeoutMs = 0;
 };
 
+ActivitySummary uploadedActivity()
+{
+    ActivitySummary summary;
+    summary.setVelorinoxActivityId(999)
+        .setVelorinoxRideId(123)
+        .setRideName(QStringLiteral("Web route"))
+        .setStartTime(QDateTime(QDate(2026, 5, 4), QTime(7, 8, 9), Qt::UTC))
+        .setRideDuration(119)
+        .setStartDistance(100.0)
+        .setDistanceRidden(900.5)
+        .setCompletionType(ActivitySummary::FULL_RIDE)
+        .setMetrics(ActivitySummaryMetrics(200, 85, 140, 400, 110, 170, 55.5, 40.25, 72.5));
+    return summary;
+}
+
+ActivityUploadMetaData uploadMetaData()
+{
+    ActivityUploadMetaData metaData;
+    metaData.riderId = 42;
+    metaData.courseId = -1;
+    metaData.favorite = true;
+    metaData.rating = 4;
+    metaData.elevationCorrectionPercentage = 50;
+    metaData.trainerManufacturerId = 89;
+    metaData.trainerModelNumber = 2875;
+    metaData.resolution = 1920;
+    metaData.serverId = 3;
+    metaData.workoutSeconds = 600;
+    return metaData;
+}
+
+QJsonObject uploadBody()
+{
+    return QJsonObject{{"userID", 42}, {"rideID", 123}, {"customCourseID", 0},
+                       {"activityLocalTime", QDateTime(QDate(2026, 5, 4), QTime(7, 8, 9), Qt::UTC).toLocalTime().toString(Qt::ISODate)},
+                       {"rideRating", 4}, {"favoriteFlag", 1}, {"eleCorrection", 50}, {"realPower", 1},
+                       {"rideTime", 1}, {"rideTimeSec", 119}, {"startDistance", 100.0}, {"rideDistance", 1000.5},
+                       {"fullRide", 1}, {"manufacturerID", 89}, {"productID", 2875}, {"avgHR", 140}, {"avgPwr", 200},
+                       {"avgCad", 85}, {"maxHR", 170}, {"maxPwr", 400}, {"maxCad", 110}, {"eleGain", 55.5},
+                       {"eleLoss", 40.25}, {"weight", 72.5}, {"videoCodec", "1920"}, {"serverID", 3}};
+}
+
 QHash<QString, SlotCase> slotCases(const QString& clientId)
 {
     const QString key = dummyKey;
@@ -100,6 +142,21 @@ QHash<QString, SlotCase> slotCases(const QString& clientId)
     cases[QStringLiteral("removeDownload")] = {
         [](VelorinApiClient& c) { return c.removeDownload(31); }, "POST", QStringLiteral("/api/download/31/delete"),
         true, {}, {}, 0};
+    cases[QStringLiteral("saveActivityMetaData")] = {
+        [](VelorinApiClient& c) { return c.saveActivityMetaData(uploadMetaData(), uploadedActivity()); }, "POST",
+        QStringLiteral("/api/user/ride/save"), false, {}, uploadBody(), 5000};
+    cases[QStringLiteral("retrieveActivitiesForRide")] = {
+        [](VelorinApiClient& c) {
+            return c.retrieveActivitiesForRide(route(123), Course::webCustom(7, QStringLiteral("C"), 0, 10, true), 42);
+        },
+        "GET", QStringLiteral("/api/customcourse/7/activities"), true, QStringLiteral("userID=42"), {}, 10000};
+    cases[QStringLiteral("retrieveActivitiesForRide of the route")] = {
+        [](VelorinApiClient& c) { return c.retrieveActivitiesForRide(route(123), Course::part(0, 10), 5); }, "GET",
+        QStringLiteral("/api/ride/123/activities"), true, QStringLiteral("userID=5"), {}, 10000};
+    cases[QStringLiteral("retrieveActivity")] = {
+        [](VelorinApiClient& c) { return c.retrieveActivity(uploadedActivity()); }, "POST",
+        QStringLiteral("/api/activity"), true, {},
+        QJsonObject{{"activityID", 999}, {"time_Data", 1}, {"dist_Data", 1}, {"pwr_Data", 1}}, 25000};
     cases[QStringLiteral("saveActivityFile")] = {
         [](VelorinApiClient& c) { return c.saveActivityFile(77, QStringLiteral("ride"), "<tcx/>"); }, "POST",
         QStringLiteral("/api/activity/save"), false, {}, {}, 0};
@@ -198,6 +255,8 @@ private slots:
     void operatingSystemText_data();
     void operatingSystemText();
     void siteUrlFollowsTheWebsite();
+    void activityBodyOptionalKeys_data();
+    void activityBodyOptionalKeys();
 
 private:
     std::unique_ptr<VelorinApiClient> makeClient();
@@ -590,6 +649,39 @@ void VelorinApiClientTest::siteUrlFollowsTheWebsite()
     QVERIFY(feedback.endsWith(QLatin1String("/feedback")));
     QVERIFY(!feedback.contains(QLatin1String("//feedback")));
     QVERIFY(feedback.startsWith(QString::fromUtf8(velorin::build::website).remove(QRegularExpression("/+$"))));
+}
+
+void VelorinApiClientTest::activityBodyOptionalKeys_data()
+{
+    QTest::addColumn<int>("courseId");
+    QTest::addColumn<int>("session");
+    QTest::addColumn<int>("workoutSeconds");
+    QTest::addColumn<bool>("virtualPower");
+    QTest::addColumn<QJsonObject>("changes");   // keys that differ from the plain body; null: absent
+    QTest::newRow("no session hides the workout") << -1 << 0 << 600 << false << QJsonObject();
+    QTest::newRow("session and workout") << -1 << 12 << 600 << false
+                                         << QJsonObject{{"trainingSessionID", 12}, {"workoutSec", 600}};
+    QTest::newRow("session without workout") << -1 << 12 << 0 << false << QJsonObject{{"trainingSessionID", 12}};
+    QTest::newRow("custom course") << 7 << 0 << 0 << false << QJsonObject{{"customCourseID", 7}};
+    QTest::newRow("virtual power") << 0 << 0 << 0 << true << QJsonObject{{"realPower", 0}};
+}
+
+void VelorinApiClientTest::activityBodyOptionalKeys()
+{
+    QFETCH(int, courseId);
+    QFETCH(int, session);
+    QFETCH(int, workoutSeconds);
+    QFETCH(bool, virtualPower);
+    QFETCH(QJsonObject, changes);
+    ActivityUploadMetaData metaData = uploadMetaData();
+    metaData.courseId = courseId;
+    metaData.trainingSessionId = session;
+    metaData.workoutSeconds = workoutSeconds;
+    metaData.virtualPower = virtualPower;
+    QJsonObject expected = uploadBody();
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        expected.insert(it.key(), it.value());
+    QCOMPARE(VelorinApiClient::activityMetaDataBody(metaData, uploadedActivity()), expected);
 }
 
 QTEST_GUILESS_MAIN(VelorinApiClientTest)
