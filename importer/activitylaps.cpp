@@ -1,15 +1,11 @@
 #include "importer/activitylaps.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace velorin::importer {
 
 using model::ActivitySample;
-
-std::int64_t ActivityLap::durationMs() const
-{
-    return std::max<std::int64_t>(0, end().timeMs() - first().timeMs());
-}
 
 double ActivityLap::distance() const
 {

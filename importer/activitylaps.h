@@ -3,7 +3,6 @@
 #include "model/activityfile.h"
 #include "model/activitysample.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace velorin::importer {
@@ -22,7 +21,6 @@ struct ActivityLap {
     const model::ActivitySample& first() const { return samples->front(); }
     // The sample the lap runs to.
     const model::ActivitySample& end() const { return next ? *next : samples->back(); }
-    std::int64_t durationMs() const;
     // In metres, never below 0.
     double distance() const;
     // The work done in the lap, each sample's power held until the following sample (the
