@@ -372,19 +372,16 @@ FitSummary FitFileWriter::summarize(const QDateTime& startTime, const std::vecto
 
 QByteArray FitFileWriter::encode(const ActivityFile& activity)
 {
-    std::size_t sampleCount = 0;
-    for (const ActivitySegment& segment : activity.segments())
-        sampleCount += segment.samples.size();
-    if (sampleCount == 0)
+    const std::vector<ActivitySample> samples = activity.allSamples();
+    if (samples.empty())
         return QByteArray();
 
-    const std::vector<ActivitySample> samples = activity.allSamples();
     const QDateTime& startTime = activity.startTime();
     const std::int64_t startMsecs = startTime.toMSecsSinceEpoch();
     const FitSummary summary = summarize(startTime, samples);
 
     QByteArray messages;
-    messages.reserve(static_cast<qsizetype>(sampleCount) * recordSize + 1024
+    messages.reserve(static_cast<qsizetype>(samples.size()) * recordSize + 1024
                      + static_cast<qsizetype>(activity.rrIntervals().size()) * 3);
 
     const auto fileId = fileIdFields(toFitTimestamp(startTime));
