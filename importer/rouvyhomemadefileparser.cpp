@@ -9,16 +9,6 @@
 
 namespace velorin::importer {
 
-namespace {
-
-// A missing or unreadable number, "nan" and "inf" among them, reads as 0.
-double numberAttribute(const QXmlStreamReader& reader, const QString& name)
-{
-    return numberAttributeCaseInsensitive(reader.attributes(), name).value_or(0.0);
-}
-
-} // namespace
-
 RouvyHomeMadeFileParser::RouvyHomeMadeFileParser(const std::vector<QUrl>& videoFiles,
                                                  VideoInformationFunction videoInformationReader, QObject* parent)
     : QObject(parent), m_videoFiles(videoFiles), m_videoInformationReader(std::move(videoInformationReader))

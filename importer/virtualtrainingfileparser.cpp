@@ -21,12 +21,6 @@ QString textAttribute(const QXmlStreamReader& reader, const QString& name)
     return attributeValueCaseInsensitive(reader.attributes(), name);
 }
 
-// A missing or unreadable number, "nan" and "inf" among them, reads as 0.
-double numberAttribute(const QXmlStreamReader& reader, const QString& name)
-{
-    return numberAttributeCaseInsensitive(reader.attributes(), name).value_or(0.0);
-}
-
 // Walks a list up to its own end tag, matched exactly; with another spelling the list
 // runs on to the end of the document. Every start tag of the item element is handed
 // to readItem.

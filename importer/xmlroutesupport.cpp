@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "core/numbertext.h"
+#include "importer/xmlhelpers.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -54,6 +55,11 @@ std::vector<ProfileEntry> profileEntriesFromAltitudes(const std::vector<Altitude
 std::optional<std::uint32_t> wholeFrameNumber(double frame)
 {
     return util::wholeNumber<std::uint32_t>(frame);
+}
+
+double numberAttribute(const QXmlStreamReader& reader, const QString& name)
+{
+    return numberAttributeCaseInsensitive(reader.attributes(), name).value_or(0.0);
 }
 
 QString readTextOrNull(QXmlStreamReader& reader)

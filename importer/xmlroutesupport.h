@@ -37,6 +37,10 @@ std::vector<ProfileEntry> profileEntriesFromAltitudes(const std::vector<Altitude
 // number or lies outside the frames a video can have.
 std::optional<std::uint32_t> wholeFrameNumber(double frame);
 
+// The attribute of that name, in any letter case, of the element the reader stands on,
+// read as a number; a missing or unreadable one, "nan" and "inf" among them, reads as 0.
+double numberAttribute(const QXmlStreamReader& reader, const QString& name);
+
 // The text of the element the reader stands on; an element without text reads as a
 // null text, as if it were absent.
 QString readTextOrNull(QXmlStreamReader& reader);
