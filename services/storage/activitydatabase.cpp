@@ -417,17 +417,13 @@ ActivitySummary ActivityDatabase::createSummary(const RealLifeVideo& route, cons
         .setRideKind(route.isWebRide() ? 1 : 0)
         .setCourseName(activity.description())
         .setStartDistance(activity.firstDistanceOnTrack())
-        .setDistanceRidden(activity.totalDistance())
         .setCompletionType(completion)
         .setStartTime(activity.startTime())
-        .setRideDuration(activity.duration() / 1000)
         .setActivityFilePath(filePath)
-        .setMetrics(ActivitySummaryMetrics(activity.averagePower(), activity.averageCadence(),
-                                           activity.averageHeartRate(), activity.maximumPower(),
-                                           activity.maximumCadence(), activity.maximumHeartRate(),
-                                           activity.totalAscent(), activity.totalDescent(), riderWeight))
+        // Only the rider's weight: duration, distance and figures come from the samples.
+        .setMetrics(ActivitySummaryMetrics(0, riderWeight))
         .setWorkoutName(workoutName);
-    return summary;
+    return summaryWithActivityFigures(summary, activity);
 }
 
 std::vector<ActivitySummary> ActivityDatabase::findActivitySummariesForRide(const RealLifeVideo& route) const
