@@ -1,6 +1,7 @@
 #include "ride/beepsound.h"
 
 #include "core/logging.h"
+#include "ride/beeps/wavelayout.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -12,10 +13,6 @@ namespace velorin::ride {
 
 namespace {
 
-constexpr qsizetype riffHeaderSize = 12;
-constexpr qsizetype chunkHeaderSize = 8;
-constexpr quint16 formatTagPcm = 1;
-constexpr quint16 formatTagExtensible = 65534;
 constexpr quint16 bitsPerSample = 16;
 constexpr int bytesPerSample = bitsPerSample / 8;
 
@@ -43,20 +40,20 @@ WaveFields walkChunks(const QByteArray& file)
 {
     WaveFields fields;
     const qsizetype size = file.size();
-    qsizetype position = riffHeaderSize;
-    while (size - position >= chunkHeaderSize) {
+    qsizetype position = wave::riffHeaderSize;
+    while (size - position >= wave::chunkHeaderSize) {
         const char* header = file.constData() + position;
         const QByteArrayView id(header, 4);
         const quint32 chunkSize = read32(header + 4);
-        const qsizetype dataStart = position + chunkHeaderSize;
+        const qsizetype dataStart = position + wave::chunkHeaderSize;
         if (chunkSize > quint64(size - dataStart))
             break;
         const char* data = file.constData() + dataStart;
-        if (id == "fmt " && chunkSize >= 16) {
-            fields.formatTag = read16(data);
-            fields.channels = read16(data + 2);
-            fields.sampleRate = read32(data + 4);
-            fields.bitsPerSample = read16(data + 14);
+        if (id == "fmt " && chunkSize >= wave::pcmFormatSize) {
+            fields.formatTag = read16(data + wave::formatTagOffset);
+            fields.channels = read16(data + wave::channelsOffset);
+            fields.sampleRate = read32(data + wave::sampleRateOffset);
+            fields.bitsPerSample = read16(data + wave::bitsPerSampleOffset);
         } else if (id == "data") {
             fields.data = file.mid(dataStart, qsizetype(chunkSize));
         }
@@ -76,13 +73,13 @@ std::optional<BeepSound> readWaveFile(const QString& path)
         return std::nullopt;
     }
     const QByteArray content = file.readAll();
-    if (content.size() < riffHeaderSize || !content.startsWith("RIFF") || content.mid(8, 4) != "WAVE") {
+    if (content.size() < wave::riffHeaderSize || !content.startsWith("RIFF") || content.mid(8, 4) != "WAVE") {
         qCWarning(lcQml) << "BEEP-SINK not a WAVE file" << path;
         return std::nullopt;
     }
 
     WaveFields fields = walkChunks(content);
-    const bool knownTag = fields.formatTag == formatTagPcm || fields.formatTag == formatTagExtensible;
+    const bool knownTag = fields.formatTag == wave::formatTagPcm || fields.formatTag == wave::formatTagExtensible;
     const qsizetype frameSize = qsizetype(fields.channels) * bytesPerSample;
     // A rate beyond what the audio format holds is as unplayable as a rate of 0.
     const bool playableRate = fields.sampleRate != 0 && fields.sampleRate <= quint32(std::numeric_limits<int>::max());

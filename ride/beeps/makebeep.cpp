@@ -5,6 +5,8 @@
 // The build runs it for the low and the high beep, so the sounds are made by us and can
 // be changed here in one place.
 
+#include "ride/beeps/wavelayout.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+namespace wave = velorin::ride::wave;
 
 constexpr std::uint32_t sampleRate = 48000;
 constexpr std::uint16_t channels = 2;
@@ -46,13 +50,14 @@ std::vector<char> sineWave(double frequency, std::uint32_t frames)
 {
     const std::uint32_t dataSize = frames * bytesPerFrame;
     std::vector<char> out;
-    out.reserve(44 + dataSize);
+    out.reserve(wave::pcmHeaderSize + dataSize);
     putTag(out, "RIFF");
-    put32(out, 36 + dataSize);
+    // The size counts what follows it: the whole file but the "RIFF" tag and the size itself.
+    put32(out, std::uint32_t(wave::pcmHeaderSize - wave::chunkHeaderSize) + dataSize);
     putTag(out, "WAVE");
     putTag(out, "fmt ");
-    put32(out, 16);
-    put16(out, 1); // PCM
+    put32(out, std::uint32_t(wave::pcmFormatSize));
+    put16(out, wave::formatTagPcm);
     put16(out, channels);
     put32(out, sampleRate);
     put32(out, sampleRate * bytesPerFrame);
