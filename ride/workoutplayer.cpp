@@ -22,6 +22,15 @@ DurationType secondsToTicks(std::int64_t seconds)
     return DurationType{seconds * ticksPerSecond};
 }
 
+// How far a time has come through a span of whole seconds; a span without length is
+// over the moment it starts.
+double fractionOf(DurationType time, std::int64_t spanSeconds)
+{
+    if (spanSeconds == 0)
+        return 1.0;
+    return (double(time.count()) / ticksPerMillisecond) / (double(spanSeconds) * 1000.0);
+}
+
 } // namespace
 
 WorkoutPlayer::WorkoutPlayer(const model::Workout& workout, int ftp, QObject* parent)
@@ -30,16 +39,16 @@ WorkoutPlayer::WorkoutPlayer(const model::Workout& workout, int ftp, QObject* pa
     , m_ftp(ftp)
     , m_intervalListModel(new WorkoutIntervalListModel(this))
 {
-    std::int64_t startMs = 0;
+    DurationType start{};
     std::int32_t number = 0;
     for (const model::Interval& interval : m_workout.intervals()) {
-        m_intervals.append({number++, startMs, interval});
-        startMs += interval.duration() * 1000;
+        m_intervals.append({number++, start, interval});
+        start += secondsToTicks(interval.duration());
     }
     // After the last interval the trainer rides a flat road.
-    m_intervals.append({number, startMs, model::Interval::slopeInterval(0, 0.0, 0)});
+    m_intervals.append({number, start, model::Interval::slopeInterval(0, 0.0, 0)});
 
-    m_workoutProgress.setValueBypassingBindings(progressAt(DurationType::zero()));
+    m_workoutProgress.setValueBypassingBindings(fractionOf(DurationType::zero(), m_workout.duration()));
 
     m_intervalListModel->setWorkout(m_workout);
     m_intervalListModel->setReferenceFtp(m_ftp);
@@ -75,23 +84,12 @@ DurationType WorkoutPlayer::intervalDurationToGo() const
 
 double WorkoutPlayer::ratioOfCurrentInterval() const
 {
-    const std::int64_t duration = currentEntry().interval.duration();
-    if (duration == 0)
-        return 1.0;
-    return (double(m_timeInInterval.count()) / ticksPerMillisecond) / (double(duration) * 1000.0);
+    return fractionOf(m_timeInInterval, currentEntry().interval.duration());
 }
 
 DurationType WorkoutPlayer::workoutDuration() const
 {
     return secondsToTicks(m_workout.duration());
-}
-
-// A workout without length is over the moment it starts.
-double WorkoutPlayer::progressAt(DurationType time) const
-{
-    if (m_workout.duration() == 0)
-        return 1.0;
-    return (double(time.count()) / ticksPerMillisecond) / (double(m_workout.duration()) * 1000.0);
 }
 
 void WorkoutPlayer::setActivityDuration(DurationType duration)
@@ -149,10 +147,10 @@ void WorkoutPlayer::step(DurationType time)
     } else {
         m_workoutTime = time;
         m_wholeSeconds = time.count() / ticksPerSecond;
-        m_workoutProgress = progressAt(time);
+        m_workoutProgress = fractionOf(time, m_workout.duration());
         updateMessage();
         moveCurrentIntervalOn();
-        m_timeInInterval = m_workoutTime - DurationType{currentEntry().startMs * ticksPerMillisecond};
+        m_timeInInterval = m_workoutTime - currentEntry().start;
         emit ratioOfCurrentIntervalChanged(ratioOfCurrentInterval());
         timeTaken = true;
     }
@@ -187,7 +185,7 @@ void WorkoutPlayer::step(DurationType time)
 void WorkoutPlayer::moveCurrentIntervalOn()
 {
     while (m_currentInterval + 1 < m_intervals.size()
-           && DurationType{m_intervals[m_currentInterval + 1].startMs * ticksPerMillisecond} <= m_workoutTime)
+           && m_intervals[m_currentInterval + 1].start <= m_workoutTime)
         ++m_currentInterval;
 }
 

@@ -91,14 +91,13 @@ signals:
 private:
     struct IntervalEntry {
         std::int32_t number = 0;
-        std::int64_t startMs = 0; // from the workout's start
+        util::time::DurationType start{}; // from the workout's start
         model::Interval interval;
     };
 
     const IntervalEntry& currentEntry() const { return m_intervals[m_currentInterval]; }
     bool atClosingEntry() const { return m_currentInterval == m_intervals.size() - 1; }
     util::time::DurationType workoutDuration() const;
-    double progressAt(util::time::DurationType time) const;
     void step(util::time::DurationType time);
     void moveCurrentIntervalOn();
     void updateMessage();
