@@ -23,14 +23,7 @@ public:
     const LiveServerSample& sample() const { return m_sample; }
 
     // Competitors compare by id alone.
-    friend bool operator==(const LiveCompetitorServerSample& a, const LiveCompetitorServerSample& b)
-    {
-        return a.m_competitor == b.m_competitor && a.m_sample == b.m_sample;
-    }
-    friend bool operator!=(const LiveCompetitorServerSample& a, const LiveCompetitorServerSample& b)
-    {
-        return !(a == b);
-    }
+    friend bool operator==(const LiveCompetitorServerSample&, const LiveCompetitorServerSample&) = default;
 
 private:
     Competitor m_competitor;
