@@ -57,7 +57,6 @@ using AddCompetitorEvent = PayloadEvent<AddCompetitorEventType, CompetitorFile>;
 using AddCompetitorRideFileEvent = PayloadEvent<AddCompetitorRideFileEventType, CompetitorSamples>;
 using RiderUpdateEvent = PayloadEvent<RiderUpdateEventType, RacePosition>;
 using AddPacerEvent = PayloadEvent<AddPacerEventType, int>;
-using RemovePacerEvent = PayloadEvent<RemovePacerEventType, bool>;
 using UpdatePacerEvent = PayloadEvent<UpdatePacerEventType, int>;
 using LiveCompetitorServerSamplesEvent
     = PayloadEvent<LiveCompetitorServerSamplesEventType, std::vector<model::LiveCompetitorServerSample>>;
@@ -154,7 +153,7 @@ void Race::updatePacerPower(int powerWatts)
 
 void Race::removePacer()
 {
-    QCoreApplication::postEvent(this, new RemovePacerEvent(true));
+    QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(RemovePacerEventType)));
 }
 
 bool Race::event(QEvent* event)
