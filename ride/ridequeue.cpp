@@ -1,5 +1,7 @@
 #include "ride/ridequeue.h"
 
+#include <functional>
+
 namespace velorin::ride {
 
 namespace {
@@ -9,15 +11,22 @@ double courseLength(const RideQueueEntry& entry)
     return entry.course.endDistance() - entry.course.startDistance();
 }
 
+// The sum of one measure over the entries from the first given one to the end.
+template <typename Measure>
+double sumFrom(const std::vector<RideQueueEntry>& entries, int first, Measure measure)
+{
+    double sum = 0.0;
+    for (int i = first; i < int(entries.size()); ++i)
+        sum += std::invoke(measure, entries[std::size_t(i)]);
+    return sum;
+}
+
 } // namespace
 
 RideQueue::RideQueue(std::vector<RideQueueEntry> entries, QObject* parent)
-    : QObject(parent), m_entries(std::move(entries))
+    : QObject(parent), m_entries(std::move(entries)), m_totalDistanceMeters(sumFrom(m_entries, 0, courseLength)),
+      m_totalElevationMeters(sumFrom(m_entries, 0, &RideQueueEntry::elevationGain))
 {
-    for (const auto& entry : m_entries) {
-        m_totalDistanceMeters += courseLength(entry);
-        m_totalElevationMeters += entry.elevationGain();
-    }
 }
 
 int RideQueue::humanCurrentPosition() const
@@ -49,18 +58,12 @@ std::optional<RideQueueEntry> RideQueue::nextEntry() const
 
 double RideQueue::remainingDistanceMeters() const
 {
-    double remaining = 0.0;
-    for (int i = m_currentIndex + 1; i < count(); ++i)
-        remaining += courseLength(m_entries[std::size_t(i)]);
-    return remaining;
+    return sumFrom(m_entries, m_currentIndex + 1, courseLength);
 }
 
 double RideQueue::remainingElevationMeters() const
 {
-    double remaining = 0.0;
-    for (int i = m_currentIndex + 1; i < count(); ++i)
-        remaining += m_entries[std::size_t(i)].elevationGain();
-    return remaining;
+    return sumFrom(m_entries, m_currentIndex + 1, &RideQueueEntry::elevationGain);
 }
 
 void RideQueue::advance()
