@@ -192,7 +192,7 @@ private:
 
 TimestampType secondsAfter(TimestampType t, double seconds)
 {
-    return t + fromMilliseconds(static_cast<std::int64_t>(seconds * 1000.0));
+    return t + racefixture::seconds(seconds);
 }
 
 } // namespace
