@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace velorin::video {
 
@@ -505,8 +506,6 @@ qint64 ProgressiveDownloadIODevice::readData(char* data, qint64 maxSize)
                         qCWarning(lcVideo).nospace() << "DIAG-READ unblocked seg=" << segment << " after " << waited
                                                      << "ms \u2014 the decoder was starved for this long";
                     }
-                    queueEnsureReadAhead(segment);
-                    return length;
                 }
                 queueEnsureReadAhead(segment);
                 return length;
@@ -625,14 +624,19 @@ void ProgressiveDownloadIODevice::ensureReadAheadNow(int fromSegment)
     }
     if (!wedgedLine.isEmpty())
         qCWarning(lcVideo).noquote() << wedgedLine;
-    if (fill != _lastEmittedFill) {
-        _lastEmittedFill = fill;
-        emitOnDeviceThread([this, fill] { emit downloadBufferFilledPercentageChanged(fill); });
-    }
+    emitFillIfChanged(fill);
     for (const int segment : std::as_const(toRequest))
         requestFromCache(segment);
     if (toRequest.size() >= maxConcurrent)
         queueEnsureReadAhead(fromSegment);
+}
+
+void ProgressiveDownloadIODevice::emitFillIfChanged(int fill)
+{
+    if (fill == _lastEmittedFill)
+        return;
+    _lastEmittedFill = fill;
+    emitOnDeviceThread([this, fill] { emit downloadBufferFilledPercentageChanged(fill); });
 }
 
 void ProgressiveDownloadIODevice::onTick()
@@ -644,21 +648,18 @@ void ProgressiveDownloadIODevice::onTick()
         QMutexLocker lock(&_mutex);
         _evictionAnchor = _playhead;
         const qint64 now = nowMs();
-        for (auto it = _lastActivity.cbegin(); it != _lastActivity.cend(); ++it) {
-            if (now - it.value() > unstickAfterMs)
+        for (auto it = _lastActivity.begin(); it != _lastActivity.end(); ++it) {
+            if (now - it.value() > unstickAfterMs) {
                 stuck.append(it.key());
+                // It stays in flight, fetched afresh from now on.
+                it.value() = now;
+            }
         }
         std::sort(stuck.begin(), stuck.end());
-        for (const int segment : std::as_const(stuck))
-            clearInFlightLocked(segment);
     }
     for (const int segment : std::as_const(stuck)) {
         qCWarning(lcVideo) << "ProgressiveDownloadIODevice: segment" << segment << "in-flight with NO BYTES for >"
                            << unstickAfterMs / 1000 << "s \u2014 un-sticking and re-fetching";
-        {
-            QMutexLocker lock(&_mutex);
-            addInFlightLocked(segment);
-        }
         requestFromCache(segment);
     }
     int playhead = 0;
@@ -820,8 +821,6 @@ void ProgressiveDownloadIODevice::onSegmentReady(int segment, const QByteArray& 
     if (bytes.isEmpty() || !acceptable) {
         // Nothing usable on disk: the server's copy replaces it once accepted.
         fetchFromCdn(segment);
-    } else if (_hashChecker->isEmpty()) {
-        acceptSegment(segment, bytes, 0, true);
     } else {
         verifySegmentAsync(segment, bytes, 0, true);
     }
@@ -848,38 +847,25 @@ void ProgressiveDownloadIODevice::onCdnReplyFinished(VideoSegmentDownloadReply* 
     const int segment = reply->segmentNumber();
     if (reply->hasFailed()) {
         const int status = reply->statusCode();
-        int previous = 0;
-        int count = 0;
-        bool exhausted = false;
-        bool permanent = false;
-        {
+        const bool forbidden = status == 403 || status == 404;
+        // Without an answer from the server the retries never run out.
+        const int limit = status > 0 ? httpErrorLimit : std::numeric_limits<int>::max();
+        const FailedFetch failure = countFailedFetch(segment, limit, forbidden);
+        const bool exhausted = failure.count >= limit;
+        if (exhausted && !forbidden) {
             QMutexLocker lock(&_mutex);
-            previous = _attempts.value(segment, 0);
-            count = previous + 1;
-            exhausted = status > 0 && count >= httpErrorLimit;
-            permanent = status == 403 || status == 404 || exhausted;
-            clearInFlightLocked(segment);
-            if (permanent) {
-                _attempts.insert(segment, count);
-                _failed.insert(segment);
-                if (exhausted && status != 403 && status != 404)
-                    _errorExhausted.insert(segment);
-                _segmentArrived.wakeAll();
-            }
+            _errorExhausted.insert(segment);
         }
-        if (permanent || previous == 0 || count % 10 == 0) {
-            const char* suffix = !permanent ? " transient -> retry in 1s"
-                : exhausted                 ? " PERMANENT (HTTP error retries exhausted)"
-                                            : " PERMANENT";
+        if (failure.isWorthLogging()) {
+            const char* suffix = !failure.permanent ? " transient -> retry in 1s"
+                : exhausted                         ? " PERMANENT (HTTP error retries exhausted)"
+                                                    : " PERMANENT";
             qCWarning(lcVideo).nospace() << "DIAG-SEG " << segment << " cdn-ERR status=" << status
-                                         << " attempt=" << count << suffix;
+                                         << " attempt=" << failure.count << suffix;
         }
         const qint64 ahead = bytesBufferedAhead();
         emitOnDeviceThread([this, ahead] { emit streamStats(0, ahead); });
-        if (permanent)
-            maybeEmitSourceReady();
-        else
-            scheduleRetry(segment, count);
+        endFailedFetch(segment, failure);
         return;
     }
     const QByteArray body = reply->bytes();
@@ -894,11 +880,7 @@ void ProgressiveDownloadIODevice::onCdnReplyFinished(VideoSegmentDownloadReply* 
         onValidationFailure(segment, QStringLiteral("BADSIZE bytes=%1 expected=%2").arg(body.size()).arg(expected));
         return;
     }
-    const int kbps = reply->downloadSpeedKbps();
-    if (_hashChecker->isEmpty())
-        acceptSegment(segment, body, kbps, false);
-    else
-        verifySegmentAsync(segment, body, kbps, false);
+    verifySegmentAsync(segment, body, reply->downloadSpeedKbps(), false);
 }
 
 void ProgressiveDownloadIODevice::onCdnReplyAbandoned(int segment, VideoSegmentDownloadReply* reply)
@@ -917,35 +899,44 @@ void ProgressiveDownloadIODevice::onCdnReplyAbandoned(int segment, VideoSegmentD
 
 void ProgressiveDownloadIODevice::onValidationFailure(int segment, const QString& reason)
 {
-    int previous = 0;
-    int count = 0;
-    bool permanent = false;
-    {
-        QMutexLocker lock(&_mutex);
-        previous = _attempts.value(segment, 0);
-        count = previous + 1;
-        permanent = count >= validationFailureLimit;
-        clearInFlightLocked(segment);
-        if (permanent) {
-            _attempts.insert(segment, count);
-            _failed.insert(segment);
-            _segmentArrived.wakeAll();
-        }
+    const FailedFetch failure = countFailedFetch(segment, validationFailureLimit);
+    if (failure.isWorthLogging()) {
+        qCWarning(lcVideo).nospace() << "DIAG-SEG " << segment << " cdn-" << reason << " attempt=" << failure.count
+                                     << (failure.permanent ? " PERMANENT (validation retries exhausted)"
+                                                           : " -> retry in 1s");
     }
-    if (permanent || previous == 0 || count % 10 == 0) {
-        qCWarning(lcVideo).nospace() << "DIAG-SEG " << segment << " cdn-" << reason << " attempt=" << count
-                                     << (permanent ? " PERMANENT (validation retries exhausted)" : " -> retry in 1s");
+    if (failure.permanent) {
+        util::logEntry(QStringLiteral("Video segment %1 failed validation after %2 attempts: %3")
+                           .arg(segment)
+                           .arg(failure.count)
+                           .arg(reason),
+                       0, 0, _videoInformation.videoFileId());
     }
-    if (!permanent) {
-        scheduleRetry(segment, count);
-        return;
+    endFailedFetch(segment, failure);
+}
+
+ProgressiveDownloadIODevice::FailedFetch
+ProgressiveDownloadIODevice::countFailedFetch(int segment, int limit, bool givesUpAtOnce)
+{
+    QMutexLocker lock(&_mutex);
+    FailedFetch failure;
+    failure.count = _attempts.value(segment, 0) + 1;
+    failure.permanent = givesUpAtOnce || failure.count >= limit;
+    clearInFlightLocked(segment);
+    if (failure.permanent) {
+        _attempts.insert(segment, failure.count);
+        _failed.insert(segment);
+        _segmentArrived.wakeAll();
     }
-    util::logEntry(QStringLiteral("Video segment %1 failed validation after %2 attempts: %3")
-                       .arg(segment)
-                       .arg(count)
-                       .arg(reason),
-                   0, 0, _videoInformation.videoFileId());
-    maybeEmitSourceReady();
+    return failure;
+}
+
+void ProgressiveDownloadIODevice::endFailedFetch(int segment, const FailedFetch& failure)
+{
+    if (failure.permanent)
+        maybeEmitSourceReady();
+    else
+        scheduleRetry(segment, failure.count);
 }
 
 void ProgressiveDownloadIODevice::scheduleRetry(int segment, int failedAttempts)
@@ -1015,10 +1006,7 @@ void ProgressiveDownloadIODevice::acceptSegment(int segment, const QByteArray& b
         clearAttempts(segment);
         rearmAfterRecovery();
     }
-    if (fill != _lastEmittedFill) {
-        _lastEmittedFill = fill;
-        emitOnDeviceThread([this, fill] { emit downloadBufferFilledPercentageChanged(fill); });
-    }
+    emitFillIfChanged(fill);
     if (!fromDisk) {
         const qint64 ahead = bytesBufferedAhead();
         emitOnDeviceThread([this, kbps, ahead] { emit streamStats(kbps, ahead); });
@@ -1092,7 +1080,6 @@ void ProgressiveDownloadIODevice::onStoredMetadataLoaded(const QByteArray& docum
         if (size > 0 && segmentCountFor(size) <= largestSegmentCount && _hashChecker->loadHashes(document))
             count = _hashChecker->hashCount();
         if (count > 0 && count == segmentCountFor(size)) {
-            _startedFromStored = true;
             _storedSize = size;
             _storedHashes = _hashChecker->hashes();
             qCInfo(lcVideo).nospace() << "ProgressiveDownloadIODevice: starting from the stored size " << size

@@ -139,6 +139,7 @@ private:
     void trackPlayheadLocked(int segment);
     void queueEnsureReadAhead(int fromSegment);
     void ensureReadAheadNow(int fromSegment);
+    void emitFillIfChanged(int fill);
     void onTick();
     void reportReadFailure(qint64 pos, const QString& reason);
     // Segment fetch, check and storage.
@@ -148,6 +149,18 @@ private:
     void onCdnReplyFinished(VideoSegmentDownloadReply* reply);
     void onCdnReplyAbandoned(int segment, VideoSegmentDownloadReply* reply);
     void onValidationFailure(int segment, const QString& reason);
+    // One more failed fetch of a segment, counted.
+    struct FailedFetch {
+        int count = 0;
+        bool permanent = false;
+        // The first failure, every tenth and the last are logged.
+        bool isWorthLogging() const { return permanent || count == 1 || count % 10 == 0; }
+    };
+    // Counts a failed fetch and takes the segment out of flight. At the limit, or at once
+    // when asked, the segment is failed for good and its waiting readers wake; otherwise
+    // the count is kept once endFailedFetch has armed the retry.
+    FailedFetch countFailedFetch(int segment, int limit, bool givesUpAtOnce = false);
+    void endFailedFetch(int segment, const FailedFetch& failure);
     void scheduleRetry(int segment, int failedAttempts = 0);
     void verifySegmentAsync(int segment, const QByteArray& bytes, int kbps, bool fromDisk);
     void acceptSegment(int segment, const QByteArray& bytes, int kbps, bool fromDisk);
@@ -194,7 +207,6 @@ private:
     bool _sourceReadyEmitted = false;
     qint64 _probedSize = 0;
     bool _metadataStored = false;
-    bool _startedFromStored = false;
     qint64 _storedSize = 0;
     QStringList _storedHashes;
     VideoSegmentHashChecker* _confirmHashChecker = nullptr;
