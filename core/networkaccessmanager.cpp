@@ -23,12 +23,6 @@ qint64 millisecondsOf(util::time::TimestampType timestamp)
     return util::time::toMilliseconds(timestamp.time_since_epoch());
 }
 
-QString errorName(QNetworkReply::NetworkError error)
-{
-    const char* key = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
-    return key ? QString::fromLatin1(key) : QString::number(int(error));
-}
-
 int httpStatus(const QNetworkReply* reply)
 {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -39,6 +33,12 @@ int httpStatus(const QNetworkReply* reply)
 QString urlForLog(const QUrl& url)
 {
     return url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+}
+
+QString networkErrorName(QNetworkReply::NetworkError error)
+{
+    const char* key = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+    return key ? QString::fromLatin1(key) : QString::number(int(error));
 }
 
 NetworkAccessManager::NetworkAccessManager(QObject* parent, const util::time::Clock& clock)
@@ -223,7 +223,7 @@ QByteArray NetworkAccessManager::readReplyData(QNetworkReply* reply)
         if (reply->error() == QNetworkReply::OperationCanceledError)
             qCDebug(lcNetwork) << "download of" << url << "cancelled due to timeout.";
         else
-            qCDebug(lcNetwork) << "network error" << errorName(reply->error())
+            qCDebug(lcNetwork) << "network error" << networkErrorName(reply->error())
                                << "occurred when trying to extract reply from" << url;
         return {};
     }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
@@ -13,7 +14,6 @@
 class QHttpMultiPart;
 class QJsonDocument;
 class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace velorin::network {
 
@@ -56,7 +56,6 @@ public:
     // On by default. A component that retries its own failures switches it off, so
     // that one failed request does not take its other requests in flight with it.
     void setRecreateOnReplyError(bool recreate) { m_recreateOnReplyError = recreate; }
-    bool recreatesOnReplyError() const { return m_recreateOnReplyError; }
 
     // The body of a successful reply (no error, status 200 to 399); empty otherwise.
     static QByteArray readReplyData(QNetworkReply* reply);
@@ -91,5 +90,9 @@ private:
 // The URL as it may appear in a log line: without its query, which can carry a
 // signature or a key, and without user information.
 QString urlForLog(const QUrl& url);
+
+// The framework's name of a network error ("ConnectionRefusedError"), or its number when
+// it has none, for log lines.
+QString networkErrorName(QNetworkReply::NetworkError error);
 
 } // namespace velorin::network

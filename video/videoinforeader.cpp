@@ -1,6 +1,7 @@
 #include "video/videoinforeader.h"
 
 #include "core/logging.h"
+#include "core/networkaccessmanager.h"
 #include "video/unreadablevideolist.h"
 
 #include <QFile>
@@ -19,11 +20,6 @@ extern "C" {
 namespace {
 
 const QString unknownCodec = QStringLiteral("UNKNOWN_CODEC");
-
-QString withoutQuery(const QUrl& url)
-{
-    return url.adjusted(QUrl::RemoveQuery).toString();
-}
 
 // The names earlier imports gave these codecs; they are kept in the route cache, so a
 // route read again must not come back with another name for the same video.
@@ -193,7 +189,8 @@ VideoInformation VideoInfoReader::readVideoInformation(const QUrl& videoUrl)
 
     const ContainerProbe probe = probeContainer(path);
     if (!probe.error.isEmpty()) {
-        qCWarning(lcImporter) << "VideoInfoReader: could not read" << withoutQuery(videoUrl) << "-" << probe.error;
+        qCWarning(lcImporter) << "VideoInfoReader: could not read" << velorin::network::urlForLog(videoUrl) << "-"
+                              << probe.error;
         m_unreadableVideos.addUnreadable(path, size, mtime);
         return bare;
     }

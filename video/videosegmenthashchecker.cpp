@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QMetaEnum>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -19,16 +18,6 @@
 #include <memory>
 
 namespace velorin::video {
-
-namespace {
-
-QString networkErrorName(QNetworkReply::NetworkError error)
-{
-    const char* key = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
-    return key ? QString::fromLatin1(key) : QString::number(int(error));
-}
-
-} // namespace
 
 VideoSegmentHashChecker::VideoSegmentHashChecker(network::NetworkAccessManager* network, QObject* parent,
                                                  const util::time::Clock& clock)
@@ -151,17 +140,15 @@ void VideoSegmentHashChecker::requestHashes(const QUrl& videoUrl, const QUrl& ha
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid()) {
             m_lastFailure = QStringLiteral("network error: %1").arg(reply->errorString());
-            qCDebug(lcVideo) << "Video hashes download error" << networkErrorName(reply->error());
+            qCDebug(lcVideo) << "Video hashes download error" << network::networkErrorName(reply->error());
         } else if (status.toInt() == 200) {
             const QByteArray body = reply->readAll();
-            if (reply->error() != QNetworkReply::NoError) {
-                m_lastFailure = QStringLiteral("HTTP 200 but the transfer did not finish (%1 bytes): %2")
-                                    .arg(body.size())
-                                    .arg(reply->errorString());
-            } else if (body.isEmpty()) {
-                m_lastFailure = QStringLiteral("HTTP 200 with an empty body");
-            }
-            if (reply->error() != QNetworkReply::NoError || body.isEmpty()) {
+            const bool broken = reply->error() != QNetworkReply::NoError;
+            if (broken || body.isEmpty()) {
+                m_lastFailure = broken ? QStringLiteral("HTTP 200 but the transfer did not finish (%1 bytes): %2")
+                                             .arg(body.size())
+                                             .arg(reply->errorString())
+                                       : QStringLiteral("HTTP 200 with an empty body");
                 qCWarning(lcVideo).noquote() << QStringLiteral("VideoSegmentHashChecker: ") + m_lastFailure
                         + QStringLiteral(" for ") + network::urlForLog(hashesUrl);
             } else if (handleHashDocument(body, videoUrl)) {
