@@ -3,18 +3,16 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
+#include "tests/video/segmentfixtures.h"
 #include "video/progressivedownloadiodevice.h"
 #include "video/videosegmentcache.h"
 #include "video/videosegmentdownloader.h"
 #include "video/videosegmenthashchecker.h"
 
 #include <QCryptographicHash>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +30,10 @@ using velorin::test::HttpRequestRecord;
 using velorin::test::LogCapture;
 using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
+using velorin::test::hashDocument;
+using velorin::test::requestedSegment;
+using velorin::test::segmentHashes;
+using velorin::test::videoBytes;
 using velorin::video::ProgressiveDownloadIODevice;
 using velorin::video::VideoSegmentCache;
 using velorin::video::VideoSegmentHashChecker;
@@ -44,42 +46,6 @@ constexpr int videoFileId = 4711;
 const QByteArray videoKey = QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f00112233445566778899aabbccddeeff");
 const QString videoCategory = QStringLiteral("velorinox.video");
 const QString dash = QStringLiteral("\u2014");
-
-QByteArray videoBytes(qint64 size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(seed);
-    const qint64 words = size / 4;
-    generator.fillRange(reinterpret_cast<quint32*>(bytes.data()), words);
-    for (qint64 i = words * 4; i < size; ++i)
-        bytes[i] = char(generator.bounded(256));
-    return bytes;
-}
-
-QStringList segmentHashes(const QByteArray& content)
-{
-    QStringList hashes;
-    for (qint64 offset = 0; offset < content.size(); offset += mebibyte)
-        hashes.append(VideoSegmentHashChecker::sha1Hex(content.mid(offset, mebibyte)));
-    return hashes;
-}
-
-QByteArray hashDocument(const QStringList& hashes)
-{
-    return QJsonDocument(QJsonObject{{QStringLiteral("hashes"), QJsonArray::fromStringList(hashes)}})
-        .toJson(QJsonDocument::Compact);
-}
-
-// The segment a range request asks for; -1 for the one-byte size probe.
-int requestedSegment(const HttpRequestRecord& request)
-{
-    const QByteArray range = request.header("range");
-    if (range == "bytes=0-0")
-        return -1;
-    static const QRegularExpression pattern(QStringLiteral("^bytes=(\\d+)-(\\d+)$"));
-    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(range));
-    return match.hasMatch() ? int(match.captured(1).toLongLong() / mebibyte) : -2;
-}
 
 // Reads a stretch of the device on a thread of its own, as the media framework's
 // demuxer does, in reads of a fixed size.

@@ -4,14 +4,11 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/tempenvironment.h"
 #include "tests/support/testvideos.h"
+#include "tests/video/segmentfixtures.h"
 #include "video/progressivedownloadiodevice.h"
-#include "video/videosegmenthashchecker.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -30,7 +27,6 @@ using velorin::test::FakeHttpServer;
 using velorin::test::HttpReply;
 using velorin::test::HttpRequestRecord;
 using velorin::video::ProgressiveDownloadIODevice;
-using velorin::video::VideoSegmentHashChecker;
 
 namespace {
 
@@ -130,14 +126,11 @@ void ProgressiveDownloadPlaybackTest::initTestCase()
         m_baseUrl = m_server->url(QString()).toString();
         m_server->route("GET", QStringLiteral("/videos/clip.mp4"), [this](const HttpRequestRecord& request) {
             HttpReply reply = HttpReply::file(m_content);
-            const QByteArray range = request.header("range");
-            if (range.startsWith("bytes=") && range != "bytes=0-0") {
-                const int segment = int(range.mid(6, range.indexOf('-') - 6).toLongLong() / mebibyte);
-                if (segment >= 0 && segment < int(m_segmentRequests.size()))
-                    ++m_segmentRequests[size_t(segment)];
-                if (segment == m_slowSegment)
-                    reply.delayMs = 2500;
-            }
+            const int segment = velorin::test::requestedSegment(request);
+            if (segment >= 0 && segment < int(m_segmentRequests.size()))
+                ++m_segmentRequests[size_t(segment)];
+            if (segment >= 0 && segment == m_slowSegment)
+                reply.delayMs = 2500;
             return reply;
         });
         m_server->route("GET", QStringLiteral("/hashes/clip.json"),
@@ -167,11 +160,7 @@ void ProgressiveDownloadPlaybackTest::serve(const QString& clip)
     QFile file(m_clips.filePath(clip));
     QVERIFY(file.open(QIODevice::ReadOnly));
     m_content = file.readAll();
-    QStringList hashes;
-    for (qint64 offset = 0; offset < m_content.size(); offset += mebibyte)
-        hashes.append(VideoSegmentHashChecker::sha1Hex(m_content.mid(offset, mebibyte)));
-    m_hashDocument = QJsonDocument(QJsonObject{{QStringLiteral("hashes"), QJsonArray::fromStringList(hashes)}})
-                         .toJson(QJsonDocument::Compact);
+    m_hashDocument = velorin::test::hashDocument(velorin::test::segmentHashes(m_content));
 }
 
 void ProgressiveDownloadPlaybackTest::playsThroughTheDeviceToTheEnd_data()

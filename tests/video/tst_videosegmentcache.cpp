@@ -1,18 +1,19 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/tempenvironment.h"
+#include "tests/video/segmentfixtures.h"
 #include "video/cryptfileiodevice.h"
 #include "video/videosegmentcache.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QLockFile>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
 #include <QThread>
 
+using velorin::test::videoBytes;
 using velorin::video::VideoSegmentCache;
 
 namespace {
@@ -35,15 +36,6 @@ QStringList capturedWarnings()
         }
     }
     return lines;
-}
-
-QByteArray segmentBytes(qint64 size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator{seed};
-    for (char& byte : bytes)
-        byte = char(generator.bounded(256));
-    return bytes;
 }
 
 VideoInformation video(const QUrl& url, const QByteArray& key = videoKey)
@@ -132,7 +124,7 @@ void VideoSegmentCacheTest::storesAndLoadsSegments()
     VideoSegmentCache* cache = makeCache();
     cache->initialize();
     QSignalSpy ready(cache, &VideoSegmentCache::segmentReady);
-    const QByteArray segment = segmentBytes(mebibyte, 7);
+    const QByteArray segment = videoBytes(mebibyte, 7);
     cache->storeSegment(7, segment);
 
     const QString file = VideoSegmentCache::cacheFolder() + "/videos/17/ride 1080.mp4_7.cache";
@@ -231,7 +223,7 @@ void VideoSegmentCacheTest::longPathsTakeTheHashedName()
     cache->initialize();
     cache->setVideoInformation(video(url));
     QSignalSpy ready(cache, &VideoSegmentCache::segmentReady);
-    const QByteArray segment = segmentBytes(5000, 3);
+    const QByteArray segment = videoBytes(5000, 3);
     cache->storeSegment(10, segment);
     QVERIFY(QFileInfo::exists(folder + "/" + hash + "_10.cache"));
     cache->requestSegment(10);
@@ -286,7 +278,7 @@ void VideoSegmentCacheTest::evictsLeastRecentlyUsedFirst()
     {
         VideoSegmentCache* writer = makeCache();
         writer->initialize();
-        writer->storeSegment(0, segmentBytes(1000, 1));
+        writer->storeSegment(0, videoBytes(1000, 1));
     }
     const QString segmentZero = folder + "/videos/17/ride 1080.mp4_0.cache";
     setModified(segmentZero, base.addSecs(60));
@@ -310,7 +302,7 @@ void VideoSegmentCacheTest::evictsLeastRecentlyUsedFirst()
     QCOMPARE(ready.at(0).at(1).toByteArray().size(), 1000);
 
     // 4 MiB more goes over: A goes, still over, so C goes next, and not segment 0.
-    cache->storeSegment(1, segmentBytes(4 * mebibyte, 2));
+    cache->storeSegment(1, videoBytes(4 * mebibyte, 2));
     const QString segmentOne = folder + "/videos/17/ride 1080.mp4_1.cache";
     QCOMPARE(cache->bookedPaths(), QStringList({folder + "/old/d.mp4_0.cache", segmentZero, segmentOne}));
     QVERIFY(!QFileInfo::exists(folder + "/old/a.mp4_0.cache"));
@@ -329,9 +321,9 @@ void VideoSegmentCacheTest::restoringASegmentCountsItOnce()
 {
     VideoSegmentCache* cache = makeCache();
     cache->initialize();
-    cache->storeSegment(0, segmentBytes(3000, 1));
-    cache->storeSegment(1, segmentBytes(2000, 2));
-    cache->storeSegment(0, segmentBytes(5000, 3));
+    cache->storeSegment(0, videoBytes(3000, 1));
+    cache->storeSegment(1, videoBytes(2000, 2));
+    cache->storeSegment(0, videoBytes(5000, 3));
     const QString folder = VideoSegmentCache::cacheFolder() + "/videos/17/";
     QCOMPARE(cache->bookedPaths(), QStringList({folder + "ride 1080.mp4_1.cache", folder + "ride 1080.mp4_0.cache"}));
     QCOMPARE(cache->totalBytes(),
@@ -344,12 +336,12 @@ void VideoSegmentCacheTest::failedWriteLeavesNothing()
         QSKIP("no /dev/full on this system");
     VideoSegmentCache* cache = makeCache();
     cache->initialize();
-    cache->storeSegment(0, segmentBytes(1000, 1));
+    cache->storeSegment(0, videoBytes(1000, 1));
     const qint64 before = cache->totalBytes();
     // A full disk under the segment's name.
     const QString path = cache->segmentFilePath(rideUrl, 1);
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
-    cache->storeSegment(1, segmentBytes(mebibyte, 2));
+    cache->storeSegment(1, videoBytes(mebibyte, 2));
     QVERIFY(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
     QCOMPARE(cache->totalBytes(), before);
     QCOMPARE(cache->bookedPaths().size(), 1);
@@ -368,7 +360,7 @@ void VideoSegmentCacheTest::lockHeldElsewhereSkipsEveryOperation()
     cache->initialize();
     QVERIFY(QFileInfo::exists(root + "/videoCache/old"));
     QSignalSpy ready(cache, &VideoSegmentCache::segmentReady);
-    cache->storeSegment(2, segmentBytes(1000, 1));
+    cache->storeSegment(2, videoBytes(1000, 1));
     cache->storeVideoMetadata(R"({"hashes":["ab"],"size":5})");
     cache->requestSegment(2);
     QCOMPARE(ready.count(), 1);
@@ -384,9 +376,9 @@ void VideoSegmentCacheTest::lockHeldElsewhereSkipsEveryOperation()
     other.unlock();
     cache->initialize();
     QVERIFY(!QFileInfo::exists(root + "/videoCache"));
-    cache->storeSegment(2, segmentBytes(1000, 1));
+    cache->storeSegment(2, videoBytes(1000, 1));
     cache->requestSegment(2);
-    QCOMPARE(ready.at(1).at(1).toByteArray(), segmentBytes(1000, 1));
+    QCOMPARE(ready.at(1).at(1).toByteArray(), videoBytes(1000, 1));
 }
 
 void VideoSegmentCacheTest::sidecarIsStoredBesideTheSegments()
@@ -443,7 +435,7 @@ void VideoSegmentCacheTest::runsOnItsOwnThread()
             [&answers](int segment, const QByteArray& bytes) { answers.append({segment, bytes}); });
     thread.start();
     QMetaObject::invokeMethod(cache, "initialize", Qt::QueuedConnection);
-    const QByteArray segment = segmentBytes(70000, 5);
+    const QByteArray segment = videoBytes(70000, 5);
     QMetaObject::invokeMethod(cache, "storeSegment", Qt::QueuedConnection, Q_ARG(int, 5), Q_ARG(QByteArray, segment));
     QMetaObject::invokeMethod(cache, "saveToDiskCache", Qt::QueuedConnection, Q_ARG(VideoInformation, video(rideUrl)),
                               Q_ARG(int, 6), Q_ARG(QByteArray, segment));

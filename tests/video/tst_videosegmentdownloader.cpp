@@ -2,12 +2,12 @@
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
+#include "tests/video/segmentfixtures.h"
 #include "video/videosegmentdownloader.h"
 
 #include <QCoreApplication>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,11 +30,7 @@ constexpr qint64 mebibyte = 1048576;
 
 QByteArray videoBytes(qint64 size)
 {
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator{17};
-    for (char& byte : bytes)
-        byte = char(generator.bounded(256));
-    return bytes;
+    return velorin::test::videoBytes(size, 17);
 }
 
 bool waitFor(velorin::network::NetworkReply* reply, int timeoutMs = 10000)

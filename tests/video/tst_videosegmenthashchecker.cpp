@@ -3,6 +3,7 @@
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
+#include "tests/video/segmentfixtures.h"
 #include "video/videosegmenthashchecker.h"
 
 #include <QFile>
@@ -23,18 +24,13 @@ using velorin::test::FakeHttpServer;
 using velorin::test::HttpReply;
 using velorin::test::LogCapture;
 using velorin::test::ManualClock;
+using velorin::test::hashDocument;
 using velorin::video::VideoSegmentHashChecker;
 namespace util = velorin::util;
 
 namespace {
 
 const QString videoCategory = QStringLiteral("velorinox.video");
-
-QByteArray hashDocument(const QStringList& hashes)
-{
-    return QJsonDocument(QJsonObject{{QStringLiteral("hashes"), QJsonArray::fromStringList(hashes)}})
-        .toJson(QJsonDocument::Compact);
-}
 
 QStringList someHashes(int count)
 {
