@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/numbertext.h"
+#include "sensors/rollingcounter.h"
 
 #include <cmath>
-#include <concepts>
 #include <cstdint>
 #include <optional>
 
@@ -12,13 +12,7 @@
 // by a conversion that cannot be undefined.
 namespace velorin::ant {
 
-// How far a rolling counter moved from older to newer, modulo the counter's width:
-// an 8-bit event count going from 250 to 4 moved by 10.
-template<std::unsigned_integral Counter>
-constexpr Counter rollingDifference(Counter newer, Counter older)
-{
-    return Counter(newer - older);
-}
+using sensor::rollingDifference;
 
 // A double as an int, rounded half away from zero; nothing when it is not finite or
 // the result lies outside int's range (a huge torque over a period of one tick).

@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "sensors/ble/gattuuids.h"
+#include "sensors/rollingcounter.h"
 
 #include <utility>
 
@@ -40,8 +41,9 @@ void BleCyclingSpeedCadenceSensor::parseMeasurement(const QByteArray& payload)
         const std::optional<RevolutionSample> previous = std::exchange(m_previousWheel, measurement->wheel);
         if (previous) {
             const std::uint32_t revolutionStep =
-                counterStep32(measurement->wheel->revolutions, previous->revolutions);
-            const std::uint16_t timeStep = counterStep16(measurement->wheel->eventTime, previous->eventTime);
+                sensor::rollingDifference(measurement->wheel->revolutions, previous->revolutions);
+            const std::uint16_t timeStep =
+                sensor::rollingDifference(measurement->wheel->eventTime, previous->eventTime);
             if (timeStep != 0) {
                 const std::optional<int> rpm = revolutionStep == 0 ? 0 : revolutionsPerMinute(revolutionStep, timeStep);
                 if (rpm)
@@ -55,8 +57,9 @@ void BleCyclingSpeedCadenceSensor::parseMeasurement(const QByteArray& payload)
     const std::optional<RevolutionSample> previous = std::exchange(m_previousCrank, measurement->crank);
     if (!previous)
         return;
-    const std::uint16_t revolutionStep = counterStep16(measurement->crank->revolutions, previous->revolutions);
-    const std::uint16_t timeStep = counterStep16(measurement->crank->eventTime, previous->eventTime);
+    const std::uint16_t revolutionStep =
+        sensor::rollingDifference<std::uint16_t>(measurement->crank->revolutions, previous->revolutions);
+    const std::uint16_t timeStep = sensor::rollingDifference(measurement->crank->eventTime, previous->eventTime);
     if (revolutionStep == 0) {
         if (timeStep != 0)
             emit cadenceRpmUpdated(0);

@@ -1,5 +1,7 @@
 #include "sensors/ble/crankcadence.h"
 
+#include "sensors/rollingcounter.h"
+
 #include <utility>
 
 namespace velorin::ble {
@@ -11,8 +13,9 @@ CrankCadence::Update CrankCadence::add(const RevolutionSample& crank, util::time
     if (!previous)
         return update;
 
-    const std::uint16_t revolutionStep = counterStep16(crank.revolutions, previous->revolutions);
-    const std::uint16_t timeStep = counterStep16(crank.eventTime, previous->eventTime);
+    const std::uint16_t revolutionStep
+        = sensor::rollingDifference<std::uint16_t>(crank.revolutions, previous->revolutions);
+    const std::uint16_t timeStep = sensor::rollingDifference(crank.eventTime, previous->eventTime);
     if (revolutionStep != 0) {
         if (timeStep != 0)
             update.cadence = revolutionsPerMinute(revolutionStep, timeStep);

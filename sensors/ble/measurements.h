@@ -48,16 +48,6 @@ std::optional<CyclingPowerMeasurement> parseCyclingPowerMeasurement(QByteArrayVi
 // Nothing when the payload is empty or announces wheel data it does not hold.
 std::optional<CscMeasurement> parseCscMeasurement(QByteArrayView payload);
 
-// Counters roll over at their width, so a step is taken modulo that width.
-constexpr std::uint16_t counterStep16(std::uint32_t later, std::uint32_t earlier)
-{
-    return std::uint16_t(later - earlier);
-}
-constexpr std::uint32_t counterStep32(std::uint32_t later, std::uint32_t earlier)
-{
-    return later - earlier;
-}
-
 // Revolutions per minute of a revolution step over an event-time step in 1/1024 s,
 // rounded half up. Nothing when no time passed, or when the rate does not fit an
 // int (a counter that jumped, not a turning wheel).

@@ -1,5 +1,6 @@
 #include "sensors/ble/crankcadence.h"
 #include "sensors/ble/measurements.h"
+#include "sensors/rollingcounter.h"
 
 #include <QTest>
 
@@ -155,11 +156,13 @@ void MeasurementsTest::cscMeasurement()
 
 void MeasurementsTest::counterStepsRollOver()
 {
-    QCOMPARE(counterStep16(1, 65535), 2);
-    QCOMPARE(counterStep16(464, 65000), 1000);
-    QCOMPARE(counterStep16(7, 7), 0);
-    QCOMPARE(counterStep32(0, 0xffffffffu), 1u);
-    QCOMPARE(counterStep32(5, 3), 2u);
+    using velorin::sensor::rollingDifference;
+    // The crank's 16-bit counter travels in a 32-bit field.
+    QCOMPARE(rollingDifference<std::uint16_t>(1u, 65535u), 2);
+    QCOMPARE(rollingDifference<std::uint16_t>(464u, 65000u), 1000);
+    QCOMPARE(rollingDifference<std::uint16_t>(7u, 7u), 0);
+    QCOMPARE(rollingDifference(0u, 0xffffffffu), 1u);
+    QCOMPARE(rollingDifference(5u, 3u), 2u);
 }
 
 void MeasurementsTest::revolutionsPerMinute_data()
