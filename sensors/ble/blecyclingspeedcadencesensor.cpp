@@ -37,6 +37,8 @@ void BleCyclingSpeedCadenceSensor::parseMeasurement(const QByteArray& payload)
     if (!measurement)
         return;
 
+    // A standing wheel or crank whose event time moved gives 0 rpm; one whose event
+    // time stood still gives nothing.
     if (measurement->wheel) {
         const std::optional<RevolutionSample> previous = std::exchange(m_previousWheel, measurement->wheel);
         if (previous) {
@@ -44,11 +46,8 @@ void BleCyclingSpeedCadenceSensor::parseMeasurement(const QByteArray& payload)
                 sensor::rollingDifference(measurement->wheel->revolutions, previous->revolutions);
             const std::uint16_t timeStep =
                 sensor::rollingDifference(measurement->wheel->eventTime, previous->eventTime);
-            if (timeStep != 0) {
-                const std::optional<int> rpm = revolutionStep == 0 ? 0 : revolutionsPerMinute(revolutionStep, timeStep);
-                if (rpm)
-                    emit wheelRpmUpdated(*rpm);
-            }
+            if (const std::optional<int> rpm = revolutionsPerMinute(revolutionStep, timeStep))
+                emit wheelRpmUpdated(*rpm);
         }
     }
 
@@ -60,16 +59,10 @@ void BleCyclingSpeedCadenceSensor::parseMeasurement(const QByteArray& payload)
     const std::uint16_t revolutionStep =
         sensor::rollingDifference<std::uint16_t>(measurement->crank->revolutions, previous->revolutions);
     const std::uint16_t timeStep = sensor::rollingDifference(measurement->crank->eventTime, previous->eventTime);
-    if (revolutionStep == 0) {
-        if (timeStep != 0)
-            emit cadenceRpmUpdated(0);
-        return;
-    }
-    if (timeStep != 0) {
-        if (const std::optional<int> rpm = revolutionsPerMinute(revolutionStep, timeStep))
-            emit cadenceRpmUpdated(*rpm);
-    }
-    m_coastTimer->start();
+    if (const std::optional<int> rpm = revolutionsPerMinute(revolutionStep, timeStep))
+        emit cadenceRpmUpdated(*rpm);
+    if (revolutionStep != 0)
+        m_coastTimer->start();
 }
 
 void BleCyclingSpeedCadenceSensor::onCoasting()

@@ -16,18 +16,15 @@ CrankCadence::Update CrankCadence::add(const RevolutionSample& crank, util::time
     const std::uint16_t revolutionStep
         = sensor::rollingDifference<std::uint16_t>(crank.revolutions, previous->revolutions);
     const std::uint16_t timeStep = sensor::rollingDifference(crank.eventTime, previous->eventTime);
+    // 0 when the event time moved without a revolution.
+    update.cadence = revolutionsPerMinute(revolutionStep, timeStep);
     if (revolutionStep != 0) {
-        if (timeStep != 0)
-            update.cadence = revolutionsPerMinute(revolutionStep, timeStep);
         restartCoasting(steadyNow);
         return update;
     }
 
-    if (timeStep != 0)
-        update.cadence = 0;
     if (!m_coastStart) {
-        m_coastStart = steadyNow;
-        m_coastLogged = false;
+        restartCoasting(steadyNow);
     } else if (!m_coastLogged && steadyNow - *m_coastStart >= util::time::fromMilliseconds(coastingMs)) {
         m_coastLogged = true;
         update.coasting = true;
