@@ -26,7 +26,6 @@ void BleServiceProber::probe(const QBluetoothDeviceInfo& device)
 {
     releaseController();
     m_device = device;
-    m_probing = true;
     qCDebug(lcBle).noquote() << QStringLiteral("BLE-probe: connecting to %1 (%2)")
                                     .arg(device.name(), device.address().toString());
 
@@ -72,7 +71,7 @@ void BleServiceProber::onControllerError(QLowEnergyController::Error error)
 
 void BleServiceProber::onTimeout()
 {
-    if (!m_probing)
+    if (!m_controller)
         return;
     qCWarning(lcBle).noquote() << QStringLiteral("BLE-probe: timed out after %1 ms for %2")
                                       .arg(QString::number(probeTimeoutMs), m_device.name());
@@ -83,9 +82,8 @@ void BleServiceProber::onTimeout()
 
 bool BleServiceProber::finish()
 {
-    if (!m_probing)
+    if (!m_controller)
         return false;
-    m_probing = false;
     // Released before the signal, so a receiver may start the next probe at once.
     releaseController();
     return true;

@@ -44,10 +44,10 @@ private:
     bool finish();
 
     BleFactory& m_factory;
+    // The probe in progress; null between probes.
     GattController* m_controller = nullptr;
     util::time::Timer* m_connectTimer;
     QBluetoothDeviceInfo m_device;
-    bool m_probing = false;
 };
 
 } // namespace velorin::ble
