@@ -1,12 +1,14 @@
 #include "sensors/ble/gattuuids.h"
 
-#include <QString>
+#include "core/sensortables.h"
+
+#include <QUuid>
 
 namespace velorin::ble::uuids {
 
 QBluetoothUuid tacxFecService()
 {
-    static const QBluetoothUuid uuid(QStringLiteral("6e40fec1-b5a3-f393-e0a9-e50e24dcca9e"));
+    static const QBluetoothUuid uuid{QUuid(ble::fecServiceUuid)};
     return uuid;
 }
 
