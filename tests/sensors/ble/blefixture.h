@@ -49,11 +49,10 @@ struct BleSensorFixture {
         return sensor.isLinkUp() && device.isSubscribed(sensor.measurementUuid());
     }
 
-    // A measurement notification written as hex digits; true when it reached the sensor.
-    bool notify(const char* hex)
-    {
-        return device.notify(sensor.measurementUuid(), QByteArray::fromHex(hex)) == 1;
-    }
+    // A measurement notification; true when it reached the sensor.
+    bool send(const QByteArray& payload) { return device.notify(sensor.measurementUuid(), payload) == 1; }
+    // The same, written as hex digits.
+    bool notify(const char* hex) { return send(QByteArray::fromHex(hex)); }
 
     QString frameLogText() const
     {

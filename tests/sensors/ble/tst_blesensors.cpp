@@ -17,36 +17,29 @@ namespace {
 
 const QString category = QStringLiteral("velorinox.ble");
 
+// The low bytes of the value, little-endian.
+QByteArray littleEndian(quint32 value, int bytes)
+{
+    QByteArray payload;
+    for (int shift = 0; shift < 8 * bytes; shift += 8)
+        payload.append(char((value >> shift) & 0xff));
+    return payload;
+}
+
 // A power notification with crank data: power 250 W, revolutions, event time.
 QByteArray powerWithCrank(int revolutions, int eventTime)
 {
-    QByteArray payload = QByteArray::fromHex("2000fa00");
-    payload.append(char(revolutions & 0xff)).append(char((revolutions >> 8) & 0xff));
-    payload.append(char(eventTime & 0xff)).append(char((eventTime >> 8) & 0xff));
-    return payload;
+    return QByteArray::fromHex("2000fa00") + littleEndian(revolutions, 2) + littleEndian(eventTime, 2);
 }
 
 QByteArray crankOnly(int revolutions, int eventTime)
 {
-    QByteArray payload(1, char(0x02));
-    payload.append(char(revolutions & 0xff)).append(char((revolutions >> 8) & 0xff));
-    payload.append(char(eventTime & 0xff)).append(char((eventTime >> 8) & 0xff));
-    return payload;
+    return QByteArray(1, char(0x02)) + littleEndian(revolutions, 2) + littleEndian(eventTime, 2);
 }
 
 QByteArray wheelOnly(quint32 revolutions, int eventTime)
 {
-    QByteArray payload(1, char(0x01));
-    for (int shift = 0; shift < 32; shift += 8)
-        payload.append(char((revolutions >> shift) & 0xff));
-    payload.append(char(eventTime & 0xff)).append(char((eventTime >> 8) & 0xff));
-    return payload;
-}
-
-template <typename Sensor>
-bool send(BleSensorFixture<Sensor>& f, const QByteArray& payload)
-{
-    return f.device.notify(f.sensor.measurementUuid(), payload) == 1;
+    return QByteArray(1, char(0x01)) + littleEndian(revolutions, 4) + littleEndian(eventTime, 2);
 }
 
 } // namespace
@@ -127,10 +120,10 @@ void BleSensorsTest::powerCrankCountersRollOver()
     QSignalSpy cadence(&f.sensor, &BleCyclingPowerSensor::cadenceRpmUpdated);
     QVERIFY(f.linkUp());
 
-    QVERIFY(send(f, powerWithCrank(65535, 1000)));
-    QVERIFY(send(f, powerWithCrank(1, 2024)));
-    QVERIFY(send(f, powerWithCrank(2, 65000)));
-    QVERIFY(send(f, powerWithCrank(3, 464)));
+    QVERIFY(f.send(powerWithCrank(65535, 1000)));
+    QVERIFY(f.send(powerWithCrank(1, 2024)));
+    QVERIFY(f.send(powerWithCrank(2, 65000)));
+    QVERIFY(f.send(powerWithCrank(3, 464)));
     QCOMPARE(intsOf(cadence), (QList<int>{120, 1, 61}));
 }
 
@@ -141,11 +134,11 @@ void BleSensorsTest::powerCadenceThatDoesNotFitIsDropped()
     QSignalSpy cadence(&f.sensor, &BleCyclingPowerSensor::cadenceRpmUpdated);
     QVERIFY(f.linkUp());
 
-    QVERIFY(send(f, powerWithCrank(0, 100)));
-    QVERIFY(send(f, powerWithCrank(65535, 101)));
+    QVERIFY(f.send(powerWithCrank(0, 100)));
+    QVERIFY(f.send(powerWithCrank(65535, 101)));
     QCOMPARE(power.count(), 2);
     QCOMPARE(cadence.count(), 0);
-    QVERIFY(send(f, powerWithCrank(65536 + 1, 1125)));
+    QVERIFY(f.send(powerWithCrank(65536 + 1, 1125)));
     QCOMPARE(intsOf(cadence), QList<int>{120});
 }
 
@@ -156,30 +149,30 @@ void BleSensorsTest::powerCoastsOnlyWhileNotificationsArrive()
     QSignalSpy cadence(&f.sensor, &BleCyclingPowerSensor::cadenceRpmUpdated);
     QVERIFY(f.linkUp());
 
-    QVERIFY(send(f, powerWithCrank(10, 1024)));
-    QVERIFY(send(f, powerWithCrank(11, 2048)));
+    QVERIFY(f.send(powerWithCrank(10, 1024)));
+    QVERIFY(f.send(powerWithCrank(11, 2048)));
     QCOMPARE(intsOf(cadence), QList<int>{60});
 
     // The meter repeats its last crank event while the rider coasts.
     for (int second = 1; second <= 8; ++second) {
         f.clock.advanceMs(1000);
-        QVERIFY(send(f, powerWithCrank(11, 2048)));
+        QVERIFY(f.send(powerWithCrank(11, 2048)));
     }
     QCOMPARE(intsOf(cadence), (QList<int>{60, 0}));
     QCOMPARE(log.count(QtInfoMsg, category, QStringLiteral("BLE-Power: crank unchanged for 3000 ms -> cadence 0 (coasting)")),
              1);
 
     // Turning again, then silence: no 0 without notifications.
-    QVERIFY(send(f, powerWithCrank(12, 3072)));
+    QVERIFY(f.send(powerWithCrank(12, 3072)));
     f.clock.advanceMs(60000);
     QCOMPARE(intsOf(cadence), (QList<int>{60, 0, 60}));
 
     // A new standstill gets its own verdict.
     for (int second = 1; second <= 4; ++second) {
-        QVERIFY(send(f, powerWithCrank(12, 3072)));
+        QVERIFY(f.send(powerWithCrank(12, 3072)));
         f.clock.advanceMs(1000);
     }
-    QVERIFY(send(f, powerWithCrank(12, 3072)));
+    QVERIFY(f.send(powerWithCrank(12, 3072)));
     QCOMPARE(intsOf(cadence), (QList<int>{60, 0, 60, 0}));
 }
 
@@ -188,14 +181,14 @@ void BleSensorsTest::firstSampleOfNewLinkIsOnlyStored()
     BleSensorFixture<BleCyclingPowerSensor> f;
     QSignalSpy cadence(&f.sensor, &BleCyclingPowerSensor::cadenceRpmUpdated);
     QVERIFY(f.linkUp());
-    QVERIFY(send(f, powerWithCrank(10, 1024)));
+    QVERIFY(f.send(powerWithCrank(10, 1024)));
 
     f.device.dropLink();
     f.clock.advanceMs(ble::BleLink::firstBackoffMs);
     QVERIFY(f.sensor.isLinkUp());
-    QVERIFY(send(f, powerWithCrank(40, 9000)));
+    QVERIFY(f.send(powerWithCrank(40, 9000)));
     QCOMPARE(cadence.count(), 0);
-    QVERIFY(send(f, powerWithCrank(41, 10024)));
+    QVERIFY(f.send(powerWithCrank(41, 10024)));
     QCOMPARE(intsOf(cadence), QList<int>{60});
 }
 
@@ -206,12 +199,12 @@ void BleSensorsTest::speedSensorReportsWheelRpm()
     QSignalSpy cadence(&f.sensor, &BleCyclingSpeedCadenceSensor::cadenceRpmUpdated);
     QVERIFY(f.linkUp());
 
-    QVERIFY(send(f, wheelOnly(0xffffffffu, 1024)));
-    QVERIFY(send(f, wheelOnly(0, 2048)));          // rolls over: 1 revolution in 1 s
-    QVERIFY(send(f, wheelOnly(0, 2048)));          // same event: nothing
-    QVERIFY(send(f, wheelOnly(0, 3072)));          // time moved, wheel did not: 0
-    QVERIFY(send(f, wheelOnly(100000000, 3073)));  // a jump over one tick does not fit
-    QVERIFY(send(f, wheelOnly(100000004, 5121)));  // 4 in 2 s
+    QVERIFY(f.send(wheelOnly(0xffffffffu, 1024)));
+    QVERIFY(f.send(wheelOnly(0, 2048)));          // rolls over: 1 revolution in 1 s
+    QVERIFY(f.send(wheelOnly(0, 2048)));          // same event: nothing
+    QVERIFY(f.send(wheelOnly(0, 3072)));          // time moved, wheel did not: 0
+    QVERIFY(f.send(wheelOnly(100000000, 3073)));  // a jump over one tick does not fit
+    QVERIFY(f.send(wheelOnly(100000004, 5121)));  // 4 in 2 s
     QVERIFY(f.notify("01" "0a000000" "00"));       // too short: ignored
     QCOMPARE(intsOf(wheel), (QList<int>{60, 0, 120}));
     QCOMPARE(cadence.count(), 0);
@@ -224,8 +217,8 @@ void BleSensorsTest::cadenceSensorCoastsByItsTimer()
     QSignalSpy cadence(&f.sensor, &BleCyclingSpeedCadenceSensor::cadenceRpmUpdated);
     QVERIFY(f.linkUp());
 
-    QVERIFY(send(f, crankOnly(65535, 64000)));
-    QVERIFY(send(f, crankOnly(1, 64000 + 1024 - 65536)));
+    QVERIFY(f.send(crankOnly(65535, 64000)));
+    QVERIFY(f.send(crankOnly(1, 64000 + 1024 - 65536)));
     QCOMPARE(intsOf(cadence), QList<int>{120});
 
     // The crank stops and the sensor goes quiet: one 0, three seconds after the last cadence.
@@ -238,13 +231,13 @@ void BleSensorsTest::cadenceSensorCoastsByItsTimer()
     QCOMPARE(cadence.count(), 2);
 
     // A revolution in the same event time restarts the watch without a cadence.
-    QVERIFY(send(f, crankOnly(2, 64000 + 1024 - 65536)));
+    QVERIFY(f.send(crankOnly(2, 64000 + 1024 - 65536)));
     QCOMPARE(cadence.count(), 2);
     f.clock.advanceMs(3000);
     QCOMPARE(intsOf(cadence), (QList<int>{120, 0, 0}));
 
     // The event time moves without a revolution: 0 at once.
-    QVERIFY(send(f, crankOnly(2, 2000)));
+    QVERIFY(f.send(crankOnly(2, 2000)));
     QCOMPARE(intsOf(cadence), (QList<int>{120, 0, 0, 0}));
 }
 
@@ -253,8 +246,8 @@ void BleSensorsTest::cadenceCoastTimerStopsWithANewAttempt()
     BleSensorFixture<BleCyclingSpeedCadenceSensor> f;
     QSignalSpy cadence(&f.sensor, &BleCyclingSpeedCadenceSensor::cadenceRpmUpdated);
     QVERIFY(f.linkUp());
-    QVERIFY(send(f, crankOnly(10, 1024)));
-    QVERIFY(send(f, crankOnly(11, 2048)));
+    QVERIFY(f.send(crankOnly(10, 1024)));
+    QVERIFY(f.send(crankOnly(11, 2048)));
     QCOMPARE(cadence.count(), 1);
 
     f.device.dropLink();
