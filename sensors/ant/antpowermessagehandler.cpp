@@ -89,10 +89,10 @@ void AntPowerMessageHandler::handleBroadcastMessage(const AntBroadcastMessage& m
         handlePowerOnlyPage(message, receiveTime);
         break;
     case wheelTorquePage:
-        handleWheelTorquePage(message, receiveTime);
+        handleTorquePage(m_lastWheelTorquePage, message, receiveTime);
         break;
     case crankTorquePage:
-        handleCrankTorquePage(message, receiveTime);
+        handleTorquePage(m_lastCrankTorquePage, message, receiveTime);
         break;
     case crankTorqueFrequencyPage:
         handleCtfPage(message, receiveTime);
@@ -140,36 +140,24 @@ void AntPowerMessageHandler::handlePowerOnlyPage(const AntBroadcastMessage& mess
     m_lastPowerOnlyPage = {message, receiveTime};
 }
 
-void AntPowerMessageHandler::handleWheelTorquePage(const AntBroadcastMessage& message,
-                                                   util::time::TimestampType receiveTime)
+void AntPowerMessageHandler::handleTorquePage(PowerPageRecord& lastPage, const AntBroadcastMessage& message,
+                                              util::time::TimestampType receiveTime)
 {
-    if (eventCountChanged(m_lastWheelTorquePage, message)) {
-        if (const auto revolutions = torqueRevolutions(m_lastWheelTorquePage.message, message)) {
-            if (message.byteAt(3) != notAvailable)
-                emit cadenceReceived(deviceNumber(), deviceType(), message.byteAt(3));
-            if (const auto power = roundedToInt(revolutions->powerWatts))
-                emit powerReceived(deviceNumber(), deviceType(), *power);
-        }
-    }
-    m_lastWheelTorquePage = {message, receiveTime};
-}
-
-void AntPowerMessageHandler::handleCrankTorquePage(const AntBroadcastMessage& message,
-                                                   util::time::TimestampType receiveTime)
-{
-    if (eventCountChanged(m_lastCrankTorquePage, message)) {
-        if (const auto revolutions = torqueRevolutions(m_lastCrankTorquePage.message, message)) {
-            // Without an instantaneous cadence the crank's own period gives it.
+    if (eventCountChanged(lastPage, message)) {
+        if (const auto revolutions = torqueRevolutions(lastPage.message, message)) {
+            // Without an instantaneous cadence the crank's own period gives it; a
+            // wheel's period is no cadence.
             const bool cadenceSent = message.byteAt(3) != notAvailable;
+            const bool crank = message.pageNumber() == crankTorquePage;
             if (cadenceSent)
                 emit cadenceReceived(deviceNumber(), deviceType(), message.byteAt(3));
-            else if (const auto cadence = roundedToInt(revolutions->revolutionsPerMinute))
+            else if (const auto cadence = roundedToInt(revolutions->revolutionsPerMinute); crank && cadence)
                 emit cadenceReceived(deviceNumber(), deviceType(), *cadence);
             if (const auto power = roundedToInt(revolutions->powerWatts))
                 emit powerReceived(deviceNumber(), deviceType(), *power);
         }
     }
-    m_lastCrankTorquePage = {message, receiveTime};
+    lastPage = {message, receiveTime};
 }
 
 void AntPowerMessageHandler::handleCtfPage(const AntBroadcastMessage& message, util::time::TimestampType receiveTime)

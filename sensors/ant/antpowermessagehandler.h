@@ -55,8 +55,9 @@ private:
     void forgetStalePages(util::time::TimestampType receiveTime);
     bool hasTorquePages() const;
     void handlePowerOnlyPage(const AntBroadcastMessage& message, util::time::TimestampType receiveTime);
-    void handleWheelTorquePage(const AntBroadcastMessage& message, util::time::TimestampType receiveTime);
-    void handleCrankTorquePage(const AntBroadcastMessage& message, util::time::TimestampType receiveTime);
+    // A wheel or crank torque page, differenced with the last page of its kind.
+    void handleTorquePage(PowerPageRecord& lastPage, const AntBroadcastMessage& message,
+                          util::time::TimestampType receiveTime);
     void handleCtfPage(const AntBroadcastMessage& message, util::time::TimestampType receiveTime);
     void handleCtfCalibration(std::uint16_t offset, util::time::TimestampType receiveTime);
     void evaluateCtfOffsetSamples(util::time::TimestampType receiveTime);

@@ -1,6 +1,7 @@
 #include "sensors/ant/antspeedandcadencemessagehandler.h"
 
 #include "core/logging.h"
+#include "core/numbertext.h"
 #include "sensors/ant/antarithmetic.h"
 #include "sensors/ant/antcommonpages.h"
 
@@ -103,7 +104,7 @@ void AntSpeedAndCadenceMessageHandler::emitWheelSpeed(const RevolutionEvent& pre
         return;
     // Wheel speed has no limit of its own, but 65535 revolutions in one tick do not
     // fit an int.
-    if (const auto wheelRpm = truncatedToInt(*rpm))
+    if (const auto wheelRpm = util::wholeNumber<int>(*rpm))
         emit wheelSpeedReceived(deviceNumber(), AntSensorType::Speed, *wheelRpm);
 }
 
