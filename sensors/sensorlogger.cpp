@@ -2,6 +2,7 @@
 
 #include "core/appidentity.h"
 #include "core/logging.h"
+#include "core/timeformat.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,7 +178,7 @@ void SensorLogger::writeLine(const QString& line)
 
 QString SensorLogger::timeStamp() const
 {
-    return util::time::toDateTime(m_clock.now()).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
+    return util::time::ticksToIsoDateTimeString(m_clock.now());
 }
 
 } // namespace velorin::sensor
