@@ -163,7 +163,7 @@ bool SensorLogger::shouldLog(const QString& source, FrameKind kind)
         throttle.lastLogged = now;
         return true;
     }
-    if (throttle.lastLogged && now - *throttle.lastLogged < util::time::fromMilliseconds(heartbeatMs))
+    if (now - throttle.lastLogged < util::time::fromMilliseconds(heartbeatMs))
         return false;
     throttle.lastLogged = now;
     return true;

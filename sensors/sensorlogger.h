@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 
 class QFile;
 
@@ -58,7 +57,8 @@ public:
 
 private:
     struct SourceThrottle {
-        std::optional<util::time::DurationType> lastLogged;
+        // Set by each of the first frames, so it is known once the throttle applies.
+        util::time::DurationType lastLogged{};
         int count = 0;
     };
     enum class OpenFailure { None, FolderMissing, FileUnopenable };

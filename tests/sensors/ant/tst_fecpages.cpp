@@ -1,5 +1,3 @@
-#include "antpagefixtures.h"
-
 #include "sensors/ant/antcommonpages.h"
 #include "sensors/ant/fecpages.h"
 #include "tests/support/logcapture.h"
@@ -16,7 +14,6 @@ using velorin::ant::FeCTrainerData;
 using velorin::model::RoadSurface;
 using velorin::model::crr;
 using velorin::test::LogCapture;
-using velorin::test::antPage;
 
 namespace {
 
