@@ -128,6 +128,19 @@ private:
     QStringList m_events;
 };
 
+// What a fresh handler of the channel signals for the pages, fed through a clock of
+// its own.
+template<std::derived_from<ant::AntMessageHandler> Handler>
+QStringList recordedEvents(const ant::ChannelId& channelId, const PageSteps& steps,
+                           HandlerRecorder::Requests requests = HandlerRecorder::Requests::Recorded)
+{
+    ManualClock clock;
+    Handler handler(channelId, nullptr, clock);
+    const HandlerRecorder recorder(handler, requests);
+    feed(handler, clock, steps);
+    return recorder.events();
+}
+
 } // namespace velorin::test
 
 Q_DECLARE_METATYPE(velorin::test::PageSteps)

@@ -7,12 +7,11 @@
 using velorin::ant::AntBroadcastMessage;
 using velorin::ant::AntHeartRateMessageHandler;
 using velorin::ant::ChannelId;
-using velorin::test::HandlerRecorder;
-using velorin::test::ManualClock;
 using velorin::test::PageSteps;
 using velorin::test::antPage;
 using velorin::test::highByte;
 using velorin::test::lowByte;
+using velorin::test::recordedEvents;
 
 namespace {
 
@@ -105,12 +104,8 @@ void AntHeartRateMessageHandlerTest::pageSequences()
     QFETCH(PageSteps, steps);
     QFETCH(QStringList, events);
 
-    ManualClock clock;
-    AntHeartRateMessageHandler handler(monitor, nullptr, clock);
-    const HandlerRecorder recorder(handler);
-    feed(handler, clock, steps);
     // The monitor is never asked for a page.
-    QCOMPARE(recorder.events(), events);
+    QCOMPARE(recordedEvents<AntHeartRateMessageHandler>(monitor, steps), events);
 }
 
 QTEST_GUILESS_MAIN(AntHeartRateMessageHandlerTest)

@@ -15,6 +15,7 @@ using velorin::test::PageSteps;
 using velorin::test::antPage;
 using velorin::test::highByte;
 using velorin::test::lowByte;
+using velorin::test::recordedEvents;
 
 namespace {
 
@@ -214,11 +215,7 @@ void AntPowerMessageHandlerTest::pageSequences()
     QFETCH(PageSteps, steps);
     QFETCH(QStringList, events);
 
-    ManualClock clock;
-    AntPowerMessageHandler handler(meter, nullptr, clock);
-    const HandlerRecorder recorder(handler, HandlerRecorder::Requests::Ignored);
-    feed(handler, clock, steps);
-    QCOMPARE(recorder.events(), events);
+    QCOMPARE(recordedEvents<AntPowerMessageHandler>(meter, steps, HandlerRecorder::Requests::Ignored), events);
 }
 
 void AntPowerMessageHandlerTest::ctfCalibration_data()

@@ -15,6 +15,7 @@ using velorin::test::PageSteps;
 using velorin::test::antPage;
 using velorin::test::highByte;
 using velorin::test::lowByte;
+using velorin::test::recordedEvents;
 
 namespace {
 
@@ -140,11 +141,7 @@ void AntSpeedAndCadenceMessageHandlerTest::pageSequences()
     QFETCH(PageSteps, steps);
     QFETCH(QStringList, events);
 
-    ManualClock clock;
-    AntSpeedAndCadenceMessageHandler handler(sensor, nullptr, clock);
-    const HandlerRecorder recorder(handler);
-    feed(handler, clock, steps);
-    QCOMPARE(recorder.events(), events);
+    QCOMPARE(recordedEvents<AntSpeedAndCadenceMessageHandler>(sensor, steps), events);
 }
 
 void AntSpeedAndCadenceMessageHandlerTest::tooHighCadenceIsLogged()
