@@ -4,17 +4,9 @@
 
 namespace velorin::network {
 
-namespace {
-
-std::int64_t wholeSeconds(const QJsonValue& value)
-{
-    const double seconds = value.toDouble();
-    if (!(seconds > -9.2e18 && seconds < 9.2e18))
-        return 0;
-    return std::int64_t(seconds);
-}
-
-} // namespace
+using replybody::number;
+using replybody::realNumber;
+using replybody::text;
 
 ActivitiesForRideReply::ActivitiesForRideReply(RealLifeVideo route, model::Course course, QNetworkReply* reply)
     : NetworkReply(reply)
@@ -26,24 +18,20 @@ ActivitiesForRideReply::ActivitiesForRideReply(RealLifeVideo route, model::Cours
 std::vector<ActivitySummary> ActivitiesForRideReply::parse(const QByteArray& body, const RealLifeVideo& route,
                                                            const model::Course& course)
 {
-    const std::optional<QJsonObject> object = replybody::topLevelObject(body);
-    if (!object)
-        return {};
     std::vector<ActivitySummary> activities;
-    for (const QJsonValue& element : object->value(QLatin1String("Activities")).toArray()) {
+    for (const QJsonValue& element : replybody::array(replybody::topLevelObject(body), "Activities")) {
         const QJsonObject activity = element.toObject();
-        const auto value = [&activity](const char* key) { return activity.value(QLatin1String(key)); };
-        const double startDistance = value("startDistance").toDouble();
-        const double endDistance = value("rideDistance").toDouble();
+        const double startDistance = realNumber(activity, "startDistance");
+        const double endDistance = realNumber(activity, "rideDistance");
         ActivitySummary summary;
-        summary.setVelorinoxActivityId(replybody::toInt(value("ActivityID")))
-            .setRiderName(value("userName").toString())
-            .setRiderAccountId(replybody::toInt(value("userID")))
-            .setStartTime(QDateTime::fromString(value("activityLocalTime").toString(), Qt::ISODate).toLocalTime())
-            .setRideDuration(wholeSeconds(value("rideTimeSec")))
+        summary.setVelorinoxActivityId(number(activity, "ActivityID"))
+            .setRiderName(text(activity, "userName"))
+            .setRiderAccountId(number(activity, "userID"))
+            .setStartTime(QDateTime::fromString(text(activity, "activityLocalTime"), Qt::ISODate).toLocalTime())
+            .setRideDuration(util::wholeNumber<std::int64_t>(realNumber(activity, "rideTimeSec")).value_or(0))
             .setStartDistance(startDistance)
             .setDistanceRidden(endDistance - startDistance)
-            .setMetrics(ActivitySummaryMetrics(replybody::toInt(value("avgPwr")), value("weight").toDouble()))
+            .setMetrics(ActivitySummaryMetrics(number(activity, "avgPwr"), realNumber(activity, "weight")))
             .setVelorinoxRideId(route.id())
             .setRideName(route.name())
             .setRideKind(1);

@@ -13,9 +13,7 @@ namespace {
 // A number cut towards zero; what no 64-bit integer can hold reads as 0.
 std::int64_t cutToInteger(double value)
 {
-    if (!(value > -9.2e18 && value < 9.2e18))
-        return 0;
-    return std::int64_t(value);
+    return util::wholeNumber<std::int64_t>(value).value_or(0);
 }
 
 double speedBetween(double distance, std::int64_t timeMs, double previousDistance, std::int64_t previousTimeMs)
@@ -41,9 +39,9 @@ std::vector<model::ActivitySample> ActivityReply::parse(const QByteArray& body, 
     const std::optional<QJsonObject> object = replybody::topLevelObject(body);
     if (!object)
         return {};
-    const QJsonArray times = object->value(QLatin1String("time_Data")).toArray();
-    const QJsonArray distances = object->value(QLatin1String("dist_Data")).toArray();
-    const QJsonArray powers = object->value(QLatin1String("pwr_Data")).toArray();
+    const QJsonArray times = replybody::array(*object, "time_Data");
+    const QJsonArray distances = replybody::array(*object, "dist_Data");
+    const QJsonArray powers = replybody::array(*object, "pwr_Data");
     const qsizetype count = std::min({times.size(), distances.size(), powers.size()});
 
     std::vector<model::ActivitySample> samples;
@@ -84,7 +82,7 @@ SaveActivityMetaDataReply::SaveActivityMetaDataReply(QNetworkReply* reply)
 int SaveActivityMetaDataReply::parse(const QByteArray& body)
 {
     const std::optional<QJsonObject> object = replybody::topLevelObject(body);
-    return object ? replybody::toInt(object->value(QLatin1String("ActivityID"))) : -1;
+    return object ? replybody::number(*object, "ActivityID") : -1;
 }
 
 void SaveActivityMetaDataReply::handleSuccess()

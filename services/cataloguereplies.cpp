@@ -3,32 +3,16 @@
 #include "core/logging.h"
 #include "services/replybody.h"
 
-#include <QJsonParseError>
 #include <QNetworkRequest>
 
 namespace velorin::network {
 
+using replybody::array;
+using replybody::number;
+using replybody::realNumber;
+using replybody::text;
+
 namespace {
-
-QString text(const QJsonObject& object, const char* key)
-{
-    return object.value(QLatin1String(key)).toString();
-}
-
-std::int32_t number(const QJsonObject& object, const char* key)
-{
-    return replybody::toInt(object.value(QLatin1String(key)));
-}
-
-double realNumber(const QJsonObject& object, const char* key, double fallback = 0.0)
-{
-    return object.value(QLatin1String(key)).toDouble(fallback);
-}
-
-QJsonArray array(const std::optional<QJsonObject>& object, const char* key)
-{
-    return object ? object->value(QLatin1String(key)).toArray() : QJsonArray();
-}
 
 // Pairs of hexadecimal digits of either case; anything else in the text is skipped.
 QByteArray hexKey(const QString& text)
@@ -70,12 +54,8 @@ ControlFilesReply::ControlFilesReply(QNetworkReply* reply)
 
 std::vector<QUrl> ControlFilesReply::parse(const QByteArray& body)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return {};
     std::vector<QUrl> urls;
-    for (const QJsonValue& element : document.object().value(QLatin1String("ControlFiles")).toArray()) {
+    for (const QJsonValue& element : array(replybody::topLevelObject(body), "ControlFiles")) {
         const QJsonObject location = element.toObject();
         if (location.isEmpty())
             continue;

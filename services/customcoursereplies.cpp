@@ -14,20 +14,16 @@ CustomCourseGetReply::CustomCourseGetReply(int rideId, QNetworkReply* reply)
 
 std::vector<model::Course> CustomCourseGetReply::parse(const QByteArray& body)
 {
-    const std::optional<QJsonObject> object = replybody::topLevelObject(body);
-    if (!object)
-        return {};
+    using namespace replybody;
     std::vector<model::Course> courses;
-    for (const QJsonValue& element : object->value(QLatin1String("Customcourses")).toArray()) {
+    for (const QJsonValue& element : array(topLevelObject(body), "Customcourses")) {
         if (!element.isObject())
             continue;
         const QJsonObject course = element.toObject();
-        courses.push_back(model::Course::webCustom(
-            replybody::toInt(course.value(QLatin1String("customCourseID"))),
-            course.value(QLatin1String("courseName")).toString(),
-            course.value(QLatin1String("startDistance")).toDouble(),
-            course.value(QLatin1String("endDistance")).toDouble(),
-            course.value(QLatin1String("private")).toDouble(0.0) == 1.0));
+        courses.push_back(model::Course::webCustom(number(course, "customCourseID"), text(course, "courseName"),
+                                                   realNumber(course, "startDistance"),
+                                                   realNumber(course, "endDistance"),
+                                                   realNumber(course, "private") == 1.0));
     }
     std::sort(courses.begin(), courses.end(), [](const model::Course& a, const model::Course& b) {
         if (a.isPrivate() != b.isPrivate())

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "core/networkreply.h"
+#include "core/numbertext.h"
 
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
 
-// What every reply reader of this room needs: the body of a finished transfer and the
-// top-level object of a JSON answer.
+// What every reply reader of this room needs: the body of a finished transfer, the
+// top-level object of a JSON answer and the readers of its fields.
 namespace velorin::network::replybody {
 
 // Everything that remains of the wrapped transfer's body.
@@ -36,12 +38,35 @@ inline std::optional<QJsonObject> topLevelObject(const QByteArray& body)
 // A JSON number cut towards zero to 32 bits; anything else (and anything out of range) is 0.
 inline std::int32_t toInt(const QJsonValue& value)
 {
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (!(number > -2147483649.0 && number < 2147483648.0))
-        return 0;
-    return std::int32_t(number);
+    return value.isDouble() ? util::wholeNumber<std::int32_t>(value.toDouble()).value_or(0) : 0;
+}
+
+// The readers of one field of a reply's object; a missing field or one of another type
+// reads as the empty value.
+inline QString text(const QJsonObject& object, const char* key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
+inline std::int32_t number(const QJsonObject& object, const char* key)
+{
+    return toInt(object.value(QLatin1String(key)));
+}
+
+inline double realNumber(const QJsonObject& object, const char* key, double fallback = 0.0)
+{
+    return object.value(QLatin1String(key)).toDouble(fallback);
+}
+
+inline QJsonArray array(const QJsonObject& object, const char* key)
+{
+    return object.value(QLatin1String(key)).toArray();
+}
+
+// The array under the key of an answer's top-level object; empty when there was no object.
+inline QJsonArray array(const std::optional<QJsonObject>& object, const char* key)
+{
+    return object ? array(*object, key) : QJsonArray();
 }
 
 } // namespace velorin::network::replybody

@@ -12,10 +12,7 @@ UserReply::UserReply(QNetworkReply* reply)
 
 services::ApiUserProfile UserReply::parse(const QByteArray& body)
 {
-    const std::optional<QJsonObject> object = replybody::topLevelObject(body);
-    if (!object)
-        return {};
-    const QJsonArray users = object->value(QLatin1String(accountkey::user)).toArray();
+    const QJsonArray users = replybody::array(replybody::topLevelObject(body), accountkey::user);
     if (users.isEmpty())
         return {};
     return services::ApiUserProfile::fromJson(users.first().toObject());
