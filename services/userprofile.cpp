@@ -2,6 +2,7 @@
 
 #include "core/errorreporting.h"
 #include "core/logging.h"
+#include "core/numbertext.h"
 #include "core/webendpoints.h"
 
 #include <QJsonDocument>
@@ -10,7 +11,6 @@
 #include <QStringList>
 
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace velorin::services {
@@ -21,14 +21,10 @@ namespace {
 // null are no whole numbers.
 std::optional<std::int32_t> wholeNumber(const QJsonValue& value)
 {
-    if (!value.isDouble())
-        return std::nullopt;
     const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number
-        || number < double(std::numeric_limits<std::int32_t>::min())
-        || number > double(std::numeric_limits<std::int32_t>::max()))
+    if (!value.isDouble() || std::trunc(number) != number)
         return std::nullopt;
-    return std::int32_t(number);
+    return util::wholeNumber<std::int32_t>(number);
 }
 
 std::int32_t wholeNumberOrZero(const QJsonValue& value)
