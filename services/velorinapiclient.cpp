@@ -16,6 +16,7 @@
 #include <QNetworkReply>
 #include <QSysInfo>
 
+#include <initializer_list>
 #include <optional>
 
 namespace velorin::network {
@@ -41,17 +42,26 @@ QString apiBaseOverride()
     return *keptOverride;
 }
 
-QString withoutTrailingSlash(QUrl url)
+QString withoutTrailingSlash(QString text)
 {
-    QString text = url.toString();
     if (text.endsWith(QLatin1Char('/')))
         text.chop(1);
     return text;
 }
 
-QString number(int value)
+// The path followed by "/<id>" for each id.
+QString pathWithIds(const char* path, std::initializer_list<int> ids)
 {
-    return QString::number(value);
+    QString text = QLatin1String(path);
+    for (const int id : ids)
+        text += QLatin1Char('/') + QString::number(id);
+    return text;
+}
+
+// The lists of one rider name the rider in the query.
+QString withUserQuery(const QString& path, int userId)
+{
+    return path + QStringLiteral("?userID=") + QString::number(userId);
 }
 
 } // namespace
@@ -84,12 +94,10 @@ VelorinApiClient::~VelorinApiClient() = default;
 
 QString VelorinApiClient::baseUrl() const
 {
-    QString base = apiBaseOverride();
+    const QString base = apiBaseOverride();
     if (base.isEmpty())
-        return withoutTrailingSlash(m_useStaging ? stagingApiBaseUrl() : productionApiBaseUrl());
-    if (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base;
+        return withoutTrailingSlash((m_useStaging ? stagingApiBaseUrl() : productionApiBaseUrl()).toString());
+    return withoutTrailingSlash(base);
 }
 
 QNetworkRequest VelorinApiClient::createRequest(const QString& path) const
@@ -102,6 +110,11 @@ QUrl VelorinApiClient::urlForPath(const QString& path) const
     QUrl url(baseUrl());
     url.setPath(path, QUrl::DecodedMode);
     return url;
+}
+
+QNetworkRequest VelorinApiClient::requestForPath(const QString& path) const
+{
+    return QNetworkRequest(urlForPath(path));
 }
 
 void VelorinApiClient::decorateRequest(QNetworkRequest& request) const
@@ -196,8 +209,7 @@ UserReply* VelorinApiClient::login(const QString& email, const QString& subject)
         {QStringLiteral("computerID"), m_settings->clientId()},
         {QStringLiteral("op_system"), operatingSystem},
     };
-    return new UserReply(
-        postJson(QNetworkRequest(urlForPath(QLatin1String(apipath::login))), QJsonDocument(body), standardTimeoutMs));
+    return new UserReply(postJson(requestForPath(apipath::login), QJsonDocument(body), standardTimeoutMs));
 }
 
 NetworkReply* VelorinApiClient::saveUserInformation(int userId, bool activitySharing)
@@ -206,14 +218,14 @@ NetworkReply* VelorinApiClient::saveUserInformation(int userId, bool activitySha
         {QStringLiteral("userID"), userId},
         {QStringLiteral("activity_sharing"), activitySharing ? 1 : 0},
     };
-    return new NetworkReply(postJson(QNetworkRequest(urlForPath(QLatin1String(apipath::saveUserInformation))),
-                                     QJsonDocument(body), saveUserInformationTimeoutMs));
+    return new NetworkReply(postJson(requestForPath(apipath::saveUserInformation), QJsonDocument(body),
+                                     saveUserInformationTimeoutMs));
 }
 
 WebRidesReply* VelorinApiClient::requestWebRides(QNetworkRequest::Attribute requestSequenceAttribute,
                                                  int requestSequenceNumber, int timeout)
 {
-    QNetworkRequest request(urlForPath(QLatin1String(apipath::rideSearch)));
+    QNetworkRequest request = requestForPath(apipath::rideSearch);
     request.setAttribute(requestSequenceAttribute, requestSequenceNumber);
     const QJsonObject body{
         {QStringLiteral("userID"), riderId()},
@@ -237,8 +249,7 @@ NetworkReply* VelorinApiClient::addDownload(int videoFileId)
         {QStringLiteral("videoFileID"), videoFileId},
         {QStringLiteral("videFileID"), videoFileId},
     };
-    return new NetworkReply(
-        postJson(QNetworkRequest(urlForPath(QLatin1String(apipath::addDownload))), QJsonDocument(body), noTimeout));
+    return new NetworkReply(postJson(requestForPath(apipath::addDownload), QJsonDocument(body), noTimeout));
 }
 
 NetworkReply* VelorinApiClient::removeDownload(int downloadId)
@@ -247,13 +258,15 @@ NetworkReply* VelorinApiClient::removeDownload(int downloadId)
         postBytes(createRequest(QString::fromLatin1(apipath::removeDownload).arg(downloadId)), {}, noTimeout));
 }
 
-void VelorinApiClient::watchActivityUpload(SaveActivityDataReply* reply)
+SaveActivityDataReply* VelorinApiClient::watchedActivityUpload(QNetworkReply* transfer)
 {
+    auto* reply = new SaveActivityDataReply(transfer);
     connect(reply, &NetworkReply::finished, this, [this, reply] {
         // A 304 is no saved activity.
         if (reply->reply() && reply->reply()->error() == QNetworkReply::NoError && reply->isSuccessStatus())
             emit activitySaved();
     });
+    return reply;
 }
 
 QJsonObject VelorinApiClient::activityMetaDataBody(const ActivityUploadMetaData& metaData,
@@ -300,7 +313,7 @@ QJsonObject VelorinApiClient::activityMetaDataBody(const ActivityUploadMetaData&
 SaveActivityMetaDataReply* VelorinApiClient::saveActivityMetaData(const ActivityUploadMetaData& activityMetaData,
                                                                   const ActivitySummary& activitySummary)
 {
-    return new SaveActivityMetaDataReply(postJson(QNetworkRequest(urlForPath(QLatin1String(apipath::saveActivityMetaData))),
+    return new SaveActivityMetaDataReply(postJson(requestForPath(apipath::saveActivityMetaData),
                                                   QJsonDocument(activityMetaDataBody(activityMetaData, activitySummary)),
                                                   saveActivityMetaDataTimeoutMs));
 }
@@ -308,11 +321,8 @@ SaveActivityMetaDataReply* VelorinApiClient::saveActivityMetaData(const Activity
 SaveActivityDataReply* VelorinApiClient::saveActivityFile(int vlnxActivityId, const QString& fileName,
                                                           const QByteArray& tcxBytes)
 {
-    if (tcxBytes.isEmpty()) {
-        auto* refused = new SaveActivityDataReply(nullptr);
-        watchActivityUpload(refused);
-        return refused;
-    }
+    if (tcxBytes.isEmpty())
+        return watchedActivityUpload(nullptr);
     auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
 
     QHttpPart filePart;
@@ -331,24 +341,16 @@ SaveActivityDataReply* VelorinApiClient::saveActivityFile(int vlnxActivityId, co
     idPart.setBody(QStringLiteral("\r\n%1").arg(vlnxActivityId).toUtf8());
     multiPart->append(idPart);
 
-    auto* reply = new SaveActivityDataReply(
-        postMultipart(QNetworkRequest(urlForPath(QLatin1String(apipath::saveActivityFile))), multiPart, noTimeout));
-    watchActivityUpload(reply);
-    return reply;
+    return watchedActivityUpload(postMultipart(requestForPath(apipath::saveActivityFile), multiPart, noTimeout));
 }
 
 SaveActivityDataReply* VelorinApiClient::saveActivityFileFit(int vlnxActivityId, const QByteArray& fitBytes)
 {
-    SaveActivityDataReply* reply = nullptr;
-    if (fitBytes.isEmpty()) {
-        reply = new SaveActivityDataReply(nullptr);
-    } else {
-        QNetworkRequest request(urlForPath(QString::fromLatin1(apipath::saveActivityFileFit).arg(vlnxActivityId)));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
-        reply = new SaveActivityDataReply(postBytes(request, fitBytes, noTimeout));
-    }
-    watchActivityUpload(reply);
-    return reply;
+    if (fitBytes.isEmpty())
+        return watchedActivityUpload(nullptr);
+    QNetworkRequest request = requestForPath(QString::fromLatin1(apipath::saveActivityFileFit).arg(vlnxActivityId));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    return watchedActivityUpload(postBytes(request, fitBytes, noTimeout));
 }
 
 DownloadsServerReply* VelorinApiClient::retrieveDownloadServers()
@@ -371,9 +373,7 @@ ActivitiesForRideReply* VelorinApiClient::retrieveActivitiesForRide(const RealLi
 {
     const QString path = course.id() > 0 ? QString::fromLatin1(apipath::customCourseActivities).arg(course.id())
                                          : QString::fromLatin1(apipath::rideActivities).arg(rlv.id());
-    return new ActivitiesForRideReply(rlv, course,
-                                      get(createRequest(path + QStringLiteral("?userID=") + number(userId)),
-                                          standardTimeoutMs));
+    return new ActivitiesForRideReply(rlv, course, get(createRequest(withUserQuery(path, userId)), standardTimeoutMs));
 }
 
 ActivityReply* VelorinApiClient::retrieveActivity(const ActivitySummary& summary)
@@ -433,8 +433,7 @@ void VelorinApiClient::logError(const QJsonObject& errorJson)
 
 CustomCourseGetReply* VelorinApiClient::requestCustomCourses(const RealLifeVideo& rlv)
 {
-    const QString path = QLatin1String(apipath::customCourses) + QLatin1Char('/') + number(rlv.id())
-        + QStringLiteral("?userID=") + number(riderId());
+    const QString path = withUserQuery(pathWithIds(apipath::customCourses, {rlv.id()}), riderId());
     return new CustomCourseGetReply(rlv.id(), get(createRequest(path), standardTimeoutMs));
 }
 
@@ -450,16 +449,14 @@ CustomCoursePostReply* VelorinApiClient::saveCustomCourse(const RealLifeVideo& r
 
 CustomCourseDeleteReply* VelorinApiClient::deleteCustomCourse(const model::Course& customCourse)
 {
-    const QString path = QLatin1String(apipath::customCourses) + QLatin1Char('/') + number(customCourse.id())
-        + QStringLiteral("/delete");
+    const QString path = pathWithIds(apipath::customCourses, {customCourse.id()}) + QStringLiteral("/delete");
     return new CustomCourseDeleteReply(customCourse, postBytes(createRequest(path), {}, standardTimeoutMs));
 }
 
 ResumeRideReply* VelorinApiClient::requestResumableRide(const RealLifeVideo& rlv)
 {
     // The route comes first, the rider second.
-    const QString path = QLatin1String(apipath::resumableRide) + QLatin1Char('/') + number(rlv.id())
-        + QLatin1Char('/') + number(riderId());
+    const QString path = pathWithIds(apipath::resumableRide, {rlv.id(), riderId()});
     return new ResumeRideReply(rlv, get(createRequest(path), standardTimeoutMs));
 }
 

@@ -111,7 +111,10 @@ signals:
 private:
     void decorateRequest(QNetworkRequest& request) const;
     int riderId() const;
-    void watchActivityUpload(SaveActivityDataReply* reply);
+    // The reply of an activity file upload (none when nothing went out); announces a saved activity.
+    SaveActivityDataReply* watchedActivityUpload(QNetworkReply* transfer);
+    // The base with its path replaced, as urlForPath().
+    QNetworkRequest requestForPath(const QString& path) const;
     // Reads and drops the answer of a send-and-forget request.
     void discardWhenFinished(QNetworkReply* reply, bool warnOnFailure);
 
