@@ -3,17 +3,18 @@
 #include "video/cryptfileiodevice.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const QString path = QDir::temp().filePath(QStringLiteral("fuzz-cryptfile-%1.cache")
-                                                          .arg(QCoreApplication::applicationPid()));
+    // The folder goes when the fuzzer ends, the file after every input.
+    static const QTemporaryDir folder;
+    static const QString path = QDir(folder.path()).filePath(QStringLiteral("segment.cache"));
     static const QByteArray key(32, '\x5a');
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     {
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         device.seek(plain.size() / 2);
         device.read(64);
     }
+    QFile::remove(path);
     // The same bytes as a bare ciphertext under a fixed IV.
     CryptFileIODevice::decryptAndVerify(input, key, QByteArray(16, '\x01'));
     return 0;

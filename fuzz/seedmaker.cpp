@@ -1,0 +1,397 @@
+// Writes the seed inputs of the fuzz targets whose formats our own writers make or
+// whose bytes are easier built than typed: recorded rides (FIT, TCX), RLV and PGMF
+// files, a control-file body, the parsed-route cache, encrypted segment files, zip
+// archives, deflate streams, ANT+ page sequences and Bluetooth notification streams.
+// A fuzzer that starts from a valid file reaches the deep parts of a reader at once
+// instead of spending its time on the first magic number.
+//
+//     velorinox_seedmaker <folder>        (fuzz/run passes fuzz/seeds)
+//
+// The text seeds beside them (replies, XML routes, workouts, time texts) are written by
+// hand after the tests' fixtures.
+#include "core/buildversion.h"
+#include "core/compression.h"
+#include "importer/fitfilewriter.h"
+#include "importer/reallifevideocache.h"
+#include "importer/ridefilewriter.h"
+#include "importer/trackbuilder.h"
+#include "importer/vlrtfileparser.h"
+#include "model/reallifevideo.h"
+#include "sensors/antmessages.h"
+#include "tests/importer/activityfixtures.h"
+#include "tests/importer/blockfilewriter.h"
+#include "tests/support/zipfixture.h"
+#include "video/cryptfileiodevice.h"
+#include "video/progressivedownloadiodevice.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cstdio>
+#include <initializer_list>
+
+namespace {
+
+QString g_root;
+int g_written = 0;
+bool g_failed = false;
+
+void seed(const char* target, const char* name, const QByteArray& bytes)
+{
+    const QDir folder(QStringLiteral("%1/%2").arg(g_root, QLatin1String(target)));
+    folder.mkpath(QStringLiteral("."));
+    QFile file(folder.filePath(QLatin1String(name)));
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "seedmaker: could not make %s/%s\n", target, name);
+        g_failed = true;
+        return;
+    }
+    ++g_written;
+}
+
+void missing(const char* what)
+{
+    std::fprintf(stderr, "seedmaker: could not make %s\n", what);
+    g_failed = true;
+}
+
+void appendLe16(QByteArray& bytes, quint16 value)
+{
+    char buffer[2];
+    qToLittleEndian(value, buffer);
+    bytes.append(buffer, 2);
+}
+
+void appendLe32(QByteArray& bytes, quint32 value)
+{
+    char buffer[4];
+    qToLittleEndian(value, buffer);
+    bytes.append(buffer, 4);
+}
+
+QByteArray bytesOf(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (int value : values)
+        bytes.append(char(value));
+    return bytes;
+}
+
+// ---- recorded rides ----
+
+void makeActivities()
+{
+    using namespace velorin::test;
+    using velorin::importer::FitFileWriter;
+    using velorin::importer::RideFileWriter;
+    const ActivityFile short_ = movingActivity({12});
+    const ActivityFile laps = movingActivity({8, 6}, {int(ActivitySegment::LOCATION), int(ActivitySegment::MANUAL)});
+    ActivityFile standing = activityOf({{standingSample(0), standingSample(1), referenceSample()}});
+    seed("fitfile", "moving.fit", FitFileWriter::encode(short_));
+    seed("fitfile", "laps.fit", FitFileWriter::encode(laps));
+    seed("fitfile", "standing.fit", FitFileWriter::encode(standing));
+    for (const auto& [name, activity] : {std::pair{"moving.tcx", &short_}, std::pair{"laps.tcx", &laps}}) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!RideFileWriter::writeTcx(*activity, &buffer))
+            missing(name);
+        seed("tcxfile", name, buffer.data());
+    }
+}
+
+// ---- routes ----
+
+void makeRouteFiles()
+{
+    const QByteArray pgmf =
+        BlockFileWriter::pgmf().pgmfGeneral(1).pgmfProgram({{500.0f, 2.0f}, {500.0f, -1.0f}, {20.0f, 0.0f}}).bytes();
+    seed("pgmffile", "slopes.pgmf", pgmf);
+    seed("pgmffile", "watts.pgmf", BlockFileWriter::pgmf().pgmfGeneral(0).pgmfProgram({{60.0f, 200.0f}}).bytes());
+    seed("rlvfile", "route.rlv",
+         BlockFileWriter::rlv()
+             .rlvGeneral(QStringLiteral("route.avi"), 25.0f)
+             .rlvFrames({{0, 0.4f}, {250, 0.5f}, {1000, 0.45f}})
+             .rlvInfoBoxes({10, 500})
+             .rlvSegments({{0.0f, 500.0f, QStringLiteral("Climb")}, {500.0f, 1000.0f, QStringLiteral("Descent")}})
+             .bytes());
+}
+
+// A control file's body as the service seals it: header, points, surface sections.
+QByteArray controlFileBody(int points)
+{
+    QByteArray bytes;
+    appendLe32(bytes, velorin::importer::VlrtFileParser::magic);
+    bytes.append(char(1));
+    bytes.append(3, '\0');
+    appendLe32(bytes, quint32(points));
+    appendLe32(bytes, 2);
+    bytes.append(4, '\0');
+    for (int i = 0; i < points; ++i) {
+        appendLe32(bytes, quint32(455000000 + i * 1000));
+        appendLe32(bytes, quint32(60000000 + i * 300));
+        appendLe32(bytes, quint32(10000 + i * 40));
+    }
+    for (const auto& [start, surface] : {std::pair{0, 0}, std::pair{5000, 7}}) {
+        appendLe32(bytes, quint32(start));
+        bytes.append(char(surface));
+        bytes.append('\0');
+        appendLe16(bytes, 0);
+        appendLe16(bytes, 0);
+        bytes.append(2, '\0');
+    }
+    return bytes;
+}
+
+void makeControlFileAndCache()
+{
+    using velorin::importer::VlrtFileParser;
+    const QByteArray body = controlFileBody(40);
+    // The target takes the first byte as the bike kind too; the magic's first byte is kind 1 or 3.
+    seed("vlrtbody", "route.body", body);
+    seed("vlrtbody", "short.body", controlFileBody(2));
+
+    RideInformation information(QStringLiteral("https://cdn.example.org/controlfiles/route.vlrt"),
+                                QStringLiteral("Route"), QString(), RideTypeWeb);
+    const auto decoded = VlrtFileParser::parseBody(body, information);
+    if (!decoded)
+        return missing("the decoded control file");
+    const std::vector<VideoInformation> videos{
+        VideoInformation::fromUrlRateAndSize(QUrl(QStringLiteral("file:///Route.mp4")), 30.0, 0)};
+    const RealLifeVideo route = velorin::importer::track::buildRealLifeVideo(information, decoded->trackPoints,
+                                                                             decoded->surfaceSections, videos);
+    QTemporaryDir folder;
+    const QUrl url(QStringLiteral("https://cdn.example.org/controlfiles/route.vlrt"));
+    if (!route.isValid() || !velorin::importer::saveRlvCache(folder.path(), url, route))
+        return missing("the parsed-route cache");
+    QFile file(velorin::importer::rlvCacheFilePath(folder.path(), url));
+    if (!file.open(QIODevice::ReadOnly))
+        return missing("the parsed-route cache");
+    // The target writes the header itself and fuzzes what follows it.
+    QByteArray header;
+    {
+        QDataStream out(&header, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_13);
+        out << qint32(0xC4C1FA60u) << BuildVersion::current().toString();
+    }
+    const QByteArray cached = file.readAll();
+    if (!cached.startsWith(header))
+        return missing("the parsed-route cache's header");
+    seed("reallifevideocache", "route.cache", cached.mid(header.size()));
+}
+
+// ---- video segments ----
+
+void makeSegmentFiles()
+{
+    const QByteArray key(32, '\x5a');   // the cryptfile target's key
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("segment.cache"));
+    for (const auto& [name, plain] : {std::pair{"small.cache", QByteArray("ftypisom video bytes")},
+                                      std::pair{"blocks.cache", QByteArray(100, '\x42')}}) {
+        CryptFileIODevice device(path, key);
+        if (device.open(QIODevice::WriteOnly))
+            device.write(plain);
+        device.close();
+        QFile file(path);
+        if (!device.lastWriteSucceeded() || !file.open(QIODevice::ReadOnly))
+            missing(name);
+        seed("cryptfile", name, file.readAll());
+    }
+    seed("storedsizeandhashes", "two",
+         velorin::video::ProgressiveDownloadIODevice::sizeAndHashesDocument(
+             1048577, {QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709"),
+                       QStringLiteral("0123456789abcdef0123456789abcdef01234567")}));
+}
+
+// ---- archives ----
+
+void makeArchives()
+{
+    using velorin::test::ZipFixtureEntry;
+    const QByteArray text = QByteArray("TEXT(\"Lake view ahead\")\n").repeated(20);
+    seed("zipreader", "deflated.zip",
+         velorin::test::makeZipArchive({ZipFixtureEntry("Route/EN/CmdList.txt", text),
+                                        ZipFixtureEntry("route.vlrt", controlFileBody(3), 0)}));
+    seed("zipreader", "stored.zip", velorin::test::makeZipArchive({ZipFixtureEntry("a.txt", "abc", 0)}, "comment"));
+    seed("inflateraw", "text.deflate", velorin::util::deflateRaw(text));
+    seed("inflateraw", "stored.deflate", velorin::util::deflateRaw(QByteArray("abc"), 0));
+}
+
+// ---- ANT+ ----
+
+// A page-sequence input: the handler's channel id, a second sender's, then records of
+// a control byte (half seconds since the record before) and an 8-byte page.
+class PageSequence {
+public:
+    PageSequence(velorin::ant::ChannelId channel, velorin::ant::ChannelId other)
+        : m_bytes(channel.toBytes() + other.toBytes())
+    {
+    }
+    PageSequence& page(int halfSeconds, std::initializer_list<int> bytes)
+    {
+        m_bytes.append(char(halfSeconds & 0x3f));
+        m_bytes += bytesOf(bytes);
+        return *this;
+    }
+    PageSequence& outcome(bool failed, std::initializer_list<int> bytes)
+    {
+        m_bytes.append(char(0x80 | (failed ? 0x40 : 0)));
+        m_bytes += bytesOf(bytes);
+        return *this;
+    }
+    QByteArray bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+QByteArray manufacturerPage() { return bytesOf({80, 0xff, 0xff, 3, 0x2a, 0x01, 0x10, 0x00}); }
+QByteArray productPage() { return bytesOf({81, 0xff, 0x05, 0x12, 0x39, 0x30, 0x00, 0x00}); }
+
+void makeAntSequences()
+{
+    using velorin::ant::ChannelId;
+    {
+        PageSequence heart(ChannelId(4321, 120, 1), ChannelId(4322, 120, 1));
+        int beatTime = 0;
+        for (int beat = 1; beat <= 6; ++beat) {
+            beatTime += 870;
+            heart.page(2, {beat % 2 ? 0x84 : 0x04, 0xff, beatTime & 0xff, (beatTime - 870) >> 8 & 0xff,
+                           beatTime & 0xff, beatTime >> 8 & 0xff, beat, 70});
+        }
+        heart.page(1, {0x82, 0x01, 0x02, 0x03, 0x10, 0x20, 7, 71}).page(1, {0x83, 0x05, 0x12, 0x34, 0, 0, 8, 72});
+        seed("antheartrate", "beats", heart.bytes());
+    }
+    {
+        PageSequence power(ChannelId(777, 11, 5), ChannelId(778, 11, 5));
+        int accumulated = 0;
+        for (int event = 1; event <= 5; ++event) {
+            accumulated += 210;
+            power.page(1, {0x10, event, 0xb2, 90, accumulated & 0xff, accumulated >> 8, 210, 0});
+        }
+        for (int event = 1; event <= 4; ++event)
+            power.page(1, {0x12, event, event, 88, (event * 700) & 0xff, (event * 700) >> 8, (event * 1500) & 0xff,
+                           (event * 1500) >> 8});
+        for (int event = 1; event <= 3; ++event)
+            power.page(1, {0x11, event, event * 2, 0xff, (event * 2048) & 0xff, (event * 2048) >> 8,
+                           (event * 600) & 0xff, (event * 600) >> 8});
+        power.page(1, {0x01, 0xac, 0x00, 0xff, 0xff, 0xff, 0x10, 0x00}).page(1, {0x01, 0x10, 0x01, 0, 0, 0, 0x20, 0x03});
+        power.outcome(false, {70, 0xff, 0xff, 0xff, 0xff, 0x01, 81, 8}).outcome(true, {70, 0xff, 0xff, 0xff, 0xff, 1, 80, 8});
+        seed("antpower", "powertorque", power.bytes());
+        PageSequence ctf(ChannelId(779, 11, 5), ChannelId(780, 11, 5));
+        ctf.page(1, {0x01, 0x10, 0x01, 0, 0, 0, 0x20, 0x03});
+        for (int event = 1; event <= 4; ++event)
+            ctf.page(1, {0x20, event, 0x01, 0x30, (event * 3000) >> 8, (event * 3000) & 0xff, (event * 4000) >> 8,
+                         (event * 4000) & 0xff});
+        seed("antpower", "ctf", ctf.bytes());
+    }
+    {
+        PageSequence combined(ChannelId(555, 121, 1), ChannelId(556, 123, 1));
+        for (int event = 0; event < 6; ++event) {
+            const int crankTime = event * 700;
+            const int wheelTime = event * 500;
+            combined.page(1, {crankTime & 0xff, crankTime >> 8, event, 0, wheelTime & 0xff, wheelTime >> 8,
+                              event * 2, 0});
+        }
+        seed("antspeedandcadence", "combined", combined.bytes());
+        PageSequence speed(ChannelId(557, 123, 1), ChannelId(558, 122, 1));
+        for (int event = 0; event < 6; ++event) {
+            const int time = event * 600;
+            speed.page(1, {event % 2 ? 0x80 : 0x00, 0xff, 0xff, 0xff, time & 0xff, time >> 8, event, 0});
+        }
+        seed("antspeedandcadence", "speed", speed.bytes());
+    }
+    {
+        PageSequence common(ChannelId(9, 17, 5), ChannelId(10, 17, 5));
+        common.page(1, {80, 0xff, 0xff, 3, 0x2a, 0x01, 0x10, 80});
+        common.page(1, {81, 0xff, 0x05, 0x12, 0x39, 0x30, 0x00, 81});
+        common.page(1, {0x82, 0x03, 0x2a, 0x01, 0x10, 0x00, 0x00, 0x00});
+        common.outcome(false, {70, 0xff, 0xff, 0xff, 0xff, 0x01, 81, 8});
+        seed("antcommonpages", "information", common.bytes());
+    }
+    // FE-C: general data, trainer data and capabilities, as a trainer cycles them.
+    seed("fecpages", "trainer",
+         bytesOf({16, 25, 10, 120, 0x34, 0x12, 0xff, 0x24}) + bytesOf({25, 10, 90, 0x10, 0x27, 0xc8, 0x30, 0x20})
+             + bytesOf({54, 0xff, 0xff, 0xff, 0xff, 0xd0, 0x07, 0x07}) + bytesOf({17, 0xff, 0xff, 40, 0xff, 0xff, 0xff, 0x20})
+             + manufacturerPage() + productPage());
+}
+
+// ---- Bluetooth ----
+
+// Notifications: a head byte of the payload's length (low five bits) and the time since
+// the one before in steps of 750 ms (high three bits), then the payload.
+class Notifications {
+public:
+    Notifications& add(int steps, const QByteArray& payload)
+    {
+        m_bytes.append(char((steps << 5) | (payload.size() & 0x1f)));
+        m_bytes += payload;
+        return *this;
+    }
+    QByteArray bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+void makeBluetoothStreams()
+{
+    Notifications heart;
+    heart.add(1, bytesOf({0x00, 72})).add(1, bytesOf({0x01, 0x90, 0x00}));
+    heart.add(1, bytesOf({0x16, 70, 0x00, 0x04, 0x10, 0x04})).add(2, bytesOf({0x19, 0x45, 0x00, 0x20, 0x01, 0x00, 0x04}));
+    seed("bleheartratemeasurement", "beats", heart.bytes());
+
+    Notifications power;
+    for (int event = 1; event <= 4; ++event) {
+        QByteArray payload = bytesOf({0x21, 0x00, 230, 0x00, 48 * 2});
+        appendLe16(payload, quint16(event * 3));
+        appendLe16(payload, quint16(event * 2048));
+        power.add(1, payload);
+    }
+    QByteArray wheel = bytesOf({0x14, 0x00, 0xc8, 0x00, 0x10, 0x00});
+    appendLe32(wheel, 1234);
+    appendLe16(wheel, 4096);
+    power.add(1, wheel).add(1, bytesOf({0x00, 0x00, 0x2c, 0x01}));
+    seed("blecyclingpowermeasurement", "crank", power.bytes());
+
+    Notifications csc;
+    for (int event = 1; event <= 4; ++event) {
+        QByteArray payload = bytesOf({0x03});
+        appendLe32(payload, quint32(event * 2));
+        appendLe16(payload, quint16(event * 1024));
+        appendLe16(payload, quint16(event));
+        appendLe16(payload, quint16(event * 700));
+        csc.add(1, payload);
+    }
+    QByteArray crankOnly = bytesOf({0x02});
+    appendLe16(crankOnly, 5);
+    appendLe16(crankOnly, 3500);
+    csc.add(2, crankOnly);
+    seed("blecscmeasurement", "wheelcrank", csc.bytes());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: velorinox_seedmaker <seed folder>\n");
+        return 2;
+    }
+    g_root = QString::fromLocal8Bit(argv[1]);
+    makeActivities();
+    makeRouteFiles();
+    makeControlFileAndCache();
+    makeSegmentFiles();
+    makeArchives();
+    makeAntSequences();
+    makeBluetoothStreams();
+    std::printf("seedmaker: %d seeds written to %s\n", g_written, argv[1]);
+    return g_failed ? 1 : 0;
+}
