@@ -66,6 +66,10 @@ velorinox_build_setting(VELORINOX_SUPPORT_EMAIL supportEmail "support@velorin.in
     "Support address named to riders who send their logs by e-mail")
 velorinox_build_setting(VELORINOX_MAP_TILE_API_KEY mapTileApiKey ""
     "API key of the map-tile service")
+velorinox_build_setting(VELORINOX_LIVE_ENDPOINT liveEndpoint "wss://live.invalid/live"
+    "WebSocket address of the live server (wss, path /live)")
+velorinox_build_setting(VELORINOX_LIVE_CREDENTIAL liveCredential ""
+    "Deployment credential sent as the Bearer token of the live server's handshake")
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/buildsettings.h CONTENT
 "// Generated at configure time from the build settings; never commit or log these values.
