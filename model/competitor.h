@@ -43,6 +43,10 @@ public:
 
     Competitor withPower(std::int32_t power) const;
 
+    // The name as the ranking and the rider markers show it: "Jan van Dijk" becomes
+    // "Jv Dijk", the coach pacer "Coach W200"; the fastest-lap pacer keeps its name.
+    QString shortName() const;
+
     bool isSelf() const { return m_type == Self; }
     bool isRecorded() const { return m_type == Recorded; }
     bool isLive() const { return m_type == Live; }

@@ -1,6 +1,7 @@
 #include "model/liveserversample.h"
 
 #include "model/fuzzycompare.h"
+#include "model/livejson.h"
 
 namespace velorin::model {
 
@@ -13,6 +14,16 @@ LiveServerSample::LiveServerSample(util::time::TimestampType timestamp, std::int
 bool LiveServerSample::isValid() const
 {
     return m_sessionId > 0 && util::time::toTicks(m_timestamp) > 0;
+}
+
+LiveServerSample LiveServerSample::fromJson(const QJsonObject& object, util::time::TimestampType base,
+                                            std::chrono::milliseconds serverTimeOffset)
+{
+    const auto afterBase = util::time::fromMilliseconds(livejson::wholeNumber(object, "off"));
+    const auto serverAhead = util::time::fromMilliseconds(serverTimeOffset.count());
+    return LiveServerSample(base + afterBase - serverAhead, livejson::id(object, "sid"),
+                            livejson::wholeNumber(object, "dtrCm") / 100.0,
+                            livejson::wholeNumber(object, "spdCm") / 100.0, livejson::wholeNumber(object, "pwr"));
 }
 
 bool operator==(const LiveServerSample& a, const LiveServerSample& b)

@@ -2,8 +2,10 @@
 
 #include "core/clock.h"
 
+#include <QJsonObject>
 #include <QMetaType>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +30,12 @@ public:
     // Distance and speed to twelve significant digits.
     friend bool operator==(const LiveServerSample& a, const LiveServerSample& b);
     friend bool operator!=(const LiveServerSample& a, const LiveServerSample& b) { return !(a == b); }
+
+    // One element of an update's samples: "off" milliseconds after the update's base
+    // time (server clock), brought to the local clock by the server time offset; the
+    // distance and speed arrive in whole centimetres (per second).
+    static LiveServerSample fromJson(const QJsonObject& object, util::time::TimestampType base,
+                                     std::chrono::milliseconds serverTimeOffset);
 
 private:
     util::time::TimestampType m_timestamp{};

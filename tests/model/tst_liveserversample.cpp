@@ -1,7 +1,10 @@
 #include "model/livecompetitorserversample.h"
 #include "model/liveserversample.h"
 
+#include <QJsonDocument>
 #include <QTest>
+
+#include <chrono>
 
 using velorin::model::LiveCompetitorServerSample;
 using velorin::model::LiveServerSample;
@@ -27,6 +30,8 @@ private slots:
     void equalityIsFuzzyOnMeasuredValues_data();
     void equalityIsFuzzyOnMeasuredValues();
     void competitorSamplesCompareCompetitorIdAndSample();
+    void readFromUpdateSample_data();
+    void readFromUpdateSample();
 };
 
 void LiveServerSampleTest::validNeedsSessionAndTime_data()
@@ -89,6 +94,48 @@ void LiveServerSampleTest::competitorSamplesCompareCompetitorIdAndSample()
     QVERIFY(held == LiveCompetitorServerSample(renamed, sample(100.0)));
     QVERIFY(held != LiveCompetitorServerSample(other, sample(100.0)));
     QVERIFY(held != LiveCompetitorServerSample(anna, sample(100.5)));
+}
+
+void LiveServerSampleTest::readFromUpdateSample_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<qint64>("offsetMs");
+    QTest::addColumn<LiveServerSample>("expected");
+    QTest::addColumn<bool>("valid");
+    const qint64 base = 17'700'000'000'000'000;
+    QTest::newRow("whole sample") << R"({"sid": 12, "off": 250, "dtrCm": 123456, "spdCm": 987, "pwr": 250})"
+                                  << qint64(40)
+                                  << LiveServerSample(timestampFromTicks(base + 2'500'000 - 400'000), 12, 1234.56,
+                                                      9.87, 250)
+                                  << true;
+    QTest::newRow("server behind") << R"({"sid": 12, "off": 0, "dtrCm": 100})" << qint64(-1500)
+                                   << LiveServerSample(timestampFromTicks(base + 15'000'000), 12, 1.0, 0.0, 0)
+                                   << true;
+    QTest::newRow("fractional centimetres") << R"({"sid": 12, "dtrCm": 12.5, "spdCm": 98.7, "pwr": 250.5})"
+                                            << qint64(0)
+                                            << LiveServerSample(timestampFromTicks(base), 12, 0.0, 0.0, 0) << true;
+    QTest::newRow("beyond int") << R"({"sid": 12, "off": 1e12, "dtrCm": 3000000000, "pwr": -40})" << qint64(0)
+                                << LiveServerSample(timestampFromTicks(base), 12, 0.0, 0.0, -40) << true;
+    QTest::newRow("text values") << R"({"sid": "12", "off": "250", "dtrCm": "100"})" << qint64(0)
+                                 << LiveServerSample(timestampFromTicks(base), 12, 0.0, 0.0, 0) << true;
+    QTest::newRow("no session") << R"({"off": 250, "dtrCm": 100})" << qint64(0)
+                                << LiveServerSample(timestampFromTicks(base + 2'500'000), 0, 1.0, 0.0, 0) << false;
+    QTest::newRow("huge session") << R"({"sid": 1e300})" << qint64(0)
+                                  << LiveServerSample(timestampFromTicks(base), 0, 0.0, 0.0, 0) << false;
+}
+
+void LiveServerSampleTest::readFromUpdateSample()
+{
+    QFETCH(QString, json);
+    QFETCH(qint64, offsetMs);
+    QFETCH(LiveServerSample, expected);
+    QFETCH(bool, valid);
+    const QJsonObject object = QJsonDocument::fromJson(json.toUtf8()).object();
+    const LiveServerSample read
+        = LiveServerSample::fromJson(object, timestampFromTicks(17'700'000'000'000'000),
+                                     std::chrono::milliseconds(offsetMs));
+    QCOMPARE(read, expected);
+    QCOMPARE(read.isValid(), valid);
 }
 
 QTEST_GUILESS_MAIN(LiveServerSampleTest)
