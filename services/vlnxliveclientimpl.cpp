@@ -101,19 +101,21 @@ VlNxLiveClientImpl::~VlNxLiveClientImpl()
 void VlNxLiveClientImpl::shutDownOnClientThread()
 {
     m_reconnectEnabled = false;
-    if (m_socket->state() == QAbstractSocket::ConnectedState) {
-        m_socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
-        m_socket->flush();
+    if (m_socket) {
+        if (m_socket->state() == QAbstractSocket::ConnectedState) {
+            m_socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+            m_socket->flush();
+        }
+        stopTimers();
+        // Deleted here, on their own thread, rather than by the destructor on the owner's.
+        for (QObject* object : std::initializer_list<QObject*>{m_socket, m_pingTimer, m_pongTimeoutTimer,
+                                                               m_timeSyncTimer, m_reconnectTimer}) {
+            object->disconnect(this);
+            delete object;
+        }
+        m_socket = nullptr;
+        m_pingTimer = m_pongTimeoutTimer = m_timeSyncTimer = m_reconnectTimer = nullptr;
     }
-    stopTimers();
-    // Deleted here, on their own thread, rather than by the destructor on the owner's.
-    for (QObject* object : std::initializer_list<QObject*>{m_socket, m_pingTimer, m_pongTimeoutTimer,
-                                                           m_timeSyncTimer, m_reconnectTimer}) {
-        object->disconnect(this);
-        delete object;
-    }
-    m_socket = nullptr;
-    m_pingTimer = m_pongTimeoutTimer = m_timeSyncTimer = m_reconnectTimer = nullptr;
     QThread::currentThread()->quit();
 }
 
@@ -198,15 +200,10 @@ void VlNxLiveClientImpl::onError(QAbstractSocket::SocketError)
 
 void VlNxLiveClientImpl::closeConnectionInternal()
 {
-    m_reconnectEnabled = false;
-    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
         qCDebug(lcNetwork) << "Live connection shutting down";
-        m_socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
-        m_socket->flush();
-    }
     qCDebug(lcNetwork) << "Stopping ping timer";
-    stopTimers();
-    QThread::currentThread()->quit();
+    shutDownOnClientThread();
 }
 
 bool VlNxLiveClientImpl::sendTextMessageInternal(const QJsonObject& textMessage)
@@ -284,8 +281,6 @@ void VlNxLiveClientImpl::onPongTimeout()
 
 void VlNxLiveClientImpl::stopTimers()
 {
-    if (!m_pingTimer)
-        return;
     m_pingTimer->stop();
     m_pongTimeoutTimer->stop();
     m_timeSyncTimer->stop();

@@ -68,7 +68,8 @@ private:
     void sendTimeRequest();
     void onTimeResponse(const QJsonObject& message);
     void stopTimers();
-    // On the link's thread: closes the socket and deletes it and the timers there.
+    // On the link's thread: closes the socket, deletes it and the timers there and ends
+    // the thread's event loop.
     void shutDownOnClientThread();
 
     const util::time::Clock& m_clock;
