@@ -50,6 +50,7 @@ inline constexpr char home[] = "/api/user/home";
 inline constexpr char training[] = "/api/user/training";
 inline constexpr char trainingPlans[] = "/api/training/plans";
 inline constexpr char trainingPlan[] = "/api/training/plans/%1";
+inline constexpr char trainingWorkouts[] = "/api/training/workouts";
 inline constexpr char trainingSettings[] = "/api/user/training/settings";
 inline constexpr char trainingStart[] = "/api/user/training/start";
 inline constexpr char trainingStop[] = "/api/user/training/stop";

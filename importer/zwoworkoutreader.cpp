@@ -20,7 +20,7 @@ using model::WorkoutMessage;
 // A file may repeat a block any number of times and nest repeats; without a bound a
 // few hundred bytes could ask for billions of intervals. Intervals and their messages
 // both count, as the workout copies every message into its own list.
-constexpr qsizetype maximumEntries = 50'000;
+constexpr qsizetype maximumEntries = model::maximumWorkoutIntervals;
 // Repeats nest by recursion; deeper nesting than this is skipped rather than allowed
 // to exhaust the stack.
 constexpr int maximumRepeatDepth = 32;

@@ -20,6 +20,11 @@ namespace velorin::model {
 // whole workout cannot overflow.
 inline constexpr std::int64_t maximumWorkoutSeconds = 1'000'000'000;
 
+// Most intervals one workout document may give, counting repeated ones each time. Far
+// beyond any ride, yet a few hundred bytes asking for billions of repeats cannot
+// exhaust memory.
+inline constexpr qsizetype maximumWorkoutIntervals = 50'000;
+
 // Seconds of a span read from a workout file, cut toward zero; nothing when the value is
 // not finite or lies beyond maximumWorkoutSeconds either way.
 inline std::optional<std::int64_t> wholeWorkoutSeconds(double seconds)

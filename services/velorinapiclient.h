@@ -56,6 +56,8 @@ public:
     QNetworkRequest createRequest(const QString& path) const;
     // The base with its path replaced: a path part of an overriding base is lost.
     QUrl urlForPath(const QString& path) const;
+    // The signed-in rider's account id; what the profile holds while nobody is signed in.
+    int riderId() const;
 
     // The verbs decorate the request and hand it on; the caller owns the reply. A time-out
     // of 0 or less leaves only the network layer's transfer time-out.
@@ -110,7 +112,6 @@ signals:
 
 private:
     void decorateRequest(QNetworkRequest& request) const;
-    int riderId() const;
     // The reply of an activity file upload (none when nothing went out); announces a saved activity.
     SaveActivityDataReply* watchedActivityUpload(QNetworkReply* transfer);
     // The base with its path replaced, as urlForPath().
