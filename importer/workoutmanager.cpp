@@ -6,6 +6,7 @@
 #include "importer/trainingworkoutreader.h"
 #include "importer/zwoworkoutreader.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
@@ -18,6 +19,7 @@ namespace velorin::util {
 namespace {
 
 constexpr std::int64_t durationMatchSeconds = 60;
+constexpr qint64 maximumBufferedFileBytes = 4 * 1024 * 1024;
 
 QString trainingId(const QJsonObject& element)
 {
@@ -302,7 +304,18 @@ WorkoutManager::WorkoutMap WorkoutManager::readLocalWorkoutFiles(const QString& 
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        model::Workout workout = readWorkoutFile(fileName, file);
+        // Workout files are small: one read and parsing from memory is faster than the
+        // readers' many small reads from the file. A file beyond any workout is read
+        // as a stream rather than held whole.
+        model::Workout workout;
+        if (file.size() <= maximumBufferedFileBytes) {
+            QBuffer buffer;
+            buffer.setData(file.readAll());
+            buffer.open(QIODevice::ReadOnly);
+            workout = readWorkoutFile(fileName, buffer);
+        } else {
+            workout = readWorkoutFile(fileName, file);
+        }
         if (workout.isEmpty()) {
             qCWarning(lcUtil, "Unable to import workout from file [%s]", qPrintable(path));
             continue;
