@@ -3,6 +3,7 @@
 #include "core/logging.h"
 #include "core/numbertext.h"
 #include "importer/ergmrcworkoutreader.h"
+#include "importer/jsonworkoutfields.h"
 #include "importer/trainingworkoutreader.h"
 #include "importer/zwoworkoutreader.h"
 
@@ -23,9 +24,7 @@ constexpr qint64 maximumBufferedFileBytes = 4 * 1024 * 1024;
 
 QString trainingId(const QJsonObject& element)
 {
-    const QJsonValue id = element.value(QLatin1String("workoutID"));
-    const std::int32_t number = id.isDouble() ? wholeNumber<std::int32_t>(id.toDouble()).value_or(0) : 0;
-    return QStringLiteral("training:%1").arg(number);
+    return QStringLiteral("training:%1").arg(importer::jsonworkout::wholeNumber(element, "workoutID"));
 }
 
 } // namespace
