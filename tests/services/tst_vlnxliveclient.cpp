@@ -47,6 +47,31 @@ std::chrono::milliseconds pendingRetry(const ManualClock& clock)
     return std::chrono::milliseconds(vtime::toMilliseconds(timers.front().interval));
 }
 
+// The link's signals, re-emitted on the test's thread: a QSignalSpy on the link itself
+// would record on the link's thread while the test reads it.
+class LinkEvents : public QObject {
+    Q_OBJECT
+
+public:
+    explicit LinkEvents(VlNxLiveClient* link)
+    {
+        connect(link, &VlNxLiveClient::connected, this, &LinkEvents::connected, Qt::QueuedConnection);
+        connect(link, &VlNxLiveClient::disconnected, this, &LinkEvents::disconnected, Qt::QueuedConnection);
+        connect(link, &VlNxLiveClient::pingTimeChanged, this, &LinkEvents::pingTimeChanged, Qt::QueuedConnection);
+        connect(link, &VlNxLiveClient::serverTimeOffsetChanged, this, &LinkEvents::serverTimeOffsetChanged,
+                Qt::QueuedConnection);
+        connect(link, &VlNxLiveClient::liveMessageReceived, this, &LinkEvents::liveMessageReceived,
+                Qt::QueuedConnection);
+    }
+
+signals:
+    void connected();
+    void disconnected();
+    void pingTimeChanged(std::chrono::milliseconds pingTime);
+    void serverTimeOffsetChanged(std::chrono::milliseconds serverTimeOffset);
+    void liveMessageReceived(const QJsonObject& payload);
+};
+
 } // namespace
 
 class VlNxLiveClientTest : public QObject {
@@ -75,6 +100,7 @@ private:
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<FakeLiveServer> m_server;
     std::unique_ptr<VlNxLiveClientImpl> m_client;
+    std::unique_ptr<LinkEvents> m_events;
 };
 
 void VlNxLiveClientTest::init()
@@ -87,6 +113,7 @@ void VlNxLiveClientTest::init()
 
 void VlNxLiveClientTest::cleanup()
 {
+    m_events.reset();
     m_client.reset();
     m_server.reset();
     m_clock.reset();
@@ -105,14 +132,16 @@ std::unique_ptr<VlNxLiveClientImpl> VlNxLiveClientTest::makeClient(const QUrl& u
 {
     LiveLinkOptions options;
     options.credential = credential;
-    return std::make_unique<VlNxLiveClientImpl>(url, clientId, nullptr, *m_clock, options);
+    auto client = std::make_unique<VlNxLiveClientImpl>(url, clientId, nullptr, *m_clock, options);
+    m_events = std::make_unique<LinkEvents>(client.get());
+    return client;
 }
 
 // A client on the fake server, connected, whose first time request has arrived.
 void VlNxLiveClientTest::connectClient()
 {
     m_client = makeClient(m_server->url(QStringLiteral("token=") + querySecret));
-    QSignalSpy connected(m_client.get(), &VlNxLiveClient::connected);
+    QSignalSpy connected(m_events.get(), &LinkEvents::connected);
     m_client->connectToHost();
     QTRY_COMPARE(connected.size(), 1);
     QTRY_COMPARE(m_server->textMessages().size(), 1);
@@ -121,7 +150,7 @@ void VlNxLiveClientTest::connectClient()
 void VlNxLiveClientTest::handshakeAndFirstFrame()
 {
     m_client = makeClient(m_server->url(QStringLiteral("token=") + querySecret));
-    QSignalSpy connected(m_client.get(), &VlNxLiveClient::connected);
+    QSignalSpy connected(m_events.get(), &LinkEvents::connected);
     m_client->connectToHost();
     m_client->connectToHost();
     QTRY_COMPARE(connected.size(), 1);
@@ -142,7 +171,7 @@ void VlNxLiveClientTest::sentFramesCarryOwnClientIdAndVanishWhileDown()
 {
     m_client = makeClient(m_server->url());
     QVERIFY(m_client->sendTextMessage(QJsonObject{{"type", "sentWhileDown"}}));
-    QSignalSpy connected(m_client.get(), &VlNxLiveClient::connected);
+    QSignalSpy connected(m_events.get(), &LinkEvents::connected);
     m_client->connectToHost();
     QTRY_COMPARE(connected.size(), 1);
 
@@ -179,7 +208,7 @@ void VlNxLiveClientTest::timeResponseGivesOffset()
     QFETCH(QString, receivedAt);
     QFETCH(qint64, offsetMs);
     connectClient();
-    QSignalSpy offsets(m_client.get(), &VlNxLiveClient::serverTimeOffsetChanged);
+    QSignalSpy offsets(m_events.get(), &LinkEvents::serverTimeOffsetChanged);
     m_clock->setNow(vtime::isoDateTimeStringToTicks(receivedAt));
     const QString answer = textOf(QJsonObject{
         {"type", "time-response"}, {"requestTimestamp", request}, {"responseTimestamp", response}});
@@ -229,8 +258,8 @@ void VlNxLiveClientTest::badFramesAreLoggedAndIgnored()
     QFETCH(int, level);
     QFETCH(QString, logged);
     connectClient();
-    QSignalSpy live(m_client.get(), &VlNxLiveClient::liveMessageReceived);
-    QSignalSpy offsets(m_client.get(), &VlNxLiveClient::serverTimeOffsetChanged);
+    QSignalSpy live(m_events.get(), &LinkEvents::liveMessageReceived);
+    QSignalSpy offsets(m_events.get(), &LinkEvents::serverTimeOffsetChanged);
     m_logs->clear();
 
     m_server->sendText(frame);
@@ -253,7 +282,7 @@ void VlNxLiveClientTest::badFramesAreLoggedAndIgnored()
 void VlNxLiveClientTest::pongGivesHalfTheRoundTrip()
 {
     connectClient();
-    QSignalSpy pingTimes(m_client.get(), &VlNxLiveClient::pingTimeChanged);
+    QSignalSpy pingTimes(m_events.get(), &LinkEvents::pingTimeChanged);
     m_clock->advance(2999ms);
     QCOMPARE(pingTimes.size(), 0);
     m_clock->advance(1ms);
@@ -267,8 +296,8 @@ void VlNxLiveClientTest::silentPeerIsClosedOnlyPastTheDeadLinkRule()
     SilentWebSocketPeer peer;
     QVERIFY(peer.listen());
     m_client = makeClient(peer.url());
-    QSignalSpy connected(m_client.get(), &VlNxLiveClient::connected);
-    QSignalSpy disconnected(m_client.get(), &VlNxLiveClient::disconnected);
+    QSignalSpy connected(m_events.get(), &LinkEvents::connected);
+    QSignalSpy disconnected(m_events.get(), &LinkEvents::disconnected);
     m_client->connectToHost();
     QTRY_COMPARE(connected.size(), 1);
     QTRY_COMPARE(peer.frames(0x1).size(), 1);
@@ -302,8 +331,8 @@ void VlNxLiveClientTest::silentPeerIsClosedOnlyPastTheDeadLinkRule()
 void VlNxLiveClientTest::reconnectsWithBackoff()
 {
     connectClient();
-    QSignalSpy connected(m_client.get(), &VlNxLiveClient::connected);
-    QSignalSpy disconnected(m_client.get(), &VlNxLiveClient::disconnected);
+    QSignalSpy connected(m_events.get(), &LinkEvents::connected);
+    QSignalSpy disconnected(m_events.get(), &LinkEvents::disconnected);
     const quint16 port = m_server->port();
     m_server->shutDown();
 
