@@ -39,6 +39,10 @@ TempEnvironment::TempEnvironment()
     setVariable("XDG_DOCUMENTS_DIR", documents());
     setVariable("XDG_DESKTOP_DIR", desktop());
     setVariable("LC_ALL", QStringLiteral("C"));
+    // No test reaches the rider's real session bus (and with it the real keyring); a
+    // test that wants a bus starts a private one.
+    setVariable("DBUS_SESSION_BUS_ADDRESS", QString());
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(QLocale::c());

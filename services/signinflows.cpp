@@ -1,0 +1,3 @@
+#include "services/signinflows.h"
+
+#include "moc_signinflows.cpp"
