@@ -97,9 +97,16 @@ std::optional<SealedCredentialFile::Entries> SealedCredentialFile::decodeEntries
 
 QByteArray SealedCredentialFile::seal(const Entries& entries, const QByteArray& key)
 {
+    QByteArray plain = encodeEntries(entries);
+    const QByteArray sealed = sealBytes(plain, key);
+    sodium_memzero(plain.data(), size_t(plain.size()));
+    return sealed;
+}
+
+QByteArray SealedCredentialFile::sealBytes(const QByteArray& plain, const QByteArray& key)
+{
     if (!sodiumReady() || key.size() != keySize)
         return {};
-    const QByteArray plain = encodeEntries(entries);
     QByteArray nonce(nonceSize, Qt::Uninitialized);
     randombytes_buf(bytesOf(nonce), size_t(nonce.size()));
     QByteArray cipher(plain.size() + macSize, Qt::Uninitialized);

@@ -38,6 +38,8 @@ public:
 
     // The file's bytes for these entries under the key, with a fresh nonce.
     static QByteArray seal(const Entries& entries, const QByteArray& key);
+    // The same for any inner bytes.
+    static QByteArray sealBytes(const QByteArray& plain, const QByteArray& key);
     // The entries of the file's bytes; nothing when the bytes are not a sealed file,
     // do not open with the key or hold no entry list.
     static std::optional<Entries> open(const QByteArray& bytes, const QByteArray& key);
