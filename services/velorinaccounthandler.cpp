@@ -178,12 +178,12 @@ void VelorinAccountHandler::signInWithGoogle()
         return;
     }
     if (!m_signInHandlers.google) {
-        qCWarning(lcNetwork) << "VelorinAccountHandler: Google sign-in failed: not available in this build";
-        emit googleSignInError(QStringLiteral("Google sign-in is not available in this build"));
+        failSignIn(m_googleSignInHandler, "Google", &VelorinAccountHandler::googleSignInError,
+                   QStringLiteral("Google sign-in is not available in this build"));
         return;
     }
     GoogleSignInFlow* flow = m_signInHandlers.google(this);
-    m_googleSignInHandler = flow;
+    watchSignIn(m_googleSignInHandler, flow, "Google");
     connect(flow, &GoogleSignInFlow::loggedIn, this, [this](const GoogleUserProfile& profile) {
         forgetSignIn(m_googleSignInHandler);
         emit googleSignInOAuthSucceeded(profile);
@@ -191,15 +191,7 @@ void VelorinAccountHandler::signInWithGoogle()
         connect(result, &UserLoginResult::finished, result, &QObject::deleteLater);
     });
     connect(flow, &GoogleSignInFlow::error, this, [this](const QString& reason) {
-        forgetSignIn(m_googleSignInHandler);
-        qCWarning(lcNetwork).noquote() << "VelorinAccountHandler: Google sign-in failed:" << reason;
-        emit googleSignInError(reason);
-    });
-    m_clock.singleShot(util::time::fromMilliseconds(signInWait.count()), flow, [this, flow] {
-        if (m_googleSignInHandler != flow)
-            return;
-        qCDebug(lcNetwork) << "VelorinAccountHandler: Google sign-in did not finish in time; ended";
-        forgetSignIn(m_googleSignInHandler);
+        failSignIn(m_googleSignInHandler, "Google", &VelorinAccountHandler::googleSignInError, reason);
     });
     flow->performAuthorization();
 }
@@ -211,25 +203,37 @@ void VelorinAccountHandler::signInWithApple()
         return;
     }
     if (!m_signInHandlers.apple) {
-        qCWarning(lcNetwork) << "VelorinAccountHandler: Apple sign-in failed: not available in this build";
-        emit appleSignInError(QStringLiteral("Sign in with Apple is not available in this build"));
+        failSignIn(m_appleSignInHandler, "Apple", &VelorinAccountHandler::appleSignInError,
+                   QStringLiteral("Sign in with Apple is not available in this build"));
         return;
     }
     AppleSignInFlow* flow = m_signInHandlers.apple(this);
-    m_appleSignInHandler = flow;
+    watchSignIn(m_appleSignInHandler, flow, "Apple");
     connect(flow, &AppleSignInFlow::loggedIn, this, &VelorinAccountHandler::onAppleSignedIn);
     connect(flow, &AppleSignInFlow::error, this, [this](const QString& reason) {
-        forgetSignIn(m_appleSignInHandler);
-        qCWarning(lcNetwork).noquote() << "VelorinAccountHandler: Apple sign-in failed:" << reason;
-        emit appleSignInError(reason);
-    });
-    m_clock.singleShot(util::time::fromMilliseconds(signInWait.count()), flow, [this, flow] {
-        if (m_appleSignInHandler != flow)
-            return;
-        qCDebug(lcNetwork) << "VelorinAccountHandler: Apple sign-in did not finish in time; ended";
-        forgetSignIn(m_appleSignInHandler);
+        failSignIn(m_appleSignInHandler, "Apple", &VelorinAccountHandler::appleSignInError, reason);
     });
     flow->performSignIn();
+}
+
+void VelorinAccountHandler::watchSignIn(QPointer<QObject>& running, QObject* flow, const char* kind)
+{
+    running = flow;
+    m_clock.singleShot(util::time::fromMilliseconds(signInWait.count()), flow, [this, &running, flow, kind] {
+        if (running != flow)
+            return;
+        qCDebug(lcNetwork) << "VelorinAccountHandler:" << kind << "sign-in did not finish in time; ended";
+        forgetSignIn(running);
+    });
+}
+
+void VelorinAccountHandler::failSignIn(QPointer<QObject>& running, const char* kind,
+                                       void (VelorinAccountHandler::*reported)(const QString&), const QString& reason)
+{
+    forgetSignIn(running);
+    qCWarning(lcNetwork).noquote() << QStringLiteral("VelorinAccountHandler: %1 sign-in failed:").arg(QLatin1String(kind))
+                                   << reason;
+    emit(this->*reported)(reason);
 }
 
 void VelorinAccountHandler::onAppleSignedIn(const QString& email, const QString& subject, const QString& fullName)

@@ -89,6 +89,11 @@ private:
     void onUnauthorized();
     void refreshLogin();
     void onAppleSignedIn(const QString& email, const QString& subject, const QString& fullName);
+    // Keeps the flow as the running sign-in of its kind until it reports or the
+    // sign-in page would have given up on it.
+    void watchSignIn(QPointer<QObject>& running, QObject* flow, const char* kind);
+    void failSignIn(QPointer<QObject>& running, const char* kind,
+                    void (VelorinAccountHandler::*reported)(const QString&), const QString& reason);
     // Ends the wait for a sign-in flow: it is deleted and reports nothing further.
     void forgetSignIn(QPointer<QObject>& flow);
     SavedUserProfile findSavedProfile(const QString& email, const QString& subject) const;

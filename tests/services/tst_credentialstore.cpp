@@ -149,6 +149,8 @@ private slots:
     void entryListToleratesOddEntries_data();
     void entryListToleratesOddEntries();
     void realKeyringHoldsCredentials();
+    // Last: a time-out holds for the rest of the process.
+    void keyringTimeOutLeavesItForTheRun();
 
 private:
     std::unique_ptr<TempEnvironment> m_environment;
@@ -291,6 +293,21 @@ void CredentialStoreTest::realKeyringHoldsCredentials()
 
     QCOMPARE(filesHolding(m_environment->root(), {stravaSecret, trainingPeaksSecret, intervalsSecret, movedSecret}),
              QStringList());
+}
+
+void CredentialStoreTest::keyringTimeOutLeavesItForTheRun()
+{
+    LogCapture capture;
+    // No keyring can answer before a wait of nothing has run out.
+    CredentialStore impatient(m_folder, nullptr, std::chrono::milliseconds(0));
+    QVERIFY(impatient.write(rider, stravaKey, stravaSecret));
+    QVERIFY(KeyringClient::hasTimedOut());
+    CredentialStore later(m_folder);
+    QVERIFY(later.write(rider, intervalsKey, intervalsSecret));
+    QCOMPARE(later.read(rider, stravaKey), stravaSecret);
+    QCOMPARE(capture.count(QtWarningMsg, QStringLiteral("velorinox.config"), QStringLiteral("did not answer within")),
+             1);
+    QCOMPARE(SealedCredentialFile(m_folder).load()->size(), std::size_t(2));
 }
 
 int main(int argc, char** argv)
