@@ -88,13 +88,13 @@ SavedUserProfile ProfileSettings::currentUserProfile()
 
 bool ProfileSettings::hasCurrentUserProfile() const
 {
-    GroupScope scope(const_cast<QSettings&>(m_settings), {profilesGroup});
+    GroupScope scope(m_settings, {profilesGroup});
     if (!m_settings.contains(currentKey))
         return false;
     const QString current = m_settings.value(currentKey).toString();
     if (current.isEmpty())
         return false;
-    GroupScope profile(const_cast<QSettings&>(m_settings), {current});
+    GroupScope profile(m_settings, {current});
     return !m_settings.value(keyOf(ProfileField::Subject)).toString().isEmpty();
 }
 

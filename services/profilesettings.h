@@ -48,7 +48,8 @@ private:
     void storeCredential(const QString& email, const QString& keyName, const QString& value);
 
     CredentialStore& m_credentials;
-    QSettings m_settings;
+    // Entering a group to read is no change of the store.
+    mutable QSettings m_settings;
 };
 
 } // namespace velorin::services
