@@ -119,10 +119,11 @@ void VelorinAccountHandler::failLogin(const QPointer<UserLoginResult>& result)
 {
     if (result && result->isFinished())
         return;
-    if (result)
-        result->setResult(UserLoginStatus::RequestFailed, ApiUserProfile());
     qCWarning(lcNetwork) << requestFailedText;
     emit error(QString::fromLatin1(requestFailedText));
+    // Last, as after every other outcome: whoever waits for the result has heard the rest.
+    if (result)
+        result->setResult(UserLoginStatus::RequestFailed, ApiUserProfile());
 }
 
 SavedUserProfile VelorinAccountHandler::findSavedProfile(const QString& email, const QString& subject) const

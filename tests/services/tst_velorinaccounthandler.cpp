@@ -271,9 +271,9 @@ void VelorinAccountHandlerTest::signInOutcomes_data()
     QTest::newRow("no account") << HttpReply::json(QByteArray(R"({"user": []})"))
                                 << QStringList{"accountUnknown", "finished 4"} << false;
     QTest::newRow("server error") << HttpReply::withStatus(500)
-                                  << QStringList{"finished 5", "error: Unable to get user profile from API"} << false;
+                                  << QStringList{"error: Unable to get user profile from API", "finished 5"} << false;
     QTest::newRow("connection dropped") << reply(&HttpReply::drop)
-                                        << QStringList{"finished 5", "error: Unable to get user profile from API"}
+                                        << QStringList{"error: Unable to get user profile from API", "finished 5"}
                                         << false;
 }
 
@@ -308,6 +308,9 @@ void VelorinAccountHandlerTest::signInOutcomes()
         QCOMPARE(handler.userProfile().loginToken().token, oldToken);
         QCOMPARE(m_profiles->currentUserProfile().email(), QStringLiteral("old@example.org"));
         QVERIFY(!result->isSuccess());
+        result->apiUserProfile();
+        QVERIFY(m_logs->contains(QtWarningMsg, network,
+                                 QStringLiteral("Returning API user profile but login was not a success!")));
     }
 }
 
