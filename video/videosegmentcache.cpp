@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStorageInfo>
 
 #include <algorithm>
 
@@ -46,16 +45,6 @@ QString hashedSegmentPath(const QString& folder, const QUrl& videoUrl, int segme
 
 } // namespace
 
-FreeSpaceSource storageFreeSpace()
-{
-    return [](const QString& path) -> std::optional<qint64> {
-        const QStorageInfo storage(path);
-        if (!storage.isValid() || storage.bytesAvailable() < 0)
-            return std::nullopt;
-        return storage.bytesAvailable();
-    };
-}
-
 class VideoSegmentCache::CacheLockGuard {
 public:
     CacheLockGuard(QLockFile& lockFile, int waitMs)
@@ -82,11 +71,11 @@ private:
     bool m_locked;
 };
 
-VideoSegmentCache::VideoSegmentCache(FreeSpaceSource freeSpace, QObject* parent)
+VideoSegmentCache::VideoSegmentCache(const util::VolumeInformation& volumes, QObject* parent)
     : QObject(parent)
     , m_dir(cacheFolder())
     , m_lockFile(QDir(cacheFolder()).absoluteFilePath(QLatin1String(config::segmentCacheLockFileName)))
-    , m_freeSpace(freeSpace ? std::move(freeSpace) : storageFreeSpace())
+    , m_volumes(&volumes)
 {
     // The host invokes saveToDiskCache by name across threads.
     qRegisterMetaType<VideoInformation>();
@@ -217,7 +206,7 @@ void VideoSegmentCache::initialize()
 void VideoSegmentCache::computeBudget()
 {
     const QString folder = m_dir.absolutePath();
-    const std::optional<qint64> available = m_freeSpace(folder);
+    const std::optional<qint64> available = m_volumes->bytesAvailable(folder);
     if (!available || *available < 0) {
         m_budgetBytes = largestBudget;
         qCWarning(lcVideo) << "VideoSegmentCache: could not read free space for" << folder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/volumeinformation.h"
 #include "model/videoinformation.h"
 
 #include <QByteArray>
@@ -12,15 +13,8 @@
 #include <QUrl>
 
 #include <deque>
-#include <functional>
-#include <optional>
 
 namespace velorin::video {
-
-// Bytes available to the user on the volume that holds a path; nothing when the
-// volume cannot be asked.
-using FreeSpaceSource = std::function<std::optional<qint64>(const QString& path)>;
-FreeSpaceSource storageFreeSpace();
 
 // The disk cache of streamed route-video segments: one encrypted file per segment
 // under the per-user cache folder "videoSegmentCache", plus one sidecar document
@@ -42,7 +36,9 @@ public:
     static constexpr qint64 largestBudget = 8589934592LL;
     static constexpr qint64 largestSidecar = 8388608LL;
 
-    explicit VideoSegmentCache(FreeSpaceSource freeSpace = storageFreeSpace(), QObject* parent = nullptr);
+    // The volumes are asked from the cache's thread, so they must outlive the cache.
+    explicit VideoSegmentCache(const util::VolumeInformation& volumes = util::systemVolumes(),
+                               QObject* parent = nullptr);
     ~VideoSegmentCache() override;
 
     void setVideoInformation(const VideoInformation& videoInformation);
@@ -101,7 +97,7 @@ private:
     qint64 m_totalBytes = 0;
     qint64 m_budgetBytes = 0;
     VideoInformation m_videoInformation;
-    FreeSpaceSource m_freeSpace;
+    const util::VolumeInformation* m_volumes;
     int m_lockWaitMs = lockWaitMs;
 };
 

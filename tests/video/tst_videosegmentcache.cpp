@@ -1,3 +1,4 @@
+#include "tests/support/fakevolumes.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tempenvironment.h"
 #include "tests/video/segmentfixtures.h"
@@ -88,6 +89,7 @@ private:
     VideoSegmentCache* makeCache(std::optional<qint64> freeBytes = 100 * gibibyte);
 
     std::unique_ptr<velorin::test::TempEnvironment> m_environment;
+    std::vector<std::unique_ptr<velorin::test::FakeVolumes>> m_volumes;
     std::vector<std::unique_ptr<VideoSegmentCache>> m_caches;
 };
 
@@ -113,7 +115,9 @@ void VideoSegmentCacheTest::cleanup()
 
 VideoSegmentCache* VideoSegmentCacheTest::makeCache(std::optional<qint64> freeBytes)
 {
-    m_caches.push_back(std::make_unique<VideoSegmentCache>([freeBytes](const QString&) { return freeBytes; }));
+    m_volumes.push_back(std::make_unique<velorin::test::FakeVolumes>());
+    m_volumes.back()->setBytesAvailable(QStringLiteral("/"), freeBytes);
+    m_caches.push_back(std::make_unique<VideoSegmentCache>(*m_volumes.back()));
     VideoSegmentCache* cache = m_caches.back().get();
     cache->setVideoInformation(video(rideUrl));
     return cache;
@@ -424,7 +428,8 @@ void VideoSegmentCacheTest::runsOnItsOwnThread()
 {
     // Hosted the way the streaming device hosts it: moved to "segment-cache-io"
     // and driven only by queued calls by name.
-    auto* cache = new VideoSegmentCache([](const QString&) { return std::optional<qint64>(100 * gibibyte); });
+    velorin::test::FakeVolumes volumes;
+    auto* cache = new VideoSegmentCache(volumes);
     cache->setVideoInformation(video(rideUrl));
     QThread thread;
     thread.setObjectName(QStringLiteral("segment-cache-io"));
