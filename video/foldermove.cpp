@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 
 namespace velorin::video {
@@ -63,12 +64,21 @@ bool liesInside(const QString& folder, const QString& path)
 
 using Digest = XXH128_hash_t;
 
-// Reads the file through once and gives its length and content hash.
+// The length and content hash of a file. The file is mapped where it can be, so the
+// hash reads the page cache in place instead of copying it out first.
 std::optional<std::pair<qint64, Digest>> fileDigest(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    const qint64 size = file.size();
+    if (size > 0) {
+        if (const uchar* mapped = file.map(0, size)) {
+            const Digest digest = XXH3_128bits(mapped, size_t(size));
+            file.unmap(const_cast<uchar*>(mapped));
+            return std::make_pair(size, digest);
+        }
+    }
     XXH3_state_t* state = XXH3_createState();
     XXH3_128bits_reset(state);
     QByteArray buffer(copyChunk, Qt::Uninitialized);
@@ -103,40 +113,52 @@ bool sameFileContent(const QString& first, const QString& second)
     return a && b && a->first == b->first && sameDigest(a->second, b->second);
 }
 
-// Copies into a side file, hashing on the way, reads the copy back and puts it in place
-// only when it matches: a file under its final name is always whole.
+// Writes the whole file into the side file; the kernel copies, the bytes never pass
+// through this process.
+bool copyBytes(QFile& in, QFile& out)
+{
+    const int from = in.handle();
+    const int to = out.handle();
+    qint64 left = in.size();
+    while (left > 0) {
+        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, size_t(std::min(left, copyChunk * 64)), 0);
+        if (copied <= 0)
+            break;
+        left -= copied;
+    }
+    if (left == 0)
+        return true;
+    // Some file systems refuse a kernel copy: start over the plain way.
+    if (!in.seek(0) || !out.resize(0) || !out.seek(0))
+        return false;
+    QByteArray buffer(copyChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(buffer.data(), buffer.size());
+        if (got < 0 || (got > 0 && out.write(buffer.constData(), got) != got))
+            return false;
+        if (got == 0)
+            return true;
+    }
+}
+
+// Copies into a side file, compares it with the original (size and content hash) and
+// puts it in place only when it matches: a file under its final name is always whole.
 bool copyVerifiedFile(const QString& source, const QString& target)
 {
     const QString partial = target + QLatin1String(partialCopySuffix);
     QFile::remove(partial);
-    QFile in(source);
-    QFile out(partial);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    XXH3_state_t* state = XXH3_createState();
-    XXH3_128bits_reset(state);
-    QByteArray buffer(copyChunk, Qt::Uninitialized);
-    qint64 copied = 0;
-    bool ok = true;
-    for (;;) {
-        const qint64 got = in.read(buffer.data(), buffer.size());
-        if (got < 0 || (got > 0 && out.write(buffer.constData(), got) != got)) {
-            ok = false;
-            break;
-        }
-        if (got == 0)
-            break;
-        XXH3_128bits_update(state, buffer.constData(), size_t(got));
-        copied += got;
+    bool ok = false;
+    {
+        QFile in(source);
+        QFile out(partial);
+        ok = in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+            && out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) && copyBytes(in, out);
     }
-    const Digest written = XXH3_128bits_digest(state);
-    XXH3_freeState(state);
-    ok = ok && out.flush();
-    out.close();
     if (ok) {
-        const auto readBack = fileDigest(partial);
-        ok = readBack && readBack->first == copied && sameDigest(readBack->second, written)
-            && copied == QFileInfo(source).size();
+        const auto original = fileDigest(source);
+        const auto copy = fileDigest(partial);
+        ok = original && copy && original->first == copy->first && sameDigest(original->second, copy->second)
+            && original->first == QFileInfo(source).size();
         if (!ok)
             qCWarning(lcUtil) << "Download folder move: the copy of" << source << "does not match the original";
     }
@@ -319,12 +341,12 @@ void storeRoot(PreDownloadSettings& settings, const QString& root)
 
 QString FolderMoveJournal::source(const Entry& entry) const
 {
-    return oldRoot + QLatin1Char('/') + entry.folder;
+    return QDir(oldRoot).filePath(entry.folder);
 }
 
 QString FolderMoveJournal::destination(const Entry& entry) const
 {
-    return newRoot + QLatin1Char('/') + entry.folder;
+    return QDir(newRoot).filePath(entry.folder);
 }
 
 namespace {
