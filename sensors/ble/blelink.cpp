@@ -40,6 +40,28 @@ QString BleLink::logPrefix() const
     return QStringLiteral("BLE-%1:").arg(m_settings.tag ? m_settings.tag() : QString());
 }
 
+void BleLink::logCharacteristics(const GattService& service) const
+{
+    const QList<GattCharacteristic> characteristics = service.characteristics();
+    qCDebug(lcBle).noquote() << QStringLiteral("%1 service has %2 characteristic(s):")
+                                    .arg(logPrefix(), QString::number(characteristics.size()));
+    for (const GattCharacteristic& characteristic : characteristics) {
+        qCDebug(lcBle).noquote() << QStringLiteral("%1   char uuid=%2 props=0x%3")
+                                        .arg(logPrefix(), text::uuid(characteristic.uuid),
+                                             QStringLiteral("%1").arg(int(characteristic.properties.toInt()), 2, 16,
+                                                                      QLatin1Char('0')));
+    }
+}
+
+void BleLink::logDescriptorWrites(GattService& service)
+{
+    connect(&service, &GattService::descriptorWritten, this,
+            [this](const QBluetoothUuid&, const QBluetoothUuid& descriptor, const QByteArray& value) {
+                qCDebug(lcBle).noquote() << QStringLiteral("%1 descriptor written uuid=%2 value=0x%3")
+                                                .arg(logPrefix(), text::uuid(descriptor), text::hexDigits(value));
+            });
+}
+
 void BleLink::connectToDevice(const QBluetoothDeviceInfo& device)
 {
     m_device = device;

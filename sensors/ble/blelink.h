@@ -83,6 +83,10 @@ public:
 
     // "BLE-<tag>:"
     QString logPrefix() const;
+    // The discovered service's characteristics with their properties, one debug line each.
+    void logCharacteristics(const GattService& service) const;
+    // A debug line for every descriptor write the service confirms.
+    void logDescriptorWrites(GattService& service);
 
 signals:
     // A new attempt is about to connect; per-attempt state is reset here.

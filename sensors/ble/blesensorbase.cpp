@@ -105,11 +105,7 @@ void BleSensorBase::onServiceDiscovered(const QBluetoothUuid& uuid)
     connect(service, &GattService::stateChanged, this,
             [this, service](QLowEnergyService::ServiceState state) { onServiceStateChanged(service, state); });
     connect(service, &GattService::characteristicChanged, this, &BleSensorBase::onCharacteristicChanged);
-    connect(service, &GattService::descriptorWritten, this,
-            [this](const QBluetoothUuid&, const QBluetoothUuid& descriptor, const QByteArray& value) {
-                qCDebug(lcBle).noquote() << QStringLiteral("%1 descriptor written uuid=%2 value=0x%3")
-                                                .arg(logPrefix(), text::uuid(descriptor), text::hexDigits(value));
-            });
+    m_link->logDescriptorWrites(*service);
     connect(service, &GattService::errorOccurred, this, [this](QLowEnergyService::ServiceError serviceError) {
         qCWarning(lcBle).noquote() << logPrefix() << "service error" << text::enumName(serviceError);
     });
@@ -128,15 +124,7 @@ void BleSensorBase::onServiceStateChanged(GattService* service, QLowEnergyServic
     if (state != QLowEnergyService::RemoteServiceDiscovered)
         return;
 
-    const QList<GattCharacteristic> characteristics = service->characteristics();
-    qCDebug(lcBle).noquote() << QStringLiteral("%1 service has %2 characteristic(s):")
-                                    .arg(logPrefix(), QString::number(characteristics.size()));
-    for (const GattCharacteristic& characteristic : characteristics) {
-        qCDebug(lcBle).noquote() << QStringLiteral("%1   char uuid=%2 props=0x%3")
-                                        .arg(logPrefix(), text::uuid(characteristic.uuid),
-                                             QStringLiteral("%1").arg(int(characteristic.properties.toInt()), 2, 16,
-                                                                      QLatin1Char('0')));
-    }
+    m_link->logCharacteristics(*service);
 
     const GattCharacteristic measurement = service->characteristic(m_measurementUuid);
     if (!measurement.isValid()) {

@@ -12,4 +12,16 @@ QBluetoothUuid tacxFecService()
     return uuid;
 }
 
+QBluetoothUuid tacxFec2Characteristic()
+{
+    static const QBluetoothUuid uuid{QUuid(ble::fec2CharacteristicUuid)};
+    return uuid;
+}
+
+QBluetoothUuid tacxFec3Characteristic()
+{
+    static const QBluetoothUuid uuid{QUuid(ble::fec3CharacteristicUuid)};
+    return uuid;
+}
+
 } // namespace velorin::ble::uuids

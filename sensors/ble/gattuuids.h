@@ -13,10 +13,16 @@ inline constexpr QBluetoothUuid cyclingPowerMeasurement{quint16(0x2a63)};
 inline constexpr QBluetoothUuid cyclingSpeedCadenceService{quint16(0x1816)};
 inline constexpr QBluetoothUuid cscMeasurement{quint16(0x2a5b)};
 inline constexpr QBluetoothUuid fitnessMachineService{quint16(0x1826)};
+inline constexpr QBluetoothUuid indoorBikeData{quint16(0x2ad2)};
+inline constexpr QBluetoothUuid fitnessMachineStatus{quint16(0x2ada)};
+inline constexpr QBluetoothUuid fitnessMachineControlPoint{quint16(0x2ad9)};
 inline constexpr QBluetoothUuid clientCharacteristicConfiguration{quint16(0x2902)};
 
 // Tacx's service that carries ANT+ FE-C pages over Bluetooth.
 QBluetoothUuid tacxFecService();
+// Its two characteristics; which one takes the pages depends on what each can do.
+QBluetoothUuid tacxFec2Characteristic();
+QBluetoothUuid tacxFec3Characteristic();
 
 // Client Characteristic Configuration values.
 inline QByteArray enableNotifications() { return QByteArray::fromHex("0100"); }

@@ -100,6 +100,63 @@ std::optional<CscMeasurement> parseCscMeasurement(QByteArrayView payload)
     return measurement;
 }
 
+IndoorBikeData parseIndoorBikeData(QByteArrayView payload)
+{
+    IndoorBikeData data;
+    if (payload.size() < 2)
+        return data;
+    const std::uint16_t flags = uint16At(payload, 0);
+
+    enum class Field { Skipped, Speed, Cadence, Distance, Power, HeartRate, ElapsedTime };
+    struct Layout {
+        std::uint16_t flag;
+        qsizetype bytes;
+        Field field;
+    };
+    // Speed is present when its bit ("more data") is clear; every other field when
+    // its bit is set. Remaining time, the last field, is never needed.
+    static constexpr Layout layouts[] = {
+        {0x0001, 2, Field::Speed},   {0x0002, 2, Field::Skipped},  {0x0004, 2, Field::Cadence},
+        {0x0008, 2, Field::Skipped}, {0x0010, 3, Field::Distance}, {0x0020, 2, Field::Skipped},
+        {0x0040, 2, Field::Power},   {0x0080, 2, Field::Skipped},  {0x0100, 5, Field::Skipped},
+        {0x0200, 1, Field::HeartRate}, {0x0400, 1, Field::Skipped}, {0x0800, 2, Field::ElapsedTime},
+    };
+
+    qsizetype offset = 2;
+    for (const Layout& layout : layouts) {
+        const bool present = layout.field == Field::Speed ? !(flags & layout.flag) : (flags & layout.flag);
+        if (!present)
+            continue;
+        if (payload.size() < offset + layout.bytes)
+            break;
+        switch (layout.field) {
+        case Field::Skipped:
+            break;
+        case Field::Speed:
+            data.speedKmh = uint16At(payload, offset) * 0.01;
+            break;
+        case Field::Cadence:
+            // Half-rpm steps; half a step rounds up.
+            data.cadenceRpm = (int(uint16At(payload, offset)) + 1) / 2;
+            break;
+        case Field::Distance:
+            data.totalDistanceMetres = std::uint32_t(uint16At(payload, offset)) | (std::uint32_t(byteAt(payload, offset + 2)) << 16);
+            break;
+        case Field::Power:
+            data.powerWatts = std::int16_t(uint16At(payload, offset));
+            break;
+        case Field::HeartRate:
+            data.heartRateBpm = byteAt(payload, offset);
+            break;
+        case Field::ElapsedTime:
+            data.elapsedSeconds = uint16At(payload, offset);
+            break;
+        }
+        offset += layout.bytes;
+    }
+    return data;
+}
+
 std::optional<int> revolutionsPerMinute(std::uint32_t revolutionStep, std::uint16_t eventTimeStep)
 {
     if (eventTimeStep == 0)

@@ -41,12 +41,30 @@ struct CscMeasurement {
     std::optional<RevolutionSample> crank;
 };
 
+// What a fitness-machine trainer reports in one Indoor Bike Data notification. A
+// field the flags leave out, or that the value is cut before, is empty.
+struct IndoorBikeData {
+    std::optional<double> speedKmh;
+    std::optional<int> cadenceRpm;
+    std::optional<std::uint32_t> totalDistanceMetres;
+    // Signed: a trainer may report braking as negative power.
+    std::optional<int> powerWatts;
+    std::optional<int> heartRateBpm;
+    std::optional<int> elapsedSeconds;
+
+    friend bool operator==(const IndoorBikeData&, const IndoorBikeData&) = default;
+};
+
 // Nothing when the payload is too short for its heart rate.
 std::optional<HeartRateMeasurement> parseHeartRateMeasurement(QByteArrayView payload);
 // Nothing when the payload is shorter than its flags and power.
 std::optional<CyclingPowerMeasurement> parseCyclingPowerMeasurement(QByteArrayView payload);
 // Nothing when the payload is empty or announces wheel data it does not hold.
 std::optional<CscMeasurement> parseCscMeasurement(QByteArrayView payload);
+
+// Reads the fields in the order of their flags and stops at the first one the
+// payload does not hold whole; what was read before it stands.
+IndoorBikeData parseIndoorBikeData(QByteArrayView payload);
 
 // Revolutions per minute of a revolution step over an event-time step in 1/1024 s,
 // rounded half up. Nothing when no time passed, or when the rate does not fit an

@@ -16,6 +16,13 @@ namespace velorin::test {
 
 inline const QString sensorAddress = QStringLiteral("C0:FF:EE:00:00:01");
 
+// What the frame log "sensor.log" in the private home holds so far.
+inline QString frameLogText()
+{
+    QFile file(QDir(config::documentsFolder()).filePath(QStringLiteral("sensor.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 // One sensor of the given class and one fake device that offers the sensor's
 // service with its measurement, in a private home with a frame log.
 template <typename Sensor>
@@ -54,12 +61,59 @@ struct BleSensorFixture {
     // The same, written as hex digits.
     bool notify(const char* hex) { return send(QByteArray::fromHex(hex)); }
 
-    QString frameLogText() const
+    QString frameLogText() const { return test::frameLogText(); }
+};
+
+// One trainer of the given class and one fake device, in a private home with a frame
+// log; the test gives the device its services.
+template <typename Trainer>
+struct BleTrainerFixture {
+    TempEnvironment environment;
+    bool documentsReady = QDir().mkpath(config::documentsFolder());
+    ManualClock clock;
+    sensor::SensorLogger frameLog{clock};
+    FakeBluetooth radio{clock};
+    FakePeripheral& device;
+    Trainer trainer{nullptr, radio, frameLog, clock};
+    QSignalSpy connectedSpy{&trainer, &Trainer::connected};
+    QSignalSpy disconnectedSpy{&trainer, &Trainer::disconnected};
+    QSignalSpy errorSpy{&trainer, &Trainer::error};
+    QSignalSpy grantedSpy{&trainer, &Trainer::controlGranted};
+    QSignalSpy problemSpy{&trainer, &Trainer::controlProblemChanged};
+
+    explicit BleTrainerFixture(const QString& deviceName = QStringLiteral("Test trainer"))
+        : device(radio.addPeripheral(deviceName, sensorAddress))
     {
-        QFile file(QDir(config::documentsFolder()).filePath(QStringLiteral("sensor.log")));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // Connects and lets the link run until nothing more happens without the clock moving.
+    [[nodiscard]] bool linkUp()
+    {
+        trainer.connectToDevice(device.info());
+        clock.fireDueTimers();
+        return trainer.isLinkUp();
+    }
+
+    // The values written to the characteristic so far, descriptors left out.
+    QList<QByteArray> writesTo(const QBluetoothUuid& characteristic) const
+    {
+        QList<QByteArray> values;
+        for (const FakePeripheral::Write& write : device.writes()) {
+            if (write.characteristic == characteristic && write.descriptor.isNull())
+                values.append(write.value);
+        }
+        return values;
     }
 };
+
+// The bool argument of every emission a spy recorded.
+inline QList<bool> boolsOf(const QSignalSpy& spy)
+{
+    QList<bool> values;
+    for (const QList<QVariant>& arguments : spy)
+        values.append(arguments.at(0).toBool());
+    return values;
+}
 
 // The int argument of every emission a spy recorded.
 inline QList<int> intsOf(const QSignalSpy& spy)

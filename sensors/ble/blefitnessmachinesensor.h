@@ -1,0 +1,60 @@
+#pragma once
+
+#include "sensors/ble/bletrainer.h"
+
+#include <QByteArray>
+#include <QLowEnergyService>
+
+namespace velorin::ble {
+
+// A smart trainer that offers the standard Fitness Machine service: power, cadence,
+// speed, heart rate, distance and elapsed time from its Indoor Bike Data, and
+// resistance commands (target power, simulated gradient, stop) through its control
+// point once the trainer has granted control.
+class BleFitnessMachineSensor : public BleTrainer {
+    Q_OBJECT
+
+public:
+    static constexpr double rollingResistanceUnits = 50; // 0.0050
+    static constexpr double windResistanceUnits = 51;    // 0.51 kg/m
+
+    explicit BleFitnessMachineSensor(QObject* parent = nullptr, BleFactory& factory = BleFactory::platform(),
+                                     sensor::SensorLogger& frameLog = sensor::SensorLogger::instance(),
+                                     const util::time::Clock& clock = util::time::currentClock());
+
+    // Asks the trainer for control, now and every time its service becomes ready
+    // again.
+    void requestControl();
+    // Callers keep the values in range: the trainer gets the low 16 bits.
+    void setTargetPower(int watts);
+    void setSimulationParameters(double gradePercent);
+    void stop();
+
+    bool isControlGranted() const { return m_controlGranted; }
+
+    // One Indoor Bike Data notification; every field it holds is signalled.
+    void parseIndoorBikeData(const QByteArray& value);
+    // One indication of the control point; anything but a response is ignored.
+    void handleControlPointResponse(const QByteArray& value);
+
+    // The rider-facing text of a control point result code.
+    static QString resultText(int resultCode);
+
+protected:
+    void releaseControl() override;
+
+private:
+    void onServiceDiscovered(const QBluetoothUuid& uuid);
+    void onServiceDiscoveryFinished();
+    void onServiceStateChanged(QLowEnergyService::ServiceState state);
+    void onCharacteristicChanged(const QBluetoothUuid& characteristic, const QByteArray& value);
+    void onServiceError(QLowEnergyService::ServiceError error);
+    GattService* service() const;
+    void writeControlPoint(const QByteArray& request);
+    void recordCommandResult(bool accepted, const QString& label);
+
+    bool m_controlGranted = false;
+    bool m_controlWanted = false;
+};
+
+} // namespace velorin::ble

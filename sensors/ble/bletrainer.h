@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/clock.h"
+#include "sensors/ble/blefactory.h"
+#include "sensors/ble/refusaltracker.h"
+#include "sensors/sensorlogger.h"
+
+#include <QBluetoothDeviceInfo>
+#include <QBluetoothUuid>
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace velorin::ble {
+
+class BleLink;
+class GattService;
+struct GattCharacteristic;
+
+// What the two kinds of Bluetooth smart trainer share: one link to the trainer kept
+// alive without an attempt limit (a trainer is the one device a ride cannot do
+// without, so it is never given up on), the signals the hub and the ride's actuators
+// listen to, and the control problem that warns the rider when the trainer stops
+// applying the resistance the ride asks for.
+class BleTrainer : public QObject {
+    Q_OBJECT
+
+public:
+    // Starts over with this device, dropping any link without a signal.
+    void connectToDevice(const QBluetoothDeviceInfo& device);
+    // Drops the link, stops retrying and gives up control; no signal follows.
+    void disconnectFromDevice();
+    // A trainer found again by a rescue scan. True when an attempt with it started
+    // now; while an attempt is under way the device is kept for the next one.
+    bool tryRescue(const QBluetoothDeviceInfo& device);
+    // Linked, with the trainer's control service discovered.
+    bool isLinkUp() const;
+    bool isConnectingOrConnected() const;
+
+    // The rider is being warned that resistance is not applied.
+    bool controlProblem() const { return m_refusals.problem(); }
+
+signals:
+    void connected();
+    // An established link was lost or dropped; a reconnection follows.
+    void disconnected();
+    void error(const QString& message);
+    void controlGranted();
+    void controlDenied(const QString& reason);
+    void controlProblemChanged(bool problem);
+    void instantaneousPowerUpdated(int watts);
+    void cadenceRpmUpdated(int rpm);
+    void speedKmhUpdated(double kmh);
+    void heartRateBpmUpdated(int bpm);
+    void totalDistanceMetresUpdated(unsigned metres);
+    void elapsedTimeUpdated(int seconds);
+
+protected:
+    BleTrainer(const QString& tag, const QBluetoothUuid& controlService, QObject* parent, BleFactory& factory,
+               sensor::SensorLogger& frameLog, const util::time::Clock& clock);
+
+    // Control is lost with the link: at every new attempt, a lost link and a
+    // disconnect.
+    virtual void releaseControl() = 0;
+
+    BleLink& link() const { return *m_link; }
+    sensor::SensorLogger& frameLog() const { return m_frameLog; }
+    const util::time::Clock& clock() const { return m_clock; }
+    RefusalTracker& refusals() { return m_refusals; }
+    // "BLE-<tag>:"
+    QString logPrefix() const;
+    // Warns with the message and reports it.
+    void reportError(const QString& message);
+    // Writes the configuration descriptor; a characteristic without one is left
+    // unsubscribed with a warning.
+    void enableCccd(GattService& service, const GattCharacteristic& characteristic, const QByteArray& value);
+    // The debug line of a characteristic write the trainer confirmed.
+    void logCharacteristicWritten(const QBluetoothUuid& characteristic, const QByteArray& value) const;
+
+private:
+    sensor::SensorLogger& m_frameLog;
+    const util::time::Clock& m_clock;
+    BleLink* m_link;
+    RefusalTracker m_refusals;
+};
+
+} // namespace velorin::ble
