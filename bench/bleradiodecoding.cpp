@@ -5,7 +5,9 @@
 // measured in the same run; the table at the end gives the ratio.
 #include "sensors/ble/blecyclingpowersensor.h"
 #include "sensors/ble/blecyclingspeedcadencesensor.h"
+#include "sensors/ble/blefitnessmachinesensor.h"
 #include "sensors/ble/bleheartratesensor.h"
+#include "sensors/ble/bletacxfecsensor.h"
 #include "sensors/ble/measurements.h"
 
 #include <QByteArray>
@@ -86,6 +88,20 @@ const Payloads cscPayloads = makePayloads([](unsigned i) {
     return bytes;
 });
 
+// A fitness-machine trainer: speed, cadence, distance, power and elapsed time, as
+// most trainers send them.
+const Payloads indoorBikeDataPayloads = makePayloads([](unsigned i) {
+    QByteArray bytes;
+    appendUint16(bytes, 0x0854);
+    appendUint16(bytes, 3000 + i % 100);
+    appendUint16(bytes, 180 + i % 4);
+    appendUint16(bytes, i * 8);
+    bytes.append(char(0));
+    appendUint16(bytes, 200 + i % 50);
+    appendUint16(bytes, i);
+    return bytes;
+});
+
 void anchorCopy(benchmark::State& state)
 {
     char copy[32] = {};
@@ -118,16 +134,17 @@ void decode(benchmark::State& state)
 // The sensor's whole path for one notification, with a receiver on the signal the
 // ride listens to.
 template <typename Sensor, typename Signal>
-void sensorPath(benchmark::State& state, const Payloads& payloads, Signal signal)
+void sensorPath(benchmark::State& state, const Payloads& payloads, Signal signal,
+                void (Sensor::*parse)(const QByteArray&) = &Sensor::parseMeasurement)
 {
     Sensor sensor;
     int received = 0;
-    QObject::connect(&sensor, signal, [&received](int value) { received += value != 0 ? 1 : 0; });
+    QObject::connect(&sensor, signal, [&received](auto value) { received += value != 0 ? 1 : 0; });
     // The first sample of a link only sets the counters' starting point.
-    sensor.parseMeasurement(payloads[0]);
+    (sensor.*parse)(payloads[0]);
     std::size_t index = 1;
     for (auto _ : state)
-        sensor.parseMeasurement(payloads[index++ % payloadCount]);
+        (sensor.*parse)(payloads[index++ % payloadCount]);
     if (received == 0)
         state.SkipWithError("the sensor signalled no value");
 }
@@ -148,6 +165,33 @@ void sensorSpeedCadence(benchmark::State& state)
                                                   &ble::BleCyclingSpeedCadenceSensor::cadenceRpmUpdated);
 }
 
+void trainerIndoorBikeData(benchmark::State& state)
+{
+    sensorPath<ble::BleFitnessMachineSensor>(state, indoorBikeDataPayloads,
+                                             &ble::BleFitnessMachineSensor::instantaneousPowerUpdated,
+                                             &ble::BleFitnessMachineSensor::parseIndoorBikeData);
+}
+
+void trainerFecCyclingPower(benchmark::State& state)
+{
+    sensorPath<ble::BleTacxFecSensor>(state, powerPayloads, &ble::BleTacxFecSensor::cadenceRpmUpdated,
+                                      &ble::BleTacxFecSensor::parseCyclingPowerMeasurement);
+}
+
+// The Indoor Bike Data decoder; it always yields a record, so one with a power counts.
+void decodeIndoorBikeData(benchmark::State& state)
+{
+    std::size_t index = 0;
+    std::size_t decoded = 0;
+    for (auto _ : state) {
+        ble::IndoorBikeData data = ble::parseIndoorBikeData(indoorBikeDataPayloads[index++ % payloadCount]);
+        benchmark::DoNotOptimize(data);
+        decoded += data.powerWatts.has_value();
+    }
+    if (decoded == 0)
+        state.SkipWithError("the decoder produced nothing");
+}
+
 } // namespace
 
 BENCHMARK(anchorCopy)->Name(anchorName);
@@ -156,9 +200,12 @@ BENCHMARK(decode<ble::HeartRateMeasurement, ble::parseHeartRateMeasurement, hear
 BENCHMARK(decode<ble::CyclingPowerMeasurement, ble::parseCyclingPowerMeasurement, powerPayloads>)
     ->Name("decoder/cyclingPowerMeasurement");
 BENCHMARK(decode<ble::CscMeasurement, ble::parseCscMeasurement, cscPayloads>)->Name("decoder/cscMeasurement");
+BENCHMARK(decodeIndoorBikeData)->Name("decoder/indoorBikeData");
 BENCHMARK(sensorHeartRate)->Name("sensor/heartRate");
 BENCHMARK(sensorPower)->Name("sensor/cyclingPower");
 BENCHMARK(sensorSpeedCadence)->Name("sensor/speedCadence");
+BENCHMARK(trainerIndoorBikeData)->Name("sensor/fitnessMachineIndoorBikeData");
+BENCHMARK(trainerFecCyclingPower)->Name("sensor/fecTrainerCyclingPower");
 
 int main(int argc, char** argv)
 {

@@ -52,6 +52,22 @@ inline void require(bool condition)
         std::abort();
 }
 
+// Splits the bytes into notifications and hands each to the function, with the clock
+// moved on by the notification's time step first.
+template <typename Deliver>
+void forEachNotification(const std::uint8_t* data, std::size_t size, SteppedClock& clock, Deliver deliver)
+{
+    std::size_t offset = 0;
+    while (offset < size) {
+        const std::uint8_t head = data[offset++];
+        const std::size_t length = std::min<std::size_t>(head & 0x1f, size - offset);
+        const QByteArray payload(reinterpret_cast<const char*>(data + offset), qsizetype(length));
+        offset += length;
+        clock.advanceMs((head >> 5) * 750);
+        deliver(payload);
+    }
+}
+
 template <typename Sensor, typename Check, typename Attach>
 void feedNotifications(const std::uint8_t* data, std::size_t size, Attach attach, Check checkParsed)
 {
@@ -61,18 +77,12 @@ void feedNotifications(const std::uint8_t* data, std::size_t size, Attach attach
     Sensor sensor(nullptr, ble::BleFactory::platform(), frameLog, clock);
     attach(sensor);
 
-    std::size_t offset = 0;
-    while (offset < size) {
-        const std::uint8_t head = data[offset++];
-        const std::size_t length = std::min<std::size_t>(head & 0x1f, size - offset);
-        const QByteArray payload(reinterpret_cast<const char*>(data + offset), qsizetype(length));
-        offset += length;
-        clock.advanceMs((head >> 5) * 750);
+    forEachNotification(data, size, clock, [&](const QByteArray& payload) {
         checkParsed(payload);
         // The link hands the sensor only notifications with a payload.
         if (!payload.isEmpty())
             sensor.parseMeasurement(payload);
-    }
+    });
 }
 
 } // namespace velorin::fuzz
