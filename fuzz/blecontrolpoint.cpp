@@ -7,10 +7,9 @@ using namespace velorin;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::SteppedClock clock;
-    sensor::SensorLogger frameLog(clock);
-    ble::BleFitnessMachineSensor trainer(nullptr, ble::BleFactory::platform(), frameLog, clock);
     using Trainer = ble::BleFitnessMachineSensor;
+    fuzz::FedTrainer<Trainer> fed;
+    Trainer& trainer = fed.trainer;
 
     // The warning is raised and cleared in turn, never twice the same way.
     bool warned = false;
@@ -25,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         granted = false;
     });
 
-    fuzz::forEachNotification(data, size, clock, [&](const QByteArray& payload) {
+    fed.feed(data, size, [&](const QByteArray& payload) {
         trainer.handleControlPointResponse(payload);
         fuzz::require(trainer.controlProblem() == warned);
         fuzz::require(trainer.isControlGranted() == granted);

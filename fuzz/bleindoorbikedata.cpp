@@ -7,22 +7,20 @@ using namespace velorin;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::SteppedClock clock;
-    sensor::SensorLogger frameLog(clock);
-    // Never connected: the platform's radio is not touched.
-    ble::BleFitnessMachineSensor trainer(nullptr, ble::BleFactory::platform(), frameLog, clock);
     using Trainer = ble::BleFitnessMachineSensor;
+    fuzz::FedTrainer<Trainer> fed;
+    Trainer& trainer = fed.trainer;
     QObject::connect(&trainer, &Trainer::speedKmhUpdated, [](double kmh) { fuzz::require(kmh >= 0 && kmh <= 655.35); });
     QObject::connect(&trainer, &Trainer::cadenceRpmUpdated, [](int rpm) { fuzz::require(rpm >= 0 && rpm <= 32768); });
-    QObject::connect(&trainer, &Trainer::totalDistanceMetresUpdated,
-                     [](unsigned metres) { fuzz::require(metres <= 0xffffff); });
+    QObject::connect(
+        &trainer, &Trainer::totalDistanceMetresUpdated, [](unsigned metres) { fuzz::require(metres <= 0xffffff); });
     QObject::connect(&trainer, &Trainer::instantaneousPowerUpdated,
-                     [](int watts) { fuzz::require(watts >= -32768 && watts <= 32767); });
+        [](int watts) { fuzz::require(watts >= -32768 && watts <= 32767); });
     QObject::connect(&trainer, &Trainer::heartRateBpmUpdated, [](int bpm) { fuzz::require(bpm >= 0 && bpm <= 255); });
-    QObject::connect(&trainer, &Trainer::elapsedTimeUpdated,
-                     [](int seconds) { fuzz::require(seconds >= 0 && seconds <= 65535); });
+    QObject::connect(
+        &trainer, &Trainer::elapsedTimeUpdated, [](int seconds) { fuzz::require(seconds >= 0 && seconds <= 65535); });
 
-    fuzz::forEachNotification(data, size, clock, [&trainer](const QByteArray& payload) {
+    fed.feed(data, size, [&trainer](const QByteArray& payload) {
         const ble::IndoorBikeData parsed = ble::parseIndoorBikeData(payload);
         // A value too short for its flags holds no field.
         if (payload.size() < 2)

@@ -68,6 +68,21 @@ void forEachNotification(const std::uint8_t* data, std::size_t size, SteppedCloc
     }
 }
 
+// A trainer that is fed its notifications directly, on a clock the feed moves.
+template <typename Trainer>
+struct FedTrainer {
+    SteppedClock clock;
+    sensor::SensorLogger frameLog{clock};
+    // Never connected: the platform's radio is not touched.
+    Trainer trainer{nullptr, ble::BleFactory::platform(), frameLog, clock};
+
+    template <typename Deliver>
+    void feed(const std::uint8_t* data, std::size_t size, Deliver deliver)
+    {
+        forEachNotification(data, size, clock, deliver);
+    }
+};
+
 template <typename Sensor, typename Check, typename Attach>
 void feedNotifications(const std::uint8_t* data, std::size_t size, Attach attach, Check checkParsed)
 {

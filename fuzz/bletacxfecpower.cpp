@@ -7,16 +7,14 @@ using namespace velorin;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::SteppedClock clock;
-    sensor::SensorLogger frameLog(clock);
-    ble::BleTacxFecSensor trainer(nullptr, ble::BleFactory::platform(), frameLog, clock);
     using Trainer = ble::BleTacxFecSensor;
+    fuzz::FedTrainer<Trainer> fed;
+    Trainer& trainer = fed.trainer;
     QObject::connect(&trainer, &Trainer::instantaneousPowerUpdated,
-                     [](int watts) { fuzz::require(watts >= 0 && watts <= Trainer::powerBoundWatts); });
+        [](int watts) { fuzz::require(watts >= 0 && watts <= Trainer::powerBoundWatts); });
     QObject::connect(&trainer, &Trainer::cadenceRpmUpdated,
-                     [](int rpm) { fuzz::require(rpm >= 0 && rpm <= Trainer::cadenceBoundRpm); });
+        [](int rpm) { fuzz::require(rpm >= 0 && rpm <= Trainer::cadenceBoundRpm); });
 
-    fuzz::forEachNotification(data, size, clock,
-                              [&trainer](const QByteArray& payload) { trainer.parseCyclingPowerMeasurement(payload); });
+    fed.feed(data, size, [&trainer](const QByteArray& payload) { trainer.parseCyclingPowerMeasurement(payload); });
     return 0;
 }
