@@ -1,7 +1,7 @@
 // What saving and reading back a long ride costs: a 4-hour ride, one sample a second
 // (14,400 samples) in four laps with a heart-rate strap's RR intervals, written and read as
-// FIT and as TCX. bench/fit-vs-fitsdk sets the FIT figures beside the FIT SDK's own
-// JavaScript decoder on the same file; "bench_activityfiles --write-fit=<path>" writes it.
+// FIT and as TCX. bench/run sets the FIT read beside the FIT SDK's own JavaScript
+// decoder on the same file; "bench_activityfiles --write-fit=<path>" writes it.
 #include "importer/fitfilereader.h"
 #include "importer/fitfilewriter.h"
 #include "importer/ridefilewriter.h"
@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGeoCoordinate>
 #include <QLoggingCategory>
+#include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
 
@@ -73,32 +74,64 @@ void countSamples(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * rideSeconds);
 }
 
+std::size_t sampleCount(const ActivityFile& activity)
+{
+    std::size_t count = 0;
+    for (const ActivitySegment& segment : activity.segments())
+        count += segment.samples.size();
+    return count;
+}
+
+// A reader that lost samples, or laps, did not do the work being timed.
+bool wholeRide(const ActivityFile& activity)
+{
+    return sampleCount(activity) == std::size_t(rideSeconds) && activity.segmentCount() == laps;
+}
+
 } // namespace
 
 static void writeFit(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(velorin::importer::FitFileWriter::encode(ride()));
+    for (auto _ : state) {
+        const QByteArray bytes = velorin::importer::FitFileWriter::encode(ride());
+        if (bytes.size() < rideSeconds) {
+            state.SkipWithError("the FIT writer wrote less than a byte a sample");
+            return;
+        }
+        benchmark::DoNotOptimize(bytes.constData());
+    }
     countSamples(state);
 }
 BENCHMARK(writeFit)->Unit(benchmark::kMillisecond);
 
-static void decodeFit(benchmark::State& state)
+// Part of the work only: the messages decoded into record values, no activity built.
+static void decodeFitMessagesOnly(benchmark::State& state)
 {
     const QByteArray bytes = velorin::importer::FitFileWriter::encode(ride());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(velorin::importer::decodeFit(bytes));
+    for (auto _ : state) {
+        const velorin::importer::FitDecodeResult decoded = velorin::importer::decodeFit(bytes);
+        if (decoded.records.size() != std::size_t(rideSeconds) || decoded.laps.size() != std::size_t(laps)) {
+            state.SkipWithError("the FIT decode lost records or laps");
+            return;
+        }
+        benchmark::DoNotOptimize(decoded.records.data());
+    }
     countSamples(state);
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(decodeFit)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeFitMessagesOnly)->Unit(benchmark::kMillisecond);
 
+// The full read: every message, the CRC checked, the activity built.
 static void readFit(benchmark::State& state)
 {
     const QByteArray bytes = velorin::importer::FitFileWriter::encode(ride());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            velorin::importer::fitActivityFromBytes(bytes, QStringLiteral("ride.fit"), 0.0, QString(), QString()));
+        const ActivityFile activity =
+            velorin::importer::fitActivityFromBytes(bytes, QStringLiteral("ride.fit"), 0.0, QString(), QString());
+        if (!wholeRide(activity)) {
+            state.SkipWithError("the FIT read lost samples or laps");
+            return;
+        }
     }
     countSamples(state);
     state.SetBytesProcessed(state.iterations() * bytes.size());
@@ -107,21 +140,55 @@ BENCHMARK(readFit)->Unit(benchmark::kMillisecond);
 
 static void writeTcx(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tcxBytes(ride()));
+    for (auto _ : state) {
+        const QByteArray bytes = tcxBytes(ride());
+        if (bytes.count("<Trackpoint>") != rideSeconds) {
+            state.SkipWithError("the TCX writer did not write every sample");
+            return;
+        }
+    }
     countSamples(state);
 }
 BENCHMARK(writeTcx)->Unit(benchmark::kMillisecond);
 
+// As a stored ride's file is read: its bytes.
 static void readTcx(benchmark::State& state)
 {
-    const QString text = QString::fromUtf8(tcxBytes(ride()));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(velorin::importer::readTcxActivityElement(text, 0.0));
+    const QByteArray text = tcxBytes(ride());
+    for (auto _ : state) {
+        if (!wholeRide(velorin::importer::readTcxActivityBytes(text, 0.0))) {
+            state.SkipWithError("the TCX read lost samples or laps");
+            return;
+        }
+    }
     countSamples(state);
-    state.SetBytesProcessed(state.iterations() * text.size() * 2);
+    state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(readTcx)->Unit(benchmark::kMillisecond);
+
+// The anchor of the TCX read: the XML reader alone over the same bytes, tokens only.
+static void scanTcx(benchmark::State& state)
+{
+    const QByteArray text = tcxBytes(ride());
+    for (auto _ : state) {
+        QBuffer device;
+        device.setData(text);
+        device.open(QIODevice::ReadOnly);
+        QXmlStreamReader reader(&device);
+        int trackpoints = 0;
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"Trackpoint")
+                ++trackpoints;
+        }
+        if (reader.hasError() || trackpoints != rideSeconds) {
+            state.SkipWithError("the scan did not see every trackpoint");
+            return;
+        }
+    }
+    countSamples(state);
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(scanTcx)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

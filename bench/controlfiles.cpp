@@ -86,9 +86,13 @@ static void openAndDecodeControlFile(benchmark::State& state)
     const velorin::importer::VlrtFileParser parser(key, {}, {});
     const QByteArray envelope = parser.encrypt(controlFileBody(int(state.range(0)), int(state.range(0) / 200)));
     const RideInformation information;
+    const std::size_t points = std::size_t(state.range(0));
     for (auto _ : state) {
         const auto body = velorin::importer::VlrtFileParser::parseBody(parser.decrypt(envelope), information);
-        benchmark::DoNotOptimize(body);
+        if (!body || body->trackPoints.size() != points) {
+            state.SkipWithError("the control file did not give every point back");
+            return;
+        }
     }
     state.SetBytesProcessed(state.iterations() * envelope.size());
 }
@@ -102,8 +106,12 @@ static void buildRouteFromControlFile(benchmark::State& state)
     const RideInformation information(QStringLiteral("Bench.vlrt"), QStringLiteral("Bench"), QString(), RideTypeWeb);
     const std::vector<VideoInformation> videos{
         VideoInformation::fromUrlRateAndSize(QUrl(QStringLiteral("https://cdn.invalid/Bench.mp4")), 30.0, 0)};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(parser.parseControlFile(information, envelope, videos));
+    for (auto _ : state) {
+        if (!parser.parseControlFile(information, envelope, videos).isValid()) {
+            state.SkipWithError("the control file gave no valid route");
+            return;
+        }
+    }
 }
 BENCHMARK(buildRouteFromControlFile)->Arg(3600)->Unit(benchmark::kMillisecond);
 
@@ -118,7 +126,10 @@ static void unpackBulkArchive(benchmark::State& state)
         buffer.open(QIODevice::ReadOnly);
         const int written = velorin::importer::BulkControlFilesDownloader::extractControlFiles(
             folder.path(), velorin::importer::zipToEntryMap(buffer, QStringLiteral(".vlrt")));
-        benchmark::DoNotOptimize(written);
+        if (written != state.range(0)) {
+            state.SkipWithError("not every control file of the archive was written");
+            return;
+        }
     }
     state.SetBytesProcessed(state.iterations() * archive.size());
 }

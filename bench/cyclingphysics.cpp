@@ -20,7 +20,11 @@ static void oneHourOfRiding(benchmark::State& state)
             speed = result.speed;
             distance += result.distance;
         }
-        benchmark::DoNotOptimize(distance);
+        // An hour at these powers covers tens of kilometres; a step that stalls covers nothing.
+        if (!(distance > 10'000.0)) {
+            state.SkipWithError("the rider went nowhere in an hour");
+            return;
+        }
     }
 }
 BENCHMARK(oneHourOfRiding)->Unit(benchmark::kMillisecond);

@@ -2,11 +2,17 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include <malloc.h>
 
 namespace {
 
@@ -34,35 +40,125 @@ QByteArray generatedGpx(int points)
     return gpx;
 }
 
+constexpr int trackPoints = 100'000;
+
+// The generated file, written once for the whole run. Its size is what the peak memory of a
+// read is set against.
+struct GpxFile {
+    GpxFile()
+    {
+        QFile file(path);
+        valid = file.open(QIODevice::WriteOnly) && file.write(generatedGpx(trackPoints)) > 0;
+        bytes = file.size();
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Bench.gpx"));
+    bool valid = false;
+    qint64 bytes = 0;
+};
+
+const GpxFile& gpxFile()
+{
+    static const GpxFile file;
+    return file;
+}
+
+// The anchor: the XML reader over the same file, read from the device, tokens only.
+bool scanGpx(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader reader(&file);
+    int points = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"trkpt")
+            ++points;
+    }
+    return !reader.hasError() && points == trackPoints;
+}
+
+// What a rider's import does with the file: every point read, the route built. Pruning drops
+// no point of this track (they lie metres apart), so every point is on the route's track.
+bool parseGpx(const QString& path)
+{
+    const QUrl video = QUrl::fromLocalFile(QFileInfo(path).absolutePath() + QStringLiteral("/Bench.mp4"));
+    velorin::importer::GpxFileParser parser(
+        {video}, [](const QUrl& url) { return VideoInformation::fromUrlRateAndSize(url, 30.0, 0); });
+    const RealLifeVideo route = parser.parse(QUrl::fromLocalFile(path));
+    return route.isValid() && route.track().size() == std::size_t(trackPoints);
+}
+
+qint64 statusKilobytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// "--peak-memory=scan" or "=parse": the most resident memory the one read added, in bytes,
+// printed beside the file's size. One read a process, so memory another read left to the
+// allocator cannot hide what this one needs.
+int printPeakMemory(const QByteArray& which)
+{
+    const GpxFile& file = gpxFile();
+    if (!file.valid) {
+        std::fprintf(stderr, "cannot write the GPX file\n");
+        return 1;
+    }
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1) {
+        std::fprintf(stderr, "cannot reset the peak resident size (/proc/self/clear_refs)\n");
+        return 1;
+    }
+    clear.close();
+    const qint64 before = statusKilobytes("VmRSS:");
+    const bool read = which == "scan" ? scanGpx(file.path) : parseGpx(file.path);
+    const qint64 peak = statusKilobytes("VmHWM:");
+    if (!read || before < 0 || peak < 0) {
+        std::fprintf(stderr, "the %s read did not see every point\n", which.constData());
+        return 1;
+    }
+    std::printf("%lld %lld\n", static_cast<long long>(file.bytes), static_cast<long long>((peak - before) * 1024));
+    return 0;
+}
+
 } // namespace
+
+static void scanGpxFile(benchmark::State& state)
+{
+    const GpxFile& file = gpxFile();
+    for (auto _ : state) {
+        if (!file.valid || !scanGpx(file.path)) {
+            state.SkipWithError("the scan did not see every point");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * file.bytes);
+}
+BENCHMARK(scanGpxFile)->Unit(benchmark::kMillisecond);
 
 static void parseGpxTrack(benchmark::State& state)
 {
-    const int points = int(state.range(0));
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Bench.gpx"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(generatedGpx(points)) < 0) {
-        state.SkipWithError("cannot write the GPX file");
-        return;
-    }
-    file.close();
-
-    const QUrl video = QUrl::fromLocalFile(folder.filePath(QStringLiteral("Bench.mp4")));
+    const GpxFile& file = gpxFile();
     for (auto _ : state) {
-        velorin::importer::GpxFileParser parser(
-            {video}, [](const QUrl& url) { return VideoInformation::fromUrlRateAndSize(url, 30.0, 0); });
-        const RealLifeVideo route = parser.parse(QUrl::fromLocalFile(path));
-        if (!route.isValid()) {
-            state.SkipWithError("the generated track gave no valid route");
+        if (!file.valid || !parseGpx(file.path)) {
+            state.SkipWithError("the reader did not give a route with every point");
             return;
         }
-        benchmark::DoNotOptimize(route.totalDistance());
     }
-    state.counters["points/s"] = benchmark::Counter(double(points) * double(state.iterations()),
+    state.SetBytesProcessed(state.iterations() * file.bytes);
+    state.counters["points/s"] = benchmark::Counter(double(trackPoints) * double(state.iterations()),
                                                     benchmark::Counter::kIsRate);
 }
-BENCHMARK(parseGpxTrack)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(parseGpxTrack)->Unit(benchmark::kMillisecond);
 
 // The build step alone, as the control-file reader runs it on points it has decoded.
 static void buildRouteFromPoints(benchmark::State& state)
@@ -80,11 +176,27 @@ static void buildRouteFromPoints(benchmark::State& state)
     const std::vector<VideoInformation> videos{VideoInformation::fromUrlRateAndSize(QUrl(), 30.0, 0)};
     for (auto _ : state) {
         const RealLifeVideo route = velorin::importer::track::buildRealLifeVideo(information, points, {}, videos);
-        benchmark::DoNotOptimize(route.totalDistance());
+        if (route.track().size() != std::size_t(count)) {
+            state.SkipWithError("the route lost points");
+            return;
+        }
     }
     state.counters["points/s"] = benchmark::Counter(double(count) * double(state.iterations()),
                                                     benchmark::Counter::kIsRate);
 }
 BENCHMARK(buildRouteFromPoints)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    constexpr char memoryOption[] = "--peak-memory=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], memoryOption, sizeof(memoryOption) - 1) == 0)
+            return printPeakMemory(QByteArray(argv[i] + sizeof(memoryOption) - 1));
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

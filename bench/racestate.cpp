@@ -2,6 +2,8 @@
 #include "ride/linearracestate.h"
 #include "ride/loopracestate.h"
 
+#include <QLoggingCategory>
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -53,16 +55,25 @@ void fill(State& state, int field, double lapLength)
 } // namespace
 
 // What the race does four times a second and once a second during a ride with a large field.
+// The time walks through the recorded hour and starts over, so every call finds recorded
+// positions to place the competitors by, as during a real race.
 template <typename State>
 void positionsAndRanking(benchmark::State& bench, State& state, double lapLength)
 {
-    fill(state, static_cast<int>(bench.range(0)), lapLength);
+    const int field = static_cast<int>(bench.range(0));
+    fill(state, field, lapLength);
     const Competitor self = competitor(Competitor::selfId, Competitor::Self);
-    TimestampType t = start;
+    constexpr int quartersInTheHour = 4 * 3600;
+    int quarter = 0;
     for (auto _ : bench) {
-        t += velorin::util::time::fromMilliseconds(250);
-        benchmark::DoNotOptimize(state.positionsAt(t));
-        benchmark::DoNotOptimize(state.ranking(self, t));
+        quarter = quarter % (quartersInTheHour - 1) + 1;
+        const TimestampType t = start + velorin::util::time::fromMilliseconds(quarter * 250LL);
+        const auto positions = state.positionsAt(t);
+        const auto ranking = state.ranking(self, t);
+        if (positions.size() != std::size_t(field) || ranking.entries().empty()) {
+            bench.SkipWithError("the race placed fewer competitors than ride in it");
+            return;
+        }
     }
 }
 
@@ -82,4 +93,14 @@ static void loopPositionsAndRanking(benchmark::State& bench)
 }
 BENCHMARK(loopPositionsAndRanking)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // A debug line per competitor and call would be measured instead of the race.
+    QLoggingCategory::setFilterRules(QStringLiteral("velorinox.*.debug=false"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -9,7 +9,11 @@ static void formatGaps(benchmark::State& state)
 {
     std::int64_t ticks = -36'000'000'000;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ut::formatDurationWords(ut::durationFromTicks(ticks)));
+        const QString words = ut::formatDurationWords(ut::durationFromTicks(ticks));
+        if (words.isEmpty()) {
+            state.SkipWithError("a gap was formatted as nothing");
+            return;
+        }
         ticks += 12'345'678;
     }
 }
@@ -18,8 +22,12 @@ BENCHMARK(formatGaps);
 static void isoRoundTrip(benchmark::State& state)
 {
     const auto stamp = ut::timestampFromTicks(17'949'975'651'230'000);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ut::isoDateTimeStringToTicks(ut::ticksToIsoDateTimeString(stamp)));
+    for (auto _ : state) {
+        if (ut::isoDateTimeStringToTicks(ut::ticksToIsoDateTimeString(stamp)) != stamp) {
+            state.SkipWithError("the time did not survive the round trip");
+            return;
+        }
+    }
 }
 BENCHMARK(isoRoundTrip);
 
