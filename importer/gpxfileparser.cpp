@@ -4,6 +4,7 @@
 #include "core/numbertext.h"
 #include "importer/xmlhelpers.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -40,16 +41,26 @@ RealLifeVideo GpxFileParser::parse(const QUrl& gpxFile)
         qCWarning(lcImporter) << "GPX parse failed -- cannot open" << file.fileName() << ":" << file.errorString();
         return RealLifeVideo();
     }
-    // The text is decoded before the XML reader sees it, so an encoding named in the file's
-    // declaration plays no part: UTF-8 unless a byte-order mark says otherwise.
-    QTextStream stream(&file);
-    const QString text = stream.readAll();
+    const QByteArray bytes = file.readAll();
     file.close();
 
     const RideInformation information(gpxFile.fileName(QUrl::FullyDecoded), QFileInfo(file.fileName()).baseName(),
                                       QString(), RideTypeGpx);
     const std::vector<VideoInformation> videoInformations{m_videoInformationReader(videoFile)};
-    return readGpxDocument(text, information, videoInformations);
+    // The text is read as decoded for the XML reader, so an encoding named in the file's
+    // declaration plays no part: UTF-8 unless a byte-order mark says otherwise. Most files are
+    // UTF-8 that the reader would decode the same way itself; it reads their bytes through a
+    // device, piece by piece, rather than decoding a copy of the whole file at once.
+    if (xmlReadsBytesAsDecodedUtf8(bytes)) {
+        QBuffer device;
+        device.setData(bytes);
+        device.open(QIODevice::ReadOnly);
+        QXmlStreamReader reader(&device);
+        return readGpxDocument(reader, information, videoInformations);
+    }
+    QTextStream stream(bytes);
+    QXmlStreamReader reader(stream.readAll());
+    return readGpxDocument(reader, information, videoInformations);
 }
 
 RealLifeVideo GpxFileParser::buildRealLifeVideo(const RideInformation& information,
@@ -78,12 +89,11 @@ QUrl GpxFileParser::findVideoFile(const QUrl& gpxFile) const
     return QUrl();
 }
 
-RealLifeVideo GpxFileParser::readGpxDocument(const QString& text, const RideInformation& information,
+RealLifeVideo GpxFileParser::readGpxDocument(QXmlStreamReader& reader, const RideInformation& information,
                                              const std::vector<VideoInformation>& videoInformations) const
 {
     track::TrackPoints trackPoints;
     std::vector<RoadSurfaceSection> sections;
-    QXmlStreamReader reader(text);
     // A file cut off or broken in the middle still gives what was read before the fault.
     while (!reader.atEnd()) {
         const auto token = reader.readNext();

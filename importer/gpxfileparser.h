@@ -37,7 +37,7 @@ public:
 
 private:
     QUrl findVideoFile(const QUrl& gpxFile) const;
-    RealLifeVideo readGpxDocument(const QString& text, const RideInformation& information,
+    RealLifeVideo readGpxDocument(QXmlStreamReader& reader, const RideInformation& information,
                                   const std::vector<VideoInformation>& videoInformations) const;
     track::TrackPoints readTrackPoints(QXmlStreamReader& reader) const;
     QGeoPositionInfo readTrackPoint(QXmlStreamReader& reader) const;

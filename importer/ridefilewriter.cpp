@@ -9,10 +9,12 @@
 
 #include <QDir>
 #include <QIODevice>
+#include <QtNumeric>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velorin::importer {
 
@@ -93,6 +95,55 @@ void writeVersion(QXmlStreamWriter& writer)
     writer.writeTextElement(QStringLiteral("BuildMajor"), QString::number(version.patch()));
     writer.writeTextElement(QStringLiteral("BuildMinor"), QString::number(version.build()));
     writer.writeEndElement();
+}
+
+// A trackpoint's time, as formatTime(.., true) writes it, made without the date format parser
+// that would otherwise take most of the writing of a long ride; nothing outside the years
+// 1000 to 9999, which formatTime then writes.
+std::optional<QString> trackpointTime(std::int64_t msecsSinceEpoch)
+{
+    constexpr std::int64_t millisecondsPerDay = 86'400'000;
+    std::int64_t days = msecsSinceEpoch / millisecondsPerDay;
+    std::int64_t rest = msecsSinceEpoch % millisecondsPerDay;
+    if (rest < 0) {
+        rest += millisecondsPerDay;
+        --days;
+    }
+    // Days since 1970-01-01 to the proleptic Gregorian date, counting in 400-year eras from
+    // 0000-03-01 so that the leap day falls at the end of each year.
+    const std::int64_t shifted = days + 719'468;
+    const std::int64_t era = (shifted >= 0 ? shifted : shifted - 146'096) / 146'097;
+    const std::int64_t dayOfEra = shifted - era * 146'097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    const int day = int(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    const int month = int(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < 1000 || year > 9999)
+        return std::nullopt;
+    const int milliseconds = int(rest % 1000);
+    const int seconds = int(rest / 1000);
+    char text[24];
+    const auto put = [&text](int at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char('0' + value % 10);
+    };
+    put(0, int(year), 4);
+    text[4] = '-';
+    put(5, month, 2);
+    text[7] = '-';
+    put(8, day, 2);
+    text[10] = 'T';
+    put(11, seconds / 3600, 2);
+    text[13] = ':';
+    put(14, seconds / 60 % 60, 2);
+    text[16] = ':';
+    put(17, seconds % 60, 2);
+    text[19] = '.';
+    put(20, milliseconds, 3);
+    text[23] = 'Z';
+    return QString::fromLatin1(text, sizeof(text));
 }
 
 // Characters that may not stand in a file name on any system the file may travel to,
@@ -186,7 +237,12 @@ void RideFileWriter::writeTrackpoint(QXmlStreamWriter& writer, const QDateTime& 
                                      const ActivitySample& sample)
 {
     writer.writeStartElement(QStringLiteral("Trackpoint"));
-    writer.writeTextElement(QStringLiteral("Time"), formatTime(startTime.addMSecs(sample.timeMs()), true));
+    qint64 msecsSinceEpoch = 0;
+    const std::optional<QString> time =
+        startTime.isValid() && !qAddOverflow<qint64>(startTime.toMSecsSinceEpoch(), sample.timeMs(), &msecsSinceEpoch)
+        ? trackpointTime(msecsSinceEpoch)
+        : std::nullopt;
+    writer.writeTextElement(QStringLiteral("Time"), time ? *time : formatTime(startTime.addMSecs(sample.timeMs()), true));
     if (sample.geoPosition().isValid()) {
         writer.writeStartElement(QStringLiteral("Position"));
         writer.writeTextElement(QStringLiteral("LatitudeDegrees"),

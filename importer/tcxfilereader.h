@@ -21,6 +21,9 @@ RideFileSamples readTcxRideFile(const QString& path, double startDistance);
 
 // The activity of a whole document's text; no name or description.
 ActivityFile readTcxActivityElement(const QString& text, double startDistance);
+// The same from a file's bytes: UTF-8 unless a UTF-16 or UTF-32 byte-order mark says
+// otherwise; an encoding the declaration names is not trusted.
+ActivityFile readTcxActivityBytes(const QByteArray& bytes, double startDistance);
 // The current element's text as a UTC time, with or without milliseconds; any other form
 // gives an invalid time.
 QDateTime parseTcxTime(QXmlStreamReader& reader);

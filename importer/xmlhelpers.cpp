@@ -2,14 +2,35 @@
 
 #include "core/numbertext.h"
 
+#include <QStringConverter>
+
+#include <algorithm>
+
 namespace velorin::importer {
 
 namespace {
 
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+char16_t asciiLower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
 // Full Unicode lower-casing of both sides, independent of the locale, so that a
-// Turkish or German system reads the same file the same way.
+// Turkish or German system reads the same file the same way. Names are nearly always
+// ASCII, where lower-casing changes only A to Z; they are compared in place, since every
+// token of a large file goes through here several times.
 bool sameNameIgnoringCase(QStringView a, const QString& b)
 {
+    if (isAscii(a) && isAscii(b)) {
+        return a.size() == b.size()
+            && std::equal(a.begin(), a.end(), b.begin(),
+                          [](QChar x, QChar y) { return asciiLower(x.unicode()) == asciiLower(y.unicode()); });
+    }
     return a.toString().toLower() == b.toLower();
 }
 
@@ -44,6 +65,39 @@ QString attributeValueCaseInsensitive(const QXmlStreamAttributes& attributes, co
 std::optional<double> numberAttributeCaseInsensitive(const QXmlStreamAttributes& attributes, const QString& name)
 {
     return util::numberFromText(attributeValueCaseInsensitive(attributes, name));
+}
+
+bool xmlReadsBytesAsDecodedUtf8(const QByteArray& bytes)
+{
+    const std::optional<QStringConverter::Encoding> detected = QStringConverter::encodingForData(bytes, u'<');
+    if (detected && *detected != QStringConverter::Utf8)
+        return false;
+    QByteArrayView text(bytes);
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    // The reader honours a declaration only at the very start; one anywhere near it is left to
+    // the decoding path, which ignores it either way.
+    constexpr qsizetype declarationWindow = 1024;
+    const QByteArrayView head = text.first(std::min(text.size(), declarationWindow));
+    if (head.startsWith("<?xml")) {
+        const qsizetype end = head.indexOf("?>");
+        if (end < 0)
+            return false;
+        const QByteArrayView declaration = head.first(end);
+        const qsizetype encoding = declaration.indexOf("encoding");
+        if (encoding >= 0) {
+            const QByteArrayView rest = declaration.sliced(encoding + 8).trimmed();
+            if (!rest.startsWith('='))
+                return false;
+            const QByteArrayView quoted = rest.sliced(1).trimmed();
+            if (quoted.size() < 7 || (quoted[0] != '"' && quoted[0] != '\'') || quoted[6] != quoted[0]
+                || QByteArrayView(quoted.sliced(1, 5)).compare("utf-8", Qt::CaseInsensitive) != 0)
+                return false;
+        }
+    } else if (head.contains("<?xml")) {
+        return false;
+    }
+    return bytes.isValidUtf8();
 }
 
 } // namespace velorin::importer

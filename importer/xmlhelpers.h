@@ -37,4 +37,11 @@ QString attributeValueCaseInsensitive(const QXmlStreamAttributes& attributes, co
 // attribute is missing or its value is no finite number ("nan", "inf", "12abc").
 std::optional<double> numberAttributeCaseInsensitive(const QXmlStreamAttributes& attributes, const QString& name);
 
+// Whether an XML reader handed these bytes reads the very text it would read from their UTF-8
+// decoding (what the readers that ignore a declared encoding give it): no byte-order mark or
+// first bytes but UTF-8's, valid UTF-8 throughout, and a declaration naming no encoding or
+// UTF-8. Then the reader can take the bytes, which spares decoding the whole file to UTF-16
+// only for the reader to encode it back into UTF-8.
+bool xmlReadsBytesAsDecodedUtf8(const QByteArray& bytes);
+
 } // namespace velorin::importer

@@ -20,6 +20,8 @@ class NumberTextTest : public QObject {
 private slots:
     void readsOnlyFiniteNumbers_data();
     void readsOnlyFiniteNumbers();
+    void plainDecimalsAsTheFrameworkReadsThem_data();
+    void plainDecimalsAsTheFrameworkReadsThem();
     void negativeZeroReadsAsZero();
     void refusesNumbersOutsideTheRange_data();
     void refusesNumbersOutsideTheRange();
@@ -58,6 +60,24 @@ void NumberTextTest::readsOnlyFiniteNumbers()
     QFETCH(QString, text);
     QFETCH(std::optional<double>, expected);
     QCOMPARE(numberFromText(text), expected);
+}
+
+void NumberTextTest::plainDecimalsAsTheFrameworkReadsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"45.1234567", "0.1", "-0.30000000000000004", "007", "9007199254740993",
+                             "123456789012345678901234567890.5", "0.000000000000000000000000000000000001",
+                             "6.80000000000000000000000001", "1.", ".5", "-", "--1", "1.2.3", "+1", "1-"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+// Plain decimals are read without the framework; to the last bit as it would read them.
+void NumberTextTest::plainDecimalsAsTheFrameworkReadsThem()
+{
+    QFETCH(QString, text);
+    bool ok = false;
+    const double framework = text.toDouble(&ok);
+    QCOMPARE(numberFromText(text), ok ? std::optional(framework + 0.0) : std::nullopt);
 }
 
 void NumberTextTest::negativeZeroReadsAsZero()

@@ -1,5 +1,6 @@
 #include "importer/xmlhelpers.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 using namespace velorin::importer;
@@ -33,6 +34,8 @@ private slots:
     void absentAttributeIsNull();
     void endTagMatchedExactly_data();
     void endTagMatchedExactly();
+    void bytesReadAsDecodedUtf8_data();
+    void bytesReadAsDecodedUtf8();
 };
 
 void XmlHelpersTest::elementNames_data()
@@ -163,6 +166,52 @@ void XmlHelpersTest::endTagMatchedExactly()
     QVERIFY2(end != QXmlStreamReader::Invalid, qPrintable(reader.errorString()));
     QCOMPARE(isXmlEndElementExactly(end, reader, askedName), matches);
     QVERIFY(isXmlEndElementExactly(end, reader, asWritten));
+}
+
+void XmlHelpersTest::bytesReadAsDecodedUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("asBytes");
+
+    const QByteArray body = "<gpx><name>Col de la Croix-Fry \xC3\xA9t\xC3\xA9</name></gpx>";
+    QTest::newRow("no declaration") << body << true;
+    QTest::newRow("declaration without encoding") << "<?xml version=\"1.0\"?>" + body << true;
+    QTest::newRow("declared UTF-8") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + body << true;
+    QTest::newRow("declared utf-8, single quotes") << "<?xml version='1.0' encoding = 'utf-8'?>" + body << true;
+    QTest::newRow("UTF-8 byte-order mark") << "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + body << true;
+    QTest::newRow("declared Latin-1") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + body << false;
+    QTest::newRow("declared utf8 without the dash") << "<?xml version=\"1.0\" encoding=\"utf8\"?>" + body << false;
+    QTest::newRow("declaration not closed") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"") << false;
+    QTest::newRow("declaration after a blank") << " <?xml version=\"1.0\" encoding=\"UTF-8\"?>" + body << false;
+    QTest::newRow("invalid UTF-8") << QByteArray("<gpx><name>\xE9t\xE9</name></gpx>") << false;
+    const QString text = QString::fromUtf8(body);
+    QTest::newRow("UTF-16 with byte-order mark")
+        << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2) << false;
+    QTest::newRow("UTF-16 without byte-order mark")
+        << QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2) << false;
+}
+
+// Where the bytes may go to the reader as they are, it reads from them the very text it reads
+// from their decoding.
+void XmlHelpersTest::bytesReadAsDecodedUtf8()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, asBytes);
+    QCOMPARE(velorin::importer::xmlReadsBytesAsDecodedUtf8(bytes), asBytes);
+    if (!asBytes)
+        return;
+    const auto tokens = [](QXmlStreamReader&& reader) {
+        QStringList read;
+        while (!reader.atEnd()) {
+            const auto token = reader.readNext();
+            read << QString::number(token) + reader.name().toString() + reader.text().toString();
+        }
+        read << reader.errorString();
+        return read;
+    };
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString decoded = utf8.decode(bytes);
+    QCOMPARE(tokens(QXmlStreamReader(bytes)), tokens(QXmlStreamReader(decoded)));
 }
 
 QTEST_GUILESS_MAIN(XmlHelpersTest)
