@@ -2,7 +2,7 @@
 // node bench/fitsdk-decode.mjs <file> <seconds> <records>
 // The SDK's default read decodes every message and checks the file's CRC; a decode with an
 // error, or with another number of records than expected, stops with a non-zero exit.
-// Prints milliseconds per read and the reads run. The SDK comes from tests/tools/node_modules
+// Prints processor milliseconds per read (all of the process's threads) and the reads run. The SDK comes from tests/tools/node_modules
 // (npm ci in tests/tools).
 import { readFileSync } from "node:fs";
 
@@ -22,9 +22,10 @@ for (let i = 0; i < 3; ++i)
 const budget = Number(seconds) * 1000;
 let runs = 0;
 const start = performance.now();
+const processorStart = process.cpuUsage();
 while (performance.now() - start < budget) {
     decode();
     ++runs;
 }
-const elapsed = performance.now() - start;
-console.log(`${(elapsed / runs).toFixed(3)}\t${runs}`);
+const used = process.cpuUsage(processorStart);
+console.log(`${((used.user + used.system) / 1000 / runs).toFixed(3)}\t${runs}`);

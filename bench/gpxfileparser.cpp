@@ -142,6 +142,7 @@ static void scanGpxFile(benchmark::State& state)
         }
     }
     state.SetBytesProcessed(state.iterations() * file.bytes);
+    state.SetItemsProcessed(state.iterations() * trackPoints);
 }
 BENCHMARK(scanGpxFile)->Unit(benchmark::kMillisecond);
 
@@ -155,8 +156,7 @@ static void parseGpxTrack(benchmark::State& state)
         }
     }
     state.SetBytesProcessed(state.iterations() * file.bytes);
-    state.counters["points/s"] = benchmark::Counter(double(trackPoints) * double(state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    state.SetItemsProcessed(state.iterations() * trackPoints);
 }
 BENCHMARK(parseGpxTrack)->Unit(benchmark::kMillisecond);
 
