@@ -13,6 +13,8 @@
 #include <QLoggingCategory>
 #include <QXmlStreamReader>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -204,10 +206,5 @@ int main(int argc, char** argv)
         }
     }
     QLoggingCategory::setFilterRules(QStringLiteral("velorinox.*=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velorin::bench::runBenchmarks(argc, argv);
 }

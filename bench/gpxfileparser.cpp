@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -193,10 +195,5 @@ int main(int argc, char** argv)
         if (std::strncmp(argv[i], memoryOption, sizeof(memoryOption) - 1) == 0)
             return printPeakMemory(QByteArray(argv[i] + sizeof(memoryOption) - 1));
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velorin::bench::runBenchmarks(argc, argv);
 }

@@ -4,6 +4,8 @@
 
 #include <QLoggingCategory>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -97,10 +99,5 @@ int main(int argc, char** argv)
 {
     // A debug line per competitor and call would be measured instead of the race.
     QLoggingCategory::setFilterRules(QStringLiteral("velorinox.*.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velorin::bench::runBenchmarks(argc, argv);
 }
