@@ -190,6 +190,13 @@ Timer* ManualClock::createTimer(QObject* parent, TimerPrecision precision) const
     return new ManualTimer(*this, m_state, precision, parent);
 }
 
+void ManualClock::jump(DurationType duration)
+{
+    State& state = *m_state;
+    QMutexLocker lock(&state.mutex);
+    state.moveTo(state.steadyTicks.load() + std::max<std::int64_t>(0, duration.count()));
+}
+
 void ManualClock::advance(DurationType duration)
 {
     State& state = *m_state;

@@ -40,6 +40,9 @@ public:
     // Moves wall and steady time forward together, firing the timers that fall due.
     void advance(util::time::DurationType duration);
     void advanceMs(std::int64_t milliseconds) { advance(util::time::fromMilliseconds(milliseconds)); }
+    // Moves time forward without firing anything, as a thread that was blocked sees
+    // it: the timers that fell due meanwhile fire, late, at the next advance.
+    void jump(util::time::DurationType duration);
     // Fires the timers due now (zero-interval ones included) without moving time.
     void fireDueTimers() { advance(util::time::DurationType::zero()); }
     // Sets the wall time alone, like a user changing the system clock. Timers
