@@ -93,7 +93,7 @@ void FakeMediaPlayer::setPosition(qint64 positionMs)
 
 void FakeMediaPlayer::setPlaybackRate(double rate)
 {
-    m_calls << QStringLiteral("rate %1").arg(rate, 0, 'f', 3);
+    m_calls << QStringLiteral("rate %1").arg(rate, 0, 'g', 12);
     settle();
     m_rate = rate;
 }

@@ -15,7 +15,7 @@ namespace velorin::test {
 // slowness (the FFmpeg back end runs about 1.2 % slow), and stops at the duration.
 // The media status, errors and buffer progress are the test's to set; every call the
 // player under test makes is recorded in order ("play", "pause", "seek 1200",
-// "rate 1.500", "source <url>", "device <url>", "stop").
+// "rate 1.5", "source <url>", "device <url>", "stop").
 class FakeMediaPlayer final : public video::MediaPlayerBackend {
     Q_OBJECT
 public:

@@ -16,11 +16,6 @@ namespace {
 
 constexpr double rateOne = 6.25; // m/s at which the target moves 25 frames a second
 
-int rateCalls(const QStringList& calls)
-{
-    return int(calls.filter(QRegularExpression(QStringLiteral("^rate "))).size());
-}
-
 } // namespace
 
 class VideoPlayerControlTest : public QObject {
@@ -110,17 +105,24 @@ void VideoPlayerControlTest::steersOutTheBackEndsSlowness()
     QVERIFY2(qAbs(rig.drift()) < 100, qPrintable(QString::number(rig.drift())));
 }
 
+// Every rate handed to the media player differs from the one before by more than the
+// threshold, however finely the controller's wish moves.
 void VideoPlayerControlTest::smallRateChangesAreNotApplied()
 {
     VideoPlayerRig rig;
+    rig.media->setSlowness(0.002);
     rig.loadReady();
-    rig.ride(20000, rateOne); // the lag of the warm-up is worked off
+    rig.ride(3000, rateOne);
+    double previous = rig.player->appliedRate();
     rig.media->clearCalls();
-    rig.media->setSlowness(0.003); // the drift grows too slowly to matter for two seconds
-    rig.ride(2000, rateOne);
-    QCOMPARE(rig.media->calls(), QStringList());
-    rig.ride(2000, rateOne * 1.2);
-    QVERIFY(rateCalls(rig.media->calls()) > 0);
+    rig.ride(30000, rateOne);
+    const QStringList rates = rig.media->calls().filter(QRegularExpression(QStringLiteral("^rate ")));
+    QVERIFY(!rates.isEmpty());
+    for (const QString& call : rates) {
+        const double rate = call.mid(5).toDouble();
+        QVERIFY2(qAbs(rate - previous) > 0.005, qPrintable(call));
+        previous = rate;
+    }
 }
 
 void VideoPlayerControlTest::saturationWarnsOncePerEpisode()
