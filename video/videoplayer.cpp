@@ -427,6 +427,15 @@ void VideoPlayer::onPlayerMediaStatusChanged(int status)
             _player->setPosition(_startSeekMs);
             _startSeekMs = 0;
         }
+        // Opened with play() before it was loaded, the FFmpeg back end can stay at
+        // LoadedMedia with everything buffered and never say so: the gate is tried here too.
+        if (!_progressive) {
+            tryBufferGate(_player->bufferProgress());
+        } else if (_initialBufferingComplete && _loadState < 3) {
+            // A short or fully cached video fills the device's first window before the
+            // media framework starts loading, whose LoadingMedia took readiness back.
+            setLoadState(3);
+        }
         break;
     }
     case QMediaPlayer::BufferedMedia: {
@@ -434,7 +443,7 @@ void VideoPlayer::onPlayerMediaStatusChanged(int status)
         emit frameBufferFilledPercentageChanged(100);
         if (_progressiveDevice || !_player)
             break;
-        const int percent = std::clamp(int(_player->bufferProgress() * 100), 0, 100);
+        const int percent = bufferPercent(_player->bufferProgress());
         if (percent >= _readyGatePercent && _startSeekMs <= 0) {
             emitInitialBufferingComplete();
             setLoadState(3);
@@ -480,11 +489,19 @@ void VideoPlayer::onPlayerBufferProgressChanged(float progress)
 {
     if (_progressive)
         return;
-    const int percent = std::clamp(int(progress * 100), 0, 100);
+    const int percent = bufferPercent(progress);
     _downloadBufferPercent = percent;
     emit downloadBufferFilledPercentageChanged(percent);
     if (!_initialBufferingComplete)
         emit initialBufferingPercentageChanged(percent);
+    tryBufferGate(progress);
+}
+
+int VideoPlayer::bufferPercent(float progress) { return std::clamp(int(progress * 100), 0, 100); }
+
+void VideoPlayer::tryBufferGate(float progress)
+{
+    const int percent = bufferPercent(progress);
     if (percent >= _readyGatePercent && _startSeekMs <= 0 && (_loadState == 1 || _loadState == 2)) {
         emitInitialBufferingComplete();
         qCInfo(lcVideo).noquote() << QStringLiteral("VideoPlayer: buffer reached %1% — ride may start.").arg(percent);

@@ -149,6 +149,8 @@ private:
     void openPlayerPaused(bool streamed);
     void holdEndOfMedia();
     void emitInitialBufferingComplete();
+    static int bufferPercent(float progress);
+    void tryBufferGate(float progress);
     void reloadAsPlainStream(qint64 resumeMs);
     void latchAndRepinHeldFrame();
     void latchHeldFrameToCpu();
