@@ -5,7 +5,7 @@
 
 namespace velorin::test {
 
-bool makeTestVideo(const QString& path, const QStringList& inputAndCodecArguments)
+bool makeTestVideo(const QString& path, const QStringList& inputAndCodecArguments, int timeoutMs)
 {
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
@@ -13,7 +13,7 @@ bool makeTestVideo(const QString& path, const QStringList& inputAndCodecArgument
                  QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                              QStringLiteral("-nostdin"), QStringLiteral("-y")}
                      + inputAndCodecArguments + QStringList{path});
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
+    if (!ffmpeg.waitForFinished(timeoutMs) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
         qWarning("ffmpeg failed for %s: %s %s", qPrintable(path), qPrintable(ffmpeg.errorString()),
                  ffmpeg.readAll().constData());
         return false;
