@@ -21,6 +21,7 @@ private slots:
     void repeatingTimersKeepTheirOrderAmongTies();
     void runningTimersAreListed();
     void stoppedTimerNeverFires();
+    void jumpFiresNothingUntilTheNextAdvance();
     void restartedTimerCountsFromTheRestart();
     void tenMinuteRuleRunsInMilliseconds();
     void timeStandsAtTheDueMomentWhileFiring();
@@ -145,6 +146,23 @@ void ManualClockTest::stoppedTimerNeverFires()
     QCOMPARE(spy.count(), 0);
     QVERIFY(!stopped->isActive());
     QCOMPARE(clock.activeTimerCount(), 0);
+}
+
+// A blocked thread: time passes, the overdue timer fires late, once, at the next advance.
+void ManualClockTest::jumpFiresNothingUntilTheNextAdvance()
+{
+    ManualClock clock;
+    std::unique_ptr<ut::Timer> timer(clock.createTimer());
+    timer->setSingleShot(true);
+    QSignalSpy spy(timer.get(), &ut::Timer::timeout);
+    timer->start(150ms);
+    const auto before = clock.steadyNow();
+    clock.jump(1500ms);
+    QCOMPARE(clock.steadyNow() - before, ut::DurationType(1500ms));
+    QCOMPARE(spy.count(), 0);
+    clock.fireDueTimers();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(clock.steadyNow() - before, ut::DurationType(1500ms));
 }
 
 void ManualClockTest::restartedTimerCountsFromTheRestart()
