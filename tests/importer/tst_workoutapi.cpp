@@ -157,7 +157,8 @@ ZwoOutcome WorkoutApiTest::fetchZwo(const QUrl& url, int advanceMs)
         outcome.body = raw->responseBody();
     });
     if (advanceMs > 0) {
-        QTest::qWaitFor([&] { return m_server->requestCount() > before; }, waitMs);
+        if (!QTest::qWaitFor([&] { return m_server->requestCount() > before; }, waitMs))
+            qWarning("the ZWO request did not reach the server in time");
         m_service->clock.advanceMs(advanceMs);
     }
     if (!QTest::qWaitFor([&] { return outcome.finished; }, waitMs))
