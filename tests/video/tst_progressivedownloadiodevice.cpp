@@ -1005,6 +1005,12 @@ void ProgressiveDownloadIODeviceTest::fetchFailuresAreCountedAndRetried()
     fetching = device.get();
     QVERIFY(device->open(QIODevice::ReadOnly));
     const bool exactRequests = kind != "drop";
+    if (kind == "hang") {
+        // Every other segment must have arrived before the clock jumps 30 s: on a slow machine
+        // a request still in flight would time out with the hanging one and count as failed.
+        const int segmentCount = int(ProgressiveDownloadIODevice::segmentCountFor(m_content.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_streamStats->size(), segmentCount - 1, 10000);
+    }
     for (int attempt = 1; attempt <= failures; ++attempt) {
         if (kind == "hang") {
             // Each request gives up after its 30 s on the device's clock.
