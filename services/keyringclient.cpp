@@ -158,9 +158,10 @@ KeyringClient::Answer KeyringClient::run(Operation operation, const QString& key
         },
         Qt::QueuedConnection);
 
-    // A real wait: the keyring is another process, which no test clock can hurry.
+    // A real wait: the keyring is another process, which no test clock can hurry. A wait
+    // of nothing gives it no chance at all, even when its thread happens to be quick.
     std::unique_lock lock(pending->mutex);
-    if (!pending->answered.wait_for(lock, m_wait, [&] { return pending->done; })) {
+    if (m_wait <= std::chrono::milliseconds(0) || !pending->answered.wait_for(lock, m_wait, [&] { return pending->done; })) {
         keyringTimedOut.store(true);
         qCWarning(lcConfig) << "The desktop keyring did not answer within" << m_wait.count()
                             << "ms; credentials go to the sealed file for the rest of this run";
