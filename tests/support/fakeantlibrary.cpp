@@ -53,6 +53,7 @@ bool FakeAntLibrary::init(std::uint8_t usbDeviceNumber, std::uint32_t baudRate)
     std::lock_guard lock(m_mutex);
     m_calls.append(QStringLiteral("init %1 %2").arg(usbDeviceNumber).arg(baudRate));
     m_open = m_plugged;
+    m_assignedChannels.clear();
     return m_open;
 }
 
@@ -61,6 +62,7 @@ void FakeAntLibrary::close()
     std::unique_lock lock(m_mutex);
     m_calls.append(QStringLiteral("close"));
     m_open = false;
+    m_assignedChannels.clear();
     m_queue.clear();
     m_held.clear();
     m_responseFunction = nullptr;
@@ -114,6 +116,11 @@ void FakeAntLibrary::assignChannelEventFunction(std::uint8_t channelNumber, Chan
 bool FakeAntLibrary::assignChannel(std::uint8_t channelNumber, std::uint8_t channelType, std::uint8_t networkNumber)
 {
     record(QStringLiteral("assignChannel %1 %2 %3").arg(channelNumber).arg(channelType).arg(networkNumber));
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_open && m_plugged)
+            m_assignedChannels.insert(channelNumber);
+    }
     answer(channelNumber, assignChannelMessage);
     return true;
 }
@@ -163,6 +170,19 @@ bool FakeAntLibrary::sendExtendedAcknowledgedData(std::uint8_t channelNumber,
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
     record(QStringLiteral("sendExtendedAcknowledgedData %1 %2").arg(channelNumber).arg(QString::fromLatin1(bytes.toHex())));
+    std::lock_guard lock(m_mutex);
+    if (!m_open || !m_plugged)
+        return false;
+    const AcknowledgedSend send{channelNumber, ant::ChannelId::fromBytes(bytes.left(ant::ChannelId::byteSize)),
+                                bytes.mid(ant::ChannelId::byteSize)};
+    if (!m_assignedChannels.contains(channelNumber)) {
+        m_unassignedSends.push_back(send);
+        return false;
+    }
+    if (!m_acknowledgeAutomatically)
+        return true;
+    m_acknowledgedSends.push_back(send);
+    enqueueLocked({false, channelNumber, eventTransferTxCompleted, QByteArray(1, char(channelNumber))});
     return true;
 }
 
@@ -260,6 +280,30 @@ void FakeAntLibrary::completeTransmission(std::uint8_t channelNumber)
 void FakeAntLibrary::failTransmission(std::uint8_t channelNumber)
 {
     injectChannelEvent(channelNumber, eventTransferTxFailed);
+}
+
+void FakeAntLibrary::setAcknowledgeAutomatically(bool automatic)
+{
+    std::lock_guard lock(m_mutex);
+    m_acknowledgeAutomatically = automatic;
+}
+
+std::vector<FakeAntLibrary::AcknowledgedSend> FakeAntLibrary::acknowledgedSends() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_acknowledgedSends;
+}
+
+std::vector<FakeAntLibrary::AcknowledgedSend> FakeAntLibrary::sendsToUnassignedChannels() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_unassignedSends;
+}
+
+void FakeAntLibrary::clearAcknowledgedSends()
+{
+    std::lock_guard lock(m_mutex);
+    m_acknowledgedSends.clear();
 }
 
 QStringList FakeAntLibrary::calls() const

@@ -10,7 +10,9 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
+#include <vector>
 
 namespace velorin::test {
 
@@ -70,6 +72,21 @@ public:
                          const ant::AntBroadcastMessage::Payload& payload);
     void completeTransmission(std::uint8_t channelNumber);
     void failTransmission(std::uint8_t channelNumber);
+    // On: the target acknowledges every acknowledged page at once, and the page is
+    // kept among the acknowledged sends. Off (the default): outcomes are scripted.
+    void setAcknowledgeAutomatically(bool automatic);
+
+    // One acknowledged page as the stick sent it: its channel, the target and the page.
+    struct AcknowledgedSend {
+        std::uint8_t channelNumber = 0;
+        ant::ChannelId target;
+        QByteArray page;
+    };
+    std::vector<AcknowledgedSend> acknowledgedSends() const;
+    void clearAcknowledgedSends();
+    // Pages handed over for a channel the open stick was never asked to assign; a
+    // stick refuses them, so none is acknowledged.
+    std::vector<AcknowledgedSend> sendsToUnassignedChannels() const;
 
     // What the program did.
     QStringList calls() const;
@@ -111,6 +128,11 @@ private:
     bool m_plugged = true;
     bool m_open = false;
     bool m_automatic = true;
+    bool m_acknowledgeAutomatically = false;
+    std::vector<AcknowledgedSend> m_acknowledgedSends;
+    std::vector<AcknowledgedSend> m_unassignedSends;
+    // Forgotten by the stick whenever it is opened or closed.
+    std::set<std::uint8_t> m_assignedChannels;
     KeyAnswer m_keyAnswer = KeyAnswer::Accept;
     QByteArray m_product = "ANT USBStick2";
     QByteArray m_serial = "1234567890";
