@@ -162,10 +162,15 @@ ManualClock::ManualClock()
 }
 
 ManualClock::ManualClock(TimestampType start)
+    : ManualClock(start, durationFromTicks(1000 * ticksPerSecond))
+{
+}
+
+ManualClock::ManualClock(TimestampType start, DurationType steadyStart)
     : m_state(std::make_shared<State>())
 {
     m_state->wallTicks = toTicks(start);
-    m_state->steadyTicks = 1000 * ticksPerSecond;
+    m_state->steadyTicks = toTicks(steadyStart);
 }
 
 ManualClock::~ManualClock()

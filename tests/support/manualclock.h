@@ -27,6 +27,8 @@ public:
     // component that subtracts a few seconds never sees a negative reading.
     ManualClock();
     explicit ManualClock(util::time::TimestampType start);
+    // A steady clock that starts elsewhere, such as at 0 just after boot.
+    ManualClock(util::time::TimestampType start, util::time::DurationType steadyStart);
     ~ManualClock() override;
     ManualClock(const ManualClock&) = delete;
     ManualClock& operator=(const ManualClock&) = delete;
