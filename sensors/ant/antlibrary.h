@@ -74,3 +74,10 @@ public:
 };
 
 } // namespace velorin::ant
+
+namespace velorin::ant {
+
+// The library the program drives the stick through.
+AntLibrary& programAntLibrary();
+
+} // namespace velorin::ant

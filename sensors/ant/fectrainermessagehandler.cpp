@@ -149,10 +149,11 @@ void FeCTrainerMessageHandler::requestCapabilities()
 
 void FeCTrainerMessageHandler::sendInitialConfiguration()
 {
+    // The weights go out in both modes: the ride sends them once, at its start, and
+    // a trainer paired in target-power mode would otherwise never hear them.
     if (m_targetPowerMode)
         sendTargetPower();
-    else
-        sendUserConfiguration();
+    sendUserConfiguration();
     if (!m_stopped)
         m_resendTimer->start();
 }

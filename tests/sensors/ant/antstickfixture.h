@@ -20,15 +20,26 @@ inline ant::AntNetworkKey dummyNetworkKey()
     return {0x1f, 0x2e, 0x3d, 0x4c, 0x5b, 0x6a, 0x79, 0x88};
 }
 
-// A scripted stick with its wrapper, frame log and manual clock in a private home.
-// Members are torn down in reverse: the wrapper closes the library before the
-// library's worker stops.
-struct AntStickFixture {
+// A scripted stick, a frame log and a manual clock in a private home, for whatever
+// drives the stick. Whatever is built on it goes first, so the library's worker
+// stops last.
+struct AntStickEnvironment {
     TempEnvironment environment;
     bool documentsReady = QDir().mkpath(config::documentsFolder());
     ManualClock clock;
     sensor::SensorLogger sensorLog{clock};
     FakeAntLibrary library;
+
+    QString sensorLogText() const
+    {
+        QFile file(QDir(config::documentsFolder()).filePath(QStringLiteral("sensor.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
+
+// The stick with its wrapper. The wrapper closes the library before the library's
+// worker stops.
+struct AntStickFixture : AntStickEnvironment {
     ant::AntSdkWrapper wrapper{library, dummyNetworkKey(), sensorLog, clock};
 
     // Opens the stick and lets it confirm the key.
@@ -38,12 +49,6 @@ struct AntStickFixture {
             return false;
         clock.advanceMs(ant::AntSdkWrapper::resetDelayMs);
         return library.settle() && wrapper.state() == ant::AntSdkWrapper::State::Ready;
-    }
-
-    QString sensorLogText() const
-    {
-        QFile file(QDir(config::documentsFolder()).filePath(QStringLiteral("sensor.log")));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 };
 

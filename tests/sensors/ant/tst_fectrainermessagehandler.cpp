@@ -133,8 +133,8 @@ void FeCTrainerMessageHandlerTest::pairingSequences_data()
     QTest::newRow("simulation") << elite << false << QStringList{"70:54", "55", "50", "51"};
     QTest::newRow("simulation, Tacx") << tacx << false << QStringList{"70:54", "55", "50", "51", "252"};
     QTest::newRow("simulation, Garmin") << garmin << false << QStringList{"70:54", "55", "50", "51", "252"};
-    QTest::newRow("target power") << elite << true << QStringList{"70:54", "49"};
-    QTest::newRow("target power, Tacx") << tacx << true << QStringList{"70:54", "49"};
+    QTest::newRow("target power") << elite << true << QStringList{"70:54", "49", "55"};
+    QTest::newRow("target power, Tacx") << tacx << true << QStringList{"70:54", "49", "55"};
 }
 
 void FeCTrainerMessageHandlerTest::pairingSequences()

@@ -1,0 +1,12 @@
+#include "sensors/isensorhub.h"
+
+namespace velorin::sensor {
+
+ISensorHub::ISensorHub(QObject* parent)
+    : QObject(parent)
+{
+}
+
+} // namespace velorin::sensor
+
+#include "moc_isensorhub.cpp"
