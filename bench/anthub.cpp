@@ -1,0 +1,181 @@
+// The ANT+ hub over a ride: eight devices in range (two heart-rate monitors, two power
+// meters, a combined speed-and-cadence sensor, a speed and a cadence sensor, and an
+// FE-C trainer that is paired and commanded every second), each broadcasting four
+// times a second for one simulated hour. Every page takes the whole way: the scripted
+// stick's callback thread, the wrapper's posted events, the demultiplexer, the
+// handlers, the dispatch's signals to connected receivers, and "sensor.log" on disk.
+// The figure is the process's CPU time per simulated hour and its share of one core;
+// the target is under 0.1 % (3.6 s per hour).
+#include "core/appidentity.h"
+#include "core/velorinsettings.h"
+#include "sensors/ant/antcentraldispatch.h"
+#include "sensors/ant/antsdkwrapper.h"
+#include "tests/support/fakeantlibrary.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+namespace ant = velorin::ant;
+namespace test = velorin::test;
+
+namespace {
+
+constexpr int broadcastsPerSecond = 4;
+constexpr int simulatedSeconds = 3600;
+constexpr double targetSharePercent = 0.1;
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+ant::AntBroadcastMessage::Payload bytesOf(std::initializer_list<unsigned> bytes)
+{
+    ant::AntBroadcastMessage::Payload payload{};
+    std::size_t index = 0;
+    for (const unsigned byte : bytes)
+        payload[index++] = std::uint8_t(byte);
+    return payload;
+}
+
+struct Device {
+    ant::ChannelId channelId;
+    // The page of the n-th broadcast.
+    std::function<ant::AntBroadcastMessage::Payload(unsigned)> page;
+};
+
+std::vector<Device> devicesInRange()
+{
+    const auto heartRate = [](unsigned n) {
+        const unsigned beat = n / 2;
+        const unsigned time = beat * 512;
+        return bytesOf({0x04, 0, 0, 0, time & 0xff, (time >> 8) & 0xff, beat & 0xff, 120});
+    };
+    const auto power = [](unsigned n) {
+        const unsigned accumulated = n * 250;
+        return bytesOf({0x10, n & 0xff, 0xb2, 90, accumulated & 0xff, (accumulated >> 8) & 0xff, 250, 0});
+    };
+    // Crank and wheel events moving on at 90 rpm and about 30 km/h.
+    const auto combined = [](unsigned n) {
+        const unsigned crankTime = n * 171;
+        const unsigned crank = (n * 3) / 8;
+        const unsigned wheelTime = n * 256;
+        const unsigned wheel = n;
+        return bytesOf({crankTime & 0xff, (crankTime >> 8) & 0xff, crank & 0xff, (crank >> 8) & 0xff,
+                        wheelTime & 0xff, (wheelTime >> 8) & 0xff, wheel & 0xff, (wheel >> 8) & 0xff});
+    };
+    const auto single = [](unsigned n) {
+        const unsigned time = n * 256;
+        return bytesOf({0x00, 0xff, 0xff, 0xff, time & 0xff, (time >> 8) & 0xff, n & 0xff, (n >> 8) & 0xff});
+    };
+    const auto trainer = [](unsigned n) {
+        if (n % 64 == 0)
+            return bytesOf({80, 0xff, 0xff, 1, 89, 0, 0x3b, 0x0b});
+        return bytesOf({25, n & 0xff, 88, 0, 0, 230, 0, 0});
+    };
+    return {
+        {ant::ChannelId(1201, 120, 1), heartRate}, {ant::ChannelId(1202, 120, 1), heartRate},
+        {ant::ChannelId(1101, 11, 5), power},      {ant::ChannelId(1102, 11, 5), power},
+        {ant::ChannelId(1211, 121, 1), combined},  {ant::ChannelId(1221, 122, 1), single},
+        {ant::ChannelId(1231, 123, 1), single},    {ant::ChannelId(1701, 17, 5), trainer},
+    };
+}
+
+void antHubRideHour(benchmark::State& state)
+{
+    double cpuSeconds = 0;
+    std::uint64_t readings = 0;
+    std::size_t acknowledged = 0;
+    qint64 logBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        test::TempEnvironment environment;
+        QDir().mkpath(velorin::config::documentsFolder());
+        test::ManualClock clock;
+        velorin::sensor::SensorLogger sensorLog(clock);
+        test::FakeAntLibrary library;
+        library.setAcknowledgeAutomatically(true);
+        SensorConfigurationSettings settings;
+        ant::ContinuousScanningAntCentralDispatch hub(settings, library, ant::AntNetworkKey{1, 2, 3, 4, 5, 6, 7, 8},
+                                                      sensorLog, clock);
+        const auto count = [&readings](int, ant::AntSensorType, int) { ++readings; };
+        QObject::connect(&hub, &velorin::sensor::ISensorHub::heartRateReceived, &hub, count);
+        QObject::connect(&hub, &velorin::sensor::ISensorHub::powerReceived, &hub, count);
+        QObject::connect(&hub, &velorin::sensor::ISensorHub::cadenceReceived, &hub, count);
+        QObject::connect(&hub, &velorin::sensor::ISensorHub::wheelSpeedReceived, &hub, count);
+        QObject::connect(&hub, &velorin::sensor::ISensorHub::pedalBalanceReceived, &hub, count);
+        QObject::connect(&hub, &velorin::sensor::ISensorHub::rrIntervalReceived, &hub, count);
+        hub.initialize();
+        if (!library.settle())
+            state.SkipWithError("the stick did not come to rest");
+        clock.advanceMs(ant::AntSdkWrapper::resetDelayMs);
+        if (!library.settle())
+            state.SkipWithError("the stick did not come to rest");
+        const std::vector<Device> devices = devicesInRange();
+        state.ResumeTiming();
+
+        const double start = processCpuSeconds();
+        for (unsigned tick = 0; tick < unsigned(simulatedSeconds * broadcastsPerSecond); ++tick) {
+            for (const Device& device : devices)
+                library.injectBroadcast(0, device.channelId, device.page(tick));
+            if (tick == 8) {
+                hub.pairWithDevice(1701);
+                hub.setWeight(1701, 78, 8.5);
+            }
+            if (tick > 8 && tick % broadcastsPerSecond == 0)
+                hub.setSlope(1701, double(tick % 80) / 10.0, velorin::model::defaultCrr(), 0.5);
+            if (!library.settle()) {
+                state.SkipWithError("the stick did not come to rest");
+                break;
+            }
+            clock.advanceMs(1000 / broadcastsPerSecond);
+        }
+        cpuSeconds = processCpuSeconds() - start;
+
+        state.PauseTiming();
+        acknowledged = library.acknowledgedSends().size();
+        hub.closeAllChannels();
+        hub.close();
+        logBytes = QFileInfo(QDir(velorin::config::documentsFolder()).filePath("sensor.log")).size();
+        state.ResumeTiming();
+    }
+    if (readings == 0 || acknowledged == 0 || logBytes <= 0)
+        state.SkipWithError("the ride produced no readings, no acknowledged trainer page or no sensor.log");
+    state.counters["cpu_s_per_hour"] = cpuSeconds;
+    state.counters["core_share_percent"] = cpuSeconds / simulatedSeconds * 100.0;
+    state.counters["readings"] = double(readings);
+    state.counters["trainer_pages"] = double(acknowledged);
+    std::fprintf(stderr, "ANT+ hub: %.3f CPU s per simulated hour (%.4f %% of one core, target under %.1f %%: %s)\n",
+                 cpuSeconds, cpuSeconds / simulatedSeconds * 100.0, targetSharePercent,
+                 cpuSeconds / simulatedSeconds * 100.0 < targetSharePercent ? "met" : "MISSED");
+}
+
+} // namespace
+
+BENCHMARK(antHubRideHour)->Name("antHub/rideHour/8devices4Hz")->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    // A ride runs with the ANT+ debug lines off.
+    QLoggingCategory::setFilterRules(QStringLiteral("velorinox.ant.debug=false"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
