@@ -415,7 +415,8 @@ void VideoPlayerSourcesTest::realSourcesBecomeReady()
     player.loadVideo(route, velorin::model::Course::part(6.25, 400.0), video, root.path());
     QVERIFY(!log.messages(category).filter(expectedLine).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(player.readyToPlay(), realWaitMs);
-    QCOMPARE(loaded.size(), 1);
+    // The size is reported when the back end knows it, which may come just after readiness.
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, realWaitMs);
     QVERIFY2(loaded.at(0).at(0).toString().endsWith(QStringLiteral(" 320x180")), qPrintable(loaded.at(0).at(0).toString()));
     QVERIFY(log.contains(QtInfoMsg, category, QStringLiteral("applying custom-course / resume seek to 1000 ms")));
     QCOMPARE(fellBack.size(), 0);
