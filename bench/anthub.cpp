@@ -14,6 +14,8 @@
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
 
+#include "benchmain.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -172,10 +174,5 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     // A ride runs with the ANT+ debug lines off.
     QLoggingCategory::setFilterRules(QStringLiteral("velorinox.ant.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velorin::bench::runBenchmarks(argc, argv);
 }
