@@ -48,6 +48,8 @@ public slots:
     virtual void onAcknowledgedMessageFailed(const velorin::ant::ExtendedAcknowledgedMessage& msg);
 
 protected:
+    const util::time::Clock& clock() const { return m_clock; }
+
     // Asks the device for a page, once in the handler's life whatever page is asked
     // for later: the profiles ask on every broadcast and rely on this to send one.
     void requestDataPage(std::uint8_t pageNumber);

@@ -26,7 +26,6 @@ QString hexPageNumber(std::uint8_t pageNumber)
 FeCTrainerMessageHandler::FeCTrainerMessageHandler(const ChannelId& channelId, QObject* parent,
                                                    const util::time::Clock& clock)
     : AntMessageHandler(channelId, parent, clock)
-    , m_clock(clock)
     , m_resendTimer(clock.createTimer(this))
     , m_lastResistanceTime(clock.steadyNow())
     , m_capabilitiesTimer(clock.createTimer(this))

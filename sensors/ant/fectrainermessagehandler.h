@@ -65,7 +65,7 @@ public slots:
                                       velorin::ant::ProductInformation productInformation);
 
 private:
-    util::time::DurationType now() const { return m_clock.steadyNow(); }
+    util::time::DurationType now() const { return clock().steadyNow(); }
     void send(const QByteArray& page);
     void requestCapabilities();
     void sendInitialConfiguration();
@@ -79,7 +79,6 @@ private:
     void onCapabilitiesReceived(const AntBroadcastMessage& message);
     void logUnhandledPage(std::uint8_t pageNumber);
 
-    const util::time::Clock& m_clock;
     bool m_paired = false;
     util::time::Timer* m_resendTimer;
     util::time::DurationType m_lastResistanceTime;
