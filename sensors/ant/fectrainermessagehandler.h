@@ -37,7 +37,6 @@ public:
                                       const util::time::Clock& clock = util::time::currentClock());
 
     bool isPaired() const { return m_paired; }
-    bool isTargetPowerMode() const { return m_targetPowerMode; }
     bool hasCapabilities() const { return m_capabilitiesReceived; }
     bool supportsRoadSurface() const;
     // Nothing more goes out and no timer runs: for a handler being forgotten.

@@ -300,12 +300,6 @@ std::vector<FakeAntLibrary::AcknowledgedSend> FakeAntLibrary::sendsToUnassignedC
     return m_unassignedSends;
 }
 
-void FakeAntLibrary::clearAcknowledgedSends()
-{
-    std::lock_guard lock(m_mutex);
-    m_acknowledgedSends.clear();
-}
-
 QStringList FakeAntLibrary::calls() const
 {
     std::lock_guard lock(m_mutex);

@@ -83,7 +83,6 @@ public:
         QByteArray page;
     };
     std::vector<AcknowledgedSend> acknowledgedSends() const;
-    void clearAcknowledgedSends();
     // Pages handed over for a channel the open stick was never asked to assign; a
     // stick refuses them, so none is acknowledged.
     std::vector<AcknowledgedSend> sendsToUnassignedChannels() const;
