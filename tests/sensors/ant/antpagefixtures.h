@@ -44,6 +44,28 @@ inline ant::AntBroadcastMessage manufacturerPage(ant::ChannelId channelId, int m
                                lowByte(modelNumber), highByte(modelNumber)});
 }
 
+// Heart-rate page 4 for the n-th beat, the beats one second (1024 ticks) apart, so
+// each call is a new beat.
+inline ant::AntBroadcastMessage heartBeatPage(ant::ChannelId monitor, int beat, int heartRate)
+{
+    const int time = beat * 1024;
+    return antPage(monitor, {0x04, 0, 0, 0, lowByte(time), highByte(time), beat & 0xff, heartRate});
+}
+
+// FE-C page 25, trainer data: the cadence and the 12-bit power, flags in the power's
+// top nibble.
+inline ant::AntBroadcastMessage trainerDataPage(ant::ChannelId trainer, int power, int cadence = 88, int flags = 0)
+{
+    return antPage(trainer, {25, 1, cadence, 0, 0, lowByte(power), ((power >> 8) & 0x0f) | flags, 0});
+}
+
+// FE-C page 54, capabilities: the maximum resistance in newtons, every mode supported.
+inline ant::AntBroadcastMessage capabilitiesPage(ant::ChannelId trainer, int maximumResistance = 2000)
+{
+    return antPage(trainer,
+                   {54, 0xff, 0xff, 0xff, 0xff, lowByte(maximumResistance), highByte(maximumResistance), 0x07});
+}
+
 // A page of a sequence, heard this long after the one before it.
 struct PageStep {
     std::int64_t afterMs = 0;

@@ -22,7 +22,9 @@ using velorin::model::crr;
 using velorin::test::AntStickEnvironment;
 using velorin::test::FakeAntLibrary;
 using velorin::test::LogCapture;
-using velorin::test::antPage;
+using velorin::test::capabilitiesPage;
+using velorin::test::heartBeatPage;
+using velorin::test::trainerDataPage;
 
 namespace {
 
@@ -30,20 +32,9 @@ const ChannelId trainerA(3333, 17, 5);
 const ChannelId trainerB(4444, 17, 5);
 const ChannelId heartRateMonitor(1201, 120, 1);
 
-AntBroadcastMessage trainerData(const ChannelId& trainer, int watts = 200)
-{
-    return antPage(trainer, {25, 1, 88, 0, 0, watts & 0xff, (watts >> 8) & 0x0f, 0});
-}
-
-AntBroadcastMessage capabilities(const ChannelId& trainer)
-{
-    return antPage(trainer, {54, 0xff, 0xff, 0xff, 0xff, 0xd0, 0x07, 0x07});
-}
-
 AntBroadcastMessage heartBeat(int beat)
 {
-    const int time = beat * 1024;
-    return antPage(heartRateMonitor, {0x04, 0, 0, 0, time & 0xff, (time >> 8) & 0xff, beat & 0xff, 62});
+    return heartBeatPage(heartRateMonitor, beat, 62);
 }
 
 // The whole stack on the scripted stick, with the settings' channel segment.
@@ -91,7 +82,9 @@ struct RideFixture : DispatchFixture {
             for (std::size_t i = answered; i < sends.size(); ++i)
                 capabilitiesAsked |= sends[i].page.startsWith(QByteArray::fromHex("46")) && sends[i].page.at(6) == 54;
             answered = sends.size();
-            if (!hear(capabilitiesAsked ? capabilities(trainerA) : trainerData(trainerA)) || !hear(heartBeat(++beat)))
+            const AntBroadcastMessage trainerPage
+                = capabilitiesAsked ? capabilitiesPage(trainerA) : trainerDataPage(trainerA, 200);
+            if (!hear(trainerPage) || !hear(heartBeat(++beat)))
                 return false;
             clock.advanceMs(250);
         }
@@ -232,7 +225,7 @@ void AntCentralDispatchTest::relaysReadingsAndAnnouncements()
     QSignalSpy product(&*stick.dispatch, &ContinuousScanningAntCentralDispatch::productInformationReceived);
 
     QVERIFY(stick.hear(heartBeat(1)));
-    QVERIFY(stick.hear(trainerData(trainerA, 321)));
+    QVERIFY(stick.hear(trainerDataPage(trainerA, 321)));
     QVERIFY(stick.hear(velorin::test::manufacturerPage(trainerA, 89, 2875)));
     QCOMPARE(found.size(), 2);
     QCOMPARE(heartRate.size(), 1);
@@ -249,8 +242,8 @@ void AntCentralDispatchTest::pagesAndCuesFollowThePairedTrainer()
     DispatchFixture stick;
     stick.library.setAcknowledgeAutomatically(true);
     QVERIFY(stick.start());
-    QVERIFY(stick.hear(trainerData(trainerA)));
-    QVERIFY(stick.hear(trainerData(trainerB)));
+    QVERIFY(stick.hear(trainerDataPage(trainerA, 200)));
+    QVERIFY(stick.hear(trainerDataPage(trainerB, 200)));
     stick.dispatch->pairWithDevice(3333);
     QCOMPARE(stick.dispatch->pairedChannelId(), trainerA);
     LogCapture log;
@@ -267,7 +260,7 @@ void AntCentralDispatchTest::pagesAndCuesFollowThePairedTrainer()
     const QString windForB = "sendExtendedAcknowledgedData 1 5c111105"
                              + QString::fromLatin1(velorin::ant::buildWindResistancePage(0.4).toHex());
     QCOMPARE(stick.requests(windForB).size(), 1);
-    QVERIFY(stick.hear(trainerData(trainerA)));
+    QVERIFY(stick.hear(trainerDataPage(trainerA, 200)));
     QCOMPARE(stick.requests("sendExtendedAcknowledgedData 2"),
              QStringList{"sendExtendedAcknowledgedData 2 050d1105"
                          + QString::fromLatin1(velorin::ant::buildDataPageRequest(54).toHex())});
@@ -289,7 +282,7 @@ void AntCentralDispatchTest::failedPairingEmptiesThePairingForANewAttempt()
     QCOMPARE(stick.dispatch->pairedChannelId(), ChannelId());
     QVERIFY(log.contains(QtDebugMsg, "velorinox.ant", "Pairing with FE-C device with device number 3333 failed"));
 
-    QVERIFY(stick.hear(trainerData(trainerA)));
+    QVERIFY(stick.hear(trainerDataPage(trainerA, 200)));
     log.clear();
     stick.dispatch->setTargetPower(3333, 180);
     QCOMPARE(log.messages(QtDebugMsg, "velorinox.ant").filter("Pairing with FE-C"),
@@ -302,7 +295,7 @@ void AntCentralDispatchTest::unpairingKeepsThePairedTrainer()
 {
     DispatchFixture stick;
     QVERIFY(stick.start());
-    QVERIFY(stick.hear(trainerData(trainerA)));
+    QVERIFY(stick.hear(trainerDataPage(trainerA, 200)));
     LogCapture log;
     stick.dispatch->unpairFromDevice(3333);
     QVERIFY(log.messages(QtDebugMsg, "velorinox.ant").filter("FE-C").isEmpty());
@@ -334,7 +327,7 @@ void AntCentralDispatchTest::channelSegments()
     QCOMPARE(int(stick.dispatch->sendChannelNumber()), send);
     QCOMPARE(int(stick.dispatch->secondSendChannelNumber()), send + 1);
     QVERIFY(stick.start());
-    QVERIFY(stick.hear(trainerData(trainerA)));
+    QVERIFY(stick.hear(trainerDataPage(trainerA, 200)));
     QVERIFY(stick.hear(heartBeat(1)));
     stick.dispatch->pairWithDevice(3333);
     QVERIFY(stick.library.settle());

@@ -20,26 +20,21 @@ using velorin::ant::ProductInformation;
 using velorin::test::LogCapture;
 using velorin::test::ManualClock;
 using velorin::test::antPage;
+using velorin::test::heartBeatPage;
 using velorin::test::manufacturerPage;
+using velorin::test::trainerDataPage;
 
 namespace {
 
-// One beat at 60 bpm, beat count and time set so each call is a new beat.
-AntBroadcastMessage heartBeat(std::uint16_t deviceNumber, int beat, int transmissionType = 1)
+// One beat at 60 bpm; each call is a new beat.
+AntBroadcastMessage heartBeat(std::uint16_t deviceNumber, int beat)
 {
-    const int time = beat * 1024;
-    return antPage(ChannelId(deviceNumber, 120, std::uint8_t(transmissionType)),
-                   {0x04, 0, 0, 0, time & 0xff, (time >> 8) & 0xff, beat & 0xff, 60});
+    return heartBeatPage(ChannelId(deviceNumber, 120, 1), beat, 60);
 }
 
 AntBroadcastMessage powerOnly(std::uint16_t deviceNumber, int watts)
 {
     return antPage(ChannelId(deviceNumber, 11, 5), {0x10, 1, 0xff, 90, 0, 0, watts & 0xff, watts >> 8});
-}
-
-AntBroadcastMessage trainerData(ChannelId trainer, int watts)
-{
-    return antPage(trainer, {25, 1, 88, 0, 0, watts & 0xff, (watts >> 8) & 0x0f, 0});
 }
 
 AntBroadcastMessage anyPage(ChannelId channelId)
@@ -170,7 +165,7 @@ void AntMessageDemuxerTest::outcomesReachTheHandlerOfTheWholeChannelId()
 {
     DemuxerFixture fixture;
     const ChannelId trainer(3333, 17, 5);
-    fixture.demuxer.onBroadcastMessageReceived(trainerData(trainer, 200));
+    fixture.demuxer.onBroadcastMessageReceived(trainerDataPage(trainer, 200));
     fixture.take();
     LogCapture log;
 
@@ -194,7 +189,7 @@ void AntMessageDemuxerTest::trainerCommandsByLow16Bits()
 {
     DemuxerFixture fixture;
     const ChannelId trainer(4464, 17, 5);
-    fixture.demuxer.onBroadcastMessageReceived(trainerData(trainer, 200));
+    fixture.demuxer.onBroadcastMessageReceived(trainerDataPage(trainer, 200));
     fixture.demuxer.onBroadcastMessageReceived(heartBeat(900, 1));
     fixture.take();
     LogCapture log;
@@ -245,7 +240,7 @@ void AntMessageDemuxerTest::resetForgetsAndSilencesEveryHandler()
 {
     DemuxerFixture fixture;
     const ChannelId trainer(3333, 17, 5);
-    fixture.demuxer.onBroadcastMessageReceived(trainerData(trainer, 200));
+    fixture.demuxer.onBroadcastMessageReceived(trainerDataPage(trainer, 200));
     QVERIFY(fixture.demuxer.pairWithFeCDevice(3333));
     fixture.clock.advanceMs(FeCTrainerMessageHandler::capabilitiesWaitMs);
     auto* oldHandler = fixture.demuxer.findChild<FeCTrainerMessageHandler*>();
@@ -262,7 +257,7 @@ void AntMessageDemuxerTest::resetForgetsAndSilencesEveryHandler()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(watched.isNull());
 
-    fixture.demuxer.onBroadcastMessageReceived(trainerData(trainer, 210));
+    fixture.demuxer.onBroadcastMessageReceived(trainerDataPage(trainer, 210));
     const QStringList events = fixture.take();
     QCOMPARE(events.first(), "found 3333 17");
     QVERIFY(events.contains("power 3333 17 210"));

@@ -15,9 +15,9 @@ using velorin::model::crr;
 using velorin::test::LogCapture;
 using velorin::test::ManualClock;
 using velorin::test::antPage;
-using velorin::test::highByte;
-using velorin::test::lowByte;
+using velorin::test::capabilitiesPage;
 using velorin::test::manufacturerPage;
+using velorin::test::trainerDataPage;
 
 namespace {
 
@@ -25,16 +25,6 @@ const ChannelId trainer(3333, 17, 5);
 constexpr int tacx = 89;
 constexpr int garmin = 1;
 constexpr int elite = 86;
-
-AntBroadcastMessage capabilitiesPage(int maximumResistance = 2000)
-{
-    return antPage(trainer, {54, 0xff, 0xff, 0xff, 0xff, lowByte(maximumResistance), highByte(maximumResistance), 0x07});
-}
-
-AntBroadcastMessage trainerDataPage(int power, int cadence, int flags = 0)
-{
-    return antPage(trainer, {25, 1, cadence, 0, 0, lowByte(power), ((power >> 8) & 0x0f) | flags, 0});
-}
 
 // A page as the log of this test names it: the page number, and for a request the
 // page asked for ("70:54").
@@ -85,7 +75,7 @@ struct TrainerFixture {
         if (targetPower)
             handler.setTargetPower(200);
         handler.startPairing();
-        hear(capabilitiesPage());
+        hear(capabilitiesPage(trainer));
         acknowledgeAll();
         take();
     }
@@ -152,7 +142,7 @@ void FeCTrainerMessageHandlerTest::pairingSequences()
 
     fixture.handler.startPairing();
     QVERIFY(fixture.handler.isPaired());
-    fixture.hear(capabilitiesPage(1500));
+    fixture.hear(capabilitiesPage(trainer, 1500));
     fixture.acknowledgeAll();
     QCOMPARE(fixture.take(), pages);
     QVERIFY(log.contains(QtDebugMsg, "velorinox.ant", "ANT+ FE-C: max trainer resistance =  1500 N"));
@@ -182,7 +172,7 @@ void FeCTrainerMessageHandlerTest::capabilitiesFallBackAfterTwoSeconds()
     QVERIFY(log.contains(QtDebugMsg, "velorinox.ant",
                          "ANT+ FE-C: No capabilities received from trainer with device number 3333"));
     // A late answer within 10 s starts nothing more.
-    fixture.hear(capabilitiesPage());
+    fixture.hear(capabilitiesPage(trainer));
     QCOMPARE(fixture.take(), QStringList());
 }
 
@@ -202,17 +192,17 @@ void FeCTrainerMessageHandlerTest::threeAnswersStartOneConfiguration()
     fixture.handler.startPairing();
     for (int answer = 0; answer < 3; ++answer) {
         clock.advanceMs(250);
-        fixture.hear(capabilitiesPage());
+        fixture.hear(capabilitiesPage(trainer));
     }
     QCOMPARE(fixture.take(), (QStringList{"70:54", "55"}));
 
     // More than 10 s later a new request's answer configures again.
     for (int second = 0; second <= 10; ++second) {
         clock.advanceMs(1000);
-        fixture.hear(trainerDataPage(180, 85));
+        fixture.hear(trainerDataPage(trainer, 180, 85));
     }
     fixture.take();
-    fixture.hear(capabilitiesPage());
+    fixture.hear(capabilitiesPage(trainer));
     QCOMPARE(fixture.take(), QStringList{"55"});
 }
 
@@ -388,24 +378,24 @@ void FeCTrainerMessageHandlerTest::silenceRenewsThePairing()
     TrainerFixture fixture;
     fixture.configure();
     LogCapture log;
-    fixture.hear(trainerDataPage(200, 90));
+    fixture.hear(trainerDataPage(trainer, 200, 90));
     fixture.clock.advanceMs(FeCTrainerMessageHandler::silenceMs);
-    fixture.hear(trainerDataPage(200, 90));
+    fixture.hear(trainerDataPage(trainer, 200, 90));
     QCOMPARE(fixture.take(), QStringList());
 
     fixture.clock.advanceMs(FeCTrainerMessageHandler::silenceMs + 2500);
     fixture.take();
-    fixture.hear(trainerDataPage(200, 90));
+    fixture.hear(trainerDataPage(trainer, 200, 90));
     QCOMPARE(fixture.take(), QStringList{"70:54"});
     QVERIFY(log.contains(QtDebugMsg, "velorinox.ant", "First message received after a silence of 7 seconds"));
-    fixture.hear(capabilitiesPage());
+    fixture.hear(capabilitiesPage(trainer));
     QCOMPARE(fixture.take(), QStringList{"55"});
 
     // An unpaired trainer is only listened to.
     fixture.handler.unpair();
     fixture.take();
     fixture.clock.advanceMs(60'000);
-    fixture.hear(trainerDataPage(200, 90));
+    fixture.hear(trainerDataPage(trainer, 200, 90));
     QCOMPARE(fixture.take(), QStringList());
 }
 
@@ -413,11 +403,11 @@ void FeCTrainerMessageHandlerTest::trainerData_data()
 {
     QTest::addColumn<AntBroadcastMessage>("page");
     QTest::addColumn<QStringList>("events");
-    QTest::newRow("power and cadence") << trainerDataPage(1234, 92) << QStringList{"power 1234", "cadence 92"};
-    QTest::newRow("no cadence") << trainerDataPage(250, 0xff) << QStringList{"power 250"};
+    QTest::newRow("power and cadence") << trainerDataPage(trainer, 1234, 92) << QStringList{"power 1234", "cadence 92"};
+    QTest::newRow("no cadence") << trainerDataPage(trainer, 250, 0xff) << QStringList{"power 250"};
     QTest::newRow("asks for the user configuration")
-        << trainerDataPage(250, 80, 0x40) << QStringList{"power 250", "cadence 80", "send 55"};
-    QTest::newRow("power not available") << trainerDataPage(0xfff, 80, 0x40) << QStringList();
+        << trainerDataPage(trainer, 250, 80, 0x40) << QStringList{"power 250", "cadence 80", "send 55"};
+    QTest::newRow("power not available") << trainerDataPage(trainer, 0xfff, 80, 0x40) << QStringList();
     QTest::newRow("general data") << antPage(trainer, {16, 25, 0, 0, 0, 0, 0, 0}) << QStringList();
 }
 
@@ -464,7 +454,7 @@ void FeCTrainerMessageHandlerTest::stoppedHandlerSendsNothing()
     fixture.handler.setRoadSurface(RoadSurface::ICE);
     fixture.handler.onAcknowledgedMessageFailed(ExtendedAcknowledgedMessage(trainer, fixture.sent.first()));
     fixture.clock.advanceMs(60'000);
-    fixture.hear(capabilitiesPage());
+    fixture.hear(capabilitiesPage(trainer));
     QCOMPARE(fixture.take(), QStringList());
 }
 
