@@ -7,24 +7,20 @@
 // Input: records of one control byte, a channel id (4 bytes) and 8 page bytes.
 // Control bits 0-4: time since the record before in quarter seconds; bits 5-7: what
 // the record is (0-3 broadcast, 4 outcome, 5 trainer command, 6 reset, 7 re-announce).
+#include "fuzz/antpagesequence.h"
 #include "sensors/ant/antmessagedemuxer.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 #include <utility>
 
 namespace ant = velorin::ant;
 namespace ut = velorin::util::time;
+using velorin::fuzz::channelIdAt;
+using velorin::fuzz::check;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // Timers that never fire: the fuzzer drives the handlers, not the timers; time
 // itself moves with the input.
@@ -100,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (; size >= recordSize; data += recordSize, size -= recordSize) {
         const std::uint8_t control = data[0];
         clock.advance(ut::fromMilliseconds(250 * (control & 0x1f)));
-        const ant::ChannelId channelId = ant::ChannelId::fromBytes(QByteArrayView(data + 1, ant::ChannelId::byteSize));
+        const ant::ChannelId channelId = channelIdAt(data + 1);
         ant::AntBroadcastMessage::Payload payload{};
         std::copy(data + 1 + ant::ChannelId::byteSize, data + recordSize, payload.begin());
         const QByteArray page(reinterpret_cast<const char*>(payload.data()), qsizetype(payload.size()));

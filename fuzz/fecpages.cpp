@@ -1,23 +1,18 @@
 // FE-C pages: the trainer's pages decoded from any 8 bytes, and the command pages
 // built from any double the ride could compute (not-a-number, infinities, huge and
 // negative values included), which must stay inside their fields.
+#include "fuzz/antpagesequence.h"
 #include "sensors/ant/fecpages.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 namespace ant = velorin::ant;
+using velorin::fuzz::check;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 std::uint8_t byteOf(const QByteArray& page, int index)
 {
