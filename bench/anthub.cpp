@@ -37,6 +37,8 @@ constexpr int broadcastsPerSecond = 4;
 constexpr int simulatedSeconds = 3600;
 constexpr double targetSharePercent = 0.1;
 
+// The figure is the process's CPU time, which only the platform keeps; the clock seam
+// gives the simulated ride its time, not this.
 double processCpuSeconds()
 {
     timespec now{};
