@@ -258,11 +258,7 @@ void BleFitnessMachineSensor::handleControlPointResponse(const QByteArray& value
         emit controlDenied(text);
         // A trainer that will not be controlled at all applies no resistance from
         // now on: the rider hears of it at once, not after a streak.
-        if (refusals().raise()) {
-            qCWarning(lcBle).nospace() << logPrefix().toUtf8().constData() << " trainer DENIED control ( " << text
-                                       << " ) -> rider warned: resistance is not being applied";
-            emit controlProblemChanged(true);
-        }
+        controlRefused(text);
         return;
     case setTargetPowerOpcode:
         recordCommandResult(result == successResult, QStringLiteral("set target power"));
@@ -277,21 +273,10 @@ void BleFitnessMachineSensor::handleControlPointResponse(const QByteArray& value
 
 void BleFitnessMachineSensor::recordCommandResult(bool accepted, const QString& label)
 {
-    RefusalTracker& tracker = refusals();
-    if (accepted) {
-        if (tracker.accept()) {
-            qCInfo(lcBle).noquote() << logPrefix() << "trainer accepting resistance commands again (" << label
-                                    << ")";
-            emit controlProblemChanged(false);
-        }
-        return;
-    }
-    if (tracker.refuse()) {
-        qCWarning(lcBle).noquote() << logPrefix() << tracker.refusals()
-                                   << "resistance commands refused in a row over" << tracker.streakElapsedMs()
-                                   << "ms (last:" << label << ") -> rider warned: resistance is not being applied";
-        emit controlProblemChanged(true);
-    }
+    if (accepted)
+        commandAccepted(label);
+    else
+        commandRefused(QStringLiteral("resistance commands"), label);
 }
 
 } // namespace velorin::ble

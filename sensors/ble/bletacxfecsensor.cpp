@@ -313,24 +313,14 @@ void BleTacxFecSensor::onCharacteristicWritten(const QBluetoothUuid& characteris
     logCharacteristicWritten(characteristic, value);
     if (characteristic != m_writeCharacteristicUuid)
         return;
-    if (refusals().accept()) {
-        qCInfo(lcBle).noquote() << logPrefix() << "trainer accepting resistance commands again";
-        emit controlProblemChanged(false);
-    }
+    commandAccepted();
 }
 
 void BleTacxFecSensor::onFecServiceError(QLowEnergyService::ServiceError serviceError)
 {
     qCWarning(lcBle).noquote() << logPrefix() << "control service error" << text::enumName(serviceError);
-    if (serviceError != QLowEnergyService::CharacteristicWriteError)
-        return;
-    RefusalTracker& tracker = refusals();
-    if (tracker.refuse()) {
-        qCWarning(lcBle).noquote() << logPrefix() << tracker.refusals() << "FE-C pages refused in a row over"
-                                   << tracker.streakElapsedMs()
-                                   << "ms -> rider warned: resistance is not being applied";
-        emit controlProblemChanged(true);
-    }
+    if (serviceError == QLowEnergyService::CharacteristicWriteError)
+        commandRefused(QStringLiteral("FE-C pages"));
 }
 
 } // namespace velorin::ble

@@ -69,6 +69,35 @@ void BleTrainer::reportError(const QString& message)
     emit error(message);
 }
 
+void BleTrainer::commandAccepted(const QString& command)
+{
+    if (!m_refusals.accept())
+        return;
+    const QString which = command.isEmpty() ? QString() : QStringLiteral(" ( %1 )").arg(command);
+    qCInfo(lcBle).noquote() << logPrefix() << QStringLiteral("trainer accepting resistance commands again") + which;
+    emit controlProblemChanged(false);
+}
+
+void BleTrainer::commandRefused(const QString& refused, const QString& command)
+{
+    if (!m_refusals.refuse())
+        return;
+    const QString last = command.isEmpty() ? QString() : QStringLiteral(" (last: %1 )").arg(command);
+    qCWarning(lcBle).noquote() << logPrefix() << m_refusals.refusals() << refused << "refused in a row over"
+                               << m_refusals.streakElapsedMs()
+                               << QStringLiteral("ms") + last + QStringLiteral(" -> rider warned: resistance is not being applied");
+    emit controlProblemChanged(true);
+}
+
+void BleTrainer::controlRefused(const QString& reason)
+{
+    if (!m_refusals.raise())
+        return;
+    qCWarning(lcBle).nospace() << logPrefix().toUtf8().constData() << " trainer DENIED control ( " << reason
+                               << " ) -> rider warned: resistance is not being applied";
+    emit controlProblemChanged(true);
+}
+
 void BleTrainer::enableCccd(GattService& service, const GattCharacteristic& characteristic, const QByteArray& value)
 {
     if (!characteristic.hasDescriptor(uuids::clientCharacteristicConfiguration)) {

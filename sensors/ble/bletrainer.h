@@ -66,7 +66,15 @@ protected:
     BleLink& link() const { return *m_link; }
     sensor::SensorLogger& frameLog() const { return m_frameLog; }
     const util::time::Clock& clock() const { return m_clock; }
-    RefusalTracker& refusals() { return m_refusals; }
+    // A resistance command the trainer accepted; the rider's warning ends with it, and
+    // the log line names the command when one is given.
+    void commandAccepted(const QString& command = QString());
+    // A resistance command refused; the warning is raised once the refusals have gone
+    // on for a while. What was refused names them in the log line ("FE-C pages"), the
+    // command the last of them.
+    void commandRefused(const QString& refused, const QString& command = QString());
+    // The trainer will not be controlled at all: the rider is warned at once.
+    void controlRefused(const QString& reason);
     // "BLE-<tag>:"
     QString logPrefix() const;
     // Warns with the message and reports it.
