@@ -235,26 +235,24 @@ void BleTacxFecSensor::setTargetPower(int watts)
 {
     m_command = Command::TargetPower;
     m_targetPowerWatts = watts;
-    if (!m_controlActive) {
-        qCWarning(lcBle).noquote() << logPrefix()
-                                   << QStringLiteral("setTargetPower before control \u2014 call requestControl() first");
-        return;
-    }
-    writeControlPage(ant::buildTargetPowerPage(m_targetPowerWatts));
-    m_keepAliveTimer->start();
+    sendNewCommand(QStringLiteral("setTargetPower"));
 }
 
 void BleTacxFecSensor::setSimulationParameters(double gradePercent)
 {
     m_command = Command::TrackResistance;
     m_gradePercent = gradePercent;
+    sendNewCommand(QStringLiteral("setSimulationParameters"));
+}
+
+void BleTacxFecSensor::sendNewCommand(const QString& setter)
+{
     if (!m_controlActive) {
         qCWarning(lcBle).noquote() << logPrefix()
-                                   << QStringLiteral("setSimulationParameters before control \u2014 call "
-                                                     "requestControl() first");
+                                   << QStringLiteral("%1 before control \u2014 call requestControl() first").arg(setter);
         return;
     }
-    writeControlPage(ant::buildTrackResistancePage(m_gradePercent, model::defaultCrr()));
+    resendCurrentCommand();
     m_keepAliveTimer->start();
 }
 
@@ -277,7 +275,7 @@ void BleTacxFecSensor::stop()
     if (m_controlActive) {
         m_command = Command::TrackResistance;
         m_gradePercent = 0.0;
-        writeControlPage(ant::buildTrackResistancePage(0.0, model::defaultCrr()));
+        resendCurrentCommand();
     }
     m_keepAliveTimer->stop();
 }

@@ -70,6 +70,9 @@ private:
     void takeControl();
     void sendUserConfiguration();
     void resendCurrentCommand();
+    // The command just set goes out now and is repeated from now on; before control
+    // it is only kept, with a warning naming the setter.
+    void sendNewCommand(const QString& setter);
     void writeControlPage(const QByteArray& page);
 
     QBluetoothUuid m_writeCharacteristicUuid;
