@@ -153,12 +153,7 @@ void BleTacxFecSensor::onPowerServiceStateChanged(QLowEnergyService::ServiceStat
         return;
     }
     qCDebug(lcBle).noquote() << logPrefix() << "enabling Cycling Power Measurement notifications";
-    m_cadence.reset();
-    if (!measurement.hasDescriptor(uuids::clientCharacteristicConfiguration)) {
-        qCWarning(lcBle).noquote() << logPrefix() << "CCCD missing for Cycling Power Measurement";
-        return;
-    }
-    ready->writeDescriptor(measurement.uuid, uuids::clientCharacteristicConfiguration, uuids::enableNotifications());
+    enableCccd(*ready, measurement, uuids::enableNotifications());
 }
 
 void BleTacxFecSensor::onCharacteristicChanged(const QBluetoothUuid& characteristic, const QByteArray& value)
