@@ -23,16 +23,25 @@ inline QString frameLogText()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// One sensor of the given class and one fake device that offers the sensor's
-// service with its measurement, in a private home with a frame log.
-template <typename Sensor>
-struct BleSensorFixture {
+// A private home with a frame log, a manual clock and a fake radio with one device.
+struct BleDeviceBench {
     TempEnvironment environment;
     bool documentsReady = QDir().mkpath(config::documentsFolder());
     ManualClock clock;
     sensor::SensorLogger frameLog{clock};
     FakeBluetooth radio{clock};
     FakePeripheral& device;
+
+    explicit BleDeviceBench(const QString& deviceName)
+        : device(radio.addPeripheral(deviceName, sensorAddress))
+    {
+    }
+};
+
+// One sensor of the given class and one fake device that offers the sensor's
+// service with its measurement, in a private home with a frame log.
+template <typename Sensor>
+struct BleSensorFixture : BleDeviceBench {
     Sensor sensor{nullptr, radio, frameLog, clock};
     QSignalSpy connectedSpy{&sensor, &Sensor::connected};
     QSignalSpy disconnectedSpy{&sensor, &Sensor::disconnected};
@@ -41,7 +50,7 @@ struct BleSensorFixture {
 
     explicit BleSensorFixture(const QString& deviceName = QStringLiteral("Test device"),
                               const QList<ble::GattCharacteristic>& otherCharacteristics = {})
-        : device(radio.addPeripheral(deviceName, sensorAddress))
+        : BleDeviceBench(deviceName)
     {
         device.addService(sensor.serviceUuid(),
                           QList<ble::GattCharacteristic>{FakePeripheral::notifying(sensor.measurementUuid())}
@@ -67,13 +76,7 @@ struct BleSensorFixture {
 // One trainer of the given class and one fake device, in a private home with a frame
 // log; the test gives the device its services.
 template <typename Trainer>
-struct BleTrainerFixture {
-    TempEnvironment environment;
-    bool documentsReady = QDir().mkpath(config::documentsFolder());
-    ManualClock clock;
-    sensor::SensorLogger frameLog{clock};
-    FakeBluetooth radio{clock};
-    FakePeripheral& device;
+struct BleTrainerFixture : BleDeviceBench {
     Trainer trainer{nullptr, radio, frameLog, clock};
     QSignalSpy connectedSpy{&trainer, &Trainer::connected};
     QSignalSpy disconnectedSpy{&trainer, &Trainer::disconnected};
@@ -82,7 +85,7 @@ struct BleTrainerFixture {
     QSignalSpy problemSpy{&trainer, &Trainer::controlProblemChanged};
 
     explicit BleTrainerFixture(const QString& deviceName = QStringLiteral("Test trainer"))
-        : device(radio.addPeripheral(deviceName, sensorAddress))
+        : BleDeviceBench(deviceName)
     {
     }
 
@@ -105,6 +108,26 @@ struct BleTrainerFixture {
         return values;
     }
 };
+
+inline QByteArray hex(const char* digits)
+{
+    return QByteArray::fromHex(digits);
+}
+
+// The low bytes of the value, little-endian.
+inline QByteArray littleEndian(quint32 value, int bytes)
+{
+    QByteArray payload;
+    for (int shift = 0; shift < 8 * bytes; shift += 8)
+        payload.append(char((value >> shift) & 0xff));
+    return payload;
+}
+
+// A power notification with crank data: power 250 W, revolutions, event time.
+inline QByteArray powerWithCrank(int revolutions, int eventTime)
+{
+    return QByteArray::fromHex("2000fa00") + littleEndian(revolutions, 2) + littleEndian(eventTime, 2);
+}
 
 // The bool argument of every emission a spy recorded.
 inline QList<bool> boolsOf(const QSignalSpy& spy)

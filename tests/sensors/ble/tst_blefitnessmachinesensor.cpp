@@ -80,11 +80,6 @@ struct Fixture : BleTrainerFixture<BleFitnessMachineSensor> {
     }
 };
 
-QByteArray hex(const char* digits)
-{
-    return QByteArray::fromHex(digits);
-}
-
 } // namespace
 
 class BleFitnessMachineSensorTest : public QObject {

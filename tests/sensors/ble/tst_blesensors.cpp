@@ -17,21 +17,6 @@ namespace {
 
 const QString category = QStringLiteral("velorinox.ble");
 
-// The low bytes of the value, little-endian.
-QByteArray littleEndian(quint32 value, int bytes)
-{
-    QByteArray payload;
-    for (int shift = 0; shift < 8 * bytes; shift += 8)
-        payload.append(char((value >> shift) & 0xff));
-    return payload;
-}
-
-// A power notification with crank data: power 250 W, revolutions, event time.
-QByteArray powerWithCrank(int revolutions, int eventTime)
-{
-    return QByteArray::fromHex("2000fa00") + littleEndian(revolutions, 2) + littleEndian(eventTime, 2);
-}
-
 QByteArray crankOnly(int revolutions, int eventTime)
 {
     return QByteArray(1, char(0x02)) + littleEndian(revolutions, 2) + littleEndian(eventTime, 2);

@@ -19,11 +19,6 @@ using Properties = QLowEnergyCharacteristic::PropertyTypes;
 constexpr Properties writable = QLowEnergyCharacteristic::Write;
 constexpr Properties notifies = QLowEnergyCharacteristic::Notify;
 
-QByteArray hex(const char* digits)
-{
-    return QByteArray::fromHex(digits);
-}
-
 // The FE-C characteristic as a trainer offers it; none when it has no properties.
 QList<ble::GattCharacteristic> fecCharacteristic(const QBluetoothUuid& uuid, Properties properties)
 {
@@ -75,15 +70,6 @@ struct Fixture : BleTrainerFixture<BleTacxFecSensor> {
 QByteArray trackPage(double grade)
 {
     return ant::buildTrackResistancePage(grade, model::defaultCrr());
-}
-
-// A power notification with crank data: power 250 W, revolutions, event time.
-QByteArray powerWithCrank(int revolutions, int eventTime)
-{
-    QByteArray payload = hex("2000fa00");
-    for (int value : {revolutions, eventTime})
-        payload.append(char(value & 0xff)).append(char((value >> 8) & 0xff));
-    return payload;
 }
 
 } // namespace
