@@ -8,8 +8,8 @@ using namespace velorin;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using Trainer = ble::BleFitnessMachineSensor;
-    fuzz::FedTrainer<Trainer> fed;
-    Trainer& trainer = fed.trainer;
+    fuzz::FedDevice<Trainer> fed;
+    Trainer& trainer = fed.device;
 
     // The warning is raised and cleared in turn, never twice the same way.
     bool warned = false;

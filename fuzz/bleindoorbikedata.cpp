@@ -8,8 +8,8 @@ using namespace velorin;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using Trainer = ble::BleFitnessMachineSensor;
-    fuzz::FedTrainer<Trainer> fed;
-    Trainer& trainer = fed.trainer;
+    fuzz::FedDevice<Trainer> fed;
+    Trainer& trainer = fed.device;
     QObject::connect(&trainer, &Trainer::speedKmhUpdated, [](double kmh) { fuzz::require(kmh >= 0 && kmh <= 655.35); });
     QObject::connect(&trainer, &Trainer::cadenceRpmUpdated, [](int rpm) { fuzz::require(rpm >= 0 && rpm <= 32768); });
     QObject::connect(

@@ -68,13 +68,13 @@ void forEachNotification(const std::uint8_t* data, std::size_t size, SteppedCloc
     }
 }
 
-// A trainer that is fed its notifications directly, on a clock the feed moves.
-template <typename Trainer>
-struct FedTrainer {
+// A sensor or trainer that is fed its notifications directly, on a clock the feed moves.
+template <typename Device>
+struct FedDevice {
     SteppedClock clock;
     sensor::SensorLogger frameLog{clock};
     // Never connected: the platform's radio is not touched.
-    Trainer trainer{nullptr, ble::BleFactory::platform(), frameLog, clock};
+    Device device{nullptr, ble::BleFactory::platform(), frameLog, clock};
 
     template <typename Deliver>
     void feed(const std::uint8_t* data, std::size_t size, Deliver deliver)
@@ -86,17 +86,14 @@ struct FedTrainer {
 template <typename Sensor, typename Check, typename Attach>
 void feedNotifications(const std::uint8_t* data, std::size_t size, Attach attach, Check checkParsed)
 {
-    SteppedClock clock;
-    sensor::SensorLogger frameLog(clock);
-    // Never connected: the platform's radio is not touched.
-    Sensor sensor(nullptr, ble::BleFactory::platform(), frameLog, clock);
-    attach(sensor);
+    FedDevice<Sensor> fed;
+    attach(fed.device);
 
-    forEachNotification(data, size, clock, [&](const QByteArray& payload) {
+    fed.feed(data, size, [&](const QByteArray& payload) {
         checkParsed(payload);
         // The link hands the sensor only notifications with a payload.
         if (!payload.isEmpty())
-            sensor.parseMeasurement(payload);
+            fed.device.parseMeasurement(payload);
     });
 }
 

@@ -8,8 +8,8 @@ using namespace velorin;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using Trainer = ble::BleTacxFecSensor;
-    fuzz::FedTrainer<Trainer> fed;
-    Trainer& trainer = fed.trainer;
+    fuzz::FedDevice<Trainer> fed;
+    Trainer& trainer = fed.device;
     QObject::connect(&trainer, &Trainer::instantaneousPowerUpdated,
         [](int watts) { fuzz::require(watts >= 0 && watts <= Trainer::powerBoundWatts); });
     QObject::connect(&trainer, &Trainer::cadenceRpmUpdated,
