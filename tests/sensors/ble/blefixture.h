@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/appidentity.h"
+#include "sensors/ble/blelink.h"
 #include "sensors/ble/gattuuids.h"
 #include "sensors/sensorlogger.h"
 #include "tests/support/fakebluetooth.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
 
@@ -35,6 +37,14 @@ struct BleDeviceBench {
     explicit BleDeviceBench(const QString& deviceName)
         : device(radio.addPeripheral(deviceName, sensorAddress))
     {
+    }
+
+    // Lets the attempt under way time out and waits out the delay that follows, so
+    // the next attempt starts.
+    void failOneAttempt(std::int64_t delayMs)
+    {
+        clock.advanceMs(ble::BleLink::connectTimeoutMs);
+        clock.advanceMs(delayMs);
     }
 };
 
@@ -108,6 +118,20 @@ struct BleTrainerFixture : BleDeviceBench {
         return values;
     }
 };
+
+// The delays of the device's "auto-reconnect" lines, in order; the tag is the one of
+// its log lines, after "BLE-".
+inline QList<int> reconnectDelays(const LogCapture& log, const QString& tag)
+{
+    const QRegularExpression line(QStringLiteral("^BLE-%1: auto-reconnect attempt \\d+ in (\\d+) ms").arg(tag));
+    QList<int> delays;
+    for (const LogCapture::Entry& entry : log.entries()) {
+        const QRegularExpressionMatch match = line.match(entry.message);
+        if (match.hasMatch())
+            delays.append(match.captured(1).toInt());
+    }
+    return delays;
+}
 
 inline QByteArray hex(const char* digits)
 {

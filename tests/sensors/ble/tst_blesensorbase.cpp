@@ -3,7 +3,6 @@
 #include "tests/sensors/ble/blefixture.h"
 #include "tests/support/logcapture.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace velorin;
@@ -17,25 +16,10 @@ using Fixture = BleSensorFixture<BleHeartRateSensor>;
 
 const QString category = QStringLiteral("velorinox.ble");
 
-// The delays of the "auto-reconnect" lines, in order.
+// The delays of the sensor's "auto-reconnect" lines, in order.
 QList<int> reconnectDelays(const LogCapture& log)
 {
-    static const QRegularExpression line(QStringLiteral("^BLE-HR: auto-reconnect attempt (\\d+) in (\\d+) ms"));
-    QList<int> delays;
-    for (const LogCapture::Entry& entry : log.entries()) {
-        const QRegularExpressionMatch match = line.match(entry.message);
-        if (match.hasMatch())
-            delays.append(match.captured(2).toInt());
-    }
-    return delays;
-}
-
-// Lets the attempt under way time out and waits out the delay that follows, so
-// the next attempt starts.
-void failOneAttempt(Fixture& f, int delayMs)
-{
-    f.clock.advanceMs(BleLink::connectTimeoutMs);
-    f.clock.advanceMs(delayMs);
+    return test::reconnectDelays(log, QStringLiteral("HR"));
 }
 
 } // namespace
@@ -107,7 +91,7 @@ void BleSensorBaseTest::attemptsBackOffUntilNotResponding()
 
     const QList<int> normal{2000, 4000, 8000, 16000, 30000, 30000, 30000, 30000, 30000, 30000};
     for (int i = 0; i < normal.size(); ++i)
-        failOneAttempt(f, normal[i]);
+        f.failOneAttempt(normal[i]);
     QCOMPARE(reconnectDelays(log), normal);
     QVERIFY(log.contains(QtInfoMsg, category, QStringLiteral("BLE-HR: auto-reconnect attempt 1 in 2000 ms")));
     QVERIFY(log.contains(QtDebugMsg, category, QStringLiteral("BLE-HR: connecting (attempt 1) name=Strap")));
@@ -128,7 +112,7 @@ void BleSensorBaseTest::attemptsBackOffUntilNotResponding()
     QCOMPARE(reconnectDelays(log).last(), 300000);
 
     // The twelfth keeps the slow delay without a second verdict.
-    failOneAttempt(f, 300000);
+    f.failOneAttempt(300000);
     f.clock.advanceMs(BleLink::connectTimeoutMs);
     QCOMPARE(f.notRespondingSpy.count(), 1);
     QCOMPARE(log.count(QtWarningMsg, category, QStringLiteral("not responding;")), 1);
@@ -149,8 +133,8 @@ void BleSensorBaseTest::healthyLinkResetsTheBackOff()
     // Two failed attempts before the link comes up.
     f.device.ignoreConnections();
     f.sensor.connectToDevice(f.device.info());
-    failOneAttempt(f, 2000);
-    failOneAttempt(f, 4000);
+    f.failOneAttempt(2000);
+    f.failOneAttempt(4000);
     f.device.acceptConnections();
     f.clock.advanceMs(BleLink::connectTimeoutMs + 8000);
     QVERIFY(f.sensor.isLinkUp());
@@ -169,7 +153,7 @@ void BleSensorBaseTest::healthyLinkResetsTheBackOff()
     const QList<int> normal{2000, 4000, 8000, 16000, 30000, 30000, 30000, 30000, 30000, 30000};
     f.clock.advanceMs(2000);
     for (int i = 1; i < normal.size(); ++i)
-        failOneAttempt(f, normal[i]);
+        f.failOneAttempt(normal[i]);
     QCOMPARE(reconnectDelays(log), normal);
     QCOMPARE(f.notRespondingSpy.count(), 0);
 
@@ -188,8 +172,8 @@ void BleSensorBaseTest::shortLinkKeepsTheCount()
     Fixture f;
     f.device.ignoreConnections();
     f.sensor.connectToDevice(f.device.info());
-    failOneAttempt(f, 2000);
-    failOneAttempt(f, 4000);
+    f.failOneAttempt(2000);
+    f.failOneAttempt(4000);
     f.device.acceptConnections();
     f.clock.advanceMs(BleLink::connectTimeoutMs);
     f.clock.advanceMs(8000);
@@ -208,7 +192,7 @@ void BleSensorBaseTest::respondingAgainThenShortLinkGivesTheVerdictAgain()
     f.device.ignoreConnections();
     f.sensor.connectToDevice(f.device.info());
     for (int delay : {2000, 4000, 8000, 16000, 30000, 30000, 30000, 30000, 30000, 30000})
-        failOneAttempt(f, delay);
+        f.failOneAttempt(delay);
     f.clock.advanceMs(BleLink::connectTimeoutMs);
     QCOMPARE(f.notRespondingSpy.count(), 1);
 
@@ -304,7 +288,7 @@ void BleSensorBaseTest::lateErrorOfReplacedControllerIsOnlyLogged()
     Fixture f;
     f.device.ignoreConnections();
     f.sensor.connectToDevice(f.device.info());
-    failOneAttempt(f, 2000);
+    f.failOneAttempt(2000);
     QCOMPARE(f.radio.controllerCount(), 2);
     FakeGattController* abandoned = f.radio.controllers().at(0);
     QVERIFY(abandoned);
@@ -480,7 +464,7 @@ void BleSensorBaseTest::tryRescueWhileConnectingKeepsTheDevice()
     QCOMPARE(f.radio.controllerCount(), 1);
     QCOMPARE(f.sensor.device().name(), QStringLiteral("Strap 2"));
 
-    failOneAttempt(f, 2000);
+    f.failOneAttempt(2000);
     QVERIFY(log.contains(QtDebugMsg, category, QStringLiteral("BLE-HR: connecting (attempt 1) name=Strap 2")));
 }
 
@@ -490,7 +474,7 @@ void BleSensorBaseTest::tryRescueRefusesNotRespondingSensor()
     f.device.ignoreConnections();
     f.sensor.connectToDevice(f.device.info());
     for (int delay : {2000, 4000, 8000, 16000, 30000, 30000, 30000, 30000, 30000, 30000})
-        failOneAttempt(f, delay);
+        f.failOneAttempt(delay);
     f.clock.advanceMs(BleLink::connectTimeoutMs);
     QVERIFY(f.sensor.isNotResponding());
     QVERIFY(!f.sensor.isConnectingOrConnected());

@@ -4,7 +4,6 @@
 #include "tests/sensors/ble/blefixture.h"
 #include "tests/support/logcapture.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace velorin;
@@ -31,26 +30,7 @@ struct Fixture : BleTrainerFixture<Trainer> {
                                                                     QLowEnergyCharacteristic::Write)});
         }
     }
-
-    void failOneAttempt(std::int64_t delayMs)
-    {
-        this->clock.advanceMs(BleLink::connectTimeoutMs);
-        this->clock.advanceMs(delayMs);
-    }
 };
-
-// The delays of the trainer's "auto-reconnect" lines, in order.
-QList<int> reconnectDelays(const LogCapture& log, const QString& tag)
-{
-    const QRegularExpression line(QStringLiteral("^BLE-%1: auto-reconnect attempt \\d+ in (\\d+) ms").arg(tag));
-    QList<int> delays;
-    for (const LogCapture::Entry& entry : log.entries()) {
-        const QRegularExpressionMatch match = line.match(entry.message);
-        if (match.hasMatch())
-            delays.append(match.captured(1).toInt());
-    }
-    return delays;
-}
 
 template <typename Trainer>
 void checkBackOffNeverGivesUp(const QString& tag)
