@@ -1,5 +1,6 @@
 // The streaming device serving a ride from its disk cache, in the 32 KiB reads the media
 // framework makes, beside a plain file read of the same bytes in the same run.
+#include "core/clock.h"
 #include "tests/support/tempenvironment.h"
 #include "video/progressivedownloadiodevice.h"
 #include "video/videosegmentcache.h"
@@ -9,7 +10,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +18,8 @@
 #include <memory>
 #include <thread>
 
+using velorin::util::time::currentClock;
+using velorin::util::time::fromMilliseconds;
 using velorin::video::ProgressiveDownloadIODevice;
 using velorin::video::VideoSegmentCache;
 using velorin::video::VideoSegmentHashChecker;
@@ -114,7 +116,7 @@ QByteArray readThroughDevice(const CachedVideo& video)
         return {};
     QEventLoop loop;
     QObject::connect(&device, &ProgressiveDownloadIODevice::sourceReady, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    currentClock().singleShot(fromMilliseconds(60000), &loop, [&loop] { loop.quit(); });
     loop.exec();
     Fold digest;
     std::atomic<bool> done{false};

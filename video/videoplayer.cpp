@@ -9,7 +9,6 @@
 #include "video/progressivedownloadiodevice.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMediaFormat>
 #include <QStandardPaths>
@@ -81,14 +80,14 @@ VideoPlayer::~VideoPlayer()
     if (_player) {
         _player->stop();
         _player->setSource(QUrl());
-        QElapsedTimer timer;
-        timer.start();
+        const util::time::DurationType deleteStarted = m_clock.steadyNow();
         qCInfo(lcVideo) << "RIDE TEARDOWN: deleting QMediaPlayer (joins FFmpeg decode thread)";
         // The health monitor watches the player; it goes first so it never sees a dying one.
         delete _healthMonitor;
         _healthMonitor = nullptr;
         delete _player.data();
-        qCInfo(lcVideo) << "RIDE TEARDOWN: QMediaPlayer deleted in" << timer.elapsed() << "ms";
+        qCInfo(lcVideo) << "RIDE TEARDOWN: QMediaPlayer deleted in"
+                        << util::time::toMilliseconds(m_clock.steadyNow() - deleteStarted) << "ms";
     }
     delete _progressiveDevice;
     _progressiveDevice = nullptr;

@@ -9,7 +9,6 @@
 #include "video/videosegmenthashchecker.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -174,9 +173,12 @@ VideoSyncResult runVideoSyncRide(const VideoSyncOptions& options)
     video::VideoPlayer player(false, nullptr, nullptr, clock);
     player.setVideoOutput(&sink);
     player.loadVideo(route, {}, video);
-    QElapsedTimer waited;
-    waited.start();
-    while (!player.readyToPlay() && waited.elapsed() < 30000)
+    // The player's timers and the ride's time run on the same clock.
+    auto msSince = [&clock](util::time::DurationType start) {
+        return util::time::toMilliseconds(clock.steadyNow() - start);
+    };
+    const util::time::DurationType loadStarted = clock.steadyNow();
+    while (!player.readyToPlay() && msSince(loadStarted) < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (!player.readyToPlay()) {
         result.error = QStringLiteral("the video did not become ready within 30 s");
@@ -187,15 +189,14 @@ VideoSyncResult runVideoSyncRide(const VideoSyncOptions& options)
     double distance = 0;
     double speed = 0;
     bool wasStopped = false;
-    QElapsedTimer ride;
-    ride.start();
+    const util::time::DurationType rideStarted = clock.steadyNow();
     qint64 lastStepMs = 0;
     std::vector<std::pair<double, double>> lags; // (ride seconds, lag seconds)
 
     util::time::Timer* stepTimer = clock.createTimer(nullptr, util::time::TimerPrecision::Precise);
     util::time::Timer* sampleTimer = clock.createTimer(nullptr, util::time::TimerPrecision::Precise);
     QObject::connect(stepTimer, &util::time::Timer::timeout, [&] {
-        const qint64 nowMs = ride.elapsed();
+        const qint64 nowMs = msSince(rideStarted);
         const double dt = double(nowMs - lastStepMs) / 1000.0;
         lastStepMs = nowMs;
         const double seconds = double(nowMs) / 1000.0;
@@ -222,11 +223,11 @@ VideoSyncResult runVideoSyncRide(const VideoSyncOptions& options)
         if (shown < 0)
             return;
         const double lag = double(route.frameForDistance(distance) - shown) / videoFps;
-        lags.emplace_back(double(ride.elapsed()) / 1000.0, lag);
+        lags.emplace_back(double(msSince(rideStarted)) / 1000.0, lag);
     });
     stepTimer->start(util::time::fromMilliseconds(options.stepMs));
     sampleTimer->start(util::time::fromMilliseconds(options.sampleMs));
-    while (ride.elapsed() < qint64(options.rideSeconds) * 1000)
+    while (msSince(rideStarted) < qint64(options.rideSeconds) * 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     delete stepTimer;
     delete sampleTimer;
