@@ -279,7 +279,6 @@ void VideoPlayer::chooseSource(const QString& preDownloadFolder)
             connect(device, &ProgressiveDownloadIODevice::streamStats, this, &VideoPlayer::onProgressiveStreamStats);
             connect(device, &ProgressiveDownloadIODevice::sourceReady, this, &VideoPlayer::onProgressiveSourceReady);
             qCInfo(lcVideo) << "VideoPlayer: STREAMING via ProgressiveDownloadIODevice" << "(deep buffer, HW decode)";
-            _streamUrl = _videoUrl;
             return;
         }
         qCWarning(lcVideo) << "VideoPlayer: ProgressiveDownloadIODevice open failed —" << device->errorString()
@@ -344,7 +343,7 @@ void VideoPlayer::onProgressiveSourceReady()
 {
     if (!_player || !_progressiveDevice || !_progressive)
         return;
-    _player->setSourceDevice(_progressiveDevice, _streamUrl);
+    _player->setSourceDevice(_progressiveDevice, _videoUrl);
     openPlayerPaused(true);
 }
 

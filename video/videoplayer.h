@@ -216,7 +216,6 @@ private:
     bool _eomHeld = false;
     bool _hostPaused = false;
     int _downloadBufferPercent = 0;
-    QUrl _streamUrl;
     bool _initialBufferingComplete = false;
     bool _downloadBufferLow = false;
     int _nominalKbps = 0;
@@ -243,7 +242,6 @@ private:
     QString _csvEvent;
     QFile _csvFile;
     QTextStream _csvStream;
-    bool _csvOpened = false;
     bool _csvFailed = false;
 };
 

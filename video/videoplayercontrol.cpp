@@ -455,7 +455,7 @@ void VideoPlayer::writeDueRow(qlonglong frame, qint64 now)
 
 bool VideoPlayer::openTrace()
 {
-    if (_csvOpened)
+    if (_csvFile.isOpen())
         return true;
     if (_csvFailed)
         return false;
@@ -471,7 +471,6 @@ bool VideoPlayer::openTrace()
     // Every player of every ride appends; only a new or empty file gets the header.
     if (_csvFile.size() == 0)
         _csvStream << rateTrimHeader() << '\n';
-    _csvOpened = true;
     qCInfo(lcVideo) << "VideoPlayer: rate-trim CSV at" << path;
     return true;
 }
