@@ -5,17 +5,14 @@
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/tempenvironment.h"
 #include "tests/support/testvideos.h"
+#include "tests/video/segmentfixtures.h"
 #include "video/videoplayer.h"
-#include "video/videosegmenthashchecker.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QThread>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -31,7 +28,6 @@ constexpr double videoFps = 25.0;
 constexpr int bars = 16;
 constexpr int barWidth = 20;
 constexpr double sectionMetres = 250.0;
-constexpr qint64 segmentBytes = 1048576;
 
 // Alternating scales, so the ride crosses a seam of the mapping every 250 m.
 RealLifeVideo syncRoute(int videoFrames)
@@ -77,14 +73,6 @@ bool stoppedAt(double seconds, int rideSeconds)
         return seconds >= 0.4 * rideSeconds && seconds < 0.4 * rideSeconds + 3.0;
     const double inPeriod = std::fmod(seconds, 300.0);
     return inPeriod >= 150.0 && inPeriod < 160.0;
-}
-
-QByteArray hashDocumentOf(const QByteArray& content)
-{
-    QJsonArray hashes;
-    for (qint64 offset = 0; offset < content.size(); offset += segmentBytes)
-        hashes.append(video::VideoSegmentHashChecker::sha1Hex(content.mid(offset, segmentBytes)));
-    return QJsonDocument(QJsonObject{{QStringLiteral("hashes"), hashes}}).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -137,7 +125,7 @@ VideoSyncResult runVideoSyncRide(const VideoSyncOptions& options)
     VideoInformation video = VideoInformation::fromUrlRateAndSize(QUrl::fromLocalFile(options.videoPath), videoFps,
                                                                   content.size());
     if (options.streamed) {
-        const QByteArray hashes = hashDocumentOf(content);
+        const QByteArray hashes = hashDocument(segmentHashes(content));
         serverContext = new QObject;
         serverContext->moveToThread(&serverThread);
         serverThread.start();
