@@ -2,6 +2,7 @@
 
 #include "core/appidentity.h"
 #include "core/logging.h"
+#include "core/numbertext.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -36,10 +37,8 @@ QSet<int> parseFolderOwners(const QByteArray& content)
     QSet<int> owners;
     const QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : lines) {
-        bool ok = false;
-        const int id = line.trimmed().toInt(&ok, 10);
-        if (ok && id > 0)
-            owners.insert(id);
+        if (const std::optional<int> id = util::wholeNumberFromText<int>(line.trimmed(), 1))
+            owners.insert(*id);
     }
     return owners;
 }
