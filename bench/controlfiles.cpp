@@ -2,11 +2,11 @@
 #include "importer/bulkcontrolfilesdownloader.h"
 #include "importer/vlrtfileparser.h"
 #include "importer/ziparchive.h"
+#include "tests/importer/controlfilebody.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -25,35 +25,19 @@ QByteArray benchKey()
     return key;
 }
 
-void append32(QByteArray& bytes, quint32 value)
-{
-    char buffer[4];
-    qToLittleEndian(value, buffer);
-    bytes.append(buffer, 4);
-}
-
 // A route of one point a second, as the service sends it, with a surface change every
 // kilometre or so.
 QByteArray controlFileBody(int points, int sections)
 {
-    QByteArray body;
-    body.reserve(20 + 12 * (points + sections));
-    append32(body, velorin::importer::VlrtFileParser::magic);
-    body.append(char(1)).append(3, '\0');
-    append32(body, quint32(points));
-    append32(body, quint32(sections));
-    append32(body, 0);
-    for (int i = 0; i < points; ++i) {
-        append32(body, quint32(qint32(450000000 + i * 800 + 5000 * std::sin(i / 120.0))));
-        append32(body, quint32(qint32(60000000 + i * 300 + 5000 * std::cos(i / 90.0))));
-        append32(body, quint32(qint32(80000 + 30000 * std::sin(i / 1500.0))));
-    }
-    for (int i = 0; i < sections; ++i) {
-        append32(body, quint32(i * 100000));
-        body.append(char(i % 10)).append('\0');
-        body.append(4, '\0').append(2, '\0');
-    }
-    return body;
+    QList<velorin::test::ControlFilePoint> track;
+    track.reserve(points);
+    for (int i = 0; i < points; ++i)
+        track.append({qint32(450000000 + i * 800 + 5000 * std::sin(i / 120.0)),
+                      qint32(60000000 + i * 300 + 5000 * std::cos(i / 90.0)), qint32(80000 + 30000 * std::sin(i / 1500.0))});
+    QList<velorin::test::ControlFileSection> surfaces;
+    for (int i = 0; i < sections; ++i)
+        surfaces.append({i * 100000, quint8(i % 10), 0, 0});
+    return velorin::test::controlFileBody(track, surfaces);
 }
 
 QByteArray randomBytes(qsizetype size, quint32 seed)

@@ -20,6 +20,7 @@
 #include "sensors/antmessages.h"
 #include "tests/importer/activityfixtures.h"
 #include "tests/importer/blockfilewriter.h"
+#include "tests/importer/controlfilebody.h"
 #include "tests/support/zipfixture.h"
 #include "video/cryptfileiodevice.h"
 #include "video/progressivedownloadiodevice.h"
@@ -30,7 +31,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <cstdio>
 #include <initializer_list>
@@ -58,20 +58,6 @@ void missing(const char* what)
 {
     std::fprintf(stderr, "seedmaker: could not make %s\n", what);
     g_failed = true;
-}
-
-void appendLe16(QByteArray& bytes, quint16 value)
-{
-    char buffer[2];
-    qToLittleEndian(value, buffer);
-    bytes.append(buffer, 2);
-}
-
-void appendLe32(QByteArray& bytes, quint32 value)
-{
-    char buffer[4];
-    qToLittleEndian(value, buffer);
-    bytes.append(buffer, 4);
 }
 
 QByteArray bytesOf(std::initializer_list<int> values)
@@ -121,30 +107,13 @@ void makeRouteFiles()
              .bytes());
 }
 
-// A control file's body as the service seals it: header, points, surface sections.
+// A control file's body with the given number of points and two surface sections.
 QByteArray controlFileBody(int points)
 {
-    QByteArray bytes;
-    appendLe32(bytes, velorin::importer::VlrtFileParser::magic);
-    bytes.append(char(1));
-    bytes.append(3, '\0');
-    appendLe32(bytes, quint32(points));
-    appendLe32(bytes, 2);
-    bytes.append(4, '\0');
-    for (int i = 0; i < points; ++i) {
-        appendLe32(bytes, quint32(455000000 + i * 1000));
-        appendLe32(bytes, quint32(60000000 + i * 300));
-        appendLe32(bytes, quint32(10000 + i * 40));
-    }
-    for (const auto& [start, surface] : {std::pair{0, 0}, std::pair{5000, 7}}) {
-        appendLe32(bytes, quint32(start));
-        bytes.append(char(surface));
-        bytes.append('\0');
-        appendLe16(bytes, 0);
-        appendLe16(bytes, 0);
-        bytes.append(2, '\0');
-    }
-    return bytes;
+    QList<velorin::test::ControlFilePoint> track;
+    for (int i = 0; i < points; ++i)
+        track.append({455000000 + i * 1000, 60000000 + i * 300, 10000 + i * 40});
+    return velorin::test::controlFileBody(track, {{0, 0, 0, 0}, {5000, 7, 0, 0}});
 }
 
 void makeControlFileAndCache()
@@ -349,28 +318,28 @@ void makeBluetoothStreams()
     Notifications power;
     for (int event = 1; event <= 4; ++event) {
         QByteArray payload = bytesOf({0x21, 0x00, 230, 0x00, 48 * 2});
-        appendLe16(payload, quint16(event * 3));
-        appendLe16(payload, quint16(event * 2048));
+        BlockFileWriter::appendUInt16(payload, quint16(event * 3));
+        BlockFileWriter::appendUInt16(payload, quint16(event * 2048));
         power.add(1, payload);
     }
     QByteArray wheel = bytesOf({0x14, 0x00, 0xc8, 0x00, 0x10, 0x00});
-    appendLe32(wheel, 1234);
-    appendLe16(wheel, 4096);
+    BlockFileWriter::appendUInt32(wheel, 1234);
+    BlockFileWriter::appendUInt16(wheel, 4096);
     power.add(1, wheel).add(1, bytesOf({0x00, 0x00, 0x2c, 0x01}));
     seed("blecyclingpowermeasurement", "crank", power.bytes());
 
     Notifications csc;
     for (int event = 1; event <= 4; ++event) {
         QByteArray payload = bytesOf({0x03});
-        appendLe32(payload, quint32(event * 2));
-        appendLe16(payload, quint16(event * 1024));
-        appendLe16(payload, quint16(event));
-        appendLe16(payload, quint16(event * 700));
+        BlockFileWriter::appendUInt32(payload, quint32(event * 2));
+        BlockFileWriter::appendUInt16(payload, quint16(event * 1024));
+        BlockFileWriter::appendUInt16(payload, quint16(event));
+        BlockFileWriter::appendUInt16(payload, quint16(event * 700));
         csc.add(1, payload);
     }
     QByteArray crankOnly = bytesOf({0x02});
-    appendLe16(crankOnly, 5);
-    appendLe16(crankOnly, 3500);
+    BlockFileWriter::appendUInt16(crankOnly, 5);
+    BlockFileWriter::appendUInt16(crankOnly, 3500);
     csc.add(2, crankOnly);
     seed("blecscmeasurement", "wheelcrank", csc.bytes());
 }

@@ -1,11 +1,11 @@
 #include "importer/vlrtfileparser.h"
 
 #include "buildsettings.h"
+#include "tests/importer/controlfilebody.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QTest>
-#include <QtEndian>
 
 #include <sodium.h>
 
@@ -31,62 +31,20 @@ QByteArray generatedKey()
     return key;
 }
 
-struct Point {
-    qint32 latitude;    // 1e-7 degree
-    qint32 longitude;   // 1e-7 degree
-    qint32 altitude;    // cm
-};
+using Point = velorin::test::ControlFilePoint;
+using Section = velorin::test::ControlFileSection;
 
-struct Section {
-    qint32 start;       // cm
-    quint8 surface;
-    quint16 crr;        // x 100000
-    quint16 maxSpeed;   // 0.1 m/s
-};
-
-void appendLe32(QByteArray& bytes, quint32 value)
-{
-    char buffer[4];
-    qToLittleEndian(value, buffer);
-    bytes.append(buffer, 4);
-}
-
-void appendLe16(QByteArray& bytes, quint16 value)
-{
-    char buffer[2];
-    qToLittleEndian(value, buffer);
-    bytes.append(buffer, 2);
-}
+// What the bytes the reader passes over hold.
+constexpr char unread = '\xEE';
 
 QByteArray header(quint32 points, quint32 sections, quint8 version = 1, quint32 magic = VlrtFileParser::magic)
 {
-    QByteArray bytes;
-    appendLe32(bytes, magic);
-    bytes.append(char(version));
-    bytes.append(3, '\xEE');   // not read
-    appendLe32(bytes, points);
-    appendLe32(bytes, sections);
-    bytes.append(4, '\xEE');   // not read
-    return bytes;
+    return velorin::test::controlFileHeader(points, sections, unread, version, magic);
 }
 
 QByteArray body(const QList<Point>& points, const QList<Section>& sections = {})
 {
-    QByteArray bytes = header(quint32(points.size()), quint32(sections.size()));
-    for (const Point& point : points) {
-        appendLe32(bytes, quint32(point.latitude));
-        appendLe32(bytes, quint32(point.longitude));
-        appendLe32(bytes, quint32(point.altitude));
-    }
-    for (const Section& section : sections) {
-        appendLe32(bytes, quint32(section.start));
-        bytes.append(char(section.surface));
-        bytes.append('\xEE');
-        appendLe16(bytes, section.crr);
-        appendLe16(bytes, section.maxSpeed);
-        bytes.append(2, '\xEE');
-    }
-    return bytes;
+    return velorin::test::controlFileBody(points, sections, unread);
 }
 
 // A straight road heading north, about 11 m between points.
