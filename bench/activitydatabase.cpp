@@ -1,6 +1,7 @@
 // The previous-activities lists of the catalogue and the competitor choice read a route's
 // activities on the GUI thread. Measured against the same SELECT stepped bare through one
 // prepared query, so what shows is the cost of turning rows into summaries.
+#include "bench/benchmain.h"
 #include "core/databasemanager.h"
 #include "model/course.h"
 #include "model/reallifevideo.h"
@@ -221,10 +222,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "default.debug=false;velorinox.*.debug=false;velorinox.*.info=false");
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = velorin::bench::runBenchmarks(argc, argv);
     sharedRides.reset();
     DatabaseManager::removeConnection();
-    return 0;
+    return result;
 }

@@ -1,3 +1,4 @@
+#include "bench/benchmain.h"
 #include "core/velorinsettings.h"
 #include "importer/reallifevideocache.h"
 #include "importer/reallifevideoimporter.h"
@@ -143,8 +144,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "default.debug=false;velorinox.*.debug=false;velorinox.*.info=false");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velorin::bench::runBenchmarks(argc, argv);
 }

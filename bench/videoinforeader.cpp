@@ -1,3 +1,4 @@
+#include "bench/benchmain.h"
 #include "video/unreadablevideolist.h"
 #include "video/videoinforeader.h"
 
@@ -91,8 +92,5 @@ int main(int argc, char** argv)
         qputenv("QT_LOGGING_RULES", "velorinox.*.debug=false;velorinox.*.info=false");
     QCoreApplication app(argc, argv);
     videos();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velorin::bench::runBenchmarks(argc, argv);
 }

@@ -1,9 +1,8 @@
 // Scanning the rider's workouts folder against reading the same workouts from memory:
 // what the folder walk and the file reads add to the bare readers.
+#include "bench/benchmain.h"
 #include "bench/ratioreporter.h"
-#include "importer/ergmrcworkoutreader.h"
 #include "importer/workoutmanager.h"
-#include "importer/zwoworkoutreader.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QBuffer>
@@ -147,9 +146,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("velorinox.*.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     velorin::bench::RatioReporter reporter(anchorName, "per 1000 workouts",
                                            [](const std::string& name, double, double ratio) {
                                                if (name == "scanWorkoutFolder")
@@ -157,7 +153,5 @@ int main(int argc, char** argv)
                                                        + " (<= 1.5x)";
                                                return std::string();
                                            });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return velorin::bench::runBenchmarks(argc, argv, &reporter);
 }
