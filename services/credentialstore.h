@@ -28,6 +28,7 @@ public:
     // (the keyring refused, the sealed file is damaged).
     std::optional<QString> read(const QString& email, const QString& keyName);
     // False when the value could not be stored anywhere; it is then not stored at all.
+    // An empty value removes the entry.
     bool write(const QString& email, const QString& keyName, const QString& value);
     // Removes the entry from the keyring and the sealed file; an absent entry counts as removed.
     bool remove(const QString& email, const QString& keyName);

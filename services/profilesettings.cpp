@@ -140,9 +140,8 @@ QString ProfileSettings::readCredential(const QString& email, const QString& key
 
 void ProfileSettings::storeCredential(const QString& email, const QString& keyName, const QString& value)
 {
-    const bool stored = value.isEmpty() ? m_credentials.remove(email, keyName)
-                                        : m_credentials.write(email, keyName, value);
-    if (stored) {
+    // An empty value removes the entry.
+    if (m_credentials.write(email, keyName, value)) {
         m_settings.remove(keyName);
         return;
     }

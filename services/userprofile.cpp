@@ -2,7 +2,6 @@
 
 #include "core/errorreporting.h"
 #include "core/logging.h"
-#include "core/numbertext.h"
 #include "core/webendpoints.h"
 
 #include <QJsonDocument>
@@ -11,25 +10,16 @@
 #include <QStringList>
 
 #include <cmath>
-#include <optional>
 
 namespace velorin::services {
 
 namespace {
 
 // A JSON number that is an integer and fits 32 bits; fractions, texts, booleans and
-// null are no whole numbers.
-std::optional<std::int32_t> wholeNumber(const QJsonValue& value)
-{
-    const double number = value.toDouble();
-    if (!value.isDouble() || std::trunc(number) != number)
-        return std::nullopt;
-    return util::wholeNumber<std::int32_t>(number);
-}
-
+// null are no whole numbers and read as 0.
 std::int32_t wholeNumberOrZero(const QJsonValue& value)
 {
-    return wholeNumber(value).value_or(0);
+    return value.toInt(0);
 }
 
 void reportMalformedUser(const QJsonObject& user)
@@ -102,7 +92,7 @@ ApiUserProfile ApiUserProfile::fromJson(const QJsonObject& user)
                           value(key::userName).toString(),
                           parseLoginToken(value(key::jwtToken).toString()),
                           value(key::enabled).isBool() && value(key::enabled).toBool(),
-                          wholeNumber(value(key::blockedAddress)) == 1,
+                          wholeNumberOrZero(value(key::blockedAddress)) == 1,
                           createdText.isString() ? QDateTime::fromString(createdText.toString(), Qt::ISODate)
                                                  : QDateTime(),
                           wholeNumberOrZero(value(key::region)),

@@ -84,7 +84,7 @@ VelorinApiClient::VelorinApiClient(bool useStaging, VelorinSettings& settings, U
     , m_networkAccessManager(new NetworkAccessManager(this, clock))
 {
     qCInfo(lcNetwork).noquote() << "Velorinox API endpoint:" << urlForLog(QUrl(baseUrl()));
-    if (!qEnvironmentVariable(overrideVariable).trimmed().isEmpty())
+    if (!apiBaseOverride().isEmpty())
         qCWarning(lcNetwork) << "*** API ENDPOINT OVERRIDDEN by VELORINOX_API_URL -- this is NOT the"
                              << "normal endpoint. Unset the variable to return to default. ***";
     connect(m_networkAccessManager, &NetworkAccessManager::unauthorized, this, &VelorinApiClient::unauthorized);

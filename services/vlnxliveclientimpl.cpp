@@ -175,9 +175,7 @@ void VlNxLiveClientImpl::onDisconnected()
         return;
     m_attemptOpen = false;
     qCDebug(lcNetwork) << "Connection to live server closed.";
-    m_pingTimer->stop();
-    m_pongTimeoutTimer->stop();
-    m_timeSyncTimer->stop();
+    stopTimers();
     emit disconnected();
     if (m_reconnectEnabled)
         m_reconnectTimer->start(ticksOf(m_backoff.next()));
@@ -250,8 +248,7 @@ void VlNxLiveClientImpl::onTimeResponse(const QJsonObject& message)
         qCWarning(lcNetwork) << "Invalid timeResponse received" << compactText(message);
         return;
     }
-    m_serverTimeOffset = *offset;
-    emit serverTimeOffsetChanged(m_serverTimeOffset);
+    emit serverTimeOffsetChanged(*offset);
 }
 
 void VlNxLiveClientImpl::sendPingMessage()
@@ -267,8 +264,7 @@ void VlNxLiveClientImpl::onPong(quint64 elapsedTime, const QByteArray&)
 {
     m_lastReceivedAt = m_clock.steadyNow();
     m_pongTimeoutTimer->stop();
-    m_pingTime = std::chrono::milliseconds(qint64(elapsedTime / 2));
-    emit pingTimeChanged(m_pingTime);
+    emit pingTimeChanged(std::chrono::milliseconds(qint64(elapsedTime / 2)));
 }
 
 void VlNxLiveClientImpl::onPongTimeout()

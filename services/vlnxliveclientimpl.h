@@ -83,8 +83,6 @@ private:
     util::time::Timer* m_pongTimeoutTimer = nullptr;
     util::time::Timer* m_timeSyncTimer = nullptr;
     util::time::Timer* m_reconnectTimer = nullptr;
-    std::chrono::milliseconds m_pingTime{0};
-    std::chrono::milliseconds m_serverTimeOffset{0};
     // Steady time of the last frame or pong: the dead-link rule must not be stretched or
     // cut short when the wall clock is set.
     util::time::DurationType m_lastReceivedAt;
