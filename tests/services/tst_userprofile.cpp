@@ -1,5 +1,6 @@
 #include "core/errorreporting.h"
 #include "services/userprofile.h"
+#include "tests/services/logintokens.h"
 #include "tests/support/logcapture.h"
 
 #include <QJsonDocument>
@@ -8,19 +9,10 @@
 using namespace velorin::services;
 using velorin::config::UserSimulationSettings;
 using velorin::test::LogCapture;
+using velorin::test::base64Url;
+using velorin::test::loginTokenWithClaims;
 
 namespace {
-
-QString base64Url(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
-
-QString tokenWithPayload(const QByteArray& payload)
-{
-    return base64Url(R"({"alg":"HS256","typ":"JWT"})") + QLatin1Char('.') + base64Url(payload)
-        + QStringLiteral(".c2ln");
-}
 
 QJsonObject json(const char* text)
 {
@@ -185,17 +177,17 @@ void UserProfileTest::loginToken_data()
     QTest::addColumn<QString>("token");
     QTest::addColumn<qint64>("expirySeconds");   // 0: the empty token
 
-    QTest::newRow("good") << tokenWithPayload(R"({"exp":1767225600,"sub":"x"})") << qint64(1767225600);
-    QTest::newRow("padding left out") << tokenWithPayload(R"({"exp":1767225600})") << qint64(1767225600);
+    QTest::newRow("good") << loginTokenWithClaims(R"({"exp":1767225600,"sub":"x"})") << qint64(1767225600);
+    QTest::newRow("padding left out") << loginTokenWithClaims(R"({"exp":1767225600})") << qint64(1767225600);
     QTest::newRow("two segments") << base64Url("{}") + "." + base64Url(R"({"exp":1767225600})") << qint64(0);
-    QTest::newRow("four segments") << tokenWithPayload(R"({"exp":1767225600})") + ".more" << qint64(0);
-    QTest::newRow("exp 0") << tokenWithPayload(R"({"exp":0})") << qint64(0);
-    QTest::newRow("exp negative") << tokenWithPayload(R"({"exp":-5})") << qint64(0);
-    QTest::newRow("exp fraction") << tokenWithPayload(R"({"exp":1767225600.5})") << qint64(0);
-    QTest::newRow("exp beyond 32 bits") << tokenWithPayload(R"({"exp":2147483648})") << qint64(0);
-    QTest::newRow("exp a text") << tokenWithPayload(R"({"exp":"1767225600"})") << qint64(0);
-    QTest::newRow("no exp") << tokenWithPayload(R"({"sub":"x"})") << qint64(0);
-    QTest::newRow("payload an array") << tokenWithPayload(R"([1767225600])") << qint64(0);
+    QTest::newRow("four segments") << loginTokenWithClaims(R"({"exp":1767225600})") + ".more" << qint64(0);
+    QTest::newRow("exp 0") << loginTokenWithClaims(R"({"exp":0})") << qint64(0);
+    QTest::newRow("exp negative") << loginTokenWithClaims(R"({"exp":-5})") << qint64(0);
+    QTest::newRow("exp fraction") << loginTokenWithClaims(R"({"exp":1767225600.5})") << qint64(0);
+    QTest::newRow("exp beyond 32 bits") << loginTokenWithClaims(R"({"exp":2147483648})") << qint64(0);
+    QTest::newRow("exp a text") << loginTokenWithClaims(R"({"exp":"1767225600"})") << qint64(0);
+    QTest::newRow("no exp") << loginTokenWithClaims(R"({"sub":"x"})") << qint64(0);
+    QTest::newRow("payload an array") << loginTokenWithClaims(R"([1767225600])") << qint64(0);
     QTest::newRow("empty") << QString() << qint64(0);
 }
 

@@ -4,6 +4,7 @@
 #include "services/profilesettings.h"
 #include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
+#include "tests/services/logintokens.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
@@ -30,6 +31,7 @@ using velorin::test::HttpRequestRecord;
 using velorin::test::LogCapture;
 using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
+using velorin::test::loginTokenWithClaims;
 
 namespace {
 
@@ -40,17 +42,10 @@ const QString userPath = QStringLiteral("/api/user");
 // The manual clock's start, 2026-01-01T00:00:00Z, in seconds since 1970.
 constexpr qint64 clockStart = 1767225600;
 
-QString base64Url(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
-
 // A login token that runs out this many seconds after the clock's start.
 QString tokenExpiringAfter(qint64 seconds)
 {
-    return base64Url(R"({"alg":"HS256"})") + QLatin1Char('.')
-        + base64Url(QJsonDocument(QJsonObject{{QStringLiteral("exp"), clockStart + seconds}}).toJson()) + QLatin1Char('.')
-        + QStringLiteral("c2lnbmF0dXJl");
+    return loginTokenWithClaims(QJsonDocument(QJsonObject{{QStringLiteral("exp"), clockStart + seconds}}).toJson());
 }
 
 struct Account {

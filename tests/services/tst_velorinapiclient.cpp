@@ -2,6 +2,7 @@
 #include "core/compression.h"
 #include "core/velorinsettings.h"
 #include "services/velorinapiclient.h"
+#include "tests/services/logintokens.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
@@ -31,19 +32,14 @@ using velorin::test::HttpRequestRecord;
 using velorin::test::LogCapture;
 using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
+using velorin::test::loginTokenWithClaims;
 
 namespace {
 
 const QString dummyKey = QStringLiteral("K3yForTest5Only9");
 
-QString base64Url(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
-
 // A token that ran out in 2001: the client sends it all the same.
-const QString expiredToken = base64Url(R"({"alg":"HS256"})") + QLatin1Char('.')
-    + base64Url(R"({"exp":1000000000,"sub":"rider"})") + QStringLiteral(".c2lnbmF0dXJl");
+const QString expiredToken = loginTokenWithClaims(R"({"exp":1000000000,"sub":"rider"})");
 
 FullUserProfile signedInRider()
 {
