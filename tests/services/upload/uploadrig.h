@@ -1,0 +1,172 @@
+#pragma once
+
+// What every upload client test stands on: a private home, the log, a manual clock, the
+// fake services on 127.0.0.1 and a rider account whose credentials go to the credential
+// store (its sealed file: no keyring answers in a test's home).
+
+#include "core/networkaccessmanager.h"
+#include "core/velorinsettings.h"
+#include "services/credentialstore.h"
+#include "services/profilesettings.h"
+#include "services/velorinaccounthandler.h"
+#include "services/velorinapiclient.h"
+#include "tests/support/fakehttpserver.h"
+#include "tests/support/fakeoauthserver.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+namespace velorin::test {
+
+// Dummy secrets: none may turn up in a log line or a file of the home.
+inline const QString dummyClientSecret = QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c");
+inline const QString dummyRefreshToken = QStringLiteral("dummyRefresh7Q2");
+inline const QString dummyNewRefreshToken = QStringLiteral("dummyRefreshNew8R3");
+inline const QString dummyAccessToken = QStringLiteral("dummyAccess5W9");
+inline const QString dummyApiKey = QStringLiteral("dummyApiKey4K6");
+inline const QString dummyCode = QStringLiteral("dummy/Code+9Z");
+inline const QString dummyApiHeaderKey = QStringLiteral("dummyMakerKey3T1");
+
+class UploadRig {
+public:
+    UploadRig()
+    {
+        QVERIFY(server.listen());
+        qputenv(network::VelorinApiClient::overrideVariable, server.url(QStringLiteral("/")).toString().toUtf8());
+        network::detail::resetApiBaseOverride();
+        settings = std::make_unique<VelorinSettings>();
+        credentials = std::make_unique<services::CredentialStore>(services::CredentialStore::defaultFolder());
+        profiles = std::make_unique<services::ProfileSettings>(*credentials);
+        apiClient = std::make_unique<network::VelorinApiClient>(
+            false, *settings, [this]() -> const services::FullUserProfile& { return accounts->userProfile(); },
+            nullptr, clock, dummyApiHeaderKey);
+        accounts = std::make_unique<services::VelorinAccountHandler>(*apiClient, *profiles, *settings,
+                                                                     services::SignInHandlerFactory{}, nullptr, clock);
+        networkAccessManager = std::make_unique<network::NetworkAccessManager>(nullptr, clock);
+    }
+
+    ~UploadRig()
+    {
+        networkAccessManager.reset();
+        accounts.reset();
+        apiClient.reset();
+        qunsetenv(network::VelorinApiClient::overrideVariable);
+        network::detail::resetApiBaseOverride();
+    }
+
+    static services::SavedUserProfile rider(const QString& stravaToken = {}, const QString& trainingPeaksToken = {},
+                                            const QString& apiKey = {},
+                                            const QString& email = QStringLiteral("rider@example.org"))
+    {
+        return services::SavedUserProfile(email, QStringLiteral("sub-1"), stravaToken, {}, {})
+            .withTrainingPeaksRefreshToken(trainingPeaksToken)
+            .withIntervalsIcuApiKey(apiKey);
+    }
+
+    // The rider as the account handler keeps them after a sign-in, saved to the store.
+    void signIn(const services::SavedUserProfile& saved)
+    {
+        accounts->replaceUserProfile(services::FullUserProfile(
+            services::ApiUserProfile(7, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1, false, 0, false),
+            saved));
+    }
+
+    // The secrets found in a log line or in the clear in a file below the home.
+    QStringList leakedSecrets(const QStringList& secrets) const
+    {
+        QStringList leaked;
+        for (const QString& secret : secrets) {
+            const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(secret));
+            for (const LogCapture::Entry& entry : logs.entries()) {
+                if (entry.message.contains(secret) || entry.message.contains(encoded))
+                    leaked.append(secret + QStringLiteral(" in log: ") + entry.message);
+            }
+            QDirIterator files(environment.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                if (file.open(QIODevice::ReadOnly) && file.readAll().contains(secret.toUtf8()))
+                    leaked.append(secret + QStringLiteral(" in file ") + file.fileName());
+            }
+        }
+        return leaked;
+    }
+
+    TempEnvironment environment;
+    LogCapture logs;
+    ManualClock clock;
+    FakeHttpServer server;
+    std::unique_ptr<VelorinSettings> settings;
+    std::unique_ptr<services::CredentialStore> credentials;
+    std::unique_ptr<services::ProfileSettings> profiles;
+    std::unique_ptr<network::VelorinApiClient> apiClient;
+    std::unique_ptr<services::VelorinAccountHandler> accounts;
+    std::unique_ptr<network::NetworkAccessManager> networkAccessManager;
+};
+
+// The parts of a multipart/form-data body, in order: headers (names in lower case) and body.
+struct FormPart {
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    QByteArray header(const QByteArray& name) const
+    {
+        for (const auto& [key, value] : headers) {
+            if (key == name)
+                return value;
+        }
+        return {};
+    }
+    // The "name" of the Content-Disposition header.
+    QByteArray name() const
+    {
+        const QByteArray disposition = header("content-disposition");
+        const qsizetype start = disposition.indexOf("name=\"");
+        if (start < 0)
+            return {};
+        const qsizetype end = disposition.indexOf('"', start + 6);
+        return disposition.mid(start + 6, end - start - 6);
+    }
+};
+
+inline QList<FormPart> formParts(const HttpRequestRecord& request)
+{
+    const QByteArray type = request.header("content-type");
+    const qsizetype at = type.indexOf("boundary=");
+    if (at < 0)
+        return {};
+    QByteArray boundary = type.mid(at + 9);
+    if (boundary.startsWith('"'))
+        boundary = boundary.mid(1, boundary.size() - 2);
+    const QByteArray delimiter = "--" + boundary;
+    QList<FormPart> parts;
+    qsizetype position = request.body.indexOf(delimiter);
+    while (position >= 0) {
+        const qsizetype start = position + delimiter.size();
+        if (request.body.mid(start, 2) == "--")
+            break;
+        const qsizetype next = request.body.indexOf(delimiter, start);
+        if (next < 0)
+            break;
+        // Between "\r\n" after the delimiter and "\r\n" before the next one.
+        const QByteArray chunk = request.body.mid(start + 2, next - start - 4);
+        const qsizetype headerEnd = chunk.indexOf("\r\n\r\n");
+        FormPart part;
+        for (const QByteArray& line : chunk.left(headerEnd).split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0)
+                part.headers.append({line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed()});
+        }
+        part.body = chunk.mid(headerEnd + 4);
+        parts.append(part);
+        position = next;
+    }
+    return parts;
+}
+
+} // namespace velorin::test
