@@ -277,6 +277,8 @@ QFuture<bool> ThirdPartyUploadClient::refreshAccessToken()
             qCWarning(lcNetworkUpload) << "Error getting access token" << answer->errorString();
             qCWarning(lcNetworkUpload) << "Response body (truncated):"
                                        << QString::fromUtf8(answer->read(loggedBodyLimit));
+            // A refused refresh ends like a refused code exchange.
+            emit authorizationFailed(answer->errorString());
             reached = false;
         } else {
             onTokenReply(answer);

@@ -76,10 +76,7 @@ LoopbackVisit::LoopbackVisit(quint16 port, const QByteArray& request, QObject* p
         m_socket.write(request);
     });
     connect(&m_socket, &QTcpSocket::readyRead, this, [this] { m_received += m_socket.readAll(); });
-    connect(&m_socket, &QTcpSocket::disconnected, this, [this] {
-        m_received += m_socket.readAll();
-        m_closed = true;
-    });
+    connect(&m_socket, &QTcpSocket::disconnected, this, [this] { m_closed = true; });
     connect(&m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error != QAbstractSocket::RemoteHostClosedError)
             m_closed = true;
