@@ -8,29 +8,18 @@
 
 using velorin::network::IntervalsIcuClient;
 using velorin::network::ThirdPartyActivityUploadReply;
-using velorin::test::HttpReply;
-using velorin::test::HttpRequestRecord;
-using velorin::test::UploadRig;
 using namespace velorin::test;
 
 namespace {
 
 const QString activitiesPath = QStringLiteral("/api/v1/athlete/0/activities");
 const QString athletePath = QStringLiteral("/api/v1/athlete/0");
-const QByteArray fitBytes = QByteArray("\x0e\x10\x43\x08", 4) + QByteArray(".FIT") + QByteArray(300, '\x5a');
 
 ActivitySummary catalogueRide()
 {
     ActivitySummary summary;
     summary.setId(42).setRideKind(1).setRideName(QStringLiteral("Col du Galibier"));
     return summary;
-}
-
-HttpReply droppedReply()
-{
-    HttpReply reply;
-    reply.drop = true;
-    return reply;
 }
 
 } // namespace
@@ -52,7 +41,7 @@ private slots:
 private:
     ThirdPartyActivityUploadReply* upload()
     {
-        return m_client->uploadRide(catalogueRide(), QStringLiteral("A climb in the Alps"), fitBytes);
+        return m_client->uploadRide(catalogueRide(), QStringLiteral("A climb in the Alps"), sampleFitBytes);
     }
 
     std::unique_ptr<UploadRig> m_rig;
@@ -137,7 +126,7 @@ void IntervalsIcuClientTest::uploadCarriesPlainFitAndTheCurrentKey()
         QCOMPARE(parts.at(0).name(), "file");
         QCOMPARE(parts.at(0).header("content-disposition"), "form-data; name=\"file\"; filename=\"ride.fit\"");
         QCOMPARE(parts.at(0).header("content-type"), "application/octet-stream");
-        QCOMPARE(parts.at(0).body, fitBytes);
+        QCOMPARE(parts.at(0).body, sampleFitBytes);
         QCOMPARE(parts.at(1).name(), "name");
         QCOMPARE(parts.at(1).body, "Velorinox - Col du Galibier");
         QCOMPARE(parts.at(2).name(), "description");

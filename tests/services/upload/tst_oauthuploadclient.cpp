@@ -27,7 +27,6 @@ namespace {
 // The manual clock's start, 2026-01-01T00:00:00Z, in seconds since 1970.
 constexpr qint64 clockStart = 1767225600;
 const QString upload = QStringLiteral("velorinox.network.upload");
-const QByteArray fitBytes = QByteArray("\x0e\x10\x43\x08", 4) + QByteArray(".FIT") + QByteArray(200, '\x11');
 
 using Items = QList<QPair<QString, QString>>;
 
@@ -45,13 +44,6 @@ Service service(const QString& name)
                 QStringLiteral("Strava authorization has succeeded. This window/tab can now be closed")};
     return {name, QStringLiteral("/OAuth/Authorize"), QStringLiteral("/v3/file"),
             QStringLiteral("TrainingPeaks authorization has succeeded. This window/tab can now be closed")};
-}
-
-HttpReply dropped()
-{
-    HttpReply reply;
-    reply.drop = true;
-    return reply;
 }
 
 QByteArray userBody(int userId)
@@ -94,8 +86,10 @@ private slots:
 
 private:
     ThirdPartyUploadClient& makeClient(const QString& name);
-    // Uploads and waits for the reply's end.
-    std::unique_ptr<ThirdPartyActivityUploadReply> uploadAndWait();
+    std::unique_ptr<ThirdPartyActivityUploadReply> uploadAndWait()
+    {
+        return velorin::test::uploadAndWait(*m_client, ActivitySummary().setRideName(QStringLiteral("Home loop")));
+    }
     // A token answer good for that many seconds from the clock's now.
     HttpReply tokenAnswerValidFor(qint64 seconds, const QString& refresh = dummyNewRefreshToken);
     QList<HttpRequestRecord> uploads() const { return m_rig->server.requests("POST", m_service.uploadPath); }
@@ -162,19 +156,6 @@ HttpReply OAuthUploadClientTest::tokenAnswerValidFor(qint64 seconds, const QStri
     return FakeOAuthServer::tokenAnswer({{QStringLiteral("refresh_token"), refresh},
                                          {QStringLiteral("access_token"), dummyAccessToken},
                                          {QStringLiteral("expires_in"), seconds}});
-}
-
-std::unique_ptr<ThirdPartyActivityUploadReply> OAuthUploadClientTest::uploadAndWait()
-{
-    ActivitySummary summary;
-    summary.setId(5).setRideKind(0).setRideName(QStringLiteral("Home loop")).setStartTime(
-        QDateTime(QDate(2026, 1, 1), QTime(10, 0), Qt::UTC));
-    std::unique_ptr<ThirdPartyActivityUploadReply> reply(
-        m_client->uploadRide(summary, QStringLiteral("route text"), fitBytes));
-    QSignalSpy finished(reply.get(), &ThirdPartyActivityUploadReply::finished);
-    if (!finished.wait(5000) && finished.isEmpty())
-        qWarning("upload reply did not finish");
-    return reply;
 }
 
 void OAuthUploadClientTest::authorizationConnectsTheAccount()
@@ -498,7 +479,7 @@ void OAuthUploadClientTest::uploadFaults_data()
                                       << true << 1;
         QTest::addRow("%s 500", name) << name << HttpReply::withStatus(500, QByteArray(300, 'e')) << 0 << -1 << true
                                       << 1;
-        QTest::addRow("%s drop", name) << name << dropped() << 0 << -1 << true << 1;
+        QTest::addRow("%s drop", name) << name << droppedReply() << 0 << -1 << true << 1;
     }
 }
 
@@ -544,7 +525,7 @@ void OAuthUploadClientTest::refusedRefreshFailsTheUpload_data()
     QTest::newRow("refused") << HttpReply::json(QByteArray("{\"message\":\"Bad Request\"}"), 400)
                              << QStringLiteral("Error getting access token");
     QTest::newRow("not JSON") << HttpReply::text("<html>maintenance</html>") << QStringLiteral("Reply content was");
-    QTest::newRow("drop") << dropped() << QStringLiteral("Response body (truncated):");
+    QTest::newRow("drop") << droppedReply() << QStringLiteral("Response body (truncated):");
 }
 
 void OAuthUploadClientTest::refusedRefreshFailsTheUpload()
@@ -578,7 +559,7 @@ void OAuthUploadClientTest::replyDeletedDuringRefreshSendsNothing()
 
     ActivitySummary summary;
     summary.setRideName(QStringLiteral("Home loop"));
-    delete m_client->uploadRide(summary, {}, fitBytes);
+    delete m_client->uploadRide(summary, {}, sampleFitBytes);
     QTRY_COMPARE(m_oauth->tokenRequests().size(), 1);
     m_rig->server.releaseHeldReplies();
     QTRY_VERIFY(m_rig->logs.contains(

@@ -20,7 +20,6 @@ using namespace velorin::test;
 namespace {
 
 const QString website = QStringLiteral("https://www.velorin.invalid");
-const QByteArray fitBytes = QByteArray("\x0e\x10\x43\x08", 4) + QByteArray(".FIT") + QByteArray(500, '\x21');
 
 QByteArray gunzip(const QByteArray& member)
 {
@@ -73,7 +72,10 @@ private:
     template <typename Client, typename... Rest>
     Client& makeClient(const QString& uploadPath, Rest&&... rest);
     std::unique_ptr<ThirdPartyActivityUploadReply> uploadAndWait(const ActivitySummary& summary,
-                                                                 const QByteArray& bytes = fitBytes);
+                                                                 const QByteArray& bytes = sampleFitBytes)
+    {
+        return velorin::test::uploadAndWait(*m_client, summary, QStringLiteral("The route's own text"), bytes);
+    }
 
     std::unique_ptr<UploadRig> m_rig;
     std::unique_ptr<FakeOAuthServer> m_oauth;
@@ -122,17 +124,6 @@ Client& ServiceUploadsTest::makeClient(const QString& uploadPath, Rest&&... rest
     Client& made = *client;
     m_client = std::move(client);
     return made;
-}
-
-std::unique_ptr<ThirdPartyActivityUploadReply> ServiceUploadsTest::uploadAndWait(const ActivitySummary& summary,
-                                                                                 const QByteArray& bytes)
-{
-    std::unique_ptr<ThirdPartyActivityUploadReply> reply(
-        m_client->uploadRide(summary, QStringLiteral("The route's own text"), bytes));
-    QSignalSpy finished(reply.get(), &ThirdPartyActivityUploadReply::finished);
-    if (!finished.wait(5000) && finished.isEmpty())
-        qWarning("upload reply did not finish");
-    return reply;
 }
 
 void ServiceUploadsTest::stravaDescription_data()
@@ -238,7 +229,7 @@ void ServiceUploadsTest::stravaSendsGzippedFitInFiveParts()
     QCOMPARE(parts.at(4).header("content-disposition"), "form-data; name=\"file\"; filename=\"upload.fit.gz\"");
     QCOMPARE(parts.at(4).header("content-type"), "application/octet-stream");
     QVERIFY(parts.at(4).body.startsWith("\x1f\x8b"));
-    QCOMPARE(gunzip(parts.at(4).body), fitBytes);
+    QCOMPARE(gunzip(parts.at(4).body), sampleFitBytes);
 }
 
 void ServiceUploadsTest::stravaWithoutFileBytesSendsNothing()
@@ -276,7 +267,7 @@ void ServiceUploadsTest::trainingPeaksSendsOneJsonDocument()
     const QByteArray data = QByteArray::fromBase64(document.value(QStringLiteral("Data")).toString().toLatin1(),
                                                    QByteArray::AbortOnBase64DecodingErrors);
     QVERIFY(data.startsWith("\x1f\x8b"));
-    QCOMPARE(gunzip(data), fitBytes);
+    QCOMPARE(gunzip(data), sampleFitBytes);
 }
 
 QTEST_GUILESS_MAIN(ServiceUploadsTest)

@@ -8,6 +8,7 @@
 #include "core/velorinsettings.h"
 #include "services/credentialstore.h"
 #include "services/profilesettings.h"
+#include "services/upload/thirdpartyactivityuploadreply.h"
 #include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/fakehttpserver.h"
@@ -18,6 +19,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -32,6 +34,17 @@ inline const QString dummyAccessToken = QStringLiteral("dummyAccess5W9");
 inline const QString dummyApiKey = QStringLiteral("dummyApiKey4K6");
 inline const QString dummyCode = QStringLiteral("dummy/Code+9Z");
 inline const QString dummyApiHeaderKey = QStringLiteral("dummyMakerKey3T1");
+
+// Stands in for an activity's FIT file: the clients send it without reading it.
+inline const QByteArray sampleFitBytes = QByteArray("\x0e\x10\x43\x08", 4) + QByteArray(".FIT") + QByteArray(300, '\x5a');
+
+// A service that closes the connection without a word.
+inline HttpReply droppedReply()
+{
+    HttpReply reply;
+    reply.drop = true;
+    return reply;
+}
 
 class UploadRig {
 public:
@@ -133,6 +146,19 @@ struct FormPart {
         return disposition.mid(start + 6, end - start - 6);
     }
 };
+
+// Asks for the upload and waits (a few seconds at most) for the reply's end.
+template <typename Client>
+std::unique_ptr<network::ThirdPartyActivityUploadReply> uploadAndWait(Client& client, const ActivitySummary& summary,
+                                                                      const QString& description = {},
+                                                                      const QByteArray& bytes = sampleFitBytes)
+{
+    std::unique_ptr<network::ThirdPartyActivityUploadReply> reply(client.uploadRide(summary, description, bytes));
+    QSignalSpy finished(reply.get(), &network::ThirdPartyActivityUploadReply::finished);
+    if (!finished.wait(5000) && finished.isEmpty())
+        qWarning("upload reply did not finish");
+    return reply;
+}
 
 inline QList<FormPart> formParts(const HttpRequestRecord& request)
 {
