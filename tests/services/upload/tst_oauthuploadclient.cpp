@@ -11,6 +11,7 @@
 #include <QUrlQuery>
 
 #include <memory>
+#include <thread>
 
 using velorin::network::OAuthClientConfig;
 using velorin::network::StravaApiClient;
@@ -71,6 +72,7 @@ private slots:
     void rejectedCallbacks();
     void requestsWithoutTarget_data();
     void requestsWithoutTarget();
+    void appRedirectFromAnotherThread();
     void callbackRequestReader_data();
     void callbackRequestReader();
     void tokenAnswers_data();
@@ -327,6 +329,24 @@ void OAuthUploadClientTest::requestsWithoutTarget()
     QVERIFY(client.isAuthorizationPending());
     std::unique_ptr<LoopbackVisit> answer = ScriptedBrowser::visit(redirect);
     QTRY_COMPARE(succeeded.count(), 1);
+}
+
+void OAuthUploadClientTest::appRedirectFromAnotherThread()
+{
+    m_rig->signIn(UploadRig::rider());
+    ThirdPartyUploadClient& client = makeClient(QStringLiteral("trainingpeaks"));
+    m_oauth->setCode(dummyCode);
+    m_oauth->setTokenReply(tokenAnswerValidFor(3600));
+    QSignalSpy succeeded(&client, &ThirdPartyUploadClient::authorizationSucceeded);
+    client.performAuthorization();
+    const QUrl redirect = ScriptedBrowser::followRedirect(m_browser.opened().constLast());
+
+    std::thread platform([&client, redirect] { client.handleAppRedirect(redirect); });
+    platform.join();
+    QTRY_COMPARE(succeeded.count(), 1);
+    QVERIFY(m_rig->logs.contains(QtInfoMsg, upload, QStringLiteral("OAuth: app redirect received")));
+    QCOMPARE(FakeOAuthServer::formItems(m_oauth->tokenRequests().value(0).body).value(0).second, dummyCode);
+    QCOMPARE(m_rig->accounts->userProfile().savedUserProfile().trainingPeaksRefreshToken(), dummyNewRefreshToken);
 }
 
 void OAuthUploadClientTest::callbackRequestReader_data()
