@@ -600,4 +600,35 @@ void FakeBluetoothPermission::answer(Status status)
     }
 }
 
+FakePeripheral& addProfileServices(FakePeripheral& peripheral, SensorProfile profile)
+{
+    namespace uuids = ble::uuids;
+    const auto indicating = [](const QBluetoothUuid& uuid, QLowEnergyCharacteristic::PropertyTypes more = {}) {
+        return FakePeripheral::characteristic(uuid, QLowEnergyCharacteristic::Indicate | more,
+                                              {uuids::clientCharacteristicConfiguration});
+    };
+    switch (profile) {
+    case SensorProfile::HeartRate:
+        return peripheral.addService(uuids::heartRateService, {FakePeripheral::notifying(uuids::heartRateMeasurement)});
+    case SensorProfile::CyclingPower:
+        return peripheral.addService(uuids::cyclingPowerService,
+                                     {FakePeripheral::notifying(uuids::cyclingPowerMeasurement)});
+    case SensorProfile::SpeedCadence:
+        return peripheral.addService(uuids::cyclingSpeedCadenceService, {FakePeripheral::notifying(uuids::cscMeasurement)});
+    case SensorProfile::FitnessMachine:
+        return peripheral.addService(uuids::fitnessMachineService,
+                                     {FakePeripheral::notifying(uuids::indoorBikeData),
+                                      indicating(uuids::fitnessMachineStatus),
+                                      indicating(uuids::fitnessMachineControlPoint, QLowEnergyCharacteristic::Write)});
+    case SensorProfile::TacxFec:
+        peripheral.addService(uuids::tacxFecService(),
+                              {FakePeripheral::characteristic(uuids::tacxFec2Characteristic(),
+                                                              QLowEnergyCharacteristic::Write),
+                               FakePeripheral::notifying(uuids::tacxFec3Characteristic())});
+        return peripheral.addService(uuids::cyclingPowerService,
+                                     {FakePeripheral::notifying(uuids::cyclingPowerMeasurement)});
+    }
+    return peripheral;
+}
+
 } // namespace velorin::test

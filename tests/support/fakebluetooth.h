@@ -303,6 +303,12 @@ private:
     bool m_adapterPresent = true;
 };
 
+// The services a sensor of each kind offers, with the characteristics the program's
+// sensor classes subscribe to or write, so a test of what drives several sensors (the
+// live hub) can give each device its profile in one line.
+enum class SensorProfile { HeartRate, CyclingPower, SpeedCadence, FitnessMachine, TacxFec };
+FakePeripheral& addProfileServices(FakePeripheral& peripheral, SensorProfile profile);
+
 // The platform's Bluetooth permission as a test sets it. Requests wait until the
 // test answers them.
 class FakeBluetoothPermission final : public ble::BluetoothPermission {
