@@ -4,12 +4,20 @@
 // times a second for one simulated hour. Every page takes the whole way: the scripted
 // stick's callback thread, the wrapper's posted events, the demultiplexer, the
 // handlers, the dispatch's signals to connected receivers, and "sensor.log" on disk.
+// The Bluetooth hub rides the same hour with its four sensors (heart-rate strap, power
+// meter, speed-and-cadence sensor and a fitness-machine trainer) notifying four times a
+// second over the fake radio, through the sensors' decoders, the frame log and the hub's
+// relays.
 // The figure is the process's CPU time per simulated hour and its share of one core;
-// the target is under 0.1 % (3.6 s per hour).
+// the target is under 0.1 % (3.6 s per hour) for each hub.
 #include "core/appidentity.h"
 #include "core/velorinsettings.h"
 #include "sensors/ant/antcentraldispatch.h"
 #include "sensors/ant/antsdkwrapper.h"
+#include "sensors/ble/blelivesensorhub.h"
+#include "sensors/ble/gattuuids.h"
+#include "sensors/sensorconfiguration.h"
+#include "tests/support/fakebluetooth.h"
 #include "tests/support/fakeantlibrary.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -167,14 +175,117 @@ void antHubRideHour(benchmark::State& state)
                  cpuSeconds / simulatedSeconds * 100.0 < targetSharePercent ? "met" : "MISSED");
 }
 
+struct BleDevice {
+    QString address;
+    test::SensorProfile profile;
+    velorin::ant::AntSensorType kind;
+    QBluetoothUuid measurement;
+    // The notification of the n-th tick.
+    std::function<QByteArray(unsigned)> payload;
+};
+
+QByteArray littleEndian(std::initializer_list<std::pair<unsigned, int>> fields)
+{
+    QByteArray bytes;
+    for (const auto& [value, size] : fields) {
+        for (int byte = 0; byte < size; ++byte)
+            bytes.append(char((value >> (8 * byte)) & 0xff));
+    }
+    return bytes;
+}
+
+std::vector<BleDevice> bleDevicesInRange()
+{
+    namespace uuids = velorin::ble::uuids;
+    using velorin::ant::AntSensorType;
+    // Crank events at 90 rpm, wheel events at about 30 km/h, in 1/1024 s.
+    const auto crank = [](unsigned n) { return (n * 3) / 8; };
+    const auto crankTime = [&crank](unsigned n) { return crank(n) * 683; };
+    return {
+        {"C0:FF:EE:00:01:20", test::SensorProfile::HeartRate, AntSensorType::HeartRate, uuids::heartRateMeasurement,
+         [](unsigned) { return littleEndian({{0x10, 1}, {128, 1}, {960, 2}}); }},
+        {"C0:FF:EE:00:01:11", test::SensorProfile::CyclingPower, AntSensorType::Power, uuids::cyclingPowerMeasurement,
+         [=](unsigned n) { return littleEndian({{0x20, 2}, {250, 2}, {crank(n), 2}, {crankTime(n), 2}}); }},
+        {"C0:FF:EE:00:01:22", test::SensorProfile::SpeedCadence, AntSensorType::Cadence, uuids::cscMeasurement,
+         [=](unsigned n) {
+             return littleEndian({{0x03, 1}, {n, 4}, {n * 256, 2}, {crank(n), 2}, {crankTime(n), 2}});
+         }},
+        {"C0:FF:EE:00:01:17", test::SensorProfile::FitnessMachine, AntSensorType::SmartTrainer, uuids::indoorBikeData,
+         [](unsigned n) { return littleEndian({{0x44, 2}, {3000 + n % 50, 2}, {180, 2}, {240 + n % 20, 2}}); }},
+    };
+}
+
+void bleHubRideHour(benchmark::State& state)
+{
+    double cpuSeconds = 0;
+    std::uint64_t readings = 0;
+    qint64 logBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        test::TempEnvironment environment;
+        QDir().mkpath(velorin::config::documentsFolder());
+        test::ManualClock clock;
+        velorin::sensor::SensorLogger sensorLog(clock);
+        test::FakeBluetooth radio(clock);
+        test::FakeBluetoothPermission permission;
+        const std::vector<BleDevice> devices = bleDevicesInRange();
+        std::vector<test::FakePeripheral*> peripherals;
+        velorin::sensor::SensorConfigurations sensors;
+        for (const BleDevice& device : devices) {
+            peripherals.push_back(&test::addProfileServices(radio.addPeripheral("Bench", device.address), device.profile));
+            sensors.insert(device.kind, velorin::sensor::SensorConfiguration(device.kind, device.address, "Bench"));
+        }
+        velorin::sensor::addNamedSensorConfigurationGroup({QStringLiteral("Bench"), sensors, 1});
+        velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Bench"));
+
+        velorin::ble::BleLiveSensorHub hub(nullptr, radio, permission, sensorLog, clock);
+        const auto count = [&readings](int, velorin::ant::AntSensorType, int) { ++readings; };
+        QObject::connect(&hub, &velorin::sensor::ISensorHub::heartRateReceived, &hub, count);
+        QObject::connect(&hub, &velorin::sensor::ISensorHub::powerReceived, &hub, count);
+        QObject::connect(&hub, &velorin::sensor::ISensorHub::cadenceReceived, &hub, count);
+        QObject::connect(&hub, &velorin::sensor::ISensorHub::wheelSpeedReceived, &hub, count);
+        QObject::connect(&hub, &velorin::sensor::ISensorHub::pedalBalanceReceived, &hub, count);
+        QObject::connect(&hub, &velorin::sensor::ISensorHub::rrIntervalReceived, &hub, count);
+        clock.advanceMs(1000);
+        if (hub.currentStep() != int(devices.size()))
+            state.SkipWithError("the Bluetooth sensors did not link");
+        state.ResumeTiming();
+
+        const double start = processCpuSeconds();
+        for (unsigned tick = 0; tick < unsigned(simulatedSeconds * broadcastsPerSecond); ++tick) {
+            for (std::size_t index = 0; index < devices.size(); ++index) {
+                if (peripherals[index]->notify(devices[index].measurement, devices[index].payload(tick)) != 1) {
+                    state.SkipWithError("a sensor lost its link");
+                    break;
+                }
+            }
+            clock.advanceMs(1000 / broadcastsPerSecond);
+        }
+        cpuSeconds = processCpuSeconds() - start;
+
+        state.PauseTiming();
+        logBytes = QFileInfo(QDir(velorin::config::documentsFolder()).filePath("sensor.log")).size();
+        state.ResumeTiming();
+    }
+    if (readings < std::uint64_t(simulatedSeconds * broadcastsPerSecond) * 4 || logBytes <= 0)
+        state.SkipWithError("the ride produced too few readings or no sensor.log");
+    state.counters["cpu_s_per_hour"] = cpuSeconds;
+    state.counters["core_share_percent"] = cpuSeconds / simulatedSeconds * 100.0;
+    state.counters["readings"] = double(readings);
+    std::fprintf(stderr, "Bluetooth hub: %.3f CPU s per simulated hour (%.4f %% of one core, target under %.1f %%: %s)\n",
+                 cpuSeconds, cpuSeconds / simulatedSeconds * 100.0, targetSharePercent,
+                 cpuSeconds / simulatedSeconds * 100.0 < targetSharePercent ? "met" : "MISSED");
+}
+
 } // namespace
 
 BENCHMARK(antHubRideHour)->Name("antHub/rideHour/8devices4Hz")->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kSecond);
+BENCHMARK(bleHubRideHour)->Name("bleHub/rideHour/4sensors4Hz")->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     // A ride runs with the ANT+ debug lines off.
-    QLoggingCategory::setFilterRules(QStringLiteral("velorinox.ant.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("velorinox.ant.debug=false\nvelorinox.ble.debug=false\nvelorinox.ride.debug=false"));
     return velorin::bench::runBenchmarks(argc, argv);
 }
