@@ -63,6 +63,16 @@ ant::AntBroadcastMessage::Payload bytesOf(std::initializer_list<unsigned> bytes)
     return payload;
 }
 
+// Every reading the hub emits, whatever its kind, adds one to the count.
+void countReadings(velorin::sensor::ISensorHub& hub, std::uint64_t& readings)
+{
+    using Hub = velorin::sensor::ISensorHub;
+    const auto count = [&readings](int, ant::AntSensorType, int) { ++readings; };
+    for (const auto signal : {&Hub::heartRateReceived, &Hub::powerReceived, &Hub::cadenceReceived,
+                              &Hub::wheelSpeedReceived, &Hub::pedalBalanceReceived, &Hub::rrIntervalReceived})
+        QObject::connect(&hub, signal, &hub, count);
+}
+
 struct Device {
     ant::ChannelId channelId;
     // The page of the n-th broadcast.
@@ -123,13 +133,7 @@ void antHubRideHour(benchmark::State& state)
         SensorConfigurationSettings settings;
         ant::ContinuousScanningAntCentralDispatch hub(settings, library, ant::AntNetworkKey{1, 2, 3, 4, 5, 6, 7, 8},
                                                       sensorLog, clock);
-        const auto count = [&readings](int, ant::AntSensorType, int) { ++readings; };
-        QObject::connect(&hub, &velorin::sensor::ISensorHub::heartRateReceived, &hub, count);
-        QObject::connect(&hub, &velorin::sensor::ISensorHub::powerReceived, &hub, count);
-        QObject::connect(&hub, &velorin::sensor::ISensorHub::cadenceReceived, &hub, count);
-        QObject::connect(&hub, &velorin::sensor::ISensorHub::wheelSpeedReceived, &hub, count);
-        QObject::connect(&hub, &velorin::sensor::ISensorHub::pedalBalanceReceived, &hub, count);
-        QObject::connect(&hub, &velorin::sensor::ISensorHub::rrIntervalReceived, &hub, count);
+        countReadings(hub, readings);
         hub.initialize();
         if (!library.settle())
             state.SkipWithError("the stick did not come to rest");
@@ -239,13 +243,7 @@ void bleHubRideHour(benchmark::State& state)
         velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Bench"));
 
         velorin::ble::BleLiveSensorHub hub(nullptr, radio, permission, sensorLog, clock);
-        const auto count = [&readings](int, velorin::ant::AntSensorType, int) { ++readings; };
-        QObject::connect(&hub, &velorin::sensor::ISensorHub::heartRateReceived, &hub, count);
-        QObject::connect(&hub, &velorin::sensor::ISensorHub::powerReceived, &hub, count);
-        QObject::connect(&hub, &velorin::sensor::ISensorHub::cadenceReceived, &hub, count);
-        QObject::connect(&hub, &velorin::sensor::ISensorHub::wheelSpeedReceived, &hub, count);
-        QObject::connect(&hub, &velorin::sensor::ISensorHub::pedalBalanceReceived, &hub, count);
-        QObject::connect(&hub, &velorin::sensor::ISensorHub::rrIntervalReceived, &hub, count);
+        countReadings(hub, readings);
         clock.advanceMs(1000);
         if (hub.currentStep() != int(devices.size()))
             state.SkipWithError("the Bluetooth sensors did not link");
