@@ -1,14 +1,13 @@
 #include "sensors/ble/blelivesensorhub.h"
 
 #include "core/logging.h"
+#include "core/velorinsettings.h"
 #include "sensors/ble/blecyclingpowersensor.h"
 #include "sensors/ble/blecyclingspeedcadencesensor.h"
 #include "sensors/ble/bledevicediscovery.h"
 #include "sensors/ble/blefitnessmachinesensor.h"
 #include "sensors/ble/bleheartratesensor.h"
 #include "sensors/ble/bletacxfecsensor.h"
-
-#include "core/velorinsettings.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothUuid>
@@ -17,6 +16,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace velorin::ble {
 
