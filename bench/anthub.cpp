@@ -63,6 +63,25 @@ ant::AntBroadcastMessage::Payload bytesOf(std::initializer_list<unsigned> bytes)
     return payload;
 }
 
+// A private home with a frame log on the manual clock, for one simulated ride.
+struct RideHome {
+    test::TempEnvironment environment;
+    bool documentsReady = QDir().mkpath(velorin::config::documentsFolder());
+    test::ManualClock clock;
+    velorin::sensor::SensorLogger sensorLog{clock};
+};
+
+// The hour's figures beside the target.
+void reportHour(benchmark::State& state, const char* hub, double cpuSeconds, std::uint64_t readings)
+{
+    const double sharePercent = cpuSeconds / simulatedSeconds * 100.0;
+    state.counters["cpu_s_per_hour"] = cpuSeconds;
+    state.counters["core_share_percent"] = sharePercent;
+    state.counters["readings"] = double(readings);
+    std::fprintf(stderr, "%s: %.3f CPU s per simulated hour (%.4f %% of one core, target under %.1f %%: %s)\n", hub,
+                 cpuSeconds, sharePercent, targetSharePercent, sharePercent < targetSharePercent ? "met" : "MISSED");
+}
+
 // Every reading the hub emits, whatever its kind, adds one to the count.
 void countReadings(velorin::sensor::ISensorHub& hub, std::uint64_t& readings)
 {
@@ -124,10 +143,9 @@ void antHubRideHour(benchmark::State& state)
     qint64 logBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        test::TempEnvironment environment;
-        QDir().mkpath(velorin::config::documentsFolder());
-        test::ManualClock clock;
-        velorin::sensor::SensorLogger sensorLog(clock);
+        RideHome home;
+        test::ManualClock& clock = home.clock;
+        velorin::sensor::SensorLogger& sensorLog = home.sensorLog;
         test::FakeAntLibrary library;
         library.setAcknowledgeAutomatically(true);
         SensorConfigurationSettings settings;
@@ -170,13 +188,8 @@ void antHubRideHour(benchmark::State& state)
     }
     if (readings == 0 || acknowledged == 0 || logBytes <= 0)
         state.SkipWithError("the ride produced no readings, no acknowledged trainer page or no sensor.log");
-    state.counters["cpu_s_per_hour"] = cpuSeconds;
-    state.counters["core_share_percent"] = cpuSeconds / simulatedSeconds * 100.0;
-    state.counters["readings"] = double(readings);
+    reportHour(state, "ANT+ hub", cpuSeconds, readings);
     state.counters["trainer_pages"] = double(acknowledged);
-    std::fprintf(stderr, "ANT+ hub: %.3f CPU s per simulated hour (%.4f %% of one core, target under %.1f %%: %s)\n",
-                 cpuSeconds, cpuSeconds / simulatedSeconds * 100.0, targetSharePercent,
-                 cpuSeconds / simulatedSeconds * 100.0 < targetSharePercent ? "met" : "MISSED");
 }
 
 struct BleDevice {
@@ -226,10 +239,9 @@ void bleHubRideHour(benchmark::State& state)
     qint64 logBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        test::TempEnvironment environment;
-        QDir().mkpath(velorin::config::documentsFolder());
-        test::ManualClock clock;
-        velorin::sensor::SensorLogger sensorLog(clock);
+        RideHome home;
+        test::ManualClock& clock = home.clock;
+        velorin::sensor::SensorLogger& sensorLog = home.sensorLog;
         test::FakeBluetooth radio(clock);
         test::FakeBluetoothPermission permission;
         const std::vector<BleDevice> devices = bleDevicesInRange();
@@ -267,12 +279,7 @@ void bleHubRideHour(benchmark::State& state)
     }
     if (readings < std::uint64_t(simulatedSeconds * broadcastsPerSecond) * 4 || logBytes <= 0)
         state.SkipWithError("the ride produced too few readings or no sensor.log");
-    state.counters["cpu_s_per_hour"] = cpuSeconds;
-    state.counters["core_share_percent"] = cpuSeconds / simulatedSeconds * 100.0;
-    state.counters["readings"] = double(readings);
-    std::fprintf(stderr, "Bluetooth hub: %.3f CPU s per simulated hour (%.4f %% of one core, target under %.1f %%: %s)\n",
-                 cpuSeconds, cpuSeconds / simulatedSeconds * 100.0, targetSharePercent,
-                 cpuSeconds / simulatedSeconds * 100.0 < targetSharePercent ? "met" : "MISSED");
+    reportHour(state, "Bluetooth hub", cpuSeconds, readings);
 }
 
 } // namespace
