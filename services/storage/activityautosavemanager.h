@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/clock.h"
+#include "model/activityfile.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QFile;
+class QFileInfo;
+class RealLifeVideo;
+
+namespace velorin::model {
+class ActivitySample;
+class Course;
+}
+
+namespace velorin::ride {
+
+// Keeps a copy of the ride in progress on disk, one record per sample, so that a crash,
+// a killed process or a power cut loses at most the sample in flight. An orderly end of
+// the ride deletes the copy; a copy found at the next start belongs to a ride the program
+// did not finish, and the recovery turns it into an activity file.
+//
+// A copy that could not be recovered is never overwritten by the next ride: it is moved
+// aside under a name with its start time, and the next start's recovery takes up every
+// such file.
+class ActivityAutoSaveManager : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr quint32 fileMagic = 0xC4C1FA51u;
+    static constexpr qint32 formatVersion = 2;
+    static constexpr qint64 recordSize = 80;
+    static constexpr char fileName[] = "activity-autosave.dat";
+
+    // Opens nothing; the data folder must exist when a ride starts.
+    explicit ActivityAutoSaveManager(const QFileInfo& dataFolder, QObject* parent = nullptr,
+                                     const util::time::Clock& clock = util::time::currentClock());
+    // Closes the file of a ride still being recorded and keeps it for the next start.
+    ~ActivityAutoSaveManager() override;
+
+    const QString& autoSaveFilePath() const { return m_path; }
+    bool hasAutoSaveFile() const;
+    // An empty activity for a missing, foreign or broken file.
+    ActivityFile readAutoSaveFile() const;
+    static ActivityFile readAutoSaveFile(const QString& path);
+
+    // Every copy of an unfinished ride waiting for recovery: those moved aside, oldest
+    // first, then the current one unless a ride is recording into it.
+    QStringList leftOverFiles() const;
+    // Deletes one of leftOverFiles(); false when it is not one or cannot be deleted.
+    bool removeLeftOverFile(const QString& path);
+
+public slots:
+    void onActivityStarted(const RealLifeVideo& rlv, const velorin::model::Course& course);
+    void onSampleTaken(const velorin::model::ActivitySample& sample);
+    void onActivityFinished();
+    void removeAutoSaveFile();
+
+private:
+    bool isRecording() const { return m_file != nullptr; }
+    bool setAsideUnrecoveredFile();
+    void writePending();
+    void closeFile();
+
+    const QString m_folder;
+    const QString m_path;
+    const util::time::Clock& m_clock;
+    std::unique_ptr<QFile> m_file;
+    // Records not yet on disk: only ever more than the newest one while writes fail.
+    QByteArray m_pending;
+    qint64 m_writtenSize = 0;
+    bool m_writeFailing = false;
+    bool m_notOpenWarned = false;
+};
+
+} // namespace velorin::ride
