@@ -51,4 +51,23 @@ UndeletableFile::~UndeletableFile()
         QFile::setPermissions(QFileInfo(m_path).absolutePath(), writableFolder);
 }
 
+ReadOnlyFolder::ReadOnlyFolder(const QString& path)
+    : m_path(path)
+{
+    if (::geteuid() == 0) {
+        m_immutable = setImmutable(path, true);
+        m_valid = m_immutable;
+    } else {
+        m_valid = QFile::setPermissions(path, readOnlyFolder);
+    }
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (m_immutable)
+        setImmutable(m_path, false);
+    else if (m_valid)
+        QFile::setPermissions(m_path, writableFolder);
+}
+
 } // namespace velorin::test

@@ -23,4 +23,22 @@ private:
     bool m_valid = false;
 };
 
+// Keeps anything from being created in, or removed from, a folder for as long as the
+// object lives. As root the folder itself is marked immutable; otherwise it is made
+// read-only.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool isValid() const { return m_valid; }
+
+private:
+    QString m_path;
+    bool m_immutable = false;
+    bool m_valid = false;
+};
+
 } // namespace velorin::test
