@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <QDeadlineTimer>
+
+#include <csignal>
 #include <sys/resource.h>
 
 namespace velorin::test {
@@ -21,6 +24,12 @@ ChildProcess::ChildProcess(QString mode)
     , m_environment(QProcessEnvironment::systemEnvironment())
 {
     m_environment.insert(QString::fromLatin1(modeVariable), m_mode);
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (m_running && m_running->state() != QProcess::NotRunning)
+        kill(SIGKILL);
 }
 
 void ChildProcess::setEnvironmentVariable(const QString& name, const QString& value)
@@ -58,6 +67,74 @@ bool ChildProcess::run(const QStringList& arguments, int timeoutMs)
     if (!ended)
         m_error = QStringLiteral("child \"%1\" did not end within %2 ms").arg(m_mode).arg(timeoutMs);
     return ended;
+}
+
+bool ChildProcess::start(const QStringList& arguments)
+{
+    m_running = std::make_unique<QProcess>();
+    m_running->setProcessEnvironment(m_environment);
+    m_running->start(QCoreApplication::applicationFilePath(), arguments);
+    if (!m_running->waitForStarted(30000)) {
+        m_error = QStringLiteral("child \"%1\" did not start: %2").arg(m_mode, m_running->errorString());
+        m_running.reset();
+        return false;
+    }
+    m_processId = m_running->processId();
+    m_unreadOutput.clear();
+    m_error.clear();
+    return true;
+}
+
+QByteArray ChildProcess::readLine(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        if (m_running)
+            m_unreadOutput += m_running->readAllStandardOutput();
+        const qsizetype end = m_unreadOutput.indexOf('\n');
+        if (end >= 0) {
+            const QByteArray line = m_unreadOutput.left(end);
+            m_unreadOutput.remove(0, end + 1);
+            return line;
+        }
+        if (!m_running || m_running->state() == QProcess::NotRunning || deadline.hasExpired())
+            return {};
+        m_running->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+    }
+}
+
+bool ChildProcess::kill(int signal, int timeoutMs)
+{
+    if (!m_running)
+        return false;
+    if (m_running->state() != QProcess::NotRunning)
+        ::kill(pid_t(m_processId), signal);
+    collectEnd(m_running->waitForFinished(timeoutMs), timeoutMs);
+    return m_error.isEmpty();
+}
+
+bool ChildProcess::waitForEnd(int timeoutMs)
+{
+    if (!m_running)
+        return false;
+    const bool ended = m_running->state() == QProcess::NotRunning || m_running->waitForFinished(timeoutMs);
+    if (!ended) {
+        ::kill(pid_t(m_processId), SIGKILL);
+        m_running->waitForFinished(5000);
+    }
+    collectEnd(ended, timeoutMs);
+    return ended;
+}
+
+void ChildProcess::collectEnd(bool ended, int timeoutMs)
+{
+    m_unreadOutput += m_running->readAllStandardOutput();
+    m_standardOutput += m_unreadOutput;
+    m_standardError += m_running->readAllStandardError();
+    m_crashed = m_running->exitStatus() == QProcess::CrashExit;
+    m_exitCode = m_running->exitCode();
+    if (!ended)
+        m_error = QStringLiteral("child \"%1\" did not end within %2 ms").arg(m_mode).arg(timeoutMs);
 }
 
 QString ChildProcess::description() const

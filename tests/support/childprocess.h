@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QProcess;
+
 namespace velorin::test {
 
 // Runs this test program again as a child process in a named mode, for behaviour
@@ -24,6 +28,10 @@ public:
     static constexpr char modeVariable[] = "VELORINOX_TEST_CHILD_MODE";
 
     explicit ChildProcess(QString mode);
+    // A child still running is killed by its process id.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
 
     void setEnvironmentVariable(const QString& name, const QString& value);
     // Leaves SIGSEGV, SIGABRT, SIGBUS, SIGFPE and SIGILL to the program's own handlers
@@ -34,6 +42,19 @@ public:
     // Starts the child and waits for its end. False when it could not start or did
     // not end in time; a child that overstays is killed.
     bool run(const QStringList& arguments = {}, int timeoutMs = 60000);
+
+    // Starts the child and returns while it runs, for a test that talks to it or ends
+    // it from outside. False when it could not start.
+    bool start(const QStringList& arguments = {});
+    // The next whole line the running child writes to its standard output, without the
+    // line end; empty once it has ended and nothing is left, or when the time runs out.
+    QByteArray readLine(int timeoutMs = 60000);
+    // Sends a signal to the running child by its process id and waits for its end;
+    // what it wrote meanwhile stays readable with readLine(). False when it did not end.
+    bool kill(int signal, int timeoutMs = 30000);
+    // Waits for the running child to end by itself; false when it overstays (it is
+    // killed then).
+    bool waitForEnd(int timeoutMs = 60000);
 
     // The process id the child ran under.
     qint64 processId() const { return m_processId; }
@@ -52,7 +73,11 @@ public:
     static void disableCoreDumps();
 
 private:
+    void collectEnd(bool ended, int timeoutMs);
+
     QString m_mode;
+    std::unique_ptr<QProcess> m_running;
+    QByteArray m_unreadOutput;
     QProcessEnvironment m_environment;
     qint64 m_processId = 0;
     bool m_crashed = false;

@@ -1,0 +1,345 @@
+#include "core/appidentity.h"
+#include "core/databasemanager.h"
+#include "importer/tcxfilereader.h"
+#include "model/activityfile.h"
+#include "model/course.h"
+#include "model/cyclist.h"
+#include "model/reallifevideo.h"
+#include "model/ridesampler.h"
+#include "model/ridestartmodel.h"
+#include "model/simulation.h"
+#include "services/storage/activityautosavemanager.h"
+#include "services/storage/activitydatabase.h"
+#include "services/storage/autosaverecoverer.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+using velorin::model::ActivityMetaData;
+using velorin::model::ActivitySample;
+using velorin::model::Course;
+using velorin::model::RideSampler;
+using velorin::model::Simulation;
+using velorin::ride::ActivityAutoSaveManager;
+using velorin::ride::ActivityDatabase;
+using velorin::test::ChildProcess;
+using velorin::test::ManualClock;
+using velorin::test::TempEnvironment;
+using velorin::util::AutoSaveRecoverer;
+using velorin::util::DatabaseManager;
+namespace ut = velorin::util::time;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Long enough that the ride never reaches its end before it is killed.
+RealLifeVideo longRoute()
+{
+    return RealLifeVideo(RideInformation(QStringLiteral("long.rlv"), QStringLiteral("Long valley"), QString(),
+                                         RideTypeTacx),
+                         {VideoInformation::fromUrl(QUrl::fromLocalFile(QStringLiteral("/videos/long.avi")))}, {},
+                         {DistanceMappingEntry(0.0, 0, 0.2)},
+                         Profile(1, {ProfileEntry(0.0, 0.0, 10.0), ProfileEntry(200000.0, 0.0, 10.0)}), {}, {}, {});
+}
+
+RealLifeVideo localRoute(const QString& name)
+{
+    return RealLifeVideo(RideInformation(QStringLiteral("route.gpx"), name, QString(), RideTypeGpx), {}, {}, {},
+                         Profile(), {}, {}, {});
+}
+
+const Course whole = Course::named(QStringLiteral("Whole"), 200000.0);
+
+ActivityFile finishedRide(const QDateTime& start)
+{
+    ActivityFile file(QStringLiteral("Finished loop"), QStringLiteral("Whole"), start, true);
+    for (int second = 0; second <= 60; ++second)
+        file.addSample(ActivitySample::atTime(second * 1000)
+                           .setType(ActivitySample::RIDING)
+                           .setDistanceTravelled(8.0 * second)
+                           .setDistanceOnTrack(8.0 * second)
+                           .setPower(190 + second % 20)
+                           .setCadence(85)
+                           .setHeartRate(130));
+    return file;
+}
+
+int scriptedPower(int second) { return 150 + (second * 7) % 120; }
+int scriptedCadence(int second) { return 70 + (second * 3) % 30; }
+
+void printLine(const QByteArray& line)
+{
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Saves one finished ride, then rides until it is killed: the sensors' power and cadence
+// go into the simulation, the sampler's samples into the auto-save as the ride's run
+// connects them. Each sample is reported once the manager has handed it to the system.
+int rideUntilKilled()
+{
+    ChildProcess::disableCoreDumps();
+    ManualClock clock;
+    ut::ClockOverride clockOverride(clock);
+    DatabaseManager databaseManager;
+    {
+        ActivityDatabase database(&databaseManager);
+        const ActivitySummary saved =
+            database.saveActivity(localRoute(QStringLiteral("Finished loop")), whole,
+                                  finishedRide(ut::toDateTime(clock.now())), QString(), ActivityMetaData{}, -1,
+                                  QStringLiteral("Rider"), 72.0);
+        printLine("saved " + QByteArray::number(saved.id()));
+    }
+    clock.advance(10min);
+
+    const RideStartModel model(longRoute(), whole, {}, false, 0, false);
+    Cyclist rider(70.0, 9.0);
+    QObject owner;
+    Simulation* simulation = Simulation::createSimulationWithTimer(rider, {}, model, &owner, clock);
+    RideSampler sampler(model, simulation, true, nullptr, clock);
+    ActivityAutoSaveManager autoSave(QFileInfo(velorin::config::documentsFolder()), nullptr, clock);
+    autoSave.onActivityStarted(model.realLifeVideo(), model.course());
+    QObject::connect(&sampler, &RideSampler::sampleTaken, &autoSave, &ActivityAutoSaveManager::onSampleTaken);
+    int number = 0;
+    QObject::connect(&sampler, &RideSampler::sampleTaken, [&number](const ActivitySample& sample) {
+        if (sample.type() != ActivitySample::OTHER)
+            printLine("sample " + QByteArray::number(++number) + ' ' + QByteArray::number(sample.timeMs()) + ' '
+                      + QByteArray::number(sample.power()));
+    });
+
+    simulation->markInterval();
+    simulation->setVideoReady();
+    for (int second = 0; second < 20000; ++second) {
+        simulation->setPower(scriptedPower(second));
+        simulation->setCadence(scriptedCadence(second));
+        clock.advance(1s);
+    }
+    return 3;
+}
+
+// A fresh start of the program on the same home: the recovery alone.
+int recover()
+{
+    ActivityAutoSaveManager autoSave{QFileInfo(velorin::config::documentsFolder())};
+    AutoSaveRecoverer recoverer(&autoSave);
+    QObject::connect(&recoverer, &AutoSaveRecoverer::autoSaveFileSavedToTcx,
+                     [](const QString& path) { printLine("recovered " + path.toUtf8()); });
+    recoverer.checkAutoSave();
+    return 0;
+}
+
+// Stores finished rides one after another until it is killed, reporting each stored id.
+int saveUntilKilled()
+{
+    ChildProcess::disableCoreDumps();
+    ManualClock clock;
+    ut::ClockOverride clockOverride(clock);
+    DatabaseManager databaseManager;
+    ActivityDatabase database(&databaseManager);
+    for (int ride = 0; ride < 100000; ++ride) {
+        clock.advance(2h);
+        ActivityMetaData metaData;
+        metaData.setVirtualPower(ride % 2 == 0).setRating(1 + ride % 5);
+        const ActivitySummary saved = database.saveActivity(
+            localRoute(QStringLiteral("Loop %1").arg(ride % 7)), whole, finishedRide(ut::toDateTime(clock.now())),
+            QString(), metaData, -1, QStringLiteral("Rider"), 72.0);
+        printLine("saved " + QByteArray::number(saved.id()));
+    }
+    return 3;
+}
+
+int runChild(const QString& mode)
+{
+    if (mode == QLatin1String("ride"))
+        return rideUntilKilled();
+    if (mode == QLatin1String("recover"))
+        return recover();
+    if (mode == QLatin1String("save"))
+        return saveUntilKilled();
+    return 2;
+}
+
+QByteArrayList fields(const QByteArray& line) { return line.split(' '); }
+
+} // namespace
+
+class AutoSaveKillTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void killedRideIsRecoveredToTheLastReportedSample();
+    void killedSavesLeaveWholeActivities();
+
+private:
+    QVariant scalar(DatabaseManager& manager, const QString& sql)
+    {
+        QSqlQuery query(manager.database());
+        if (!query.exec(sql) || !query.next())
+            return {};
+        return query.value(0);
+    }
+
+    std::unique_ptr<TempEnvironment> m_env;
+};
+
+void AutoSaveKillTest::init()
+{
+    m_env = std::make_unique<TempEnvironment>();
+    QVERIFY(QDir().mkpath(velorin::config::documentsFolder()));
+}
+
+void AutoSaveKillTest::cleanup()
+{
+    DatabaseManager::removeConnection();
+    m_env.reset();
+}
+
+void AutoSaveKillTest::killedRideIsRecoveredToTheLastReportedSample()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    const int samplesBeforeKill = 15 + int(seed % 50);
+    qInfo("killing after %d samples (seed %u)", samplesBeforeKill, seed);
+
+    ChildProcess ride(QStringLiteral("ride"));
+    QVERIFY2(ride.start(), qPrintable(ride.description()));
+    const QByteArrayList savedLine = fields(ride.readLine());
+    QVERIFY2(savedLine.size() == 2 && savedLine[0] == "saved", qPrintable(ride.description()));
+    const int savedId = savedLine[1].toInt();
+    QVERIFY(savedId > 0);
+
+    QList<QByteArrayList> reported;
+    while (reported.size() < samplesBeforeKill) {
+        const QByteArray line = ride.readLine();
+        QVERIFY2(!line.isEmpty(), qPrintable(ride.description()));
+        reported.append(fields(line));
+    }
+    QVERIFY2(ride.kill(SIGKILL), qPrintable(ride.description()));
+    QVERIFY(ride.crashed());
+    QCOMPARE(ride.exitCode(), SIGKILL);
+    // What it reported between the last line read and the signal counts as well.
+    for (QByteArray line = ride.readLine(0); !line.isEmpty(); line = ride.readLine(0))
+        reported.append(fields(line));
+
+    ChildProcess start(QStringLiteral("recover"));
+    QVERIFY2(start.run(), qPrintable(start.description()));
+    QCOMPARE(start.exitCode(), 0);
+    const QByteArrayList recoveredLine = fields(start.standardOutput().trimmed());
+    QVERIFY2(recoveredLine.size() == 2 && recoveredLine[0] == "recovered", start.standardOutput().constData());
+    const QString tcxPath = QString::fromUtf8(recoveredLine[1]);
+
+    QFile tcx(tcxPath);
+    QVERIFY(tcx.open(QIODevice::ReadOnly));
+    const ActivityFile restored = velorin::importer::readTcxActivityBytes(tcx.readAll(), 0.0);
+    const std::vector<ActivitySample> samples = restored.allSamples();
+    QVERIFY2(samples.size() == std::size_t(reported.size()) || samples.size() == std::size_t(reported.size()) + 1,
+             qPrintable(QStringLiteral("%1 samples reported, %2 restored").arg(reported.size()).arg(samples.size())));
+    // The reader counts time from the first sample it finds.
+    const qint64 firstTime = reported.front()[2].toLongLong();
+    for (qsizetype i = 0; i < reported.size(); ++i) {
+        const ActivitySample& sample = samples[std::size_t(i)];
+        QCOMPARE(reported[i][1].toInt(), int(i + 1));
+        QCOMPARE(sample.timeMs(), reported[i][2].toLongLong() - firstTime);
+        QCOMPARE(sample.power(), reported[i][3].toInt());
+    }
+    QVERIFY(samples.back().distanceTravelled() > 0.0);
+
+    const QString dataFolder = velorin::config::documentsFolder();
+    QVERIFY(!QFileInfo::exists(dataFolder + QStringLiteral("/activity-autosave.dat")));
+    QCOMPARE(QDir(dataFolder).entryList({QStringLiteral("activity-autosave*")}, QDir::Files), QStringList{});
+    // The ride folder holds the restored ride whole and nothing half-written beside it.
+    QCOMPARE(QDir(QFileInfo(tcxPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(tcxPath).fileName()});
+
+    DatabaseManager manager;
+    QVERIFY(manager.database().isOpen());
+    QCOMPARE(scalar(manager, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    // The restored ride is a file only.
+    QCOMPARE(scalar(manager, QStringLiteral("SELECT COUNT(*) FROM activity")).toInt(), 1);
+    const QString ofSaved = QStringLiteral(" WHERE activity_id = %1").arg(savedId);
+    QCOMPARE(scalar(manager, QStringLiteral("SELECT COUNT(*) FROM activity_metrics") + ofSaved).toInt(), 1);
+    QCOMPARE(scalar(manager, QStringLiteral("SELECT COUNT(*) FROM activity_meta_data") + ofSaved).toInt(), 1);
+    QCOMPARE(ActivityDatabase(&manager).findById(savedId).rideDuration(), qint64(60));
+}
+
+void AutoSaveKillTest::killedSavesLeaveWholeActivities()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo("seed %u", seed);
+    QRandomGenerator random(seed);
+    const QString journal = DatabaseManager::defaultDatabasePath() + QStringLiteral("-journal");
+    QList<int> reportedIds;
+    int interruptedTransactions = 0;
+    // A kill between the journal's appearance and the commit's end is not certain, so the
+    // rounds go on until one has landed inside a save.
+    int round = 0;
+    for (; round < 8 || (interruptedTransactions == 0 && round < 40); ++round) {
+        ChildProcess saver(QStringLiteral("save"));
+        QVERIFY2(saver.start(), qPrintable(saver.description()));
+        const int savesBeforeKill = 1 + int(random.bounded(12));
+        for (int i = 0; i < savesBeforeKill; ++i) {
+            const QByteArrayList line = fields(saver.readLine());
+            QVERIFY2(line.size() == 2 && line[0] == "saved", qPrintable(saver.description()));
+            reportedIds.append(line[1].toInt());
+        }
+        if (round % 2 == 0) {
+            // Somewhere inside the next save, or between two.
+            QThread::usleep(random.bounded(4000));
+        } else {
+            // While a save is writing: its rollback journal is there.
+            const QDeadlineTimer deadline(10000);
+            while (!QFileInfo::exists(journal) && !deadline.hasExpired()) {
+            }
+        }
+        QVERIFY2(saver.kill(SIGKILL), qPrintable(saver.description()));
+        QVERIFY(saver.crashed());
+        if (QFileInfo(journal).size() > 0)
+            ++interruptedTransactions;
+
+        auto manager = std::make_unique<DatabaseManager>();
+        QVERIFY(manager->database().isOpen());
+        QCOMPARE(scalar(*manager, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(scalar(*manager,
+                        QStringLiteral("SELECT COUNT(*) FROM activity a WHERE"
+                                       " NOT EXISTS (SELECT 1 FROM activity_metrics m WHERE m.activity_id = a.id)"
+                                       " OR NOT EXISTS (SELECT 1 FROM activity_meta_data d WHERE d.activity_id = a.id)"))
+                     .toInt(),
+                 0);
+        for (int id : std::as_const(reportedIds))
+            QVERIFY2(ActivityDatabase(manager.get()).findById(id).rideDuration() == 60, qPrintable(QString::number(id)));
+        // The next child opens the file afresh, as a new start of the program does.
+        manager.reset();
+        DatabaseManager::removeConnection();
+    }
+    qInfo("%d of %d kills interrupted a save", interruptedTransactions, round);
+    QVERIFY2(interruptedTransactions > 0, "no kill landed inside a save; the rounds proved nothing about the commit");
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (const QString mode = ChildProcess::currentMode(); !mode.isEmpty())
+        return runChild(mode);
+    AutoSaveKillTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_autosavekill.moc"
