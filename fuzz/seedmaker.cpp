@@ -1,7 +1,7 @@
 // Writes the seed inputs of the fuzz targets whose formats our own writers make or
-// whose bytes are easier built than typed: recorded rides (FIT, TCX), RLV and PGMF
-// files, a control-file body, the parsed-route cache, encrypted segment files, zip
-// archives, deflate streams, ANT+ page sequences and Bluetooth notification streams.
+// whose bytes are easier built than typed: recorded rides (FIT, TCX), the ride auto-save,
+// RLV and PGMF files, a control-file body, the parsed-route cache, encrypted segment files,
+// zip archives, deflate streams, ANT+ page sequences and Bluetooth notification streams.
 // A fuzzer that starts from a valid file reaches the deep parts of a reader at once
 // instead of spending its time on the first magic number.
 //
@@ -16,8 +16,10 @@
 #include "importer/ridefilewriter.h"
 #include "importer/trackbuilder.h"
 #include "importer/vlrtfileparser.h"
+#include "model/course.h"
 #include "model/reallifevideo.h"
 #include "sensors/antmessages.h"
+#include "services/storage/activityautosavemanager.h"
 #include "tests/importer/activityfixtures.h"
 #include "tests/importer/blockfilewriter.h"
 #include "tests/importer/controlfilebody.h"
@@ -30,6 +32,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -88,6 +91,27 @@ void makeActivities()
             missing(name);
         seed("tcxfile", name, buffer.data());
     }
+}
+
+// The auto-save of a ride in progress, as the manager writes it: header and records.
+void makeAutoSave()
+{
+    QTemporaryDir folder;
+    {
+        velorin::ride::ActivityAutoSaveManager autoSave{QFileInfo(folder.path())};
+        autoSave.onActivityStarted(
+            RealLifeVideo(RideInformation(QStringLiteral("route.gpx"), QStringLiteral("Harbour loop"), QString(),
+                                          RideTypeGpx),
+                          {}, {}, {}, Profile(), {}, {}, {}),
+            velorin::model::Course::named(QStringLiteral("Whole"), 5000.0));
+        for (const velorin::model::ActivitySample& sample : velorin::test::movingActivity({4}).allSamples())
+            autoSave.onSampleTaken(sample);
+        // Gone without an orderly end, the file stays, as after a crash.
+    }
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("activity-autosave.dat")));
+    if (!file.open(QIODevice::ReadOnly))
+        missing("activity-autosave.dat");
+    seed("autosavefile", "ride.dat", file.readAll());
 }
 
 // ---- routes ----
@@ -355,6 +379,7 @@ int main(int argc, char** argv)
     }
     g_root = QString::fromLocal8Bit(argv[1]);
     makeActivities();
+    makeAutoSave();
     makeRouteFiles();
     makeControlFileAndCache();
     makeSegmentFiles();

@@ -309,7 +309,10 @@ void ActivityAutoSaveManager::writePending()
     // A record cut short would shift every later one and turn the rest of the ride into
     // garbage for the reader, so the file goes back to its last whole record and what is
     // missing is written again with the next sample.
-    const QString error = m_file->errorString();
+    // A write cut short by a full disk sets no error of its own.
+    const QString error = m_file->error() == QFileDevice::NoError
+        ? QStringLiteral("the file system took only part of the data")
+        : m_file->errorString();
     m_file->unsetError();
     const bool cutBack = m_file->resize(m_writtenSize) && m_file->seek(m_writtenSize);
     if (!m_writeFailing) {

@@ -30,44 +30,47 @@ bool setImmutable(const QString& path, bool immutable)
 constexpr QFile::Permissions readOnlyFolder = QFile::ReadOwner | QFile::ExeOwner;
 constexpr QFile::Permissions writableFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
+// As root, where permissions stop nothing, the path itself is marked immutable; otherwise
+// the folder is made read-only. False when neither works.
+bool protect(const QString& path, const QString& folder, bool& immutable)
+{
+    if (::geteuid() == 0) {
+        immutable = setImmutable(path, true);
+        return immutable;
+    }
+    return QFile::setPermissions(folder, readOnlyFolder);
+}
+
+void release(const QString& path, const QString& folder, bool immutable, bool valid)
+{
+    if (immutable)
+        setImmutable(path, false);
+    else if (valid)
+        QFile::setPermissions(folder, writableFolder);
+}
+
 } // namespace
 
 UndeletableFile::UndeletableFile(const QString& path)
     : m_path(path)
+    , m_valid(protect(path, QFileInfo(path).absolutePath(), m_immutable))
 {
-    if (::geteuid() == 0) {
-        m_immutable = setImmutable(path, true);
-        m_valid = m_immutable;
-    } else {
-        m_valid = QFile::setPermissions(QFileInfo(path).absolutePath(), readOnlyFolder);
-    }
 }
 
 UndeletableFile::~UndeletableFile()
 {
-    if (m_immutable)
-        setImmutable(m_path, false);
-    else if (m_valid)
-        QFile::setPermissions(QFileInfo(m_path).absolutePath(), writableFolder);
+    release(m_path, QFileInfo(m_path).absolutePath(), m_immutable, m_valid);
 }
 
 ReadOnlyFolder::ReadOnlyFolder(const QString& path)
     : m_path(path)
+    , m_valid(protect(path, path, m_immutable))
 {
-    if (::geteuid() == 0) {
-        m_immutable = setImmutable(path, true);
-        m_valid = m_immutable;
-    } else {
-        m_valid = QFile::setPermissions(path, readOnlyFolder);
-    }
 }
 
 ReadOnlyFolder::~ReadOnlyFolder()
 {
-    if (m_immutable)
-        setImmutable(m_path, false);
-    else if (m_valid)
-        QFile::setPermissions(m_path, writableFolder);
+    release(m_path, m_path, m_immutable, m_valid);
 }
 
 } // namespace velorin::test

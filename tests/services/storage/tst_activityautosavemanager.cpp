@@ -2,7 +2,7 @@
 #include "model/course.h"
 #include "model/reallifevideo.h"
 #include "services/storage/activityautosavemanager.h"
-#include "tests/services/storage/autosavebytes.h"
+#include "tests/services/storage/autosavefixture.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -22,7 +22,10 @@ using velorin::model::Course;
 using velorin::ride::ActivityAutoSaveManager;
 using velorin::test::AutoSaveBytes;
 using velorin::test::autoSaveSample;
+using velorin::test::fileContents;
+using velorin::test::localRoute;
 using velorin::test::LogCapture;
+using velorin::test::sampleTimes;
 using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
 namespace ut = velorin::util::time;
@@ -31,17 +34,7 @@ namespace {
 
 const QString ride = QStringLiteral("velorinox.ride");
 
-RealLifeVideo route(const QString& name)
-{
-    return RealLifeVideo(RideInformation(QStringLiteral("route.gpx"), name, QString(), RideTypeGpx), {}, {}, {},
-                         Profile(), {}, {}, {});
-}
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Keeps this process from writing any file beyond a size, as a full disk would, until
 // it goes away. A write across the limit is cut short there.
@@ -122,22 +115,22 @@ void ActivityAutoSaveManagerTest::cleanup()
 void ActivityAutoSaveManagerTest::writesHeaderAndRecordsByteForByte()
 {
     auto saver = manager();
-    saver->onActivityStarted(route(QStringLiteral("Col du Lautaret")), Course::named(QStringLiteral("Ascent"), 9000));
+    saver->onActivityStarted(localRoute(QStringLiteral("Col du Lautaret")), Course::named(QStringLiteral("Ascent"), 9000));
     const AutoSaveBytes header = AutoSaveBytes().header(QStringLiteral("Col du Lautaret"), QStringLiteral("Ascent"),
                                                         m_start);
-    QCOMPARE(contents(autoSavePath()), header.data);
+    QCOMPARE(fileContents(autoSavePath()), header.data);
 
     // Each record is on disk as soon as its sample is taken, and standing still is never
     // recorded.
     AutoSaveBytes expected = header;
     saver->onSampleTaken(autoSaveSample(1, ActivitySample::WARMING_UP));
     expected.record(autoSaveSample(1, ActivitySample::WARMING_UP));
-    QCOMPARE(contents(autoSavePath()), expected.data);
+    QCOMPARE(fileContents(autoSavePath()), expected.data);
     saver->onSampleTaken(autoSaveSample(2, ActivitySample::OTHER));
     saver->onSampleTaken(autoSaveSample(3));
     saver->onSampleTaken(autoSaveSample(4, ActivitySample::COOLING_DOWN));
     expected.record(autoSaveSample(3)).record(autoSaveSample(4, ActivitySample::COOLING_DOWN));
-    QCOMPARE(contents(autoSavePath()), expected.data);
+    QCOMPARE(fileContents(autoSavePath()), expected.data);
     QCOMPARE(expected.data.size() - header.data.size(), 3 * ActivityAutoSaveManager::recordSize);
 }
 
@@ -145,7 +138,7 @@ void ActivityAutoSaveManagerTest::readsBackEveryStoredField()
 {
     {
         auto saver = manager();
-        saver->onActivityStarted(route(QStringLiteral("Harbour loop")), Course::named(QStringLiteral("Whole"), 5000));
+        saver->onActivityStarted(localRoute(QStringLiteral("Harbour loop")), Course::named(QStringLiteral("Whole"), 5000));
         for (int second = 1; second <= 3; ++second)
             saver->onSampleTaken(autoSaveSample(second, second == 3 ? ActivitySample::COOLING_DOWN
                                                                      : ActivitySample::RIDING));
@@ -186,7 +179,7 @@ void ActivityAutoSaveManagerTest::orderlyEndDeletesTheFileButRemovalDuringTheRid
 {
     auto saver = manager();
     QVERIFY(!saver->hasAutoSaveFile());
-    saver->onActivityStarted(route(QStringLiteral("Harbour loop")), Course::named(QStringLiteral("Whole"), 5000));
+    saver->onActivityStarted(localRoute(QStringLiteral("Harbour loop")), Course::named(QStringLiteral("Whole"), 5000));
     saver->onSampleTaken(autoSaveSample(1));
     saver->removeAutoSaveFile();
     QVERIFY(saver->hasAutoSaveFile());
@@ -231,14 +224,14 @@ void ActivityAutoSaveManagerTest::newRideSetsAnUnrecoveredRideAside()
             bytes.record(autoSaveSample(second));
         writeAutoSave(bytes.data);
     } else {
-        saver->onActivityStarted(route(QStringLiteral("First")), Course::named(QStringLiteral("Whole"), 5000));
+        saver->onActivityStarted(localRoute(QStringLiteral("First")), Course::named(QStringLiteral("Whole"), 5000));
         for (int second = 1; second <= samplesOfFirstRide; ++second)
             saver->onSampleTaken(autoSaveSample(second));
     }
 
     m_clock->advance(std::chrono::hours(1));
-    saver->onActivityStarted(route(QStringLiteral("Second")), Course::named(QStringLiteral("Whole"), 5000));
-    QCOMPARE(contents(autoSavePath()),
+    saver->onActivityStarted(localRoute(QStringLiteral("Second")), Course::named(QStringLiteral("Whole"), 5000));
+    QCOMPARE(fileContents(autoSavePath()),
              AutoSaveBytes().header(QStringLiteral("Second"), QStringLiteral("Whole"), ut::toDateTime(m_clock->now()))
                  .data);
 
@@ -253,7 +246,7 @@ void ActivityAutoSaveManagerTest::newRideSetsAnUnrecoveredRideAside()
 
         // A third unfinished ride starting in the same second does not replace the second one.
         saver->onSampleTaken(autoSaveSample(1));
-        saver->onActivityStarted(route(QStringLiteral("Third")), Course::named(QStringLiteral("Whole"), 5000));
+        saver->onActivityStarted(localRoute(QStringLiteral("Third")), Course::named(QStringLiteral("Whole"), 5000));
         const QString secondAside = dataFolder() + QStringLiteral("/activity-autosave-20260101-010000.dat");
         QCOMPARE(saver->leftOverFiles(), (QStringList{asidePath, secondAside}));
         saver->onActivityFinished();
@@ -265,7 +258,7 @@ void ActivityAutoSaveManagerTest::toleratesCutForeignAndHostileFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<qint64>>("sampleTimes");
+    QTest::addColumn<QList<qint64>>("expectedTimes");
     QTest::addColumn<int>("logType");
     QTest::addColumn<QString>("logText");
 
@@ -309,7 +302,7 @@ void ActivityAutoSaveManagerTest::toleratesCutForeignAndHostileFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
-    QFETCH(QList<qint64>, sampleTimes);
+    QFETCH(QList<qint64>, expectedTimes);
     QFETCH(int, logType);
     QFETCH(QString, logText);
 
@@ -317,10 +310,7 @@ void ActivityAutoSaveManagerTest::toleratesCutForeignAndHostileFiles()
     LogCapture log;
     const ActivityFile read = manager()->readAutoSaveFile();
     QCOMPARE(read.name(), name);
-    QList<qint64> times;
-    for (const ActivitySample& sample : read.allSamples())
-        times.append(sample.timeMs());
-    QCOMPARE(times, sampleTimes);
+    QCOMPARE(sampleTimes(read), expectedTimes);
     if (!name.isEmpty()) {
         QCOMPARE(read.description(), QStringLiteral("Whole"));
         QCOMPARE(read.startTime(), QDateTime(QDate(2025, 6, 1), QTime(6, 30, 15, 250), Qt::UTC));
@@ -340,7 +330,7 @@ void ActivityAutoSaveManagerTest::unwritableFolderWarnsOnceAndTheRideGoesOn()
 
     LogCapture log;
     for (const char* name : {"First", "Second"}) {
-        saver->onActivityStarted(route(QString::fromLatin1(name)), Course::named(QStringLiteral("Whole"), 5000));
+        saver->onActivityStarted(localRoute(QString::fromLatin1(name)), Course::named(QStringLiteral("Whole"), 5000));
         saver->onSampleTaken(autoSaveSample(1));
         saver->onSampleTaken(autoSaveSample(2));
         saver->onActivityFinished();
@@ -356,7 +346,7 @@ void ActivityAutoSaveManagerTest::unwritableFolderWarnsOnceAndTheRideGoesOn()
 void ActivityAutoSaveManagerTest::fullDiskKeepsWholeRecordsAndCatchesUp()
 {
     auto saver = manager();
-    saver->onActivityStarted(route(QStringLiteral("Harbour loop")), Course::named(QStringLiteral("Whole"), 5000));
+    saver->onActivityStarted(localRoute(QStringLiteral("Harbour loop")), Course::named(QStringLiteral("Whole"), 5000));
     saver->onSampleTaken(autoSaveSample(1));
     const qint64 oneRecordWritten = QFileInfo(autoSavePath()).size();
 
@@ -374,10 +364,7 @@ void ActivityAutoSaveManagerTest::fullDiskKeepsWholeRecordsAndCatchesUp()
     // With room again, the samples held back reach the file in order with the next one.
     saver->onSampleTaken(autoSaveSample(4));
     QVERIFY(log.contains(QtInfoMsg, ride, QStringLiteral("is written again")));
-    QList<qint64> times;
-    for (const ActivitySample& sample : saver->readAutoSaveFile().allSamples())
-        times.append(sample.timeMs());
-    QCOMPARE(times, (QList<qint64>{1000, 2000, 3000, 4000}));
+    QCOMPARE(sampleTimes(saver->readAutoSaveFile()), (QList<qint64>{1000, 2000, 3000, 4000}));
     QCOMPARE(QFileInfo(autoSavePath()).size(), oneRecordWritten + 3 * ActivityAutoSaveManager::recordSize);
 }
 

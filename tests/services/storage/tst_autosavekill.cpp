@@ -11,6 +11,7 @@
 #include "services/storage/activityautosavemanager.h"
 #include "services/storage/activitydatabase.h"
 #include "services/storage/autosaverecoverer.h"
+#include "tests/services/storage/autosavefixture.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -37,6 +38,7 @@ using velorin::model::Simulation;
 using velorin::ride::ActivityAutoSaveManager;
 using velorin::ride::ActivityDatabase;
 using velorin::test::ChildProcess;
+using velorin::test::localRoute;
 using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
 using velorin::util::AutoSaveRecoverer;
@@ -56,11 +58,6 @@ RealLifeVideo longRoute()
                          Profile(1, {ProfileEntry(0.0, 0.0, 10.0), ProfileEntry(200000.0, 0.0, 10.0)}), {}, {}, {});
 }
 
-RealLifeVideo localRoute(const QString& name)
-{
-    return RealLifeVideo(RideInformation(QStringLiteral("route.gpx"), name, QString(), RideTypeGpx), {}, {}, {},
-                         Profile(), {}, {}, {});
-}
 
 const Course whole = Course::named(QStringLiteral("Whole"), 200000.0);
 

@@ -7,7 +7,7 @@
 #include "model/reallifevideo.h"
 #include "services/storage/activityautosavemanager.h"
 #include "services/storage/autosaverecoverer.h"
-#include "tests/services/storage/autosavebytes.h"
+#include "tests/services/storage/autosavefixture.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -28,7 +28,10 @@ using velorin::model::Course;
 using velorin::ride::ActivityAutoSaveManager;
 using velorin::test::AutoSaveBytes;
 using velorin::test::autoSaveSample;
+using velorin::test::fileContents;
+using velorin::test::localRoute;
 using velorin::test::LogCapture;
+using velorin::test::sampleTimes;
 using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
 using velorin::util::AutoSaveRecoverer;
@@ -39,26 +42,8 @@ namespace {
 const QString util = QStringLiteral("velorinox.util");
 const QDateTime rideStart(QDate(2026, 3, 14), QTime(18, 5, 9), Qt::UTC);
 
-RealLifeVideo route(const QString& name)
-{
-    return RealLifeVideo(RideInformation(QStringLiteral("route.gpx"), name, QString(), RideTypeGpx), {}, {}, {},
-                         Profile(), {}, {}, {});
-}
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-// The TCX reader counts the time from the first sample it finds.
-QList<qint64> sampleTimes(const ActivityFile& activity)
-{
-    QList<qint64> times;
-    for (const ActivitySample& sample : activity.allSamples())
-        times.append(sample.timeMs());
-    return times;
-}
 
 // A ride of a few samples whose last one lies at the given distance and time.
 QByteArray rideBytes(const QString& name, const QDateTime& start, double distance, qint64 durationMs)
@@ -198,8 +183,9 @@ void AutoSaveRecovererTest::writesTheRideAsTcxAndReportsIt()
     QVERIFY(!QFileInfo::exists(autoSavePath()));
     QCOMPARE(m_events, (QList<QJsonObject>{{{"logEntry", event}, {"userID", -1}}}));
 
-    const ActivityFile written = velorin::importer::readTcxActivityBytes(contents(expectedPath), 0.0);
+    const ActivityFile written = velorin::importer::readTcxActivityBytes(fileContents(expectedPath), 0.0);
     QCOMPARE(written.startTime(), rideStart);
+    // The TCX reader counts the time from the first sample it finds.
     QCOMPARE(sampleTimes(written), (QList<qint64>{0, 1000, durationMs - 1000}));
     QCOMPARE(written.allSamples().front().power(), autoSaveSample(1).power());
     QCOMPARE(written.totalDistance() - written.allSamples().front().distanceTravelled(),
@@ -223,7 +209,7 @@ void AutoSaveRecovererTest::keepsTheCopyWhenTheTcxCannotBeWritten()
         QVERIFY(log.contains(QtWarningMsg, util, QStringLiteral("Unable to write tcx file")));
         QVERIFY(log.contains(QtWarningMsg, util,
                              QStringLiteral("-- keeping the autosave, recovery retries at the next start")));
-        QCOMPARE(contents(autoSavePath()), bytes);
+        QCOMPARE(fileContents(autoSavePath()), bytes);
         QVERIFY(m_events.isEmpty());
     }
     QVERIFY(QDir(ridesFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -241,7 +227,7 @@ void AutoSaveRecovererTest::recoversEverySetAsideRideOldestFirst()
     {
         ActivityAutoSaveManager manager(QFileInfo(dataFolder()), nullptr, *m_clock);
         for (const char* name : {"Morning", "Noon", "Evening"}) {
-            manager.onActivityStarted(route(QString::fromLatin1(name)), Course::named(QStringLiteral("Whole"), 5000));
+            manager.onActivityStarted(localRoute(QString::fromLatin1(name)), Course::named(QStringLiteral("Whole"), 5000));
             manager.onSampleTaken(autoSaveSample(1));
             manager.onSampleTaken(autoSaveSample(2));
             m_clock->advance(std::chrono::hours(3));
@@ -262,10 +248,10 @@ void AutoSaveRecovererTest::recoversEverySetAsideRideOldestFirst()
              (QStringList{RideFileWriter::tcxFileName(QStringLiteral("Morning"), first),
                           QString(savedEarlier).replace(QStringLiteral(".tcx"), QStringLiteral("-recovered.tcx")),
                           RideFileWriter::tcxFileName(QStringLiteral("Evening"), first.addSecs(6 * 3600))}));
-    QCOMPARE(contents(savedEarlier), QByteArray("the rider's own file"));
+    QCOMPARE(fileContents(savedEarlier), QByteArray("the rider's own file"));
     const QList<QDateTime> starts{first, first.addSecs(3 * 3600), first.addSecs(6 * 3600)};
     for (int i = 0; i < 3; ++i) {
-        const ActivityFile written = velorin::importer::readTcxActivityBytes(contents(start.savedPaths().at(i)), 0.0);
+        const ActivityFile written = velorin::importer::readTcxActivityBytes(fileContents(start.savedPaths().at(i)), 0.0);
         QCOMPARE(written.startTime(), starts.at(i));
         QCOMPARE(sampleTimes(written), (QList<qint64>{0, 1000}));
     }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "model/activityfile.h"
 #include "model/activitysample.h"
+#include "model/reallifevideo.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
+#include <QList>
 #include <QString>
 #include <QtEndian>
 
@@ -85,6 +89,27 @@ inline model::ActivitySample autoSaveSample(int second, int type = model::Activi
         .setCadence(80 + second % 10)
         .setHeartRate(120 + second % 30)
         .setGeoPosition(GeoPosition(8.25 * second, 45.5, QGeoCoordinate(47.25 + second * 1e-5, 8.5, 100.5 + second)));
+}
+
+// A route of the rider's own, known by its name alone.
+inline RealLifeVideo localRoute(const QString& name)
+{
+    return RealLifeVideo(RideInformation(QStringLiteral("route.gpx"), name, QString(), RideTypeGpx), {}, {}, {},
+                         Profile(), {}, {}, {});
+}
+
+inline QByteArray fileContents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QList<qint64> sampleTimes(const ActivityFile& activity)
+{
+    QList<qint64> times;
+    for (const model::ActivitySample& sample : activity.allSamples())
+        times.append(sample.timeMs());
+    return times;
 }
 
 } // namespace velorin::test
