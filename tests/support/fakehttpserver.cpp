@@ -336,6 +336,12 @@ void FakeHttpServer::sendReply(QTcpSocket* socket, const HttpRequestRecord& requ
             socket->flush();
             return;
         }
+        if (reply.cutAfterBytes >= 0) {
+            socket->write(reply.body.left(reply.cutAfterBytes));
+            socket->flush();
+            socket->disconnectFromHost();
+            return;
+        }
         if (reply.trickleIntervalMs > 0 && !reply.body.isEmpty()) {
             socket->flush();
             trickle(socket, reply.body, reply.trickleIntervalMs, closeAfter);

@@ -48,6 +48,9 @@ struct HttpReply {
     bool drop = false;
     // Send the headers and this many body bytes, then stall with the connection open.
     qsizetype stallAfterBytes = -1;
+    // Send the headers (announcing the whole body) and this many body bytes, then close
+    // the connection: a transfer cut short.
+    qsizetype cutAfterBytes = -1;
     // Keep the reply until releaseHeldReplies() is called.
     bool held = false;
     // Send the body one byte at a time with this many milliseconds between bytes,

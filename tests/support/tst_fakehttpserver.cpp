@@ -21,6 +21,7 @@ private slots:
     void delaysTheReply();
     void dropsTheConnection();
     void stallsMidBody();
+    void cutsTheBodyShort();
     void holdsRepliesUntilReleased();
     void tricklesTheBody();
     void unroutedRequestsGet404();
@@ -140,6 +141,19 @@ void FakeHttpServerTest::stallsMidBody()
     request.setTransferTimeout(200);
     QNetworkReply* reply = finish(m_manager->get(request));
     QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+}
+
+void FakeHttpServerTest::cutsTheBodyShort()
+{
+    HttpReply cut = HttpReply::file(QByteArray(1000, 'x'));
+    cut.cutAfterBytes = 100;
+    m_server->route("GET", "/cut", cut);
+    QNetworkReply* reply = finish(m_manager->get(QNetworkRequest(m_server->url("/cut"))));
+    QVERIFY(reply->isFinished());
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), 1000);
+    QVERIFY2(reply->error() != QNetworkReply::NoError, qPrintable(reply->errorString()));
+    QVERIFY(reply->readAll().size() <= 100);
 }
 
 void FakeHttpServerTest::holdsRepliesUntilReleased()
