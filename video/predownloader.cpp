@@ -280,23 +280,30 @@ void PreDownloader::requestSegment(int segment)
     connect(reply, &VideoSegmentDownloadReply::abandoned, this, [this, reply] { onSegmentReplyAbandoned(reply); });
 }
 
-void PreDownloader::onSegmentReplyFinished(VideoSegmentDownloadReply* reply)
+std::optional<PreDownloader::SegmentRequest> PreDownloader::takeRequest(VideoSegmentDownloadReply* reply)
 {
     reply->deleteLater();
     if (m_cancelledReplies.remove(reply))
-        return;
-    const int segment = reply->segmentNumber();
-    const auto entry = m_activeRequests.find(segment);
+        return std::nullopt;
+    const auto entry = m_activeRequests.find(reply->segmentNumber());
     if (entry == m_activeRequests.end() || entry->second.reply != reply)
-        return;
+        return std::nullopt;
     const SegmentRequest request = entry->second;
     m_activeRequests.erase(entry);
+    return request;
+}
 
+void PreDownloader::onSegmentReplyFinished(VideoSegmentDownloadReply* reply)
+{
+    const std::optional<SegmentRequest> request = takeRequest(reply);
+    if (!request)
+        return;
+    const int segment = reply->segmentNumber();
     if (reply->hasFailed()) {
         handleFailedReply(reply, segment);
         return;
     }
-    if (m_timing.add(request.startTime, request.firstByteTime, m_clock.steadyNow()))
+    if (m_timing.add(request->startTime, request->firstByteTime, m_clock.steadyNow()))
         logTimingStatistics();
     const QByteArray body = reply->bytes();
     // Without a hash list nothing else would notice a body cut short or a server that
@@ -309,20 +316,12 @@ void PreDownloader::onSegmentReplyFinished(VideoSegmentDownloadReply* reply)
             fillDownloadSlotsLater();
         return;
     }
-    saveSegmentInBackground(segment, body, request.startTime);
+    saveSegmentInBackground(segment, body, request->startTime);
 }
 
 void PreDownloader::onSegmentReplyAbandoned(VideoSegmentDownloadReply* reply)
 {
-    reply->deleteLater();
-    if (m_cancelledReplies.remove(reply))
-        return;
-    const int segment = reply->segmentNumber();
-    const auto entry = m_activeRequests.find(segment);
-    if (entry == m_activeRequests.end() || entry->second.reply != reply)
-        return;
-    m_activeRequests.erase(entry);
-    if (registerFailure(segment, abandonedFailure))
+    if (takeRequest(reply) && registerFailure(reply->segmentNumber(), abandonedFailure))
         fillDownloadSlotsLater();
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace velorin::network {
@@ -110,6 +111,9 @@ private:
     void scanSegmentFolder();
     int nextSegmentToRequest() const;
     void requestSegment(int segment);
+    // The request a reply belongs to, taken off the list; nothing for a cancelled or
+    // superseded reply, whose end is ignored. The reply is deleted later either way.
+    std::optional<SegmentRequest> takeRequest(VideoSegmentDownloadReply* reply);
     void onSegmentReplyFinished(VideoSegmentDownloadReply* reply);
     void onSegmentReplyAbandoned(VideoSegmentDownloadReply* reply);
     void handleFailedReply(VideoSegmentDownloadReply* reply, int segment);
