@@ -74,10 +74,21 @@ void DecodingTestVideoReader::runTest(const QUrl& videoUrl)
         qCDebug(lcVideo) << "[decoding-test] max duration reached -- concluding";
         conclude(false);
     });
+    m_playWhenLoaded = true;
     m_player->setSource(videoUrl);
+    // Playing before the media has loaded can leave the framework's status at "loaded"
+    // for good, and the measurement would never open, so playback starts once it has.
     // A file that cannot be opened may be answered inside setSource already.
-    if (m_player && !m_concluded)
-        m_player->play();
+    if (m_player && !m_concluded && m_player->mediaStatus() == QMediaPlayer::LoadedMedia)
+        startPlaying();
+}
+
+void DecodingTestVideoReader::startPlaying()
+{
+    if (!m_playWhenLoaded || !m_player)
+        return;
+    m_playWhenLoaded = false;
+    m_player->play();
 }
 
 void DecodingTestVideoReader::onVideoFrameChanged(const QVideoFrame& frame)
@@ -91,6 +102,10 @@ void DecodingTestVideoReader::onMediaStatusChanged(int status)
     qCDebug(lcVideo) << "[decoding-test] media status:"
                      << QMetaEnum::fromType<QMediaPlayer::MediaStatus>().valueToKey(status);
     switch (status) {
+    case QMediaPlayer::LoadedMedia:
+        if (!m_concluded)
+            startPlaying();
+        return;
     case QMediaPlayer::BufferedMedia:
         if (m_measuring || m_concluded)
             return;

@@ -48,6 +48,7 @@ signals:
     void playbackFailed();
 
 private:
+    void startPlaying();
     void conclude(bool unplayable);
     void releasePlayer();
     qint64 elapsedMs() const;
@@ -60,6 +61,7 @@ private:
     std::atomic<qint64> m_framesCounted{0};
     util::time::DurationType m_windowStart{};
     bool m_concluded = false;
+    bool m_playWhenLoaded = false;
     // The maximum-duration timer of an earlier run leaves a later one alone.
     quint64 m_run = 0;
 };
