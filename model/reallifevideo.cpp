@@ -257,6 +257,13 @@ void RealLifeVideo::setResumeCourse(const Course& course)
     });
 }
 
+void RealLifeVideo::removeResumeCourses()
+{
+    m_data->riderState.update([](RouteRiderState& state) {
+        std::erase_if(state.courses, [](const Course& c) { return c.type() == Course::ResumeUnfinishedRide; });
+    });
+}
+
 void RealLifeVideo::setWebCustomCourses(const std::vector<Course>& webCourses)
 {
     m_data->riderState.update([&webCourses](RouteRiderState& state) {

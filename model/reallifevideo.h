@@ -179,6 +179,7 @@ public:
     void addCourse(const velorin::model::Course& course);
     void removeCourse(const velorin::model::Course& course);
     void setResumeCourse(const velorin::model::Course& course);
+    void removeResumeCourses();
     void setWebCustomCourses(const std::vector<velorin::model::Course>& courses);
     bool hasCourse(const velorin::model::Course& course) const;
 

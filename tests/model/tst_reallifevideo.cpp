@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 using velorin::model::Course;
@@ -284,6 +285,14 @@ void RealLifeVideoTest::courseListStaysSortedAndShared()
     QVERIFY(!copy.hasCourse(unknownStart));
     QVERIFY(!copy.hasCourse(unknownEnd));
     QCOMPARE(copy.courses().size(), std::size_t(3));
+
+    // Every resume course goes, also one that slipped in beside the one set; the rest stays.
+    route.addCourse(Course::resumeUnfinishedRide(800.0, 1000.0));
+    route.removeResumeCourses();
+    const std::vector<Course> left = copy.courses();
+    QCOMPARE(left.size(), std::size_t(2));
+    QVERIFY(std::none_of(left.begin(), left.end(), [](const Course& c) { return c.isResume(); }));
+    QCOMPARE(left[1].name(), QStringLiteral("a"));
 }
 
 void RealLifeVideoTest::webCustomCoursesReplaceOnlyWebCourses()
