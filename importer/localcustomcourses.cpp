@@ -40,9 +40,34 @@ std::vector<model::Course> localCustomCoursesFor(const RealLifeVideo& route)
                                   << "has no readable start or end distance, leaving it out";
             continue;
         }
-        courses.push_back(model::Course::localCustom(key, *start, *endDistance));
+        courses.push_back(model::Course::localCustom(CustomCourseSettings::courseName(key), *start, *endDistance));
     }
     return courses;
+}
+
+void addLocalCustomCourse(CustomCourseSettings& settings, RealLifeVideo& route, const model::Course& course)
+{
+    QSettings& store = settings.store();
+    const QString key = CustomCourseSettings::courseKey(course.name());
+    store.beginGroup(CustomCourseSettings::routeGroup(route.name()));
+    store.setValue(key, course.startDistance());
+    store.setValue(CustomCourseSettings::endKey(key), course.endDistance());
+    store.endGroup();
+    route.addCourse(course);
+}
+
+void removeLocalCustomCourse(CustomCourseSettings& settings, RealLifeVideo& route, const model::Course& course)
+{
+    if (!course.isLocalCustom())
+        return;
+    qCDebug(lcConfig) << "removing local course" << course.name() << "for rlv" << route.name();
+    route.removeCourse(course);
+    QSettings& store = settings.store();
+    const QString key = CustomCourseSettings::courseKey(course.name());
+    store.beginGroup(CustomCourseSettings::routeGroup(route.name()));
+    store.remove(key);
+    store.remove(CustomCourseSettings::endKey(key));
+    store.endGroup();
 }
 
 } // namespace velorin::importer

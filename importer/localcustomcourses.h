@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/customcoursesettings.h"
 #include "model/course.h"
 #include "model/reallifevideo.h"
 
@@ -14,5 +15,12 @@ namespace velorin::importer {
 // at every call through a settings object of its own, so the import threads may call it
 // at once.
 std::vector<model::Course> localCustomCoursesFor(const RealLifeVideo& route);
+
+// Stores the course in the route's list (a course of the same name is overwritten there)
+// and adds it to the route's course list, which every holder of the route sees.
+void addLocalCustomCourse(CustomCourseSettings& settings, RealLifeVideo& route, const model::Course& course);
+// Takes a local custom course out of the route's list and out of the store; any other kind
+// of course is left alone.
+void removeLocalCustomCourse(CustomCourseSettings& settings, RealLifeVideo& route, const model::Course& course);
 
 } // namespace velorin::importer

@@ -1,0 +1,111 @@
+#include "importer/customcoursemanager.h"
+
+#include "core/logging.h"
+#include "core/velorinsettings.h"
+#include "importer/localcustomcourses.h"
+#include "services/velorinapiclient.h"
+
+#include <algorithm>
+
+using velorin::model::Course;
+
+namespace velorin::util {
+
+CustomCourseManager::CustomCourseManager(VelorinSettings* settings, network::VelorinApiClient* apiClient,
+                                         QObject* parent)
+    : QObject(parent),
+      m_settings(settings),
+      m_apiClient(apiClient)
+{
+}
+
+void CustomCourseManager::requestCustomCoursesForRlv(RealLifeVideo& rlv)
+{
+    if (!rlv.isWebRide())
+        return;
+    network::CustomCourseGetReply* reply = m_apiClient->requestCustomCourses(rlv);
+    connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv]() mutable {
+        reply->deleteLater();
+        // A failed fetch says nothing about the rider's courses: the ones the route holds
+        // stay, and the local ones are not offered again as if the service had none.
+        if (!reply->hasFailed()) {
+            const std::vector<Course> apiCourses = reply->customCourses();
+            route.setWebCustomCourses(apiCourses);
+            importLocalCoursesToApi(route, apiCourses);
+        }
+        emit customCoursesForRlvChanged(route);
+        requestResumeCourse(route);
+    });
+}
+
+void CustomCourseManager::addCustomCourseForRlv(RealLifeVideo& rlv, const QString& name, int startDistance,
+                                                int endDistance)
+{
+    if (rlv.isWebRide()) {
+        const Course course = Course::webCustom(name, startDistance, endDistance);
+        network::CustomCoursePostReply* reply = m_apiClient->saveCustomCourse(rlv, course);
+        rlv.addCourse(course);
+        connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv]() mutable {
+            reply->deleteLater();
+            // The service's list replaces the provisional course, which has no id yet.
+            requestCustomCoursesForRlv(route);
+        });
+    } else {
+        importer::addLocalCustomCourse(m_settings->customCourses(), rlv,
+                                       Course::localCustom(name, startDistance, endDistance));
+    }
+    emit customCoursesForRlvChanged(rlv);
+}
+
+void CustomCourseManager::deleteCustomCourseForRlv(RealLifeVideo& rlv, const Course& course)
+{
+    if (course.isWebCustom()) {
+        network::CustomCourseDeleteReply* reply = m_apiClient->deleteCustomCourse(course);
+        rlv.removeCourse(course);
+        connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv] {
+            reply->deleteLater();
+            emit customCoursesForRlvChanged(route);
+        });
+    } else if (course.isLocalCustom()) {
+        importer::removeLocalCustomCourse(m_settings->customCourses(), rlv, course);
+    }
+    emit customCoursesForRlvChanged(rlv);
+}
+
+void CustomCourseManager::importLocalCoursesToApi(RealLifeVideo& rlv, const std::vector<Course>& apiCourses)
+{
+    for (const Course& local : importer::localCustomCoursesFor(rlv)) {
+        const bool known = std::any_of(apiCourses.begin(), apiCourses.end(),
+                                       [&local](const Course& api) { return api.name() == local.name(); });
+        if (known)
+            continue;
+        qCDebug(lcUtil) << "Importing local course" << local.name() << "to API";
+        const Course moved = Course::webCustom(local.name(), local.startDistance(), local.endDistance());
+        network::CustomCoursePostReply* reply = m_apiClient->saveCustomCourse(rlv, moved);
+        connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv, local, moved]() mutable {
+            reply->deleteLater();
+            if (reply->isSuccessStatus()) {
+                importer::removeLocalCustomCourse(m_settings->customCourses(), route, local);
+                route.addCourse(moved);
+            }
+            emit customCoursesForRlvChanged(route);
+        });
+    }
+}
+
+void CustomCourseManager::requestResumeCourse(RealLifeVideo& rlv)
+{
+    network::ResumeRideReply* reply = m_apiClient->requestResumableRide(rlv);
+    connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv]() mutable {
+        reply->deleteLater();
+        if (reply->hasResumableRide())
+            route.setResumeCourse(Course::resumeUnfinishedRide(reply->endDistance(), route.totalDistance()));
+        else
+            route.removeResumeCourses();
+        emit customCoursesForRlvChanged(route);
+    });
+}
+
+} // namespace velorin::util
+
+#include "moc_customcoursemanager.cpp"

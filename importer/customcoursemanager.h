@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/course.h"
+#include "model/reallifevideo.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class VelorinSettings;
+
+namespace velorin::network {
+class VelorinApiClient;
+}
+
+namespace velorin::util {
+
+// Keeps a route's custom courses in step with where they live: the service for web
+// routes, the settings store (a list per route name) for local routes. Every change is
+// made in the route's shared course list, so every holder of the route sees it. Fetching
+// a web route's courses also moves the courses still stored locally under its name to
+// the service, and sets or removes its "resume unfinished ride" course.
+//
+// Lives on the GUI thread. Each request's handler keeps its own copy of the route handle,
+// so the route stays alive until its reply has been handled.
+class CustomCourseManager : public QObject {
+    Q_OBJECT
+public:
+    // Neither is owned; both outlive the manager.
+    CustomCourseManager(VelorinSettings* settings, network::VelorinApiClient* apiClient, QObject* parent = nullptr);
+
+    // Moves the local courses of the route's name that the service list lacks (by exact
+    // name) to the service; each leaves the store only once the service took it.
+    void importLocalCoursesToApi(RealLifeVideo& rlv, const std::vector<velorin::model::Course>& apiCourses);
+    void requestResumeCourse(RealLifeVideo& rlv);
+
+signals:
+    // The course list of the route changed or was confirmed.
+    void customCoursesForRlvChanged(RealLifeVideo rlv);
+
+public slots:
+    // Web routes only; for any other route nothing is sent and nothing emitted.
+    void requestCustomCoursesForRlv(RealLifeVideo& rlv);
+    void addCustomCourseForRlv(RealLifeVideo& rlv, const QString& name, int startDistance, int endDistance);
+    void deleteCustomCourseForRlv(RealLifeVideo& rlv, const velorin::model::Course& course);
+
+private:
+    VelorinSettings* m_settings;
+    network::VelorinApiClient* m_apiClient;
+};
+
+} // namespace velorin::util

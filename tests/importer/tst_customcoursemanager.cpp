@@ -1,0 +1,417 @@
+#include "importer/customcoursemanager.h"
+
+#include "core/velorinsettings.h"
+#include "importer/localcustomcourses.h"
+#include "services/velorinapiclient.h"
+#include "tests/support/fakehttpserver.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using velorin::importer::addLocalCustomCourse;
+using velorin::importer::localCustomCoursesFor;
+using velorin::model::Course;
+using velorin::network::VelorinApiClient;
+using velorin::services::ApiUserProfile;
+using velorin::services::FullUserProfile;
+using velorin::services::SavedUserProfile;
+using velorin::test::FakeHttpServer;
+using velorin::test::HttpReply;
+using velorin::test::HttpRequestRecord;
+using velorin::test::ManualClock;
+using velorin::test::TempEnvironment;
+using velorin::util::CustomCourseManager;
+
+namespace {
+
+constexpr int routeId = 31;
+constexpr int riderId = 42;
+constexpr int waitMs = 10000;
+const QString coursesPath = QStringLiteral("/api/customcourse");
+const QString fetchPath = QStringLiteral("/api/customcourse/%1").arg(routeId);
+
+RealLifeVideo makeRoute(int rideType, const QString& name, double length = 8000.0)
+{
+    RideInformation info(QStringLiteral("route.vlrt"), name, QString(), rideType);
+    info.id = rideType == RideTypeWeb ? routeId : 0;
+    return RealLifeVideo(info, {}, {Course::named(name, length)}, {},
+                         Profile(1, {ProfileEntry(0.0, 0.0, 100.0), ProfileEntry(length, 0.0, 100.0)}), {}, {}, {});
+}
+
+QJsonObject serviceCourse(int id, const QString& name, double start, double end, const QJsonValue& isPrivate)
+{
+    return QJsonObject{{QStringLiteral("customCourseID"), id}, {QStringLiteral("courseName"), name},
+                       {QStringLiteral("startDistance"), start}, {QStringLiteral("endDistance"), end},
+                       {QStringLiteral("private"), isPrivate}};
+}
+
+QByteArray courseList(const QJsonArray& courses)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("Customcourses"), courses}}).toJson();
+}
+
+QByteArray resumeBody(double endDistance)
+{
+    return QJsonDocument(QJsonObject{
+                             {QStringLiteral("Ride"),
+                              QJsonArray{QJsonObject{{QStringLiteral("fullride"), 0},
+                                                     {QStringLiteral("EndDistance"), endDistance}}}}})
+        .toJson();
+}
+
+std::vector<Course> coursesOfType(const RealLifeVideo& route, int type)
+{
+    std::vector<Course> found;
+    for (const Course& course : route.courses()) {
+        if (course.type() == type)
+            found.push_back(course);
+    }
+    return found;
+}
+
+QStringList namesOf(const std::vector<Course>& courses)
+{
+    QStringList names;
+    for (const Course& course : courses)
+        names.append(course.name());
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class CustomCourseManagerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fetchReplacesWebCoursesAndFollowsTheResumeAnswer_data();
+    void fetchReplacesWebCoursesAndFollowsTheResumeAnswer();
+    void failedFetchKeepsCoursesAndOffersNothing();
+    void localCoursesMoveToTheServiceOnce();
+    void webCoursesAreAddedAndDeleted();
+    void localCoursesAreAddedAndDeleted();
+    void otherCoursesAreNotDeleted_data();
+    void otherCoursesAreNotDeleted();
+    void namesRoundTripThroughTheStore_data();
+    void namesRoundTripThroughTheStore();
+
+private:
+    HttpReply answer(const HttpRequestRecord& request);
+    void storeLocal(const QString& routeName, const QString& course, double start, double end)
+    {
+        QSettings store;
+        store.beginGroup(CustomCourseSettings::routeGroup(routeName));
+        store.setValue(CustomCourseSettings::courseKey(course), start);
+        store.setValue(CustomCourseSettings::endKey(CustomCourseSettings::courseKey(course)), end);
+    }
+    QList<HttpRequestRecord> requests(const QByteArray& method, const QString& path) const
+    {
+        return m_server->requests(method, path);
+    }
+    // Every reply has been handled: the expected signals are in and nothing else follows.
+    void settle(int changes)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(m_changed->size(), changes, waitMs);
+        QTest::qWait(50);
+        QCOMPARE(m_changed->size(), changes);
+    }
+
+    std::unique_ptr<TempEnvironment> m_environment;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<VelorinSettings> m_settings;
+    std::unique_ptr<VelorinApiClient> m_client;
+    std::unique_ptr<CustomCourseManager> m_manager;
+    std::unique_ptr<QSignalSpy> m_changed;
+    FullUserProfile m_profile;
+
+    HttpReply m_fetchReply;
+    HttpReply m_resumeReply;
+    QStringList m_failingSaves;
+};
+
+HttpReply CustomCourseManagerTest::answer(const HttpRequestRecord& request)
+{
+    if (request.method == "GET" && request.path == fetchPath)
+        return m_fetchReply;
+    if (request.method == "GET" && request.path.startsWith(QStringLiteral("/api/user/checkride/")))
+        return m_resumeReply;
+    if (request.method == "POST" && request.path == coursesPath) {
+        const QString name = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("courseName")).toString();
+        return m_failingSaves.contains(name) ? HttpReply::withStatus(500) : HttpReply::json(QByteArray("{}"));
+    }
+    if (request.method == "POST" && request.path.endsWith(QStringLiteral("/delete")))
+        return HttpReply::json(QByteArray("{}"));
+    return HttpReply::withStatus(404);
+}
+
+void CustomCourseManagerTest::init()
+{
+    m_environment = std::make_unique<TempEnvironment>();
+    QVERIFY(m_environment->isValid());
+    m_clock = std::make_unique<ManualClock>();
+    m_server = std::make_unique<FakeHttpServer>();
+    QVERIFY(m_server->listen());
+    m_server->setFallback([this](const HttpRequestRecord& request) { return answer(request); });
+    qputenv(VelorinApiClient::overrideVariable, m_server->url(QStringLiteral("/")).toString().toUtf8());
+    velorin::network::detail::resetApiBaseOverride();
+    m_settings = std::make_unique<VelorinSettings>();
+    m_profile = FullUserProfile(ApiUserProfile(riderId, QStringLiteral("Rider"), {}, true, false, {}, 1, 250, 1,
+                                               false, 3, false),
+                                SavedUserProfile(QStringLiteral("rider@example.org"), QStringLiteral("sub-1"), {}, {},
+                                                 {}));
+    m_client = std::make_unique<VelorinApiClient>(
+        false, *m_settings, [this]() -> const FullUserProfile& { return m_profile; }, nullptr, *m_clock,
+        QStringLiteral("K3yForTest5Only9"));
+    m_manager = std::make_unique<CustomCourseManager>(m_settings.get(), m_client.get());
+    m_changed = std::make_unique<QSignalSpy>(m_manager.get(), &CustomCourseManager::customCoursesForRlvChanged);
+    m_fetchReply = HttpReply::json(courseList({}));
+    m_resumeReply = HttpReply::json(QByteArray("{\"Ride\":[]}"));
+    m_failingSaves.clear();
+}
+
+void CustomCourseManagerTest::cleanup()
+{
+    m_changed.reset();
+    m_manager.reset();
+    m_client.reset();
+    m_settings.reset();
+    m_server.reset();
+    m_clock.reset();
+    qunsetenv(VelorinApiClient::overrideVariable);
+    velorin::network::detail::resetApiBaseOverride();
+    m_environment.reset();
+}
+
+void CustomCourseManagerTest::fetchReplacesWebCoursesAndFollowsTheResumeAnswer_data()
+{
+    QTest::addColumn<QByteArray>("resume");
+    QTest::addColumn<double>("resumeStart");
+
+    QTest::newRow("unfinished ride") << resumeBody(1200.0) << 1200.0;
+    QTest::newRow("none") << QByteArray("{\"Ride\":[]}") << -1.0;
+    QTest::newRow("request fails") << QByteArray() << -1.0;
+}
+
+void CustomCourseManagerTest::fetchReplacesWebCoursesAndFollowsTheResumeAnswer()
+{
+    QFETCH(QByteArray, resume);
+    QFETCH(double, resumeStart);
+
+    m_fetchReply = HttpReply::json(courseList({serviceCourse(9, QStringLiteral("b"), 100, 200, 1),
+                                               serviceCourse(8, QStringLiteral("a"), 300, 400, 0),
+                                               serviceCourse(7, QStringLiteral("A"), 500, 600, 1)}));
+    m_resumeReply = resume.isEmpty() ? HttpReply::withStatus(500) : HttpReply::json(resume);
+    RealLifeVideo route = makeRoute(RideTypeWeb, QStringLiteral("Web route"));
+    route.addCourse(Course::webCustom(1, QStringLiteral("gone"), 10, 20, true));
+    route.addCourse(Course::resumeUnfinishedRide(900.0, 8000.0));
+    const RealLifeVideo holder = route;
+
+    m_manager->requestCustomCoursesForRlv(route);
+    settle(2);   // the fetch, then the resume answer
+
+    const QList<HttpRequestRecord> fetches = requests("GET", fetchPath);
+    QCOMPARE(fetches.size(), 1);
+    QCOMPARE(fetches.first().query.queryItemValue(QStringLiteral("userID")), QString::number(riderId));
+    const std::vector<Course> web = coursesOfType(holder, Course::WebCustom);
+    QCOMPARE(namesOf(web), (QStringList{QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b")}));
+    QVERIFY(std::none_of(web.begin(), web.end(), [](const Course& c) { return c.id() == 1; }));
+    const std::vector<Course> resumes = coursesOfType(holder, Course::ResumeUnfinishedRide);
+    if (resumeStart < 0) {
+        QVERIFY(resumes.empty());
+    } else {
+        QCOMPARE(resumes.size(), std::size_t(1));
+        QCOMPARE(resumes.front().startDistance(), resumeStart);
+        QCOMPARE(resumes.front().endDistance(), 8000.0);
+    }
+    QCOMPARE(m_changed->first().first().value<RealLifeVideo>(), holder);
+    // The service had no local courses to take.
+    QVERIFY(requests("POST", coursesPath).isEmpty());
+}
+
+void CustomCourseManagerTest::failedFetchKeepsCoursesAndOffersNothing()
+{
+    m_fetchReply = HttpReply::withStatus(503);
+    RealLifeVideo route = makeRoute(RideTypeWeb, QStringLiteral("Web route"));
+    route.addCourse(Course::webCustom(4, QStringLiteral("kept"), 10, 20, true));
+    storeLocal(QStringLiteral("Web route"), QStringLiteral("Climb"), 1200, 5400);
+
+    m_manager->requestCustomCoursesForRlv(route);
+    settle(2);
+    QCOMPARE(namesOf(coursesOfType(route, Course::WebCustom)), QStringList{QStringLiteral("kept")});
+    QVERIFY(requests("POST", coursesPath).isEmpty());
+    QCOMPARE(localCustomCoursesFor(route).size(), std::size_t(1));
+    // The resume course is asked for all the same.
+    QCOMPARE(m_server->requestCount(), 2);
+}
+
+void CustomCourseManagerTest::localCoursesMoveToTheServiceOnce()
+{
+    const QString name = QStringLiteral("Web route");
+    storeLocal(name, QStringLiteral("Climb"), 1200, 5400);
+    storeLocal(name, QStringLiteral("climb"), 100, 900);
+    storeLocal(name, QStringLiteral("Sprint"), 7000, 7500);
+    m_fetchReply = HttpReply::json(courseList({serviceCourse(5, QStringLiteral("Climb"), 1200, 5400, 1)}));
+    m_failingSaves = {QStringLiteral("Sprint")};
+    RealLifeVideo route = makeRoute(RideTypeWeb, name);
+
+    m_manager->requestCustomCoursesForRlv(route);
+    settle(4);   // the fetch, the two saves, the resume answer
+
+    QList<QJsonObject> saved;
+    for (const HttpRequestRecord& request : requests("POST", coursesPath))
+        saved.append(QJsonDocument::fromJson(request.body).object());
+    std::sort(saved.begin(), saved.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return a[QStringLiteral("courseName")].toString() < b[QStringLiteral("courseName")].toString();
+    });
+    const QJsonObject expectedSprint{{"courseName", "Sprint"}, {"startDistance", 7000}, {"endDistance", 7500},
+                                     {"privateCourse", 1}, {"rideID", routeId}, {"userID", riderId}};
+    const QJsonObject expectedClimb{{"courseName", "climb"}, {"startDistance", 100}, {"endDistance", 900},
+                                    {"privateCourse", 1}, {"rideID", routeId}, {"userID", riderId}};
+    QCOMPARE(saved, (QList<QJsonObject>{expectedSprint, expectedClimb}));
+
+    // The one the service took left the store for the route; the failed one waits for the next fetch.
+    QCOMPARE(namesOf(localCustomCoursesFor(route)), (QStringList{QStringLiteral("Climb"), QStringLiteral("Sprint")}));
+    QCOMPARE(namesOf(coursesOfType(route, Course::WebCustom)),
+             (QStringList{QStringLiteral("Climb"), QStringLiteral("climb")}));
+}
+
+void CustomCourseManagerTest::webCoursesAreAddedAndDeleted()
+{
+    RealLifeVideo route = makeRoute(RideTypeWeb, QStringLiteral("Web route"));
+    m_fetchReply = HttpReply::json(courseList({serviceCourse(12, QStringLiteral("Climb"), 1200, 5400, 1)}));
+
+    m_manager->addCustomCourseForRlv(route, QStringLiteral("Climb"), 1200, 5400);
+    QCOMPARE(m_changed->size(), 1);
+    QVERIFY(route.hasCourse(Course::webCustom(QStringLiteral("Climb"), 1200, 5400)));
+    QCOMPARE(coursesOfType(route, Course::WebCustom).front().id(), -1);
+    // Saved, then fetched again: the service's course with its id replaces the provisional one.
+    settle(3);
+    QCOMPARE(requests("POST", coursesPath).size(), 1);
+    QCOMPARE(requests("GET", fetchPath).size(), 1);
+    const std::vector<Course> web = coursesOfType(route, Course::WebCustom);
+    QCOMPARE(web.size(), std::size_t(1));
+    QCOMPARE(web.front().id(), 12);
+    QVERIFY(localCustomCoursesFor(route).empty());
+
+    m_changed->clear();
+    m_manager->deleteCustomCourseForRlv(route, web.front());
+    QCOMPARE(m_changed->size(), 1);
+    QVERIFY(coursesOfType(route, Course::WebCustom).empty());
+    settle(2);
+    QCOMPARE(requests("POST", QStringLiteral("/api/customcourse/12/delete")).size(), 1);
+    QCOMPARE(requests("GET", fetchPath).size(), 1);
+}
+
+void CustomCourseManagerTest::localCoursesAreAddedAndDeleted()
+{
+    RealLifeVideo route = makeRoute(RideTypeRouvy, QStringLiteral("Alpe"));
+    m_manager->requestCustomCoursesForRlv(route);
+    m_manager->addCustomCourseForRlv(route, QStringLiteral("Climb"), 1200, 5400);
+    QCOMPARE(m_changed->size(), 1);
+    QSettings store;
+    QCOMPARE(store.value(QStringLiteral("Alpe.custom_courses/Climb")).toDouble(), 1200.0);
+    QCOMPARE(store.value(QStringLiteral("Alpe.custom_courses/Climb_end")).toDouble(), 5400.0);
+    const std::vector<Course> local = coursesOfType(route, Course::LocalCustom);
+    QCOMPARE(local.size(), std::size_t(1));
+    QCOMPARE(local.front().id(), -1);
+    QCOMPARE(local.front(), Course::localCustom(QStringLiteral("Climb"), 1200, 5400));
+    // Another route of the same name, of another rider, reads the same list.
+    QCOMPARE(localCustomCoursesFor(makeRoute(RideTypeRouvy, QStringLiteral("Alpe"))).size(), std::size_t(1));
+
+    m_manager->deleteCustomCourseForRlv(route, local.front());
+    QCOMPARE(m_changed->size(), 2);
+    QVERIFY(coursesOfType(route, Course::LocalCustom).empty());
+    QVERIFY(!store.contains(QStringLiteral("Alpe.custom_courses/Climb")));
+    QVERIFY(!store.contains(QStringLiteral("Alpe.custom_courses/Climb_end")));
+    QTest::qWait(50);
+    QCOMPARE(m_server->requestCount(), 0);
+    QCOMPARE(m_changed->size(), 2);
+}
+
+void CustomCourseManagerTest::otherCoursesAreNotDeleted_data()
+{
+    QTest::addColumn<Course>("course");
+
+    QTest::newRow("resume") << Course::resumeUnfinishedRide(900.0, 8000.0);
+    QTest::newRow("whole route") << Course::named(QStringLiteral("Web route"), 8000.0);
+}
+
+void CustomCourseManagerTest::otherCoursesAreNotDeleted()
+{
+    QFETCH(Course, course);
+
+    RealLifeVideo route = makeRoute(RideTypeWeb, QStringLiteral("Web route"));
+    route.addCourse(course);
+    const std::size_t before = route.courses().size();
+    m_manager->deleteCustomCourseForRlv(route, course);
+    QCOMPARE(m_changed->size(), 1);
+    QCOMPARE(route.courses().size(), before);
+    QVERIFY(route.hasCourse(course));
+    QTest::qWait(50);
+    QCOMPARE(m_server->requestCount(), 0);
+}
+
+void CustomCourseManagerTest::namesRoundTripThroughTheStore_data()
+{
+    QTest::addColumn<QString>("routeName");
+    QTest::addColumn<QString>("courseName");
+    QTest::addColumn<QString>("storedKey");   // where a plain name lands; empty for escaped ones
+
+    QTest::newRow("plain") << "Alpe" << "Climb" << "Alpe.custom_courses/Climb";
+    QTest::newRow("slash in the course") << "Alpe" << "Col/Pass" << "";
+    QTest::newRow("backslash in the course") << "Alpe" << "Col\\Pass" << "";
+    QTest::newRow("ends like an end key") << "Alpe" << "Sprint_end" << "";
+    QTest::newRow("percent sign") << "Alpe" << "50%25 ramp" << "";
+    QTest::newRow("slash in the route") << "Tour/Stage 3" << "Climb" << "";
+    QTest::newRow("backslash in the route") << "C:\\rides\\x" << "Climb" << "";
+}
+
+void CustomCourseManagerTest::namesRoundTripThroughTheStore()
+{
+    QFETCH(QString, routeName);
+    QFETCH(QString, courseName);
+    QFETCH(QString, storedKey);
+
+    RealLifeVideo route = makeRoute(RideTypeGpx, routeName);
+    addLocalCustomCourse(m_settings->customCourses(), route, Course::localCustom(courseName, 300, 900));
+    // A neighbour whose name the escaped form must not touch.
+    addLocalCustomCourse(m_settings->customCourses(), route, Course::localCustom(QStringLiteral("Sprint"), 10, 20));
+
+    const std::vector<Course> read = localCustomCoursesFor(makeRoute(RideTypeGpx, routeName));
+    QStringList expected{courseName, QStringLiteral("Sprint")};
+    expected.sort();
+    QCOMPARE(namesOf(read), expected);
+    for (const Course& course : read) {
+        QVERIFY(route.hasCourse(course));
+        QCOMPARE(course.type(), int(Course::LocalCustom));
+    }
+    QSettings store;
+    if (!storedKey.isEmpty())
+        QCOMPARE(store.value(storedKey).toDouble(), 300.0);
+    // Only this route's group exists: no name made a group of its own or a stray key.
+    const QStringList groups = store.childGroups().filter(QStringLiteral("custom_courses"));
+    QCOMPARE(groups, QStringList{CustomCourseSettings::routeGroup(routeName)});
+    store.beginGroup(groups.first());
+    QVERIFY(store.childGroups().isEmpty());
+    QCOMPARE(store.childKeys().size(), 4);
+    store.endGroup();
+
+    m_manager->deleteCustomCourseForRlv(route, Course::localCustom(courseName, 300, 900));
+    QCOMPARE(namesOf(localCustomCoursesFor(route)), QStringList{QStringLiteral("Sprint")});
+}
+
+QTEST_GUILESS_MAIN(CustomCourseManagerTest)
+#include "tst_customcoursemanager.moc"
