@@ -1,0 +1,160 @@
+#include "importer/rideetaestimator.h"
+
+#include "model/cyclingphysics.h"
+#include "model/distanceindexedlist.h"
+#include "model/profile.h"
+#include "model/roadsurfacesections.h"
+#include "services/userprofile.h"
+#include "services/velorinaccounthandler.h"
+
+#include <QFutureWatcher>
+#include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+using velorin::model::Course;
+
+namespace velorin::util {
+
+namespace {
+
+constexpr std::int64_t stepMilliseconds = 1000;
+
+RideEtaEstimator::RideTimeCalculationParameters defaultParameters(const RealLifeVideo& route)
+{
+    return {80.0, 9.0, route.maxSpeed()};
+}
+
+template <typename PowerAt>
+std::chrono::seconds walk(const RealLifeVideo& route, const Course& course,
+                          const RideEtaEstimator::RideTimeCalculationParameters& parameters, PowerAt powerAt)
+{
+    // Lookups of its own: the route's lists are shared, and their cursors belong to the ride.
+    const DistanceIndexedList<ProfileEntry> profile(route.profile().entries().entries());
+    const RoadSurfaceSections sections(route.roadSurfaceSections());
+    const double mass = parameters.riderWeight + parameters.bikeWeight;
+    const int bikeKind = route.bikeKind();
+
+    std::chrono::milliseconds elapsed{0};
+    double speed = 0.0;
+    double distance = course.startDistance();
+    const double end = course.endDistance();
+    while (distance < end) {
+        const auto entry = profile.entryAt(distance);
+        const double slope = entry == profile.end() ? 0.0 : entry->slope;
+        const model::crr rollingResistance = sections.sectionAt(distance).rollingResistance;
+        const double power = std::max(RideEtaEstimator::minimumPower, powerAt(elapsed));
+        const model::CyclingStepResult step = model::cyclingPhysicsStep(
+            stepMilliseconds, speed, mass, power, slope, rollingResistance, bikeKind, parameters.maximumSpeed);
+        elapsed += std::chrono::milliseconds(stepMilliseconds);
+        distance += step.distance;
+        speed = step.speed;
+    }
+    return std::chrono::duration_cast<std::chrono::seconds>(elapsed);
+}
+
+} // namespace
+
+RideEtaEstimationReply::RideEtaEstimationReply(QObject* parent)
+    : QObject(parent)
+{
+}
+
+std::size_t RideEtaEstimator::RouteHash::operator()(const RealLifeVideo& route) const
+{
+    // Equal routes must share an entry, and route equality does not look at the id: the
+    // hash takes only what equality compares.
+    return qHashMulti(0, route.name(), route.rideType());
+}
+
+RideEtaEstimator::RideEtaEstimator(services::VelorinAccountHandler* accountHandler, QObject* parent)
+    : QObject(parent),
+      m_accountHandler(accountHandler)
+{
+    // Another rider (or a refreshed profile) makes every entry stale; the lists ask again
+    // when they are rebuilt for the new rider, so nothing is announced.
+    connect(m_accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this, [this] { m_memo.clear(); });
+}
+
+RideEtaEstimator::RiderInputs RideEtaEstimator::riderInputs(const RealLifeVideo& route) const
+{
+    const services::FullUserProfile& profile = m_accountHandler->userProfile();
+    const config::UserSimulationSettings& settings = profile.savedUserProfile().userSimulationSettings();
+    RiderInputs inputs;
+    inputs.ftp = profile.ftp();
+    inputs.elevationCorrectionPercent = settings.powerForElevationCorrection();
+    inputs.parameters = {settings.userWeight(), settings.bikeWeight(route.bikeKind()), route.maxSpeed()};
+    return inputs;
+}
+
+int RideEtaEstimator::cachedEstimateSeconds(const RealLifeVideo& route)
+{
+    const auto found = m_memo.find(route);
+    if (found != m_memo.end())
+        return int(found->second.count());
+
+    RiderInputs inputs = riderInputs(route);
+    double power = defaultPower;
+    if (inputs.ftp > 0)
+        power = int((inputs.elevationCorrectionPercent * 0.01 + 1.0) * inputs.ftp) * 0.8;
+    else
+        inputs.parameters = defaultParameters(route);
+    const std::chrono::seconds result =
+        estimate(route, Course::part(0.0, route.totalDistance()), inputs.parameters, power);
+    m_memo.emplace(route, result);
+    return int(result.count());
+}
+
+RideEtaEstimationReply* RideEtaEstimator::estimateAsync(const RealLifeVideo& route, const Course& course)
+{
+    return estimateAsync(route, course, int(0.8 * m_accountHandler->userProfile().ftp()));
+}
+
+RideEtaEstimationReply* RideEtaEstimator::estimateAsync(const RealLifeVideo& route, const Course& course,
+                                                        int basePower)
+{
+    auto* watcher = new QFutureWatcher<std::chrono::seconds>();
+    auto* reply = new RideEtaEstimationReply(this);
+    connect(watcher, &QFutureWatcherBase::finished, reply, [watcher, reply] {
+        const std::chrono::seconds result = watcher->result();
+        reply->setEstimate(result);
+        emit reply->finished(result);
+    });
+    // Also when the reply went away before the walk ended.
+    connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
+
+    RiderInputs inputs = riderInputs(route);
+    double power = defaultPower;
+    if (basePower > 0)
+        power = int((inputs.elevationCorrectionPercent * 0.01 + 1.0) * basePower);
+    else
+        inputs.parameters = defaultParameters(route);
+    watcher->setFuture(QtConcurrent::run([route, course, parameters = inputs.parameters, power] {
+        return estimate(route, course, parameters, power);
+    }));
+    return reply;
+}
+
+void RideEtaEstimator::clear()
+{
+    m_memo.clear();
+    QMetaObject::invokeMethod(this, [this] { emit cleared(); }, Qt::QueuedConnection);
+}
+
+std::chrono::seconds RideEtaEstimator::estimate(const RealLifeVideo& route, const Course& course,
+                                                RideTimeCalculationParameters parameters, double power)
+{
+    return walk(route, course, parameters, [power](std::chrono::milliseconds) { return power; });
+}
+
+std::chrono::seconds RideEtaEstimator::estimateWithPowerProfile(const RealLifeVideo& route, const Course& course,
+                                                                const RideTimeCalculationParameters& parameters,
+                                                                const PowerProfile& power)
+{
+    return walk(route, course, parameters, power);
+}
+
+} // namespace velorin::util
+
+#include "moc_rideetaestimator.cpp"
