@@ -1,9 +1,7 @@
 #include "importer/rideetaestimator.h"
 
 #include "model/cyclingphysics.h"
-#include "model/distanceindexedlist.h"
 #include "model/profile.h"
-#include "model/roadsurfacesections.h"
 #include "services/userprofile.h"
 #include "services/velorinaccounthandler.h"
 
@@ -26,32 +24,65 @@ RideEtaEstimator::RideTimeCalculationParameters defaultParameters(const RealLife
     return {80.0, 9.0, route.maxSpeed()};
 }
 
+// A walker's own place in one of the route's distance-ordered lists. The lists are shared
+// by every copy of the route and never change; the place is the walker's alone. The walk
+// only moves forward, so a lookup tests the next entry first and costs constant time.
+template <typename T>
+class ForwardLookup {
+public:
+    ForwardLookup(const std::vector<T>& entries, double start)
+        : m_current(entries.data()),
+          m_last(entries.empty() ? nullptr : entries.data() + entries.size() - 1)
+    {
+        const auto after = std::upper_bound(entries.begin(), entries.end(), start,
+                                            [](double x, const T& entry) { return x < distanceKey(entry); });
+        if (after != entries.begin())
+            m_current = &*(after - 1);
+    }
+
+    // The last entry starting at or before the distance (the first before all of them);
+    // nothing for an empty list.
+    const T* at(double distance)
+    {
+        if (!m_last)
+            return nullptr;
+        while (m_current != m_last && distanceKey(m_current[1]) <= distance)
+            ++m_current;
+        return m_current;
+    }
+
+private:
+    const T* m_current;
+    const T* m_last;
+};
+
 template <typename PowerAt>
 std::chrono::seconds walk(const RealLifeVideo& route, const Course& course,
                           const RideEtaEstimator::RideTimeCalculationParameters& parameters, PowerAt powerAt)
 {
-    // Lookups of its own: the route's lists are shared, and their cursors belong to the ride.
-    const DistanceIndexedList<ProfileEntry> profile(route.profile().entries().entries());
-    const RoadSurfaceSections sections(route.roadSurfaceSections());
-    const double mass = parameters.riderWeight + parameters.bikeWeight;
-    const int bikeKind = route.bikeKind();
-
-    std::chrono::milliseconds elapsed{0};
-    double speed = 0.0;
     double distance = course.startDistance();
     const double end = course.endDistance();
+    ForwardLookup<ProfileEntry> profile(route.profile().entries().entries(), distance);
+    ForwardLookup<RoadSurfaceSection> sections(route.roadSurfaceSections(), distance);
+    const double mass = parameters.riderWeight + parameters.bikeWeight;
+    const int bikeKind = route.bikeKind();
+    const model::crr defaultRollingResistance = model::defaultCrr();
+
+    std::int64_t steps = 0;
+    double speed = 0.0;
     while (distance < end) {
-        const auto entry = profile.entryAt(distance);
-        const double slope = entry == profile.end() ? 0.0 : entry->slope;
-        const model::crr rollingResistance = sections.sectionAt(distance).rollingResistance;
-        const double power = std::max(RideEtaEstimator::minimumPower, powerAt(elapsed));
+        const ProfileEntry* entry = profile.at(distance);
+        const RoadSurfaceSection* section = sections.at(distance);
+        const double wanted = powerAt(std::chrono::milliseconds(steps * stepMilliseconds));
+        const double power = wanted > RideEtaEstimator::minimumPower ? wanted : RideEtaEstimator::minimumPower;
         const model::CyclingStepResult step = model::cyclingPhysicsStep(
-            stepMilliseconds, speed, mass, power, slope, rollingResistance, bikeKind, parameters.maximumSpeed);
-        elapsed += std::chrono::milliseconds(stepMilliseconds);
+            stepMilliseconds, speed, mass, power, entry ? entry->slope : 0.0,
+            section ? section->rollingResistance : defaultRollingResistance, bikeKind, parameters.maximumSpeed);
+        ++steps;
         distance += step.distance;
         speed = step.speed;
     }
-    return std::chrono::duration_cast<std::chrono::seconds>(elapsed);
+    return std::chrono::seconds(steps * stepMilliseconds / 1000);
 }
 
 } // namespace
