@@ -103,18 +103,5 @@ BENCHMARK(plainCopyAnchor)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    velorin::bench::RatioReporter reporter(anchorName, "per 64 MiB ride folder",
-                                           [](const std::string& name, double, double ratio) {
-                                               if (name == anchorName)
-                                                   return std::string();
-                                               return std::string(ratio <= ratioTarget ? "met" : "MISSED")
-                                                   + " (<= 2x)";
-                                           });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return velorin::bench::runWithRatioTarget(argc, argv, anchorName, "per 64 MiB ride folder", ratioTarget);
 }

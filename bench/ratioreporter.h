@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -73,5 +75,28 @@ private:
     std::map<std::string, double> m_nanoseconds;
     std::map<std::string, bool> m_fromMedian;
 };
+
+// Runs the benchmarks with the table of ratios against the anchor, each judged against one
+// target ratio ("met" or "MISSED"). A Qt application object exists while they run.
+inline int runWithRatioTarget(int argc, char** argv, const std::string& anchorName, const std::string& heading,
+                              double ratioTarget)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    char target[32];
+    std::snprintf(target, sizeof target, " (<= %gx)", ratioTarget);
+    RatioReporter reporter(anchorName, heading,
+                           [&anchorName, ratioTarget, target = std::string(target)](const std::string& name, double,
+                                                                                      double ratio) {
+                               if (name == anchorName)
+                                   return std::string();
+                               return std::string(ratio <= ratioTarget ? "met" : "MISSED") + target;
+                           });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace velorin::bench

@@ -5,7 +5,7 @@
 #include "model/cyclingphysics.h"
 #include "tests/support/generatedroute.h"
 
-#include "ratioreporter.h"
+#include "bench/ratioreporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,18 +87,5 @@ BENCHMARK(bareStepLoopAnchor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    velorin::bench::RatioReporter reporter(anchorName, "per three-hour route",
-                                           [](const std::string& name, double, double ratio) {
-                                               if (name == anchorName)
-                                                   return std::string();
-                                               return std::string(ratio <= ratioTarget ? "met" : "MISSED")
-                                                   + " (<= 2x)";
-                                           });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return velorin::bench::runWithRatioTarget(argc, argv, anchorName, "per three-hour route", ratioTarget);
 }
