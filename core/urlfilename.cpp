@@ -40,4 +40,14 @@ QString urlFilePathInFolder(const QString& folder, const QUrl& url, const QStrin
     return filePathInFolder(folder, name + suffix);
 }
 
+QUrl urlWithFileName(const QUrl& root, const QString& fileName)
+{
+    QUrl url = root;
+    QString path = url.path(QUrl::FullyDecoded);
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    url.setPath(path + fileName, QUrl::DecodedMode);
+    return url;
+}
+
 } // namespace velorin::util

@@ -24,4 +24,8 @@ QString filePathInFolder(const QString& folder, const QString& fileName);
 // the folder; empty when the URL's file name is refused.
 QString urlFilePathInFolder(const QString& folder, const QUrl& url, const QString& suffix = {});
 
+// The URL with "/" and the name appended to its path (one "/" when the path already ends in
+// one); scheme, host, port and query stay, so a signed query goes with every file.
+QUrl urlWithFileName(const QUrl& root, const QString& fileName);
+
 } // namespace velorin::util

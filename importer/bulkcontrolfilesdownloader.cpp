@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
+#include "core/urlfilename.h"
 #include "importer/ziparchive.h"
 
 #include <QBuffer>
@@ -91,12 +92,7 @@ void BulkControlFilesDownloader::kickOff()
 
 QUrl BulkControlFilesDownloader::bulkZipUrl() const
 {
-    QUrl url = m_downloadRoot;
-    QString path = url.path(QUrl::FullyDecoded);
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    url.setPath(path + QLatin1String(archiveName), QUrl::DecodedMode);
-    return url;
+    return util::urlWithFileName(m_downloadRoot, QLatin1String(archiveName));
 }
 
 int BulkControlFilesDownloader::cachedFileCount() const

@@ -69,12 +69,7 @@ QString ControlFileDownloader::cacheFilePath(const QString& controlFileUrl) cons
 
 QUrl ControlFileDownloader::controlFileDownloadUrl(const QString& controlFileUrl) const
 {
-    QUrl url = m_downloadRoot;
-    QString path = url.path(QUrl::FullyDecoded);
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    url.setPath(path + controlFileName(controlFileUrl), QUrl::DecodedMode);
-    return url;
+    return util::urlWithFileName(m_downloadRoot, controlFileName(controlFileUrl));
 }
 
 QFuture<ControlFileDownloader::Result> ControlFileDownloader::download(const QString& rideName,
