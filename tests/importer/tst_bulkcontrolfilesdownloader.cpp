@@ -2,6 +2,7 @@
 
 #include "core/networkaccessmanager.h"
 #include "tests/support/fakehttpserver.h"
+#include "tests/support/filelisting.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -19,11 +20,14 @@
 using velorin::importer::BulkControlFilesDownloader;
 using velorin::network::NetworkAccessManager;
 using velorin::test::FakeHttpServer;
+using velorin::test::fileContent;
+using velorin::test::filesBelow;
 using velorin::test::HttpReply;
 using velorin::test::LogCapture;
 using velorin::test::makeZipArchive;
 using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
+using velorin::test::writeFileAt;
 using velorin::test::ZipFixtureEntry;
 
 namespace {
@@ -31,31 +35,6 @@ namespace {
 const QString importer = QStringLiteral("velorinox.importer");
 const QString archivePath = QStringLiteral("/files/all_controlfiles_vlrt.zip");
 constexpr int waitMs = 10000;
-
-void writeFileAt(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(content);
-}
-
-QByteArray fileContent(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Every file below root, as paths relative to it.
-QStringList filesBelow(const QString& root)
-{
-    QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(QDir(root).relativeFilePath(it.next()));
-    files.sort();
-    return files;
-}
 
 } // namespace
 

@@ -2,12 +2,12 @@
 
 #include "core/networkaccessmanager.h"
 #include "tests/support/fakehttpserver.h"
+#include "tests/support/filelisting.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTest>
 #include <QThreadPool>
@@ -18,10 +18,13 @@
 using velorin::importer::ControlFileDownloader;
 using velorin::network::NetworkAccessManager;
 using velorin::test::FakeHttpServer;
+using velorin::test::fileContent;
+using velorin::test::filesBelow;
 using velorin::test::HttpReply;
 using velorin::test::LogCapture;
 using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
+using velorin::test::writeFileAt;
 
 namespace {
 
@@ -30,22 +33,6 @@ const QString signature = QStringLiteral("sig=S3cretSignature77");
 const QString rideUrl = QStringLiteral("https://service.example/rides/abc.def.bin");
 const QString requestPath = QStringLiteral("/root/abc.def.vlrt");
 constexpr int waitMs = 10000;
-
-QByteArray fileContent(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList filesBelow(const QString& root)
-{
-    QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(QDir(root).relativeFilePath(it.next()));
-    files.sort();
-    return files;
-}
 
 } // namespace
 
@@ -85,10 +72,7 @@ private:
     QString folder() const { return m_cacheDir + QStringLiteral("/controlfiles"); }
     void writeCached(const QString& name, const QByteArray& content)
     {
-        QDir().mkpath(folder());
-        QFile file(folder() + QLatin1Char('/') + name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        writeFileAt(folder() + QLatin1Char('/') + name, content);
     }
 
     ManualClock m_clock;
