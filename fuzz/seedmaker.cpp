@@ -211,6 +211,10 @@ void makeArchives()
          velorin::test::makeZipArchive({ZipFixtureEntry("Route/EN/CmdList.txt", text),
                                         ZipFixtureEntry("route.vlrt", controlFileBody(3), 0)}));
     seed("zipreader", "stored.zip", velorin::test::makeZipArchive({ZipFixtureEntry("a.txt", "abc", 0)}, "comment"));
+    seed("ridedescriptions", "archive.zip",
+         velorin::test::makeZipArchive({ZipFixtureEntry("b.json", "[]"),
+                                        ZipFixtureEntry("a.json", R"([{"rideID":12,"rideDescription":"Along the lake"},)"
+                                                                  R"({"rideID":"7"},{"rideID":3}])")}));
     seed("inflateraw", "text.deflate", velorin::util::deflateRaw(text));
     seed("inflateraw", "stored.deflate", velorin::util::deflateRaw(QByteArray("abc"), 0));
 }
