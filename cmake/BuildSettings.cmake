@@ -54,6 +54,13 @@ velorinox_build_setting(VELORINOX_GOOGLE_CLIENT_ID googleClientId ""
     "OAuth client id for Google sign-in")
 velorinox_build_setting(VELORINOX_GOOGLE_CLIENT_SECRET googleClientSecret ""
     "OAuth client secret for Google sign-in")
+velorinox_build_setting(VELORINOX_GOOGLE_AUTHORIZATION_URL googleAuthorizationUrl
+    "https://accounts.google.com/o/oauth2/v2/auth"
+    "Google's OAuth 2.0 authorization endpoint")
+velorinox_build_setting(VELORINOX_GOOGLE_TOKEN_URL googleTokenUrl "https://oauth2.googleapis.com/token"
+    "Google's OAuth 2.0 token endpoint")
+velorinox_build_setting(VELORINOX_GOOGLE_API_DOMAIN googleApiDomain "googleapis.com"
+    "Domain of Google's API hosts; failed replies from them are logged during a Google sign-in")
 velorinox_build_setting(VELORINOX_APPLE_CLIENT_ID appleClientId ""
     "Service id for Apple sign-in")
 velorinox_build_setting(VELORINOX_ANT_NETWORK_KEY antNetworkKey ""

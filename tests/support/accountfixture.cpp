@@ -1,0 +1,63 @@
+#include "tests/support/accountfixture.h"
+
+#include "core/velorinsettings.h"
+#include "services/credentialstore.h"
+#include "services/profilesettings.h"
+#include "services/velorinaccounthandler.h"
+#include "services/velorinapiclient.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace velorin::test {
+
+namespace {
+
+QString base64Url(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+} // namespace
+
+AccountFixture::AccountFixture(services::SignInHandlerFactory signInHandlers, const util::time::Clock& clock)
+{
+    m_listening = m_api.listen();
+    qputenv(network::VelorinApiClient::overrideVariable, m_api.url(QStringLiteral("/")).toString().toUtf8());
+    network::detail::resetApiBaseOverride();
+    m_api.route("POST", QString::fromLatin1(userPath), HttpReply::json(userBody()));
+    m_settings = std::make_unique<VelorinSettings>();
+    m_credentials = std::make_unique<services::CredentialStore>(services::CredentialStore::defaultFolder());
+    m_profiles = std::make_unique<services::ProfileSettings>(*m_credentials);
+    m_client = std::make_unique<network::VelorinApiClient>(
+        false, *m_settings, [this]() -> const services::FullUserProfile& { return m_handler->userProfile(); },
+        nullptr, clock, QString::fromLatin1(apiKey));
+    m_handler = std::make_unique<services::VelorinAccountHandler>(*m_client, *m_profiles, *m_settings,
+                                                                  std::move(signInHandlers), nullptr, clock);
+}
+
+AccountFixture::~AccountFixture()
+{
+    m_handler.reset();
+    m_client.reset();
+    m_profiles.reset();
+    m_credentials.reset();
+    m_settings.reset();
+    qunsetenv(network::VelorinApiClient::overrideVariable);
+    network::detail::resetApiBaseOverride();
+}
+
+QByteArray AccountFixture::userBody(int userId)
+{
+    // 2038, far beyond any manual clock's time, so no refresh starts on its own.
+    const QString token = base64Url(R"({"alg":"HS256"})") + QLatin1Char('.')
+        + base64Url(QJsonDocument(QJsonObject{{QStringLiteral("exp"), 2145916800LL}}).toJson()) + QLatin1Char('.')
+        + QStringLiteral("c2lnbmF0dXJl");
+    const QJsonObject user{{QStringLiteral("userID"), userId},     {QStringLiteral("userName"), QStringLiteral("Rider")},
+                           {QStringLiteral("jwt_token"), token},   {QStringLiteral("enabled"), true},
+                           {QStringLiteral("BID"), 0},             {QStringLiteral("region"), 1}};
+    return QJsonDocument(QJsonObject{{QStringLiteral("user"), QJsonArray{user}}}).toJson();
+}
+
+} // namespace velorin::test
