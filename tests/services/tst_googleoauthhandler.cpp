@@ -2,6 +2,7 @@
 #include "services/googleoauthhandler.h"
 #include "services/interceptingnam.h"
 #include "services/velorinaccounthandler.h"
+#include "tests/services/logintokens.h"
 #include "tests/support/accountfixture.h"
 #include "tests/support/fakeauthorizationserver.h"
 #include "tests/support/logcapture.h"
@@ -28,6 +29,7 @@ using velorin::test::LogCapture;
 using velorin::test::ManualClock;
 using velorin::test::ScriptedBrowser;
 using velorin::test::TempEnvironment;
+using velorin::test::base64Url;
 
 namespace {
 
@@ -38,11 +40,6 @@ const QString accessToken = QStringLiteral("ya29.DummyAccessTokenForTests");
 const QString refreshToken = QStringLiteral("1//DummyRefreshTokenForTests");
 // The manual clock's start, 2026-01-01T00:00:00Z, in seconds since 1970.
 constexpr qint64 clockStart = 1767225600;
-
-QString base64Url(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
 
 QJsonObject validClaims()
 {
@@ -66,8 +63,7 @@ QJsonObject with(QJsonObject claims, const QString& key, const QJsonValue& value
 
 QString idToken(const QJsonObject& claims)
 {
-    return base64Url(R"({"alg":"RS256","kid":"k1","typ":"JWT"})") + QLatin1Char('.')
-        + base64Url(QJsonDocument(claims).toJson(QJsonDocument::Compact)) + QStringLiteral(".c2lnbmF0dXJlX29mX3Rlc3Q");
+    return velorin::test::loginTokenWithClaims(QJsonDocument(claims).toJson(QJsonDocument::Compact));
 }
 
 QJsonObject tokenReply(const QString& idToken)

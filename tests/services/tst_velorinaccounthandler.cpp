@@ -5,6 +5,7 @@
 #include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "tests/services/logintokens.h"
+#include "tests/support/accountfixture.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
@@ -30,6 +31,8 @@ using velorin::test::HttpReply;
 using velorin::test::HttpRequestRecord;
 using velorin::test::LogCapture;
 using velorin::test::ManualClock;
+using velorin::test::ScriptedAppleSignIn;
+using velorin::test::ScriptedGoogleSignIn;
 using velorin::test::TempEnvironment;
 using velorin::test::loginTokenWithClaims;
 
@@ -92,21 +95,6 @@ QJsonObject bodyOf(const HttpRequestRecord& request)
 {
     return QJsonDocument::fromJson(request.body).object();
 }
-
-// A Google sign-in the test drives by hand.
-class ScriptedGoogleSignIn : public GoogleSignInFlow {
-public:
-    using GoogleSignInFlow::GoogleSignInFlow;
-    void performAuthorization() override { ++started; }
-    int started = 0;
-};
-
-class ScriptedAppleSignIn : public AppleSignInFlow {
-public:
-    using AppleSignInFlow::AppleSignInFlow;
-    void performSignIn() override { ++started; }
-    int started = 0;
-};
 
 } // namespace
 

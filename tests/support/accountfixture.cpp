@@ -5,21 +5,13 @@
 #include "services/profilesettings.h"
 #include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
+#include "tests/services/logintokens.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace velorin::test {
-
-namespace {
-
-QString base64Url(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
-
-} // namespace
 
 AccountFixture::AccountFixture(services::SignInHandlerFactory signInHandlers, const util::time::Clock& clock)
 {
@@ -51,9 +43,8 @@ AccountFixture::~AccountFixture()
 QByteArray AccountFixture::userBody(int userId)
 {
     // 2038, far beyond any manual clock's time, so no refresh starts on its own.
-    const QString token = base64Url(R"({"alg":"HS256"})") + QLatin1Char('.')
-        + base64Url(QJsonDocument(QJsonObject{{QStringLiteral("exp"), 2145916800LL}}).toJson()) + QLatin1Char('.')
-        + QStringLiteral("c2lnbmF0dXJl");
+    const QString token
+        = loginTokenWithClaims(QJsonDocument(QJsonObject{{QStringLiteral("exp"), 2145916800LL}}).toJson());
     const QJsonObject user{{QStringLiteral("userID"), userId},     {QStringLiteral("userName"), QStringLiteral("Rider")},
                            {QStringLiteral("jwt_token"), token},   {QStringLiteral("enabled"), true},
                            {QStringLiteral("BID"), 0},             {QStringLiteral("region"), 1}};

@@ -23,6 +23,22 @@ class VelorinAccountHandler;
 
 namespace velorin::test {
 
+// Sign-in flows a test drives by hand: they count their starts and report nothing until
+// the test emits their signals.
+class ScriptedGoogleSignIn : public services::GoogleSignInFlow {
+public:
+    using GoogleSignInFlow::GoogleSignInFlow;
+    void performAuthorization() override { ++started; }
+    int started = 0;
+};
+
+class ScriptedAppleSignIn : public services::AppleSignInFlow {
+public:
+    using AppleSignInFlow::AppleSignInFlow;
+    void performSignIn() override { ++started; }
+    int started = 0;
+};
+
 // A real account handler whose web service is a fake server on 127.0.0.1, for tests of
 // what sits on top of the account (sign-in pages, sign-in flows). Build it inside a
 // TempEnvironment: the saved profiles go to the settings there. The service answers

@@ -1,0 +1,196 @@
+#include "dadozarev/logindialogbackend.h"
+
+#include "core/logging.h"
+#include "core/networkaccessmanager.h"
+#include "services/userprofile.h"
+#include "services/velorinaccounthandler.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace velorin::dadozarev {
+
+namespace {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("LoginDialogBackend", source);
+}
+
+} // namespace
+
+LoginDialogBackend::LoginDialogBackend(services::VelorinAccountHandler* accountHandler, QObject* parent,
+                                       const util::time::Clock& clock)
+    : QObject(parent)
+    , m_accountHandler(accountHandler)
+    , m_clock(clock)
+    , m_signInTimer(clock.createTimer(this))
+{
+    m_signInTimer->setSingleShot(true);
+    m_signInTimer->setInterval(util::time::fromMilliseconds(signInWait.count()));
+    connect(m_signInTimer, &util::time::Timer::timeout, this, &LoginDialogBackend::onSignInTimeout);
+    connectAccountHandler();
+}
+
+void LoginDialogBackend::connectAccountHandler()
+{
+    using services::VelorinAccountHandler;
+    connect(m_accountHandler, &VelorinAccountHandler::googleSignInOAuthSucceeded, this,
+            &LoginDialogBackend::onGoogleSignInOAuthSucceeded);
+    const auto failWithReason = [this](const QString& reason) {
+        showFailure(text("Error authenticating."));
+        emit errorAuthenticating(reason);
+    };
+    connect(m_accountHandler, &VelorinAccountHandler::googleSignInError, this, failWithReason);
+    connect(m_accountHandler, &VelorinAccountHandler::appleSignInError, this, failWithReason);
+    connect(m_accountHandler, &VelorinAccountHandler::error, this, failWithReason);
+    connect(m_accountHandler, &VelorinAccountHandler::accountUnknown, this,
+            [this](const services::SavedUserProfile& profile) {
+                showFailure(text("Account unknown."));
+                emit accountUnknown(profile.email());
+            });
+    connect(m_accountHandler, &VelorinAccountHandler::accountDisabled, this,
+            [this](const services::SavedUserProfile& profile) {
+                showFailure(text("Account disabled."));
+                emit accountDisabled(profile.email());
+            });
+    connect(m_accountHandler, &VelorinAccountHandler::loginFromBadIpAddress, this,
+            [this](const services::SavedUserProfile& profile) {
+                showFailure(text("Login not successful."));
+                emit accountBadIp(profile.email());
+            });
+    connect(m_accountHandler, &VelorinAccountHandler::userLoginCompleted, this, &LoginDialogBackend::onLoginCompleted);
+}
+
+void LoginDialogBackend::setStatusText(const QString& statusText)
+{
+    if (statusText == m_statusText)
+        return;
+    m_statusText = statusText;
+    emit statusTextChanged();
+}
+
+void LoginDialogBackend::setSignInButtonEnabled(bool enabled)
+{
+    if (enabled)
+        m_signInTimer->stop();
+    if (enabled == m_signInButtonEnabled)
+        return;
+    m_signInButtonEnabled = enabled;
+    emit signInButtonEnabledChanged();
+}
+
+void LoginDialogBackend::setOkButtonEnabled(bool enabled)
+{
+    if (enabled == m_okButtonEnabled)
+        return;
+    m_okButtonEnabled = enabled;
+    emit okButtonEnabledChanged();
+}
+
+void LoginDialogBackend::signInWithGoogle()
+{
+    startSignIn(text("Performing sign in a web browser window."));
+    m_accountHandler->signInWithGoogle();
+}
+
+void LoginDialogBackend::signInWithApple()
+{
+    startSignIn(text("Signing in with Apple\u2026"));
+    m_accountHandler->signInWithApple();
+}
+
+void LoginDialogBackend::startSignIn(const QString& statusText)
+{
+    setSignInButtonEnabled(false);
+    setStatusText(statusText);
+    m_signInTimer->start();
+}
+
+void LoginDialogBackend::showFailure(const QString& statusText)
+{
+    setStatusText(statusText);
+    setSignInButtonEnabled(true);
+    setOkButtonEnabled(true);
+}
+
+void LoginDialogBackend::requestClose()
+{
+    emit shouldClose();
+}
+
+void LoginDialogBackend::onGoogleSignInOAuthSucceeded(const services::GoogleUserProfile& googleUserProfile)
+{
+    m_lastGoogleProfile = googleUserProfile;
+}
+
+void LoginDialogBackend::onLoginCompleted()
+{
+    m_signInTimer->stop();
+    // The browser has the focus by now; the rider should see the page finish.
+    emit bringToFront();
+    setStatusText(text("Signing in completed successfully, getting profile picture."));
+    fetchProfilePicture();
+}
+
+void LoginDialogBackend::fetchProfilePicture()
+{
+    if (!m_lastGoogleProfile.hasSubject()) {
+        finishSignIn();
+        return;
+    }
+    const QUrl picture = m_lastGoogleProfile.picture;
+    const QString scheme = picture.scheme().toLower();
+    if (scheme != QLatin1String("https") && scheme != QLatin1String("http")) {
+        // The address comes from outside: no local files, no other schemes.
+        qCWarning(lcNetwork).noquote() << "LoginDialogBackend: no picture fetched from"
+                                       << (picture.isEmpty() ? QStringLiteral("an empty address")
+                                                             : QStringLiteral("a %1 address").arg(scheme));
+        storePicture(QImage());
+        finishSignIn();
+        return;
+    }
+    auto* network = new network::NetworkAccessManager(this, m_clock);
+    QNetworkReply* reply = network->get(QNetworkRequest(picture));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onProfilePictureReceived(reply); });
+}
+
+void LoginDialogBackend::onProfilePictureReceived(QNetworkReply* reply)
+{
+    const QImage picture = QImage::fromData(reply->readAll());
+    if (picture.isNull())
+        qCWarning(lcNetwork).noquote() << "LoginDialogBackend: no profile picture from"
+                                       << network::urlForLog(reply->url()) << "--"
+                                       << network::networkErrorName(reply->error());
+    storePicture(picture);
+    finishSignIn();
+    reply->deleteLater();
+}
+
+void LoginDialogBackend::storePicture(const QImage& picture)
+{
+    const services::FullUserProfile& current = m_accountHandler->userProfile();
+    m_accountHandler->replaceUserProfile(
+        services::FullUserProfile(current.apiUserProfile(), current.savedUserProfile().withPicture(picture)));
+}
+
+void LoginDialogBackend::finishSignIn()
+{
+    setStatusText(text("Signing in complete, this dialog will close automatically."));
+    setOkButtonEnabled(true);
+    m_clock.singleShot(util::time::fromMilliseconds(closeDelay.count()), this, [this] { emit shouldClose(); });
+}
+
+void LoginDialogBackend::onSignInTimeout()
+{
+    if (m_signInButtonEnabled)
+        return;
+    setSignInButtonEnabled(true);
+    setStatusText(text("Sign-in didn't complete. You can try again, or close this window and sign in later."));
+}
+
+} // namespace velorin::dadozarev
+
+#include "moc_logindialogbackend.cpp"

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/clock.h"
+#include "services/googleuserprofile.h"
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+
+class QNetworkReply;
+
+namespace velorin::services {
+class FullUserProfile;
+class SavedUserProfile;
+class VelorinAccountHandler;
+}
+
+namespace velorin::dadozarev {
+
+// What the sign-in page shows and does: starts a Google or Apple sign-in through the
+// account handler, turns its outcome into one status line and two button states,
+// fetches the rider's Google picture into the saved profile once the service has
+// accepted the sign-in, and tells the window when to close, when to come to the front
+// and which account problem occurred.
+class LoginDialogBackend : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    Q_PROPERTY(bool signInButtonEnabled READ signInButtonEnabled NOTIFY signInButtonEnabledChanged)
+    Q_PROPERTY(bool okButtonEnabled READ okButtonEnabled NOTIFY okButtonEnabledChanged)
+public:
+    // How long a sign-in started here may take before the page offers another try.
+    static constexpr std::chrono::milliseconds signInWait{180000};
+    // How long the final text stays before the page closes.
+    static constexpr std::chrono::milliseconds closeDelay{1000};
+
+    // The account handler is not owned and outlives the backend.
+    explicit LoginDialogBackend(services::VelorinAccountHandler* accountHandler, QObject* parent = nullptr,
+                                const util::time::Clock& clock = util::time::currentClock());
+
+    QString statusText() const { return m_statusText; }
+    bool signInButtonEnabled() const { return m_signInButtonEnabled; }
+    bool okButtonEnabled() const { return m_okButtonEnabled; }
+
+    Q_INVOKABLE void signInWithGoogle();
+    Q_INVOKABLE void signInWithApple();
+    Q_INVOKABLE void requestClose();
+
+signals:
+    void statusTextChanged();
+    void signInButtonEnabledChanged();
+    void okButtonEnabledChanged();
+    void accountDisabled(const QString& email);
+    void accountBadIp(const QString& email);
+    void accountUnknown(const QString& email);
+    void errorAuthenticating(const QString& reason);
+    void shouldClose();
+    void bringToFront();
+
+private:
+    void connectAccountHandler();
+    void setStatusText(const QString& text);
+    void setSignInButtonEnabled(bool enabled);
+    void setOkButtonEnabled(bool enabled);
+    void startSignIn(const QString& statusText);
+    void showFailure(const QString& statusText);
+    void onGoogleSignInOAuthSucceeded(const services::GoogleUserProfile& googleUserProfile);
+    void onLoginCompleted();
+    void fetchProfilePicture();
+    void onProfilePictureReceived(QNetworkReply* reply);
+    void storePicture(const QImage& picture);
+    void finishSignIn();
+    void onSignInTimeout();
+
+    services::VelorinAccountHandler* m_accountHandler;
+    const util::time::Clock& m_clock;
+    services::GoogleUserProfile m_lastGoogleProfile;
+    QString m_statusText;
+    util::time::Timer* m_signInTimer = nullptr;
+    bool m_signInButtonEnabled = true;
+    bool m_okButtonEnabled = false;
+};
+
+} // namespace velorin::dadozarev
