@@ -4,7 +4,7 @@
 #include "services/velorinaccounthandler.h"
 #include "tests/services/logintokens.h"
 #include "tests/support/accountfixture.h"
-#include "tests/support/fakeauthorizationserver.h"
+#include "tests/support/fakeoauthserver.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -22,7 +22,8 @@
 
 using namespace velorin::services;
 using velorin::test::AccountFixture;
-using velorin::test::FakeAuthorizationServer;
+using velorin::test::FakeHttpServer;
+using velorin::test::FakeOAuthServer;
 using velorin::test::HttpReply;
 using velorin::test::HttpRequestRecord;
 using velorin::test::LogCapture;
@@ -114,7 +115,8 @@ private:
 
     std::unique_ptr<LogCapture> m_logs;
     std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<FakeAuthorizationServer> m_auth;
+    std::unique_ptr<FakeHttpServer> m_http;
+    std::unique_ptr<FakeOAuthServer> m_auth;
     std::unique_ptr<ScriptedBrowser> m_browser;
     std::unique_ptr<QObject> m_owner;
     QStringList m_secrets;
@@ -124,8 +126,9 @@ void GoogleOAuthHandlerTest::init()
 {
     m_logs = std::make_unique<LogCapture>();
     m_clock = std::make_unique<ManualClock>();
-    m_auth = std::make_unique<FakeAuthorizationServer>();
-    QVERIFY(m_auth->listen());
+    m_http = std::make_unique<FakeHttpServer>();
+    QVERIFY(m_http->listen());
+    m_auth = std::make_unique<FakeOAuthServer>(*m_http, QStringLiteral("/o/oauth2/auth"), QStringLiteral("/token"));
     m_browser = std::make_unique<ScriptedBrowser>();
     m_owner = std::make_unique<QObject>();
     m_secrets = QStringList{clientSecret, accessToken, refreshToken, m_auth->code(),
@@ -137,6 +140,7 @@ void GoogleOAuthHandlerTest::cleanup()
     m_owner.reset();
     m_browser.reset();
     m_auth.reset();
+    m_http.reset();
     verifyNoSecretsLogged();
     m_logs.reset();
     m_clock.reset();
@@ -144,7 +148,7 @@ void GoogleOAuthHandlerTest::cleanup()
 
 GoogleOAuthConfig GoogleOAuthHandlerTest::config() const
 {
-    return {m_auth->authorizationUrl(), m_auth->tokenUrl(), QStringLiteral("127.0.0.1"), clientId, clientSecret};
+    return {m_auth->authorizeUrl(), m_auth->tokenUrl(), QStringLiteral("127.0.0.1"), clientId, clientSecret};
 }
 
 GoogleOAuthHandler* GoogleOAuthHandlerTest::makeHandler()
@@ -189,7 +193,7 @@ void GoogleOAuthHandlerTest::loopbackFlowSignsInAtService()
     QTRY_COMPARE(events, (QStringList{"googleSignInOAuthSucceeded", "userLoginCompleted"}));
 
     // The browser was sent to the consent page and from there back to the listener.
-    QCOMPARE(m_browser->openedUrls().size(), 1);
+    QCOMPARE(m_browser->opened().size(), 1);
     QCOMPARE(m_browser->visitedUrls().size(), 2);
     const QUrl redirect = m_browser->visitedUrls().at(1);
     QCOMPARE(redirect.host(), QStringLiteral("127.0.0.1"));
@@ -208,7 +212,7 @@ void GoogleOAuthHandlerTest::loopbackFlowSignsInAtService()
     QCOMPARE(QUrl(item("redirect_uri")).port(), redirect.port());
 
     QCOMPARE(m_auth->tokenRequests().size(), 1);
-    const QUrlQuery form = FakeAuthorizationServer::formOf(m_auth->tokenRequests().first());
+    const QUrlQuery form = FakeOAuthServer::formOf(m_auth->tokenRequests().first());
     const auto field = [&](const char* name) { return form.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded); };
     QCOMPARE(field("grant_type"), QStringLiteral("authorization_code"));
     QCOMPARE(field("code"), m_auth->code());
@@ -373,13 +377,13 @@ void GoogleOAuthHandlerTest::listenerThatCannotBindEndsAtOnce()
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().first().toString(), QStringLiteral("Could not open the local port for the Google sign-in"));
     QVERIFY(m_logs->contains(QtWarningMsg, oauth, QStringLiteral("GoogleOAuthHandler: failed to bind loopback reply handler")));
-    QVERIFY(m_browser->openedUrls().isEmpty());
+    QVERIFY(m_browser->opened().isEmpty());
 }
 
 void GoogleOAuthHandlerTest::secondStartReusesTheListener()
 {
     // A consent page that never answers keeps the first sign-in waiting.
-    m_auth->http().route("GET", QString::fromLatin1(FakeAuthorizationServer::authorizationPath),
+    m_http->route("GET", m_auth->authorizePath(),
                          [] { HttpReply reply; reply.hang = true; return reply; }());
     GoogleOAuthHandler* handler = makeHandler();
     handler->performAuthorization();
@@ -387,7 +391,7 @@ void GoogleOAuthHandlerTest::secondStartReusesTheListener()
     QVERIFY(port != 0);
     handler->performAuthorization();
     QCOMPARE(handler->loopbackPort(), port);
-    QCOMPARE(m_browser->openedUrls().size(), 2);
+    QCOMPARE(m_browser->opened().size(), 2);
     QCOMPARE(m_logs->count(QtDebugMsg, oauth, QStringLiteral("loopback reply handler on port %1").arg(port)), 2);
 }
 
@@ -440,9 +444,9 @@ void GoogleOAuthHandlerTest::failedRepliesLoggedForApiHostsOnly()
     QFETCH(int, status);
     QFETCH(bool, logged);
     const QByteArray body = QByteArray(R"({"error":"invalid_grant"})") + QByteArray(9000, 'x');
-    m_auth->http().route("GET", QStringLiteral("/reply"), HttpReply::withStatus(status, body));
+    m_http->route("GET", QStringLiteral("/reply"), HttpReply::withStatus(status, body));
     InterceptingNAM network(apiDomain);
-    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(m_auth->http().url(QStringLiteral("/reply?key=hidden")))));
+    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(m_http->url(QStringLiteral("/reply?key=hidden")))));
     QTRY_VERIFY(reply->isFinished());
     // Whatever was logged, the body is still there for the flow.
     QCOMPARE(reply->readAll(), body);

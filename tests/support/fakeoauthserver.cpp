@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -19,6 +20,11 @@ FakeOAuthServer::FakeOAuthServer(FakeHttpServer& server, QString authorizePath, 
 {
     m_server.route("GET", m_authorizePath, [this](const HttpRequestRecord& request) { return consent(request); });
     setTokenReply(HttpReply::withStatus(500));
+}
+
+void FakeOAuthServer::setConsent(std::function<QString(const QUrlQuery&)> redirectQuery)
+{
+    m_redirectQuery = std::move(redirectQuery);
 }
 
 void FakeOAuthServer::setTokenReply(const HttpReply& reply)
@@ -34,37 +40,46 @@ HttpReply FakeOAuthServer::tokenAnswer(const QList<QPair<QString, QJsonValue>>& 
     return HttpReply::json(QJsonDocument(object), status);
 }
 
+QList<HttpRequestRecord> FakeOAuthServer::authorizationRequests() const
+{
+    return m_server.requests("GET", m_authorizePath);
+}
+
 QList<HttpRequestRecord> FakeOAuthServer::tokenRequests() const
 {
     return m_server.requests("POST", m_tokenPath);
 }
 
+QUrlQuery FakeOAuthServer::formOf(const HttpRequestRecord& request)
+{
+    // In a form body "+" stands for a space; QUrlQuery would keep it as "+".
+    QByteArray body = request.body;
+    body.replace('+', "%20");
+    return QUrlQuery(QString::fromLatin1(body));
+}
+
 QList<QPair<QString, QString>> FakeOAuthServer::formItems(const QByteArray& body)
 {
-    QList<QPair<QString, QString>> items;
-    for (const QByteArray& item : body.split('&')) {
-        if (item.isEmpty())
-            continue;
-        const qsizetype equals = item.indexOf('=');
-        const QByteArray key = equals < 0 ? item : item.left(equals);
-        const QByteArray value = equals < 0 ? QByteArray() : item.mid(equals + 1);
-        items.append({QUrl::fromPercentEncoding(key), QUrl::fromPercentEncoding(value)});
-    }
-    return items;
+    HttpRequestRecord request;
+    request.body = body;
+    return formOf(request).queryItems(QUrl::FullyDecoded);
 }
 
 HttpReply FakeOAuthServer::consent(const HttpRequestRecord& request) const
 {
+    const auto encoded = [](const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
+    const QString state = encoded(request.query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded));
+    QString query;
+    if (m_redirectQuery)
+        query = m_redirectQuery(request.query);
+    else if (m_declines)
+        query = QStringLiteral("error=access_denied&state=") + state;
+    else
+        query = QStringLiteral("code=%1&state=%2").arg(encoded(m_code), state);
     QUrl target(request.query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
     if (target.path().isEmpty())
         target.setPath(QStringLiteral("/"));
-    QUrlQuery back;
-    if (m_declines)
-        back.addQueryItem(QStringLiteral("error"), QStringLiteral("access_denied"));
-    else
-        back.addQueryItem(QStringLiteral("code"), QString::fromLatin1(QUrl::toPercentEncoding(m_code)));
-    back.addQueryItem(QStringLiteral("state"), request.query.queryItemValue(QStringLiteral("state")));
-    target.setQuery(back);
+    target.setQuery(query, QUrl::StrictMode);
     return HttpReply::withStatus(302).withHeader("Location", target.toEncoded());
 }
 
@@ -84,12 +99,47 @@ LoopbackVisit::LoopbackVisit(quint16 port, const QByteArray& request, QObject* p
     m_socket.connectToHost(QHostAddress::LocalHost, port);
 }
 
+ScriptedBrowser::ScriptedBrowser(QObject* parent)
+    : QObject(parent)
+{
+    m_network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    m_network.setTransferTimeout(10000);
+}
+
 std::function<bool(const QUrl&)> ScriptedBrowser::opener()
 {
-    return [opened = m_opened](const QUrl& url) {
-        opened->append(url);
+    return [browser = QPointer<ScriptedBrowser>(this)](const QUrl& url) {
+        if (browser)
+            browser->open(url);
         return true;
     };
+}
+
+void ScriptedBrowser::open(const QUrl& url)
+{
+    m_opened.append(url);
+    if (m_loadsOpenedPages)
+        load(url, 5);
+}
+
+void ScriptedBrowser::load(const QUrl& url, int redirectsLeft)
+{
+    m_visited.append(url);
+    ++m_pending;
+    QNetworkReply* reply = m_network.get(QNetworkRequest(url));
+    connect(reply, &QNetworkReply::finished, this, [this, reply, redirectsLeft] {
+        reply->deleteLater();
+        --m_pending;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray location = reply->rawHeader("Location");
+        if (status >= 300 && status < 400 && !location.isEmpty() && redirectsLeft > 0) {
+            load(reply->url().resolved(QUrl::fromEncoded(location)), redirectsLeft - 1);
+            return;
+        }
+        m_lastStatus = status;
+        m_lastPage = reply->readAll();
+        emit pageLoaded(status);
+    });
 }
 
 QUrl ScriptedBrowser::followRedirect(const QUrl& page)
@@ -120,9 +170,9 @@ std::unique_ptr<LoopbackVisit> ScriptedBrowser::visit(const QUrl& url)
 
 std::unique_ptr<LoopbackVisit> ScriptedBrowser::consentAndReturn()
 {
-    if (m_opened->isEmpty())
+    if (m_opened.isEmpty())
         return nullptr;
-    const QUrl redirect = followRedirect(m_opened->last());
+    const QUrl redirect = followRedirect(m_opened.last());
     if (!redirect.isValid())
         return nullptr;
     return visit(redirect);

@@ -4,21 +4,23 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPair>
 #include <QString>
 #include <QTcpSocket>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <functional>
 #include <memory>
 
 namespace velorin::test {
 
-// An OAuth 2.0 authorization server on a FakeHttpServer: its consent page redirects
-// to the redirect_uri it was given with a code (or the rider's refusal) and the state,
-// and its token endpoint answers whatever the test sets. Token requests are recorded
-// by the server like any other request.
+// An OAuth 2.0 authorization server on a FakeHttpServer (127.0.0.1): its consent page
+// redirects to the redirect_uri it was given with a code (or the rider's refusal) and
+// the state, and its token endpoint answers whatever the test sets. Every request is
+// recorded by the HTTP server underneath.
 class FakeOAuthServer {
 public:
     explicit FakeOAuthServer(FakeHttpServer& server, QString authorizePath = QStringLiteral("/oauth/authorize"),
@@ -26,19 +28,28 @@ public:
 
     QUrl authorizeUrl() const { return m_server.url(m_authorizePath); }
     QUrl tokenUrl() const { return m_server.url(m_tokenPath); }
+    QString authorizePath() const { return m_authorizePath; }
 
-    // The code the consent page hands back (any text; it is percent-encoded in the redirect).
+    // The code the consent page hands back (any text; it is percent-encoded in the
+    // redirect, as the real services do, "/" included).
     void setCode(const QString& code) { m_code = code; }
+    QString code() const { return m_code; }
     // The rider declines: the redirect carries "error=access_denied" and no code.
     void setDeclines(bool declines) { m_declines = declines; }
+    // What the consent page puts into the redirect's query instead, given the
+    // authorization request's query.
+    void setConsent(std::function<QString(const QUrlQuery& authorizationQuery)> redirectQuery);
     // The token endpoint's answer to every following request.
     void setTokenReply(const HttpReply& reply);
     // A token endpoint answer with these members (a JSON object).
     static HttpReply tokenAnswer(const QList<QPair<QString, QJsonValue>>& members, int status = 200);
 
+    QList<HttpRequestRecord> authorizationRequests() const;
     QList<HttpRequestRecord> tokenRequests() const;
-    // The items of a form-encoded body, decoded, in order.
+    // The items of a form-encoded body, decoded ("+" is a space), in order.
     static QList<QPair<QString, QString>> formItems(const QByteArray& body);
+    // The same items as a query, for lookups by name.
+    static QUrlQuery formOf(const HttpRequestRecord& request);
 
 private:
     HttpReply consent(const HttpRequestRecord& request) const;
@@ -46,8 +57,9 @@ private:
     FakeHttpServer& m_server;
     QString m_authorizePath;
     QString m_tokenPath;
-    QString m_code = QStringLiteral("fake-code");
+    QString m_code = QStringLiteral("4/0Ab-Code_with/slash");
     bool m_declines = false;
+    std::function<QString(const QUrlQuery&)> m_redirectQuery;
 };
 
 // One visit of the browser to a loopback listener: the raw request goes out, the whole
@@ -69,13 +81,28 @@ private:
     bool m_connected = false;
 };
 
-// The rider's browser: remembers what the program opened, follows the consent page's
-// redirect and visits the loopback listener the redirect names.
-class ScriptedBrowser {
+// The rider's browser in a test. What the program opens is recorded and, unless the
+// test drives each step itself, loaded like a browser does: redirects followed (the
+// consent page's one to the program's loopback listener), the last page kept.
+class ScriptedBrowser : public QObject {
+    Q_OBJECT
 public:
-    // For the program's browser opener.
+    explicit ScriptedBrowser(QObject* parent = nullptr);
+
+    // For the program's browser opener; it outlives the browser safely (it then only
+    // records nothing).
     std::function<bool(const QUrl&)> opener();
-    QList<QUrl> opened() const { return *m_opened; }
+    // Off: opened pages are only recorded, for tests that send each request themselves.
+    void setLoadsOpenedPages(bool loads) { m_loadsOpenedPages = loads; }
+    void open(const QUrl& url);
+
+    QList<QUrl> opened() const { return m_opened; }
+    // Every address loaded, redirects included, in order.
+    QList<QUrl> visitedUrls() const { return m_visited; }
+    // The last page shown: its status (0 when none arrived) and body.
+    int lastStatus() const { return m_lastStatus; }
+    QByteArray lastPage() const { return m_lastPage; }
+    bool isIdle() const { return m_pending == 0; }
 
     // GETs the page (at most a few seconds) and returns its redirect's target; an empty
     // URL when there was none.
@@ -85,8 +112,19 @@ public:
     // The latest opened page's consent, then the visit of its redirect.
     std::unique_ptr<LoopbackVisit> consentAndReturn();
 
+signals:
+    void pageLoaded(int status);
+
 private:
-    std::shared_ptr<QList<QUrl>> m_opened = std::make_shared<QList<QUrl>>();
+    void load(const QUrl& url, int redirectsLeft);
+
+    QNetworkAccessManager m_network;
+    QList<QUrl> m_opened;
+    QList<QUrl> m_visited;
+    bool m_loadsOpenedPages = true;
+    int m_lastStatus = 0;
+    QByteArray m_lastPage;
+    int m_pending = 0;
 };
 
 } // namespace velorin::test

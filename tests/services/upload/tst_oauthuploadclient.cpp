@@ -98,7 +98,7 @@ private:
 
     std::unique_ptr<UploadRig> m_rig;
     std::unique_ptr<FakeOAuthServer> m_oauth;
-    ScriptedBrowser m_browser;
+    std::unique_ptr<ScriptedBrowser> m_browser;
     Service m_service;
     std::unique_ptr<ThirdPartyUploadClient> m_client;
 };
@@ -106,7 +106,9 @@ private:
 void OAuthUploadClientTest::init()
 {
     m_rig = std::make_unique<UploadRig>();
-    m_browser = ScriptedBrowser();
+    m_browser = std::make_unique<ScriptedBrowser>();
+    // Each test sends the browser's requests itself.
+    m_browser->setLoadsOpenedPages(false);
 }
 
 void OAuthUploadClientTest::cleanup()
@@ -135,14 +137,14 @@ ThirdPartyUploadClient& OAuthUploadClientTest::makeClient(const QString& name)
         config.readyPagePath = QStringLiteral(":/network/strava_auth_ready.html");
         m_client = std::make_unique<StravaApiClient>(m_rig->networkAccessManager.get(), m_rig->accounts.get(), config,
                                                      uploadUrl, QStringLiteral("https://www.velorin.invalid"),
-                                                     nullptr, m_browser.opener(), m_rig->clock);
+                                                     nullptr, m_browser->opener(), m_rig->clock);
     } else {
         config.target = UploadTarget::TRAINING_PEAKS;
         config.clientId = QStringLiteral("velorinox");
         config.scope = QStringLiteral("file:write");
         config.readyPagePath = QStringLiteral(":/network/trainingpeaks_auth_ready.html");
         m_client = std::make_unique<TrainingPeaksClient>(m_rig->networkAccessManager.get(), m_rig->accounts.get(),
-                                                         config, uploadUrl, nullptr, m_browser.opener(), m_rig->clock);
+                                                         config, uploadUrl, nullptr, m_browser->opener(), m_rig->clock);
     }
     return *m_client;
 }
@@ -171,8 +173,8 @@ void OAuthUploadClientTest::authorizationConnectsTheAccount()
     m_oauth->setTokenReply(tokenAnswerValidFor(21600));
 
     client.performAuthorization();
-    QCOMPARE(m_browser.opened().size(), 1);
-    const QUrl page = m_browser.opened().constFirst();
+    QCOMPARE(m_browser->opened().size(), 1);
+    const QUrl page = m_browser->opened().constFirst();
     QCOMPARE(page.adjusted(QUrl::RemoveQuery), m_oauth->authorizeUrl());
     const auto items = QUrlQuery(page).queryItems(QUrl::FullyDecoded);
     QCOMPARE(items.size(), 6);
@@ -191,10 +193,10 @@ void OAuthUploadClientTest::authorizationConnectsTheAccount()
 
     // Every authorization gets a fresh state.
     client.performAuthorization();
-    const QString secondState = QUrlQuery(m_browser.opened().constLast()).queryItemValue(QStringLiteral("state"));
+    const QString secondState = QUrlQuery(m_browser->opened().constLast()).queryItemValue(QStringLiteral("state"));
     QVERIFY(secondState != state);
 
-    const QUrl redirect = ScriptedBrowser::followRedirect(m_browser.opened().constLast());
+    const QUrl redirect = ScriptedBrowser::followRedirect(m_browser->opened().constLast());
     QVERIFY(redirect.isValid());
     std::unique_ptr<LoopbackVisit> visit = ScriptedBrowser::visit(redirect);
     QTRY_VERIFY(visit->received().endsWith("</html>\r\n\r\n"));
@@ -269,7 +271,7 @@ void OAuthUploadClientTest::rejectedCallbacks()
     QSignalSpy failed(&client, &ThirdPartyUploadClient::authorizationFailed);
 
     client.performAuthorization();
-    const QUrl redirect = ScriptedBrowser::followRedirect(m_browser.opened().constLast());
+    const QUrl redirect = ScriptedBrowser::followRedirect(m_browser->opened().constLast());
     QUrl sent = redirect;
     QUrlQuery query(redirect);
     if (state != QLatin1String("pending")) {
@@ -319,7 +321,7 @@ void OAuthUploadClientTest::requestsWithoutTarget()
     m_oauth->setTokenReply(tokenAnswerValidFor(21600));
     QSignalSpy succeeded(&client, &ThirdPartyUploadClient::authorizationSucceeded);
     client.performAuthorization();
-    const QUrl redirect = ScriptedBrowser::followRedirect(m_browser.opened().constLast());
+    const QUrl redirect = ScriptedBrowser::followRedirect(m_browser->opened().constLast());
 
     LoopbackVisit visit(quint16(redirect.port()), request);
     QTRY_VERIFY(visit.received().endsWith("</html>\r\n\r\n"));
@@ -339,7 +341,7 @@ void OAuthUploadClientTest::appRedirectFromAnotherThread()
     m_oauth->setTokenReply(tokenAnswerValidFor(3600));
     QSignalSpy succeeded(&client, &ThirdPartyUploadClient::authorizationSucceeded);
     client.performAuthorization();
-    const QUrl redirect = ScriptedBrowser::followRedirect(m_browser.opened().constLast());
+    const QUrl redirect = ScriptedBrowser::followRedirect(m_browser->opened().constLast());
 
     std::thread platform([&client, redirect] { client.handleAppRedirect(redirect); });
     platform.join();
