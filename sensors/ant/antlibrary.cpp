@@ -1,12 +1,16 @@
 #include "sensors/ant/antlibrary.h"
 
+#include "sensors/ant/antusblibrary.h"
+#include "sensors/ant/libusbtransport.h"
+
 namespace velorin::ant {
 
 AntLibrary& programAntLibrary()
 {
-    // No stick driver is built into this program yet: it keeps looking for a stick
-    // as it does while none is plugged in.
-    static NullAntLibrary library;
+    // The stick is driven over USB through libusb; the driver's threads end when the
+    // wrapper closes it, before the program's static objects go.
+    static LibUsbTransport transport;
+    static AntUsbLibrary library(transport);
     return library;
 }
 

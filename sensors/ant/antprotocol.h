@@ -15,6 +15,17 @@ inline constexpr std::uint8_t channelIdMessage = 0x51;
 inline constexpr std::uint8_t openRxScanModeMessage = 0x5b;
 inline constexpr std::uint8_t extendedMessagesMessage = 0x66;
 inline constexpr std::uint8_t startupMessage = 0x6f;
+inline constexpr std::uint8_t resetSystemMessage = 0x4a;
+inline constexpr std::uint8_t requestMessage = 0x4d;
+inline constexpr std::uint8_t capabilitiesMessage = 0x54;
+inline constexpr std::uint8_t broadcastDataMessage = 0x4e;
+inline constexpr std::uint8_t burstDataMessage = 0x50;
+// Data with the sender's channel id in front of the page (the older extended form).
+inline constexpr std::uint8_t extendedBroadcastDataMessage = 0x5d;
+inline constexpr std::uint8_t extendedAcknowledgedDataMessage = 0x5e;
+inline constexpr std::uint8_t extendedBurstDataMessage = 0x5f;
+// In a channel response, this answered id marks a channel event instead.
+inline constexpr std::uint8_t channelEventId = 0x01;
 
 inline constexpr std::uint8_t eventTx = 3;
 inline constexpr std::uint8_t eventTransferTxCompleted = 5;

@@ -1,0 +1,68 @@
+#include "sensors/ant/antframedecoder.h"
+
+#include "sensors/ant/antserialmessage.h"
+
+namespace velorin::ant::protocol {
+
+namespace {
+
+// Sync, length, message id ... checksum.
+constexpr qsizetype headerSize = 3;
+constexpr qsizetype frameOverhead = headerSize + 1;
+
+} // namespace
+
+void SerialFrameDecoder::append(QByteArrayView bytes)
+{
+    if (m_start > 0) {
+        m_buffer.remove(0, m_start);
+        m_start = 0;
+    }
+    m_buffer.append(bytes);
+}
+
+std::optional<SerialFrame> SerialFrameDecoder::next()
+{
+    for (;;) {
+        const qsizetype sync = m_buffer.indexOf(char(syncByte), m_start);
+        if (sync < 0) {
+            m_discarded += m_buffer.size() - m_start;
+            m_buffer.clear();
+            m_start = 0;
+            return std::nullopt;
+        }
+        m_discarded += sync - m_start;
+        m_start = sync;
+
+        const qsizetype available = m_buffer.size() - m_start;
+        if (available < 2)
+            return std::nullopt;
+        const auto length = qsizetype(std::uint8_t(m_buffer[m_start + 1]));
+        if (length > maximumContentSize) {
+            // Not a message's start after all: look for the next one behind it.
+            ++m_discarded;
+            ++m_start;
+            continue;
+        }
+        if (available < length + frameOverhead)
+            return std::nullopt;
+        const QByteArrayView frame(m_buffer.constData() + m_start, length + headerSize);
+        if (checksum(frame) != std::uint8_t(m_buffer[m_start + length + headerSize])) {
+            ++m_discarded;
+            ++m_start;
+            continue;
+        }
+        SerialFrame decoded{std::uint8_t(m_buffer[m_start + 2]), m_buffer.mid(m_start + headerSize, length)};
+        m_start += length + frameOverhead;
+        return decoded;
+    }
+}
+
+void SerialFrameDecoder::clear()
+{
+    m_buffer.clear();
+    m_start = 0;
+    m_discarded = 0;
+}
+
+} // namespace velorin::ant::protocol

@@ -1,0 +1,84 @@
+#include "sensors/ant/antstickreport.h"
+
+#include "sensors/antmessages.h"
+#include "sensors/ant/antprotocol.h"
+#include "sensors/ant/antserialmessage.h"
+
+namespace velorin::ant::protocol {
+
+namespace {
+
+using Kind = StickReport::Kind;
+
+// Channel number and page.
+constexpr qsizetype dataSize = 1 + AntBroadcastMessage::payloadSize;
+// Channel number, page, flag byte, channel id.
+constexpr qsizetype flaggedDataSize = dataSize + 1 + ChannelId::byteSize;
+// Channel number, channel id, page.
+constexpr qsizetype olderExtendedDataSize = 1 + ChannelId::byteSize + AntBroadcastMessage::payloadSize;
+
+std::optional<StickReport> channelResponseOf(const QByteArray& content)
+{
+    // Channel number, the id answered (or the event marker), the code.
+    if (content.size() < 3)
+        return std::nullopt;
+    const auto channel = std::uint8_t(content[0]);
+    if (std::uint8_t(content[1]) == channelEventId)
+        return StickReport{Kind::ChannelEvent, channel, std::uint8_t(content[2]), content};
+    return StickReport{Kind::Response, channel, channelResponseMessage, content};
+}
+
+std::optional<StickReport> dataOf(std::uint8_t messageId, const QByteArray& content)
+{
+    if (content.size() < dataSize)
+        return std::nullopt;
+    const auto channel = std::uint8_t(content[0]);
+    const bool flagged = content.size() >= flaggedDataSize && (std::uint8_t(content[dataSize]) & channelIdFlag) != 0;
+    if (messageId == broadcastDataMessage && flagged)
+        return StickReport{Kind::ChannelEvent, channel, extendedBroadcastData, content};
+    // Acknowledged and burst data, and broadcasts without the sender: nothing here
+    // listens to them, the wrapper notes them as other events.
+    return StickReport{Kind::ChannelEvent, channel, messageId, content};
+}
+
+// Some sticks send the sender's id in front of the page; the wrapper reads the
+// flagged layout, so the bytes are put in that order.
+std::optional<StickReport> olderExtendedBroadcastOf(const QByteArray& content)
+{
+    if (content.size() < olderExtendedDataSize)
+        return std::nullopt;
+    QByteArray buffer;
+    buffer.reserve(flaggedDataSize);
+    buffer.append(content[0]);
+    buffer.append(content.mid(1 + ChannelId::byteSize, AntBroadcastMessage::payloadSize));
+    buffer.append(char(channelIdFlag));
+    buffer.append(content.mid(1, ChannelId::byteSize));
+    return StickReport{Kind::ChannelEvent, std::uint8_t(content[0]), extendedBroadcastData, buffer};
+}
+
+} // namespace
+
+std::optional<StickReport> stickReportOf(const SerialFrame& frame)
+{
+    switch (frame.messageId) {
+    case channelResponseMessage:
+        return channelResponseOf(frame.content);
+    case broadcastDataMessage:
+    case acknowledgedDataMessage:
+    case burstDataMessage:
+        return dataOf(frame.messageId, frame.content);
+    case extendedBroadcastDataMessage:
+        return olderExtendedBroadcastOf(frame.content);
+    case capabilitiesMessage:
+        return StickReport{Kind::Capabilities, 0, capabilitiesMessage, frame.content};
+    case startupMessage:
+        // Carries the reason for the start, no channel: it is reported as channel 0.
+        return StickReport{Kind::Response, 0, startupMessage, frame.content};
+    default: {
+        const auto channel = frame.content.isEmpty() ? std::uint8_t(0) : std::uint8_t(frame.content[0]);
+        return StickReport{Kind::Response, channel, frame.messageId, frame.content};
+    }
+    }
+}
+
+} // namespace velorin::ant::protocol
