@@ -344,10 +344,10 @@ void SimulatedAntStick::forgetLocked()
     m_extendedMessages = false;
 }
 
-std::vector<SimulatedAntStick::Page> SimulatedAntStick::pages() const
+std::vector<SimulatedAntStick::Page> SimulatedAntStick::pages(std::size_t from) const
 {
     std::lock_guard lock(m_mutex);
-    return m_pages;
+    return {m_pages.begin() + qsizetype(std::min(from, m_pages.size())), m_pages.end()};
 }
 
 std::vector<SimulatedAntStick::Page> SimulatedAntStick::refusedPages() const

@@ -75,8 +75,8 @@ public:
         std::optional<util::time::DurationType> acknowledgedAt;
         bool failed = false;
     };
-    // Acknowledged pages the stick accepted, in the order written.
-    std::vector<Page> pages() const;
+    // Acknowledged pages the stick accepted, in the order written, from the given one on.
+    std::vector<Page> pages(std::size_t from = 0) const;
     // Pages refused: their channel was not assigned, or a page was still in flight.
     std::vector<Page> refusedPages() const;
     // Each write as it came over the link.
