@@ -4,6 +4,10 @@
 // copy of the same 8 bytes, measured in the same run; the table at the end gives the
 // ratio. Later radio paths (FE-C, Bluetooth) add their benchmarks here.
 #include "sensors/ant/antcommonpages.h"
+#include "sensors/ant/antframedecoder.h"
+#include "sensors/ant/antprotocol.h"
+#include "sensors/ant/antserialmessage.h"
+#include "sensors/ant/antstickreport.h"
 #include "sensors/ant/antheartratemessagehandler.h"
 #include "sensors/ant/antpowermessagehandler.h"
 #include "sensors/ant/antspeedandcadencemessagehandler.h"
@@ -34,6 +38,8 @@ constexpr const char* anchorName = "anchor/memcpy8";
 // Pure decoders against the copy; handler paths in absolute time.
 constexpr double decoderRatioTarget = 25.0;
 constexpr double handlerTargetNs = 1000.0;
+// A message read from the stick: framing and the report for the callbacks.
+constexpr double framerRatioTarget = 100.0;
 
 using Pages = std::vector<ant::AntBroadcastMessage>;
 
@@ -239,6 +245,47 @@ void anchorCopy(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The trainer's pages as the stick sends them over USB: flagged broadcasts with the
+// sender's channel id, one message per read.
+const std::vector<QByteArray>& framedTrainerPages()
+{
+    static const std::vector<QByteArray> messages = [] {
+        std::vector<QByteArray> framed;
+        for (const ant::AntBroadcastMessage& page : trainerDataPages()) {
+            QByteArray content(1, '\0');
+            content.append(page.payloadBytes());
+            content.append(char(ant::protocol::channelIdFlag));
+            content.append(page.channelId().toBytes());
+            framed.push_back(ant::protocol::serialMessage(ant::protocol::broadcastDataMessage, content));
+        }
+        return framed;
+    }();
+    return messages;
+}
+
+void framerBroadcast(benchmark::State& state)
+{
+    const std::vector<QByteArray>& messages = framedTrainerPages();
+    ant::protocol::SerialFrameDecoder decoder;
+    std::size_t index = 0;
+    long long reports = 0;
+    long long sum = 0;
+    for (auto _ : state) {
+        decoder.append(messages[index++ % pageCount]);
+        while (const auto frame = decoder.next()) {
+            const auto report = ant::protocol::stickReportOf(*frame);
+            benchmark::DoNotOptimize(report);
+            if (report && report->code == ant::protocol::extendedBroadcastData) {
+                ++reports;
+                sum += report->buffer[6];
+            }
+        }
+    }
+    if (reports != state.iterations() || sum == 0)
+        state.SkipWithError("the framer lost messages");
+    state.SetItemsProcessed(state.iterations());
+}
+
 void handlerHeartRate(benchmark::State& state)
 {
     runHandler<ant::AntHeartRateMessageHandler>(state, heartRateMonitor, heartRatePages(),
@@ -334,6 +381,7 @@ BENCHMARK(decodeTrainerData)->Name("decoder/fecTrainerData");
 BENCHMARK(decodeCapabilities)->Name("decoder/fecCapabilities");
 BENCHMARK(decodeGeneralData)->Name("decoder/fecGeneralData");
 BENCHMARK(decodeManufacturerInformation)->Name("decoder/manufacturerInformation");
+BENCHMARK(framerBroadcast)->Name("framer/broadcast");
 
 int main(int argc, char** argv)
 {
@@ -345,6 +393,8 @@ int main(int argc, char** argv)
     velorin::bench::RatioReporter reporter(anchorName, "per message", [](const std::string& name, double nanoseconds, double ratio) {
         if (name.rfind("decoder/", 0) == 0)
             return std::string(ratio <= decoderRatioTarget ? "within 25x" : "OVER 25x");
+        if (name.rfind("framer/", 0) == 0)
+            return std::string(ratio <= framerRatioTarget ? "within 100x" : "OVER 100x");
         if (name.rfind("handler/", 0) == 0)
             return std::string(nanoseconds < handlerTargetNs ? "under 1 us" : "OVER 1 us");
         return std::string();

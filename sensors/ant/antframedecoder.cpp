@@ -2,6 +2,8 @@
 
 #include "sensors/ant/antserialmessage.h"
 
+#include <algorithm>
+
 namespace velorin::ant::protocol {
 
 namespace {
@@ -12,10 +14,21 @@ constexpr qsizetype frameOverhead = headerSize + 1;
 
 } // namespace
 
+void MessageBytes::append(QByteArrayView bytes)
+{
+    const qsizetype count = std::min(bytes.size(), capacity - m_size);
+    std::copy_n(bytes.data(), count, m_bytes.data() + m_size);
+    m_size += count;
+}
+
 void SerialFrameDecoder::append(QByteArrayView bytes)
 {
     if (m_start > 0) {
-        m_buffer.remove(0, m_start);
+        // Keeps the allocation: the next read fills it again.
+        if (m_start == m_buffer.size())
+            m_buffer.resize(0);
+        else
+            m_buffer.remove(0, m_start);
         m_start = 0;
     }
     m_buffer.append(bytes);
@@ -27,8 +40,7 @@ std::optional<SerialFrame> SerialFrameDecoder::next()
         const qsizetype sync = m_buffer.indexOf(char(syncByte), m_start);
         if (sync < 0) {
             m_discarded += m_buffer.size() - m_start;
-            m_buffer.clear();
-            m_start = 0;
+            m_start = m_buffer.size();
             return std::nullopt;
         }
         m_discarded += sync - m_start;
@@ -52,7 +64,8 @@ std::optional<SerialFrame> SerialFrameDecoder::next()
             ++m_start;
             continue;
         }
-        SerialFrame decoded{std::uint8_t(m_buffer[m_start + 2]), m_buffer.mid(m_start + headerSize, length)};
+        SerialFrame decoded{std::uint8_t(m_buffer[m_start + 2]),
+                            QByteArrayView(m_buffer.constData() + m_start + headerSize, length)};
         m_start += length + frameOverhead;
         return decoded;
     }

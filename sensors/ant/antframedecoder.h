@@ -3,15 +3,46 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 namespace velorin::ant::protocol {
 
+// The content of one message, held in place: the stick's longest message, flagged
+// extended data included, fits the library's 41-byte report buffer, so reading a
+// message costs no allocation. Longer input is cut off at the capacity.
+class MessageBytes {
+public:
+    static constexpr qsizetype capacity = 41;
+
+    MessageBytes() = default;
+    MessageBytes(QByteArrayView bytes) { append(bytes); }
+    MessageBytes(const QByteArray& bytes)
+        : MessageBytes(QByteArrayView(bytes))
+    {
+    }
+
+    void append(QByteArrayView bytes);
+    void append(char byte) { append(QByteArrayView(&byte, 1)); }
+    QByteArrayView view() const { return {m_bytes.data(), m_size}; }
+    const char* data() const { return m_bytes.data(); }
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    // Bytes beyond the content read as 0.
+    std::uint8_t operator[](qsizetype index) const { return index < m_size ? std::uint8_t(m_bytes[index]) : 0; }
+
+    friend bool operator==(const MessageBytes& left, const MessageBytes& right) { return left.view() == right.view(); }
+
+private:
+    std::array<char, capacity> m_bytes{};
+    qsizetype m_size = 0;
+};
+
 // One message of the stick's serial protocol: its id and its content.
 struct SerialFrame {
     std::uint8_t messageId = 0;
-    QByteArray content;
+    MessageBytes content;
 
     friend bool operator==(const SerialFrame&, const SerialFrame&) = default;
 };
@@ -23,9 +54,8 @@ struct SerialFrame {
 // message, not the link.
 class SerialFrameDecoder {
 public:
-    // The stick's longest message, flagged extended data included, fits the
-    // library's 41-byte report buffer; anything longer is a length byte gone wrong.
-    static constexpr int maximumContentSize = 41;
+    // Anything longer than the longest message is a length byte gone wrong.
+    static constexpr int maximumContentSize = int(MessageBytes::capacity);
 
     void append(QByteArrayView bytes);
     // The next complete message, or none until more bytes arrive.

@@ -17,23 +17,23 @@ constexpr qsizetype flaggedDataSize = dataSize + 1 + ChannelId::byteSize;
 // Channel number, channel id, page.
 constexpr qsizetype olderExtendedDataSize = 1 + ChannelId::byteSize + AntBroadcastMessage::payloadSize;
 
-std::optional<StickReport> channelResponseOf(const QByteArray& content)
+std::optional<StickReport> channelResponseOf(const MessageBytes& content)
 {
     // Channel number, the id answered (or the event marker), the code.
     if (content.size() < 3)
         return std::nullopt;
-    const auto channel = std::uint8_t(content[0]);
-    if (std::uint8_t(content[1]) == channelEventId)
-        return StickReport{Kind::ChannelEvent, channel, std::uint8_t(content[2]), content};
+    const auto channel = content[0];
+    if (content[1] == channelEventId)
+        return StickReport{Kind::ChannelEvent, channel, content[2], content};
     return StickReport{Kind::Response, channel, channelResponseMessage, content};
 }
 
-std::optional<StickReport> dataOf(std::uint8_t messageId, const QByteArray& content)
+std::optional<StickReport> dataOf(std::uint8_t messageId, const MessageBytes& content)
 {
     if (content.size() < dataSize)
         return std::nullopt;
-    const auto channel = std::uint8_t(content[0]);
-    const bool flagged = content.size() >= flaggedDataSize && (std::uint8_t(content[dataSize]) & channelIdFlag) != 0;
+    const auto channel = content[0];
+    const bool flagged = content.size() >= flaggedDataSize && (content[dataSize] & channelIdFlag) != 0;
     if (messageId == broadcastDataMessage && flagged)
         return StickReport{Kind::ChannelEvent, channel, extendedBroadcastData, content};
     // Acknowledged and burst data, and broadcasts without the sender: nothing here
@@ -43,17 +43,16 @@ std::optional<StickReport> dataOf(std::uint8_t messageId, const QByteArray& cont
 
 // Some sticks send the sender's id in front of the page; the wrapper reads the
 // flagged layout, so the bytes are put in that order.
-std::optional<StickReport> olderExtendedBroadcastOf(const QByteArray& content)
+std::optional<StickReport> olderExtendedBroadcastOf(const MessageBytes& content)
 {
     if (content.size() < olderExtendedDataSize)
         return std::nullopt;
-    QByteArray buffer;
-    buffer.reserve(flaggedDataSize);
-    buffer.append(content[0]);
-    buffer.append(content.mid(1 + ChannelId::byteSize, AntBroadcastMessage::payloadSize));
+    MessageBytes buffer;
+    buffer.append(char(content[0]));
+    buffer.append(content.view().sliced(1 + ChannelId::byteSize, AntBroadcastMessage::payloadSize));
     buffer.append(char(channelIdFlag));
-    buffer.append(content.mid(1, ChannelId::byteSize));
-    return StickReport{Kind::ChannelEvent, std::uint8_t(content[0]), extendedBroadcastData, buffer};
+    buffer.append(content.view().sliced(1, ChannelId::byteSize));
+    return StickReport{Kind::ChannelEvent, content[0], extendedBroadcastData, buffer};
 }
 
 } // namespace
@@ -75,8 +74,7 @@ std::optional<StickReport> stickReportOf(const SerialFrame& frame)
         // Carries the reason for the start, no channel: it is reported as channel 0.
         return StickReport{Kind::Response, 0, startupMessage, frame.content};
     default: {
-        const auto channel = frame.content.isEmpty() ? std::uint8_t(0) : std::uint8_t(frame.content[0]);
-        return StickReport{Kind::Response, channel, frame.messageId, frame.content};
+        return StickReport{Kind::Response, frame.content[0], frame.messageId, frame.content};
     }
     }
 }

@@ -2,8 +2,6 @@
 
 #include "sensors/ant/antframedecoder.h"
 
-#include <QByteArray>
-
 #include <cstdint>
 #include <optional>
 
@@ -19,7 +17,7 @@ struct StickReport {
     Kind kind = Kind::Response;
     std::uint8_t channelNumber = 0;
     std::uint8_t code = 0;
-    QByteArray buffer;
+    MessageBytes buffer;
 
     friend bool operator==(const StickReport&, const StickReport&) = default;
 };

@@ -219,8 +219,8 @@ void AntUsbLibrary::deliver(const StickReport& report)
             return;
     }
     std::memset(buffer, 0, messageBufferSize);
-    std::memcpy(buffer, report.buffer.constData(), std::min<std::size_t>(std::size_t(report.buffer.size()),
-                                                                          messageBufferSize));
+    std::memcpy(buffer, report.buffer.data(), std::min<std::size_t>(std::size_t(report.buffer.size()),
+                                                                     messageBufferSize));
     if (report.kind == StickReport::Kind::Response)
         m_responseFunction(report.channelNumber, report.code);
     else

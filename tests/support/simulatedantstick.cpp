@@ -244,7 +244,7 @@ void SimulatedAntStick::broadcast(const ant::ChannelId& sender, const ant::AntBr
 
 void SimulatedAntStick::handleLocked(const SerialFrame& frame)
 {
-    const QByteArray& content = frame.content;
+    const QByteArray content = frame.content.view().toByteArray();
     const std::uint8_t channelNumber = byteAt(content, 0);
     const bool validChannel = channelNumber < channelCount;
     Channel* channel = validChannel ? &m_channels[channelNumber] : nullptr;

@@ -25,7 +25,7 @@ QStringList texts(const QList<SerialFrame>& frames)
 {
     QStringList list;
     for (const SerialFrame& frame : frames)
-        list.append(QString::number(frame.messageId, 16) + ':' + QString::fromLatin1(frame.content.toHex()));
+        list.append(QString::number(frame.messageId, 16) + ':' + QString::fromLatin1(frame.content.view().toByteArray().toHex()));
     return list;
 }
 
@@ -165,7 +165,7 @@ void AntFrameDecoderTest::reportsForTheCallbacks()
     QCOMPARE(int(report->kind), kind);
     QCOMPARE(int(report->channelNumber), channel);
     QCOMPARE(int(report->code), code);
-    QCOMPARE(report->buffer, buffer);
+    QCOMPARE(report->buffer.view().toByteArray(), buffer);
 }
 
 QTEST_GUILESS_MAIN(AntFrameDecoderTest)
