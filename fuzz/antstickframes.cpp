@@ -4,6 +4,7 @@
 // the library's 41-byte buffer in the layout the wrapper reads.
 //
 // Input: one byte giving the read size (1 to 64 bytes), then the stream.
+#include "fuzz/antpagesequence.h"
 #include "sensors/ant/antframedecoder.h"
 #include "sensors/ant/antlibrary.h"
 #include "sensors/ant/antprotocol.h"
@@ -12,19 +13,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace protocol = velorin::ant::protocol;
+using velorin::fuzz::check;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 std::vector<protocol::SerialFrame> decode(const QByteArray& stream, qsizetype readSize)
 {

@@ -213,8 +213,9 @@ void SimulatedAntStick::failReads(int count, Status status)
     m_changed.notify_all();
 }
 
-void SimulatedAntStick::broadcast(const ant::ChannelId& sender, const ant::AntBroadcastMessage::Payload& payload)
+void SimulatedAntStick::broadcast(const ant::AntBroadcastMessage& message)
 {
+    const ant::ChannelId sender = message.channelId();
     std::lock_guard lock(m_mutex);
     if (!linkAliveLocked() || m_frozen)
         return;
@@ -234,7 +235,7 @@ void SimulatedAntStick::broadcast(const ant::ChannelId& sender, const ant::AntBr
     if (scanner == m_channels.end() || !scanner->second.open)
         return;
     QByteArray content(1, '\0');
-    content.append(reinterpret_cast<const char*>(payload.data()), qsizetype(payload.size()));
+    content.append(message.payloadBytes());
     if (m_extendedMessages) {
         content.append(char(channelIdFlag));
         content.append(sender.toBytes());

@@ -63,7 +63,7 @@ public:
     void failReads(int count, Status status);
     // A device in range sends a page: the outcome of a page waiting for it goes
     // first, then the scanning channel hears the page.
-    void broadcast(const ant::ChannelId& sender, const ant::AntBroadcastMessage::Payload& payload);
+    void broadcast(const ant::AntBroadcastMessage& message);
 
     // What the stick saw.
     struct Page {

@@ -1,3 +1,4 @@
+#include "antpagefixtures.h"
 #include "antusbstickfixture.h"
 
 #include "sensors/ant/antcommonpages.h"
@@ -7,7 +8,6 @@
 #include <QLoggingCategory>
 #include <QTest>
 
-using velorin::ant::AntBroadcastMessage;
 using velorin::ant::AntSensorType;
 using velorin::ant::ChannelId;
 using velorin::ant::ContinuousScanningAntCentralDispatch;
@@ -36,15 +36,6 @@ struct Unplug {
     std::int64_t forMs;
 };
 const Unplug unplugs[] = {{3'600'250, 35'000}, {9'000'250, 47'000}};
-
-AntBroadcastMessage::Payload trainerData(int watts)
-{
-    return {velorin::ant::feTrainerDataPage, 1, 88, 0, 0, std::uint8_t(watts & 0xff),
-            std::uint8_t((watts >> 8) & 0x0f), 0};
-}
-
-const AntBroadcastMessage::Payload capabilities{velorin::ant::feCapabilitiesPage, 0xff, 0xff, 0xff, 0xff,
-                                                0xd0, 0x07, 0x07};
 
 struct Command {
     DurationType at;
@@ -100,7 +91,7 @@ void AntStickReliabilityTest::fourHourRideThroughTwoReplugs()
                 && std::uint8_t(sent.page.at(6)) == velorin::ant::feCapabilitiesPage;
             ++pagesSeen;
         }
-        ride.stick.broadcast(trainer, asked ? capabilities : trainerData(watts));
+        ride.stick.broadcast(asked ? velorin::test::capabilitiesPage(trainer) : velorin::test::trainerDataPage(trainer, watts));
     };
 
     std::int64_t commandNumber = 0;

@@ -1,3 +1,4 @@
+#include "antpagefixtures.h"
 #include "antusbstickfixture.h"
 
 #include "sensors/ant/antprotocol.h"
@@ -19,7 +20,7 @@ using State = AntSdkWrapper::State;
 namespace {
 
 const ChannelId trainer(0x1234, 17, 5);
-const AntBroadcastMessage::Payload trainerPage{25, 1, 88, 0, 0, 200, 0, 0};
+const AntBroadcastMessage trainerPage = velorin::test::trainerDataPage(trainer, 200);
 
 // The wrapper alone on the driver.
 struct UsbWrapperFixture : UsbStickEnvironment {
@@ -109,16 +110,16 @@ void AntUsbLibraryTest::broadcastsReachTheWrapper()
 
     fixture.stick.injectBytes(garbage);
     const ChannelId heartRate(1201, 120, 1);
-    const AntBroadcastMessage::Payload heartPage{4, 0, 0, 0, 0, 4, 1, 62};
-    fixture.stick.broadcast(trainer, trainerPage);
-    fixture.stick.broadcast(heartRate, heartPage);
+    const AntBroadcastMessage heartBeat = velorin::test::heartBeatPage(heartRate, 1, 62);
+    fixture.stick.broadcast(trainerPage);
+    fixture.stick.broadcast(heartBeat);
     QVERIFY(fixture.stick.settle());
 
     // Garbage costs at most the message it ran into.
     QVERIFY(received.size() >= 1);
     const auto last = received.last().at(0).value<AntBroadcastMessage>();
     QCOMPARE(last.channelId(), heartRate);
-    QCOMPARE(last.payload(), heartPage);
+    QCOMPARE(last.payload(), heartBeat.payload());
     if (garbage.isEmpty()) {
         QCOMPARE(received.size(), 2);
         QCOMPARE(received.first().at(0).value<AntBroadcastMessage>().channelId(), trainer);
@@ -155,7 +156,7 @@ void AntUsbLibraryTest::acknowledgedDataOutcomes()
     // The outcome comes with the trainer's next message.
     QCOMPARE(completed.size() + failed.size(), 0);
 
-    fixture.stick.broadcast(trainer, trainerPage);
+    fixture.stick.broadcast(trainerPage);
     QVERIFY(fixture.stick.settle());
     QCOMPARE(completed.size(), acknowledging ? 1 : 0);
     QCOMPARE(failed.size(), acknowledging ? 0 : 1);
@@ -163,7 +164,7 @@ void AntUsbLibraryTest::acknowledgedDataOutcomes()
 
     // A page for a channel the stick never assigned is refused, and nothing is reported for it.
     fixture.wrapper.sendAcknowledgedMessage(2, trainer, page);
-    fixture.stick.broadcast(trainer, trainerPage);
+    fixture.stick.broadcast(trainerPage);
     QVERIFY(fixture.stick.settle());
     QCOMPARE(fixture.stick.refusedPages().size(), std::size_t(1));
     QCOMPARE(completed.size() + failed.size(), 1);
@@ -223,7 +224,7 @@ void AntUsbLibraryTest::lostStickIsOpenedAgain()
     QVERIFY(fixture.stick.isScanning());
     QSignalSpy found(&*fixture.dispatch, &velorin::ant::ContinuousScanningAntCentralDispatch::sensorFound);
     for (int i = 0; i < 2; ++i) {
-        fixture.stick.broadcast(trainer, trainerPage);
+        fixture.stick.broadcast(trainerPage);
         QVERIFY(fixture.pass(250));
     }
     QVERIFY(!found.isEmpty());
@@ -260,7 +261,7 @@ void AntUsbLibraryTest::keyStaysOutOfEveryLog()
     {
         UsbDispatchFixture fixture;
         QVERIFY(fixture.start());
-        fixture.stick.broadcast(trainer, trainerPage);
+        fixture.stick.broadcast(trainerPage);
         QVERIFY(fixture.pass(1000));
         QVERIFY(fixture.stick.networkKey());
         QVERIFY(log.contains(QtDebugMsg, "velorinox.ant", "network key withheld"));
