@@ -20,21 +20,24 @@ inline ant::AntNetworkKey dummyNetworkKey()
     return {0x1f, 0x2e, 0x3d, 0x4c, 0x5b, 0x6a, 0x79, 0x88};
 }
 
-// A scripted stick, a frame log and a manual clock in a private home, for whatever
-// drives the stick. Whatever is built on it goes first, so the library's worker
-// stops last.
-struct AntStickEnvironment {
+// A frame log and a manual clock in a private home, for whatever drives a stick.
+struct AntStickHome {
     TempEnvironment environment;
     bool documentsReady = QDir().mkpath(config::documentsFolder());
     ManualClock clock;
     sensor::SensorLogger sensorLog{clock};
-    FakeAntLibrary library;
 
     QString sensorLogText() const
     {
         QFile file(QDir(config::documentsFolder()).filePath(QStringLiteral("sensor.log")));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
+};
+
+// A scripted stick in that home. Whatever is built on it goes first, so the
+// library's worker stops last.
+struct AntStickEnvironment : AntStickHome {
+    FakeAntLibrary library;
 };
 
 // The stick with its wrapper. The wrapper closes the library before the library's

@@ -14,19 +14,9 @@ namespace velorin::test {
 // The USB stick driver on a simulated stick, with the frame log and the manual
 // clock. What drives the driver is made last and goes first, then the driver stops
 // its threads before the stick goes.
-struct UsbStickEnvironment {
-    TempEnvironment environment;
-    bool documentsReady = QDir().mkpath(config::documentsFolder());
-    ManualClock clock;
-    sensor::SensorLogger sensorLog{clock};
+struct UsbStickEnvironment : AntStickHome {
     SimulatedAntStick stick{clock};
     ant::AntUsbLibrary library{stick, clock};
-
-    QString sensorLogText() const
-    {
-        QFile file(QDir(config::documentsFolder()).filePath(QStringLiteral("sensor.log")));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
 
     // Moves the clock on in steps, letting the stick's answers arrive after each.
     [[nodiscard]] bool pass(std::int64_t milliseconds, std::int64_t stepMs = 250)

@@ -26,15 +26,12 @@ const AntBroadcastMessage trainerPage = velorin::test::trainerDataPage(trainer, 
 struct UsbWrapperFixture : UsbStickEnvironment {
     AntSdkWrapper wrapper{library, velorin::test::dummyNetworkKey(), sensorLog, clock};
 
+    // Opens the stick and the scanning channel as the scanning channel handler sets it up.
     [[nodiscard]] bool bringUp()
     {
-        return wrapper.initialize() && stick.settle() && pass(AntSdkWrapper::resetDelayMs)
-            && wrapper.state() == State::Ready;
-    }
-
-    // The scanning channel as the scanning channel handler sets it up.
-    [[nodiscard]] bool openScanning()
-    {
+        if (!wrapper.initialize() || !stick.settle() || !pass(AntSdkWrapper::resetDelayMs)
+            || wrapper.state() != State::Ready)
+            return false;
         wrapper.assignChannel(0, 0);
         wrapper.setChannelId(0, ChannelId());
         wrapper.setChannelFrequency(0);
@@ -105,7 +102,6 @@ void AntUsbLibraryTest::broadcastsReachTheWrapper()
     UsbWrapperFixture fixture;
     fixture.stick.setReadChunkSize(readChunkSize);
     QVERIFY(fixture.bringUp());
-    QVERIFY(fixture.openScanning());
     QSignalSpy received(&fixture.wrapper, &AntSdkWrapper::broadcastMessageReceived);
 
     fixture.stick.injectBytes(garbage);
@@ -139,7 +135,6 @@ void AntUsbLibraryTest::acknowledgedDataOutcomes()
     UsbWrapperFixture fixture;
     fixture.stick.setAcknowledging(acknowledging);
     QVERIFY(fixture.bringUp());
-    QVERIFY(fixture.openScanning());
     QSignalSpy completed(&fixture.wrapper, &AntSdkWrapper::transmissionCompleted);
     QSignalSpy failed(&fixture.wrapper, &AntSdkWrapper::transmissionFailed);
 
