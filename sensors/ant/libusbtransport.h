@@ -2,7 +2,6 @@
 
 #include "sensors/ant/antusbtransport.h"
 
-#include <atomic>
 #include <cstdint>
 
 struct libusb_context;
