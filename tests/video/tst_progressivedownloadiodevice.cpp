@@ -556,7 +556,9 @@ void ProgressiveDownloadIODeviceTest::readsTheWholeFileByteIdentical()
         QTRY_VERIFY_WITH_TIMEOUT(reader.isDone(), 30000);
         QCOMPARE(reader.lastResult(), qint64(0));   // the end of the file, not a failure
         QCOMPARE(QCryptographicHash::hash(reader.bytes(), QCryptographicHash::Sha1), digest);
-        QVERIFY(m_initialBuffer->size() == 1);
+        // The fetch thread reports the initial buffer by a queued call, which may arrive
+        // after the reader, served from memory, has already reached the end.
+        QTRY_COMPARE(m_initialBuffer->size(), 1);
         QCOMPARE(m_readFailed->size(), 0);
     }
     // One range request per segment, and the one-byte probe.
