@@ -10,7 +10,7 @@
 namespace velorin::ant {
 
 AbstractAntCentralDispatch::AbstractAntCentralDispatch(QObject* parent)
-    : ISensorHub(parent)
+    : AntTrainerControl(parent)
 {
 }
 

@@ -8,6 +8,7 @@
 #include "sensors/isensorhub.h"
 #include "sensors/productinformation.h"
 #include "sensors/sensorlogger.h"
+#include "sensors/trainercontrol.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -26,7 +27,7 @@ class AntSdkWrapper;
 class ContinuousScanningSendChannel;
 
 // The ANT+ side of the sensor hub.
-class AbstractAntCentralDispatch : public sensor::ISensorHub {
+class AbstractAntCentralDispatch : public sensor::AntTrainerControl {
     Q_OBJECT
 
 public:
@@ -67,20 +68,19 @@ signals:
     void feCDevicePairingFailure(int deviceNumber);
     void productInformationReceived(velorin::ant::ChannelId channelId,
                                     velorin::ant::ProductInformation productInformation);
-    void sensorFound(int deviceNumber, velorin::ant::AntSensorType sensorType);
 
 public slots:
     void initialize();
     bool openScanningChannel();
     void closeAllChannels();
     void close();
-    void pairWithDevice(int deviceNumber);
-    void unpairFromDevice(int deviceNumber);
-    void setWeight(int deviceNumber, double cyclistWeightInKilograms, double bikeWeightInKilograms);
+    void pairWithDevice(int deviceNumber) override;
+    void unpairFromDevice(int deviceNumber) override;
+    void setWeight(int deviceNumber, double cyclistWeightInKilograms, double bikeWeightInKilograms) override;
     void setSlope(int deviceNumber, double slopeInPercent, velorin::model::crr rollingResistanceCoefficient,
-                  double frontalArea);
-    void setRoadSurface(int deviceNumber, velorin::model::RoadSurface roadSurface);
-    void setTargetPower(int deviceNumber, double powerInWatts);
+                  double frontalArea) override;
+    void setRoadSurface(int deviceNumber, velorin::model::RoadSurface roadSurface) override;
+    void setTargetPower(int deviceNumber, double powerInWatts) override;
     void onAntSdkWrapperStateChanged();
     void onBroadcastMessageReceived(const velorin::ant::AntBroadcastMessage& message);
     void onExtendedAcknowledgedMessageToSend(velorin::ant::ChannelId channelId, QByteArray bytes);

@@ -24,11 +24,11 @@ public:
 
     // Asks the trainer for control, now and every time its service becomes ready
     // again.
-    void requestControl();
+    void requestControl() override;
     // Callers keep the values in range: the trainer gets the low 16 bits.
-    void setTargetPower(int watts);
-    void setSimulationParameters(double gradePercent);
-    void stop();
+    void setTargetPower(int watts) override;
+    void setSimulationParameters(double gradePercent) override;
+    void stop() override;
 
     bool isControlGranted() const { return m_controlGranted; }
 

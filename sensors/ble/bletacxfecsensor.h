@@ -15,7 +15,7 @@ namespace velorin::ble {
 // Power service; commands (weights, wind, target power, gradient, road surface) go
 // out as FE-C pages, and the current command is repeated every second, since such a
 // trainer falls back to free resistance when it hears nothing for a while.
-class BleTacxFecSensor : public BleTrainer {
+class BleTacxFecSensor : public BleTrainer, public sensor::FecTrainerSettings {
     Q_OBJECT
 
 public:
@@ -32,15 +32,15 @@ public:
 
     // Takes control now when the trainer is ready, and again every time its FE-C
     // service becomes ready.
-    void requestControl();
+    void requestControl() override;
     // The values are kept while the trainer is not controlled and sent once it is.
-    void setTargetPower(int watts);
-    void setSimulationParameters(double gradePercent);
-    void setUserConfiguration(double userWeightKg, double bikeWeightKg);
+    void setTargetPower(int watts) override;
+    void setSimulationParameters(double gradePercent) override;
+    void setUserConfiguration(double userWeightKg, double bikeWeightKg) override;
     // Only under control; a surface given before is not kept.
-    void setRoadSurface(model::RoadSurface surface);
+    void setRoadSurface(model::RoadSurface surface) override;
     // A flat road, and no more repeats until the next command.
-    void stop();
+    void stop() override;
 
     bool isControlActive() const { return m_controlActive; }
     // The FE-C characteristic the pages are written to; null until the service was ready.

@@ -10,7 +10,7 @@ namespace velorin::ble {
 
 BleTrainer::BleTrainer(const QString& tag, const QBluetoothUuid& controlService, QObject* parent,
                        BleFactory& factory, sensor::SensorLogger& frameLog, const util::time::Clock& clock)
-    : QObject(parent)
+    : BleTrainerControl(parent)
     , m_frameLog(frameLog)
     , m_clock(clock)
     , m_refusals(clock)

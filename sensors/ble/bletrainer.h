@@ -4,6 +4,7 @@
 #include "sensors/ble/blefactory.h"
 #include "sensors/ble/refusaltracker.h"
 #include "sensors/sensorlogger.h"
+#include "sensors/trainercontrol.h"
 
 #include <QBluetoothDeviceInfo>
 #include <QBluetoothUuid>
@@ -22,7 +23,7 @@ struct GattCharacteristic;
 // without, so it is never given up on), the signals the hub and the ride's actuators
 // listen to, and the control problem that warns the rider when the trainer stops
 // applying the resistance the ride asks for.
-class BleTrainer : public QObject {
+class BleTrainer : public sensor::BleTrainerControl {
     Q_OBJECT
 
 public:
@@ -38,16 +39,13 @@ public:
     bool isConnectingOrConnected() const;
 
     // The rider is being warned that resistance is not applied.
-    bool controlProblem() const { return m_refusals.problem(); }
+    bool controlProblem() const override { return m_refusals.problem(); }
 
 signals:
     void connected();
     // An established link was lost or dropped; a reconnection follows.
     void disconnected();
     void error(const QString& message);
-    void controlGranted();
-    void controlDenied(const QString& reason);
-    void controlProblemChanged(bool problem);
     void instantaneousPowerUpdated(int watts);
     void cadenceRpmUpdated(int rpm);
     void speedKmhUpdated(double kmh);
