@@ -46,7 +46,13 @@ constexpr int columnFor(int bikeKind)
     }
 }
 
-constexpr double dragFactorFor(int bikeKind)
+// Just above 0.3: below it power / speed would explode, so the rider gets a fixed push.
+constexpr double minimumSpeedForPowerForce = 0.30000000000000004;
+constexpr double minimumSpeedOfValidStep = 0.4;
+
+} // namespace
+
+double frontalAreaFor(int bikeKind)
 {
     switch (bikeKind) {
     case 1:
@@ -59,12 +65,6 @@ constexpr double dragFactorFor(int bikeKind)
         return 0.58;
     }
 }
-
-// Just above 0.3: below it power / speed would explode, so the rider gets a fixed push.
-constexpr double minimumSpeedForPowerForce = 0.30000000000000004;
-constexpr double minimumSpeedOfValidStep = 0.4;
-
-} // namespace
 
 crr rollingResistanceFor(int bikeKind, RoadSurface surface)
 {
@@ -118,7 +118,7 @@ CyclingStepResult cyclingPhysicsStep(std::int64_t stepMilliseconds, double speed
         return {false, 0.0, 0.0};
 
     const double force = speed > minimumSpeedForPowerForce ? power / speed : mass;
-    const double k = dragFactorFor(bikeKind);
+    const double k = frontalAreaFor(bikeKind);
     const double aerodynamic = k * 0.63 * 1.226 * speed * speed * 0.5;
     const double gradient = gradientPercent * 9.81 * 0.01 * mass;
     const double rolling = mass * 9.81 * rollingResistance.value();

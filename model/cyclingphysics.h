@@ -36,6 +36,8 @@ private:
 };
 
 crr rollingResistanceFor(int bikeKind, RoadSurface surface);
+// The rider and bike facing the wind, in m², by the route's bike kind.
+double frontalAreaFor(int bikeKind);
 crr defaultCrr();
 double maxSpeedForSurface(RoadSurface surface);
 RoadSurface roadSurfaceFromString(const QString& name);

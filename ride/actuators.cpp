@@ -57,20 +57,6 @@ void Actuators::connectBleTrainer(sensor::BleTrainerControl* trainer, bool fecOv
     connect(trainer, &sensor::BleTrainerControl::controlProblemChanged, this, &Actuators::trainerControlProblemChanged);
 }
 
-double Actuators::frontalAreaForBikeKind(int bikeKind)
-{
-    switch (bikeKind) {
-    case 1:
-        return 0.667;
-    case 2:
-        return 0.609;
-    case 3:
-        return 0.5626;
-    default:
-        return 0.58;
-    }
-}
-
 bool Actuators::hasAntTrainer() const
 {
     return m_antDispatch && m_feCTrainer.isValid() && m_feCTrainer.source() == std::int32_t(sensor::SensorSource::Ant);
@@ -217,7 +203,7 @@ void Actuators::sendSimulation()
     if (m_paused)
         sent = 0.0;
     if (hasAntTrainer())
-        m_antDispatch->setSlope(m_feCTrainer.deviceNumber(), sent, m_crr, frontalAreaForBikeKind(m_bikeKind));
+        m_antDispatch->setSlope(m_feCTrainer.deviceNumber(), sent, m_crr, model::frontalAreaFor(m_bikeKind));
     if (m_bleFitnessMachine)
         m_bleFitnessMachine->setSimulationParameters(sent);
     if (m_bleTacxFec)

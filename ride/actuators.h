@@ -42,9 +42,6 @@ public:
     int targetPower() const { return m_targetPower; }
     bool hasTrainerControlProblem() const;
 
-    // Frontal area in m² the ANT+ trainer gets with every slope.
-    static double frontalAreaForBikeKind(int bikeKind);
-
 signals:
     void usingVirtualSpeed(bool usingVirtualSpeed);
     void modeChanged(velorin::ride::ActuatorMode mode);

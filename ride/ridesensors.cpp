@@ -9,6 +9,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velorin::ride {
 
@@ -263,15 +264,14 @@ void Sensors::onWheelSpeedReceived(int deviceNumber, AntSensorType sensorType, i
         return;
     const double metresPerSecond = m_group.wheelCircumference() * 0.001 * wheelSpeedRpm / 60;
     const double curvePower = m_powerCurve(metresPerSecond, 0.0);
-    // A curve gone wild (or not a number) is reported as the largest value, never converted.
-    const int power = curvePower >= -2049.0 && curvePower <= 2049.0 ? int(curvePower) : -1;
-    if (inRange(power, 0, 2048)) {
-        emit powerWattsMeasured(power);
+    // Truncated toward zero, so (-1, 2049) is the range 0..2048; a wild or undefined
+    // curve value is never converted to an integer.
+    if (curvePower > -1.0 && curvePower < 2049.0) {
+        emit powerWattsMeasured(int(curvePower));
         return;
     }
     qCDebug(lcRide).noquote() << QStringLiteral("Illegal power value [%1] after virtual power calculation, ignoring..")
-                                     .arg(curvePower >= -2049.0 && curvePower <= 2049.0 ? QString::number(power)
-                                                                                      : QString::number(curvePower));
+                                     .arg(QString::number(std::trunc(curvePower), 'f', 0));
 }
 
 void Sensors::checkForLostSensors()

@@ -1,16 +1,14 @@
 #include "ride/ridesensors.h"
 
-#include "core/appidentity.h"
 #include "model/virtualpower.h"
 #include "sensors/ble/blelivesensorhub.h"
 #include "sensors/isensorhub.h"
+#include "tests/support/bluetoothhome.h"
 #include "tests/support/fakebluetooth.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
-#include "tests/support/tempenvironment.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -76,13 +74,7 @@ struct Recorder {
 // The ANT+ stream is a plain hub that the test makes emit; the Bluetooth stream is the
 // real Bluetooth hub on the fake radio, with no Bluetooth sensor selected, made to emit
 // the same way.
-struct Fixture {
-    test::TempEnvironment environment;
-    bool documentsReady = QDir().mkpath(config::documentsFolder());
-    test::ManualClock clock;
-    sensor::SensorLogger frameLog{clock};
-    test::FakeBluetooth radio{clock};
-    test::FakeBluetoothPermission permission;
+struct Fixture : test::BluetoothHome {
     test::LogCapture log;
     sensor::ISensorHub antHub;
     std::unique_ptr<ble::BleLiveSensorHub> bleHub;
@@ -525,11 +517,11 @@ void TestRideSensors::virtualPowerTurnsWheelSpeedIntoPower()
     f.log.clear();
     emit f.antHub.wheelSpeedReceived(speedNumber, AntSensorType::Speed, 5000);
     QCOMPARE(f.recorder.take(), QStringList());
-    const QStringList lines = f.log.messages(category);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().startsWith("Illegal power value [")
-                 && lines.first().endsWith("] after virtual power calculation, ignoring.."),
-             qPrintable(lines.first()));
+    const double tooMuch = curve(2096 * 0.001 * 5000 / 60, 0.0);
+    QVERIFY(tooMuch > 2049);
+    QCOMPARE(f.log.messages(category),
+             QStringList{QStringLiteral("Illegal power value [%1] after virtual power calculation, ignoring..")
+                             .arg(qint64(tooMuch))});
 
     // Without virtual power the wheel only keeps the sensor alive.
     Fixture direct;

@@ -8,6 +8,7 @@
 #include "sensors/ble/blefitnessmachinesensor.h"
 #include "sensors/ble/bleheartratesensor.h"
 #include "sensors/ble/bletacxfecsensor.h"
+#include "tests/support/bluetoothhome.h"
 #include "tests/support/fakebluetooth.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
@@ -79,13 +80,7 @@ void setFailedSessions(const QString& address, int count)
     SensorHealthSettings::setFailedSessions(store, address, count);
 }
 
-struct HubFixture {
-    test::TempEnvironment environment;
-    bool documentsReady = QDir().mkpath(config::documentsFolder());
-    test::ManualClock clock;
-    sensor::SensorLogger frameLog{clock};
-    test::FakeBluetooth radio{clock};
-    test::FakeBluetoothPermission permission;
+struct HubFixture : test::BluetoothHome {
     test::LogCapture log;
     std::unique_ptr<BleLiveSensorHub> hub;
     QStringList readings;
