@@ -128,8 +128,14 @@ void BulkControlFilesDownloader::onReplyFinished(QNetworkReply* reply, int attem
         return;
     }
 
+    // The error text quotes the URL, whose signed access query stays out of the log.
+    QString errorText = reply->errorString();
+    const QString safeUrl = network::urlForLog(reply->url());
+    for (const QString& form : {reply->url().toString(), reply->url().toDisplayString(),
+                                QString::fromLatin1(reply->url().toEncoded())})
+        errorText.replace(form, safeUrl);
     qCWarning(lcImporter, "BulkControlFilesDownloader: network error %s (%s) after %lldms",
-              qUtf8Printable(errorName(reply->error())), qUtf8Printable(reply->errorString()), elapsedMs);
+              qUtf8Printable(errorName(reply->error())), qUtf8Printable(errorText), elapsedMs);
     if (attempt + 1 < maxAttempts) {
         // The next attempt at once, but from the event loop, not from inside this reply's signal.
         QTimer::singleShot(0, this, [this, attempt] { startDownload(attempt + 1); });

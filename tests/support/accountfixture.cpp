@@ -4,12 +4,14 @@
 #include "services/credentialstore.h"
 #include "services/profilesettings.h"
 #include "services/velorinaccounthandler.h"
+#include "services/userloginresult.h"
 #include "services/velorinapiclient.h"
 #include "tests/services/logintokens.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 
 namespace velorin::test {
 
@@ -38,6 +40,15 @@ AccountFixture::~AccountFixture()
     m_settings.reset();
     qunsetenv(network::VelorinApiClient::overrideVariable);
     network::detail::resetApiBaseOverride();
+}
+
+bool AccountFixture::signIn(int userId)
+{
+    m_api.route("POST", QString::fromLatin1(userPath), HttpReply::json(userBody(userId)));
+    QSignalSpy completed(m_handler.get(), &services::VelorinAccountHandler::userLoginCompleted);
+    std::unique_ptr<services::UserLoginResult> result(m_handler->verifyUserProfile(
+        QStringLiteral("rider%1@example.org").arg(userId), QStringLiteral("subject-%1").arg(userId)));
+    return completed.wait(5000) && m_handler->userProfile().userId() == userId;
 }
 
 QByteArray AccountFixture::userBody(int userId)

@@ -58,6 +58,12 @@ public:
     FakeHttpServer& api() { return m_api; }
     services::VelorinAccountHandler& handler() { return *m_handler; }
     services::ProfileSettings& profiles() { return *m_profiles; }
+    network::VelorinApiClient& client() { return *m_client; }
+    VelorinSettings& settings() { return *m_settings; }
+
+    // Signs in the account of that id through the service as a sign-in flow would, and
+    // waits (a few real seconds at most) until the handler reports it; false when it did not.
+    bool signIn(int userId);
 
     // A "/api/user" answer that signs in an enabled account with a token that does not run
     // out during a test.

@@ -1,0 +1,1011 @@
+#include "importer/webrideimporter.h"
+
+#include "buildsettings.h"
+#include "core/errorreporting.h"
+#include "core/logging.h"
+#include "core/networkaccessmanager.h"
+#include "core/velorinsettings.h"
+#include "importer/bulkcontrolfilesdownloader.h"
+#include "importer/controlfiledownloader.h"
+#include "importer/reallifevideocache.h"
+#include "importer/vlrtfileparser.h"
+#include "model/videochoice.h"
+#include "services/cataloguereplies.h"
+#include "services/velorinaccounthandler.h"
+#include "services/velorinapiclient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QJsonArray>
+#include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace velorin::importer {
+
+namespace {
+
+using util::time::DurationType;
+
+// Where Phase 1 spends its time, summed over the rides since the last reset; GUI thread only.
+enum Stage { SlimLoad, Check, VlrtOpen, VlrtRead, Parser, Parse, Build, Settings, StageCount };
+std::array<qint64, StageCount> stageNanoseconds{};
+
+class StageTimer {
+public:
+    explicit StageTimer(const util::time::Clock& clock)
+        : m_clock(clock)
+        , m_start(clock.steadyNow())
+    {
+    }
+    void lap(Stage stage)
+    {
+        const DurationType now = m_clock.steadyNow();
+        stageNanoseconds[stage] += std::chrono::duration_cast<std::chrono::nanoseconds>(now - m_start).count();
+        m_start = now;
+    }
+    qint64 elapsedNs() const
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(m_clock.steadyNow() - m_start).count();
+    }
+
+private:
+    const util::time::Clock& m_clock;
+    DurationType m_start;
+};
+
+qint64 toMs(qint64 ns) { return ns / 1000000; }
+
+// A whole JSON number, or nothing: a text, a boolean or a fraction is not an integer here.
+std::optional<qint64> wholeNumber(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number != std::trunc(number) || number < -9.2e18 || number > 9.2e18)
+        return std::nullopt;
+    return qint64(number);
+}
+
+qint32 int32Of(const QJsonObject& object, const char* key, qint32 fallback = 0)
+{
+    const std::optional<qint64> number = wholeNumber(object.value(QLatin1String(key)));
+    if (!number || *number < std::numeric_limits<qint32>::min() || *number > std::numeric_limits<qint32>::max())
+        return fallback;
+    return qint32(*number);
+}
+
+bool flagOf(const QJsonObject& object, const char* key) { return int32Of(object, key) > 0; }
+
+double numberOf(const QJsonObject& object, const char* key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isDouble() ? value.toDouble() : 0.0;
+}
+
+QString textOf(const QJsonObject& object, const char* key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? value.toString() : QString();
+}
+
+qint32 truncatedSeconds(double seconds)
+{
+    if (!std::isfinite(seconds))
+        return 0;
+    return qint32(std::clamp(std::trunc(seconds), double(std::numeric_limits<qint32>::min()),
+                             double(std::numeric_limits<qint32>::max())));
+}
+
+// Kilobytes of 1000 bytes, as a number or a text holding an integer.
+qint64 sizeInBytes(const QJsonValue& value)
+{
+    qint64 kilobytes = 0;
+    if (value.isDouble())
+        kilobytes = value.toInteger();
+    else if (value.isString()) {
+        bool ok = false;
+        kilobytes = value.toString().toLongLong(&ok);
+        if (!ok)
+            kilobytes = 0;
+    }
+    if (kilobytes > std::numeric_limits<qint64>::max() / 1000 || kilobytes < std::numeric_limits<qint64>::min() / 1000)
+        return 0;
+    return kilobytes * 1000;
+}
+
+bool sameVideoList(const std::vector<VideoInformation>& a, const std::vector<VideoInformation>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const VideoInformation& x, const VideoInformation& y) {
+        return x.url() == y.url() && x.frameRate() == y.frameRate() && x.frameCount() == y.frameCount();
+    });
+}
+
+} // namespace
+
+WebRideImporter::WebRideImporter(services::VelorinAccountHandler& account, network::VelorinApiClient& apiClient,
+                                 VelorinSettings& settings, network::NetworkAccessManager* networkAccessManager,
+                                 QString cacheDir, Options options, QObject* parent, const util::time::Clock& clock)
+    : QObject(parent)
+    , m_account(account)
+    , m_apiClient(apiClient)
+    , m_settings(settings)
+    , m_networkAccessManager(networkAccessManager)
+    , m_clock(clock)
+    , m_options(std::move(options))
+    , m_controlFileDownloader(new ControlFileDownloader(cacheDir, networkAccessManager, this))
+    , m_bulkControlFilesDownloader(
+          new BulkControlFilesDownloader(cacheDir + QStringLiteral("/controlfiles/"), networkAccessManager, this))
+    , m_cacheDir(std::move(cacheDir))
+    , m_rideDescriptionImporter(new RideDescriptionImporter(networkAccessManager, m_cacheDir,
+                                                            m_options.descriptionsArchiveUrl, this, clock))
+{
+}
+
+WebRideImporter::~WebRideImporter() = default;
+
+// ---- ride records ------------------------------------------------------------------------
+
+std::vector<WebRideImporter::Ride> WebRideImporter::parseRides(const QJsonDocument& document)
+{
+    std::vector<Ride> rides;
+    if (!document.isArray())
+        return rides;
+    const QJsonArray array = document.array();
+    rides.reserve(size_t(array.size()));
+    for (const QJsonValue& element : array) {
+        const QJsonObject object = element.toObject();
+        if (!object.isEmpty())
+            rides.push_back(parseRide(object));
+    }
+    return rides;
+}
+
+WebRideImporter::Ride WebRideImporter::parseRide(const QJsonObject& object)
+{
+    Ride ride;
+    ride.rideId = int32Of(object, "rideID");
+    ride.name = textOf(object, "name");
+    ride.country = textOf(object.value(QLatin1String("rideLocation")).toObject(), "country");
+    ride.releaseDate = QDate::fromString(textOf(object, "releaseDate"), Qt::ISODate);
+    const QJsonObject rideData = object.value(QLatin1String("rideData")).toObject();
+    ride.difficulty = int32Of(rideData, "vlDifficulty");
+    ride.estimatedRideTime = truncatedSeconds(numberOf(rideData, "estimatedRideTime"));
+    ride.favorite = flagOf(object, "favorite");
+    ride.popularity = int32Of(object, "popularity");
+    ride.rating = float(numberOf(object, "rating"));
+    ride.completed = flagOf(object, "completed");
+    ride.scheduled = flagOf(object, "scheduled");
+    ride.videoDemoUrl = textOf(object, "videoDemoUrl");
+    ride.freeRide = flagOf(object, "freeRide");
+    ride.loop = flagOf(object, "loop");
+    ride.videoFrameRate = numberOf(object, "videoFrameRate");
+    ride.rideType = int32Of(object, "ride_type");
+    ride.maxSpeed = numberOf(object, "max_speed");
+    ride.controlFileUrl = textOf(object, "controlFileUrl");
+    ride.thumbUrl = textOf(object, "thumbURL");
+    ride.videoSaturation = int32Of(object, "videoSaturation", 120);
+    for (const QJsonValue& element : object.value(QLatin1String("videoFiles")).toArray()) {
+        const QJsonObject file = element.toObject();
+        VideoFile videoFile;
+        videoFile.videoFileId = file.contains(QLatin1String("fileID")) ? int32Of(file, "fileID") : -1;
+        videoFile.name = textOf(file, "name");
+        videoFile.formatName = textOf(file, "formatName");
+        videoFile.effectiveBitRate = int32Of(file, "effectiveBitRate");
+        videoFile.resolution = int32Of(file, "resolution");
+        videoFile.size = sizeInBytes(file.value(QLatin1String("size")));
+        ride.videoFiles.push_back(std::move(videoFile));
+    }
+    return ride;
+}
+
+std::vector<VideoInformation> WebRideImporter::videoInformations(const Ride& ride)
+{
+    std::vector<VideoInformation> videos;
+    videos.reserve(ride.videoFiles.size());
+    for (const VideoFile& file : ride.videoFiles)
+        videos.push_back(VideoInformation::fromVideoFile(file.videoFileId, file.resolution, file.formatName,
+                                                         ride.videoFrameRate, file.effectiveBitRate, file.size,
+                                                         ride.videoSaturation));
+    return videos;
+}
+
+RideInformation WebRideImporter::routeInformation(const Ride& ride) const
+{
+    static constexpr int webRideType = 5;
+    return RideInformation(ride.rideId, ride.controlFileUrl, ride.name,
+                           m_rideDescriptionImporter->descriptionFor(ride.rideId), ride.country, ride.releaseDate,
+                           QUrl(ride.thumbUrl, QUrl::TolerantMode), ride.difficulty, ride.estimatedRideTime,
+                           ride.favorite, ride.popularity, ride.rating, ride.completed, ride.scheduled, webRideType,
+                           QUrl(ride.videoDemoUrl, QUrl::TolerantMode), ride.freeRide, ride.loop, ride.rideType,
+                           ride.maxSpeed);
+}
+
+// ---- search cache file -------------------------------------------------------------------
+
+std::unique_ptr<VlrtFileParser> WebRideImporter::makeControlFileParser() const
+{
+    const auto noVideo = [](const QUrl&) { return VideoInformation(); };
+    if (!m_options.controlFileKey.isEmpty())
+        return std::make_unique<VlrtFileParser>(m_options.controlFileKey, std::vector<QUrl>{}, noVideo);
+    return std::make_unique<VlrtFileParser>(std::vector<QUrl>{}, noVideo);
+}
+
+std::unique_ptr<VlrtFileParser> WebRideImporter::makeCacheParser() const
+{
+    const auto noVideo = [](const QUrl&) { return VideoInformation(); };
+    if (!m_options.cacheKey.isEmpty())
+        return std::make_unique<VlrtFileParser>(m_options.cacheKey, std::vector<QUrl>{}, noVideo);
+    if (const std::optional<QByteArray> key = controlFileKeyFromHex(build::cacheKey))
+        return std::make_unique<VlrtFileParser>(*key, std::vector<QUrl>{}, noVideo);
+    return makeControlFileParser();
+}
+
+QByteArray WebRideImporter::openSearchCache(QByteArrayView fileBytes, const VlrtFileParser& parser)
+{
+    return parser.decrypt(fileBytes);
+}
+
+QString WebRideImporter::searchCachePath() const
+{
+    const qint32 userId = m_account.userProfile().userId();
+    if (userId <= 0)
+        return {};
+    QDir dir(m_cacheDir);
+    if (!dir.exists())
+        dir.mkpath(QStringLiteral("."));
+    return dir.absoluteFilePath(QString::fromLatin1(searchCacheName).arg(userId));
+}
+
+QJsonDocument WebRideImporter::readSearchCacheFile(const QString& path)
+{
+    const qint32 userId = m_account.userProfile().userId();
+    static constexpr std::array legacyNames{"rides_search_response_%1.json",      "rides_search_response_%1_720.json",
+                                            "rides_search_response_%1_1080.json", "rides_search_response_%1_4k.json",
+                                            "rides_search_response_%1_720.vlj",   "rides_search_response_%1_1080.vlj",
+                                            "rides_search_response_%1_4k.vlj"};
+    const QDir dir(m_cacheDir);
+    for (const char* name : legacyNames) {
+        const QString legacy = dir.absoluteFilePath(QString::fromLatin1(name).arg(userId));
+        if (QFile::exists(legacy) && QFile::remove(legacy))
+            qCDebug(lcImporter) << "[swr] removed legacy cache file" << legacy;
+    }
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcImporter) << "[swr] cached response exists at" << path << "but can't open:" << file.errorString();
+        return {};
+    }
+    const QByteArray sealed = file.readAll();
+    file.close();
+    const QByteArray plain = openSearchCache(sealed, *makeCacheParser());
+    if (plain.isEmpty()) {
+        qCWarning(lcImporter) << "[swr] cached response at" << path << "could not be decrypted (key mismatch or tampered)"
+                              << "-- treating as cache miss + deleting the bad file";
+        QFile::remove(path);
+        return {};
+    }
+    QJsonParseError parseError;
+    QJsonDocument document = QJsonDocument::fromJson(plain, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        qCWarning(lcImporter) << "[swr] cached response at" << path
+                              << "decrypted but JSON is malformed:" << parseError.errorString()
+                              << "-- treating as cache miss";
+        return {};
+    }
+    return document;
+}
+
+QJsonDocument WebRideImporter::loadCachedSearchResponse()
+{
+    const QString path = searchCachePath();
+    if (path.isEmpty())
+        return {};
+    return readSearchCacheFile(path);
+}
+
+void WebRideImporter::persistSearchResponse(const QJsonDocument& document)
+{
+    const QString path = searchCachePath();
+    if (path.isEmpty()) {
+        qCWarning(lcImporter) << "[swr] cannot persist /api/ride/search response -- no user id";
+        return;
+    }
+    const QByteArray plain = document.toJson(QJsonDocument::Compact);
+    const QByteArray sealed = makeCacheParser()->encrypt(plain);
+    if (sealed.isEmpty()) {
+        qCWarning(lcImporter) << "[swr] encryption of /api/ride/search response failed -- not persisting";
+        return;
+    }
+    // Written aside and swapped in whole, so a full disk leaves the previous answer readable.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcImporter) << "[swr] failed to open" << path << "for write:" << file.errorString();
+        return;
+    }
+    if (file.write(sealed) != sealed.size() || !file.commit()) {
+        qCWarning(lcImporter) << "[swr] write failed for" << path << ":" << file.errorString();
+        file.cancelWriting();
+        return;
+    }
+    qCDebug(lcImporter) << "[swr] persisted encrypted /api/ride/search response (" << sealed.size() << "bytes,"
+                        << plain.size() << "plaintext) to" << path;
+}
+
+bool WebRideImporter::editCachedRide(int rideId, const std::function<bool(QJsonObject&)>& edit)
+{
+    const QJsonDocument document = loadCachedSearchResponse();
+    if (document.isNull() || !document.isArray())
+        return false;
+    QJsonArray array = document.array();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        QJsonObject object = array.at(i).toObject();
+        if (int32Of(object, "rideID") != rideId)
+            continue;
+        if (!edit(object))
+            return false;
+        array.replace(i, object);
+        persistSearchResponse(QJsonDocument(array));
+        return true;
+    }
+    return false;
+}
+
+void WebRideImporter::markRideCompletedInCache(int rideId)
+{
+    const bool changed = editCachedRide(rideId, [](QJsonObject& object) {
+        if (int32Of(object, "completed") > 0)
+            return false;
+        object.insert(QStringLiteral("completed"), 1);
+        return true;
+    });
+    if (changed)
+        qCDebug(lcImporter) << "[swr] marked ride" << rideId << "completed in cached search response";
+}
+
+void WebRideImporter::setRideFlagInCache(int rideId, const QString& field, bool on)
+{
+    const int wanted = on ? 1 : 0;
+    const bool changed = editCachedRide(rideId, [&](QJsonObject& object) {
+        if (int32Of(object, field.toUtf8().constData()) == wanted)
+            return false;
+        object.insert(field, wanted);
+        return true;
+    });
+    if (changed)
+        qCDebug(lcImporter) << "[swr] set" << field << "=" << wanted << "for ride" << rideId
+                            << "in cached search response";
+}
+
+// ---- the import --------------------------------------------------------------------------
+
+void WebRideImporter::startImport()
+{
+    m_pendingRides.clear();
+    m_importedRlvs.clear();
+    ++m_importSequenceNumber;
+    m_liveFetchAttempts = 0;
+    m_importTimedOut = false;
+    m_cachedMode = false;
+    m_phase1Done = false;
+    m_hasQueuedLiveResponse = false;
+    m_queuedLiveResponse = QJsonDocument();
+    m_importStartMs = util::time::toMilliseconds(m_clock.now().time_since_epoch());
+
+    emit importStarted();
+    if (!m_account.isLoggedIn()) {
+        emit error(NotLoggedIn);
+        return;
+    }
+    const QJsonDocument cached = loadCachedSearchResponse();
+    if (cached.isArray() && !cached.array().isEmpty()) {
+        m_cachedMode = true;
+        const qsizetype count = cached.array().size();
+        qCDebug(lcImporter) << "[swr] cached /api/ride/search response found (" << count
+                            << "rides) -- running Phase 1 + Phase 2 in parallel";
+        util::logEntry(QStringLiteral("SWR Phase 1 starting (cached %1 rides)").arg(count), 1, 0, 0);
+        // Phase 1 runs on the next turn, after the live request below is on its way.
+        QMetaObject::invokeMethod(
+            this, [this, sequenceNumber = m_importSequenceNumber, cached] { startCachedImport(sequenceNumber, cached); },
+            Qt::QueuedConnection);
+    } else if (cached.isNull() || (cached.isArray() && cached.array().isEmpty())
+               || (cached.isObject() && cached.object().isEmpty())) {
+        qCDebug(lcImporter) << "[swr] no cached /api/ride/search response -- live fetch is Phase 1";
+    } else {
+        qCDebug(lcImporter) << "[swr] cached response present but empty/malformed -- live fetch is Phase 1";
+    }
+    fetchRidesList();
+}
+
+void WebRideImporter::fetchRidesList()
+{
+    if (m_cachedMode)
+        emit liveRevalidationStarted();
+    ++m_liveFetchAttempts;
+    const int sequenceNumber = m_importSequenceNumber;
+    network::WebRidesReply* reply
+        = m_apiClient.requestWebRides(QNetworkRequest::User, sequenceNumber, listRequestTimeoutMs);
+    connect(reply, &network::NetworkReply::finished, this, [this, reply, sequenceNumber] {
+        reply->deleteLater();
+        m_lastReplyTiming = reply->timingText();
+        // The number the request was sent with: a failed reply carries none of its own.
+        handleListRidesReply(sequenceNumber, reply->json());
+    });
+}
+
+void WebRideImporter::handleListRidesReply(int requestImportSequenceNumber, const QJsonDocument& json)
+{
+    if (!isCurrentImport(requestImportSequenceNumber))
+        return;
+    const bool empty = json.isNull() || (json.isArray() && json.array().isEmpty())
+                       || (json.isObject() && json.object().isEmpty());
+    if (empty) {
+        if (m_liveFetchAttempts < listAttempts) {
+            qCWarning(lcImporter) << "live /api/ride/search failed (attempt" << m_liveFetchAttempts << "of"
+                                  << listAttempts << ") -- retrying silently in" << listRetryDelayMs << "ms";
+            util::logEntry(QStringLiteral("Rides list fetch failed -- retrying once before alerting (%1)")
+                               .arg(m_lastReplyTiming),
+                           1, 0, 0);
+            m_clock.singleShot(util::time::fromMilliseconds(listRetryDelayMs), this,
+                               [this, requestImportSequenceNumber] {
+                                   if (isCurrentImport(requestImportSequenceNumber))
+                                       fetchRidesList();
+                               });
+        } else if (m_cachedMode) {
+            qCWarning(lcImporter) << "[swr] live /api/ride/search returned empty after" << m_liveFetchAttempts
+                                  << "attempts -- carrying on with cached set, no revalidation";
+            util::logEntry(QStringLiteral("Unable to download rides list (%1)").arg(m_lastReplyTiming), 0, 0, 0);
+        } else {
+            util::logEntry(QStringLiteral("Unable to download rides list (%1)").arg(m_lastReplyTiming), 0, 0, 0);
+            emit error(DownloadFailed);
+        }
+        return;
+    }
+    persistSearchResponse(json);
+    if (m_cachedMode && !m_phase1Done) {
+        qCDebug(lcImporter) << "[swr] live response arrived before Phase 1 done -- queuing for revalidation";
+        m_queuedLiveResponse = json;
+        m_hasQueuedLiveResponse = true;
+    } else if (m_cachedMode) {
+        whenDescriptionsReady(m_importSequenceNumber, [this, json] { revalidate(json); });
+    } else {
+        whenDescriptionsReady(m_importSequenceNumber, [this, rides = parseRides(json)] { importRides(rides); });
+    }
+}
+
+void WebRideImporter::whenDescriptionsReady(int sequenceNumber, std::function<void()> continuation)
+{
+    auto guarded = [this, sequenceNumber, continuation = std::move(continuation)] {
+        if (isCurrentImport(sequenceNumber))
+            continuation();
+    };
+    if (m_rideDescriptionImporter->descriptionsReady()) {
+        guarded();
+        return;
+    }
+    qCDebug(lcImporter) << "Waiting for ride descriptions to be available";
+    auto* context = new QObject(this);
+    connect(m_rideDescriptionImporter, &RideDescriptionImporter::descriptionsReadyChanged, context,
+            [importer = m_rideDescriptionImporter, context, guarded = std::move(guarded)](bool) {
+                QObject::disconnect(importer, nullptr, context, nullptr);
+                context->deleteLater();
+                guarded();
+            });
+}
+
+void WebRideImporter::startCachedImport(int sequenceNumber, const QJsonDocument& cached)
+{
+    if (!isCurrentImport(sequenceNumber))
+        return;
+    whenDescriptionsReady(sequenceNumber, [this, cached] { hydrateFromCache(cached); });
+}
+
+void WebRideImporter::hydrateFromCache(const QJsonDocument& cached)
+{
+    const DurationType startedAt = m_clock.steadyNow();
+    const std::vector<Ride> rides = parseRides(cached);
+
+    // Read every file once, side by side, so the sequential rebuild below finds them in the
+    // operating system's file cache.
+    QStringList paths;
+    for (const Ride& ride : rides) {
+        if (ride.controlFileUrl.isEmpty())
+            continue;
+        const QUrl url(ride.controlFileUrl, QUrl::TolerantMode);
+        paths << rlvCacheFilePath(m_cacheDir, url) << m_controlFileDownloader->cacheFilePath(ride.controlFileUrl);
+    }
+    {
+        QThreadPool pool;
+        const int threads = std::max(8, 2 * QThread::idealThreadCount());
+        pool.setMaxThreadCount(threads);
+        const DurationType preOpenStart = m_clock.steadyNow();
+        QtConcurrent::blockingMap(&pool, paths, [](const QString& path) {
+            if (path.isEmpty())
+                return;
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                file.readAll();
+        });
+        qCDebug(lcImporter) << "[swr] Phase 1 pre-open:" << paths.size() << "files in"
+                            << util::time::toMilliseconds(m_clock.steadyNow() - preOpenStart) << "ms on" << threads
+                            << "threads";
+    }
+
+    stageNanoseconds.fill(0);
+    int hits = 0;
+    int misses = 0;
+    qint64 first100 = 0;
+    qint64 maxRide = 0;
+    int ridesOver20ms = 0;
+    for (size_t i = 0; i < rides.size(); ++i) {
+        const DurationType rideStart = m_clock.steadyNow();
+        (loadRideFromCache(rides[i]) ? hits : misses)++;
+        const qint64 ns = std::chrono::duration_cast<std::chrono::nanoseconds>(m_clock.steadyNow() - rideStart).count();
+        maxRide = std::max(maxRide, ns);
+        if (ns > 20000000)
+            ++ridesOver20ms;
+        if (i < 100)
+            first100 += ns;
+    }
+    qCDebug(lcImporter) << "[swr] Phase 1 hydration:" << hits << "hits," << misses << "misses in"
+                        << util::time::toMilliseconds(m_clock.steadyNow() - startedAt) << "ms";
+    qCDebug(lcImporter).noquote() << "[swr] Phase 1 timing (ms): slimLoad" << toMs(stageNanoseconds[SlimLoad]) << "check"
+                                  << toMs(stageNanoseconds[Check]) << "vlrtOpen" << toMs(stageNanoseconds[VlrtOpen])
+                                  << "vlrtRead" << toMs(stageNanoseconds[VlrtRead]) << "parser"
+                                  << toMs(stageNanoseconds[Parser]) << "parse" << toMs(stageNanoseconds[Parse])
+                                  << "build" << toMs(stageNanoseconds[Build]) << "settings"
+                                  << toMs(stageNanoseconds[Settings]) << "| first100" << toMs(first100) << "maxRide"
+                                  << toMs(maxRide) << "ridesOver20ms" << ridesOver20ms;
+
+    if (hits > 0 || misses == 0) {
+        onImportFinished(m_importedRlvs);
+        return;
+    }
+    qCDebug(lcImporter) << "[swr] Phase 1 produced 0 usable rides (" << misses
+                        << "expected from cache file but none found on disk) -- demoting to cold-start path";
+    util::logEntry(QStringLiteral("SWR Phase 1 had 0 hits / %1 misses -- demoting to cold-start path (live fetch "
+                                  "will populate the rides list)")
+                       .arg(misses),
+                   1, 0, 0);
+    m_cachedMode = false;
+    emit liveRevalidationAbandoned();
+    if (m_hasQueuedLiveResponse) {
+        m_hasQueuedLiveResponse = false;
+        const QJsonDocument queued = std::exchange(m_queuedLiveResponse, QJsonDocument());
+        qCDebug(lcImporter) << "[swr] dispatching queued live response via cold-start path";
+        whenDescriptionsReady(m_importSequenceNumber, [this, rides = parseRides(queued)] { importRides(rides); });
+    }
+}
+
+void WebRideImporter::importRides(std::vector<Ride> rides)
+{
+    const DurationType startedAt = m_clock.steadyNow();
+    m_pendingRides.clear();
+    int hits = 0;
+    int misses = 0;
+    for (Ride& ride : rides) {
+        if (loadRideFromCache(ride)) {
+            ++hits;
+        } else {
+            ++misses;
+            m_pendingRides.push_back(std::move(ride));
+        }
+    }
+    qCInfo(lcImporter) << "Catalog cache load:" << hits << "hits /" << misses << "misses /" << rides.size()
+                       << "total, in" << util::time::toMilliseconds(m_clock.steadyNow() - startedAt) << "ms";
+    if (m_pendingRides.empty())
+        onImportFinished(m_importedRlvs);
+    else
+        downloadRidesFromWeb();
+}
+
+void WebRideImporter::onImportFinished(const std::vector<RealLifeVideo>& rlvs)
+{
+    const qint64 elapsedMs = util::time::toMilliseconds(m_clock.now().time_since_epoch()) - m_importStartMs;
+    if (m_cachedMode) {
+        util::logEntry(QStringLiteral("SWR Phase 1 complete (%1 rides hydrated from cache in %2 ms)")
+                           .arg(rlvs.size())
+                           .arg(elapsedMs),
+                       1, 0, 0);
+        qCDebug(lcImporter) << "[swr] Phase 1 complete --" << rlvs.size() << "rides in" << elapsedMs << "ms";
+    } else {
+        util::logEntry(QStringLiteral("Imported %1 rides").arg(rlvs.size()), 1, 0, 0);
+    }
+    m_phase1Done = true;
+    emit allRlvsImported(rlvs);
+    if (m_hasQueuedLiveResponse) {
+        m_hasQueuedLiveResponse = false;
+        const QJsonDocument queued = std::exchange(m_queuedLiveResponse, QJsonDocument());
+        qCDebug(lcImporter) << "[swr] draining queued live response for revalidation";
+        whenDescriptionsReady(m_importSequenceNumber, [this, queued] { revalidate(queued); });
+    }
+}
+
+// ---- revalidation ------------------------------------------------------------------------
+
+void WebRideImporter::revalidate(const QJsonDocument& live)
+{
+    const DurationType startedAt = m_clock.steadyNow();
+    const std::vector<Ride> rides = parseRides(live);
+    std::unordered_map<int, size_t> index;
+    for (size_t i = 0; i < m_importedRlvs.size(); ++i)
+        index[m_importedRlvs[i].id()] = i;
+    std::unordered_set<int> liveIds;
+    for (const Ride& ride : rides)
+        liveIds.insert(ride.rideId);
+
+    std::unordered_set<int> redownload;
+    std::vector<Ride> toDownload;
+    int updated = 0;
+    int unchanged = 0;
+    int added = 0;
+    int redownloads = 0;
+    int removed = 0;
+    for (const Ride& ride : rides) {
+        const auto found = index.find(ride.rideId);
+        if (found == index.end()) {
+            toDownload.push_back(ride);
+            ++added;
+            continue;
+        }
+        const RealLifeVideo rebuilt = cachedRideFor(ride);
+        if (!rebuilt.isValid()) {
+            toDownload.push_back(ride);
+            redownload.insert(ride.rideId);
+            ++redownloads;
+            continue;
+        }
+        RealLifeVideo& current = m_importedRlvs[found->second];
+        if (current.isFreeRide() == rebuilt.isFreeRide() && current.isFavorite() == rebuilt.isFavorite()
+            && current.scheduled() == rebuilt.scheduled() && current.alreadyCompleted() == rebuilt.alreadyCompleted()) {
+            ++unchanged;
+        } else {
+            current = rebuilt;
+            emit rlvUpdated(rebuilt);
+            ++updated;
+        }
+    }
+
+    std::vector<RealLifeVideo> kept;
+    kept.reserve(m_importedRlvs.size());
+    for (const RealLifeVideo& route : m_importedRlvs) {
+        if (redownload.count(route.id())) {
+            emit rlvRemoved(route.id());
+        } else if (liveIds.count(route.id())) {
+            kept.push_back(route);
+        } else {
+            ++removed;
+            emit rlvRemoved(route.id());
+            removeCachedRideFiles(route.sourceFile());
+        }
+    }
+    m_importedRlvs = std::move(kept);
+
+    qCDebug(lcImporter) << "[swr] Phase 2 diff:" << updated << "updated," << unchanged << "unchanged," << added
+                        << "to add," << redownloads << "to re-download," << removed << "removed in"
+                        << util::time::toMilliseconds(m_clock.steadyNow() - startedAt) << "ms";
+    util::logEntry(QStringLiteral("SWR Phase 2 diff: %1 updated, %2 unchanged, %3 added, %4 re-download, %5 removed")
+                       .arg(updated)
+                       .arg(unchanged)
+                       .arg(added)
+                       .arg(redownloads)
+                       .arg(removed),
+                   1, 0, 0);
+    if (toDownload.empty()) {
+        emit webRidesRevalidated(m_importedRlvs);
+        return;
+    }
+    m_pendingRides.clear();
+    for (Ride& ride : toDownload) {
+        if (!loadRideFromCache(ride))
+            m_pendingRides.push_back(std::move(ride));
+    }
+    if (m_pendingRides.empty()) {
+        emit webRidesRevalidated(m_importedRlvs);
+        return;
+    }
+    trackRevalidationDownloads();
+    downloadRidesFromWeb();
+}
+
+void WebRideImporter::removeCachedRideFiles(const QString& controlFileUrl)
+{
+    if (controlFileUrl.isEmpty())
+        return;
+    const QStringList paths{rlvCacheFilePath(m_cacheDir, QUrl(controlFileUrl, QUrl::TolerantMode)),
+                            m_controlFileDownloader->cacheFilePath(controlFileUrl)};
+    for (const QString& path : paths) {
+        if (path.isEmpty() || !QFile::exists(path))
+            continue;
+        if (QFile::remove(path))
+            qCDebug(lcImporter) << "[swr] removed stale cache file" << path;
+        else
+            qCWarning(lcImporter) << "[swr] failed to remove" << path;
+    }
+}
+
+// ---- route cache -------------------------------------------------------------------------
+
+RealLifeVideo WebRideImporter::checkCachedControlFile(const Ride& ride)
+{
+    StageTimer timer(m_clock);
+    const RealLifeVideo cached = loadRlvCache(m_cacheDir, QUrl(ride.controlFileUrl, QUrl::TolerantMode));
+    timer.lap(SlimLoad);
+    const bool matches = cached.isValid() && cached.sourceFile() == ride.controlFileUrl && cached.name() == ride.name
+                         && sameVideoList(videoInformations(ride), cached.videoInformations());
+    timer.lap(Check);
+    if (!matches) {
+        if (cached.isValid())
+            qCDebug(lcImporter) << "Cache file content mismatch for" << ride.name
+                                << "-- cache controlFilename=" << cached.sourceFile()
+                                << "expected=" << ride.controlFileUrl << "-- forcing re-download";
+        return {};
+    }
+    const QString path = m_controlFileDownloader->cacheFilePath(ride.controlFileUrl);
+    QFile file(path);
+    const bool opened = !path.isEmpty() && file.open(QIODevice::ReadOnly);
+    timer.lap(VlrtOpen);
+    if (!opened) {
+        qCDebug(lcImporter) << "Slim cache hit for" << ride.name << "but matching .vlrt is missing at" << path
+                            << "-- treating as cache miss";
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    timer.lap(VlrtRead);
+    const std::unique_ptr<VlrtFileParser> parser = makeControlFileParser();
+    timer.lap(Parser);
+    const std::optional<RehydratedTrack> track = parser->rehydrate(bytes, routeInformation(ride));
+    timer.lap(Parse);
+    if (!track) {
+        qCWarning(lcImporter) << "Slim cache hit for" << ride.name
+                              << "but .vlrt rehydration failed -- treating as cache miss";
+        return {};
+    }
+    RealLifeVideo route = cached.withTrack(track->positions, track->surfaceSections);
+    timer.lap(Build);
+    return route;
+}
+
+bool WebRideImporter::loadRideFromCache(const Ride& ride)
+{
+    if (ride.controlFileUrl.isEmpty())
+        return true;
+    RealLifeVideo route = checkCachedControlFile(ride);
+    if (!route.isValid())
+        return false;
+    StageTimer timer(m_clock);
+    route = route.withInformation(routeInformation(ride)).withVideoInformations(videoInformations(ride));
+    timer.lap(Build);
+    const bool playable = model::hasVideo(m_settings.customCourses(), route);
+    timer.lap(Settings);
+    if (!playable)
+        return false;
+    m_importedRlvs.push_back(route);
+    emit rlvDownloaded(route);
+    return true;
+}
+
+RealLifeVideo WebRideImporter::cachedRideFor(const Ride& ride)
+{
+    if (ride.controlFileUrl.isEmpty())
+        return {};
+    const RealLifeVideo cached = checkCachedControlFile(ride);
+    if (!cached.isValid())
+        return {};
+    RealLifeVideo route = cached.withInformation(routeInformation(ride)).withVideoInformations(videoInformations(ride));
+    return model::hasVideo(m_settings.customCourses(), route) ? route : RealLifeVideo();
+}
+
+// ---- download road -----------------------------------------------------------------------
+
+void WebRideImporter::downloadRidesFromWeb()
+{
+    qCDebug(lcImporter) << "Importing" << m_pendingRides.size() << "rides from Velorinox";
+    ensureControlFilesBaseUrl(this, [this](bool ok) {
+        if (ok) {
+            disconnect(m_bulkControlFilesDownloader, &BulkControlFilesDownloader::ready, this, nullptr);
+            connect(m_bulkControlFilesDownloader, &BulkControlFilesDownloader::ready, this,
+                    &WebRideImporter::startRideDownloads, Qt::SingleShotConnection);
+            m_bulkControlFilesDownloader->setDownloadRoot(m_controlFilesBaseUrl);
+            m_bulkControlFilesDownloader->kickOff();
+            return;
+        }
+        qCWarning(lcImporter) << "Unable to fetch control files base URL --" << m_pendingRides.size()
+                              << "rides cannot be downloaded";
+        onImportFinished(m_importedRlvs);
+    });
+}
+
+void WebRideImporter::ensureControlFilesBaseUrl(QObject* context, std::function<void(bool)> continuation)
+{
+    if (m_controlFilesBaseUrl.isValid()) {
+        QMetaObject::invokeMethod(context, [continuation] { continuation(true); }, Qt::QueuedConnection);
+        return;
+    }
+    const model::DownloadRegion region = m_settings.downloadRegion();
+    network::ControlFilesReply* reply = m_apiClient.retrieveControlFileUrls(region);
+    connect(reply, &network::NetworkReply::finished, context, [this, reply, region, continuation] {
+        reply->deleteLater();
+        const std::vector<QUrl> urls = reply->controlFileUrls();
+        const bool ok = !urls.empty() && m_settings.downloadRegion() == region;
+        if (ok) {
+            m_controlFilesBaseUrl = urls.front();
+            m_controlFileDownloader->setControlFilesDownloadRoot(m_controlFilesBaseUrl);
+        }
+        continuation(ok);
+    });
+}
+
+void WebRideImporter::startRideDownloads()
+{
+    const std::vector<Ride> rides = m_pendingRides;
+    for (const Ride& ride : rides)
+        downloadRide(ride);
+    const int total = int(m_pendingRides.size());
+    m_clock.singleShot(util::time::fromMilliseconds(importGuardMs), this,
+                       [this, sequenceNumber = m_importSequenceNumber, total] { onImportTimedOut(sequenceNumber, total); });
+}
+
+void WebRideImporter::downloadRide(const Ride& ride)
+{
+    if (model::hasVideo(m_settings.customCourses(), videoInformations(ride))) {
+        downloadControlFile(ride);
+        return;
+    }
+    qCDebug(lcImporter) << "No valid video for" << ride.name << "so not downloading";
+    rideDone(ride);
+}
+
+void WebRideImporter::downloadControlFile(const Ride& ride)
+{
+    auto* watcher = new QFutureWatcher<ControlFileDownloader::Result>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, ride] {
+        watcher->deleteLater();
+        const ControlFileDownloader::Result result = watcher->result();
+        if (!isCurrentImport(result.importSequenceNumber))
+            return;
+        Ride received = ride;
+        received.controlFileFromCache = result.fromCache;
+        onControlFileDownloaded(result.data, std::move(received));
+    });
+    watcher->setFuture(m_controlFileDownloader->download(ride.name, ride.controlFileUrl, m_importSequenceNumber));
+}
+
+void WebRideImporter::onControlFileDownloaded(const QByteArray& data, Ride ride)
+{
+    if (data.isEmpty()) {
+        rideFailed(ride);
+        return;
+    }
+    ride.controlFileData = data;
+    createRealLifeVideo(ride);
+}
+
+void WebRideImporter::createRealLifeVideo(const Ride& ride)
+{
+    std::vector<VideoInformation> videos = videoInformations(ride);
+    if (videos.empty()) {
+        rideFailed(ride);
+        return;
+    }
+    auto* watcher = new QFutureWatcher<RealLifeVideo>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, ride, sequenceNumber = m_importSequenceNumber] {
+                watcher->deleteLater();
+                onRealLifeVideoCreated(ride, watcher->result(), sequenceNumber);
+            });
+    // The descriptions are complete before any import runs, so reading them here is safe.
+    watcher->setFuture(QtConcurrent::run([this, ride, videos = std::move(videos)] {
+        const RideInformation information = routeInformation(ride);
+        return makeControlFileParser()->parseControlFile(information, ride.controlFileData, videos);
+    }));
+}
+
+void WebRideImporter::onRealLifeVideoCreated(const Ride& ride, const RealLifeVideo& route, int sequenceNumber)
+{
+    if (!isCurrentImport(sequenceNumber))
+        return;
+    if (route.isValid()) {
+        saveRlvCache(m_cacheDir, QUrl(ride.controlFileUrl, QUrl::TolerantMode), route);
+        rlvCreated(ride, route);
+        return;
+    }
+    if (ride.controlFileFromCache && !ride.controlFileRetried) {
+        qCWarning(lcImporter) << "Cached route file for" << ride.name
+                              << "could not be read -- deleting it and downloading again";
+        m_controlFileDownloader->removeCachedControlFile(ride.controlFileUrl);
+        Ride retry = ride;
+        retry.controlFileRetried = true;
+        retry.controlFileData.clear();
+        downloadControlFile(retry);
+        return;
+    }
+    rideFailed(ride);
+}
+
+void WebRideImporter::rlvCreated(const Ride& ride, const RealLifeVideo& route)
+{
+    if (model::hasVideo(m_settings.customCourses(), route)) {
+        m_importedRlvs.push_back(route);
+        emit rlvDownloaded(route);
+    }
+    rideDone(ride);
+}
+
+void WebRideImporter::rideFailed(const Ride& ride)
+{
+    qCWarning(lcImporter, "Unable to download ride %s", qUtf8Printable(ride.name));
+    rideDone(ride);
+}
+
+void WebRideImporter::rideDone(const Ride& ride)
+{
+    // Only this ride's own entry: two catalogue rides may share a name.
+    const auto found = std::find_if(m_pendingRides.begin(), m_pendingRides.end(), [&](const Ride& pending) {
+        return pending.rideId == ride.rideId && pending.name == ride.name && pending.controlFileUrl == ride.controlFileUrl;
+    });
+    if (found == m_pendingRides.end())
+        return;
+    m_pendingRides.erase(found);
+    if (m_pendingRides.empty())
+        onImportFinished(m_importedRlvs);
+}
+
+void WebRideImporter::onImportTimedOut(int sequenceNumber, int total)
+{
+    if (!isCurrentImport(sequenceNumber) || m_pendingRides.empty())
+        return;
+    qCWarning(lcImporter).noquote().nospace()
+        << "Ride import timed out after " << importGuardMs / 1000 << "s: " << m_pendingRides.size() << " of " << total
+        << " rides still awaiting control files -- proceeding with " << m_importedRlvs.size()
+        << " loaded (the rest retry on the next launch).";
+    ++m_importSequenceNumber;
+    m_pendingRides.clear();
+    m_importTimedOut = true;
+    emit controlFilesImportTimedOut(int(m_importedRlvs.size()), total);
+    onImportFinished(m_importedRlvs);
+}
+
+void WebRideImporter::trackRevalidationDownloads()
+{
+    auto* tracker = new QObject(this);
+    const int sequenceNumber = m_importSequenceNumber;
+    auto remaining = std::make_shared<int>(int(m_pendingRides.size()));
+    connect(this, &WebRideImporter::rlvDownloaded, tracker, [this, tracker, sequenceNumber, remaining] {
+        if (!isCurrentImport(sequenceNumber)) {
+            disconnect(tracker);
+            tracker->deleteLater();
+            return;
+        }
+        if (--*remaining <= 0) {
+            disconnect(tracker);
+            tracker->deleteLater();
+            emit webRidesRevalidated(m_importedRlvs);
+        }
+    });
+    m_clock.singleShot(util::time::fromMilliseconds(revalidationGuardMs), tracker, [this, tracker, sequenceNumber] {
+        if (!isCurrentImport(sequenceNumber))
+            return;
+        qCWarning(lcImporter) << "[swr] revalidation download path timed out -- emitting current set";
+        disconnect(tracker);
+        tracker->deleteLater();
+        emit webRidesRevalidated(m_importedRlvs);
+    });
+}
+
+} // namespace velorin::importer
+
+#include "moc_webrideimporter.cpp"
