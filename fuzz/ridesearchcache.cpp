@@ -1,0 +1,35 @@
+// The encrypted search cache is read back from the disk, where it may be cut short,
+// altered or written by another key. The bytes are read once as a whole file and once
+// sealed properly, so the reader behind the seal is reached too; what was sealed must
+// come back unchanged.
+#include "importer/vlrtfileparser.h"
+#include "importer/webrideimporter.h"
+
+#include <QJsonDocument>
+#include <QLoggingCategory>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using velorin::importer::VlrtFileParser;
+using velorin::importer::WebRideImporter;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("velorinox.*.warning=false"));
+        return true;
+    }();
+    (void)quiet;
+    static const VlrtFileParser parser(QByteArray(VlrtFileParser::keyLength, '\x5a'), {}, {});
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    WebRideImporter::parseRides(QJsonDocument::fromJson(WebRideImporter::openSearchCache(bytes, parser)));
+    if (!bytes.isEmpty()) {
+        const QByteArray plain = WebRideImporter::openSearchCache(parser.encrypt(bytes), parser);
+        if (plain != bytes)
+            std::abort();
+        WebRideImporter::parseRides(QJsonDocument::fromJson(plain));
+    }
+    return 0;
+}
