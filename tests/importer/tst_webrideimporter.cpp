@@ -110,6 +110,8 @@ private slots:
     void staleWorkOfAnotherRiderIsDropped();
     void routeBuilding();
     void importGuardAndRevalidationTimer();
+    void baseUrlUnavailable_data();
+    void baseUrlUnavailable();
 
 private:
     WebRideImporter& makeImporter();
@@ -141,6 +143,7 @@ private:
     QByteArray m_controlKey;
     QByteArray m_cacheKey;
     std::map<QString, QByteArray> m_store;   // control-file name -> body served
+    QString m_slowControlFile;                // answered late, after the others
 };
 
 void WebRideImporterTest::init()
@@ -154,6 +157,7 @@ void WebRideImporterTest::init()
     m_controlKey = randomKey();
     m_cacheKey = randomKey();
     m_store.clear();
+    m_slowControlFile.clear();
     for (int id = 1; id <= 9; ++id)
         m_store[QStringLiteral("ride%1.vlrt").arg(id)] = sealedControlFile();
     auto& api = m_account->api();
@@ -169,6 +173,7 @@ void WebRideImporterTest::init()
             return HttpReply::withStatus(404);
         HttpReply reply = HttpReply::file(found->second);
         reply.hang = found->second.isNull();
+        reply.delayMs = name == m_slowControlFile ? 300 : 0;
         return reply;
     });
 }
@@ -620,8 +625,9 @@ void WebRideImporterTest::staleWorkOfAnotherRiderIsDropped()
 void WebRideImporterTest::routeBuilding()
 {
     QVERIFY(m_account->signIn(rider));
-    // A damaged cached control file, two rides of the same name, and a ride the rider's video
-    // settings cannot play (4K only, 4K off).
+    // A damaged cached control file, two rides of the same name (the second one's control
+    // file comes last), and a ride the rider's video settings cannot play (4K only, 4K off).
+    m_slowControlFile = QStringLiteral("ride3.vlrt");
     QDir().mkpath(cacheDir() + QStringLiteral("/controlfiles"));
     {
         QFile damaged(vlrtOf(1));
@@ -705,6 +711,44 @@ void WebRideImporterTest::importGuardAndRevalidationTimer()
     QTest::qWait(100);
     QVERIFY(revalidated.isEmpty());
     QCOMPARE(imported.size(), 2);
+}
+
+void WebRideImporterTest::baseUrlUnavailable_data()
+{
+    QTest::addColumn<bool>("regionChanges");
+    QTest::newRow("no store address") << false;
+    QTest::newRow("region changed meanwhile") << true;
+}
+
+void WebRideImporterTest::baseUrlUnavailable()
+{
+    QFETCH(bool, regionChanges);
+    QVERIFY(m_account->signIn(rider));
+    auto& api = m_account->api();
+    const QString storeAnswer = QStringLiteral(R"({"ControlFiles":[{"LocationURL":"%1","SASKey":"sig=dummy"}]})")
+                                    .arg(api.url(QStringLiteral("/store/")).toString());
+    VelorinSettings& settings = m_account->settings();
+    settings.setDownloadRegion(velorin::model::DownloadRegion::Europe);
+    api.route("POST", QString::fromLatin1(controlFilesPath), [&](const HttpRequestRecord&) {
+        if (!regionChanges)
+            return HttpReply::json(QByteArray(R"({"ControlFiles":[]})"));
+        // The rider picks another region while the request is under way.
+        settings.setDownloadRegion(velorin::model::DownloadRegion::NorthAmerica);
+        return HttpReply::json(storeAnswer.toUtf8());
+    });
+    serveCatalogue(QJsonArray{rideJson(1)});
+    WebRideImporter& importer = makeImporter();
+    QVERIFY(importOnce(importer).empty());
+    QCOMPARE(m_logs->count(QtWarningMsg, QStringLiteral("velorinox.importer"),
+                           QStringLiteral("Unable to fetch control files base URL -- 1 rides cannot be downloaded")),
+             1);
+    QCOMPARE(api.requests("GET", QStringLiteral("/store/ride1.vlrt")).size(), 0);
+
+    // The next import asks again and, answered, downloads.
+    api.route("POST", QString::fromLatin1(controlFilesPath), HttpReply::json(storeAnswer.toUtf8()));
+    const std::vector<RealLifeVideo> routes = importOnce(importer);
+    QCOMPARE(routes.size(), size_t(1));
+    QCOMPARE(requestCount(controlFilesPath), 2);
 }
 
 QTEST_GUILESS_MAIN(WebRideImporterTest)
