@@ -430,18 +430,18 @@ void WebRideImporterTest::cacheFlagSlots()
 void WebRideImporterTest::coldImportThenWarmRevalidation()
 {
     QVERIFY(m_account->signIn(rider));
-    serveCatalogue(QJsonArray{rideJson(1), rideJson(2), rideJson(4)});
+    serveCatalogue(QJsonArray{rideJson(1), rideJson(2), rideJson(4), rideJson(5)});
     {
         WebRideImporter& importer = makeImporter();
         QSignalSpy revalidationStarted(&importer, &WebRideImporter::liveRevalidationStarted);
         QSignalSpy revalidated(&importer, &WebRideImporter::webRidesRevalidated);
         const std::vector<RealLifeVideo> cold = importOnce(importer);
-        QCOMPARE(idsOf(cold).size(), size_t(3));
+        QCOMPARE(idsOf(cold).size(), size_t(4));
         QVERIFY(cold.front().isValid());
         QVERIFY(cold.front().isWebRide());
         QVERIFY(revalidationStarted.isEmpty());
         QVERIFY(revalidated.isEmpty());
-        for (int id : {1, 2, 4}) {
+        for (int id : {1, 2, 4, 5}) {
             QVERIFY(QFile::exists(rlvdatOf(id)));
             QVERIFY(QFile::exists(vlrtOf(id)));
         }
@@ -449,9 +449,10 @@ void WebRideImporterTest::coldImportThenWarmRevalidation()
     }
 
     // The next run: ride 1 became a favourite, ride 2 left, ride 3 is new, ride 4's route
-    // cache was deleted by hand. The live answer waits until Phase 1 has shown the old list.
+    // cache was deleted by hand before the start and ride 5's after Phase 1 showed it. The
+    // live answer waits until then.
     QVERIFY(QFile::remove(rlvdatOf(4)));
-    serveCatalogue(QJsonArray{rideJson(1, 1), rideJson(3), rideJson(4)}, true);
+    serveCatalogue(QJsonArray{rideJson(1, 1), rideJson(3), rideJson(4), rideJson(5)}, true);
     WebRideImporter& importer = makeImporter();
     QSignalSpy revalidationStarted(&importer, &WebRideImporter::liveRevalidationStarted);
     QSignalSpy updated(&importer, &WebRideImporter::rlvUpdated);
@@ -459,30 +460,35 @@ void WebRideImporterTest::coldImportThenWarmRevalidation()
     QSignalSpy downloaded(&importer, &WebRideImporter::rlvDownloaded);
     QSignalSpy revalidated(&importer, &WebRideImporter::webRidesRevalidated);
     const std::vector<RealLifeVideo> warm = importOnce(importer);
-    QCOMPARE(idsOf(warm), (std::vector<int>{1, 2}));   // 4 is a miss left to the live answer
+    QCOMPARE(idsOf(warm), (std::vector<int>{1, 2, 5}));   // 4 is a miss left to the live answer
     QCOMPARE(revalidationStarted.size(), 1);
     QVERIFY(!warm.front().isFavorite());
+    QVERIFY(QFile::remove(rlvdatOf(5)));
 
     m_account->api().releaseHeldReplies();
     QVERIFY(revalidated.wait(10000));
     QCOMPARE(updated.size(), 1);
     QVERIFY(updated.first().first().value<RealLifeVideo>().isFavorite());
-    QCOMPARE(removed.size(), 1);
-    QCOMPARE(removed.first().first().toInt(), 2);
+    QCOMPARE(removed.size(), 2);
+    QCOMPARE(removed.at(0).first().toInt(), 2);
+    QCOMPARE(removed.at(1).first().toInt(), 5);   // to be built again
+    QVERIFY(QFile::exists(vlrtOf(5)));
     QVERIFY(!QFile::exists(rlvdatOf(2)));
     QVERIFY(!QFile::exists(vlrtOf(2)));
     const std::vector<RealLifeVideo> list = revalidated.first().first().value<std::vector<RealLifeVideo>>();
     std::vector<int> ids = idsOf(list);
     std::sort(ids.begin(), ids.end());
-    QCOMPARE(ids, (std::vector<int>{1, 3, 4}));
+    QCOMPARE(ids, (std::vector<int>{1, 3, 4, 5}));
     QVERIFY(list.front().isFavorite());
-    QVERIFY(QFile::exists(rlvdatOf(4)));   // built again from its cached control file
+    for (int id : {4, 5})
+        QVERIFY(QFile::exists(rlvdatOf(id)));   // built again from the cached control file
     // Ride 3 needed its control file from the store; ride 4 still had its own.
     const auto storeRequests = [&](int id) {
         return m_account->api().requests("GET", QStringLiteral("/store/ride%1.vlrt").arg(id)).size();
     };
     QCOMPARE(storeRequests(3), 1);
     QCOMPARE(storeRequests(4), 1);   // from the cold run only
+    QCOMPARE(storeRequests(5), 1);
 }
 
 void WebRideImporterTest::liveAnswerDuringPhase1IsQueued()
