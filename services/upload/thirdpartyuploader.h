@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/clock.h"
+#include "model/activityfile.h"
+#include "model/activitysummary.h"
+#include "services/storage/uploadstate.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace velorin::ride {
+class ActivityDatabase;
+}
+
+namespace velorin::network {
+
+class UploadClient;
+
+// Uploads the FIT file of one activity to one outside service through that service's
+// upload client, and keeps the activity's upload row for the service. Each try is
+// guarded by a watchdog; three failed tries make a failed run, and the third failed run
+// (or an activity that yields no FIT data) gives the upload up for good. Every upload
+// ends with the row OK, FAIL or left INITIAL for the retry at the next sign-in.
+class ThirdPartyUploader : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int watchdogMs = 60000;
+    static constexpr int triesPerRun = 3;
+    static constexpr int failedRunsBeforeGivingUp = 3;
+
+    ThirdPartyUploader(UploadClient* client, ride::ActivityDatabase* database, QObject* parent = nullptr,
+                       const util::time::Clock& clock = util::time::currentClock());
+
+    const QString& name() const { return m_name; }
+
+    // The FIT encoding the uploads use; empty when the activity cannot be written.
+    static QByteArray activityToFitBytes(const ActivityFile& activityFile);
+
+signals:
+    void activityUploadFinished(const ActivitySummary& summary, bool uploadPerformed);
+    void activityUploadFailed(const ActivitySummary& summary);
+    void activityUploadGivenUp(const ActivitySummary& summary, const QString& targetName, bool hasFile);
+    void uploadProgress(int percentage);
+
+public slots:
+    // With the stored FIT file's bytes those exact bytes go out and nothing is encoded,
+    // so a retry sends the file the rider has on disk.
+    void upload(ActivitySummary activitySummary, QString rlvDescription, ActivityFile activityFile,
+                QByteArray storedFitBytes = {});
+    // A ride-queue segment whose upload waits for the merged activity: its row stays pending.
+    void deferToMergedQueue(const ActivitySummary& summary);
+    // A ride-queue segment delivered inside another activity's merged upload.
+    void markMerged(const ActivitySummary& summary);
+
+private:
+    void createFitAndUpload(const ActivitySummary& summary, const QString& rlvDescription,
+                            const ActivityFile& activityFile);
+    void attemptUpload(const ActivitySummary& summary, const QString& rlvDescription, const QByteArray& fitBytes,
+                       int attempt);
+    void onUploadSucceeded(const ActivitySummary& summary);
+    void onUploadFailed(const ActivitySummary& summary);
+    void recordFailedAttempt(const ActivitySummary& summary, bool noFitData);
+    // The service asked to be left alone for longer than a try may take: the run ends
+    // without counting against the activity.
+    void onUploadPostponed(const ActivitySummary& summary, int seconds);
+    // An activity that was never stored (id 0) has no row to keep.
+    void writeStatus(const ActivitySummary& summary, UploadStatus status);
+
+    UploadClient* m_client;
+    ride::ActivityDatabase* m_database;
+    const util::time::Clock& m_clock;
+    QString m_name;
+};
+
+} // namespace velorin::network

@@ -1,0 +1,310 @@
+#include "services/upload/thirdpartyuploader.h"
+#include "tests/services/upload/uploaderrig.h"
+
+#include <QSignalSpy>
+#include <QThreadPool>
+
+#include <functional>
+
+using velorin::network::ThirdPartyUploader;
+using velorin::test::recordedRide;
+using velorin::test::ScriptedAnswer;
+using velorin::test::ScriptedUploadClient;
+using velorin::test::UploaderRig;
+
+using Answers = std::vector<ScriptedAnswer>;
+Q_DECLARE_METATYPE(Answers)
+
+namespace {
+
+const QDateTime rideStart(QDate(2026, 5, 2), QTime(7, 30), Qt::UTC);
+
+// The signals of one uploader, and the test's way of running it on the manual clock.
+struct Watch {
+    explicit Watch(ThirdPartyUploader& uploader)
+        : finished(&uploader, &ThirdPartyUploader::activityUploadFinished),
+          failed(&uploader, &ThirdPartyUploader::activityUploadFailed),
+          givenUp(&uploader, &ThirdPartyUploader::activityUploadGivenUp),
+          progress(&uploader, &ThirdPartyUploader::uploadProgress)
+    {
+    }
+
+    bool ended() const { return !finished.isEmpty() || !failed.isEmpty(); }
+    QList<int> progressValues() const
+    {
+        QList<int> values;
+        for (const QList<QVariant>& signal : progress)
+            values.append(signal.at(0).toInt());
+        return values;
+    }
+
+    QSignalSpy finished;
+    QSignalSpy failed;
+    QSignalSpy givenUp;
+    QSignalSpy progress;
+};
+
+// Lets the FIT encoding and the replies finish, and moves the clock a second at a time
+// until the upload has ended or the seconds are used up.
+bool runUntilEnded(UploaderRig& rig, const Watch& watch, int maxSeconds)
+{
+    for (int second = 0; second <= maxSeconds; ++second) {
+        for (int turn = 0; turn < 20 && !watch.ended(); ++turn) {
+            QThreadPool::globalInstance()->waitForDone(5000);
+            QCoreApplication::processEvents();
+        }
+        if (watch.ended())
+            return true;
+        rig.clock.advanceMs(1000);
+    }
+    return false;
+}
+
+} // namespace
+
+class ThirdPartyUploaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void clientWithoutTokenCountsAsDone();
+    void triesAndRuns_data();
+    void triesAndRuns();
+    void watchdogEndsTheRunAndIgnoresTheLateAnswer();
+    void activityWithoutFitDataIsGivenUpAtOnce();
+    void storedFileGoesOutUnchanged();
+    void deferredAndMergedRowsOnlyForAConfiguredClient();
+    void unsavedActivityGetsNoRows();
+
+private:
+    std::unique_ptr<UploaderRig> m_rig;
+};
+
+void ThirdPartyUploaderTest::init()
+{
+    m_rig = std::make_unique<UploaderRig>();
+}
+
+void ThirdPartyUploaderTest::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    m_rig.reset();
+}
+
+void ThirdPartyUploaderTest::clientWithoutTokenCountsAsDone()
+{
+    ScriptedUploadClient client(UploadTarget::STRAVA, m_rig->clock);
+    client.configured = false;
+    ThirdPartyUploader uploader(&client, m_rig->database.get(), nullptr, m_rig->clock);
+    Watch watch(uploader);
+    const ActivitySummary fresh = m_rig->storeActivity(recordedRide(rideStart));
+    const ActivitySummary earlier = m_rig->storeActivity(recordedRide(rideStart.addDays(-1)));
+    m_rig->database->saveActivityUploadStatus(earlier.id(), UploadTarget::STRAVA, UploadStatus::INITIAL);
+
+    uploader.upload(fresh, {}, recordedRide(rideStart));
+    QCOMPARE(watch.finished.size(), 1);
+    QCOMPARE(watch.finished.at(0).at(1).toBool(), false);
+    uploader.upload(earlier, {}, recordedRide(rideStart));
+
+    QCOMPARE(watch.finished.size(), 2);
+    QCOMPARE(m_rig->row(fresh.id(), UploadTarget::STRAVA).first, QString());
+    QCOMPARE(m_rig->row(earlier.id(), UploadTarget::STRAVA).first, QStringLiteral("OK"));
+    QVERIFY(watch.progress.isEmpty());
+    QVERIFY(client.sentBytes.isEmpty());
+}
+
+void ThirdPartyUploaderTest::triesAndRuns_data()
+{
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<int>("earlierFailedRuns");
+    QTest::addColumn<int>("expectedTries");
+    QTest::addColumn<QString>("expectedStatus");
+    QTest::addColumn<int>("expectedAttempts");
+    QTest::addColumn<bool>("expectedSuccess");
+    QTest::addColumn<bool>("expectedGivenUp");
+    QTest::addColumn<int>("lastTryAfterSeconds");
+
+    QTest::newRow("accepted") << Answers{ScriptedAnswer::ok()} << 0 << 1 << "OK" << 0 << true << false << 0;
+    QTest::newRow("fail then succeed") << Answers{ScriptedAnswer::failure(), ScriptedAnswer::ok()} << 1 << 2 << "OK"
+                                       << 1 << true << false << 0;
+    QTest::newRow("three failed tries") << Answers{ScriptedAnswer::failure(), ScriptedAnswer::failure(503),
+                                                   ScriptedAnswer::failure(401)}
+                                        << 0 << 3 << "INITIAL" << 1 << false << false << 0;
+    QTest::newRow("third failed run") << Answers{ScriptedAnswer::failure(), ScriptedAnswer::failure(),
+                                                 ScriptedAnswer::failure()}
+                                      << 2 << 3 << "FAIL" << 3 << false << true << 0;
+    QTest::newRow("short wait asked, then accepted") << Answers{ScriptedAnswer::busy(30), ScriptedAnswer::ok()} << 0
+                                                     << 2 << "OK" << 0 << true << false << 30;
+    QTest::newRow("wait longer than a try") << Answers{ScriptedAnswer::busy(900)} << 2 << 1 << "INITIAL" << 2
+                                            << false << false << 0;
+    QTest::newRow("wait asked on the last try") << Answers{ScriptedAnswer::failure(), ScriptedAnswer::failure(),
+                                                           ScriptedAnswer::busy(900)}
+                                                << 0 << 3 << "INITIAL" << 0 << false << false << 0;
+}
+
+void ThirdPartyUploaderTest::triesAndRuns()
+{
+    QFETCH(Answers, answers);
+    QFETCH(int, earlierFailedRuns);
+    QFETCH(int, expectedTries);
+    QFETCH(QString, expectedStatus);
+    QFETCH(int, expectedAttempts);
+    QFETCH(bool, expectedSuccess);
+    QFETCH(bool, expectedGivenUp);
+    QFETCH(int, lastTryAfterSeconds);
+
+    ScriptedUploadClient client(UploadTarget::STRAVA, m_rig->clock);
+    client.answers.assign(answers.begin(), answers.end());
+    ThirdPartyUploader uploader(&client, m_rig->database.get(), nullptr, m_rig->clock);
+    Watch watch(uploader);
+    const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
+    m_rig->database->saveActivityUploadStatus(summary.id(), UploadTarget::STRAVA, UploadStatus::FAIL);
+    for (int run = 0; run < earlierFailedRuns; ++run)
+        m_rig->database->incrementUploadAttempts(summary.id(), UploadTarget::STRAVA);
+
+    uploader.upload(summary, QStringLiteral("Up the col"), recordedRide(rideStart));
+    QVERIFY(runUntilEnded(*m_rig, watch, 45));
+    // Nothing more comes once the upload has ended.
+    m_rig->clock.advanceMs(ThirdPartyUploader::watchdogMs * 2);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(client.sentBytes.size(), expectedTries);
+    for (const QByteArray& bytes : std::as_const(client.sentBytes)) {
+        QCOMPARE(bytes.mid(8, 4), QByteArray(".FIT"));
+        QCOMPARE(bytes, client.sentBytes.first());
+    }
+    QCOMPARE(client.sentAtMs.last() - client.sentAtMs.first(), qint64(lastTryAfterSeconds) * 1000);
+    QCOMPARE(client.sentDescriptions.first(), QStringLiteral("Up the col"));
+    QCOMPARE(m_rig->row(summary.id(), UploadTarget::STRAVA), qMakePair(expectedStatus, expectedAttempts));
+    QCOMPARE(watch.finished.size(), expectedSuccess ? 1 : 0);
+    QCOMPARE(watch.failed.size(), expectedSuccess ? 0 : 1);
+    if (expectedSuccess)
+        QCOMPARE(watch.finished.at(0).at(1).toBool(), true);
+    QCOMPARE(watch.givenUp.size(), expectedGivenUp ? 1 : 0);
+    if (expectedGivenUp) {
+        QCOMPARE(watch.givenUp.at(0).at(1).toString(), QStringLiteral("Strava"));
+        QCOMPARE(watch.givenUp.at(0).at(2).toBool(), true);
+    }
+    // Every try reports half its bytes sent; the end reports 100.
+    QCOMPARE(watch.progressValues().last(), 100);
+    QCOMPARE(watch.progressValues().count(50), expectedTries);
+}
+
+void ThirdPartyUploaderTest::watchdogEndsTheRunAndIgnoresTheLateAnswer()
+{
+    ScriptedUploadClient client(UploadTarget::TRAINING_PEAKS, m_rig->clock);
+    client.answers = {ScriptedAnswer::noAnswer()};
+    ThirdPartyUploader uploader(&client, m_rig->database.get(), nullptr, m_rig->clock);
+    Watch watch(uploader);
+    const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
+
+    uploader.upload(summary, {}, {}, QByteArray("stored fit"));
+    QCOMPARE(client.replies.size(), 1);
+    client.replies.first()->setUploadProgress(0, 0);
+    QCOMPARE(watch.progressValues(), QList<int>{0});
+    m_rig->clock.advanceMs(ThirdPartyUploader::watchdogMs - 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!watch.ended());
+
+    m_rig->clock.advanceMs(1);
+    QCOMPARE(watch.failed.size(), 1);
+    QCOMPARE(m_rig->logCount(QStringLiteral("upload watchdog timed out")), 1);
+    QCOMPARE(m_rig->row(summary.id(), UploadTarget::TRAINING_PEAKS), qMakePair(QStringLiteral("INITIAL"), 1));
+
+    // The answer that comes after the watchdog finds nobody listening.
+    if (client.replies.first())
+        client.replies.first()->setStatusCode(201);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(client.replies.first().isNull());
+    QCOMPARE(watch.finished.size(), 0);
+    QCOMPARE(client.sentBytes.size(), 1);
+    QCOMPARE(m_rig->row(summary.id(), UploadTarget::TRAINING_PEAKS), qMakePair(QStringLiteral("INITIAL"), 1));
+    QCOMPARE(watch.progressValues().last(), 100);
+}
+
+void ThirdPartyUploaderTest::activityWithoutFitDataIsGivenUpAtOnce()
+{
+    ScriptedUploadClient client(UploadTarget::INTERVALS_ICU, m_rig->clock);
+    ThirdPartyUploader uploader(&client, m_rig->database.get(), nullptr, m_rig->clock);
+    Watch watch(uploader);
+    const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
+    m_rig->database->saveActivityUploadStatus(summary.id(), UploadTarget::INTERVALS_ICU, UploadStatus::INITIAL);
+    m_rig->database->incrementUploadAttempts(summary.id(), UploadTarget::INTERVALS_ICU);
+
+    uploader.upload(summary, {}, ActivityFile(QStringLiteral("empty"), {}, rideStart, true));
+    QVERIFY(runUntilEnded(*m_rig, watch, 0));
+
+    QVERIFY(client.sentBytes.isEmpty());
+    QCOMPARE(m_rig->row(summary.id(), UploadTarget::INTERVALS_ICU), qMakePair(QStringLiteral("FAIL"), 1));
+    QCOMPARE(watch.progressValues(), QList<int>{100});
+    QCOMPARE(watch.failed.size(), 1);
+    QCOMPARE(watch.givenUp.size(), 1);
+    QCOMPARE(watch.givenUp.at(0).at(1).toString(), QStringLiteral("Intervals.icu"));
+    QCOMPARE(watch.givenUp.at(0).at(2).toBool(), false);
+}
+
+void ThirdPartyUploaderTest::storedFileGoesOutUnchanged()
+{
+    ScriptedUploadClient client(UploadTarget::STRAVA, m_rig->clock);
+    client.answers = {ScriptedAnswer::failure(), ScriptedAnswer::ok()};
+    ThirdPartyUploader uploader(&client, m_rig->database.get(), nullptr, m_rig->clock);
+    Watch watch(uploader);
+    const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
+    const QByteArray stored = ThirdPartyUploader::activityToFitBytes(recordedRide(rideStart.addSecs(-5), 7)) + "tail";
+
+    uploader.upload(summary, {}, recordedRide(rideStart), stored);
+    QVERIFY(runUntilEnded(*m_rig, watch, 0));
+
+    QCOMPARE(client.sentBytes, (QList<QByteArray>{stored, stored}));
+    QCOMPARE(watch.finished.size(), 1);
+}
+
+void ThirdPartyUploaderTest::deferredAndMergedRowsOnlyForAConfiguredClient()
+{
+    ScriptedUploadClient configured(UploadTarget::STRAVA, m_rig->clock);
+    ScriptedUploadClient unconfigured(UploadTarget::TRAINING_PEAKS, m_rig->clock);
+    unconfigured.configured = false;
+    ThirdPartyUploader strava(&configured, m_rig->database.get(), nullptr, m_rig->clock);
+    ThirdPartyUploader trainingPeaks(&unconfigured, m_rig->database.get(), nullptr, m_rig->clock);
+    Watch watch(strava);
+    const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
+
+    strava.deferToMergedQueue(summary);
+    trainingPeaks.deferToMergedQueue(summary);
+    QCOMPARE(m_rig->row(summary.id(), UploadTarget::STRAVA), qMakePair(QStringLiteral("INITIAL"), 0));
+    strava.markMerged(summary);
+    trainingPeaks.markMerged(summary);
+
+    QCOMPARE(m_rig->row(summary.id(), UploadTarget::STRAVA), qMakePair(QStringLiteral("MERGED"), 0));
+    QCOMPARE(m_rig->row(summary.id(), UploadTarget::TRAINING_PEAKS).first, QString());
+    QCOMPARE(m_rig->logCount(QStringLiteral("TrainingPeaks")), 0);
+    QVERIFY(!watch.ended());
+    QVERIFY(configured.sentBytes.isEmpty());
+}
+
+void ThirdPartyUploaderTest::unsavedActivityGetsNoRows()
+{
+    ScriptedUploadClient client(UploadTarget::STRAVA, m_rig->clock);
+    client.answers = {ScriptedAnswer::failure(), ScriptedAnswer::failure(), ScriptedAnswer::failure()};
+    ThirdPartyUploader uploader(&client, m_rig->database.get(), nullptr, m_rig->clock);
+    Watch watch(uploader);
+    const ActivitySummary unsaved;
+
+    uploader.deferToMergedQueue(unsaved);
+    uploader.upload(unsaved, {}, recordedRide(rideStart));
+    QVERIFY(runUntilEnded(*m_rig, watch, 0));
+
+    QCOMPARE(client.sentBytes.size(), 3);
+    QCOMPARE(watch.failed.size(), 1);
+    QCOMPARE(watch.givenUp.size(), 0);
+    QCOMPARE(m_rig->logCount(QStringLiteral("attempt count unavailable")), 1);
+    QSqlQuery rows(m_rig->manager->database());
+    QVERIFY(rows.exec(QStringLiteral("SELECT COUNT(*) FROM activity_upload")) && rows.next());
+    QCOMPARE(rows.value(0).toInt(), 0);
+}
+
+QTEST_GUILESS_MAIN(ThirdPartyUploaderTest)
+#include "tst_thirdpartyuploader.moc"
