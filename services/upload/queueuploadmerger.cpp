@@ -1,0 +1,218 @@
+#include "services/upload/queueuploadmerger.h"
+
+#include "core/logging.h"
+#include "services/upload/mergecontiguousactivities.h"
+#include "services/upload/thirdpartyuploader.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace velorin::util {
+
+namespace {
+
+std::optional<QGeoCoordinate> lastPosition(const std::vector<model::ActivitySample>& samples)
+{
+    for (auto sample = samples.rbegin(); sample != samples.rend(); ++sample) {
+        if (sample->geoPosition().isValid())
+            return sample->geoPosition().coordinate();
+    }
+    return std::nullopt;
+}
+
+std::optional<QGeoCoordinate> firstPosition(const std::vector<model::ActivitySample>& samples)
+{
+    for (const model::ActivitySample& sample : samples) {
+        if (sample.geoPosition().isValid())
+            return sample.geoPosition().coordinate();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QueueUploadMerger::QueueUploadMerger(network::ThirdPartyUploader* strava, network::ThirdPartyUploader* trainingPeaks,
+                                     network::ThirdPartyUploader* intervalsIcu, QObject* parent)
+    : QObject(parent), m_strava(strava), m_trainingPeaks(trainingPeaks), m_intervalsIcu(intervalsIcu)
+{
+    const std::pair<network::ThirdPartyUploader*, UploadTarget> uploaders[] = {
+        {strava, UploadTarget::STRAVA},
+        {trainingPeaks, UploadTarget::TRAINING_PEAKS},
+        {intervalsIcu, UploadTarget::INTERVALS_ICU}};
+    for (const auto& [uploader, target] : uploaders) {
+        connect(uploader, &network::ThirdPartyUploader::activityUploadFinished, this,
+                [this, uploader = uploader, target = int(target)](const ActivitySummary& summary, bool) {
+                    onMergedAccepted(uploader, target, summary);
+                });
+    }
+}
+
+void QueueUploadMerger::arm(const std::vector<std::vector<int>>& runs)
+{
+    m_runs = runs;
+    m_collected.clear();
+    m_inFlight.clear();
+    m_queueFinished = false;
+    QStringList written;
+    for (const std::vector<int>& run : runs) {
+        QStringList indices;
+        for (const int index : run)
+            indices.append(QString::number(index));
+        written.append(QStringLiteral("[%1]").arg(indices.join(QLatin1Char(','))));
+    }
+    qCInfo(lcUtil).noquote() << "Queue merge: armed with runs" << written.join(QLatin1Char(' '));
+}
+
+int QueueUploadMerger::lastIndexOfRun(int queueIndex) const
+{
+    for (const std::vector<int>& run : m_runs) {
+        if (run.size() < 2)
+            continue;
+        if (std::find(run.begin(), run.end(), queueIndex) != run.end())
+            return run.back();
+    }
+    return -1;
+}
+
+bool QueueUploadMerger::isMergeCandidate(int queueIndex) const
+{
+    return lastIndexOfRun(queueIndex) >= 0;
+}
+
+void QueueUploadMerger::markInFlight(int queueIndex)
+{
+    m_inFlight.insert(queueIndex);
+}
+
+void QueueUploadMerger::onSegmentSaved(int queueIndex, const ActivitySummary& summary, const QString& rlvDescription,
+                                       const ActivityFile& activityFile)
+{
+    m_collected.push_back({queueIndex, summary, rlvDescription, activityFile});
+    m_inFlight.erase(queueIndex);
+    qCInfo(lcUtil).nospace() << "Queue merge: collected segment " << queueIndex << " (" << m_collected.size()
+                             << " so far, " << m_inFlight.size() << " still in flight)";
+    if (queueIndex == lastIndexOfRun(queueIndex) || (m_queueFinished && m_inFlight.empty()))
+        flushCollected();
+}
+
+void QueueUploadMerger::onQueueFinished()
+{
+    m_queueFinished = true;
+    if (!m_collected.empty() && m_inFlight.empty())
+        flushCollected();
+}
+
+int QueueUploadMerger::pendingCount(UploadTarget target) const
+{
+    const auto list = m_pendingByTarget.find(int(target));
+    return list == m_pendingByTarget.end() ? 0 : int(list->second.size());
+}
+
+void QueueUploadMerger::flushCollected()
+{
+    if (m_collected.empty())
+        return;
+    std::vector<CollectedSegment> collected = std::move(m_collected);
+    m_collected.clear();
+    std::stable_sort(collected.begin(), collected.end(),
+                     [](const CollectedSegment& a, const CollectedSegment& b) { return a.queueIndex < b.queueIndex; });
+
+    std::vector<std::vector<CollectedSegment>> groups{{collected.front()}};
+    for (std::size_t index = 1; index < collected.size(); ++index) {
+        if (areJoined(groups.back().back(), collected[index]))
+            groups.back().push_back(collected[index]);
+        else
+            groups.push_back({collected[index]});
+    }
+    for (const std::vector<CollectedSegment>& group : groups)
+        uploadMerged(group);
+}
+
+bool QueueUploadMerger::areJoined(const CollectedSegment& earlier, const CollectedSegment& later) const
+{
+    // A segment that was never stored has no id to key a merged upload on: it goes alone.
+    if (earlier.summary.id() <= 0 || later.summary.id() <= 0)
+        return false;
+    const std::vector<model::ActivitySample> earlierSamples = earlier.activityFile.allSamples();
+    const std::vector<model::ActivitySample> laterSamples = later.activityFile.allSamples();
+    if (earlierSamples.empty() || laterSamples.empty())
+        return false;
+    const std::optional<QGeoCoordinate> end = lastPosition(earlierSamples);
+    const std::optional<QGeoCoordinate> start = firstPosition(laterSamples);
+    if (!end || !start)
+        return false;
+    const double metres = end->distanceTo(*start);
+    // A distance that is not a number never joins.
+    const bool joined = metres <= joinDistanceMetres;
+    const char* verdict = joined ? "joined" : "NOT joined, splitting here";
+    if (std::isfinite(metres)) {
+        qCInfo(lcUtil).nospace() << "Queue merge: segments " << earlier.queueIndex << " and " << later.queueIndex
+                                 << " are " << qint64(std::llround(metres)) << " m apart as ridden -- " << verdict;
+    } else {
+        qCInfo(lcUtil).nospace() << "Queue merge: segments " << earlier.queueIndex << " and " << later.queueIndex
+                                 << " are an unknown distance apart as ridden -- " << verdict;
+    }
+    return joined;
+}
+
+void QueueUploadMerger::uploadMerged(const std::vector<CollectedSegment>& group)
+{
+    if (group.empty())
+        return;
+    network::ThirdPartyUploader* const uploaders[] = {m_strava, m_trainingPeaks, m_intervalsIcu};
+    const CollectedSegment& carrier = group.front();
+    if (group.size() == 1) {
+        qCInfo(lcUtil).nospace() << "Queue merge: segment " << carrier.queueIndex
+                                 << " has nothing to merge with; uploading it alone";
+        for (network::ThirdPartyUploader* uploader : uploaders)
+            uploader->upload(carrier.summary, carrier.rlvDescription, carrier.activityFile);
+        return;
+    }
+
+    std::vector<ActivityFile> files;
+    files.reserve(group.size());
+    std::vector<ActivitySummary> carried;
+    for (const CollectedSegment& segment : group) {
+        files.push_back(segment.activityFile);
+        if (&segment != &carrier)
+            carried.push_back(segment.summary);
+    }
+    const ActivityFile merged = mergeContiguousActivities(files);
+    qCInfo(lcUtil).nospace() << "Queue merge: uploading " << group.size() << " segments as ONE activity named "
+                             << carrier.summary.rideName() << " (carrier activity " << carrier.summary.id() << ")";
+    // Every pending entry exists before the first upload call: an uploader may report the
+    // acceptance from inside that call.
+    for (const UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU})
+        m_pendingByTarget[int(target)].push_back({carrier.summary.id(), carried});
+    for (network::ThirdPartyUploader* uploader : uploaders)
+        uploader->upload(carrier.summary, carrier.rlvDescription, merged);
+}
+
+void QueueUploadMerger::onMergedAccepted(network::ThirdPartyUploader* uploader, int target,
+                                         const ActivitySummary& summary)
+{
+    const auto list = m_pendingByTarget.find(target);
+    if (list == m_pendingByTarget.end())
+        return;
+    std::vector<PendingMergedUpload>& entries = list->second;
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&summary](const PendingMergedUpload& pending) {
+        return pending.carrierActivityId == summary.id();
+    });
+    if (entry == entries.end())
+        return;
+    const std::vector<ActivitySummary> carried = std::move(entry->carried);
+    entries.erase(entry);
+    if (entries.empty())
+        m_pendingByTarget.erase(list);
+    for (const ActivitySummary& segment : carried)
+        uploader->markMerged(segment);
+    qCInfo(lcUtil).nospace() << "Queue merge: " << uploadTargetToString(UploadTarget(target))
+                             << " accepted the merged activity; " << carried.size() << " segment(s) marked MERGED";
+}
+
+} // namespace velorin::util
+
+#include "moc_queueuploadmerger.cpp"

@@ -1,0 +1,303 @@
+#include "services/upload/mergecontiguousactivities.h"
+#include "services/upload/queueuploadmerger.h"
+#include "services/upload/thirdpartyuploader.h"
+#include "tests/services/upload/uploaderrig.h"
+
+#include <QSignalSpy>
+#include <QThreadPool>
+
+#include <algorithm>
+
+using velorin::model::ActivitySample;
+using velorin::network::ThirdPartyUploader;
+using velorin::test::ScriptedUploadClient;
+using velorin::test::UploaderRig;
+using velorin::util::QueueUploadMerger;
+
+using Gaps = std::vector<double>;
+using Groups = std::vector<std::vector<int>>;
+Q_DECLARE_METATYPE(Gaps)
+Q_DECLARE_METATYPE(Groups)
+
+namespace {
+
+const QDateTime queueStart(QDate(2026, 5, 2), QTime(7, 30), Qt::UTC);
+const QGeoCoordinate home(46.5, 6.6);
+// Marks a segment recorded without any position.
+constexpr double noPosition = -1.0;
+
+// One queue segment of a kilometre ridden east, starting where it is placed.
+ActivityFile segmentFile(int index, const QGeoCoordinate& from, bool withPosition = true)
+{
+    ActivityFile file(QStringLiteral("segment %1").arg(index), {}, queueStart.addSecs(index * 600), true);
+    for (int i = 0; i <= 4; ++i) {
+        ActivitySample sample = ActivitySample::atTime(i * 60000).setDistanceTravelled(i * 250.0).setPower(200);
+        if (withPosition)
+            sample.setGeoPosition(GeoPosition(i * 250.0, 90.0, from.atDistanceAndAzimuth(i * 250.0, 90.0)));
+        file.addSample(sample);
+    }
+    return file;
+}
+
+struct Queue {
+    std::vector<ActivityFile> files;
+    std::vector<ActivitySummary> summaries;
+};
+
+// The three outside services and their uploaders; intervals.icu is not connected, so it
+// accepts from inside the upload call.
+class MergerRig : public UploaderRig {
+public:
+    MergerRig()
+        : stravaClient(UploadTarget::STRAVA, clock), trainingPeaksClient(UploadTarget::TRAINING_PEAKS, clock),
+          intervalsClient(UploadTarget::INTERVALS_ICU, clock),
+          strava(&stravaClient, database.get(), nullptr, clock),
+          trainingPeaks(&trainingPeaksClient, database.get(), nullptr, clock),
+          intervals(&intervalsClient, database.get(), nullptr, clock),
+          merger(&strava, &trainingPeaks, &intervals)
+    {
+        intervalsClient.configured = false;
+    }
+
+    // Segments one after another; gaps[i] is the distance between the end of segment i
+    // and the start of segment i + 1 (noPosition: segment i + 1 has no position at all).
+    Queue storeQueue(const Gaps& gaps)
+    {
+        Queue queue;
+        QGeoCoordinate start = home;
+        for (std::size_t index = 0; index <= gaps.size(); ++index) {
+            const bool withPosition = index == 0 || gaps[index - 1] != noPosition;
+            const ActivityFile file = segmentFile(int(index), start, withPosition);
+            queue.files.push_back(file);
+            queue.summaries.push_back(storeActivity(file));
+            const double gap = index < gaps.size() && gaps[index] != noPosition ? gaps[index] : 100.0;
+            start = start.atDistanceAndAzimuth(1000.0 + gap, 90.0);
+        }
+        return queue;
+    }
+
+    // The saver's part: the outside rows pending, then the segment handed over.
+    void save(const Queue& queue, int index)
+    {
+        strava.deferToMergedQueue(queue.summaries[index]);
+        trainingPeaks.deferToMergedQueue(queue.summaries[index]);
+        merger.onSegmentSaved(index, queue.summaries[index], QStringLiteral("description %1").arg(index),
+                              queue.files[index]);
+    }
+
+    void settle()
+    {
+        for (int turn = 0; turn < 20; ++turn) {
+            QThreadPool::globalInstance()->waitForDone(5000);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Sorted: uploads start as their FIT encodings finish on the pool, in any order.
+    static std::vector<int> sentIds(const ScriptedUploadClient& client)
+    {
+        std::vector<int> ids;
+        for (const ActivitySummary& summary : client.sentSummaries)
+            ids.push_back(summary.id());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    ScriptedUploadClient stravaClient;
+    ScriptedUploadClient trainingPeaksClient;
+    ScriptedUploadClient intervalsClient;
+    ThirdPartyUploader strava;
+    ThirdPartyUploader trainingPeaks;
+    ThirdPartyUploader intervals;
+    QueueUploadMerger merger;
+};
+
+} // namespace
+
+class QueueUploadMergerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void candidatesComeFromRunsOfTwoOrMore();
+    void runOfThreeGoesOutOnceAndIsMarkedMerged();
+    void groupsFollowTheRoad_data();
+    void groupsFollowTheRoad();
+    void lateSegmentGoesInALaterFlush();
+    void queueEndWaitsForTheSegmentInFlight();
+
+private:
+    std::unique_ptr<MergerRig> m_rig;
+};
+
+void QueueUploadMergerTest::init()
+{
+    m_rig = std::make_unique<MergerRig>();
+}
+
+void QueueUploadMergerTest::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    m_rig.reset();
+}
+
+void QueueUploadMergerTest::candidatesComeFromRunsOfTwoOrMore()
+{
+    m_rig->merger.arm({{0, 1}, {2}, {3, 4, 5}});
+
+    for (const int index : {0, 1, 3, 4, 5})
+        QVERIFY2(m_rig->merger.isMergeCandidate(index), qPrintable(QString::number(index)));
+    QVERIFY(!m_rig->merger.isMergeCandidate(2));
+    QVERIFY(!m_rig->merger.isMergeCandidate(6));
+    QCOMPARE(m_rig->logCount(QStringLiteral("Queue merge: armed with runs [0,1] [2] [3,4,5]")), 1);
+}
+
+void QueueUploadMergerTest::runOfThreeGoesOutOnceAndIsMarkedMerged()
+{
+    const Queue queue = m_rig->storeQueue({10.0, 40.0});
+    m_rig->merger.arm({{0, 1, 2}});
+    for (const int index : {0, 1, 2})
+        m_rig->merger.markInFlight(index);
+
+    m_rig->save(queue, 0);
+    m_rig->save(queue, 1);
+    QVERIFY(m_rig->stravaClient.sentSummaries.empty());
+    m_rig->save(queue, 2);
+
+    // intervals.icu, not connected, accepted from inside the upload call.
+    QCOMPARE(m_rig->merger.pendingCount(UploadTarget::INTERVALS_ICU), 0);
+    QCOMPARE(m_rig->merger.pendingCount(UploadTarget::STRAVA), 1);
+    QCOMPARE(m_rig->merger.pendingCount(UploadTarget::TRAINING_PEAKS), 1);
+    // A new queue before the services answered: the merged upload is still accepted.
+    m_rig->merger.arm({{0, 1}});
+    m_rig->settle();
+
+    const int carrier = queue.summaries[0].id();
+    QCOMPARE(m_rig->sentIds(m_rig->stravaClient), std::vector<int>{carrier});
+    QCOMPARE(m_rig->sentIds(m_rig->trainingPeaksClient), std::vector<int>{carrier});
+    QCOMPARE(m_rig->stravaClient.sentDescriptions, QStringList{QStringLiteral("description 0")});
+    QCOMPARE(m_rig->stravaClient.sentBytes.first(),
+             ThirdPartyUploader::activityToFitBytes(velorin::util::mergeContiguousActivities(queue.files)));
+    QCOMPARE(m_rig->merger.pendingCount(UploadTarget::STRAVA), 0);
+    QCOMPARE(m_rig->merger.pendingCount(UploadTarget::TRAINING_PEAKS), 0);
+    for (const UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS}) {
+        QCOMPARE(m_rig->row(carrier, target).first, QStringLiteral("OK"));
+        QCOMPARE(m_rig->row(queue.summaries[1].id(), target).first, QStringLiteral("MERGED"));
+        QCOMPARE(m_rig->row(queue.summaries[2].id(), target).first, QStringLiteral("MERGED"));
+    }
+    QCOMPARE(m_rig->row(queue.summaries[1].id(), UploadTarget::INTERVALS_ICU).first, QString());
+    QCOMPARE(m_rig->logCount(QStringLiteral("Queue merge: uploading 3 segments as ONE activity named \"Col du Test\" "
+                                            "(carrier activity %1)").arg(carrier)),
+             1);
+    QCOMPARE(m_rig->logCount(QStringLiteral("Queue merge: segments 0 and 1 are 10 m apart as ridden -- joined")), 1);
+    QCOMPARE(m_rig->logCount(QStringLiteral("Queue merge: \"Strava\" accepted the merged activity; 2 segment(s) "
+                                            "marked MERGED")),
+             1);
+}
+
+void QueueUploadMergerTest::groupsFollowTheRoad_data()
+{
+    QTest::addColumn<Gaps>("gaps");
+    QTest::addColumn<int>("unsavedIndex");
+    QTest::addColumn<Groups>("groups");
+
+    QTest::newRow("gap at the limit joins") << Gaps{50.0} << -1 << Groups{{0, 1}};
+    QTest::newRow("gap just beyond splits") << Gaps{50.5, 5.0} << -1 << Groups{{0}, {1, 2}};
+    QTest::newRow("segment without position stands alone") << Gaps{5.0, noPosition, 5.0} << -1
+                                                            << Groups{{0, 1}, {2}, {3}};
+    QTest::newRow("segment that was never stored goes alone") << Gaps{5.0, 5.0} << 1 << Groups{{0}, {1}, {2}};
+}
+
+void QueueUploadMergerTest::groupsFollowTheRoad()
+{
+    QFETCH(Gaps, gaps);
+    QFETCH(int, unsavedIndex);
+    QFETCH(Groups, groups);
+    Queue queue = m_rig->storeQueue(gaps);
+    const QGeoCoordinate firstEnd = queue.files[0].allSamples().back().geoPosition().coordinate();
+    const QGeoCoordinate secondStart = queue.files[1].allSamples().front().geoPosition().coordinate();
+    if (gaps[0] != noPosition)
+        QVERIFY(qAbs(firstEnd.distanceTo(secondStart) - gaps[0]) < 1e-6);
+    if (unsavedIndex >= 0)
+        queue.summaries[unsavedIndex] = queue.summaries[unsavedIndex].withId(0);
+    std::vector<int> run;
+    for (std::size_t index = 0; index < queue.files.size(); ++index)
+        run.push_back(int(index));
+    m_rig->merger.arm({run});
+
+    for (const int index : run)
+        m_rig->save(queue, index);
+    int merged = 0;
+    std::vector<int> carriers;
+    for (const std::vector<int>& group : groups) {
+        carriers.push_back(queue.summaries[group.front()].id());
+        merged += group.size() > 1 ? 1 : 0;
+    }
+    QCOMPARE(m_rig->merger.pendingCount(UploadTarget::STRAVA), merged);
+    m_rig->settle();
+    std::sort(carriers.begin(), carriers.end());
+
+    QCOMPARE(m_rig->sentIds(m_rig->stravaClient), carriers);
+    QCOMPARE(m_rig->sentIds(m_rig->trainingPeaksClient), carriers);
+    QCOMPARE(m_rig->merger.pendingCount(UploadTarget::STRAVA), 0);
+    for (const std::vector<int>& group : groups) {
+        const int carrier = queue.summaries[group.front()].id();
+        if (carrier > 0)
+            QCOMPARE(m_rig->row(carrier, UploadTarget::STRAVA).first, QStringLiteral("OK"));
+        for (std::size_t member = 1; member < group.size(); ++member)
+            QCOMPARE(m_rig->row(queue.summaries[group[member]].id(), UploadTarget::STRAVA).first,
+                     QStringLiteral("MERGED"));
+    }
+}
+
+void QueueUploadMergerTest::lateSegmentGoesInALaterFlush()
+{
+    const Queue queue = m_rig->storeQueue({5.0, 5.0});
+    m_rig->merger.arm({{0, 1, 2}});
+    for (const int index : {0, 1, 2})
+        m_rig->merger.markInFlight(index);
+
+    m_rig->save(queue, 0);
+    m_rig->save(queue, 2);
+    // Segment 1 is still being saved: 0 and 2 lie a kilometre apart and go alone.
+    QCOMPARE(m_rig->merger.pendingCount(UploadTarget::STRAVA), 0);
+    m_rig->settle();
+    const std::vector<int> alone{queue.summaries[0].id(), queue.summaries[2].id()};
+    QCOMPARE(m_rig->sentIds(m_rig->stravaClient), alone);
+
+    m_rig->save(queue, 1);
+    m_rig->settle();
+    QCOMPARE(m_rig->sentIds(m_rig->stravaClient), alone);
+    m_rig->merger.onQueueFinished();
+    m_rig->settle();
+
+    QCOMPARE(m_rig->sentIds(m_rig->stravaClient),
+             (std::vector<int>{queue.summaries[0].id(), queue.summaries[1].id(), queue.summaries[2].id()}));
+    QCOMPARE(m_rig->merger.pendingCount(UploadTarget::STRAVA), 0);
+}
+
+void QueueUploadMergerTest::queueEndWaitsForTheSegmentInFlight()
+{
+    const Queue queue = m_rig->storeQueue({5.0, 5.0, 5.0});
+    m_rig->merger.arm({{0, 1, 2, 3}});
+    // The rider ends the queue during segment 2; segment 3 is never ridden.
+    for (const int index : {0, 1, 2})
+        m_rig->merger.markInFlight(index);
+    m_rig->save(queue, 0);
+    m_rig->save(queue, 1);
+    m_rig->merger.onQueueFinished();
+    m_rig->settle();
+    QVERIFY(m_rig->stravaClient.sentSummaries.empty());
+
+    m_rig->save(queue, 2);
+    QCOMPARE(m_rig->merger.pendingCount(UploadTarget::STRAVA), 1);
+    m_rig->settle();
+
+    QCOMPARE(m_rig->sentIds(m_rig->stravaClient), std::vector<int>{queue.summaries[0].id()});
+    QCOMPARE(m_rig->row(queue.summaries[2].id(), UploadTarget::STRAVA).first, QStringLiteral("MERGED"));
+}
+
+QTEST_GUILESS_MAIN(QueueUploadMergerTest)
+#include "tst_queueuploadmerger.moc"
