@@ -51,9 +51,9 @@ public:
     MergerRig()
         : stravaClient(UploadTarget::STRAVA, clock), trainingPeaksClient(UploadTarget::TRAINING_PEAKS, clock),
           intervalsClient(UploadTarget::INTERVALS_ICU, clock),
-          strava(&stravaClient, database.get(), nullptr, clock),
-          trainingPeaks(&trainingPeaksClient, database.get(), nullptr, clock),
-          intervals(&intervalsClient, database.get(), nullptr, clock),
+          strava(&stravaClient, database, nullptr, clock),
+          trainingPeaks(&trainingPeaksClient, database, nullptr, clock),
+          intervals(&intervalsClient, database, nullptr, clock),
           merger(&strava, &trainingPeaks, &intervals)
     {
         intervalsClient.configured = false;

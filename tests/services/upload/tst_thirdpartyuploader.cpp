@@ -97,7 +97,7 @@ void ThirdPartyUploaderTest::clientWithoutTokenCountsAsDone()
 {
     ScriptedUploadClient client(UploadTarget::STRAVA, m_rig->clock);
     client.configured = false;
-    ThirdPartyUploader uploader(&client, m_rig->database.get(), nullptr, m_rig->clock);
+    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
     Watch watch(uploader);
     const ActivitySummary fresh = m_rig->storeActivity(recordedRide(rideStart));
     const ActivitySummary earlier = m_rig->storeActivity(recordedRide(rideStart.addDays(-1)));
@@ -157,7 +157,7 @@ void ThirdPartyUploaderTest::triesAndRuns()
 
     ScriptedUploadClient client(UploadTarget::STRAVA, m_rig->clock);
     client.answers.assign(answers.begin(), answers.end());
-    ThirdPartyUploader uploader(&client, m_rig->database.get(), nullptr, m_rig->clock);
+    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
     Watch watch(uploader);
     const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
     m_rig->database->saveActivityUploadStatus(summary.id(), UploadTarget::STRAVA, UploadStatus::FAIL);
@@ -196,7 +196,7 @@ void ThirdPartyUploaderTest::watchdogEndsTheRunAndIgnoresTheLateAnswer()
 {
     ScriptedUploadClient client(UploadTarget::TRAINING_PEAKS, m_rig->clock);
     client.answers = {ScriptedAnswer::noAnswer()};
-    ThirdPartyUploader uploader(&client, m_rig->database.get(), nullptr, m_rig->clock);
+    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
     Watch watch(uploader);
     const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
 
@@ -228,7 +228,7 @@ void ThirdPartyUploaderTest::watchdogEndsTheRunAndIgnoresTheLateAnswer()
 void ThirdPartyUploaderTest::activityWithoutFitDataIsGivenUpAtOnce()
 {
     ScriptedUploadClient client(UploadTarget::INTERVALS_ICU, m_rig->clock);
-    ThirdPartyUploader uploader(&client, m_rig->database.get(), nullptr, m_rig->clock);
+    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
     Watch watch(uploader);
     const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
     m_rig->database->saveActivityUploadStatus(summary.id(), UploadTarget::INTERVALS_ICU, UploadStatus::INITIAL);
@@ -250,7 +250,7 @@ void ThirdPartyUploaderTest::storedFileGoesOutUnchanged()
 {
     ScriptedUploadClient client(UploadTarget::STRAVA, m_rig->clock);
     client.answers = {ScriptedAnswer::failure(), ScriptedAnswer::ok()};
-    ThirdPartyUploader uploader(&client, m_rig->database.get(), nullptr, m_rig->clock);
+    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
     Watch watch(uploader);
     const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
     const QByteArray stored = ThirdPartyUploader::activityToFitBytes(recordedRide(rideStart.addSecs(-5), 7)) + "tail";
@@ -267,8 +267,8 @@ void ThirdPartyUploaderTest::deferredAndMergedRowsOnlyForAConfiguredClient()
     ScriptedUploadClient configured(UploadTarget::STRAVA, m_rig->clock);
     ScriptedUploadClient unconfigured(UploadTarget::TRAINING_PEAKS, m_rig->clock);
     unconfigured.configured = false;
-    ThirdPartyUploader strava(&configured, m_rig->database.get(), nullptr, m_rig->clock);
-    ThirdPartyUploader trainingPeaks(&unconfigured, m_rig->database.get(), nullptr, m_rig->clock);
+    ThirdPartyUploader strava(&configured, m_rig->database, nullptr, m_rig->clock);
+    ThirdPartyUploader trainingPeaks(&unconfigured, m_rig->database, nullptr, m_rig->clock);
     Watch watch(strava);
     const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
 
@@ -289,7 +289,7 @@ void ThirdPartyUploaderTest::unsavedActivityGetsNoRows()
 {
     ScriptedUploadClient client(UploadTarget::STRAVA, m_rig->clock);
     client.answers = {ScriptedAnswer::failure(), ScriptedAnswer::failure(), ScriptedAnswer::failure()};
-    ThirdPartyUploader uploader(&client, m_rig->database.get(), nullptr, m_rig->clock);
+    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
     Watch watch(uploader);
     const ActivitySummary unsaved;
 
@@ -301,7 +301,7 @@ void ThirdPartyUploaderTest::unsavedActivityGetsNoRows()
     QCOMPARE(watch.failed.size(), 1);
     QCOMPARE(watch.givenUp.size(), 0);
     QCOMPARE(m_rig->logCount(QStringLiteral("attempt count unavailable")), 1);
-    QSqlQuery rows(m_rig->manager->database());
+    QSqlQuery rows(m_rig->store.manager->database());
     QVERIFY(rows.exec(QStringLiteral("SELECT COUNT(*) FROM activity_upload")) && rows.next());
     QCOMPARE(rows.value(0).toInt(), 0);
 }

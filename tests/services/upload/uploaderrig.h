@@ -102,15 +102,18 @@ inline ActivityFile recordedRide(const QDateTime& start, int samples = 3, double
     return file;
 }
 
-class UploaderRig {
+// A real activity database in the current test home, with the activities the uploads
+// are about. Made after the home, gone before it.
+class ActivityStore {
 public:
-    UploaderRig()
+    // The folder stands in for the one of an older release's activity list.
+    explicit ActivityStore(const QString& folder)
     {
         manager = std::make_unique<util::DatabaseManager>();
-        database = std::make_unique<ride::ActivityDatabase>(manager.get(), environment.root());
+        database = std::make_unique<ride::ActivityDatabase>(manager.get(), folder);
     }
 
-    ~UploaderRig()
+    ~ActivityStore()
     {
         database.reset();
         manager.reset();
@@ -141,20 +144,30 @@ public:
         return {query.value(0).toString(), query.value(1).toInt()};
     }
 
-    // Log lines of any type and category whose text holds the fragment.
-    int logCount(const QString& fragment) const
-    {
-        int count = 0;
-        for (const LogCapture::Entry& entry : logs.entries())
-            count += entry.message.contains(fragment) ? 1 : 0;
-        return count;
-    }
+    std::unique_ptr<util::DatabaseManager> manager;
+    std::unique_ptr<ride::ActivityDatabase> database;
+};
+
+// Log lines of any type and category whose text holds the fragment.
+inline int logCount(const LogCapture& logs, const QString& fragment)
+{
+    int count = 0;
+    for (const LogCapture::Entry& entry : logs.entries())
+        count += entry.message.contains(fragment) ? 1 : 0;
+    return count;
+}
+
+class UploaderRig {
+public:
+    ActivitySummary storeActivity(const ActivityFile& file) { return store.storeActivity(file); }
+    QPair<QString, int> row(int activityId, UploadTarget target) const { return store.row(activityId, target); }
+    int logCount(const QString& fragment) const { return test::logCount(logs, fragment); }
 
     TempEnvironment environment;
     LogCapture logs;
     ManualClock clock;
-    std::unique_ptr<util::DatabaseManager> manager;
-    std::unique_ptr<ride::ActivityDatabase> database;
+    ActivityStore store{environment.root()};
+    ride::ActivityDatabase* const database = store.database.get();
 };
 
 } // namespace velorin::test

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/activityfile.h"
+#include "model/activitysummary.h"
+#include "services/storage/activitymetadata.h"
+#include "services/storage/uploadstate.h"
+
+#include <QByteArray>
+#include <QObject>
+
+namespace velorin::ride {
+class ActivityDatabase;
+}
+
+namespace velorin::network {
+
+class VelorinApiClient;
+struct ActivityUploadMetaData;
+
+// Sends one finished activity to the maker's service: its figures as a record (which
+// gives the service's activity id), the FIT file of its riding samples to that id, and
+// the service's statistics of it back for the Strava description. Each step is tried
+// three times in a run; the third failed run gives the upload up for good.
+class VlNxUploader : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int triesPerRun = 3;
+    static constexpr int failedRunsBeforeGivingUp = 3;
+    static constexpr int statsTimeoutMs = 5000;
+
+    VlNxUploader(ride::ActivityDatabase* database, VelorinApiClient* apiClient, QObject* parent = nullptr);
+
+    static QByteArray saveFitToBytes(const ActivityFile& activityFile);
+    static ActivityUploadMetaData uploadRecord(const model::ActivityMetaData& metaData);
+
+signals:
+    void metaDataUploadFinished(const ActivitySummary& summary);
+    void metaDataUploadFailed(const ActivitySummary& summary);
+    void activityUploadFinished(const ActivitySummary& summary);
+    void activityUploadFailed(const ActivitySummary& summary);
+    void activityUploadGivenUp(const ActivitySummary& summary, const QString& targetName, bool hasFile);
+    void uploadProgress(int percentage);
+
+public slots:
+    void uploadActivity(velorin::model::ActivityMetaData activityMetaData, ActivitySummary activitySummary,
+                        ActivityFile activityFile);
+
+private:
+    void uploadMetaData(const model::ActivityMetaData& metaData, const ActivitySummary& summary,
+                        const ActivityFile& riding, int attempt);
+    void onMetaDataSaved(int serverId, const ActivitySummary& summary, const ActivityFile& riding);
+    void requestStats(const ActivitySummary& summary);
+    void uploadContentForSummary(const ActivitySummary& summary, const ActivityFile& riding);
+    void uploadContent(const ActivitySummary& summary, const QByteArray& fitBytes, int attempt);
+    void onContentUploaded(const ActivitySummary& summary);
+    void onMetaDataUploadFailed(const ActivitySummary& summary);
+    void onContentUploadFailed(const ActivitySummary& summary);
+    bool recordFailedAttempt(const ActivitySummary& summary);
+    // An activity that was never stored (id 0) has no row to keep.
+    void writeStatus(const ActivitySummary& summary, UploadStatus status);
+
+    ride::ActivityDatabase* m_database;
+    VelorinApiClient* m_apiClient;
+};
+
+} // namespace velorin::network

@@ -1,0 +1,271 @@
+#include "services/upload/vlnxuploader.h"
+#include "tests/services/upload/uploaderrig.h"
+#include "tests/services/upload/uploadrig.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <functional>
+
+using velorin::network::VlNxUploader;
+using velorin::test::ActivityStore;
+using velorin::test::HttpReply;
+using velorin::test::HttpRequestRecord;
+using velorin::test::recordedRide;
+using velorin::test::UploadRig;
+
+using Statuses = QList<int>;
+
+namespace {
+
+const QDateTime rideStart(QDate(2026, 5, 2), QTime(7, 30), Qt::UTC);
+const QString metaDataPath = QStringLiteral("/api/user/ride/save");
+const QString fitPath = QStringLiteral("/api/activity/4711/fit");
+const QString statsPath = QStringLiteral("/api/user/activity/4711/stats");
+
+HttpReply savedWithId(int id)
+{
+    return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("ActivityID"), id}}));
+}
+
+// Answers with the statuses in turn, then with the last one.
+velorin::test::HttpHandler inTurn(const Statuses& statuses, std::function<HttpReply()> success, int* count)
+{
+    return [statuses, success, count](const HttpRequestRecord&) {
+        const int status = statuses.at(qMin(int(*count), int(statuses.size()) - 1));
+        ++*count;
+        return status == 200 ? success() : HttpReply::withStatus(status);
+    };
+}
+
+struct Watch {
+    explicit Watch(VlNxUploader& uploader)
+        : metaDataFinished(&uploader, &VlNxUploader::metaDataUploadFinished),
+          metaDataFailed(&uploader, &VlNxUploader::metaDataUploadFailed),
+          finished(&uploader, &VlNxUploader::activityUploadFinished),
+          failed(&uploader, &VlNxUploader::activityUploadFailed),
+          givenUp(&uploader, &VlNxUploader::activityUploadGivenUp),
+          progress(&uploader, &VlNxUploader::uploadProgress)
+    {
+    }
+
+    QSignalSpy metaDataFinished;
+    QSignalSpy metaDataFailed;
+    QSignalSpy finished;
+    QSignalSpy failed;
+    QSignalSpy givenUp;
+    QSignalSpy progress;
+};
+
+ActivitySummary summaryAt(const QSignalSpy& spy, int index)
+{
+    return spy.at(index).at(0).value<ActivitySummary>();
+}
+
+} // namespace
+
+class VlNxUploaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void mainRoad();
+    void ridesThatDoNotQualifySendNothing_data();
+    void ridesThatDoNotQualifySendNothing();
+    void metaDataTriesAndRuns_data();
+    void metaDataTriesAndRuns();
+    void statsFailingStillFinishTheMetaData_data();
+    void statsFailingStillFinishTheMetaData();
+    void storedServerIdSendsOnlyTheFile();
+
+private:
+    std::unique_ptr<UploadRig> m_rig;
+    std::unique_ptr<ActivityStore> m_store;
+    std::unique_ptr<VlNxUploader> m_uploader;
+};
+
+void VlNxUploaderTest::init()
+{
+    m_rig = std::make_unique<UploadRig>();
+    m_rig->signIn(UploadRig::rider());
+    m_store = std::make_unique<ActivityStore>(m_rig->environment.root());
+    m_uploader = std::make_unique<VlNxUploader>(m_store->database.get(), m_rig->apiClient.get());
+}
+
+void VlNxUploaderTest::cleanup()
+{
+    m_uploader.reset();
+    m_store.reset();
+    m_rig.reset();
+}
+
+void VlNxUploaderTest::mainRoad()
+{
+    Watch watch(*m_uploader);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary summary = m_store->storeActivity(ride);
+    QString rowAtFileUpload;
+    m_rig->server.route("POST", metaDataPath, savedWithId(4711));
+    m_rig->server.route("POST", fitPath, [&](const HttpRequestRecord&) {
+        rowAtFileUpload = m_store->row(summary.id(), UploadTarget::VELORINOX).first;
+        return HttpReply::withStatus(200);
+    });
+    m_rig->server.route("GET", statsPath,
+                        HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("averagePower"), 212}})));
+
+    m_uploader->uploadActivity(velorin::model::ActivityMetaData(), summary, ride);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.finished.isEmpty() && !watch.metaDataFinished.isEmpty(), 10000);
+
+    const QJsonObject body = QJsonDocument::fromJson(m_rig->server.requests("POST", metaDataPath).first().body).object();
+    QCOMPARE(body.value(QStringLiteral("rideID")).toInt(), 88);
+    QCOMPARE(body.value(QStringLiteral("rideTimeSec")).toInt(), 30);
+    QCOMPARE(body.value(QStringLiteral("avgPwr")).toInt(), 200);
+    QCOMPARE(m_rig->server.requests("POST", fitPath).size(), 1);
+    QCOMPARE(m_rig->server.requests("POST", fitPath).first().body,
+             VlNxUploader::saveFitToBytes(ride.ridingSamplesRebased()));
+    QCOMPARE(rowAtFileUpload, QStringLiteral("PREPARED"));
+    QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX), qMakePair(QStringLiteral("OK"), 0));
+    QCOMPARE(m_store->database->findById(summary.id()).velorinoxActivityId(), 4711);
+    const ActivitySummary withStats = summaryAt(watch.metaDataFinished, 0);
+    QCOMPARE(withStats.velorinoxActivityId(), 4711);
+    QCOMPARE(withStats.stats().value(QStringLiteral("averagePower")).toInt(), 212);
+    QCOMPARE(summaryAt(watch.finished, 0).velorinoxActivityId(), 4711);
+    // The whole file went out; a transfer's closing report of no bytes at all reads 0.
+    QList<int> progress;
+    for (const QList<QVariant>& report : std::as_const(watch.progress))
+        progress.append(report.at(0).toInt());
+    QVERIFY2(progress.contains(100), qPrintable(QString::number(progress.size())));
+    QVERIFY(std::all_of(progress.begin(), progress.end(), [](int value) { return value >= 0 && value <= 100; }));
+    QVERIFY(watch.failed.isEmpty() && watch.metaDataFailed.isEmpty());
+    QCOMPARE(m_rig->leakedSecrets({velorin::test::dummyApiHeaderKey}), QStringList());
+}
+
+void VlNxUploaderTest::ridesThatDoNotQualifySendNothing_data()
+{
+    QTest::addColumn<int>("rideKind");
+    QTest::addColumn<int>("samples");
+
+    QTest::newRow("local ride") << 0 << 4;
+    QTest::newRow("catalogue ride of 5 s") << 1 << 1;
+}
+
+void VlNxUploaderTest::ridesThatDoNotQualifySendNothing()
+{
+    QFETCH(int, rideKind);
+    QFETCH(int, samples);
+    Watch watch(*m_uploader);
+    ActivityFile ride = recordedRide(rideStart, samples);
+    if (samples == 1)
+        ride.addSample(velorin::model::ActivitySample::atTime(5000).setDistanceTravelled(20.0));
+    ActivitySummary summary = m_store->storeActivity(ride);
+    summary.setRideKind(rideKind);
+    m_store->database->saveActivityUploadStatus(summary.id(), UploadTarget::VELORINOX, UploadStatus::INITIAL);
+    QList<QByteArray> order;
+    connect(m_uploader.get(), &VlNxUploader::metaDataUploadFinished, this, [&] { order.append("metadata"); });
+    connect(m_uploader.get(), &VlNxUploader::activityUploadFinished, this, [&] { order.append("activity"); });
+
+    m_uploader->uploadActivity(velorin::model::ActivityMetaData(), summary, ride);
+
+    QCOMPARE(order, (QList<QByteArray>{"metadata", "activity"}));
+    QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX).first, QStringLiteral("OK"));
+    QTest::qWait(50);
+    QCOMPARE(m_rig->server.requestCount(), 0);
+}
+
+void VlNxUploaderTest::metaDataTriesAndRuns_data()
+{
+    QTest::addColumn<Statuses>("statuses");
+    QTest::addColumn<int>("earlierFailedRuns");
+    QTest::addColumn<QString>("expectedStatus");
+    QTest::addColumn<int>("expectedAttempts");
+    QTest::addColumn<bool>("expectedGivenUp");
+
+    QTest::newRow("third try saves") << Statuses{500, 503, 200} << 0 << "OK" << 0 << false;
+    QTest::newRow("first failed run") << Statuses{500} << 0 << "INITIAL" << 1 << false;
+    QTest::newRow("third failed run") << Statuses{500} << 2 << "FAIL" << 3 << true;
+}
+
+void VlNxUploaderTest::metaDataTriesAndRuns()
+{
+    QFETCH(Statuses, statuses);
+    QFETCH(int, earlierFailedRuns);
+    QFETCH(QString, expectedStatus);
+    QFETCH(int, expectedAttempts);
+    QFETCH(bool, expectedGivenUp);
+    Watch watch(*m_uploader);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary summary = m_store->storeActivity(ride);
+    m_store->database->saveActivityUploadStatus(summary.id(), UploadTarget::VELORINOX, UploadStatus::INITIAL);
+    for (int run = 0; run < earlierFailedRuns; ++run)
+        m_store->database->incrementUploadAttempts(summary.id(), UploadTarget::VELORINOX);
+    int metaDataRequests = 0;
+    m_rig->server.route("POST", metaDataPath, inTurn(statuses, [] { return savedWithId(4711); }, &metaDataRequests));
+    m_rig->server.route("POST", fitPath, HttpReply::withStatus(200));
+    m_rig->server.route("GET", statsPath, HttpReply::json(QByteArray("{}")));
+
+    m_uploader->uploadActivity(velorin::model::ActivityMetaData(), summary, ride);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.finished.isEmpty() || !watch.metaDataFailed.isEmpty(), 10000);
+
+    QCOMPARE(metaDataRequests, 3);
+    QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX), qMakePair(expectedStatus, expectedAttempts));
+    const bool saved = expectedStatus == QStringLiteral("OK");
+    QCOMPARE(watch.metaDataFailed.size(), saved ? 0 : 1);
+    QCOMPARE(m_rig->server.requests("POST", fitPath).size(), saved ? 1 : 0);
+    QCOMPARE(watch.givenUp.size(), expectedGivenUp ? 1 : 0);
+    if (expectedGivenUp) {
+        QCOMPARE(watch.givenUp.at(0).at(1).toString(), QStringLiteral("Velorinox"));
+        QCOMPARE(watch.givenUp.at(0).at(2).toBool(), true);
+    }
+}
+
+void VlNxUploaderTest::statsFailingStillFinishTheMetaData_data()
+{
+    QTest::addColumn<HttpReply>("statsAnswer");
+
+    QTest::newRow("refused") << HttpReply::withStatus(500);
+    QTest::newRow("dropped") << velorin::test::droppedReply();
+}
+
+void VlNxUploaderTest::statsFailingStillFinishTheMetaData()
+{
+    QFETCH(HttpReply, statsAnswer);
+    Watch watch(*m_uploader);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary summary = m_store->storeActivity(ride);
+    m_rig->server.route("POST", metaDataPath, savedWithId(4711));
+    m_rig->server.route("POST", fitPath, HttpReply::withStatus(200));
+    m_rig->server.route("GET", statsPath, statsAnswer);
+
+    m_uploader->uploadActivity(velorin::model::ActivityMetaData(), summary, ride);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.finished.isEmpty() && !watch.metaDataFinished.isEmpty(), 10000);
+
+    QCOMPARE(watch.metaDataFinished.size(), 1);
+    QVERIFY(summaryAt(watch.metaDataFinished, 0).stats().isEmpty());
+    QCOMPARE(summaryAt(watch.metaDataFinished, 0).velorinoxActivityId(), 4711);
+    QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX).first, QStringLiteral("OK"));
+}
+
+void VlNxUploaderTest::storedServerIdSendsOnlyTheFile()
+{
+    Watch watch(*m_uploader);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary summary = m_store->storeActivity(ride).withVelorinoxActivityId(4711);
+    m_store->database->saveActivityUploadStatus(summary.id(), UploadTarget::VELORINOX, UploadStatus::PREPARED);
+    m_rig->server.route("POST", fitPath, HttpReply::withStatus(200));
+
+    m_uploader->uploadActivity(velorin::model::ActivityMetaData(), summary, ride);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.finished.isEmpty(), 10000);
+    QTest::qWait(50);
+
+    QCOMPARE(m_rig->server.requestCount(), 1);
+    QCOMPARE(m_rig->server.requests().first().path, fitPath);
+    QVERIFY(watch.metaDataFinished.isEmpty());
+    QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX).first, QStringLiteral("OK"));
+}
+
+QTEST_GUILESS_MAIN(VlNxUploaderTest)
+#include "tst_vlnxuploader.moc"
