@@ -1,0 +1,163 @@
+#include "services/upload/intervalsicuclient.h"
+#include "services/upload/stravaapiclient.h"
+#include "services/upload/thirdpartyuploader.h"
+#include "services/upload/trainingpeaksclient.h"
+#include "tests/services/upload/uploaderrig.h"
+#include "tests/services/upload/uploadrig.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+using velorin::network::IntervalsIcuClient;
+using velorin::network::OAuthClientConfig;
+using velorin::network::StravaApiClient;
+using velorin::network::ThirdPartyUploader;
+using velorin::network::TrainingPeaksClient;
+using velorin::network::UploadClient;
+using namespace velorin::test;
+
+namespace {
+
+const QDateTime rideStart(QDate(2026, 5, 2), QTime(7, 30), Qt::UTC);
+const QString stravaPath = QStringLiteral("/strava/uploads");
+const QString trainingPeaksPath = QStringLiteral("/trainingpeaks/file");
+const QString intervalsPath = QStringLiteral("/api/v1/athlete/0/activities");
+
+HttpReply hangingReply()
+{
+    HttpReply reply;
+    reply.hang = true;
+    return reply;
+}
+
+HttpReply busyReply(int seconds)
+{
+    HttpReply reply = HttpReply::withStatus(429);
+    reply.headers.append({QByteArray("Retry-After"), QByteArray::number(seconds)});
+    return reply;
+}
+
+} // namespace
+
+// The uploader with each real client, the services being fakes on 127.0.0.1.
+class UploaderOnServicesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void serviceFaults_data();
+    void serviceFaults();
+
+private:
+    std::unique_ptr<UploadRig> m_rig;
+    std::unique_ptr<FakeOAuthServer> m_oauth;
+    std::unique_ptr<ActivityStore> m_store;
+};
+
+void UploaderOnServicesTest::init()
+{
+    m_rig = std::make_unique<UploadRig>();
+    m_oauth = std::make_unique<FakeOAuthServer>(m_rig->server);
+    m_rig->signIn(UploadRig::rider(dummyRefreshToken, dummyRefreshToken, dummyApiKey));
+    m_oauth->setTokenReply(FakeOAuthServer::tokenAnswer({{QStringLiteral("refresh_token"), dummyRefreshToken},
+                                                         {QStringLiteral("access_token"), dummyAccessToken},
+                                                         {QStringLiteral("expires_at"), qint64(4102444800)},
+                                                         {QStringLiteral("expires_in"), 21600}}));
+    m_store = std::make_unique<ActivityStore>(m_rig->environment.root());
+}
+
+void UploaderOnServicesTest::cleanup()
+{
+    m_store.reset();
+    m_oauth.reset();
+    const QStringList leaked =
+        m_rig->leakedSecrets({dummyClientSecret, dummyRefreshToken, dummyAccessToken, dummyApiKey});
+    m_rig.reset();
+    QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(QLatin1Char('\n'))));
+}
+
+void UploaderOnServicesTest::serviceFaults_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<HttpReply>("answer");
+    // The network layer sends a request once more on its own when the connection it reused
+    // was closed, and a client's own transfer time-out may end a hanging try before the
+    // watchdog does: the requests the service sees lie in a range.
+    QTest::addColumn<int>("expectedRequests");
+    QTest::addColumn<int>("mostRequests");
+    QTest::addColumn<int>("expectedAttempts");
+
+    for (const QString& service : {QStringLiteral("Strava"), QStringLiteral("TrainingPeaks"),
+                                   QStringLiteral("Intervals.icu")}) {
+        QTest::addRow("%s refuses", qPrintable(service)) << service << HttpReply::withStatus(500) << 3 << 3 << 1;
+        QTest::addRow("%s hangs", qPrintable(service)) << service << hangingReply() << 1 << 3 << 1;
+        QTest::addRow("%s drops", qPrintable(service)) << service << droppedReply() << 3 << 6 << 1;
+        QTest::addRow("%s asks for a long wait", qPrintable(service)) << service << busyReply(900) << 1 << 1 << 0;
+    }
+}
+
+void UploaderOnServicesTest::serviceFaults()
+{
+    QFETCH(QString, service);
+    QFETCH(HttpReply, answer);
+    QFETCH(int, expectedRequests);
+    QFETCH(int, mostRequests);
+    QFETCH(int, expectedAttempts);
+
+    OAuthClientConfig config;
+    config.clientId = QStringLiteral("12345");
+    config.clientSecret = dummyClientSecret;
+    config.authorizeUrl = m_oauth->authorizeUrl();
+    config.tokenUrl = m_oauth->tokenUrl();
+    std::unique_ptr<UploadClient> client;
+    QString path;
+    if (service == QStringLiteral("Strava")) {
+        path = stravaPath;
+        config.target = UploadTarget::STRAVA;
+        client = std::make_unique<StravaApiClient>(m_rig->networkAccessManager.get(), m_rig->accounts.get(), config,
+                                                   m_rig->server.url(path), QStringLiteral("https://velorin.invalid"),
+                                                   nullptr, ScriptedBrowser().opener(), m_rig->clock);
+    } else if (service == QStringLiteral("TrainingPeaks")) {
+        path = trainingPeaksPath;
+        config.target = UploadTarget::TRAINING_PEAKS;
+        client = std::make_unique<TrainingPeaksClient>(m_rig->networkAccessManager.get(), m_rig->accounts.get(),
+                                                       config, m_rig->server.url(path), nullptr,
+                                                       ScriptedBrowser().opener(), m_rig->clock);
+    } else {
+        path = intervalsPath;
+        client = std::make_unique<IntervalsIcuClient>(m_rig->networkAccessManager.get(), m_rig->accounts.get(),
+                                                      m_rig->server.url(QStringLiteral("/api/v1")).toString(),
+                                                      nullptr, m_rig->clock);
+    }
+    QVERIFY(client->isConfigured());
+    m_rig->server.route("POST", path, answer);
+    ThirdPartyUploader uploader(client.get(), m_store->database.get(), nullptr, m_rig->clock);
+    QCOMPARE(uploader.name(), service);
+    QSignalSpy failed(&uploader, &ThirdPartyUploader::activityUploadFailed);
+    QSignalSpy finished(&uploader, &ThirdPartyUploader::activityUploadFinished);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary summary = m_store->storeActivity(ride);
+
+    uploader.upload(summary, QStringLiteral("Up the col"), ride);
+    QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty() || m_rig->server.requests("POST", path).size() >= expectedRequests,
+                             10000);
+    if (answer.hang) {
+        QTest::qWait(100);
+        QVERIFY(failed.isEmpty());
+        m_rig->clock.advanceMs(ThirdPartyUploader::watchdogMs);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 10000);
+    QTest::qWait(100);
+
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(finished.isEmpty());
+    const int requests = int(m_rig->server.requests("POST", path).size());
+    QVERIFY2(requests >= expectedRequests && requests <= mostRequests, qPrintable(QString::number(requests)));
+    QCOMPARE(m_store->row(summary.id(), client->target()), qMakePair(QStringLiteral("INITIAL"), expectedAttempts));
+}
+
+QTEST_GUILESS_MAIN(UploaderOnServicesTest)
+#include "tst_uploaderonservices.moc"
