@@ -6,7 +6,6 @@
 #include "services/upload/thirdpartyactivityuploadreply.h"
 #include "services/upload/uploadclient.h"
 
-#include <QBuffer>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -22,13 +21,9 @@ ThirdPartyUploader::ThirdPartyUploader(UploadClient* client, ride::ActivityDatab
 
 QByteArray ThirdPartyUploader::activityToFitBytes(const ActivityFile& activityFile)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!importer::FitFileWriter::writeFit(activityFile, &buffer)) {
+    const QByteArray bytes = importer::FitFileWriter::encode(activityFile);
+    if (bytes.isEmpty())
         qCDebug(lcNetworkUpload) << "Error converting activity to fit";
-        return {};
-    }
     return bytes;
 }
 

@@ -8,7 +8,6 @@
 #include "services/storage/activitydatabase.h"
 #include "services/velorinapiclient.h"
 
-#include <QBuffer>
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -29,14 +28,12 @@ VlNxUploader::VlNxUploader(ride::ActivityDatabase* database, VelorinApiClient* a
 
 QByteArray VlNxUploader::saveFitToBytes(const ActivityFile& activityFile)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!importer::FitFileWriter::writeFit(activityFile, &buffer)) {
-        reportError(util::ErrorCategory::Logic,
-                    QStringLiteral("FitFileWriter::writeFit returned false -- activity data may not upload to Velorin"),
-                    Q_FUNC_INFO, __LINE__, 1);
-        return {};
+    const QByteArray bytes = importer::FitFileWriter::encode(activityFile);
+    if (bytes.isEmpty()) {
+        util::reportError(util::ErrorCategory::Logic,
+                          QStringLiteral("FitFileWriter::writeFit returned false -- activity data may not upload to "
+                                         "Velorin"),
+                          Q_FUNC_INFO, __LINE__, 1);
     }
     return bytes;
 }

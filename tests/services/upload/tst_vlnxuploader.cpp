@@ -179,19 +179,23 @@ void VlNxUploaderTest::ridesThatDoNotQualifySendNothing()
 void VlNxUploaderTest::metaDataTriesAndRuns_data()
 {
     QTest::addColumn<Statuses>("statuses");
+    QTest::addColumn<int>("fileStatus");
     QTest::addColumn<int>("earlierFailedRuns");
     QTest::addColumn<QString>("expectedStatus");
     QTest::addColumn<int>("expectedAttempts");
     QTest::addColumn<bool>("expectedGivenUp");
 
-    QTest::newRow("third try saves") << Statuses{500, 503, 200} << 0 << "OK" << 0 << false;
-    QTest::newRow("first failed run") << Statuses{500} << 0 << "INITIAL" << 1 << false;
-    QTest::newRow("third failed run") << Statuses{500} << 2 << "FAIL" << 3 << true;
+    QTest::newRow("third try saves") << Statuses{500, 503, 200} << 200 << 0 << "OK" << 0 << false;
+    QTest::newRow("first failed run") << Statuses{500} << 200 << 0 << "INITIAL" << 1 << false;
+    QTest::newRow("third failed run") << Statuses{500} << 200 << 2 << "FAIL" << 3 << true;
+    QTest::newRow("file refused three times") << Statuses{200} << 500 << 0 << "PREPARED" << 1 << false;
+    QTest::newRow("file refused in the third run") << Statuses{200} << 500 << 2 << "FAIL" << 3 << true;
 }
 
 void VlNxUploaderTest::metaDataTriesAndRuns()
 {
     QFETCH(Statuses, statuses);
+    QFETCH(int, fileStatus);
     QFETCH(int, earlierFailedRuns);
     QFETCH(QString, expectedStatus);
     QFETCH(int, expectedAttempts);
@@ -204,17 +208,20 @@ void VlNxUploaderTest::metaDataTriesAndRuns()
         m_store->database->incrementUploadAttempts(summary.id(), UploadTarget::VELORINOX);
     int metaDataRequests = 0;
     m_rig->server.route("POST", metaDataPath, inTurn(statuses, [] { return savedWithId(4711); }, &metaDataRequests));
-    m_rig->server.route("POST", fitPath, HttpReply::withStatus(200));
+    m_rig->server.route("POST", fitPath, HttpReply::withStatus(fileStatus));
     m_rig->server.route("GET", statsPath, HttpReply::json(QByteArray("{}")));
 
     m_uploader->uploadActivity(velorin::model::ActivityMetaData(), summary, ride);
-    QTRY_VERIFY_WITH_TIMEOUT(!watch.finished.isEmpty() || !watch.metaDataFailed.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.finished.isEmpty() || !watch.failed.isEmpty() || !watch.metaDataFailed.isEmpty(),
+                             10000);
 
-    QCOMPARE(metaDataRequests, 3);
+    const bool metaDataSaved = statuses.contains(200);
+    QCOMPARE(metaDataRequests, statuses.size() == 1 && metaDataSaved ? 1 : 3);
     QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX), qMakePair(expectedStatus, expectedAttempts));
-    const bool saved = expectedStatus == QStringLiteral("OK");
-    QCOMPARE(watch.metaDataFailed.size(), saved ? 0 : 1);
-    QCOMPARE(m_rig->server.requests("POST", fitPath).size(), saved ? 1 : 0);
+    QCOMPARE(watch.metaDataFailed.size(), metaDataSaved ? 0 : 1);
+    QCOMPARE(watch.failed.size(), metaDataSaved && fileStatus != 200 ? 1 : 0);
+    QCOMPARE(watch.finished.size(), metaDataSaved && fileStatus == 200 ? 1 : 0);
+    QCOMPARE(m_rig->server.requests("POST", fitPath).size(), !metaDataSaved ? 0 : fileStatus == 200 ? 1 : 3);
     QCOMPARE(watch.givenUp.size(), expectedGivenUp ? 1 : 0);
     if (expectedGivenUp) {
         QCOMPARE(watch.givenUp.at(0).at(1).toString(), QStringLiteral("Velorinox"));
