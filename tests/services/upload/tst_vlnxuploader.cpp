@@ -81,6 +81,7 @@ private slots:
     void statsFailingStillFinishTheMetaData_data();
     void statsFailingStillFinishTheMetaData();
     void storedServerIdSendsOnlyTheFile();
+    void unsavedActivityGetsNoRows();
 
 private:
     std::unique_ptr<UploadRig> m_rig;
@@ -272,6 +273,23 @@ void VlNxUploaderTest::storedServerIdSendsOnlyTheFile()
     QCOMPARE(m_rig->server.requests().first().path, fitPath);
     QVERIFY(watch.metaDataFinished.isEmpty());
     QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX).first, QStringLiteral("OK"));
+}
+
+void VlNxUploaderTest::unsavedActivityGetsNoRows()
+{
+    Watch watch(*m_uploader);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary unsaved = m_store->storeActivity(ride).withId(0);
+    m_rig->server.route("POST", metaDataPath, HttpReply::withStatus(500));
+
+    m_uploader->uploadActivity(velorin::model::ActivityMetaData(), unsaved, ride);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.metaDataFailed.isEmpty(), 10000);
+
+    QCOMPARE(m_rig->server.requests("POST", metaDataPath).size(), 3);
+    QVERIFY(watch.givenUp.isEmpty());
+    QSqlQuery rows(m_store->manager->database());
+    QVERIFY(rows.exec(QStringLiteral("SELECT COUNT(*) FROM activity_upload")) && rows.next());
+    QCOMPARE(rows.value(0).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(VlNxUploaderTest)
