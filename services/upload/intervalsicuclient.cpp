@@ -57,8 +57,11 @@ void IntervalsIcuClient::buildUpload(ThirdPartyActivityUploadReply* reply, const
     multiPart->append(file);
     multiPart->append(textPart("name", title));
     multiPart->append(textPart("description", description));
-    // The same id for every upload of the activity lets the service spot a second one.
-    multiPart->append(textPart("external_id", QStringLiteral("velorinox-%1").arg(summary.id())));
+    // The same id for every upload of the activity lets the service spot a second one. An
+    // activity that was never stored has no id of its own: "velorinox-0" would make the
+    // service take every such upload for the first one.
+    if (summary.id() > 0)
+        multiPart->append(textPart("external_id", QStringLiteral("velorinox-%1").arg(summary.id())));
 
     QNetworkRequest request{QUrl(activitiesUrl())};
     addAuthorization(request);

@@ -35,6 +35,7 @@ private slots:
     void uploadOutcomes();
     void uploadCarriesPlainFitAndTheCurrentKey();
     void uploadWithoutKeyFailsWithoutRequest();
+    void unsavedActivityHasNoExternalId();
     void connectionTest_data();
     void connectionTest();
 
@@ -137,6 +138,21 @@ void IntervalsIcuClientTest::uploadCarriesPlainFitAndTheCurrentKey()
         for (int text = 1; text < 4; ++text)
             QVERIFY(parts.at(text).header("content-type").isEmpty());
     }
+}
+
+void IntervalsIcuClientTest::unsavedActivityHasNoExternalId()
+{
+    m_rig->server.route("POST", activitiesPath, HttpReply::withStatus(201));
+    std::unique_ptr<ThirdPartyActivityUploadReply> reply(
+        m_client->uploadRide(catalogueRide().withId(0), QStringLiteral("A climb in the Alps"), sampleFitBytes));
+    QSignalSpy finished(reply.get(), &ThirdPartyActivityUploadReply::finished);
+    QTRY_COMPARE(finished.count(), 1);
+
+    const QList<FormPart> parts = formParts(m_rig->server.requests("POST", activitiesPath).constLast());
+    QCOMPARE(parts.size(), 3);
+    for (const FormPart& part : parts)
+        QVERIFY(part.name() != "external_id");
+    QCOMPARE(parts.at(0).body, sampleFitBytes);
 }
 
 void IntervalsIcuClientTest::uploadWithoutKeyFailsWithoutRequest()
