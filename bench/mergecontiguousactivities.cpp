@@ -57,7 +57,9 @@ static void mergeFourHours(benchmark::State& state)
         for (const ActivitySegment& segment : merged.segments())
             samples += segment.samples.size();
         lastDistance = merged.lastSegment().samples.back().distanceTravelled();
-        benchmark::DoNotOptimize(lastDistance);
+        // Not DoNotOptimize(lastDistance): this library version can clobber a double
+        // handed to it in an optimised build, and the check below reads it.
+        benchmark::DoNotOptimize(merged);
     }
     const double expectedDistance = parts * (samplesPerPart - 1) * 2.5;
     if (samples != std::size_t(parts * samplesPerPart) || lastDistance != expectedDistance) {
