@@ -49,10 +49,10 @@ ActivityFile mergeContiguousActivities(const std::vector<ActivityFile>& parts)
                 const std::int64_t time = partOffset + sample.timeMs();
                 // Overlapping parts still give strictly rising times.
                 previousTime = time > previousTime ? time : previousTime + 1;
-                model::ActivitySample copy = sample;
-                copy.setTimeMs(previousTime);
-                copy.setDistanceTravelled(sample.distanceTravelled() + distanceOffset);
-                joined.samples.push_back(copy);
+                // Rewritten in place: a second copy of each sample costs as much as the merge.
+                joined.samples.push_back(sample);
+                joined.samples.back().setTimeMs(previousTime).setDistanceTravelled(sample.distanceTravelled()
+                                                                                    + distanceOffset);
             }
             if (!joined.samples.empty())
                 merged.push_back(std::move(joined));
