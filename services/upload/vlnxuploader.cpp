@@ -135,6 +135,9 @@ void VlNxUploader::requestStats(const ActivitySummary& summary)
         }
         emit metaDataUploadFinished(summary.withStats(stats));
     });
+    // The transfer can go without an answer (its access manager went): the reply then
+    // only says so and is ours to clear.
+    connect(reply, &NetworkReply::abandoned, this, [reply]() { reply->deleteLater(); });
     connect(reply, &QObject::destroyed, this, [this, summary, delivered]() {
         if (*delivered)
             return;
