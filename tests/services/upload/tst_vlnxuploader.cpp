@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -64,6 +65,16 @@ ActivitySummary summaryAt(const QSignalSpy& spy, int index)
     return spy.at(index).at(0).value<ActivitySummary>();
 }
 
+// The client's running transfer to that path, or null.
+QNetworkReply* runningTransfer(const QObject& apiClient, const QString& path)
+{
+    for (QNetworkReply* transfer : apiClient.findChildren<QNetworkReply*>()) {
+        if (transfer->isRunning() && transfer->url().path() == path)
+            return transfer;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class VlNxUploaderTest : public QObject {
@@ -80,6 +91,9 @@ private slots:
     void metaDataTriesAndRuns();
     void statsFailingStillFinishTheMetaData_data();
     void statsFailingStillFinishTheMetaData();
+    void statsTransferGoneStillFinishesTheMetaData();
+    void progressOfOddTotals_data();
+    void progressOfOddTotals();
     void storedServerIdSendsOnlyTheFile();
     void unsavedActivityGetsNoRows();
 
@@ -255,6 +269,72 @@ void VlNxUploaderTest::statsFailingStillFinishTheMetaData()
     QVERIFY(summaryAt(watch.metaDataFinished, 0).stats().isEmpty());
     QCOMPARE(summaryAt(watch.metaDataFinished, 0).velorinoxActivityId(), 4711);
     QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX).first, QStringLiteral("OK"));
+}
+
+void VlNxUploaderTest::statsTransferGoneStillFinishesTheMetaData()
+{
+    Watch watch(*m_uploader);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary summary = m_store->storeActivity(ride);
+    m_rig->server.route("POST", metaDataPath, savedWithId(4711));
+    m_rig->server.route("POST", fitPath, HttpReply::withStatus(200));
+    HttpReply held = HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("averagePower"), 212}}));
+    held.held = true;
+    m_rig->server.route("GET", statsPath, held);
+
+    m_uploader->uploadActivity(velorin::model::ActivityMetaData(), summary, ride);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.finished.isEmpty() && !m_rig->server.requests("GET", statsPath).isEmpty(), 10000);
+    QVERIFY(watch.metaDataFinished.isEmpty());
+
+    // The transfer goes without an answer, as it does with the access manager that made it.
+    QNetworkReply* transfer = runningTransfer(*m_rig->apiClient, statsPath);
+    QVERIFY(transfer);
+    delete transfer;
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.metaDataFinished.isEmpty(), 5000);
+    m_rig->server.releaseHeldReplies();
+    QTest::qWait(50);
+
+    QCOMPARE(watch.metaDataFinished.size(), 1);
+    QVERIFY(summaryAt(watch.metaDataFinished, 0).stats().isEmpty());
+    QCOMPARE(summaryAt(watch.metaDataFinished, 0).velorinoxActivityId(), 4711);
+    QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX), qMakePair(QStringLiteral("OK"), 0));
+    QVERIFY(watch.failed.isEmpty() && watch.metaDataFailed.isEmpty());
+}
+
+void VlNxUploaderTest::progressOfOddTotals_data()
+{
+    QTest::addColumn<qlonglong>("sent");
+    QTest::addColumn<qlonglong>("total");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("closing report of nothing") << 0LL << 0LL << 0;
+    QTest::newRow("unknown total") << 150LL << -1LL << 0;
+    QTest::newRow("half") << 150LL << 300LL << 50;
+}
+
+void VlNxUploaderTest::progressOfOddTotals()
+{
+    QFETCH(qlonglong, sent);
+    QFETCH(qlonglong, total);
+    QFETCH(int, expected);
+    Watch watch(*m_uploader);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary summary = m_store->storeActivity(ride).withVelorinoxActivityId(4711);
+    HttpReply held = HttpReply::withStatus(200);
+    held.held = true;
+    m_rig->server.route("POST", fitPath, held);
+
+    m_uploader->uploadActivity(velorin::model::ActivityMetaData(), summary, ride);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rig->server.requests("POST", fitPath).isEmpty(), 10000);
+    QNetworkReply* transfer = runningTransfer(*m_rig->apiClient, fitPath);
+    QVERIFY(transfer);
+    watch.progress.clear();
+    emit transfer->uploadProgress(sent, total);
+
+    QCOMPARE(watch.progress.size(), 1);
+    QCOMPARE(watch.progress.at(0).at(0).toInt(), expected);
+    m_rig->server.releaseHeldReplies();
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.finished.isEmpty(), 10000);
 }
 
 void VlNxUploaderTest::storedServerIdSendsOnlyTheFile()
