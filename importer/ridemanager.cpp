@@ -8,6 +8,16 @@
 
 namespace velorin::util {
 
+namespace {
+
+template <typename Rides>
+auto firstWithId(Rides& rides, int rideId)
+{
+    return std::find_if(rides.begin(), rides.end(), [rideId](const RealLifeVideo& rlv) { return rlv.id() == rideId; });
+}
+
+} // namespace
+
 RideManager::RideManager(QString cacheDir, importer::WebRideImporter* webRideImporter, VelorinSettings* settings,
                          network::LiveSessionManager* liveSessionManager,
                          importer::VideoInformationFunction videoInformation, QObject* parent)
@@ -37,15 +47,13 @@ RideManager::~RideManager() = default;
 
 RealLifeVideo RideManager::findWebRide(int rideId) const
 {
-    const auto found = std::find_if(m_webRides.begin(), m_webRides.end(),
-                                    [rideId](const RealLifeVideo& rlv) { return rlv.id() == rideId; });
+    const auto found = firstWithId(m_webRides, rideId);
     return found == m_webRides.end() ? RealLifeVideo() : *found;
 }
 
 RealLifeVideo* RideManager::firstWebRide(int rideId)
 {
-    const auto found = std::find_if(m_webRides.begin(), m_webRides.end(),
-                                    [rideId](const RealLifeVideo& rlv) { return rlv.id() == rideId; });
+    const auto found = firstWithId(m_webRides, rideId);
     return found == m_webRides.end() ? nullptr : &*found;
 }
 

@@ -62,6 +62,15 @@ QString ids(const std::vector<Competitor>& competitors)
     return list.join(u',');
 }
 
+QString positionsText(const std::vector<LiveCompetitorServerSample>& samples)
+{
+    QStringList list;
+    for (const auto& sample : samples) {
+        list << QStringLiteral("%1@%2").arg(sample.competitor().id()).arg(sample.sample().distance());
+    }
+    return list.join(u',');
+}
+
 // Every signal of the manager as one line, in the order emitted.
 class SignalLog {
 public:
@@ -74,13 +83,8 @@ public:
             }
             lines << QStringLiteral("sessions ") + list.join(u',');
         });
-        QObject::connect(&manager, &LiveSessionManager::samplesReceived, [this](const auto& samples) {
-            QStringList list;
-            for (const auto& sample : samples) {
-                list << QStringLiteral("%1@%2").arg(sample.competitor().id()).arg(sample.sample().distance());
-            }
-            lines << QStringLiteral("samples ") + list.join(u',');
-        });
+        QObject::connect(&manager, &LiveSessionManager::samplesReceived,
+                         [this](const auto& samples) { lines << QStringLiteral("samples ") + positionsText(samples); });
         QObject::connect(&manager, &LiveSessionManager::competitorsChanged,
                          [this](const auto& competitors) { lines << QStringLiteral("competitors ") + ids(competitors); });
         QObject::connect(&manager, &LiveSessionManager::competitorAdded,
@@ -96,11 +100,7 @@ public:
             lines << QStringLiteral("ride %1=%2").arg(rideId).arg(count);
         });
         QObject::connect(&manager, &LiveSessionManager::currentPositionsReceived, [this](int rideId, const auto& samples) {
-            QStringList list;
-            for (const auto& sample : samples) {
-                list << QStringLiteral("%1@%2").arg(sample.competitor().id()).arg(sample.sample().distance());
-            }
-            lines << QStringLiteral("positions %1: ").arg(rideId) + list.join(u',');
+            lines << QStringLiteral("positions %1: ").arg(rideId) + positionsText(samples);
         });
     }
 
