@@ -9,6 +9,7 @@
 #include "tests/support/scriptedliveclient.h"
 
 #include <QJsonDocument>
+#include <QLoggingCategory>
 
 #include <chrono>
 #include <cstddef>
@@ -18,6 +19,12 @@ using namespace velorin;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Unknown types are logged on every line; the log is not what is fuzzed.
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("velorinox.*=false"));
+        return true;
+    }();
+    (void)quiet;
     static test::ManualClock clock(util::time::timestampFromTicks(17'700'000'000'000'000));
     test::ScriptedLiveClient client;
     client.setUp(true);
