@@ -1,0 +1,406 @@
+#include "services/upload/ridesaver.h"
+
+#include "core/logging.h"
+#include "core/usersimulationsettings.h"
+#include "core/velorinsettings.h"
+#include "importer/ridefilewriter.h"
+#include "services/storage/activitydatabase.h"
+#include "services/upload/thirdpartyuploader.h"
+#include "services/upload/vlnxuploader.h"
+#include "services/velorinaccounthandler.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QSaveFile>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace velorin::util {
+
+namespace {
+
+bool ensureFolder(const QString& path)
+{
+    const QDir folder = QFileInfo(path).absoluteDir();
+    return folder.exists() || QDir().mkpath(folder.absolutePath());
+}
+
+// Written aside and renamed into place, so a crash or a full disk never leaves half a
+// file that a later retry would read.
+bool commitWhole(const QString& path, const QByteArray& bytes, const char* openError, const char* writeError)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCCritical(lcUtil, openError, qPrintable(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        qCCritical(lcUtil, writeError, qPrintable(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+RideSaver::RideSaver(services::VelorinAccountHandler* accountHandler, ride::ActivityDatabase* activityDatabase,
+                     network::VlNxUploader* velorinoxUploader, network::ThirdPartyUploader* stravaUploader,
+                     network::ThirdPartyUploader* trainingPeaksUploader,
+                     network::ThirdPartyUploader* intervalsIcuUploader, config::UserSimulationSettings* riderSettings,
+                     bool includeWarmingUpAndCoolingDown, QObject* parent)
+    : QObject(parent), m_accountHandler(accountHandler), m_activityDatabase(activityDatabase),
+      m_velorinoxUploader(velorinoxUploader), m_stravaUploader(stravaUploader),
+      m_trainingPeaksUploader(trainingPeaksUploader), m_intervalsIcuUploader(intervalsIcuUploader),
+      m_riderSettings(riderSettings), m_includeWarmingUpAndCoolingDown(includeWarmingUpAndCoolingDown)
+{
+    using network::ThirdPartyUploader;
+    using network::VlNxUploader;
+    connect(m_velorinoxUploader, &VlNxUploader::metaDataUploadFinished, this,
+            &RideSaver::onVelorinoxMetaDataFinished);
+    connect(m_velorinoxUploader, &VlNxUploader::metaDataUploadFailed, this, &RideSaver::onVelorinoxMetaDataFailed);
+    connect(m_velorinoxUploader, &VlNxUploader::activityUploadFinished, this, &RideSaver::onVelorinoxUploadFinished);
+    connect(m_velorinoxUploader, &VlNxUploader::activityUploadFailed, this, &RideSaver::onVelorinoxUploadFailed);
+    connect(m_velorinoxUploader, &VlNxUploader::uploadProgress, this, &RideSaver::velorinUploadProgress);
+
+    connect(m_stravaUploader, &ThirdPartyUploader::activityUploadFinished, this, &RideSaver::onStravaUploadFinished);
+    connect(m_stravaUploader, &ThirdPartyUploader::activityUploadFailed, this, &RideSaver::onStravaUploadFailed);
+    connect(m_stravaUploader, &ThirdPartyUploader::uploadProgress, this, &RideSaver::stravaUploadProgress);
+    connect(m_trainingPeaksUploader, &ThirdPartyUploader::activityUploadFinished, this,
+            &RideSaver::onTrainingPeaksUploadFinished);
+    connect(m_trainingPeaksUploader, &ThirdPartyUploader::activityUploadFailed, this,
+            &RideSaver::onTrainingPeaksUploadFailed);
+    connect(m_trainingPeaksUploader, &ThirdPartyUploader::uploadProgress, this,
+            &RideSaver::trainingPeaksUploadProgress);
+    connect(m_intervalsIcuUploader, &ThirdPartyUploader::activityUploadFinished, this,
+            &RideSaver::onIntervalsIcuUploadFinished);
+    connect(m_intervalsIcuUploader, &ThirdPartyUploader::activityUploadFailed, this,
+            &RideSaver::onIntervalsIcuUploadFailed);
+    connect(m_intervalsIcuUploader, &ThirdPartyUploader::uploadProgress, this, &RideSaver::intervalsIcuUploadProgress);
+}
+
+void RideSaver::setDeferThirdPartyUploads(bool defer)
+{
+    m_deferThirdPartyUploads = defer;
+}
+
+bool RideSaver::hasNoSamples() const
+{
+    return m_activityFile.allSamples().empty();
+}
+
+QString RideSaver::fitPathFor(const QString& activityFilePath)
+{
+    const QFileInfo tcx(activityFilePath);
+    return tcx.dir().filePath(tcx.completeBaseName() + QStringLiteral(".fit"));
+}
+
+QByteArray RideSaver::activityToTcxBytes(const ActivityFile& activityFile)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!importer::RideFileWriter::writeTcx(activityFile, &buffer)) {
+        qCDebug(lcUtil) << "Error converting activity to tcx";
+        return {};
+    }
+    return bytes;
+}
+
+QByteArray RideSaver::activityToFitBytes(const ActivityFile& activityFile)
+{
+    // The encoding the outside uploads use: the stored file and the uploaded one agree byte for byte.
+    return network::ThirdPartyUploader::activityToFitBytes(activityFile);
+}
+
+bool RideSaver::writeFitFile(const QString& path, const QByteArray& bytes)
+{
+    if (!ensureFolder(path)) {
+        qCCritical(lcUtil) << "Unable to create rides folder. FIT cannot be saved";
+        return false;
+    }
+    if (!commitWhole(path, bytes, "Unable to open file %s for writing. FIT not saved",
+                     "Error writing fit to file %s. FIT not saved"))
+        return false;
+    qCDebug(lcUtil) << "Saved FIT to" << path;
+    return true;
+}
+
+bool RideSaver::writeTcxFile(const QString& path, const QByteArray& bytes)
+{
+    if (!QFileInfo(path).absoluteDir().exists()) {
+        qCDebug(lcUtil) << "Rides folder does not exist. Creating it";
+        if (!ensureFolder(path)) {
+            qCCritical(lcUtil) << "Unable to create rides folder. TCX cannot be saved";
+            return false;
+        }
+    }
+    return commitWhole(path, bytes, "Unable to open file %s for writing. TCX not saved",
+                       "Error writing tcx to file %s. TCX not saved");
+}
+
+void RideSaver::saveRide(const ActivityFile& activityFile, const RideStartModel& rideStartModel,
+                         const model::ActivityMetaData& activityMetaData)
+{
+    m_rideStartModel = rideStartModel;
+    m_activityMetaData = activityMetaData;
+    m_activityFile = m_includeWarmingUpAndCoolingDown ? activityFile : activityFile.ridingSamplesRebased();
+    saveToDatabase();
+    if (m_rideStartModel.course().type() == 1 && m_activitySummary.completionType() == ActivitySummary::FULL_RIDE)
+        emit rideCompleted(m_rideStartModel.realLifeVideo().id());
+    createTcxInBackground();
+    // The maker's uploader makes its own riding copy of the file as recorded.
+    m_velorinoxUploader->uploadActivity(m_activityMetaData, m_activitySummary, activityFile);
+}
+
+void RideSaver::saveToDatabase()
+{
+    const services::FullUserProfile& profile = m_accountHandler->userProfile();
+    m_activitySummary = m_activityDatabase->saveActivity(
+        m_rideStartModel.realLifeVideo(), m_rideStartModel.course(), m_activityFile,
+        m_rideStartModel.workout().name(), m_activityMetaData, profile.userId(), profile.userName(),
+        m_riderSettings->userWeight());
+}
+
+void RideSaver::createTcxInBackground()
+{
+    auto* watcher = new QFutureWatcher<QByteArray>(this);
+    connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher]() {
+        watcher->deleteLater();
+        onTcxCreated(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &RideSaver::activityToTcxBytes,
+                                         m_activityFile));
+}
+
+void RideSaver::onTcxCreated(const QByteArray& tcxBytes)
+{
+    m_tcxBytes = tcxBytes;
+    m_tcxJobDone = true;
+    if (m_velorinoxMetaDataDone || m_velorinoxUploadDone)
+        startThirdPartyUploads();
+    saveLocalFile(m_activitySummary);
+}
+
+void RideSaver::startThirdPartyUploads()
+{
+    if (m_deferThirdPartyUploads) {
+        deferThirdPartyUploads();
+        return;
+    }
+    startStravaUpload();
+    startTrainingPeaksUpload();
+    startIntervalsIcuUpload();
+}
+
+void RideSaver::startStravaUpload()
+{
+    if (m_stravaUploadStarted)
+        return;
+    m_stravaUploadStarted = true;
+    m_stravaUploader->upload(m_activitySummary, m_rideStartModel.realLifeVideo().description(), m_activityFile);
+}
+
+void RideSaver::startTrainingPeaksUpload()
+{
+    if (m_trainingPeaksUploadStarted)
+        return;
+    m_trainingPeaksUploadStarted = true;
+    m_trainingPeaksUploader->upload(m_activitySummary, m_rideStartModel.realLifeVideo().description(),
+                                    m_activityFile);
+}
+
+void RideSaver::startIntervalsIcuUpload()
+{
+    if (m_intervalsIcuUploadStarted)
+        return;
+    m_intervalsIcuUploadStarted = true;
+    m_intervalsIcuUploader->upload(m_activitySummary, m_rideStartModel.realLifeVideo().description(),
+                                   m_activityFile);
+}
+
+void RideSaver::deferThirdPartyUploads()
+{
+    if (m_stravaUploadDone && m_trainingPeaksUploadDone && m_intervalsIcuUploadDone)
+        return;
+    m_stravaUploader->deferToMergedQueue(m_activitySummary);
+    m_trainingPeaksUploader->deferToMergedQueue(m_activitySummary);
+    m_intervalsIcuUploader->deferToMergedQueue(m_activitySummary);
+    emit thirdPartyUploadsDeferred(m_activitySummary, m_rideStartModel.realLifeVideo().description(),
+                                   m_activityFile);
+    m_stravaUploadDone = true;
+    m_trainingPeaksUploadDone = true;
+    m_intervalsIcuUploadDone = true;
+    qCInfo(lcUtil) << "Third-party uploads deferred into the merged queue activity for"
+                   << m_rideStartModel.realLifeVideo().name();
+    checkAllDone();
+}
+
+void RideSaver::saveLocalFile(const ActivitySummary& summary)
+{
+    const QString tcxPath = summary.activityFilePath();
+    const QString fitPath = fitPathFor(tcxPath);
+    const bool withTcx = VelorinSettings().saveTcxAlongsideFit();
+    qCDebug(lcUtil) << "Saving ride file locally:" << fitPath << (withTcx ? "(+TCX)" : "(FIT only)");
+
+    auto* watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher]() {
+        watcher->deleteLater();
+        onFitJobDone(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [fitPath, file = m_activityFile]() {
+        const QByteArray bytes = activityToFitBytes(file);
+        return !bytes.isEmpty() && writeFitFile(fitPath, bytes);
+    }));
+
+    if (!withTcx)
+        return;
+    if (m_tcxBytes.isEmpty()) {
+        qCWarning(lcUtil) << "No TCX document for this ride. TCX not saved";
+        return;
+    }
+    // Nobody waits for the TCX file: its log lines tell what happened.
+    QThreadPool::globalInstance()->start([tcxPath, bytes = m_tcxBytes]() { writeTcxFile(tcxPath, bytes); });
+}
+
+void RideSaver::onFitJobDone(bool saved)
+{
+    m_localSaveDone = true;
+    if (saved) {
+        qCDebug(lcUtil) << "Local FIT successfully saved";
+        emit localSaveFinished();
+    } else {
+        qCWarning(lcUtil) << "Local save of FIT file failed";
+        emit localSaveFailed();
+    }
+    checkAllDone();
+}
+
+void RideSaver::checkAllDone()
+{
+    if (m_localSaveDone && m_stravaUploadDone && m_velorinoxUploadDone && m_trainingPeaksUploadDone
+        && m_intervalsIcuUploadDone) {
+        qCDebug(lcUtil) << "File saving & uploading finished";
+        emit finished();
+    }
+}
+
+bool RideSaver::isOwnActivity(const ActivitySummary& summary) const
+{
+    if (m_activitySummary.id() != 0)
+        return summary.id() == m_activitySummary.id();
+    return summary.id() == 0 && summary.activityFilePath() == m_activitySummary.activityFilePath();
+}
+
+void RideSaver::onVelorinoxMetaDataFinished(const ActivitySummary& summary)
+{
+    if (!isOwnActivity(summary))
+        return;
+    m_velorinoxMetaDataDone = true;
+    m_activitySummary =
+        m_activitySummary.withVelorinoxActivityId(summary.velorinoxActivityId()).withStats(summary.stats());
+    if (m_tcxJobDone)
+        startThirdPartyUploads();
+}
+
+void RideSaver::onVelorinoxMetaDataFailed(const ActivitySummary& summary)
+{
+    if (!isOwnActivity(summary))
+        return;
+    m_velorinoxMetaDataDone = true;
+    onVelorinoxUploadFailed(summary);
+    if (m_tcxJobDone)
+        startThirdPartyUploads();
+}
+
+void RideSaver::onVelorinoxUploadFinished(const ActivitySummary& summary)
+{
+    if (!isOwnActivity(summary))
+        return;
+    m_velorinoxUploadDone = true;
+    m_velorinoxUploadOk = true;
+    emit velorinUploadProgress(100);
+    emit velorinUploadFinished();
+    checkAllDone();
+}
+
+void RideSaver::onVelorinoxUploadFailed(const ActivitySummary& summary)
+{
+    if (!isOwnActivity(summary))
+        return;
+    m_velorinoxUploadDone = true;
+    emit velorinUploadProgress(100);
+    m_velorinoxUploadOk = false;
+    checkAllDone();
+}
+
+void RideSaver::onStravaUploadFinished(const ActivitySummary& summary, bool uploadPerformed)
+{
+    if (!isOwnActivity(summary))
+        return;
+    m_stravaUploadDone = true;
+    m_stravaUploadOk = true;
+    emit stravaUploadProgress(100);
+    emit stravaUploadFinished(uploadPerformed);
+    checkAllDone();
+}
+
+void RideSaver::onStravaUploadFailed(const ActivitySummary& summary)
+{
+    if (!isOwnActivity(summary))
+        return;
+    qCWarning(lcUtil) << "Strava upload failed";
+    m_stravaUploadDone = true;
+    m_stravaUploadOk = false;
+    emit stravaUploadProgress(100);
+    checkAllDone();
+}
+
+void RideSaver::onTrainingPeaksUploadFinished(const ActivitySummary& summary, bool uploadPerformed)
+{
+    if (!isOwnActivity(summary))
+        return;
+    m_trainingPeaksUploadDone = true;
+    m_trainingPeaksUploadOk = true;
+    emit trainingPeaksUploadProgress(100);
+    emit trainingPeaksUploadFinished(uploadPerformed);
+    checkAllDone();
+}
+
+void RideSaver::onTrainingPeaksUploadFailed(const ActivitySummary& summary)
+{
+    if (!isOwnActivity(summary))
+        return;
+    qCWarning(lcUtil) << "TrainingPeaks upload failed";
+    m_trainingPeaksUploadDone = true;
+    m_trainingPeaksUploadOk = false;
+    emit trainingPeaksUploadProgress(100);
+    checkAllDone();
+}
+
+void RideSaver::onIntervalsIcuUploadFinished(const ActivitySummary& summary, bool uploadPerformed)
+{
+    if (!isOwnActivity(summary))
+        return;
+    m_intervalsIcuUploadDone = true;
+    m_intervalsIcuUploadOk = true;
+    emit intervalsIcuUploadProgress(100);
+    emit intervalsIcuUploadFinished(uploadPerformed);
+    checkAllDone();
+}
+
+void RideSaver::onIntervalsIcuUploadFailed(const ActivitySummary& summary)
+{
+    if (!isOwnActivity(summary))
+        return;
+    qCWarning(lcUtil) << "Intervals.icu upload failed";
+    m_intervalsIcuUploadDone = true;
+    m_intervalsIcuUploadOk = false;
+    emit intervalsIcuUploadProgress(100);
+    checkAllDone();
+}
+
+} // namespace velorin::util
+
+#include "moc_ridesaver.cpp"

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "model/activityfile.h"
+#include "model/activitysummary.h"
+#include "model/ridestartmodel.h"
+#include "services/storage/activitymetadata.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace velorin::config {
+class UserSimulationSettings;
+}
+namespace velorin::services {
+class VelorinAccountHandler;
+}
+namespace velorin::ride {
+class ActivityDatabase;
+}
+namespace velorin::network {
+class ThirdPartyUploader;
+class VlNxUploader;
+}
+
+namespace velorin::util {
+
+// Takes one finished ride through storage and uploads: the database row, the FIT file
+// (and the TCX file when the rider wants it) in the rides folder, the maker's service and
+// the three outside services. A saver serves one ride; finished follows once the local
+// save and all four targets have reported. The uploaders are shared with other savers, so
+// every result is checked against this saver's own activity.
+class RideSaver : public QObject {
+    Q_OBJECT
+public:
+    RideSaver(services::VelorinAccountHandler* accountHandler, ride::ActivityDatabase* activityDatabase,
+              network::VlNxUploader* velorinoxUploader, network::ThirdPartyUploader* stravaUploader,
+              network::ThirdPartyUploader* trainingPeaksUploader, network::ThirdPartyUploader* intervalsIcuUploader,
+              config::UserSimulationSettings* riderSettings, bool includeWarmingUpAndCoolingDown,
+              QObject* parent = nullptr);
+
+    // Before saveRide: the outside uploads wait for the ride queue's merged activity.
+    void setDeferThirdPartyUploads(bool defer);
+
+    bool velorinoxUploadSucceeded() const { return m_velorinoxUploadOk; }
+    bool stravaUploadSucceeded() const { return m_stravaUploadOk; }
+    bool trainingPeaksUploadSucceeded() const { return m_trainingPeaksUploadOk; }
+    bool intervalsIcuUploadSucceeded() const { return m_intervalsIcuUploadOk; }
+    bool hasNoSamples() const;
+
+    // The ride's FIT file next to the TCX path the database names: "N.tcx" gives "N.fit".
+    static QString fitPathFor(const QString& activityFilePath);
+    // Empty bytes when the activity cannot be written.
+    static QByteArray activityToTcxBytes(const ActivityFile& activityFile);
+    static QByteArray activityToFitBytes(const ActivityFile& activityFile);
+    // The file is there whole or not at all.
+    static bool writeFitFile(const QString& path, const QByteArray& bytes);
+    static bool writeTcxFile(const QString& path, const QByteArray& bytes);
+
+signals:
+    void stravaUploadProgress(int percent);
+    void stravaUploadFinished(bool uploadPerformed);
+    void trainingPeaksUploadProgress(int percent);
+    void trainingPeaksUploadFinished(bool uploadPerformed);
+    void intervalsIcuUploadProgress(int percent);
+    void intervalsIcuUploadFinished(bool uploadPerformed);
+    void velorinUploadProgress(int percent);
+    void velorinUploadFinished();
+    void localSaveFinished();
+    void localSaveFailed();
+    void thirdPartyUploadsDeferred(const ActivitySummary& summary, const QString& rlvDescription,
+                                   const ActivityFile& activityFile);
+    void rideCompleted(int rideId);
+    void finished();
+
+public slots:
+    void saveRide(const ActivityFile& activityFile, const RideStartModel& rideStartModel,
+                  const velorin::model::ActivityMetaData& activityMetaData);
+
+private:
+    void saveToDatabase();
+    void createTcxInBackground();
+    void onTcxCreated(const QByteArray& tcxBytes);
+    void startThirdPartyUploads();
+    void startStravaUpload();
+    void startTrainingPeaksUpload();
+    void startIntervalsIcuUpload();
+    void deferThirdPartyUploads();
+    void saveLocalFile(const ActivitySummary& summary);
+    void onFitJobDone(bool saved);
+    void checkAllDone();
+    // Uploader results for another saver's ride are not ours. An activity the database
+    // could not store has id 0, so there the file path tells the rides apart.
+    bool isOwnActivity(const ActivitySummary& summary) const;
+
+    void onVelorinoxMetaDataFinished(const ActivitySummary& summary);
+    void onVelorinoxMetaDataFailed(const ActivitySummary& summary);
+    void onVelorinoxUploadFinished(const ActivitySummary& summary);
+    void onVelorinoxUploadFailed(const ActivitySummary& summary);
+    void onStravaUploadFinished(const ActivitySummary& summary, bool uploadPerformed);
+    void onStravaUploadFailed(const ActivitySummary& summary);
+    void onTrainingPeaksUploadFinished(const ActivitySummary& summary, bool uploadPerformed);
+    void onTrainingPeaksUploadFailed(const ActivitySummary& summary);
+    void onIntervalsIcuUploadFinished(const ActivitySummary& summary, bool uploadPerformed);
+    void onIntervalsIcuUploadFailed(const ActivitySummary& summary);
+
+    services::VelorinAccountHandler* m_accountHandler;
+    ride::ActivityDatabase* m_activityDatabase;
+    network::VlNxUploader* m_velorinoxUploader;
+    network::ThirdPartyUploader* m_stravaUploader;
+    network::ThirdPartyUploader* m_trainingPeaksUploader;
+    network::ThirdPartyUploader* m_intervalsIcuUploader;
+    config::UserSimulationSettings* m_riderSettings;
+    bool m_includeWarmingUpAndCoolingDown;
+    ActivityFile m_activityFile;
+    RideStartModel m_rideStartModel;
+    ActivitySummary m_activitySummary;
+    model::ActivityMetaData m_activityMetaData;
+    QByteArray m_tcxBytes;
+
+    bool m_stravaUploadStarted = false;
+    bool m_deferThirdPartyUploads = false;
+    bool m_stravaUploadDone = false;
+    bool m_trainingPeaksUploadStarted = false;
+    bool m_trainingPeaksUploadDone = false;
+    bool m_intervalsIcuUploadStarted = false;
+    bool m_intervalsIcuUploadDone = false;
+    bool m_velorinoxMetaDataDone = false;
+    bool m_velorinoxUploadDone = false;
+    bool m_localSaveDone = false;
+    bool m_velorinoxUploadOk = false;
+    bool m_stravaUploadOk = false;
+    bool m_trainingPeaksUploadOk = false;
+    bool m_intervalsIcuUploadOk = false;
+    // The TCX job has delivered, whether it produced a document or not.
+    bool m_tcxJobDone = false;
+};
+
+} // namespace velorin::util

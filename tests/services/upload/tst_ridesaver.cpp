@@ -1,0 +1,413 @@
+#include "core/usersimulationsettings.h"
+#include "services/upload/ridesaver.h"
+#include "services/upload/thirdpartyuploader.h"
+#include "services/upload/vlnxuploader.h"
+#include "tests/services/upload/uploaderrig.h"
+#include "tests/services/upload/uploadrig.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThreadPool>
+
+using velorin::network::ThirdPartyUploader;
+using velorin::network::VlNxUploader;
+using velorin::test::ActivityStore;
+using velorin::test::HttpReply;
+using velorin::test::recordedRide;
+using velorin::test::ScriptedAnswer;
+using velorin::test::ScriptedUploadClient;
+using velorin::test::UploadRig;
+using velorin::util::RideSaver;
+
+namespace {
+
+const QDateTime rideStart(QDate(2026, 5, 2), QTime(7, 30), Qt::UTC);
+const QString metaDataPath = QStringLiteral("/api/user/ride/save");
+
+HttpReply savedWithId(int id)
+{
+    return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("ActivityID"), id}}));
+}
+
+RealLifeVideo route(const QString& name = QStringLiteral("Col du Test"))
+{
+    RideInformation info(QStringLiteral("route.vlrt"), name, QString(), RideTypeWeb);
+    info.id = 88;
+    return RealLifeVideo(info, {}, {}, {}, Profile(), {}, {}, {});
+}
+
+// The whole route over 300 m: the recorded ride below covers it.
+RideStartModel startModel(int courseType, const QString& name = QStringLiteral("Col du Test"))
+{
+    return RideStartModel(route(name), velorin::model::Course(31, QStringLiteral("Summit"), courseType, 0.0, 300.0, false),
+                          {}, false, 0, false);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Keeps the global pool's only thread busy, so the saver's jobs wait until release().
+class PoolBlocker {
+public:
+    PoolBlocker()
+        : m_maxThreads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->start([this]() { m_gate.acquire(); });
+    }
+    ~PoolBlocker()
+    {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_maxThreads);
+    }
+    void release()
+    {
+        if (!m_released)
+            m_gate.release();
+        m_released = true;
+    }
+
+private:
+    QSemaphore m_gate;
+    int m_maxThreads;
+    bool m_released = false;
+};
+
+struct SaverWatch {
+    explicit SaverWatch(RideSaver& saver)
+        : finished(&saver, &RideSaver::finished), localSaved(&saver, &RideSaver::localSaveFinished),
+          localFailed(&saver, &RideSaver::localSaveFailed), velorinFinished(&saver, &RideSaver::velorinUploadFinished),
+          velorinProgress(&saver, &RideSaver::velorinUploadProgress),
+          stravaFinished(&saver, &RideSaver::stravaUploadFinished),
+          deferred(&saver, &RideSaver::thirdPartyUploadsDeferred), completed(&saver, &RideSaver::rideCompleted)
+    {
+    }
+    QSignalSpy finished;
+    QSignalSpy localSaved;
+    QSignalSpy localFailed;
+    QSignalSpy velorinFinished;
+    QSignalSpy velorinProgress;
+    QSignalSpy stravaFinished;
+    QSignalSpy deferred;
+    QSignalSpy completed;
+};
+
+} // namespace
+
+class RideSaverTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void savesAndUploadsInEitherOrder_data();
+    void savesAndUploadsInEitherOrder();
+    void tcxBesideFitOnRequest_data();
+    void tcxBesideFitOnRequest();
+    void deferredUploadsGoToTheMergedQueue();
+    void stravaWithoutAccountCountsAsDone();
+    void completedOnlyForAWholeRouteRiddenToTheEnd_data();
+    void completedOnlyForAWholeRouteRiddenToTheEnd();
+    void twoSaversKeepTheirOwnResults();
+    void uncreatableFolderFailsTheLocalSaveOnly();
+    void fitPathKeepsDots_data();
+    void fitPathKeepsDots();
+
+private:
+    std::unique_ptr<RideSaver> makeSaver(bool includeWarmingUp = true);
+    void routeMaker(int serverId);
+
+    std::unique_ptr<UploadRig> m_rig;
+    std::unique_ptr<ActivityStore> m_store;
+    std::unique_ptr<ScriptedUploadClient> m_stravaClient;
+    std::unique_ptr<ScriptedUploadClient> m_trainingPeaksClient;
+    std::unique_ptr<ScriptedUploadClient> m_intervalsIcuClient;
+    std::unique_ptr<ThirdPartyUploader> m_strava;
+    std::unique_ptr<ThirdPartyUploader> m_trainingPeaks;
+    std::unique_ptr<ThirdPartyUploader> m_intervalsIcu;
+    std::unique_ptr<VlNxUploader> m_maker;
+    velorin::config::UserSimulationSettings m_riderSettings;
+};
+
+void RideSaverTest::init()
+{
+    m_rig = std::make_unique<UploadRig>();
+    m_rig->signIn(UploadRig::rider());
+    m_rig->settings->setTcxSaveFolder(m_rig->environment.root() + QStringLiteral("/Rides"));
+    m_store = std::make_unique<ActivityStore>(m_rig->environment.root());
+    m_stravaClient = std::make_unique<ScriptedUploadClient>(UploadTarget::STRAVA, m_rig->clock);
+    m_trainingPeaksClient = std::make_unique<ScriptedUploadClient>(UploadTarget::TRAINING_PEAKS, m_rig->clock);
+    m_intervalsIcuClient = std::make_unique<ScriptedUploadClient>(UploadTarget::INTERVALS_ICU, m_rig->clock);
+    velorin::ride::ActivityDatabase* database = m_store->database.get();
+    m_strava = std::make_unique<ThirdPartyUploader>(m_stravaClient.get(), database, nullptr, m_rig->clock);
+    m_trainingPeaks = std::make_unique<ThirdPartyUploader>(m_trainingPeaksClient.get(), database, nullptr, m_rig->clock);
+    m_intervalsIcu = std::make_unique<ThirdPartyUploader>(m_intervalsIcuClient.get(), database, nullptr, m_rig->clock);
+    m_maker = std::make_unique<VlNxUploader>(database, m_rig->apiClient.get());
+}
+
+void RideSaverTest::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    m_maker.reset();
+    m_intervalsIcu.reset();
+    m_trainingPeaks.reset();
+    m_strava.reset();
+    m_intervalsIcuClient.reset();
+    m_trainingPeaksClient.reset();
+    m_stravaClient.reset();
+    m_store.reset();
+    m_rig.reset();
+}
+
+std::unique_ptr<RideSaver> RideSaverTest::makeSaver(bool includeWarmingUp)
+{
+    return std::make_unique<RideSaver>(m_rig->accounts.get(), m_store->database.get(), m_maker.get(), m_strava.get(),
+                                       m_trainingPeaks.get(), m_intervalsIcu.get(), &m_riderSettings,
+                                       includeWarmingUp);
+}
+
+void RideSaverTest::routeMaker(int serverId)
+{
+    m_rig->server.route("POST", metaDataPath, savedWithId(serverId));
+    m_rig->server.route("POST", QStringLiteral("/api/activity/%1/fit").arg(serverId), HttpReply::withStatus(200));
+    m_rig->server.route("GET", QStringLiteral("/api/user/activity/%1/stats").arg(serverId),
+                        HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("averagePower"), 200}})));
+}
+
+void RideSaverTest::savesAndUploadsInEitherOrder_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<bool>("makerFails");
+    QTest::newRow("maker's record before the TCX job") << QStringLiteral("makerFirst") << false;
+    QTest::newRow("TCX job before the maker's record") << QStringLiteral("tcxFirst") << false;
+    QTest::newRow("maker's record failing after the TCX job") << QStringLiteral("tcxFirst") << true;
+}
+
+void RideSaverTest::savesAndUploadsInEitherOrder()
+{
+    QFETCH(QString, order);
+    QFETCH(bool, makerFails);
+    routeMaker(4711);
+    // With the TCX job first, the first try of the record is held until the local save has begun.
+    int tries = 0;
+    m_rig->server.route("POST", metaDataPath, [&](const velorin::test::HttpRequestRecord&) {
+        HttpReply record = makerFails ? HttpReply::withStatus(500) : savedWithId(4711);
+        record.held = order == QLatin1String("tcxFirst") && tries++ == 0;
+        return record;
+    });
+    QSignalSpy metaDataEnded(m_maker.get(), makerFails ? &VlNxUploader::metaDataUploadFailed
+                                                       : &VlNxUploader::metaDataUploadFinished);
+
+    auto saver = makeSaver();
+    SaverWatch watch(*saver);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    {
+        std::unique_ptr<PoolBlocker> blocker;
+        if (order == QLatin1String("makerFirst"))
+            blocker = std::make_unique<PoolBlocker>();
+        saver->saveRide(ride, startModel(velorin::model::Course::RoutePart), velorin::model::ActivityMetaData());
+        if (blocker) {
+            QTRY_COMPARE_WITH_TIMEOUT(metaDataEnded.size(), 1, 10000);
+            QVERIFY(m_stravaClient->sentBytes.isEmpty());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(watch.localSaved.size(), 1, 10000);
+            QVERIFY(m_stravaClient->sentBytes.isEmpty());
+            m_rig->server.releaseHeldReplies();
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+
+    const QString tcxPath = m_store->database->findActivitySummariesForRide(route()).back().activityFilePath();
+    const QByteArray onDisk = fileBytes(RideSaver::fitPathFor(tcxPath));
+    QVERIFY(!onDisk.isEmpty());
+    QVERIFY(!QFile::exists(tcxPath));
+    for (ScriptedUploadClient* client : {m_stravaClient.get(), m_trainingPeaksClient.get(), m_intervalsIcuClient.get()}) {
+        QCOMPARE(client->sentBytes.size(), 1);
+        QVERIFY(client->sentBytes.first() == onDisk);
+        QCOMPARE(client->sentSummaries.front().velorinoxActivityId(), makerFails ? 0 : 4711);
+    }
+    QCOMPARE(saver->velorinoxUploadSucceeded(), !makerFails);
+    QCOMPARE(watch.velorinFinished.size(), makerFails ? 0 : 1);
+    QCOMPARE(watch.velorinProgress.last().at(0).toInt(), 100);
+    QVERIFY(saver->stravaUploadSucceeded());
+    QVERIFY(saver->trainingPeaksUploadSucceeded());
+    QVERIFY(saver->intervalsIcuUploadSucceeded());
+    QVERIFY(!saver->hasNoSamples());
+}
+
+void RideSaverTest::tcxBesideFitOnRequest_data()
+{
+    QTest::addColumn<bool>("withTcx");
+    QTest::newRow("FIT only") << false;
+    QTest::newRow("FIT and TCX") << true;
+}
+
+void RideSaverTest::tcxBesideFitOnRequest()
+{
+    QFETCH(bool, withTcx);
+    routeMaker(4711);
+    m_rig->settings->setSaveTcxAlongsideFit(withTcx);
+    auto saver = makeSaver();
+    SaverWatch watch(*saver);
+    saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
+                    velorin::model::ActivityMetaData());
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+    QThreadPool::globalInstance()->waitForDone();
+
+    const QString tcxPath = m_store->database->findActivitySummariesForRide(route()).back().activityFilePath();
+    QVERIFY(velorin::test::logCount(m_rig->logs, withTcx ? QStringLiteral("(+TCX)") : QStringLiteral("(FIT only)")) == 1);
+    QCOMPARE(QFile::exists(tcxPath), withTcx);
+    if (withTcx) {
+        const QByteArray tcx = fileBytes(tcxPath);
+        QVERIFY(tcx.startsWith("<?xml"));
+        QVERIFY(tcx.contains("<Trackpoint>"));
+    }
+}
+
+void RideSaverTest::deferredUploadsGoToTheMergedQueue()
+{
+    routeMaker(4711);
+    auto saver = makeSaver();
+    saver->setDeferThirdPartyUploads(true);
+    SaverWatch watch(*saver);
+    saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
+                    velorin::model::ActivityMetaData());
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+
+    QCOMPARE(watch.deferred.size(), 1);
+    const ActivitySummary summary = watch.deferred.first().at(0).value<ActivitySummary>();
+    QCOMPARE(summary.velorinoxActivityId(), 4711);
+    QVERIFY(m_stravaClient->sentBytes.isEmpty());
+    QVERIFY(m_trainingPeaksClient->sentBytes.isEmpty());
+    QVERIFY(m_intervalsIcuClient->sentBytes.isEmpty());
+    for (UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU})
+        QCOMPARE(m_store->row(summary.id(), target).first, QStringLiteral("INITIAL"));
+    QVERIFY(!saver->stravaUploadSucceeded());
+}
+
+void RideSaverTest::stravaWithoutAccountCountsAsDone()
+{
+    routeMaker(4711);
+    m_stravaClient->configured = false;
+    auto saver = makeSaver();
+    SaverWatch watch(*saver);
+    saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
+                    velorin::model::ActivityMetaData());
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+    QCOMPARE(watch.stravaFinished.size(), 1);
+    QCOMPARE(watch.stravaFinished.first().at(0).toBool(), false);
+    QVERIFY(saver->stravaUploadSucceeded());
+    QVERIFY(m_stravaClient->sentBytes.isEmpty());
+}
+
+void RideSaverTest::completedOnlyForAWholeRouteRiddenToTheEnd_data()
+{
+    QTest::addColumn<int>("courseType");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<bool>("completed");
+    QTest::newRow("whole route ridden to the end") << int(velorin::model::Course::WholeRoute) << 4 << true;
+    QTest::newRow("whole route left early") << int(velorin::model::Course::WholeRoute) << 2 << false;
+    QTest::newRow("part of a route ridden to its end") << int(velorin::model::Course::RoutePart) << 4 << false;
+}
+
+void RideSaverTest::completedOnlyForAWholeRouteRiddenToTheEnd()
+{
+    QFETCH(int, courseType);
+    QFETCH(int, samples);
+    QFETCH(bool, completed);
+    routeMaker(4711);
+    auto saver = makeSaver();
+    SaverWatch watch(*saver);
+    bool uploadStartedBefore = false;
+    connect(saver.get(), &RideSaver::rideCompleted, this,
+            [&]() { uploadStartedBefore = !m_rig->server.requests().isEmpty(); });
+    saver->saveRide(recordedRide(rideStart, samples), startModel(courseType), velorin::model::ActivityMetaData());
+    QCOMPARE(watch.completed.size(), completed ? 1 : 0);
+    if (completed)
+        QCOMPARE(watch.completed.first().at(0).toInt(), 88);
+    QVERIFY(!uploadStartedBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+}
+
+void RideSaverTest::twoSaversKeepTheirOwnResults()
+{
+    int saves = 0;
+    m_rig->server.route("POST", metaDataPath, [&saves](const velorin::test::HttpRequestRecord&) {
+        return savedWithId(5000 + ++saves);
+    });
+    for (int id : {5001, 5002}) {
+        m_rig->server.route("POST", QStringLiteral("/api/activity/%1/fit").arg(id), HttpReply::withStatus(200));
+        m_rig->server.route("GET", QStringLiteral("/api/user/activity/%1/stats").arg(id),
+                            HttpReply::json(QJsonDocument(QJsonObject{})));
+    }
+    // The second ride's Strava upload fails for good in this run.
+    m_stravaClient->answers = {ScriptedAnswer::ok(), ScriptedAnswer::failure(), ScriptedAnswer::failure(),
+                               ScriptedAnswer::failure()};
+    auto first = makeSaver();
+    auto second = makeSaver();
+    SaverWatch firstWatch(*first);
+    SaverWatch secondWatch(*second);
+    QSignalSpy firstStravaProgress(first.get(), &RideSaver::stravaUploadProgress);
+    first->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
+                    velorin::model::ActivityMetaData());
+    QTRY_COMPARE_WITH_TIMEOUT(firstWatch.finished.size(), 1, 10000);
+    second->saveRide(recordedRide(rideStart.addSecs(3600), 4),
+                     startModel(velorin::model::Course::RoutePart, QStringLiteral("Col du Second")),
+                     velorin::model::ActivityMetaData());
+    QTRY_COMPARE_WITH_TIMEOUT(secondWatch.finished.size(), 1, 10000);
+
+    QVERIFY(first->stravaUploadSucceeded());
+    QVERIFY(!second->stravaUploadSucceeded());
+    QCOMPARE(firstWatch.finished.size(), 1);
+    QCOMPARE(firstWatch.stravaFinished.size(), 1);
+    QCOMPARE(m_stravaClient->sentSummaries.back().velorinoxActivityId(), 5002);
+    // Progress is shared: the first saver shows the second ride's Strava tries as well.
+    QVERIFY(firstStravaProgress.size() > 2);
+}
+
+void RideSaverTest::uncreatableFolderFailsTheLocalSaveOnly()
+{
+    routeMaker(4711);
+    // A file where the rides folder should be.
+    const QString blocked = m_rig->environment.root() + QStringLiteral("/blocked");
+    QFile file(blocked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    m_rig->settings->setTcxSaveFolder(blocked + QStringLiteral("/Rides"));
+    auto saver = makeSaver();
+    SaverWatch watch(*saver);
+    saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
+                    velorin::model::ActivityMetaData());
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+    QCOMPARE(watch.localFailed.size(), 1);
+    QCOMPARE(watch.localSaved.size(), 0);
+    QCOMPARE(velorin::test::logCount(m_rig->logs, QStringLiteral("Unable to create rides folder. FIT cannot be saved")), 1);
+    QCOMPARE(m_stravaClient->sentBytes.size(), 1);
+    QVERIFY(saver->velorinoxUploadSucceeded());
+}
+
+void RideSaverTest::fitPathKeepsDots_data()
+{
+    QTest::addColumn<QString>("tcx");
+    QTest::addColumn<QString>("fit");
+    QTest::newRow("plain") << "/r/Col_du_Test_2026.tcx" << "/r/Col_du_Test_2026.fit";
+    QTest::newRow("dots in the name") << "/r/St.Moritz.v2_2026-05-02.tcx" << "/r/St.Moritz.v2_2026-05-02.fit";
+}
+
+void RideSaverTest::fitPathKeepsDots()
+{
+    QFETCH(QString, tcx);
+    QFETCH(QString, fit);
+    QCOMPARE(RideSaver::fitPathFor(tcx), fit);
+}
+
+QTEST_GUILESS_MAIN(RideSaverTest)
+#include "tst_ridesaver.moc"
