@@ -117,6 +117,7 @@ private slots:
     void completedOnlyForAWholeRouteRiddenToTheEnd_data();
     void completedOnlyForAWholeRouteRiddenToTheEnd();
     void twoSaversKeepTheirOwnResults();
+    void unstoredRidesKeepTheirOwnResults();
     void uncreatableFolderFailsTheLocalSaveOnly();
     void fitPathKeepsDots_data();
     void fitPathKeepsDots();
@@ -371,6 +372,33 @@ void RideSaverTest::twoSaversKeepTheirOwnResults()
     QCOMPARE(m_stravaClient->sentSummaries.back().velorinoxActivityId(), 5002);
     // Progress is shared: the first saver shows the second ride's Strava tries as well.
     QVERIFY(firstStravaProgress.size() > 2);
+}
+
+void RideSaverTest::unstoredRidesKeepTheirOwnResults()
+{
+    // The database refuses both rides: both summaries have id 0, only their files differ.
+    QSqlQuery(m_store->manager->database()).exec(QStringLiteral("DROP TABLE activity"));
+    routeMaker(4711);
+    m_stravaClient->answers = {ScriptedAnswer::ok(), ScriptedAnswer::failure(), ScriptedAnswer::failure(),
+                               ScriptedAnswer::failure()};
+    auto first = makeSaver();
+    auto second = makeSaver();
+    SaverWatch firstWatch(*first);
+    SaverWatch secondWatch(*second);
+    first->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
+                    velorin::model::ActivityMetaData());
+    QTRY_COMPARE_WITH_TIMEOUT(firstWatch.finished.size(), 1, 10000);
+    second->saveRide(recordedRide(rideStart.addSecs(3600), 4),
+                     startModel(velorin::model::Course::RoutePart, QStringLiteral("Col du Second")),
+                     velorin::model::ActivityMetaData());
+    QTRY_COMPARE_WITH_TIMEOUT(secondWatch.finished.size(), 1, 10000);
+
+    QCOMPARE(m_stravaClient->sentSummaries.front().id(), 0);
+    QVERIFY(first->stravaUploadSucceeded());
+    QVERIFY(!second->stravaUploadSucceeded());
+    QCOMPARE(firstWatch.stravaFinished.size(), 1);
+    QCOMPARE(firstWatch.finished.size(), 1);
+    QCOMPARE(firstWatch.localSaved.size(), 1);
 }
 
 void RideSaverTest::uncreatableFolderFailsTheLocalSaveOnly()
