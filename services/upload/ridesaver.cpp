@@ -189,35 +189,17 @@ void RideSaver::startThirdPartyUploads()
         deferThirdPartyUploads();
         return;
     }
-    startStravaUpload();
-    startTrainingPeaksUpload();
-    startIntervalsIcuUpload();
+    startExternalUpload(m_stravaUploadStarted, m_stravaUploader);
+    startExternalUpload(m_trainingPeaksUploadStarted, m_trainingPeaksUploader);
+    startExternalUpload(m_intervalsIcuUploadStarted, m_intervalsIcuUploader);
 }
 
-void RideSaver::startStravaUpload()
+void RideSaver::startExternalUpload(bool& started, network::ThirdPartyUploader* uploader)
 {
-    if (m_stravaUploadStarted)
+    if (started)
         return;
-    m_stravaUploadStarted = true;
-    m_stravaUploader->upload(m_activitySummary, m_rideStartModel.realLifeVideo().description(), m_activityFile);
-}
-
-void RideSaver::startTrainingPeaksUpload()
-{
-    if (m_trainingPeaksUploadStarted)
-        return;
-    m_trainingPeaksUploadStarted = true;
-    m_trainingPeaksUploader->upload(m_activitySummary, m_rideStartModel.realLifeVideo().description(),
-                                    m_activityFile);
-}
-
-void RideSaver::startIntervalsIcuUpload()
-{
-    if (m_intervalsIcuUploadStarted)
-        return;
-    m_intervalsIcuUploadStarted = true;
-    m_intervalsIcuUploader->upload(m_activitySummary, m_rideStartModel.realLifeVideo().description(),
-                                   m_activityFile);
+    started = true;
+    uploader->upload(m_activitySummary, m_rideStartModel.realLifeVideo().description(), m_activityFile);
 }
 
 void RideSaver::deferThirdPartyUploads()
@@ -335,70 +317,67 @@ void RideSaver::onVelorinoxUploadFailed(const ActivitySummary& summary)
     checkAllDone();
 }
 
+void RideSaver::onExternalUploadFinished(bool& done, bool& ok, void (RideSaver::*progress)(int),
+                                         void (RideSaver::*finishedSignal)(bool), bool uploadPerformed)
+{
+    done = true;
+    ok = true;
+    emit(this->*progress)(100);
+    emit(this->*finishedSignal)(uploadPerformed);
+    checkAllDone();
+}
+
+void RideSaver::onExternalUploadFailed(bool& done, bool& ok, void (RideSaver::*progress)(int), const char* warning)
+{
+    qCWarning(lcUtil) << warning;
+    done = true;
+    ok = false;
+    emit(this->*progress)(100);
+    checkAllDone();
+}
+
 void RideSaver::onStravaUploadFinished(const ActivitySummary& summary, bool uploadPerformed)
 {
-    if (!isOwnActivity(summary))
-        return;
-    m_stravaUploadDone = true;
-    m_stravaUploadOk = true;
-    emit stravaUploadProgress(100);
-    emit stravaUploadFinished(uploadPerformed);
-    checkAllDone();
+    if (isOwnActivity(summary))
+        onExternalUploadFinished(m_stravaUploadDone, m_stravaUploadOk, &RideSaver::stravaUploadProgress,
+                                 &RideSaver::stravaUploadFinished, uploadPerformed);
 }
 
 void RideSaver::onStravaUploadFailed(const ActivitySummary& summary)
 {
-    if (!isOwnActivity(summary))
-        return;
-    qCWarning(lcUtil) << "Strava upload failed";
-    m_stravaUploadDone = true;
-    m_stravaUploadOk = false;
-    emit stravaUploadProgress(100);
-    checkAllDone();
+    if (isOwnActivity(summary))
+        onExternalUploadFailed(m_stravaUploadDone, m_stravaUploadOk, &RideSaver::stravaUploadProgress,
+                               "Strava upload failed");
 }
 
 void RideSaver::onTrainingPeaksUploadFinished(const ActivitySummary& summary, bool uploadPerformed)
 {
-    if (!isOwnActivity(summary))
-        return;
-    m_trainingPeaksUploadDone = true;
-    m_trainingPeaksUploadOk = true;
-    emit trainingPeaksUploadProgress(100);
-    emit trainingPeaksUploadFinished(uploadPerformed);
-    checkAllDone();
+    if (isOwnActivity(summary))
+        onExternalUploadFinished(m_trainingPeaksUploadDone, m_trainingPeaksUploadOk,
+                                 &RideSaver::trainingPeaksUploadProgress, &RideSaver::trainingPeaksUploadFinished,
+                                 uploadPerformed);
 }
 
 void RideSaver::onTrainingPeaksUploadFailed(const ActivitySummary& summary)
 {
-    if (!isOwnActivity(summary))
-        return;
-    qCWarning(lcUtil) << "TrainingPeaks upload failed";
-    m_trainingPeaksUploadDone = true;
-    m_trainingPeaksUploadOk = false;
-    emit trainingPeaksUploadProgress(100);
-    checkAllDone();
+    if (isOwnActivity(summary))
+        onExternalUploadFailed(m_trainingPeaksUploadDone, m_trainingPeaksUploadOk,
+                               &RideSaver::trainingPeaksUploadProgress, "TrainingPeaks upload failed");
 }
 
 void RideSaver::onIntervalsIcuUploadFinished(const ActivitySummary& summary, bool uploadPerformed)
 {
-    if (!isOwnActivity(summary))
-        return;
-    m_intervalsIcuUploadDone = true;
-    m_intervalsIcuUploadOk = true;
-    emit intervalsIcuUploadProgress(100);
-    emit intervalsIcuUploadFinished(uploadPerformed);
-    checkAllDone();
+    if (isOwnActivity(summary))
+        onExternalUploadFinished(m_intervalsIcuUploadDone, m_intervalsIcuUploadOk,
+                                 &RideSaver::intervalsIcuUploadProgress, &RideSaver::intervalsIcuUploadFinished,
+                                 uploadPerformed);
 }
 
 void RideSaver::onIntervalsIcuUploadFailed(const ActivitySummary& summary)
 {
-    if (!isOwnActivity(summary))
-        return;
-    qCWarning(lcUtil) << "Intervals.icu upload failed";
-    m_intervalsIcuUploadDone = true;
-    m_intervalsIcuUploadOk = false;
-    emit intervalsIcuUploadProgress(100);
-    checkAllDone();
+    if (isOwnActivity(summary))
+        onExternalUploadFailed(m_intervalsIcuUploadDone, m_intervalsIcuUploadOk,
+                               &RideSaver::intervalsIcuUploadProgress, "Intervals.icu upload failed");
 }
 
 } // namespace velorin::util

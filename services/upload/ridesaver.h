@@ -82,9 +82,8 @@ private:
     void createTcxInBackground();
     void onTcxCreated(const QByteArray& tcxBytes);
     void startThirdPartyUploads();
-    void startStravaUpload();
-    void startTrainingPeaksUpload();
-    void startIntervalsIcuUpload();
+    // Each target is started at most once.
+    void startExternalUpload(bool& started, network::ThirdPartyUploader* uploader);
     void deferThirdPartyUploads();
     void saveLocalFile(const ActivitySummary& summary);
     void onFitJobDone(bool saved);
@@ -103,6 +102,9 @@ private:
     void onTrainingPeaksUploadFailed(const ActivitySummary& summary);
     void onIntervalsIcuUploadFinished(const ActivitySummary& summary, bool uploadPerformed);
     void onIntervalsIcuUploadFailed(const ActivitySummary& summary);
+    void onExternalUploadFinished(bool& done, bool& ok, void (RideSaver::*progress)(int),
+                                  void (RideSaver::*finishedSignal)(bool), bool uploadPerformed);
+    void onExternalUploadFailed(bool& done, bool& ok, void (RideSaver::*progress)(int), const char* warning);
 
     services::VelorinAccountHandler* m_accountHandler;
     ride::ActivityDatabase* m_activityDatabase;

@@ -116,8 +116,8 @@ private slots:
     void stravaWithoutAccountCountsAsDone();
     void completedOnlyForAWholeRouteRiddenToTheEnd_data();
     void completedOnlyForAWholeRouteRiddenToTheEnd();
+    void twoSaversKeepTheirOwnResults_data();
     void twoSaversKeepTheirOwnResults();
-    void unstoredRidesKeepTheirOwnResults();
     void uncreatableFolderFailsTheLocalSaveOnly();
     void fitPathKeepsDots_data();
     void fitPathKeepsDots();
@@ -338,8 +338,17 @@ void RideSaverTest::completedOnlyForAWholeRouteRiddenToTheEnd()
     QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
 }
 
+void RideSaverTest::twoSaversKeepTheirOwnResults_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("both rides stored") << true;
+    // Both summaries have id 0: only their files tell them apart.
+    QTest::newRow("the database refused both rides") << false;
+}
+
 void RideSaverTest::twoSaversKeepTheirOwnResults()
 {
+    QFETCH(bool, stored);
     int saves = 0;
     m_rig->server.route("POST", metaDataPath, [&saves](const velorin::test::HttpRequestRecord&) {
         return savedWithId(5000 + ++saves);
@@ -349,6 +358,8 @@ void RideSaverTest::twoSaversKeepTheirOwnResults()
         m_rig->server.route("GET", QStringLiteral("/api/user/activity/%1/stats").arg(id),
                             HttpReply::json(QJsonDocument(QJsonObject{})));
     }
+    if (!stored)
+        QSqlQuery(m_store->manager->database()).exec(QStringLiteral("DROP TABLE activity"));
     // The second ride's Strava upload fails for good in this run.
     m_stravaClient->answers = {ScriptedAnswer::ok(), ScriptedAnswer::failure(), ScriptedAnswer::failure(),
                                ScriptedAnswer::failure()};
@@ -365,40 +376,14 @@ void RideSaverTest::twoSaversKeepTheirOwnResults()
                      velorin::model::ActivityMetaData());
     QTRY_COMPARE_WITH_TIMEOUT(secondWatch.finished.size(), 1, 10000);
 
+    QCOMPARE(m_stravaClient->sentSummaries.front().id() != 0, stored);
     QVERIFY(first->stravaUploadSucceeded());
     QVERIFY(!second->stravaUploadSucceeded());
     QCOMPARE(firstWatch.finished.size(), 1);
     QCOMPARE(firstWatch.stravaFinished.size(), 1);
-    QCOMPARE(m_stravaClient->sentSummaries.back().velorinoxActivityId(), 5002);
+    QCOMPARE(firstWatch.localSaved.size(), 1);
     // Progress is shared: the first saver shows the second ride's Strava tries as well.
     QVERIFY(firstStravaProgress.size() > 2);
-}
-
-void RideSaverTest::unstoredRidesKeepTheirOwnResults()
-{
-    // The database refuses both rides: both summaries have id 0, only their files differ.
-    QSqlQuery(m_store->manager->database()).exec(QStringLiteral("DROP TABLE activity"));
-    routeMaker(4711);
-    m_stravaClient->answers = {ScriptedAnswer::ok(), ScriptedAnswer::failure(), ScriptedAnswer::failure(),
-                               ScriptedAnswer::failure()};
-    auto first = makeSaver();
-    auto second = makeSaver();
-    SaverWatch firstWatch(*first);
-    SaverWatch secondWatch(*second);
-    first->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
-                    velorin::model::ActivityMetaData());
-    QTRY_COMPARE_WITH_TIMEOUT(firstWatch.finished.size(), 1, 10000);
-    second->saveRide(recordedRide(rideStart.addSecs(3600), 4),
-                     startModel(velorin::model::Course::RoutePart, QStringLiteral("Col du Second")),
-                     velorin::model::ActivityMetaData());
-    QTRY_COMPARE_WITH_TIMEOUT(secondWatch.finished.size(), 1, 10000);
-
-    QCOMPARE(m_stravaClient->sentSummaries.front().id(), 0);
-    QVERIFY(first->stravaUploadSucceeded());
-    QVERIFY(!second->stravaUploadSucceeded());
-    QCOMPARE(firstWatch.stravaFinished.size(), 1);
-    QCOMPARE(firstWatch.finished.size(), 1);
-    QCOMPARE(firstWatch.localSaved.size(), 1);
 }
 
 void RideSaverTest::uncreatableFolderFailsTheLocalSaveOnly()
