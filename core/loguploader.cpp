@@ -42,18 +42,6 @@ QStringList filesMatching(const QDir& folder, const QStringList& patterns)
 
 // Qt names the whole request URL in some error texts; a pre-signed link carries its
 // signature in the query, which must not reach the summary or the log.
-QString errorTextOf(const QNetworkReply* reply)
-{
-    QString text = reply->errorString();
-    const QUrl url = reply->request().url();
-    const QString safe = network::urlForLog(url);
-    for (const QString& form : {url.toString(), url.toString(QUrl::FullyEncoded), url.toDisplayString()})
-        text.replace(form, safe);
-    if (!url.query().isEmpty())
-        text.replace(url.query(QUrl::FullyEncoded), QStringLiteral("..."));
-    return text;
-}
-
 } // namespace
 
 LogUploader::LogUploader(QObject* parent)
@@ -224,7 +212,7 @@ void LogUploader::onUploadFinished(QNetworkReply* reply)
     reply->deleteLater();
     const UploadItem& item = m_items.at(m_completed);
     if (reply->error() != QNetworkReply::NoError) {
-        const QString error = errorTextOf(reply);
+        const QString error = network::errorTextForLog(reply);
         m_failures.append(QStringLiteral("%1: %2").arg(item.name, error));
         qCWarning(lcNetwork) << "LogUploader: failed" << item.path << "-" << error;
     } else {

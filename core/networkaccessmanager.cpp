@@ -35,6 +35,19 @@ QString urlForLog(const QUrl& url)
     return url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
 }
 
+QString errorTextForLog(const QNetworkReply* reply)
+{
+    QString text = reply->errorString();
+    for (const QUrl& url : {reply->request().url(), reply->url()}) {
+        const QString safe = urlForLog(url);
+        for (const QString& form : {url.toString(), url.toString(QUrl::FullyEncoded), url.toDisplayString()})
+            text.replace(form, safe);
+        if (!url.query().isEmpty())
+            text.replace(url.query(QUrl::FullyEncoded), QStringLiteral("..."));
+    }
+    return text;
+}
+
 QString networkErrorName(QNetworkReply::NetworkError error)
 {
     const char* key = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);

@@ -91,6 +91,11 @@ private:
 // signature or a key, and without user information.
 QString urlForLog(const QUrl& url);
 
+// The reply's error text for a log line or a report: the framework quotes the URL in
+// it, query and all, so every form of the requested and the answered URL is replaced by
+// its log form and a bare query by "...".
+QString errorTextForLog(const QNetworkReply* reply);
+
 // The framework's name of a network error ("ConnectionRefusedError"), or its number when
 // it has none, for log lines.
 QString networkErrorName(QNetworkReply::NetworkError error);

@@ -129,11 +129,7 @@ void BulkControlFilesDownloader::onReplyFinished(QNetworkReply* reply, int attem
     }
 
     // The error text quotes the URL, whose signed access query stays out of the log.
-    QString errorText = reply->errorString();
-    const QString safeUrl = network::urlForLog(reply->url());
-    for (const QString& form : {reply->url().toString(), reply->url().toDisplayString(),
-                                QString::fromLatin1(reply->url().toEncoded())})
-        errorText.replace(form, safeUrl);
+    const QString errorText = network::errorTextForLog(reply);
     qCWarning(lcImporter, "BulkControlFilesDownloader: network error %s (%s) after %lldms",
               qUtf8Printable(errorName(reply->error())), qUtf8Printable(errorText), elapsedMs);
     if (attempt + 1 < maxAttempts) {
