@@ -178,12 +178,6 @@ void SimulatedAntStick::freeze()
     m_frozen = true;
 }
 
-void SimulatedAntStick::setKeyAnswer(KeyAnswer answer)
-{
-    std::lock_guard lock(m_mutex);
-    m_keyAnswer = answer;
-}
-
 void SimulatedAntStick::setAcknowledging(bool acknowledging)
 {
     std::lock_guard lock(m_mutex);
@@ -265,12 +259,8 @@ void SimulatedAntStick::handleLocked(const SerialFrame& frame)
         }
         m_networkKey.emplace();
         std::copy(content.begin() + 1, content.end(), m_networkKey->begin());
-        if (m_keyAnswer == KeyAnswer::Silent)
-            break;
-        if (m_keyAnswer == KeyAnswer::Accept)
-            m_keyAcceptedTimes.emplace_back(m_span, m_clock.steadyNow());
-        respondLocked(channelNumber, frame.messageId,
-                      m_keyAnswer == KeyAnswer::Accept ? responseNoError : invalidMessage);
+        m_keyAcceptedTimes.emplace_back(m_span, m_clock.steadyNow());
+        respondLocked(channelNumber, frame.messageId, responseNoError);
         break;
     case assignChannelMessage:
         answer(channel && !channel->assigned);

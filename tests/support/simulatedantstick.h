@@ -33,8 +33,6 @@ namespace velorin::test {
 // delivers what the reader posted.
 class SimulatedAntStick final : public ant::AntUsbTransport {
 public:
-    enum class KeyAnswer { Accept, Reject, Silent };
-
     explicit SimulatedAntStick(const util::time::Clock& clock);
     ~SimulatedAntStick() override;
 
@@ -51,7 +49,6 @@ public:
     void unplug();
     void replug();
     void freeze();
-    void setKeyAnswer(KeyAnswer answer);
     // Targets acknowledge pages (the default) or let them fail.
     void setAcknowledging(bool acknowledging);
     // At most this many bytes per read, so messages arrive split; 0 for all waiting
@@ -136,7 +133,6 @@ private:
     bool m_inStalled = false;
     int m_readChunkSize = 0;
     bool m_acknowledging = true;
-    KeyAnswer m_keyAnswer = KeyAnswer::Accept;
     int m_opens = 0;
     int m_usbResets = 0;
     int m_clearedStalls = 0;
