@@ -9,18 +9,6 @@
 
 namespace velorin::network {
 
-namespace {
-
-QHttpPart textPart(const char* name, const QString& value)
-{
-    QHttpPart part;
-    part.setRawHeader("Content-Disposition", QByteArrayLiteral("form-data; name=\"") + name + '"');
-    part.setBody(value.toUtf8());
-    return part;
-}
-
-} // namespace
-
 IntervalsIcuClient::IntervalsIcuClient(NetworkAccessManager* networkAccessManager,
                                        services::VelorinAccountHandler* accountHandler, QObject* parent)
     : IntervalsIcuClient(networkAccessManager, accountHandler, intervalsIcuBaseUrl(), parent)
@@ -55,13 +43,13 @@ void IntervalsIcuClient::buildUpload(ThirdPartyActivityUploadReply* reply, const
     file.setRawHeader("Content-Disposition", "form-data; name=\"file\"; filename=\"ride.fit\"");
     file.setBody(fileBytes);
     multiPart->append(file);
-    multiPart->append(textPart("name", title));
-    multiPart->append(textPart("description", description));
+    multiPart->append(formFieldPart("name", title));
+    multiPart->append(formFieldPart("description", description));
     // The same id for every upload of the activity lets the service spot a second one. An
     // activity that was never stored has no id of its own: "velorinox-0" would make the
     // service take every such upload for the first one.
     if (summary.id() > 0)
-        multiPart->append(textPart("external_id", QStringLiteral("velorinox-%1").arg(summary.id())));
+        multiPart->append(formFieldPart("external_id", QStringLiteral("velorinox-%1").arg(summary.id())));
 
     QNetworkRequest request{QUrl(activitiesUrl())};
     addAuthorization(request);

@@ -173,14 +173,6 @@ services::SavedUserProfile StravaApiClient::withRefreshToken(const services::Sav
     return profile.withStravaRefreshToken(token);
 }
 
-void StravaApiClient::addFormField(QHttpMultiPart* multiPart, const QString& name, const QString& value)
-{
-    QHttpPart part;
-    part.setRawHeader("Content-Disposition", QStringLiteral("form-data; name=\"%1\"").arg(name).toUtf8());
-    part.setBody(value.toUtf8());
-    multiPart->append(part);
-}
-
 bool StravaApiClient::addGzippedFilePart(QHttpMultiPart* multiPart, const QByteArray& fileBytes)
 {
     if (fileBytes.isEmpty())
@@ -201,11 +193,11 @@ void StravaApiClient::buildUpload(ThirdPartyActivityUploadReply* reply, const Ac
                                   const QString& title, const QString& /*description*/, const QByteArray& fileBytes)
 {
     auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    addFormField(multiPart, QStringLiteral("activity_type"), QStringLiteral("virtualride"));
-    addFormField(multiPart, QStringLiteral("data_type"), QStringLiteral("fit.gz"));
-    addFormField(multiPart, QStringLiteral("name"), title);
-    addFormField(multiPart, QStringLiteral("description"),
-                 summary.rideKind() == 1 ? activityLinks(summary, m_websiteUrl) : QStringLiteral("A Ride on Velorinox"));
+    multiPart->append(formFieldPart("activity_type", QStringLiteral("virtualride")));
+    multiPart->append(formFieldPart("data_type", QStringLiteral("fit.gz")));
+    multiPart->append(formFieldPart("name", title));
+    multiPart->append(formFieldPart("description", summary.rideKind() == 1 ? activityLinks(summary, m_websiteUrl)
+                                                                        : QStringLiteral("A Ride on Velorinox")));
     if (!addGzippedFilePart(multiPart, fileBytes)) {
         qCWarning(lcNetworkUpload) << "Unable to create Strava upload body.";
         multiPart->deleteLater();

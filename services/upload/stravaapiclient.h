@@ -36,7 +36,6 @@ protected:
                                                 const QString& token) const override;
 
 private:
-    static void addFormField(QHttpMultiPart* multiPart, const QString& name, const QString& value);
     static bool addGzippedFilePart(QHttpMultiPart* multiPart, const QByteArray& fileBytes);
 
     QUrl m_uploadUrl;

@@ -3,6 +3,7 @@
 #include "core/logging.h"
 
 #include <QDesktopServices>
+#include <QHttpPart>
 #include <QLocale>
 #include <QTimeZone>
 #include <QNetworkReply>
@@ -24,6 +25,14 @@ QString uploadActivityTitle(const ActivitySummary& summary)
         return summary.rideName();
     const QString suffix = summary.hasWorkout() ? QStringLiteral(" - ") + summary.workoutName() : QString();
     return QStringLiteral("Velorinox - %1%2").arg(summary.rideName(), suffix);
+}
+
+QHttpPart formFieldPart(const char* name, const QString& value)
+{
+    QHttpPart part;
+    part.setRawHeader("Content-Disposition", QByteArrayLiteral("form-data; name=\"") + name + '"');
+    part.setBody(value.toUtf8());
+    return part;
 }
 
 std::optional<int> parseRetryAfter(const QByteArray& header, util::time::TimestampType now)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QHttpPart;
 class QNetworkReply;
 
 namespace velorin::network {
@@ -36,6 +37,9 @@ struct UploadAnswerRule {
 // The title of an activity at an outside service: "Velorinox - <ride>" with " - <workout>"
 // for a catalogue ride, the ride's name alone for a local one.
 QString uploadActivityTitle(const ActivitySummary& summary);
+
+// One text field of a multipart form upload.
+QHttpPart formFieldPart(const char* name, const QString& value);
 
 // The seconds of a Retry-After header (a number of seconds or an HTTP date); nothing
 // when the header is absent or unreadable.
