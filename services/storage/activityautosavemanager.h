@@ -44,7 +44,6 @@ public:
     // Closes the file of a ride still being recorded and keeps it for the next start.
     ~ActivityAutoSaveManager() override;
 
-    const QString& autoSaveFilePath() const { return m_path; }
     bool hasAutoSaveFile() const;
     // An empty activity for a missing, foreign or broken file.
     ActivityFile readAutoSaveFile() const;
