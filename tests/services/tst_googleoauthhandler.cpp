@@ -2,7 +2,7 @@
 #include "services/googleoauthhandler.h"
 #include "services/interceptingnam.h"
 #include "services/velorinaccounthandler.h"
-#include "tests/services/logintokens.h"
+#include "tests/support/logintokens.h"
 #include "tests/support/accountfixture.h"
 #include "tests/support/fakeoauthserver.h"
 #include "tests/support/logcapture.h"

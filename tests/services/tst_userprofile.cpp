@@ -1,6 +1,6 @@
 #include "core/errorreporting.h"
 #include "services/userprofile.h"
-#include "tests/services/logintokens.h"
+#include "tests/support/logintokens.h"
 #include "tests/support/logcapture.h"
 
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 #include "services/profilesettings.h"
 #include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
-#include "tests/services/logintokens.h"
+#include "tests/support/logintokens.h"
 #include "tests/support/accountfixture.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/logcapture.h"

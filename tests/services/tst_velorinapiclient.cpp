@@ -2,7 +2,7 @@
 #include "core/compression.h"
 #include "core/velorinsettings.h"
 #include "services/velorinapiclient.h"
-#include "tests/services/logintokens.h"
+#include "tests/support/logintokens.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"

@@ -6,7 +6,7 @@
 #include "services/velorinaccounthandler.h"
 #include "services/userloginresult.h"
 #include "services/velorinapiclient.h"
-#include "tests/services/logintokens.h"
+#include "tests/support/logintokens.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
