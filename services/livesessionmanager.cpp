@@ -251,7 +251,7 @@ void LiveSessionManager::onLiveMessageReceived(const QJsonObject& payload)
 {
     const auto type = text(payload, "type");
     if (type == QLatin1String("session")) {
-        m_ownSessionId = model::livejson::id(payload, "sessionId");
+        // The server's id for our own session: our sessions are recognised by the user id.
     } else if (type == QLatin1String("update")) {
         onUpdate(payload);
     } else if (type == QLatin1String("allSessions")) {

@@ -112,7 +112,6 @@ private:
     std::optional<LiveActivity> m_currentActivity;
     int m_positionsRideId = 0;
     std::vector<model::LiveCompetitorServerSample> m_currentPositions;
-    std::optional<std::int64_t> m_ownSessionId;
     std::map<std::int64_t, model::LiveSession> m_sessionsById;
     bool m_serverTimeOffsetReceived = false;
     std::chrono::milliseconds m_serverTimeOffset{0};
