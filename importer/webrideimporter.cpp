@@ -400,8 +400,7 @@ void WebRideImporter::startImport()
     m_importTimedOut = false;
     m_cachedMode = false;
     m_phase1Done = false;
-    m_hasQueuedLiveResponse = false;
-    m_queuedLiveResponse = QJsonDocument();
+    m_queuedLiveResponse.reset();
     m_importStartMs = util::time::toMilliseconds(m_clock.now().time_since_epoch());
 
     emit importStarted();
@@ -477,7 +476,6 @@ void WebRideImporter::handleListRidesReply(int requestImportSequenceNumber, cons
     if (m_cachedMode && !m_phase1Done) {
         qCDebug(lcImporter) << "[swr] live response arrived before Phase 1 done -- queuing for revalidation";
         m_queuedLiveResponse = json;
-        m_hasQueuedLiveResponse = true;
     } else if (m_cachedMode) {
         whenDescriptionsReady(m_importSequenceNumber, [this, json] { revalidate(json); });
     } else {
@@ -581,9 +579,8 @@ void WebRideImporter::hydrateFromCache(const QJsonDocument& cached)
                    1, 0, 0);
     m_cachedMode = false;
     emit liveRevalidationAbandoned();
-    if (m_hasQueuedLiveResponse) {
-        m_hasQueuedLiveResponse = false;
-        const QJsonDocument queued = std::exchange(m_queuedLiveResponse, QJsonDocument());
+    if (m_queuedLiveResponse) {
+        const QJsonDocument queued = *std::exchange(m_queuedLiveResponse, std::nullopt);
         qCDebug(lcImporter) << "[swr] dispatching queued live response via cold-start path";
         whenDescriptionsReady(m_importSequenceNumber, [this, rides = parseRides(queued)] { importRides(rides); });
     }
@@ -625,9 +622,8 @@ void WebRideImporter::onImportFinished(const std::vector<RealLifeVideo>& rlvs)
     }
     m_phase1Done = true;
     emit allRlvsImported(rlvs);
-    if (m_hasQueuedLiveResponse) {
-        m_hasQueuedLiveResponse = false;
-        const QJsonDocument queued = std::exchange(m_queuedLiveResponse, QJsonDocument());
+    if (m_queuedLiveResponse) {
+        const QJsonDocument queued = *std::exchange(m_queuedLiveResponse, std::nullopt);
         qCDebug(lcImporter) << "[swr] draining queued live response for revalidation";
         whenDescriptionsReady(m_importSequenceNumber, [this, queued] { revalidate(queued); });
     }

@@ -204,8 +204,7 @@ private:
     bool m_importTimedOut = false;
     bool m_cachedMode = false;
     bool m_phase1Done = false;
-    QJsonDocument m_queuedLiveResponse;
-    bool m_hasQueuedLiveResponse = false;
+    std::optional<QJsonDocument> m_queuedLiveResponse;
     qint64 m_importStartMs = 0;
 };
 
