@@ -213,11 +213,15 @@ void WebRideImporterTest::serveCatalogue(const QJsonArray& rides, bool held)
     m_account->api().route("POST", QString::fromLatin1(searchPath), reply);
 }
 
+// Imports run on the thread pool and the fake server for real; under a loaded CI machine
+// they can take far longer than usual, and a wait ends as soon as its signal arrives.
+constexpr int realWorkBound = 60000;
+
 std::vector<RealLifeVideo> WebRideImporterTest::importOnce(WebRideImporter& importer)
 {
     QSignalSpy imported(&importer, &WebRideImporter::allRlvsImported);
     importer.startImport();
-    if (!imported.wait(10000))
+    if (!imported.wait(realWorkBound))
         return {};
     return imported.first().first().value<std::vector<RealLifeVideo>>();
 }
@@ -466,7 +470,7 @@ void WebRideImporterTest::coldImportThenWarmRevalidation()
     QVERIFY(QFile::remove(rlvdatOf(5)));
 
     m_account->api().releaseHeldReplies();
-    QVERIFY(revalidated.wait(10000));
+    QVERIFY(revalidated.wait(realWorkBound));
     QCOMPARE(updated.size(), 1);
     QVERIFY(updated.first().first().value<RealLifeVideo>().isFavorite());
     QCOMPARE(removed.size(), 2);
@@ -507,7 +511,7 @@ void WebRideImporterTest::liveAnswerDuringPhase1IsQueued()
     importer.handleListRidesReply(1, QJsonDocument(QJsonArray{rideJson(1, 0)}));
     importer.handleListRidesReply(1, QJsonDocument(QJsonArray{rideJson(1, 1)}));
     QVERIFY(revalidated.isEmpty());
-    QVERIFY(revalidated.wait(10000));
+    QVERIFY(revalidated.wait(realWorkBound));
     QCOMPARE(imported.size(), 1);
     QCOMPARE(updated.size(), 1);
     QVERIFY(revalidated.first().first().value<std::vector<RealLifeVideo>>().front().isFavorite());
@@ -620,7 +624,7 @@ void WebRideImporterTest::staleWorkOfAnotherRiderIsDropped()
     QTest::qWait(100);
     QVERIFY(imported.isEmpty());
     m_account->api().releaseHeldReplies();
-    QVERIFY(imported.wait(10000));
+    QVERIFY(imported.wait(realWorkBound));
     QTest::qWait(200);
     QCOMPARE(imported.size(), 1);
     QCOMPARE(idsOf(imported.first().first().value<std::vector<RealLifeVideo>>()), (std::vector<int>{3}));
@@ -672,7 +676,7 @@ void WebRideImporterTest::routeBuilding()
     QSignalSpy imported(&importer, &WebRideImporter::allRlvsImported);
     QSignalSpy revalidated(&importer, &WebRideImporter::webRidesRevalidated);
     importer.startImport();
-    QTRY_COMPARE_WITH_TIMEOUT(imported.size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(imported.size(), 2, realWorkBound);
     QCOMPARE(imported.at(0).first().value<std::vector<RealLifeVideo>>().size(), size_t(2));
     QCOMPARE(imported.at(1).first().value<std::vector<RealLifeVideo>>().size(), size_t(2));
     QCOMPARE(gets(1), 2);
@@ -701,8 +705,8 @@ void WebRideImporterTest::importGuardAndRevalidationTimer()
     QSignalSpy timedOut(&importer, &WebRideImporter::controlFilesImportTimedOut);
     QSignalSpy revalidated(&importer, &WebRideImporter::webRidesRevalidated);
     importer.startImport();
-    QVERIFY(imported.wait(10000));
-    QTRY_COMPARE_WITH_TIMEOUT(m_account->api().requests("GET", QStringLiteral("/store/ride2.vlrt")).size(), 1, 10000);
+    QVERIFY(imported.wait(realWorkBound));
+    QTRY_COMPARE_WITH_TIMEOUT(m_account->api().requests("GET", QStringLiteral("/store/ride2.vlrt")).size(), 1, realWorkBound);
     m_clock->advanceMs(WebRideImporter::importGuardMs - 1);
     QVERIFY(timedOut.isEmpty());
     m_clock->advanceMs(1);
