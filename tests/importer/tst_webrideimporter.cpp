@@ -19,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <map>
 #include <memory>
@@ -445,6 +446,8 @@ void WebRideImporterTest::coldImportThenWarmRevalidation()
         QVERIFY(cold.front().isWebRide());
         QVERIFY(revalidationStarted.isEmpty());
         QVERIFY(revalidated.isEmpty());
+        // Control files reach the disk on the pool after the import has them in memory.
+        QThreadPool::globalInstance()->waitForDone();
         for (int id : {1, 2, 4, 5}) {
             QVERIFY(QFile::exists(rlvdatOf(id)));
             QVERIFY(QFile::exists(vlrtOf(id)));
@@ -476,6 +479,7 @@ void WebRideImporterTest::coldImportThenWarmRevalidation()
     QCOMPARE(removed.size(), 2);
     QCOMPARE(removed.at(0).first().toInt(), 2);
     QCOMPARE(removed.at(1).first().toInt(), 5);   // to be built again
+    QThreadPool::globalInstance()->waitForDone();
     QVERIFY(QFile::exists(vlrtOf(5)));
     QVERIFY(!QFile::exists(rlvdatOf(2)));
     QVERIFY(!QFile::exists(vlrtOf(2)));
@@ -664,6 +668,7 @@ void WebRideImporterTest::routeBuilding()
 
     // A store copy that is damaged too is not fetched a third time; the base URL is not asked again.
     QVERIFY(QFile::remove(rlvdatOf(1)));
+    QThreadPool::globalInstance()->waitForDone();   // the fresh copy's write is done first
     {
         QFile damaged(vlrtOf(1));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
