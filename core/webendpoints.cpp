@@ -63,6 +63,11 @@ QUrl updateFeedUrl()
     return hostUrl(build::downloadStorageHost, "/download/appcast-win-qt6.xml");
 }
 
+QUrl downloadPageUrl()
+{
+    return hostUrl(build::website, "/download");
+}
+
 OAuthClientSettings stravaOAuthClientSettings()
 {
     OAuthClientSettings settings;

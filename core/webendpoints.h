@@ -80,6 +80,8 @@ inline constexpr char activitySharing[] = "activity_sharing";
 
 // The release feed on the maker's download storage.
 QUrl updateFeedUrl();
+// The website's page where a rider downloads a newer release.
+QUrl downloadPageUrl();
 // Appended to the base address of a download-test location.
 inline constexpr char downloadTestFilePath[] = "/downloadvideotest/100MB.bin";
 inline constexpr char decodingTestFilePath[] = "/downloadvideotest/decodingtest.mp4";
