@@ -34,7 +34,7 @@ public:
                                                                      bool preferLowestResolution = false,
                                                                      bool ignoreCache = false) = 0;
 
-    virtual std::optional<ResolutionMismatch> downloadedResolutionMismatch(const RealLifeVideo& rlv) const = 0;
+    virtual std::optional<ResolutionMismatch> preDownloadResolutionMismatch(const RealLifeVideo& rlv) const = 0;
 };
 
 } // namespace velorin::network

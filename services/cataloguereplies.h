@@ -104,6 +104,8 @@ public:
     VideoFileReply(VideoInformation requested, QNetworkReply* reply);
 
     VideoInformation videoInformation() const { return m_videoInformation; }
+    // The record the request was made for, unchanged, also when the request failed.
+    const VideoInformation& requestedVideoInformation() const { return m_requested; }
 
     // The request's record with the answer's location put in; an invalid record when
     // the answer names no file.

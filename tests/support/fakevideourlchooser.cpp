@@ -30,7 +30,7 @@ network::VideoUrlChooserReply* FakeVideoUrlChooser::retrieveDefinitiveVideoInfor
     return reply;
 }
 
-std::optional<network::ResolutionMismatch> FakeVideoUrlChooser::downloadedResolutionMismatch(const RealLifeVideo&) const
+std::optional<network::ResolutionMismatch> FakeVideoUrlChooser::preDownloadResolutionMismatch(const RealLifeVideo&) const
 {
     return m_mismatch;
 }

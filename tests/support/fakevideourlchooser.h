@@ -44,7 +44,7 @@ public:
     network::VideoUrlChooserReply* retrieveDefinitiveVideoInformation(const RealLifeVideo& rlv, int maxNrOfTries,
                                                                       bool preferLowestResolution,
                                                                       bool ignoreCache) override;
-    std::optional<network::ResolutionMismatch> downloadedResolutionMismatch(const RealLifeVideo& rlv) const override;
+    std::optional<network::ResolutionMismatch> preDownloadResolutionMismatch(const RealLifeVideo& rlv) const override;
 
     void setScript(Script script) { m_script = std::move(script); }
     void setResolutionMismatch(std::optional<network::ResolutionMismatch> mismatch) { m_mismatch = mismatch; }
