@@ -10,14 +10,51 @@ bool isSafeFileName(const QString& fileName)
         && !fileName.contains(QLatin1String("..")) && !fileName.contains(QChar(u'\0')) && fileName != QLatin1String(".");
 }
 
-QString fileNameOfUrl(const QUrl& url)
+namespace {
+
+// The last segment is cut from the encoded path and decoded afterwards, so that an
+// encoded "%2F" cannot move the cut; the callers refuse or neutralise it as a "/".
+QString lastPathSegment(const QUrl& url)
 {
-    // The last segment is cut from the encoded path and decoded afterwards, so that an
-    // encoded "%2F" cannot move the cut and is refused as a "/" instead.
     const QString encodedPath = url.path(QUrl::FullyEncoded);
     const QString encodedName = encodedPath.mid(encodedPath.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString name = QUrl::fromPercentEncoding(encodedName.toUtf8());
+    return QUrl::fromPercentEncoding(encodedName.toUtf8());
+}
+
+} // namespace
+
+QString fileNameOfUrl(const QUrl& url)
+{
+    const QString name = lastPathSegment(url);
     return isSafeFileName(name) ? name : QString();
+}
+
+QString neutralizedFileName(const QString& name)
+{
+    QString result = name;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        const QChar c = result.at(i);
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(u'\0'))
+            result[i] = QLatin1Char('_');
+    }
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        if (result.at(i) != QLatin1Char('.'))
+            continue;
+        qsizetype end = i;
+        while (end < result.size() && result.at(end) == QLatin1Char('.'))
+            ++end;
+        if (end - i > 1 || result.size() == 1) {
+            for (qsizetype j = i; j < end; ++j)
+                result[j] = QLatin1Char('_');
+        }
+        i = end;
+    }
+    return result;
+}
+
+QString neutralizedFileNameOfUrl(const QUrl& url)
+{
+    return neutralizedFileName(lastPathSegment(url));
 }
 
 QString filePathInFolder(const QString& folder, const QString& fileName)

@@ -13,6 +13,14 @@ namespace velorin::util {
 // (also when percent-encoded), "..", or a NUL character.
 QString fileNameOfUrl(const QUrl& url);
 
+// A name that can only stand for one file directly inside a folder, made from any text
+// (a route's own name, say): "/", "\\" and NUL become "_", and so does every dot of a run
+// of two or more, and a lone ".". An empty text stays empty.
+QString neutralizedFileName(const QString& name);
+
+// The last segment of the URL's path, percent-decoded and neutralised as above.
+QString neutralizedFileNameOfUrl(const QUrl& url);
+
 // Whether a name can stand for one file directly inside a folder (the rules above).
 bool isSafeFileName(const QString& fileName);
 

@@ -4,6 +4,9 @@
 
 using velorin::util::fileNameOfUrl;
 using velorin::util::filePathInFolder;
+using velorin::util::isSafeFileName;
+using velorin::util::neutralizedFileName;
+using velorin::util::neutralizedFileNameOfUrl;
 using velorin::util::urlFilePathInFolder;
 
 class UrlFileNameTest : public QObject {
@@ -14,6 +17,8 @@ private slots:
     void takesTheLastPathSegmentDecoded();
     void pathsStayInsideTheirFolder_data();
     void pathsStayInsideTheirFolder();
+    void neutralizedNamesStayOneFile_data();
+    void neutralizedNamesStayOneFile();
 };
 
 void UrlFileNameTest::takesTheLastPathSegmentDecoded_data()
@@ -68,6 +73,33 @@ void UrlFileNameTest::pathsStayInsideTheirFolder()
     QFETCH(QString, suffix);
     QFETCH(QString, path);
     QCOMPARE(urlFilePathInFolder(folder, QUrl(url), suffix), path);
+}
+
+void UrlFileNameTest::neutralizedNamesStayOneFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("neutralized");
+    QTest::newRow("plain") << "Passo Giau_1500.jpg" << "Passo Giau_1500.jpg";
+    QTest::newRow("single dots stay") << ".hidden.v2.jpg" << ".hidden.v2.jpg";
+    QTest::newRow("separators") << "a/b\\c.jpg" << "a_b_c.jpg";
+    QTest::newRow("parent") << ".." << "__";
+    QTest::newRow("lone dot") << "." << "_";
+    QTest::newRow("escape") << "../../etc/passwd" << "______etc_passwd";
+    QTest::newRow("run of dots") << "ride...jpg" << "ride___jpg";
+    QTest::newRow("NUL") << (QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")) << "a_b";
+    QTest::newRow("empty") << "" << "";
+}
+
+void UrlFileNameTest::neutralizedNamesStayOneFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, neutralized);
+    QCOMPARE(neutralizedFileName(name), neutralized);
+    if (!name.isEmpty())
+        QVERIFY(isSafeFileName(neutralizedFileName(name)));
+    // A URL's encoded separators are neutralised after decoding.
+    QCOMPARE(neutralizedFileNameOfUrl(QUrl("https://img.example.org/t/" + QUrl::toPercentEncoding(name))),
+             neutralized);
 }
 
 QTEST_GUILESS_MAIN(UrlFileNameTest)

@@ -1,0 +1,249 @@
+#include "video/thumbnailer.h"
+
+#include "core/logging.h"
+#include "core/networkaccessmanager.h"
+#include "core/urlfilename.h"
+#include "services/abstractvideourlchooser.h"
+#include "services/videourlchooserreply.h"
+#include "video/thumbnailcreatingvideoreader.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPainter>
+#include <QThread>
+
+using velorin::network::VideoUrlChooserReply;
+
+namespace {
+
+constexpr char titleImageSubfolder[] = "thumbnails/vlnx";
+constexpr char previewSubfolder[] = "thumbnails/previews";
+
+// A picture fetched from the image host is stored and decoded again later, so only the
+// web's own schemes are followed: a "file:" or other URL in the catalogue must not make
+// the program copy local files into its cache.
+bool isFetchable(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+} // namespace
+
+Thumbnailer::Thumbnailer(velorin::network::NetworkAccessManager* network,
+                         velorin::network::AbstractVideoUrlChooser* chooser, QString baseFolder, QObject* parent,
+                         const velorin::util::time::Clock& clock)
+    : QObject(parent)
+    , m_reader(new ThumbnailCreatingVideoReader(nullptr, clock))
+    , m_thread(new QThread())
+    , m_network(network)
+    , m_chooser(chooser)
+    , m_baseFolder(std::move(baseFolder))
+    , m_loadingPixmap(placeholderPixmap(tr("Loading screenshot")))
+    , m_clock(clock)
+{
+    qRegisterMetaType<RealLifeVideo>();
+    m_reader->moveToThread(m_thread);
+    connect(m_reader, &ThumbnailCreatingVideoReader::newFrameReady, this, &Thumbnailer::onThumbnailFrameReady);
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+    connect(m_thread, &QThread::finished, m_reader, &QObject::deleteLater);
+    m_thread->start(QThread::InheritPriority);
+}
+
+Thumbnailer::~Thumbnailer()
+{
+    m_thread->quit();
+    const velorin::util::time::DurationType started = m_clock.steadyNow();
+    qCInfo(lcVideo) << "RIDE TEARDOWN: waiting for Thumbnailer thread (<=1000 ms)";
+    const bool ended = m_thread->wait(QDeadlineTimer(threadWaitMs));
+    qCInfo(lcVideo) << "RIDE TEARDOWN: Thumbnailer thread wait returned" << ended << "in"
+                    << velorin::util::time::toMilliseconds(m_clock.steadyNow() - started) << "ms";
+}
+
+QPixmap Thumbnailer::requestImage(const RealLifeVideo& rlv, std::optional<double> distance)
+{
+    if (!rlv.isValid())
+        return m_loadingPixmap;
+    if (rlv.isWebRide() && !distance) {
+        qCDebug(lcPerf) << "Thumbnailer: title image requested for" << rlv.name();
+        return titleImage(rlv);
+    }
+    const double at = distance.value_or(0.0);
+    qCDebug(lcPerf) << "Thumbnailer: preview requested for" << rlv.name() << "at distance" << at;
+    return preview(rlv, at);
+}
+
+QString Thumbnailer::titleImageFolder() const
+{
+    const QString folder = QStringLiteral("%1/%2").arg(m_baseFolder, QLatin1String(titleImageSubfolder));
+    if (!QDir(folder).exists()) {
+        qCDebug(lcVideo) << "Title image thumbnail folder does not exist. Creating it";
+        if (!QDir().mkpath(folder))
+            qCCritical(lcVideo) << "Unable to title image thumbnail folder. Title images cannot be saved";
+    }
+    return folder;
+}
+
+QString Thumbnailer::previewFolder() const
+{
+    const QString folder = QStringLiteral("%1/%2").arg(m_baseFolder, QLatin1String(previewSubfolder));
+    if (!QDir(folder).exists()) {
+        qCDebug(lcVideo) << "Preview image thumbnail folder does not exist. Creating it";
+        if (!QDir().mkpath(folder))
+            qCCritical(lcVideo) << "Unable to create the preview thumbnail folder. Previews cannot be saved";
+    }
+    return folder;
+}
+
+QString Thumbnailer::previewFileName(const RealLifeVideo& rlv, double distance)
+{
+    const QString ride = rlv.isWebRide() ? QString::number(rlv.id()) : rlv.name();
+    // Distances that agree in six digits share one file.
+    return velorin::util::neutralizedFileName(
+        QStringLiteral("%1_%2.jpg").arg(ride, QString::number(distance, 'g', 6)));
+}
+
+QString Thumbnailer::titleImagePath(const RealLifeVideo& rlv) const
+{
+    return velorin::util::filePathInFolder(titleImageFolder(),
+                                           velorin::util::neutralizedFileNameOfUrl(rlv.imageUrl()));
+}
+
+QString Thumbnailer::previewPath(const RealLifeVideo& rlv, double distance) const
+{
+    return velorin::util::filePathInFolder(previewFolder(), previewFileName(rlv, distance));
+}
+
+QPixmap Thumbnailer::titleImage(const RealLifeVideo& rlv)
+{
+    const QUrl url = rlv.imageUrl();
+    const QString path = titleImagePath(rlv);
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        const QPixmap stored(path);
+        if (!stored.isNull())
+            return stored;
+        // The file stays: the next request tries it again.
+        m_failedTitleImages.insert(url);
+        return failurePixmap();
+    }
+    if (m_failedTitleImages.contains(url))
+        return failurePixmap();
+    if (m_pendingTitleImages.contains(url))
+        return m_loadingPixmap;
+    if (!isFetchable(url)) {
+        qCWarning(lcVideo).noquote() << "Thumbnailer: title image URL is not http or https, not fetched:"
+                                     << velorin::network::urlForLog(url);
+        m_failedTitleImages.insert(url);
+        return failurePixmap();
+    }
+    m_pendingTitleImages.insert(url);
+    downloadTitleImage(rlv);
+    return m_loadingPixmap;
+}
+
+void Thumbnailer::downloadTitleImage(const RealLifeVideo& rlv)
+{
+    const QUrl url = rlv.imageUrl();
+    QNetworkReply* reply = m_network->get(QNetworkRequest(url), qint64(titleImageTimeoutMs));
+    // The thumbnailer is the context: a download that ends after it is gone is dropped,
+    // and its reply goes with the network client.
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, url, rlv] { onTitleImageDownloaded(reply, url, rlv); });
+}
+
+void Thumbnailer::onTitleImageDownloaded(QNetworkReply* reply, const QUrl& url, const RealLifeVideo& rlv)
+{
+    reply->deleteLater();
+    m_pendingTitleImages.remove(url);
+    QImage image;
+    if (reply->error() != QNetworkReply::NoError)
+        qCDebug(lcVideo) << "error loading image" << velorin::network::errorTextForLog(reply);
+    else
+        image.loadFromData(reply->readAll());
+    if (image.isNull()) {
+        m_failedTitleImages.insert(url);
+        qCWarning(lcVideo).noquote() << "Thumbnailer: title image failed to load, negative-caching for this session: "
+                + velorin::network::urlForLog(url);
+    }
+    storeTitleImage(rlv, image);
+}
+
+void Thumbnailer::storeTitleImage(const RealLifeVideo& rlv, const QImage& image)
+{
+    QPixmap pixmap;
+    if (!image.isNull()) {
+        // A name without an image suffix cannot be written; the picture is still shown.
+        const QString path = titleImagePath(rlv);
+        if (!path.isEmpty())
+            image.save(path);
+        pixmap = QPixmap::fromImage(image);
+    }
+    emit titleImagePixmapUpdated(rlv, pixmap);
+}
+
+QPixmap Thumbnailer::preview(const RealLifeVideo& rlv, double distance)
+{
+    const QString path = previewPath(rlv, distance);
+    const QFileInfo file(path);
+    if (!path.isEmpty() && file.isFile() && file.size() > 0) {
+        qCDebug(lcVideo) << "preview thumbnail already exists for" << rlv.name() << distance;
+        return QPixmap(path);
+    }
+    qCDebug(lcVideo) << "creating preview thumbnail from video for" << rlv.name() << distance;
+    VideoUrlChooserReply* reply = m_chooser->retrieveDefinitiveVideoInformation(rlv, 1, true, false);
+    // Owned here until it has answered, so a reply still open at the end does not leak.
+    reply->setParent(this);
+    connect(reply, &VideoUrlChooserReply::finished, this, [this, reply, rlv, distance] {
+        reply->deleteLater();
+        if (reply->hasVideoInformation())
+            m_reader->requestFrame(rlv, reply->videoInformation(), distance);
+    });
+    return m_loadingPixmap;
+}
+
+void Thumbnailer::onThumbnailFrameReady(const RealLifeVideo& rlv, double distance, const QImage& frame)
+{
+    storePreview(rlv, distance, frame);
+}
+
+void Thumbnailer::storePreview(const RealLifeVideo& rlv, double distance, const QImage& frame)
+{
+    const QString path = previewPath(rlv, distance);
+    QPixmap pixmap;
+    // A video that cannot be read keeps failing, so the failure is stored like a picture
+    // and later requests show it without trying again.
+    if (frame.isNull()) {
+        pixmap = failurePixmap();
+        if (!path.isEmpty())
+            pixmap.save(path, "JPG");
+    } else {
+        if (!path.isEmpty())
+            frame.save(path, "JPG");
+        pixmap = QPixmap::fromImage(frame);
+    }
+    emit previewPixmapUpdated(rlv, distance, pixmap);
+}
+
+QPixmap Thumbnailer::placeholderPixmap(const QString& text)
+{
+    QPixmap pixmap(1920, 1080);
+    pixmap.fill(Qt::black);
+    QPainter painter(&pixmap);
+    QFont font;
+    font.setPointSize(72);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
+    return pixmap;
+}
+
+QPixmap Thumbnailer::failurePixmap()
+{
+    return placeholderPixmap(tr("Unable to create screenshot"));
+}
+
+#include "moc_thumbnailer.cpp"
