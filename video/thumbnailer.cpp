@@ -79,22 +79,25 @@ QPixmap Thumbnailer::requestImage(const RealLifeVideo& rlv, std::optional<double
 
 QString Thumbnailer::titleImageFolder() const
 {
-    const QString folder = QStringLiteral("%1/%2").arg(m_baseFolder, QLatin1String(titleImageSubfolder));
-    if (!QDir(folder).exists()) {
-        qCDebug(lcVideo) << "Title image thumbnail folder does not exist. Creating it";
-        if (!QDir().mkpath(folder))
-            qCCritical(lcVideo) << "Unable to title image thumbnail folder. Title images cannot be saved";
-    }
-    return folder;
+    return existingFolder(titleImageSubfolder, "Title image",
+                          "Unable to title image thumbnail folder. Title images cannot be saved");
 }
 
 QString Thumbnailer::previewFolder() const
 {
-    const QString folder = QStringLiteral("%1/%2").arg(m_baseFolder, QLatin1String(previewSubfolder));
+    return existingFolder(previewSubfolder, "Preview image",
+                          "Unable to create the preview thumbnail folder. Previews cannot be saved");
+}
+
+// Made each time it is needed, so a folder removed while the program runs comes back. When
+// it cannot be made the path is still returned, and saving there fails.
+QString Thumbnailer::existingFolder(const char* subfolder, const char* kind, const char* failure) const
+{
+    const QString folder = QStringLiteral("%1/%2").arg(m_baseFolder, QLatin1String(subfolder));
     if (!QDir(folder).exists()) {
-        qCDebug(lcVideo) << "Preview image thumbnail folder does not exist. Creating it";
+        qCDebug(lcVideo).noquote() << kind << "thumbnail folder does not exist. Creating it";
         if (!QDir().mkpath(folder))
-            qCCritical(lcVideo) << "Unable to create the preview thumbnail folder. Previews cannot be saved";
+            qCCritical(lcVideo).noquote() << failure;
     }
     return folder;
 }

@@ -74,6 +74,7 @@ private:
     void storeTitleImage(const RealLifeVideo& rlv, const QImage& image);
     QPixmap preview(const RealLifeVideo& rlv, double distance);
     void storePreview(const RealLifeVideo& rlv, double distance, const QImage& frame);
+    QString existingFolder(const char* subfolder, const char* kind, const char* failure) const;
     // Empty when the image URL names no file that could be stored.
     QString titleImagePath(const RealLifeVideo& rlv) const;
     QString previewPath(const RealLifeVideo& rlv, double distance) const;
