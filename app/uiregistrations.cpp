@@ -1,0 +1,67 @@
+#include "app/uiregistrations.h"
+
+#include "app/themecolorsqml.h"
+#include "app/velorinwebsite.h"
+#include "core/logging.h"
+#include "model/quantities.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QQmlEngine>
+
+#include <mutex>
+
+namespace velorin::maingui {
+
+namespace {
+
+constexpr char uiModule[] = "velorinox";
+
+} // namespace
+
+int loadFont(const QString& path)
+{
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/") + path);
+    if (id < 0)
+        qCWarning(lcUtil, "Unable to load font %s, using fallback", qPrintable(path));
+    return id;
+}
+
+void registerFonts()
+{
+    for (const FontFile& font : fontFiles) {
+        const int id = loadFont(QString::fromLatin1(font.path));
+        if (id < 0 || !*font.family)
+            continue;
+        // The faces this build ships may carry a family name of their own; the pages ask
+        // for the family they were designed with.
+        const QString wanted = QString::fromLatin1(font.family);
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty() && !families.contains(wanted) && !QFont::substitutes(wanted).contains(families.first()))
+            QFont::insertSubstitution(wanted, families.first());
+    }
+    QFont::insertSubstitutions(QStringLiteral("Roboto Mono"), {QStringLiteral("Lucida Console"), QStringLiteral("Menlo")});
+}
+
+void registerQuantitiesQmlType()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qmlRegisterUncreatableMetaObject(model::quantities::staticMetaObject, uiModule, 1, 0, "Quantities",
+                                         QStringLiteral("Error: Only contains enums, cannot be instantiated"));
+        qRegisterMetaType<model::quantities::Quantity>("Quantity");
+    });
+}
+
+void registerUiSingletons()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qmlRegisterSingletonType<VelorinWebsite>(uiModule, 1, 0, "VelorinWebsite",
+                                                 [](QQmlEngine*, QJSEngine*) -> QObject* { return new VelorinWebsite; });
+        qmlRegisterSingletonType<ThemeColors>(uiModule, 1, 0, "ThemeColors",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new ThemeColors; });
+    });
+}
+
+} // namespace velorin::maingui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace velorin::maingui {
+
+// One application font: its file below ":/" and the family the pages ask for (empty when
+// the pages never name it).
+struct FontFile {
+    const char* path;
+    const char* family;
+};
+
+inline constexpr std::array<FontFile, 13> fontFiles{{
+    {"res/fonts/Roboto-Medium.ttf", "Roboto"},
+    {"res/fonts/RobotoMono-Bold.ttf", "Roboto Mono"},
+    {"res/fonts/RobotoMono-Regular.ttf", "Roboto Mono"},
+    {"res/fonts/Digital7-Mono.ttf", ""},
+    {"res/fonts/VelorinSeven-Regular.ttf", "Velorin Seven"},
+    {"res/fonts/VelorinSeven-Bold.ttf", "Velorin Seven"},
+    {"res/fonts/VelorinFourteen-Bold.ttf", "Velorin Fourteen"},
+    {"res/fonts/tabler-icons-levels.ttf", ""},
+    {"res/fonts/Inter-Light.ttf", "Inter"},
+    {"res/fonts/Inter-Regular.ttf", "Inter"},
+    {"res/fonts/Inter-Medium.ttf", "Inter"},
+    {"res/fonts/Inter-SemiBold.ttf", "Inter"},
+    {"res/fonts/Inter-Bold.ttf", "Inter"},
+}};
+
+// Adds ":/" + path to the application fonts; the id, negative (with one warning) when the
+// font cannot be loaded.
+int loadFont(const QString& path);
+
+// Loads the program's fonts, once per start, before any page exists.
+void registerFonts();
+
+// The quantities enumeration as the uncreatable type "Quantities" of the UI module; once
+// per process, before the application object exists.
+void registerQuantitiesQmlType();
+
+// The singletons "VelorinWebsite" and "ThemeColors" of the UI module, created by each UI
+// engine that uses them; once per process.
+void registerUiSingletons();
+
+} // namespace velorin::maingui

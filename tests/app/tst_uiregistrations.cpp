@@ -1,0 +1,237 @@
+#include "app/applicationthemes.h"
+#include "app/splashscreen.h"
+#include "app/themecolorsqml.h"
+#include "app/uiregistrations.h"
+#include "app/velorinwebsite.h"
+#include "core/buildversion.h"
+#include "tests/support/logcapture.h"
+
+#include "buildsettings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace velorin::maingui;
+using velorin::test::LogCapture;
+
+class UiRegistrationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void links_data();
+    void links();
+    void singletonsInPages();
+    void quantitiesInPages();
+    void website();
+
+    void splashWindow();
+    void splashMessageOnlyOnChange();
+
+    void fonts();
+    void missingFontWarnsOnce();
+
+private:
+    // Builds a small document in a fresh engine; null (with the errors shown) when it fails.
+    std::unique_ptr<QObject> create(QQmlEngine& engine, const QByteArray& qml);
+};
+
+void UiRegistrationsTest::initTestCase()
+{
+    registerQuantitiesQmlType();
+    registerQuantitiesQmlType();   // a second call must not register twice
+    registerUiSingletons();
+}
+
+std::unique_ptr<QObject> UiRegistrationsTest::create(QQmlEngine& engine, const QByteArray& qml)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/test.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    if (!object)
+        qWarning() << component.errors();
+    return object;
+}
+
+void UiRegistrationsTest::links_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("two links") << R"(<a href="x">one</a> and <a href="y">two</a>)"
+                               << R"(<a style="color:#0a0b0c" href="x">one</a> and <a style="color:#0a0b0c" href="y">two</a>)";
+    QTest::newRow("upper-case tag") << R"(<A HREF="x">one</A>)" << R"(<a style="color:#0a0b0c" HREF="x">one</A>)";
+    QTest::newRow("white space kept") << "<a\thref=\"x\">one</a>" << "<a style=\"color:#0a0b0c\"\thref=\"x\">one</a>";
+    QTest::newRow("tag only begins with a") << "<abbr title=\"t\">x</abbr><a>y</a>" << "<abbr title=\"t\">x</abbr><a>y</a>";
+    QTest::newRow("no links") << "plain <b>bold</b> text" << "plain <b>bold</b> text";
+}
+
+void UiRegistrationsTest::links()
+{
+    QFETCH(QString, html);
+    ThemeColors colours;
+    QTEST(colours.links(html, QColor(10, 11, 12)), "expected");
+}
+
+void UiRegistrationsTest::singletonsInPages()
+{
+    applyApplicationTheme(*qApp, "light");
+    QQmlEngine engine;
+    std::unique_ptr<QObject> page = create(engine, R"(
+        import QtQuick
+        import velorinox 1.0
+        QtObject {
+            property color link: ThemeColors.link
+            property string coloured: ThemeColors.links('<a href="x">x</a>', ThemeColors.link)
+            property string rides: VelorinWebsite.link("/user_rides")
+            property string site: VelorinWebsite.url
+        })");
+    QVERIFY(page);
+    QCOMPARE(page->property("link").value<QColor>(), QColor(25, 118, 210));
+    QCOMPARE(page->property("coloured").toString(), QStringLiteral("<a style=\"color:#1976d2\" href=\"x\">x</a>"));
+    QCOMPARE(page->property("rides").toString(), websiteBaseUrl() + QStringLiteral("/user_rides"));
+    QCOMPARE(page->property("site").toString(), websiteBaseUrl());
+
+    // A theme change reaches the page without a reload.
+    applyApplicationTheme(*qApp, "adrenaline");
+    QCOMPARE(page->property("link").value<QColor>(), QColor(220, 38, 38));
+}
+
+void UiRegistrationsTest::quantitiesInPages()
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> page = create(engine, R"(
+        import QtQml
+        import velorinox 1.0
+        QtObject { property int power: Quantities.Power; property int heartRate: Quantities.HeartRate })");
+    QVERIFY(page);
+    QCOMPARE(page->property("power").toInt(), 4);
+    QCOMPARE(page->property("heartRate").toInt(), 5);
+    QVERIFY(QMetaType::fromName("Quantity").isValid());
+
+    QQmlComponent component(&engine);
+    component.setData("import velorinox 1.0\nQuantities {}", QUrl(QStringLiteral("qrc:/made.qml")));
+    QVERIFY(!component.create());
+    QVERIFY(component.errorString().contains(QStringLiteral("Error: Only contains enums, cannot be instantiated")));
+}
+
+void UiRegistrationsTest::website()
+{
+    const QString base = websiteBaseUrl();
+    QVERIFY(base.startsWith(QStringLiteral("https://")));
+    QVERIFY(!base.endsWith(QLatin1Char('/')));
+    QVERIFY(QString::fromUtf8(velorin::build::website).startsWith(base));
+    VelorinWebsite site;
+    QCOMPARE(site.link(QStringLiteral("/user_rides")), base + QStringLiteral("/user_rides"));
+    const QString message = QStringLiteral("Visit <a href=\"%1\">%1</a>.").arg(base);
+    QCOMPARE(websiteUrl(message), message);
+    QCOMPARE(websiteLink(), QStringLiteral("<a href=\"%1\">%1</a>").arg(base));
+}
+
+void UiRegistrationsTest::splashWindow()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    SplashScreen splash;
+    QQuickView* window = splash.window();
+    QCOMPARE(window->flags(), Qt::WindowFlags(Qt::FramelessWindowHint));
+    QCOMPARE(window->size(), QSize(960, 480));
+    QCOMPARE(window->resizeMode(), QQuickView::SizeRootObjectToView);
+    QCOMPARE(window->rootContext()->contextProperty(QStringLiteral("splash")).value<QObject*>(), &splash);
+    QCOMPARE(window->source(), QUrl(QStringLiteral("qrc:/qt/qml/velorinox/dadozarev/SplashScreen.qml")));
+    QCOMPARE(window->position(), screen->geometry().center() - QPoint(480, 240));
+    QVERIFY(!window->isVisible());
+    QCOMPARE(splash.message(), QString());
+    QVERIFY(splash.is64Bit());
+    const BuildVersion& version = BuildVersion::current();
+    QCOMPARE(splash.version(), QStringLiteral("%1.%2.%3.%4")
+                                   .arg(version.major())
+                                   .arg(version.minor())
+                                   .arg(version.patch())
+                                   .arg(version.build()));
+
+    // The document shows the version and follows the message.
+    QVERIFY2(window->status() == QQuickView::Ready, qPrintable(QDebug::toString(window->errors())));
+    QQuickItem* root = window->rootObject();
+    QCOMPARE(root->findChild<QObject*>(QStringLiteral("version"))->property("text").toString(), splash.version());
+    splash.showMessage(QStringLiteral("Signing in\u2026"));
+    QCOMPARE(root->findChild<QObject*>(QStringLiteral("message"))->property("text").toString(),
+             QStringLiteral("Signing in\u2026"));
+
+    splash.setTitle(QStringLiteral("Velorinox"));
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(root->size(), QSizeF(960, 480));
+    QCOMPARE(window->title(), QStringLiteral("Velorinox"));
+    splash.close();
+    QVERIFY(!window->isVisible());
+}
+
+void UiRegistrationsTest::splashMessageOnlyOnChange()
+{
+    SplashScreen splash;
+    QSignalSpy changed(&splash, &SplashScreen::messageChanged);
+    splash.showMessage(QStringLiteral("Ready"));
+    splash.showMessage(QStringLiteral("Ready"));
+    QCOMPARE(changed.size(), 1);
+    splash.showMessage(QStringLiteral("Startup OK"));
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(splash.message(), QStringLiteral("Startup OK"));
+    splash.showVersion();
+    QCOMPARE(changed.size(), 2);
+}
+
+void UiRegistrationsTest::fonts()
+{
+    LogCapture logs;
+    registerFonts();
+    int missing = 0;
+    for (const FontFile& font : fontFiles) {
+        const QString path = QString::fromLatin1(font.path);
+        const bool present = QFile::exists(QStringLiteral(":/") + path);
+        missing += present ? 0 : 1;
+        QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.util"),
+                            QStringLiteral("Unable to load font %1, using fallback").arg(path)),
+                 present ? 0 : 1);
+    }
+    QCOMPARE(logs.messages(QtWarningMsg, QStringLiteral("velorinox.util")).size(), missing);
+    // The font database keeps substitutes in lower case.
+    QCOMPARE(QFont::substitutes(QStringLiteral("Roboto Mono")).mid(0, 2),
+             (QStringList{QStringLiteral("lucida console"), QStringLiteral("menlo")}));
+    // The faces this build ships answer to the families the pages ask for.
+    for (const char* family : {"Roboto", "Inter", "Velorin Seven", "Velorin Fourteen"}) {
+        const QString wanted = QString::fromLatin1(family);
+        const bool shipped = std::any_of(fontFiles.begin(), fontFiles.end(), [&](const FontFile& font) {
+            return wanted == QLatin1String(font.family) && QFile::exists(QStringLiteral(":/") + QLatin1String(font.path));
+        });
+        if (!shipped)
+            continue;
+        const QString resolved = QFontInfo(QFont(wanted)).family();
+        QVERIFY2(QFontDatabase::families().contains(wanted) || QFont::substitutes(wanted).contains(resolved.toLower()),
+                 qPrintable(wanted + QStringLiteral(" -> ") + resolved));
+    }
+}
+
+void UiRegistrationsTest::missingFontWarnsOnce()
+{
+    LogCapture logs;
+    QVERIFY(loadFont(QStringLiteral("res/fonts/NotShipped-Regular.ttf")) < 0);
+    QCOMPARE(logs.messages(QtWarningMsg, QStringLiteral("velorinox.util")),
+             QStringList{QStringLiteral("Unable to load font res/fonts/NotShipped-Regular.ttf, using fallback")});
+}
+
+QTEST_MAIN(UiRegistrationsTest)
+#include "tst_uiregistrations.moc"
