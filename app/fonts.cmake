@@ -6,8 +6,8 @@
 
 set(velorinox_font_sources
     "Roboto-Medium.ttf|/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Medium.ttf|/usr/share/doc/fonts-roboto-unhinted/copyright|Roboto"
-    "RobotoMono-Bold.ttf|${PROJECT_SOURCE_DIR}/res/fonts/node_modules/@expo-google-fonts/roboto-mono/700Bold/RobotoMono_700Bold.ttf|${PROJECT_SOURCE_DIR}/res/fonts/node_modules/@expo-google-fonts/roboto-mono/LICENSE|RobotoMono"
-    "RobotoMono-Regular.ttf|${PROJECT_SOURCE_DIR}/res/fonts/node_modules/@expo-google-fonts/roboto-mono/400Regular/RobotoMono_400Regular.ttf|${PROJECT_SOURCE_DIR}/res/fonts/node_modules/@expo-google-fonts/roboto-mono/LICENSE|RobotoMono"
+    "RobotoMono-Bold.ttf|${PROJECT_SOURCE_DIR}/res/fonts/node_modules/@expo-google-fonts/roboto-mono/700Bold/RobotoMono_700Bold.ttf|${PROJECT_SOURCE_DIR}/res/fonts/node_modules/@expo-google-fonts/roboto-mono/LICENSE_FONT|RobotoMono"
+    "RobotoMono-Regular.ttf|${PROJECT_SOURCE_DIR}/res/fonts/node_modules/@expo-google-fonts/roboto-mono/400Regular/RobotoMono_400Regular.ttf|${PROJECT_SOURCE_DIR}/res/fonts/node_modules/@expo-google-fonts/roboto-mono/LICENSE_FONT|RobotoMono"
     "Digital7-Mono.ttf|/usr/share/fonts/truetype/dseg/DSEG7Classic-Regular.ttf|/usr/share/doc/fonts-dseg/copyright|DSEG"
     "VelorinSeven-Regular.ttf|/usr/share/fonts/truetype/dseg/DSEG7Modern-Regular.ttf|/usr/share/doc/fonts-dseg/copyright|DSEG"
     "VelorinSeven-Bold.ttf|/usr/share/fonts/truetype/dseg/DSEG7Modern-Bold.ttf|/usr/share/doc/fonts-dseg/copyright|DSEG"
