@@ -860,8 +860,9 @@ bool PreDownloadManager::moveDownloadsTo(const QString& newRoot)
         auto* removal = new QFutureWatcher<FolderMoveRecovery>(this);
         connect(removal, &QFutureWatcher<FolderMoveRecovery>::finished, this, [this, removal, count] {
             removal->deleteLater();
-            if (removal->result() != FolderMoveRecovery::Completed)
-                qCWarning(lcUtil) << "Download folder move: some old copies stay behind";
+            const FolderMoveRecovery recovery = removal->result();
+            if (recovery == FolderMoveRecovery::Refused || recovery == FolderMoveRecovery::Unfinished)
+                qCWarning(lcUtil) << "Download folder move: old copies stay under the previous folder";
             finishFolderMove({}, count);
         });
         const QString journal = m_folderMoveJournal;
