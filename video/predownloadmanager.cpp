@@ -235,7 +235,13 @@ void PreDownloadManager::registerPreDownload(int rideId, int videoFileId)
 
 void PreDownloadManager::registerPreDownloadForRlv(const RealLifeVideo& rlv)
 {
-    registerPreDownload(rlv.id(), chosenVideo(rlv).videoFileId());
+    const VideoInformation video = chosenVideo(rlv);
+    // Without a video file the service would get a row that names none.
+    if (!video.hasVideoFileId()) {
+        qCWarning(lcUtil) << "Download of" << rlv.name() << "not registered: the ride offers no video file to download";
+        return;
+    }
+    registerPreDownload(rlv.id(), video.videoFileId());
 }
 
 void PreDownloadManager::unregisterPreDownload(int rideId, std::function<void()> onRemoved)
@@ -827,7 +833,8 @@ bool PreDownloadManager::moveDownloadsTo(const QString& newRoot)
 {
     const QString oldRoot = QDir::cleanPath(downloadRoot());
     const QString target = QDir::cleanPath(newRoot);
-    if (m_folderMoveInProgress || !m_currentDownloads.empty() || m_rideActive)
+    // An empty path would resolve to the working folder.
+    if (target.isEmpty() || m_folderMoveInProgress || !m_currentDownloads.empty() || m_rideActive)
         return false;
 
     const QString client = clientId();

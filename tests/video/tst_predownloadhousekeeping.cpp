@@ -447,6 +447,7 @@ void PreDownloadHousekeepingTest::refusesAMoveWhileBusy()
     manager.abortDownload(1);
     QVERIFY(!m_log->contains(QtInfoMsg, utilCategory, "Moving"));
 
+    QVERIFY(!manager.moveDownloadsTo(QString()));
     QVERIFY(manager.moveDownloadsTo(target));
     QVERIFY(!manager.moveDownloadsTo(target));
     QTRY_COMPARE(moved.size(), 1);

@@ -89,14 +89,27 @@ void PreDownloadManagerTest::fetchesTheListAfterSignIn()
                                         m_rig->row(3, 30, false, PreDownloadManagerRig::otherComputer)};
     m_rig->serveList(rows);
     QSignalSpy changed(&manager, &PreDownloadManager::preDownloadsChanged);
+    QSignalSpy finished(&manager, &PreDownloadManager::finished);
+    manager.startPreDownload(m_rig->addWebRide(7, 70));
+    manager.startPreDownload(m_rig->addWebRide(8, 80));
+    QTRY_COMPARE(changed.size(), 2);
+    changed.clear();
+    const int requestsBefore = m_rig->listRequests();
 
+    // A sign-in ends every download, waiting for their ends in periods of the clock.
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [this] { m_rig->clock.advanceMs(250); });
+    ticker.start(1);
     manager.onUserLoggedIn();
+    ticker.stop();
+    QCOMPARE(finished.size(), 2);
+    QVERIFY(!manager.hasDownloadsInProgress());
     QTest::qWait(50);
-    QCOMPARE(m_rig->listRequests(), 0);
+    QCOMPARE(m_rig->listRequests(), requestsBefore);
     m_rig->clock.advanceMs(100);
     QTRY_COMPARE(changed.size(), 1);
 
-    QCOMPARE(m_rig->listRequests(), 1);
+    QCOMPARE(m_rig->listRequests(), requestsBefore + 1);
     QVERIFY(manager.isPreDownloadListReceived());
     QCOMPARE(manager.preDownloads(), rows);
     QCOMPARE(changed.first().first().value<std::vector<PreDownload>>(), rows);
