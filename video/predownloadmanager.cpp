@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace velorin::video {
 
@@ -548,34 +549,32 @@ int PreDownloadManager::firstMissingSegment(const model::PreDownload& record, co
     return total;
 }
 
-int PreDownloadManager::firstMissingSegmentOnDisk(const RealLifeVideo& rlv) const
+std::optional<std::pair<model::PreDownload, VideoInformation>>
+PreDownloadManager::recordedDownload(const RealLifeVideo& rlv) const
 {
     const model::PreDownload record = preDownloadFor(rlv);
     if (!record.isValid()) {
         qCWarning(lcUtil, "No predownload is present for %s", local8Bit(rlv.name()).constData());
-        return -1;
+        return std::nullopt;
     }
     const VideoInformation video = rlv.videoInformationFor(record.videoFileId());
     if (!video.isValid()) {
         qCWarning(lcUtil, "No video information is present for pre-download for %s", local8Bit(rlv.name()).constData());
-        return -1;
+        return std::nullopt;
     }
-    return firstMissingSegment(record, video);
+    return std::make_pair(record, video);
+}
+
+int PreDownloadManager::firstMissingSegmentOnDisk(const RealLifeVideo& rlv) const
+{
+    const auto recorded = recordedDownload(rlv);
+    return recorded ? firstMissingSegment(recorded->first, recorded->second) : -1;
 }
 
 int PreDownloadManager::totalSegmentsOnRecord(const RealLifeVideo& rlv) const
 {
-    const model::PreDownload record = preDownloadFor(rlv);
-    if (!record.isValid()) {
-        qCWarning(lcUtil, "No predownload is present for %s", local8Bit(rlv.name()).constData());
-        return -1;
-    }
-    const VideoInformation video = rlv.videoInformationFor(record.videoFileId());
-    if (!video.isValid()) {
-        qCWarning(lcUtil, "No video information is present for pre-download for %s", local8Bit(rlv.name()).constData());
-        return -1;
-    }
-    return numberOfSegments(video);
+    const auto recorded = recordedDownload(rlv);
+    return recorded ? numberOfSegments(recorded->second) : -1;
 }
 
 bool PreDownloadManager::isRecordComplete(const RealLifeVideo& rlv, const model::PreDownload& record) const
@@ -630,35 +629,38 @@ void PreDownloadManager::removeByRule(const model::PreDownload& record)
     });
 }
 
-void PreDownloadManager::removeAllNoneVideoSettingsMatchingPreDownloads()
+void PreDownloadManager::removeOwnDownloadsWhere(const std::function<bool(const model::PreDownload&)>& shouldGo)
 {
     const QString client = clientId();
+    // A copy: the removals' replies change the registry.
     const std::vector<model::PreDownload> rows = m_preDownloads;
     for (const model::PreDownload& row : rows) {
-        if (row.computerId() != client || row.isShared())
-            continue;
+        if (row.computerId() == client && !row.isShared() && shouldGo(row))
+            removeByRule(row);
+    }
+}
+
+void PreDownloadManager::removeAllNoneVideoSettingsMatchingPreDownloads()
+{
+    removeOwnDownloadsWhere([this](const model::PreDownload& row) {
         const RealLifeVideo ride = m_webRides.find(row.rideId());
         if (ride.isValid() && ride.videoInformationFor(row.videoFileId()).isValid())
-            continue;
+            return false;
         qCDebug(lcUtil) << "Removing downloaded segments because video settings does not match anylonger"
                         << row.rideName() << row.rideId();
-        removeByRule(row);
-    }
+        return true;
+    });
 }
 
 void PreDownloadManager::removeAllUnfinishedPreDownloads()
 {
-    const QString client = clientId();
-    const std::vector<model::PreDownload> rows = m_preDownloads;
-    for (const model::PreDownload& row : rows) {
-        if (row.computerId() != client || row.isShared())
-            continue;
+    removeOwnDownloadsWhere([this](const model::PreDownload& row) {
         const RealLifeVideo ride = m_webRides.find(row.rideId());
         if (ride.isValid() && isRecordComplete(ride, row))
-            continue;
+            return false;
         qCDebug(lcUtil) << "Removing downloaded segments for incomplete download" << row.rideId();
-        removeByRule(row);
-    }
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------------------------------

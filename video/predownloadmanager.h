@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -155,9 +156,13 @@ private:
     bool isAnyDownloadRunning() const;
     bool isRecordComplete(const RealLifeVideo& rlv, const model::PreDownload& record) const;
     int firstMissingSegment(const model::PreDownload& record, const VideoInformation& video) const;
+    // The ride's row on this computer and the row's video of the ride, each warned about when missing.
+    std::optional<std::pair<model::PreDownload, VideoInformation>> recordedDownload(const RealLifeVideo& rlv) const;
     int firstMissingSegmentOnDisk(const RealLifeVideo& rlv) const;
     int totalSegmentsOnRecord(const RealLifeVideo& rlv) const;
     void removeByRule(const model::PreDownload& record);
+    // Removes the unshared downloads of this computer that the predicate picks.
+    void removeOwnDownloadsWhere(const std::function<bool(const model::PreDownload&)>& shouldGo);
     bool removeCurrentDownloadFolder(const RealLifeVideo& rlv) const;
 
     void cleanupDownloadFolders();
