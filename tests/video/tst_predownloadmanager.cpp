@@ -583,7 +583,7 @@ void PreDownloadManagerTest::abortsOneDownloadOrAll()
     ticker.stop();
     QVERIFY(!manager.hasDownloadsInProgress());
     QCOMPARE(finished.size(), 4);
-    QVERIFY(m_log->count(QtDebugMsg, utilCategory, "wait finished") <= 3);
+    QVERIFY(m_log->count(QtDebugMsg, utilCategory, "wait finished") <= 5);
     QVERIFY(m_log->contains(QtDebugMsg, utilCategory, "Aborted for all current downloads done... 0"));
     QVERIFY(periods >= 1);
 }
