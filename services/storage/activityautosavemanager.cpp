@@ -263,6 +263,14 @@ void ActivityAutoSaveManager::onActivityFinished()
     m_pending.clear();
 }
 
+void ActivityAutoSaveManager::onActivityLeftUnsaved()
+{
+    if (!isRecording())
+        return;
+    closeFile();
+    qCInfo(lcRide) << "Ride ended without a completed save; auto save file" << m_path << "kept for recovery";
+}
+
 void ActivityAutoSaveManager::removeAutoSaveFile()
 {
     if (isRecording() || !hasAutoSaveFile())

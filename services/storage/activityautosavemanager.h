@@ -59,6 +59,9 @@ public slots:
     void onActivityStarted(const RealLifeVideo& rlv, const velorin::model::Course& course);
     void onSampleTaken(const velorin::model::ActivitySample& sample);
     void onActivityFinished();
+    // Closes the file of the ride and keeps it: the ride ended without a save that
+    // succeeded, so the next start recovers it.
+    void onActivityLeftUnsaved();
     void removeAutoSaveFile();
 
 private:
