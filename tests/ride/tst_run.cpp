@@ -72,6 +72,8 @@ private slots:
     void init();
     void cleanup();
 
+    void partsAreMadeInTeardownOrder_data();
+    void partsAreMadeInTeardownOrder();
     void routeDrivesTheTrainerWithoutWorkout();
     void workoutDrivesTheTrainer();
     void workoutEndRebuildsTheConfigurationOnce();
@@ -130,6 +132,28 @@ void RunTest::startRiding()
     m_run->simulation()->setVideoReady();
     m_rig->ride(2);
     QCOMPARE(m_run->simulation()->simulationState(), SimulationState::RIDING);
+}
+
+void RunTest::partsAreMadeInTeardownOrder_data()
+{
+    QTest::addColumn<bool>("withWorkout");
+    QTest::newRow("plain ride") << false;
+    QTest::newRow("workout") << true;
+}
+
+void RunTest::partsAreMadeInTeardownOrder()
+{
+    QFETCH(bool, withWorkout);
+    makeRun(withWorkout ? workoutRide() : plainRide());
+    // The object tree destroys them in this order once the run itself has gone.
+    QStringList made;
+    for (const QObject* child : m_run->children())
+        made.append(QString::fromLatin1(child->metaObject()->className()));
+    QStringList expected{"velorin::ride::PointOfInterestManager", "Cyclist", "velorin::model::Simulation",
+                         "velorin::ride::Sensors", "velorin::ride::Actuators", "velorin::model::RideSampler"};
+    if (withWorkout)
+        expected << "velorin::ride::WorkoutPlayer" << "velorin::ride::WorkoutAutoPauseHandler";
+    QCOMPARE(made, expected);
 }
 
 void RunTest::routeDrivesTheTrainerWithoutWorkout()
