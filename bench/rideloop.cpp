@@ -40,6 +40,7 @@ using velorin::model::Interval;
 constexpr int trainerNumber = 1700;
 constexpr int powerMeterNumber = 1800;
 constexpr int recordedCompetitors = 10;
+constexpr int startSeconds = 5;
 
 int rideSeconds()
 {
@@ -50,7 +51,7 @@ int rideSeconds()
 
 double processCpuSeconds()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
@@ -88,69 +89,73 @@ struct Figures {
     int trainerCommands = 0;
 };
 
-Figures rideInRealTime(int seconds)
+Figures rideInRealTime(int seconds, bool withRace)
 {
     velorin::test::TempEnvironment environment;
     const ut::Clock& clock = ut::currentClock();
-    velorin::test::AccountFixture account(velorin::services::SignInHandlerFactory{}, clock);
+    velorin::test::AccountFixture account(velorin::services::SignInHandlerFactory {}, clock);
     account.settings().setWarmingUpEnabled(false);
     account.handler().replaceUserProfile(velorin::services::FullUserProfile(
         velorin::services::ApiUserProfile(7, QStringLiteral("Rider"), {}, true, false, {}, 1, 250, 1, false, 0, false),
         velorin::services::SavedUserProfile(QStringLiteral("rider@example.org"), QStringLiteral("sub-1"), {}, {}, {})));
     velorin::sensor::SensorConfigurations sensors;
     sensors.insert(velorin::ant::AntSensorType::SmartTrainer,
-                   velorin::sensor::SensorConfiguration(velorin::ant::AntSensorType::SmartTrainer, trainerNumber, {}));
+        velorin::sensor::SensorConfiguration(velorin::ant::AntSensorType::SmartTrainer, trainerNumber, {}));
     sensors.insert(velorin::ant::AntSensorType::Power,
-                   velorin::sensor::SensorConfiguration(velorin::ant::AntSensorType::Power, powerMeterNumber, {}));
+        velorin::sensor::SensorConfiguration(velorin::ant::AntSensorType::Power, powerMeterNumber, {}));
     velorin::sensor::addNamedSensorConfigurationGroup(
         velorin::sensor::SensorConfigurationGroup(QStringLiteral("Trainer"), sensors, 1));
     velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Trainer"));
     const QString dataFolder = environment.filePath(QStringLiteral("data"));
     QDir().mkpath(dataFolder);
-    velorin::ride::ActivityAutoSaveManager autoSave{QFileInfo(dataFolder)};
+    velorin::ride::ActivityAutoSaveManager autoSave { QFileInfo(dataFolder) };
 
     QStringList journal;
     velorin::test::RecordingAntTrainerLink antLink(journal);
     UnusedEndRunDialog dialog;
-    const auto workout = velorin::model::Workout::ownWorkout(
-        QStringLiteral("Ride loop"), {}, {}, {},
-        {Interval::steadyPower(15, 0.6, 1, 90), Interval::ramp(60, 0.6, 0.9, 1, 90),
-         Interval::steadyPower(600, 0.8, 1, 90)});
+    const auto workout = velorin::model::Workout::ownWorkout(QStringLiteral("Ride loop"), {}, {}, {},
+        { Interval::steadyPower(15, 0.6, 1, 90), Interval::ramp(20, 0.6, 0.9, 1, 90),
+            Interval::steadyPower(600, 0.8, 1, 90) });
     const RideStartModel startModel(velorin::test::generatedRollingRoute(40000), {}, {}, false, workout);
-    const velorin::ride::RideServices services{&account.settings(), &account.handler(), &account.client(), &autoSave,
-                                               {}};
+    const velorin::ride::RideServices services { &account.settings(), &account.handler(), &account.client(), &autoSave,
+        {} };
     auto run = std::make_unique<Run>(&antLink, nullptr, services, startModel, dialog, nullptr, clock);
-
-    // The race as the ride context sets it up and feeds it.
-    velorin::ride::registerRaceMetaTypes();
-    auto* race = new velorin::ride::Race(QStringLiteral("Rider"), startModel,
-                                         account.handler().userProfile().savedUserProfile().userSimulationSettings());
-    QThread* raceThread = velorin::ride::moveRaceToOwnThread(race);
     velorin::model::Simulation* simulation = run->simulation();
-    QObject::connect(simulation, &velorin::model::Simulation::simulationTimeChanged, race,
-                     [race, simulation](ut::TimestampType t) {
-                         const Cyclist& cyclist = simulation->cyclist();
-                         race->setSimulationTime(t);
-                         race->setRiderUpdate(velorin::model::RacePosition(t, cyclist.distanceOnTrack(),
-                                                                           cyclist.altitude(), cyclist.power(),
-                                                                           cyclist.speed(), cyclist.geoPosition()));
-                     },
-                     Qt::DirectConnection);
-    QObject::connect(simulation, &velorin::model::Simulation::rideStarted, race, &velorin::ride::Race::setRaceStarted);
-    QObject::connect(simulation, &velorin::model::Simulation::rideFinished, race, &velorin::ride::Race::setRaceFinished);
-    for (int i = 0; i < recordedCompetitors; ++i) {
-        const Competitor competitor(i + 1, QStringLiteral("Recorded %1").arg(i + 1), 70.0, QDate(2026, 5, 1),
-                                    QColor(Qt::red), Competitor::Recorded);
-        race->addCompetitorSamples(competitor, recordedTrace(i));
-    }
-    race->addPacer(200);
 
     Figures figures;
     QObject receiver;
-    QObject::connect(race, &velorin::ride::Race::competitorUpdated, &receiver, [&figures]() { ++figures.positionUpdates; });
-    QObject::connect(race, &velorin::ride::Race::rankingUpdated, &receiver, [&figures]() { ++figures.rankings; });
     QObject::connect(run.get(), &Run::activitySampleTaken, &receiver, [&figures]() { ++figures.samples; });
-    raceThread->start(QThread::LowPriority);
+    // The race as the ride context sets it up and feeds it.
+    QThread* raceThread = nullptr;
+    if (withRace) {
+        velorin::ride::registerRaceMetaTypes();
+        auto* race = new velorin::ride::Race(QStringLiteral("Rider"), startModel,
+            account.handler().userProfile().savedUserProfile().userSimulationSettings());
+        raceThread = velorin::ride::moveRaceToOwnThread(race);
+        QObject::connect(
+            simulation, &velorin::model::Simulation::simulationTimeChanged, race,
+            [race, simulation](ut::TimestampType t) {
+                const Cyclist& cyclist = simulation->cyclist();
+                race->setSimulationTime(t);
+                race->setRiderUpdate(velorin::model::RacePosition(t, cyclist.distanceOnTrack(), cyclist.altitude(),
+                    cyclist.power(), cyclist.speed(), cyclist.geoPosition()));
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            simulation, &velorin::model::Simulation::rideStarted, race, &velorin::ride::Race::setRaceStarted);
+        QObject::connect(
+            simulation, &velorin::model::Simulation::rideFinished, race, &velorin::ride::Race::setRaceFinished);
+        for (int i = 0; i < recordedCompetitors; ++i) {
+            const Competitor competitor(i + 1, QStringLiteral("Recorded %1").arg(i + 1), 70.0, QDate(2026, 5, 1),
+                QColor(Qt::red), Competitor::Recorded);
+            race->addCompetitorSamples(competitor, recordedTrace(i));
+        }
+        race->addPacer(200);
+        QObject::connect(
+            race, &velorin::ride::Race::competitorUpdated, &receiver, [&figures]() { ++figures.positionUpdates; });
+        QObject::connect(race, &velorin::ride::Race::rankingUpdated, &receiver, [&figures]() { ++figures.rankings; });
+        raceThread->start(QThread::LowPriority);
+    }
 
     // The power meter, four readings a second.
     ut::Timer* hub = clock.createTimer(&receiver, ut::TimerPrecision::Precise);
@@ -161,22 +166,38 @@ Figures rideInRealTime(int seconds)
     });
 
     simulation->setVideoReady();
+    hub->start();
     QEventLoop loop;
+    const auto runFor = [&loop, &clock](std::int64_t ms) {
+        clock.singleShot(ut::fromMilliseconds(ms), &loop, [&loop]() { loop.quit(); });
+        loop.exec();
+    };
+    // The ride starts and the race takes in the recorded rides before the measured stretch,
+    // so that it holds the ride's steady cost alone.
+    runFor(startSeconds * 1000LL);
+    const double rideStart = double(ut::toMilliseconds(simulation->rideTime())) / 1000.0;
+    const int samplesAtStart = figures.samples;
+    const int rankingsAtStart = figures.rankings;
+    const int positionsAtStart = figures.positionUpdates;
+    const qsizetype commandsAtStart = journal.size();
     const double cpuStart = processCpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
-    hub->start();
-    clock.singleShot(ut::fromMilliseconds(seconds * 1000LL), &loop, [&loop]() { loop.quit(); });
-    loop.exec();
+    runFor(seconds * 1000LL);
     figures.cpuSeconds = processCpuSeconds() - cpuStart;
     figures.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    figures.rideSeconds = double(ut::toMilliseconds(simulation->rideTime())) / 1000.0;
-    figures.trainerCommands = int(journal.size());
+    figures.rideSeconds = double(ut::toMilliseconds(simulation->rideTime())) / 1000.0 - rideStart;
+    figures.samples -= samplesAtStart;
+    figures.rankings -= rankingsAtStart;
+    figures.positionUpdates -= positionsAtStart;
+    figures.trainerCommands = int(journal.size() - commandsAtStart);
     hub->stop();
 
     run->stop();
     run.reset();
-    raceThread->quit();
-    raceThread->wait(2000);
+    if (raceThread) {
+        raceThread->quit();
+        raceThread->wait(2000);
+    }
     return figures;
 }
 
@@ -185,11 +206,12 @@ void rideLoopInRealTime(benchmark::State& state)
     const int seconds = rideSeconds();
     Figures figures;
     for (auto _ : state) {
-        figures = rideInRealTime(seconds);
+        figures = rideInRealTime(seconds, state.range(0) != 0);
         state.SetIterationTime(figures.wallSeconds);
     }
-    if (figures.samples < seconds / 2 || figures.rankings < seconds / 2 || figures.positionUpdates == 0
-        || figures.trainerCommands == 0 || figures.rideSeconds < seconds / 2.0) {
+    const bool raceMissing = state.range(0) != 0 && (figures.rankings < seconds / 2 || figures.positionUpdates == 0);
+    if (figures.samples < seconds / 2 || raceMissing || figures.trainerCommands == 0
+        || figures.rideSeconds < seconds / 2.0) {
         state.SkipWithError("the ride loop did not ride: no samples, rankings, positions or trainer commands");
         return;
     }
@@ -200,13 +222,48 @@ void rideLoopInRealTime(benchmark::State& state)
     state.counters["cpu_pct_of_core"] = percentOfCore;
     state.counters["samples"] = figures.samples;
     state.counters["rankings"] = figures.rankings;
-    std::printf("ride loop: %.1f s ridden in %.1f s wall, %.1f ms CPU (all threads), %.2f ms CPU per ride second, "
+    std::printf("ride loop%s: %.1f s ridden in %.1f s wall, %.1f ms CPU (all threads), %.2f ms CPU per ride second, "
                 "%.3f %% of one core: %s (target below 1 %%)\n",
-                figures.rideSeconds, figures.wallSeconds, figures.cpuSeconds * 1000.0,
-                figures.cpuSeconds * 1000.0 / figures.rideSeconds, percentOfCore,
-                percentOfCore < 1.0 ? "met" : "MISSED");
+        state.range(0) != 0 ? "" : " without the race", figures.rideSeconds, figures.wallSeconds,
+        figures.cpuSeconds * 1000.0, figures.cpuSeconds * 1000.0 / figures.rideSeconds, percentOfCore,
+        percentOfCore < 1.0 ? "met" : "MISSED");
 }
-BENCHMARK(rideLoopInRealTime)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+// Argument 1: the whole loop, the figure that counts; 0: the run alone, to tell the race's share.
+BENCHMARK(rideLoopInRealTime)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The anchor: the event loop with nothing but a timer at the simulation's 20 ms step, the
+// floor that any ride on this machine pays.
+void bareSimulationTicks(benchmark::State& state)
+{
+    const int seconds = rideSeconds();
+    const ut::Clock& clock = ut::currentClock();
+    int ticks = 0;
+    double cpuSeconds = 0.0;
+    double wallSeconds = 0.0;
+    for (auto _ : state) {
+        QObject owner;
+        ut::Timer* timer = clock.createTimer(&owner, ut::TimerPrecision::Precise);
+        timer->setInterval(ut::fromMilliseconds(20));
+        QObject::connect(timer, &ut::Timer::timeout, &owner, [&ticks]() { ++ticks; });
+        timer->start();
+        QEventLoop loop;
+        clock.singleShot(ut::fromMilliseconds(seconds * 1000LL), &loop, [&loop]() { loop.quit(); });
+        const double cpuStart = processCpuSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
+        loop.exec();
+        cpuSeconds = processCpuSeconds() - cpuStart;
+        wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        state.SetIterationTime(wallSeconds);
+    }
+    if (ticks < seconds * 25) {
+        state.SkipWithError("the timer hardly ticked");
+        return;
+    }
+    state.counters["cpu_pct_of_core"] = cpuSeconds / wallSeconds * 100.0;
+    std::printf("bare 20 ms ticks: %d ticks in %.1f s wall, %.1f ms CPU, %.3f %% of one core\n", ticks, wallSeconds,
+        cpuSeconds * 1000.0, cpuSeconds / wallSeconds * 100.0);
+}
+BENCHMARK(bareSimulationTicks)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

@@ -15,7 +15,9 @@ bool belowOneLargeUnit(double metres)
 
 } // namespace
 
-QuantityPrinter::QuantityPrinter(QObject* parent) : QObject(parent) {}
+QuantityPrinter::QuantityPrinter(QObject* parent)
+    : QObject(parent)
+{ }
 
 QString QuantityPrinter::distanceValueString(double metres, int choice, int fieldWidth)
 {
@@ -23,7 +25,8 @@ QString QuantityPrinter::distanceValueString(double metres, int choice, int fiel
         const DistanceUnit small = UnitConverter::isImperial() ? DistanceUnit::Yard : DistanceUnit::Metre;
         return QStringLiteral("%1").arg(std::round(UnitConverter::fromMetres(metres, small)), fieldWidth, 'f', 0);
     }
-    return QStringLiteral("%1").arg(UnitConverter::fromMetres(metres, UnitConverter::distanceUnit()), fieldWidth, 'f', 2);
+    return QStringLiteral("%1").arg(
+        UnitConverter::fromMetres(metres, UnitConverter::distanceUnit()), fieldWidth, 'f', 2);
 }
 
 QString QuantityPrinter::distanceUnitString(int choice, double metres)

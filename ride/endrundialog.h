@@ -35,8 +35,9 @@ public:
     virtual ~EndRunDialog() = default;
 
     // Modal. onSaveCommitted is called once the save has been committed.
-    virtual Result runEndRunDialogQml(const Inputs& inputs, QWidget* parent, std::function<void()> onSaveCommitted,
-                                      int workoutSeconds) = 0;
+    virtual Result runEndRunDialogQml(
+        const Inputs& inputs, QWidget* parent, std::function<void()> onSaveCommitted, int workoutSeconds)
+        = 0;
     // With the session, the ride start model's training session id is filled in.
     virtual model::ActivityMetaData activityMetaData(const Inputs& inputs, bool withSession) = 0;
 };

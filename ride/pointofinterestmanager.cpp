@@ -18,7 +18,7 @@ using model::PointOfInterest;
 void sortByDistance(std::vector<PointOfInterest>& points)
 {
     std::stable_sort(points.begin(), points.end(),
-                     [](const PointOfInterest& a, const PointOfInterest& b) { return a.distance() < b.distance(); });
+        [](const PointOfInterest& a, const PointOfInterest& b) { return a.distance() < b.distance(); });
 }
 
 double largeUnitMetres()
@@ -34,9 +34,9 @@ QString oneDecimal(double value)
 } // namespace
 
 PointOfInterestManager::PointOfInterestManager(const RealLifeVideo& rlv, QObject* parent)
-    : QObject(parent), m_route(rlv)
-{
-}
+    : QObject(parent)
+    , m_route(rlv)
+{ }
 
 void PointOfInterestManager::loadPoi(network::VelorinApiClient& apiClient)
 {
@@ -83,8 +83,8 @@ std::vector<PointOfInterest> PointOfInterestManager::preparedPoints(std::vector<
     return points;
 }
 
-void PointOfInterestManager::addClimbNotes(const PointOfInterest& bottom, const PointOfInterest& top,
-                                           std::vector<PointOfInterest>& notes) const
+void PointOfInterestManager::addClimbNotes(
+    const PointOfInterest& bottom, const PointOfInterest& top, std::vector<PointOfInterest>& notes) const
 {
     const double step = largeUnitMetres();
     const QString distanceUnit = QuantityPrinter::distanceUnitString(QuantityPrinter::LargeUnit).toLower();
@@ -96,8 +96,8 @@ void PointOfInterestManager::addClimbNotes(const PointOfInterest& bottom, const 
         const double grade = (m_route.altitudeAt(d + step) - m_route.altitudeAt(d)) / step * 100.0;
         const QString text = tr("%1%2 to go, %3%4 to climb, next %5 %6%")
                                  .arg(QString::number(n), distanceUnit,
-                                      QuantityPrinter::altitudeValueString(elevationGainMetres(d, top.distance())),
-                                      altitudeUnit, distanceUnit, oneDecimal(grade));
+                                     QuantityPrinter::altitudeValueString(elevationGainMetres(d, top.distance())),
+                                     altitudeUnit, distanceUnit, oneDecimal(grade));
         notes.emplace_back(PointOfInterest::Climb, d, bottom.title(), text, climbNoteSeconds);
     }
 }
@@ -108,9 +108,9 @@ QString PointOfInterestManager::climbSummary(const PointOfInterest& bottom, cons
     const double grade = (m_route.altitudeAt(top.distance()) - m_route.altitudeAt(bottom.distance())) / length * 100.0;
     return tr("%1%2 to go, %3%4 to climb, average grade %6%")
         .arg(QuantityPrinter::distanceValueString(length, QuantityPrinter::LargeUnit, 5),
-             QuantityPrinter::distanceUnitString(QuantityPrinter::LargeUnit).toLower(),
-             QuantityPrinter::altitudeValueString(elevationGainMetres(bottom.distance(), top.distance())),
-             QuantityPrinter::altitudeUnitString().toLower(), oneDecimal(grade));
+            QuantityPrinter::distanceUnitString(QuantityPrinter::LargeUnit).toLower(),
+            QuantityPrinter::altitudeValueString(elevationGainMetres(bottom.distance(), top.distance())),
+            QuantityPrinter::altitudeUnitString().toLower(), oneDecimal(grade));
 }
 
 int PointOfInterestManager::elevationGainMetres(double from, double to) const

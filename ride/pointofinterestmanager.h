@@ -46,7 +46,7 @@ signals:
 
 private:
     void addClimbNotes(const model::PointOfInterest& bottom, const model::PointOfInterest& top,
-                       std::vector<model::PointOfInterest>& notes) const;
+        std::vector<model::PointOfInterest>& notes) const;
     QString climbSummary(const model::PointOfInterest& bottom, const model::PointOfInterest& top) const;
     int elevationGainMetres(double from, double to) const;
 

@@ -74,10 +74,14 @@ struct Run::AutoSaveRecord {
 };
 
 Run::Run(velorin::sensor::AntTrainerControl* antDispatch, velorin::ble::BleLiveSensorHub* bleHub,
-         const velorin::ride::RideServices& services, const RideStartModel& rideStartModel,
-         EndRunDialog& endRunDialog, QObject* parent, const ut::Clock& clock)
-    : QObject(parent), m_services(services), m_rideStartModel(rideStartModel), m_endRunDialog(endRunDialog),
-      m_clock(clock), m_autoSave(std::make_shared<AutoSaveRecord>())
+    const velorin::ride::RideServices& services, const RideStartModel& rideStartModel, EndRunDialog& endRunDialog,
+    QObject* parent, const ut::Clock& clock)
+    : QObject(parent)
+    , m_services(services)
+    , m_rideStartModel(rideStartModel)
+    , m_endRunDialog(endRunDialog)
+    , m_clock(clock)
+    , m_autoSave(std::make_shared<AutoSaveRecord>())
 {
     const RealLifeVideo& route = m_rideStartModel.realLifeVideo();
     const velorin::services::FullUserProfile& profile = riderProfile(m_services);
@@ -89,14 +93,14 @@ Run::Run(velorin::sensor::AntTrainerControl* antDispatch, velorin::ble::BleLiveS
         if (m_services.apiClient)
             m_pointOfInterestManager->loadPoi(*m_services.apiClient);
         connect(cyclist, &Cyclist::distanceOnTrackChanged, m_pointOfInterestManager,
-                &velorin::ride::PointOfInterestManager::setDistance);
+            &velorin::ride::PointOfInterestManager::setDistance);
         connect(m_pointOfInterestManager, &velorin::ride::PointOfInterestManager::showPoiMessage, this,
-                &Run::newPoiMessage);
+            &Run::newPoiMessage);
     }
 
     m_group = velorin::sensor::loadSelectedSensorConfigurationGroup(profile.fixedPowerAllowed());
-    m_simulation = Simulation::createSimulationWithTimer(*cyclist, buildSimulationConfig(m_rideStartModel.hasWorkout()),
-                                                         m_rideStartModel, this, m_clock);
+    m_simulation = Simulation::createSimulationWithTimer(
+        *cyclist, buildSimulationConfig(m_rideStartModel.hasWorkout()), m_rideStartModel, this, m_clock);
 
     m_sensors = new velorin::ride::Sensors(antDispatch, bleHub, m_group, this, m_clock);
     connect(m_sensors, &velorin::ride::Sensors::heartRateBpmMeasured, m_simulation, &Simulation::setHeartRate);
@@ -106,8 +110,7 @@ Run::Run(velorin::sensor::AntTrainerControl* antDispatch, velorin::ble::BleLiveS
     m_sensors->initialize();
 
     m_actuators = new velorin::ride::Actuators(simulationSettings, antDispatch, m_sensors->bleFitnessMachineSensor(),
-                                               m_sensors->bleTacxFecSensor(), m_group, profile.defaultTargetPower(),
-                                               route.bikeKind(), this);
+        m_sensors->bleTacxFecSensor(), m_group, profile.defaultTargetPower(), route.bikeKind(), this);
     connect(m_actuators, &velorin::ride::Actuators::usingVirtualSpeed, m_simulation, &Simulation::setUsingVirtualSpeed);
     m_actuators->initialize();
     m_actuators->setRoadSurface(m_simulation->currentRoadSurface());
@@ -120,21 +123,21 @@ Run::Run(velorin::sensor::AntTrainerControl* antDispatch, velorin::ble::BleLiveS
     if (ActivityAutoSaveManager* autoSave = m_services.autoSaveManager) {
         autoSave->onActivityStarted(route, m_rideStartModel.course());
         connect(m_rideSampler, &velorin::model::RideSampler::sampleTaken, autoSave,
-                &ActivityAutoSaveManager::onSampleTaken);
+            &ActivityAutoSaveManager::onSampleTaken);
     }
     connect(m_rideSampler, &velorin::model::RideSampler::sampleTaken, this, &Run::activitySampleTaken);
     connect(m_sensors, &velorin::ride::Sensors::rrIntervalMeasured, m_rideSampler,
-            &velorin::model::RideSampler::onRrIntervalMeasured);
+        &velorin::model::RideSampler::onRrIntervalMeasured);
 
     if (m_rideStartModel.hasWorkout()) {
         createWorkoutPlayer();
         connect(m_workoutPlayer, &velorin::ride::WorkoutPlayer::currentIntervalNrChanged, m_rideSampler,
-                &velorin::model::RideSampler::onIntervalMarked);
+            &velorin::model::RideSampler::onIntervalMarked);
     } else {
         connect(m_simulation, &Simulation::currentSlopeChanged, m_actuators, &velorin::ride::Actuators::setSlope);
         connect(m_simulation, &Simulation::currentCrrChanged, m_actuators, &velorin::ride::Actuators::setCrr);
         connect(m_simulation, &Simulation::currentRoadSurfaceChanged, m_actuators,
-                &velorin::ride::Actuators::setRoadSurface);
+            &velorin::ride::Actuators::setRoadSurface);
     }
 }
 
@@ -166,19 +169,20 @@ Simulation::SimulationConfig Run::buildSimulationConfig(bool hasWorkout) const
 
 void Run::createWorkoutPlayer()
 {
-    m_workoutPlayer = new velorin::ride::WorkoutPlayer(m_rideStartModel.workout(), riderProfile(m_services).ftp(), this);
+    m_workoutPlayer
+        = new velorin::ride::WorkoutPlayer(m_rideStartModel.workout(), riderProfile(m_services).ftp(), this);
     connect(m_workoutPlayer, &velorin::ride::WorkoutPlayer::targetEffortChanged, this, &Run::applyWorkoutEffort);
     connect(m_workoutPlayer, &velorin::ride::WorkoutPlayer::finishedChanged, this, &Run::onWorkoutFinished);
     connect(m_simulation, &Simulation::simulationTimeChanged, this, &Run::forwardActivityDuration);
 
-    auto* autoPause = new velorin::ride::WorkoutAutoPauseHandler(m_workoutPlayer, ut::DurationType{autoPauseAfterTicks},
-                                                                 this);
+    auto* autoPause
+        = new velorin::ride::WorkoutAutoPauseHandler(m_workoutPlayer, ut::DurationType { autoPauseAfterTicks }, this);
     connect(m_simulation, &Simulation::simulationTimeChanged, autoPause,
-            &velorin::ride::WorkoutAutoPauseHandler::setSimulationTime);
+        &velorin::ride::WorkoutAutoPauseHandler::setSimulationTime);
     connect(m_sensors, &velorin::ride::Sensors::powerWattsMeasured, autoPause,
-            &velorin::ride::WorkoutAutoPauseHandler::setPowerMeasured);
+        &velorin::ride::WorkoutAutoPauseHandler::setPowerMeasured);
     connect(m_sensors, &velorin::ride::Sensors::cadenceRpmMeasured, autoPause,
-            &velorin::ride::WorkoutAutoPauseHandler::setCadenceMeasured);
+        &velorin::ride::WorkoutAutoPauseHandler::setCadenceMeasured);
 }
 
 void Run::applyWorkoutEffort(const velorin::model::Interval::Effort& effort)
@@ -204,7 +208,7 @@ void Run::onWorkoutFinished()
 void Run::forwardActivityDuration()
 {
     m_workoutPlayer->setActivityDuration(
-        ut::DurationType{m_simulation->activityDurationMs() * ut::ticksPerMillisecond});
+        ut::DurationType { m_simulation->activityDurationMs() * ut::ticksPerMillisecond });
 }
 
 void Run::increaseFixedPower()
@@ -236,13 +240,8 @@ std::int64_t Run::totalRideTimeMs() const
 
 EndRunDialog::Inputs Run::dialogInputs() const
 {
-    EndRunDialog::Inputs inputs{m_rideStartModel,
-                                m_rideSampler->activityFile(),
-                                m_videoInformation,
-                                m_services,
-                                int(totalRideTimeMs()),
-                                m_simulation->ridePhase(),
-                                m_group};
+    EndRunDialog::Inputs inputs { m_rideStartModel, m_rideSampler->activityFile(), m_videoInformation, m_services,
+        int(totalRideTimeMs()), m_simulation->ridePhase(), m_group };
     // Whoever saves this ride through these services tells the run when the save is done.
     inputs.services.createRideSaver = [create = m_services.createRideSaver, record = m_autoSave]() -> RideSaver* {
         RideSaver* saver = create ? create() : nullptr;
@@ -314,10 +313,10 @@ void Run::logRideEnded(bool saved)
     const QString rideTime = rideTimeMs >= 0 && rideTimeMs < oneDayMs
         ? QTime::fromMSecsSinceStartOfDay(int(rideTimeMs)).toString(QStringLiteral("H:mm:ss"))
         : QString();
-    const QString summary = QStringLiteral("%1, %2 km, %3")
-                                .arg(saved ? QStringLiteral("saved") : QStringLiteral("discarded"),
-                                     QString::number(m_rideSampler->activityFile().totalDistance() / 1000.0, 'f', 1),
-                                     rideTime);
+    const QString summary
+        = QStringLiteral("%1, %2 km, %3")
+              .arg(saved ? QStringLiteral("saved") : QStringLiteral("discarded"),
+                  QString::number(m_rideSampler->activityFile().totalDistance() / 1000.0, 'f', 1), rideTime);
     const RealLifeVideo& route = m_rideStartModel.realLifeVideo();
     const QString message = route.isWebRide()
         ? QStringLiteral("Ride ended, id: %1, %2").arg(QString::number(route.id()), summary)

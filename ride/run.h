@@ -33,7 +33,7 @@ class Actuators;
 class PointOfInterestManager;
 class Sensors;
 class WorkoutPlayer;
-}
+} // namespace velorin::ride
 
 // The objects of one ride run and their wiring: the rider, the simulation, the sensors,
 // the trainer's resistance, the recording with its crash-safe copy, the points of interest

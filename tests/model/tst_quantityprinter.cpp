@@ -46,14 +46,22 @@ void QuantityPrinterTest::distances_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("large unit, padded") << false << 4200.0 << 0 << 5 << " 4.20" << "km";
-    QTest::newRow("large unit, wider than the field") << false << 123456.0 << 0 << 5 << "123.46" << "km";
-    QTest::newRow("large unit below one") << false << 250.0 << 0 << 0 << "0.25" << "km";
-    QTest::newRow("miles") << true << 1609.344 * 3.5 << 0 << 6 << "  3.50" << "mi";
-    QTest::newRow("automatic, short metric") << false << 734.4 << 1 << 4 << " 734" << "m";
-    QTest::newRow("automatic, long metric") << false << 1500.0 << 1 << 0 << "1.50" << "km";
-    QTest::newRow("automatic, short imperial") << true << 100.0 << 1 << 0 << "109" << "yd";
-    QTest::newRow("automatic, long imperial") << true << 3218.688 << 1 << 0 << "2.00" << "mi";
+    QTest::newRow("large unit, padded") << false << 4200.0 << 0 << 5 << " 4.20"
+                                        << "km";
+    QTest::newRow("large unit, wider than the field") << false << 123456.0 << 0 << 5 << "123.46"
+                                                      << "km";
+    QTest::newRow("large unit below one") << false << 250.0 << 0 << 0 << "0.25"
+                                          << "km";
+    QTest::newRow("miles") << true << 1609.344 * 3.5 << 0 << 6 << "  3.50"
+                           << "mi";
+    QTest::newRow("automatic, short metric") << false << 734.4 << 1 << 4 << " 734"
+                                             << "m";
+    QTest::newRow("automatic, long metric") << false << 1500.0 << 1 << 0 << "1.50"
+                                            << "km";
+    QTest::newRow("automatic, short imperial") << true << 100.0 << 1 << 0 << "109"
+                                               << "yd";
+    QTest::newRow("automatic, long imperial") << true << 3218.688 << 1 << 0 << "2.00"
+                                              << "mi";
 }
 
 void QuantityPrinterTest::distances()
@@ -73,10 +81,14 @@ void QuantityPrinterTest::altitudes_data()
     QTest::addColumn<double>("metres");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("metres round up") << false << 245.5 << "246" << "m";
-    QTest::newRow("metres round down") << false << 245.4 << "245" << "m";
-    QTest::newRow("feet") << true << 100.0 << "328" << "ft";
-    QTest::newRow("below sea level") << false << -12.6 << "-13" << "m";
+    QTest::newRow("metres round up") << false << 245.5 << "246"
+                                     << "m";
+    QTest::newRow("metres round down") << false << 245.4 << "245"
+                                       << "m";
+    QTest::newRow("feet") << true << 100.0 << "328"
+                          << "ft";
+    QTest::newRow("below sea level") << false << -12.6 << "-13"
+                                     << "m";
 }
 
 void QuantityPrinterTest::altitudes()
@@ -95,9 +107,12 @@ void QuantityPrinterTest::speeds_data()
     QTest::addColumn<double>("metresPerSecond");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("km/h") << false << 10.0 << " 36.0" << "km/h";
-    QTest::newRow("mph") << true << 10.0 << " 22.4" << "mph";
-    QTest::newRow("standing") << false << 0.0 << "  0.0" << "km/h";
+    QTest::newRow("km/h") << false << 10.0 << " 36.0"
+                          << "km/h";
+    QTest::newRow("mph") << true << 10.0 << " 22.4"
+                         << "mph";
+    QTest::newRow("standing") << false << 0.0 << "  0.0"
+                              << "km/h";
 }
 
 void QuantityPrinterTest::speeds()

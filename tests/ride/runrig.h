@@ -31,8 +31,8 @@ namespace velorin::test {
 // the ride saver of the services it was handed.
 class ScriptedEndRunDialog : public ride::EndRunDialog {
 public:
-    Result runEndRunDialogQml(const Inputs& inputs, QWidget*, std::function<void()> onSaveCommitted,
-                              int workoutSeconds) override
+    Result runEndRunDialogQml(
+        const Inputs& inputs, QWidget*, std::function<void()> onSaveCommitted, int workoutSeconds) override
     {
         shownInputs.push_back(inputs);
         shownWorkoutSeconds.append(workoutSeconds);
@@ -50,7 +50,7 @@ public:
 
     model::ActivityMetaData activityMetaData(const Inputs& inputs, bool withSession) override
     {
-        metaDataRequests.push_back({inputs.ridePhase, withSession});
+        metaDataRequests.push_back({ inputs.ridePhase, withSession });
         return model::ActivityMetaData().setRiderId(7);
     }
 
@@ -69,7 +69,7 @@ public:
 
     RunRig()
     {
-        account = std::make_unique<AccountFixture>(services::SignInHandlerFactory{}, clock);
+        account = std::make_unique<AccountFixture>(services::SignInHandlerFactory {}, clock);
         VelorinSettings& settings = account->settings();
         settings.setTcxSaveFolder(environment.root() + QStringLiteral("/Rides"));
         settings.setWarmingUpEnabled(false);
@@ -79,17 +79,19 @@ public:
 
         sensor::SensorConfigurations sensors;
         sensors.insert(ant::AntSensorType::SmartTrainer,
-                       sensor::SensorConfiguration(ant::AntSensorType::SmartTrainer, trainerNumber, {}));
-        sensors.insert(ant::AntSensorType::Power,
-                       sensor::SensorConfiguration(ant::AntSensorType::Power, powerMeterNumber, {}));
-        sensor::addNamedSensorConfigurationGroup(sensor::SensorConfigurationGroup(QStringLiteral("Trainer"), sensors, 1));
+            sensor::SensorConfiguration(ant::AntSensorType::SmartTrainer, trainerNumber, {}));
+        sensors.insert(
+            ant::AntSensorType::Power, sensor::SensorConfiguration(ant::AntSensorType::Power, powerMeterNumber, {}));
+        sensor::addNamedSensorConfigurationGroup(
+            sensor::SensorConfigurationGroup(QStringLiteral("Trainer"), sensors, 1));
         sensor::saveSelectedConfigurationGroup(QStringLiteral("Trainer"));
 
         store = std::make_unique<ActivityStore>(environment.root());
-        for (UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU}) {
+        for (UploadTarget target :
+            { UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU }) {
             clients.push_back(std::make_unique<ScriptedUploadClient>(target, clock));
-            uploaders.push_back(std::make_unique<network::ThirdPartyUploader>(clients.back().get(),
-                                                                              store->database.get(), nullptr, clock));
+            uploaders.push_back(std::make_unique<network::ThirdPartyUploader>(
+                clients.back().get(), store->database.get(), nullptr, clock));
         }
         maker = std::make_unique<network::VlNxUploader>(store->database.get(), &account->client());
         QDir().mkpath(dataFolder());
@@ -111,11 +113,10 @@ public:
 
     ride::RideServices services()
     {
-        return {&account->settings(), &account->handler(), &account->client(), autoSave.get(), [this]() {
+        return { &account->settings(), &account->handler(), &account->client(), autoSave.get(), [this]() {
                     return new util::RideSaver(&account->handler(), store->database.get(), maker.get(),
-                                               uploaders[0].get(), uploaders[1].get(), uploaders[2].get(),
-                                               &riderSettings, true);
-                }};
+                        uploaders[0].get(), uploaders[1].get(), uploaders[2].get(), &riderSettings, true);
+                } };
     }
 
     // Rides on with the power meter at the given power, four readings a second.
@@ -146,7 +147,7 @@ public:
     config::UserSimulationSettings riderSettings;
     std::unique_ptr<ride::ActivityAutoSaveManager> autoSave;
     QStringList journal;
-    RecordingAntTrainerLink antLink{journal};
+    RecordingAntTrainerLink antLink { journal };
     ScriptedEndRunDialog dialog;
 };
 

@@ -41,25 +41,21 @@ RealLifeVideo climbRoute(int rideType = RideTypeWeb, std::vector<PointOfInterest
 
 QJsonObject servicePoint(const QString& type, double metres, const QString& name, const QString& description = {})
 {
-    return QJsonObject{{QStringLiteral("type"), type},
-                       {QStringLiteral("meterMarker"), metres},
-                       {QStringLiteral("name"), name},
-                       {QStringLiteral("description"), description},
-                       {QStringLiteral("duration"), 15}};
+    return QJsonObject { { QStringLiteral("type"), type }, { QStringLiteral("meterMarker"), metres },
+        { QStringLiteral("name"), name }, { QStringLiteral("description"), description },
+        { QStringLiteral("duration"), 15 } };
 }
 
 QByteArray poiBody(const QJsonArray& points)
 {
-    return QJsonDocument(QJsonObject{{QStringLiteral("poi"), points}}).toJson();
+    return QJsonDocument(QJsonObject { { QStringLiteral("poi"), points } }).toJson();
 }
 
 // The service's climb, deliberately out of order, with a sight on the way up.
-const QJsonArray climbPoints{servicePoint(QStringLiteral("climb_top"), 5000, QStringLiteral("Col")),
-                             servicePoint(QStringLiteral("geographical"), 7000, QStringLiteral("Lake"),
-                                          QStringLiteral("<b>blue</b>")),
-                             servicePoint(QStringLiteral("climb_bot"), 2000, QStringLiteral("Col"),
-                                          QStringLiteral("service text")),
-                             servicePoint(QStringLiteral("geographical"), 3500, QStringLiteral("Chapel"))};
+const QJsonArray climbPoints { servicePoint(QStringLiteral("climb_top"), 5000, QStringLiteral("Col")),
+    servicePoint(QStringLiteral("geographical"), 7000, QStringLiteral("Lake"), QStringLiteral("<b>blue</b>")),
+    servicePoint(QStringLiteral("climb_bot"), 2000, QStringLiteral("Col"), QStringLiteral("service text")),
+    servicePoint(QStringLiteral("geographical"), 3500, QStringLiteral("Chapel")) };
 
 struct Texts {
     double distance;
@@ -97,7 +93,7 @@ void PointOfInterestManagerTest::init()
 {
     m_environment = std::make_unique<velorin::test::TempEnvironment>();
     m_clock = std::make_unique<velorin::test::ManualClock>();
-    m_account = std::make_unique<AccountFixture>(velorin::services::SignInHandlerFactory{}, *m_clock);
+    m_account = std::make_unique<AccountFixture>(velorin::services::SignInHandlerFactory {}, *m_clock);
     QVERIFY(m_account->isValid());
 }
 
@@ -129,18 +125,17 @@ void PointOfInterestManagerTest::servicePointsGetClimbNotes_data()
     QTest::addColumn<QStringList>("texts");
     // The summary's length is right-aligned in five characters.
     QTest::newRow("metric: a note every kilometre")
-        << false << QList<double>{2000, 3000, 3500, 4000, 5000, 7000}
-        << QStringList{QStringLiteral(" 3.00km to go, 180m to climb, average grade 6.0%"),
-                       QStringLiteral("2km to go, 120m to climb, next km 6.0%"), QString(),
-                       QStringLiteral("1km to go, 60m to climb, next km 6.0%"), QString(),
-                       QStringLiteral("<b>blue</b>")};
+        << false << QList<double> { 2000, 3000, 3500, 4000, 5000, 7000 }
+        << QStringList { QStringLiteral(" 3.00km to go, 180m to climb, average grade 6.0%"),
+               QStringLiteral("2km to go, 120m to climb, next km 6.0%"), QString(),
+               QStringLiteral("1km to go, 60m to climb, next km 6.0%"), QString(), QStringLiteral("<b>blue</b>") };
     // One mile before the top lies 3390.656 m along; the profile counts the rises of the
     // 100 m stretches from there, 17 of 6 m, and 102 m is 335 ft.
     QTest::newRow("imperial: a note every mile")
-        << true << QList<double>{2000, 5000 - 1609.344, 3500, 5000, 7000}
-        << QStringList{QStringLiteral(" 1.86mi to go, 591ft to climb, average grade 6.0%"),
-                       QStringLiteral("1mi to go, 335ft to climb, next mi 6.0%"), QString(), QString(),
-                       QStringLiteral("<b>blue</b>")};
+        << true << QList<double> { 2000, 5000 - 1609.344, 3500, 5000, 7000 }
+        << QStringList { QStringLiteral(" 1.86mi to go, 591ft to climb, average grade 6.0%"),
+               QStringLiteral("1mi to go, 335ft to climb, next mi 6.0%"), QString(), QString(),
+               QStringLiteral("<b>blue</b>") };
 }
 
 void PointOfInterestManagerTest::servicePointsGetClimbNotes()
@@ -155,8 +150,8 @@ void PointOfInterestManagerTest::servicePointsGetClimbNotes()
         QCOMPARE(points[i].text(), texts[i]);
     }
     // The notes carry the climb's title and a display time of their own.
-    const auto note = std::find_if(points.begin(), points.end(),
-                                   [](const PointOfInterest& p) { return p.type() == PointOfInterest::Climb; });
+    const auto note = std::find_if(
+        points.begin(), points.end(), [](const PointOfInterest& p) { return p.type() == PointOfInterest::Climb; });
     QVERIFY(note != points.end());
     QCOMPARE(note->title(), QStringLiteral("Col"));
     QCOMPARE(note->extra(), PointOfInterestManager::climbNoteSeconds);
@@ -165,11 +160,10 @@ void PointOfInterestManagerTest::servicePointsGetClimbNotes()
 void PointOfInterestManagerTest::climbsWithoutLengthOrPartnerStayAsTheyAre()
 {
     // A top on its bottom's spot, then a bottom whose top never comes: no summary, no note.
-    const QJsonArray points{servicePoint(QStringLiteral("climb_bot"), 3000, QStringLiteral("Flat"),
-                                         QStringLiteral("kept")),
-                            servicePoint(QStringLiteral("climb_top"), 3000, QStringLiteral("Flat")),
-                            servicePoint(QStringLiteral("climb_bot"), 6000, QStringLiteral("Open"),
-                                         QStringLiteral("open end"))};
+    const QJsonArray points { servicePoint(
+                                  QStringLiteral("climb_bot"), 3000, QStringLiteral("Flat"), QStringLiteral("kept")),
+        servicePoint(QStringLiteral("climb_top"), 3000, QStringLiteral("Flat")),
+        servicePoint(QStringLiteral("climb_bot"), 6000, QStringLiteral("Open"), QStringLiteral("open end")) };
     const std::vector<PointOfInterest> loaded = loadedPoints(points);
     QCOMPARE(loaded.size(), std::size_t(3));
     QCOMPARE(loaded[0].text(), QStringLiteral("kept"));
@@ -192,9 +186,9 @@ void PointOfInterestManagerTest::failedRequestLeavesNoPoints()
 
 void PointOfInterestManagerTest::localRouteKeepsItsOwnPoints()
 {
-    const std::vector<PointOfInterest> own{PointOfInterest(PointOfInterest::ClimbTop, 5000, QStringLiteral("Col"), {}, 5),
-                                           PointOfInterest(PointOfInterest::ClimbBottom, 2000, QStringLiteral("Col"),
-                                                           QStringLiteral("own text"), 5)};
+    const std::vector<PointOfInterest> own { PointOfInterest(
+                                                 PointOfInterest::ClimbTop, 5000, QStringLiteral("Col"), {}, 5),
+        PointOfInterest(PointOfInterest::ClimbBottom, 2000, QStringLiteral("Col"), QStringLiteral("own text"), 5) };
     PointOfInterestManager manager(climbRoute(RideTypeGpx, own));
     manager.loadPoi(m_account->client());
     QCOMPARE(manager.pointsOfInterest(), own);
@@ -203,9 +197,9 @@ void PointOfInterestManagerTest::localRouteKeepsItsOwnPoints()
 
 void PointOfInterestManagerTest::eachPointIsAnnouncedOnceInItsWindow()
 {
-    const std::vector<PointOfInterest> own{PointOfInterest(PointOfInterest::Geographical, 1000, "Bridge", "a", 5),
-                                           PointOfInterest(PointOfInterest::Geographical, 1030, "Mill", "b", 5),
-                                           PointOfInterest(PointOfInterest::Geographical, 4000, "Tower", "c", 5)};
+    const std::vector<PointOfInterest> own { PointOfInterest(PointOfInterest::Geographical, 1000, "Bridge", "a", 5),
+        PointOfInterest(PointOfInterest::Geographical, 1030, "Mill", "b", 5),
+        PointOfInterest(PointOfInterest::Geographical, 4000, "Tower", "c", 5) };
     PointOfInterestManager manager(climbRoute(RideTypeGpx, own));
     manager.loadPoi(m_account->client());
     QSignalSpy shown(&manager, &PointOfInterestManager::showPoiMessage);
@@ -215,13 +209,13 @@ void PointOfInterestManagerTest::eachPointIsAnnouncedOnceInItsWindow()
     for (const QList<QVariant>& call : shown)
         titles.append(call.at(0).value<PointOfInterest>().title());
     // The mill, 30 m on, takes over from the bridge as soon as it is passed.
-    QCOMPARE(titles, (QStringList{"Bridge", "Mill", "Tower"}));
+    QCOMPARE(titles, (QStringList { "Bridge", "Mill", "Tower" }));
 }
 
 void PointOfInterestManagerTest::lapWrapAnnouncesThePointsAgain()
 {
-    const std::vector<PointOfInterest> own{PointOfInterest(PointOfInterest::Geographical, 500, "Start arch", "a", 5),
-                                           PointOfInterest(PointOfInterest::Geographical, 9800, "Last bend", "b", 5)};
+    const std::vector<PointOfInterest> own { PointOfInterest(PointOfInterest::Geographical, 500, "Start arch", "a", 5),
+        PointOfInterest(PointOfInterest::Geographical, 9800, "Last bend", "b", 5) };
     PointOfInterestManager manager(climbRoute(RideTypeGpx, own));
     manager.loadPoi(m_account->client());
     QSignalSpy shown(&manager, &PointOfInterestManager::showPoiMessage);
@@ -235,7 +229,7 @@ void PointOfInterestManagerTest::lapWrapAnnouncesThePointsAgain()
 
 void PointOfInterestManagerTest::smallBackwardMovesDoNotRepeat()
 {
-    const std::vector<PointOfInterest> own{PointOfInterest(PointOfInterest::Geographical, 1000, "Bridge", "a", 5)};
+    const std::vector<PointOfInterest> own { PointOfInterest(PointOfInterest::Geographical, 1000, "Bridge", "a", 5) };
     PointOfInterestManager manager(climbRoute(RideTypeGpx, own));
     manager.loadPoi(m_account->client());
     QSignalSpy shown(&manager, &PointOfInterestManager::showPoiMessage);

@@ -44,7 +44,7 @@ RideStartModel plainRide(const RealLifeVideo& route = velorin::test::generatedRo
 velorin::model::Workout twoStepWorkout()
 {
     return velorin::model::Workout::ownWorkout(QStringLiteral("Two steps"), {}, {}, {},
-                                               {Interval::steadyPower(10, 215.9, 0, 0), Interval::slopeInterval(10, 3.5, 0)});
+        { Interval::steadyPower(10, 215.9, 0, 0), Interval::slopeInterval(10, 3.5, 0) });
 }
 
 RideStartModel workoutRide()
@@ -102,7 +102,7 @@ private:
 void RunTest::initTestCase()
 {
     velorin::util::addLogEntrySink(1, [](const QJsonObject& event) {
-        loggedEvents.push_back({event, currentLog ? currentLog->entries().size() : 0});
+        loggedEvents.push_back({ event, currentLog ? currentLog->entries().size() : 0 });
     });
 }
 
@@ -122,8 +122,8 @@ void RunTest::cleanup()
 
 Run* RunTest::makeRun(const RideStartModel& startModel)
 {
-    m_run = std::make_unique<Run>(&m_rig->antLink, nullptr, m_rig->services(), startModel, m_rig->dialog, nullptr,
-                                  m_rig->clock);
+    m_run = std::make_unique<Run>(
+        &m_rig->antLink, nullptr, m_rig->services(), startModel, m_rig->dialog, nullptr, m_rig->clock);
     return m_run.get();
 }
 
@@ -149,10 +149,11 @@ void RunTest::partsAreMadeInTeardownOrder()
     QStringList made;
     for (const QObject* child : m_run->children())
         made.append(QString::fromLatin1(child->metaObject()->className()));
-    QStringList expected{"velorin::ride::PointOfInterestManager", "Cyclist", "velorin::model::Simulation",
-                         "velorin::ride::Sensors", "velorin::ride::Actuators", "velorin::model::RideSampler"};
+    QStringList expected { "velorin::ride::PointOfInterestManager", "Cyclist", "velorin::model::Simulation",
+        "velorin::ride::Sensors", "velorin::ride::Actuators", "velorin::model::RideSampler" };
     if (withWorkout)
-        expected << "velorin::ride::WorkoutPlayer" << "velorin::ride::WorkoutAutoPauseHandler";
+        expected << "velorin::ride::WorkoutPlayer"
+                 << "velorin::ride::WorkoutAutoPauseHandler";
     QCOMPARE(made, expected);
 }
 
@@ -185,8 +186,9 @@ void RunTest::workoutDrivesTheTrainer()
     QVERIFY2(linesStartingWith(journal, QStringLiteral("ant slope")).isEmpty(), qPrintable(journal.join('\n')));
     QCOMPARE(m_run->actuators()->mode(), ActuatorMode::ERG);
     // A target between two watts is cut, not rounded.
-    emit m_run->workoutPlayer()->targetEffortChanged(Interval::Effort{0, 215.9, 0});
-    QCOMPARE(linesStartingWith(m_rig->takeJournal(), QStringLiteral("ant power")).last(), QStringLiteral("ant power 1700 215"));
+    emit m_run->workoutPlayer()->targetEffortChanged(Interval::Effort { 0, 215.9, 0 });
+    QCOMPARE(linesStartingWith(m_rig->takeJournal(), QStringLiteral("ant power")).last(),
+        QStringLiteral("ant power 1700 215"));
 
     m_rig->ride(8);
     journal = m_rig->takeJournal();
@@ -230,14 +232,11 @@ void RunTest::pointsOfInterestOnlyWhenEnabled()
     QFETCH(bool, enabled);
     const RealLifeVideo route = velorin::test::generatedRollingRoute(10000);
     const QString poiPath = QStringLiteral("/api/ride/%1/poi").arg(route.id());
-    const QJsonObject point{{QStringLiteral("type"), QStringLiteral("geographical")},
-                            {QStringLiteral("meterMarker"), 20},
-                            {QStringLiteral("name"), QStringLiteral("Old mill")},
-                            {QStringLiteral("description"), QString()},
-                            {QStringLiteral("duration"), 8}};
-    m_rig->account->api().route(
-        "GET", poiPath,
-        velorin::test::HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("poi"), QJsonArray{point}}})));
+    const QJsonObject point { { QStringLiteral("type"), QStringLiteral("geographical") },
+        { QStringLiteral("meterMarker"), 20 }, { QStringLiteral("name"), QStringLiteral("Old mill") },
+        { QStringLiteral("description"), QString() }, { QStringLiteral("duration"), 8 } };
+    m_rig->account->api().route("GET", poiPath,
+        velorin::test::HttpReply::json(QJsonDocument(QJsonObject { { QStringLiteral("poi"), QJsonArray { point } } })));
     m_rig->account->settings().setPoiEnabled(enabled);
     makeRun(plainRide(route));
     QSignalSpy shown(m_run.get(), &Run::newPoiMessage);
@@ -287,8 +286,8 @@ void RunTest::autoSaveGoesOnlyWithTheSavedOrDiscardedRide()
     }
     QPointer<velorin::util::RideSaver> saver = m_rig->dialog.lastSaver;
     if (saver && !saveLandsAfterTheRun) {
-        QSignalSpy localSaveEnded(saver, saveFails ? &velorin::util::RideSaver::localSaveFailed
-                                                   : &velorin::util::RideSaver::localSaveFinished);
+        QSignalSpy localSaveEnded(saver,
+            saveFails ? &velorin::util::RideSaver::localSaveFailed : &velorin::util::RideSaver::localSaveFinished);
         QVERIFY(localSaveEnded.wait(10000));
     }
     m_run.reset();
@@ -310,8 +309,8 @@ void RunTest::stopRunActsOnTheRidersChoice_data()
     QTest::addColumn<SimulationState>("state");
     QTest::newRow("cancel") << int(Result::CANCEL) << false << SimulationState::RIDING;
     QTest::newRow("continue") << int(Result::CONTINUE) << false << SimulationState::RIDING;
-    QTest::newRow("skip to the cool-down") << int(Result::SKIP_TO_COOLING_DOWN) << false
-                                           << SimulationState::WAITING_FOR_COOLING_DOWN;
+    QTest::newRow("skip to the cool-down")
+        << int(Result::SKIP_TO_COOLING_DOWN) << false << SimulationState::WAITING_FOR_COOLING_DOWN;
     QTest::newRow("save") << int(Result::SAVE) << true << SimulationState::RIDING;
     QTest::newRow("discard") << int(Result::DISCARD) << true << SimulationState::RIDING;
 }
@@ -354,8 +353,9 @@ void RunTest::stopRunActsOnTheRidersChoice()
     QVERIFY(teardown[1].contains(QRegularExpression(QStringLiteral("^RIDE TEARDOWN: actuators stopped in \\d+ ms"))));
     QCOMPARE(loggedEvents.size(), std::size_t(1));
     const QString message = loggedEvents.front().event.value(QStringLiteral("logEntry")).toString();
-    QVERIFY2(message.contains(result == int(Result::SAVE) ? QStringLiteral(", saved, ") : QStringLiteral(", discarded, ")),
-             qPrintable(message));
+    QVERIFY2(
+        message.contains(result == int(Result::SAVE) ? QStringLiteral(", saved, ") : QStringLiteral(", discarded, ")),
+        qPrintable(message));
     // The ride's end is told before the teardown starts.
     const QList<velorin::test::LogCapture::Entry> lines = m_rig->logs.entries();
     for (qsizetype i = 0; i < loggedEvents.front().linesBefore; ++i)
@@ -386,7 +386,7 @@ void RunTest::workoutSecondsAreCapped()
     m_run->handleStopRun(nullptr);
     // The workout clock is read in whole seconds as the ride's time passes them.
     QVERIFY2(qAbs(m_rig->dialog.shownWorkoutSeconds.last() - expected) <= (expected == 12 ? 1 : 0),
-             qPrintable(QString::number(m_rig->dialog.shownWorkoutSeconds.last())));
+        qPrintable(QString::number(m_rig->dialog.shownWorkoutSeconds.last())));
 }
 
 void RunTest::rideEndedEventNamesTheRide_data()
@@ -420,7 +420,8 @@ void RunTest::rideEndedEventNamesTheRide()
     const double km = m_run->rideSampler()->activityFile().totalDistance() / 1000.0;
     QVERIFY(km > 0.1);
     QCOMPARE(match.captured(1).toDouble(), std::round(km * 10.0) / 10.0);
-    QCOMPARE(match.captured(2).toInt(), int(velorin::util::time::toMilliseconds(m_run->simulation()->rideTime()) / 1000));
+    QCOMPARE(
+        match.captured(2).toInt(), int(velorin::util::time::toMilliseconds(m_run->simulation()->rideTime()) / 1000));
     QCOMPARE(event.value(QStringLiteral("rideID")).toInt(), 1010);
 }
 
