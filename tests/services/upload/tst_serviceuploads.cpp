@@ -1,4 +1,3 @@
-#include "core/compression.h"
 #include "services/upload/stravaapiclient.h"
 #include "services/upload/trainingpeaksclient.h"
 #include "tests/services/upload/uploadrig.h"
@@ -20,13 +19,6 @@ using namespace velorin::test;
 namespace {
 
 const QString website = QStringLiteral("https://www.velorin.invalid");
-
-QByteArray gunzip(const QByteArray& member)
-{
-    if (member.size() < 18 || !member.startsWith("\x1f\x8b"))
-        return {};
-    return velorin::util::inflateRaw(QByteArrayView(member).sliced(10), 1 << 20).value_or(QByteArray());
-}
 
 QJsonObject level(int index, int stars, int perLevel, int rings, const QJsonValue& toNextStar = QJsonValue())
 {

@@ -121,10 +121,11 @@ public:
     }
 
     // A stored activity, as the ride saver leaves it.
-    ActivitySummary storeActivity(const ActivityFile& file)
+    ActivitySummary storeActivity(const ActivityFile& file, const QString& routeName = QStringLiteral("Col du Test"),
+                                  int routeId = 88)
     {
-        RideInformation info(QStringLiteral("route.vlrt"), QStringLiteral("Col du Test"), QString(), RideTypeWeb);
-        info.id = 88;
+        RideInformation info(QStringLiteral("route.vlrt"), routeName, QString(), RideTypeWeb);
+        info.id = routeId;
         const RealLifeVideo route(info, {}, {}, {}, Profile(), {}, {}, {});
         const model::Course course(31, QStringLiteral("Summit"), model::Course::RoutePart, 0.0, 6200.0, false);
         return database->saveActivity(route, course, file, QString(), model::ActivityMetaData(), 7,

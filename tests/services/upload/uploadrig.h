@@ -4,6 +4,7 @@
 // fake services on 127.0.0.1 and a rider account whose credentials go to the credential
 // store (its sealed file: no keyring answers in a test's home).
 
+#include "core/compression.h"
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
 #include "services/credentialstore.h"
@@ -37,6 +38,14 @@ inline const QString dummyApiHeaderKey = QStringLiteral("dummyMakerKey3T1");
 
 // Stands in for an activity's FIT file: the clients send it without reading it.
 inline const QByteArray sampleFitBytes = QByteArray("\x0e\x10\x43\x08", 4) + QByteArray(".FIT") + QByteArray(300, '\x5a');
+
+// The data of one gzip member as the services unpack it; empty when it is none.
+inline QByteArray gunzip(const QByteArray& member)
+{
+    if (member.size() < 18 || !member.startsWith("\x1f\x8b"))
+        return {};
+    return util::inflateRaw(QByteArrayView(member).sliced(10), 1 << 20).value_or(QByteArray());
+}
 
 // A service that closes the connection without a word.
 inline HttpReply droppedReply()

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "model/activityfile.h"
+#include "model/activitysummary.h"
+#include "services/storage/activitydatabase.h"
+#include "services/storage/uploadstate.h"
+#include "services/userprofile.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace velorin::network {
+class ThirdPartyUploader;
+class VlNxUploader;
+}
+
+namespace velorin::util {
+
+// Retries, after a sign-in, the uploads that did not reach their target when the ride was
+// saved: one activity at a time by ascending id, and within an activity one target at a
+// time (maker, Strava, TrainingPeaks, intervals.icu), each from the ride's stored file. The
+// uploaders are the manager's own, so every result they report belongs to its retries. A
+// run ends with the activities whose retries all went well and the uploads given up.
+class UploadManager : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool recoveryActive READ recoveryActive NOTIFY recoveryActiveChanged)
+public:
+    UploadManager(ride::ActivityDatabase* activityDatabase, std::unique_ptr<network::VlNxUploader> velorinoxUploader,
+                  std::unique_ptr<network::ThirdPartyUploader> stravaUploader,
+                  std::unique_ptr<network::ThirdPartyUploader> trainingPeaksUploader,
+                  std::unique_ptr<network::ThirdPartyUploader> intervalsIcuUploader, QObject* parent = nullptr);
+    ~UploadManager() override;
+
+    bool hasUnfinishedUploads() const;
+    bool recoveryActive() const { return m_recoveryActive; }
+
+signals:
+    void uploadsFinished(const std::vector<ActivitySummary>& summaries);
+    void uploadFailed();
+    void uploadsGivenUp(const QStringList& descriptions, bool anyThirdParty, bool anyHasFile, bool anyVelorinVr);
+    void recoveryActiveChanged(bool active);
+
+public slots:
+    void finishFailedUploads();
+    void setUploadFailed();
+    void onUserAccountChanged(const velorin::services::FullUserProfile& userProfile);
+
+    void onVelorinVrUploadFinished(const ActivitySummary& summary);
+    void onVelorinVrUploadFailed(const ActivitySummary& summary);
+    void onStravaUploadFinished(const ActivitySummary& summary);
+    void onStravaUploadFailed(const ActivitySummary& summary);
+    void onTrainingPeaksUploadFinished(const ActivitySummary& summary);
+    void onTrainingPeaksUploadFailed(const ActivitySummary& summary);
+    void onIntervalsIcuUploadFinished(const ActivitySummary& summary);
+    void onIntervalsIcuUploadFailed(const ActivitySummary& summary);
+
+private:
+    // The ride as stored. With its FIT file on disk, fitBytes are that file and the
+    // activity is read from them; without one, the TCX file is read and fitBytes stay empty.
+    struct StoredActivity {
+        ActivityFile activityFile;
+        QByteArray fitBytes;
+    };
+    using Step = void (UploadManager::*)(const ActivitySummary&);
+
+    void retryUpload(const ride::ActivityDatabase::UnfinishedUpload& upload);
+    void retryNext();
+    void finishRecovery();
+    void collectGivenUp(const ActivitySummary& summary, const QString& targetName, bool hasFile);
+
+    static StoredActivity readActivityFile(const ActivitySummary& summary);
+    // Reads the file and hands it to start, or marks the target's row FAIL and takes the
+    // target's failure path when the file holds nothing.
+    void recover(const ActivitySummary& summary, UploadTarget target,
+                 void (UploadManager::*start)(const ActivitySummary&, const StoredActivity&), Step failed);
+    void recoverVelorinVrUpload(const ActivitySummary& summary);
+    void recoverStravaUpload(const ActivitySummary& summary);
+    void recoverTrainingPeaksUpload(const ActivitySummary& summary);
+    void recoverIntervalsIcuUpload(const ActivitySummary& summary);
+    void startVelorinVrUpload(const ActivitySummary& summary, const StoredActivity& stored);
+    void startStravaUpload(const ActivitySummary& summary, const StoredActivity& stored);
+    void startTrainingPeaksUpload(const ActivitySummary& summary, const StoredActivity& stored);
+    void startIntervalsIcuUpload(const ActivitySummary& summary, const StoredActivity& stored);
+
+    // A target's result: logged, then the next target. After a failure the next step waits
+    // for the next event-loop turn, so an uploader that gives up after reporting the
+    // failure is heard before the run can end.
+    bool isCurrentActivity(const ActivitySummary& summary) const;
+    void onTargetFinished(const ActivitySummary& summary, const char* target, void (UploadManager::*next)());
+    void onTargetFailed(const ActivitySummary& summary, const char* target, const char* rest,
+                        void (UploadManager::*next)());
+    void continueWith(UploadTarget target, Step step, void (UploadManager::*otherwise)());
+    void continueAfterVelorinox();
+    void continueAfterStrava();
+    void continueAfterTrainingPeaks();
+    void finishActivity();
+
+    bool m_currentActivityFailed = false;
+    QStringList m_givenUpDescriptions;
+    bool m_anyHasFile = false;
+    bool m_anyThirdParty = false;
+    bool m_anyVelorinVr = false;
+    ride::ActivityDatabase* m_activityDatabase;
+    std::unique_ptr<network::VlNxUploader> m_velorinoxUploader;
+    std::unique_ptr<network::ThirdPartyUploader> m_stravaUploader;
+    std::unique_ptr<network::ThirdPartyUploader> m_trainingPeaksUploader;
+    std::unique_ptr<network::ThirdPartyUploader> m_intervalsIcuUploader;
+    std::vector<ActivitySummary> m_completedSummaries;
+    bool m_recoveryActive = false;
+    std::set<int> m_triedActivityIds;
+    int m_accountId = -1;
+    // The activity being retried as stored, with the maker's id once the maker has one.
+    ActivitySummary m_currentSummary;
+    // The summary the last result of the current activity carried.
+    ActivitySummary m_lastResultSummary;
+};
+
+} // namespace velorin::util
