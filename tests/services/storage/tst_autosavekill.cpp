@@ -1,5 +1,9 @@
 #include "core/appidentity.h"
 #include "core/databasemanager.h"
+#include "core/networkaccessmanager.h"
+#include "core/usersimulationsettings.h"
+#include "core/velorinsettings.h"
+#include "importer/fitfilereader.h"
 #include "importer/tcxfilereader.h"
 #include "model/activityfile.h"
 #include "model/course.h"
@@ -11,6 +15,16 @@
 #include "services/storage/activityautosavemanager.h"
 #include "services/storage/activitydatabase.h"
 #include "services/storage/autosaverecoverer.h"
+#include "services/credentialstore.h"
+#include "services/profilesettings.h"
+#include "services/upload/intervalsicuclient.h"
+#include "services/upload/ridesaver.h"
+#include "services/upload/stravaapiclient.h"
+#include "services/upload/thirdpartyuploader.h"
+#include "services/upload/trainingpeaksclient.h"
+#include "services/upload/vlnxuploader.h"
+#include "services/velorinaccounthandler.h"
+#include "services/velorinapiclient.h"
 #include "tests/services/storage/autosavefixture.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/manualclock.h"
@@ -19,12 +33,14 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 
 #include <csignal>
 #include <cstdio>
@@ -43,6 +59,7 @@ using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
 using velorin::util::AutoSaveRecoverer;
 using velorin::util::DatabaseManager;
+using velorin::util::RideSaver;
 namespace ut = velorin::util::time;
 using namespace std::chrono_literals;
 
@@ -75,6 +92,119 @@ ActivityFile finishedRide(const QDateTime& start)
     return file;
 }
 
+constexpr std::size_t finishedRideSamples = 61;
+
+// A finished ride is saved the way the application state has it saved: a ride saver over
+// the shared uploaders, the rider not signed in, so no outside service is connected and a
+// local ride stays on this machine.
+class RideSaving {
+public:
+    explicit RideSaving(DatabaseManager& databaseManager)
+    {
+        // Nothing here may reach a real service.
+        qputenv(velorin::network::VelorinApiClient::overrideVariable, "http://127.0.0.1:9/");
+        m_credentials = std::make_unique<velorin::services::CredentialStore>(
+            velorin::services::CredentialStore::defaultFolder());
+        m_profiles = std::make_unique<velorin::services::ProfileSettings>(*m_credentials);
+        m_apiClient = std::make_unique<velorin::network::VelorinApiClient>(
+            false, m_settings, [this]() -> const velorin::services::FullUserProfile& { return m_accounts->userProfile(); });
+        m_accounts = std::make_unique<velorin::services::VelorinAccountHandler>(*m_apiClient, *m_profiles, m_settings,
+                                                                                velorin::services::SignInHandlerFactory{});
+        m_network = std::make_unique<velorin::network::NetworkAccessManager>();
+        m_database = std::make_unique<ActivityDatabase>(&databaseManager);
+        m_stravaClient = std::make_unique<velorin::network::StravaApiClient>(m_network.get(), m_accounts.get());
+        m_trainingPeaksClient =
+            std::make_unique<velorin::network::TrainingPeaksClient>(m_network.get(), m_accounts.get());
+        m_intervalsIcuClient = std::make_unique<velorin::network::IntervalsIcuClient>(m_network.get(), m_accounts.get());
+        m_maker = std::make_unique<velorin::network::VlNxUploader>(m_database.get(), m_apiClient.get());
+        m_strava = std::make_unique<velorin::network::ThirdPartyUploader>(m_stravaClient.get(), m_database.get());
+        m_trainingPeaks =
+            std::make_unique<velorin::network::ThirdPartyUploader>(m_trainingPeaksClient.get(), m_database.get());
+        m_intervalsIcu =
+            std::make_unique<velorin::network::ThirdPartyUploader>(m_intervalsIcuClient.get(), m_database.get());
+    }
+
+    ~RideSaving()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        m_intervalsIcu.reset();
+        m_trainingPeaks.reset();
+        m_strava.reset();
+        m_maker.reset();
+        m_intervalsIcuClient.reset();
+        m_trainingPeaksClient.reset();
+        m_stravaClient.reset();
+        m_database.reset();
+        m_network.reset();
+        m_accounts.reset();
+        m_apiClient.reset();
+    }
+
+    // Returns once the saver has finished and its files are written: the stored id, 0 when
+    // the database refused the ride.
+    int save(const RealLifeVideo& route, const ActivityFile& ride, const ActivityMetaData& metaData = {})
+    {
+        RideSaver saver(m_accounts.get(), m_database.get(), m_maker.get(), m_strava.get(), m_trainingPeaks.get(),
+                        m_intervalsIcu.get(), &m_riderSettings, true);
+        QEventLoop loop;
+        bool finished = false;
+        QObject::connect(&saver, &RideSaver::finished, &loop, [&]() {
+            finished = true;
+            loop.quit();
+        });
+        saver.saveRide(ride, RideStartModel(route, whole, {}, false, 0, false), metaData);
+        if (!finished)
+            loop.exec();
+        QThreadPool::globalInstance()->waitForDone();
+        int id = 0;
+        for (const ActivitySummary& summary : m_database->findActivitySummariesForRide(route)) {
+            if (summary.startTime() == ride.startTime())
+                id = summary.id();
+        }
+        return id;
+    }
+
+private:
+    VelorinSettings m_settings;
+    velorin::config::UserSimulationSettings m_riderSettings;
+    std::unique_ptr<velorin::services::CredentialStore> m_credentials;
+    std::unique_ptr<velorin::services::ProfileSettings> m_profiles;
+    std::unique_ptr<velorin::network::VelorinApiClient> m_apiClient;
+    std::unique_ptr<velorin::services::VelorinAccountHandler> m_accounts;
+    std::unique_ptr<velorin::network::NetworkAccessManager> m_network;
+    std::unique_ptr<ActivityDatabase> m_database;
+    std::unique_ptr<velorin::network::StravaApiClient> m_stravaClient;
+    std::unique_ptr<velorin::network::TrainingPeaksClient> m_trainingPeaksClient;
+    std::unique_ptr<velorin::network::IntervalsIcuClient> m_intervalsIcuClient;
+    std::unique_ptr<velorin::network::VlNxUploader> m_maker;
+    std::unique_ptr<velorin::network::ThirdPartyUploader> m_strava;
+    std::unique_ptr<velorin::network::ThirdPartyUploader> m_trainingPeaks;
+    std::unique_ptr<velorin::network::ThirdPartyUploader> m_intervalsIcu;
+};
+
+// The files of the rides folder that are not a finished ride's FIT file read back whole,
+// apart from the names allowed besides them. A file cut short reads back with fewer samples.
+QStringList unexpectedRideFiles(const QStringList& allowed = {})
+{
+    QStringList unexpected;
+    const QDir folder(VelorinSettings().tcxSaveFolder());
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (allowed.contains(name))
+            continue;
+        const std::size_t samples = name.endsWith(QLatin1String(".fit"))
+            ? velorin::importer::readFitActivity(folder.filePath(name), 0.0, {}, {}).allSamples().size()
+            : 0;
+        if (samples != finishedRideSamples)
+            unexpected.append(QStringLiteral("%1 (%2 samples)").arg(name).arg(samples));
+    }
+    return unexpected;
+}
+
+int fitFileCount()
+{
+    return int(QDir(VelorinSettings().tcxSaveFolder()).entryList({QStringLiteral("*.fit")}, QDir::Files).size());
+}
+
 int scriptedPower(int second) { return 150 + (second * 7) % 120; }
 int scriptedCadence(int second) { return 70 + (second * 3) % 30; }
 
@@ -95,12 +225,10 @@ int rideUntilKilled()
     ut::ClockOverride clockOverride(clock);
     DatabaseManager databaseManager;
     {
-        ActivityDatabase database(&databaseManager);
-        const ActivitySummary saved =
-            database.saveActivity(localRoute(QStringLiteral("Finished loop")), whole,
-                                  finishedRide(ut::toDateTime(clock.now())), QString(), ActivityMetaData{}, -1,
-                                  QStringLiteral("Rider"), 72.0);
-        printLine("saved " + QByteArray::number(saved.id()));
+        RideSaving saving(databaseManager);
+        const int saved =
+            saving.save(localRoute(QStringLiteral("Finished loop")), finishedRide(ut::toDateTime(clock.now())));
+        printLine("saved " + QByteArray::number(saved));
     }
     clock.advance(10min);
 
@@ -140,22 +268,22 @@ int recover()
     return 0;
 }
 
-// Stores finished rides one after another until it is killed, reporting each stored id.
+// Saves finished rides one after another until it is killed, reporting each stored id once
+// its saver has finished.
 int saveUntilKilled()
 {
     ChildProcess::disableCoreDumps();
     ManualClock clock;
     ut::ClockOverride clockOverride(clock);
     DatabaseManager databaseManager;
-    ActivityDatabase database(&databaseManager);
+    RideSaving saving(databaseManager);
     for (int ride = 0; ride < 100000; ++ride) {
         clock.advance(2h);
         ActivityMetaData metaData;
         metaData.setVirtualPower(ride % 2 == 0).setRating(1 + ride % 5);
-        const ActivitySummary saved = database.saveActivity(
-            localRoute(QStringLiteral("Loop %1").arg(ride % 7)), whole, finishedRide(ut::toDateTime(clock.now())),
-            QString(), metaData, -1, QStringLiteral("Rider"), 72.0);
-        printLine("saved " + QByteArray::number(saved.id()));
+        const int saved = saving.save(localRoute(QStringLiteral("Loop %1").arg(ride % 7)),
+                                      finishedRide(ut::toDateTime(clock.now())), metaData);
+        printLine("saved " + QByteArray::number(saved));
     }
     return 3;
 }
@@ -261,9 +389,12 @@ void AutoSaveKillTest::killedRideIsRecoveredToTheLastReportedSample()
     const QString dataFolder = velorin::config::documentsFolder();
     QVERIFY(!QFileInfo::exists(dataFolder + QStringLiteral("/activity-autosave.dat")));
     QCOMPARE(QDir(dataFolder).entryList({QStringLiteral("activity-autosave*")}, QDir::Files), QStringList{});
-    // The ride folder holds the restored ride whole and nothing half-written beside it.
-    QCOMPARE(QDir(QFileInfo(tcxPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QFileInfo(tcxPath).fileName()});
+    // The rides folder holds the restored ride and the finished ride's FIT file, that one
+    // whole, and nothing half-written beside them.
+    QCOMPARE(QFileInfo(tcxPath).absolutePath(), QFileInfo(VelorinSettings().tcxSaveFolder()).absoluteFilePath());
+    QCOMPARE(fitFileCount(), 1);
+    const QStringList unexpected = unexpectedRideFiles({QFileInfo(tcxPath).fileName()});
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral(", "))));
 
     DatabaseManager manager;
     QVERIFY(manager.database().isOpen());
@@ -273,7 +404,9 @@ void AutoSaveKillTest::killedRideIsRecoveredToTheLastReportedSample()
     const QString ofSaved = QStringLiteral(" WHERE activity_id = %1").arg(savedId);
     QCOMPARE(scalar(manager, QStringLiteral("SELECT COUNT(*) FROM activity_metrics") + ofSaved).toInt(), 1);
     QCOMPARE(scalar(manager, QStringLiteral("SELECT COUNT(*) FROM activity_meta_data") + ofSaved).toInt(), 1);
-    QCOMPARE(ActivityDatabase(&manager).findById(savedId).rideDuration(), qint64(60));
+    const ActivitySummary saved = ActivityDatabase(&manager).findById(savedId);
+    QCOMPARE(saved.rideDuration(), qint64(60));
+    QVERIFY(QFileInfo::exists(RideSaver::fitPathFor(saved.activityFilePath())));
 }
 
 void AutoSaveKillTest::killedSavesLeaveWholeActivities()
@@ -296,13 +429,20 @@ void AutoSaveKillTest::killedSavesLeaveWholeActivities()
             QVERIFY2(line.size() == 2 && line[0] == "saved", qPrintable(saver.description()));
             reportedIds.append(line[1].toInt());
         }
-        if (round % 2 == 0) {
+        if (round % 3 == 0) {
             // Somewhere inside the next save, or between two.
             QThread::usleep(random.bounded(4000));
-        } else {
+        } else if (round % 3 == 1) {
             // While a save is writing: its rollback journal is there.
             const QDeadlineTimer deadline(10000);
             while (!QFileInfo::exists(journal) && !deadline.hasExpired()) {
+            }
+        } else {
+            // The moment the next FIT file shows in the folder: a file written in place
+            // would still be growing.
+            const int before = fitFileCount();
+            const QDeadlineTimer deadline(10000);
+            while (fitFileCount() == before && !deadline.hasExpired()) {
             }
         }
         QVERIFY2(saver.kill(SIGKILL), qPrintable(saver.description()));
@@ -319,8 +459,14 @@ void AutoSaveKillTest::killedSavesLeaveWholeActivities()
                                        " OR NOT EXISTS (SELECT 1 FROM activity_meta_data d WHERE d.activity_id = a.id)"))
                      .toInt(),
                  0);
-        for (int id : std::as_const(reportedIds))
-            QVERIFY2(ActivityDatabase(manager.get()).findById(id).rideDuration() == 60, qPrintable(QString::number(id)));
+        // Each ride reported saved is stored with its FIT file; every FIT file there reads back whole.
+        for (int id : std::as_const(reportedIds)) {
+            const ActivitySummary saved = ActivityDatabase(manager.get()).findById(id);
+            QVERIFY2(saved.rideDuration() == 60, qPrintable(QString::number(id)));
+            QVERIFY2(QFileInfo::exists(RideSaver::fitPathFor(saved.activityFilePath())), qPrintable(QString::number(id)));
+        }
+        const QStringList unexpected = unexpectedRideFiles();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral(", "))));
         // The next child opens the file afresh, as a new start of the program does.
         manager.reset();
         DatabaseManager::removeConnection();
