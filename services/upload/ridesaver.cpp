@@ -49,11 +49,12 @@ RideSaver::RideSaver(services::VelorinAccountHandler* accountHandler, ride::Acti
                      network::VlNxUploader* velorinoxUploader, network::ThirdPartyUploader* stravaUploader,
                      network::ThirdPartyUploader* trainingPeaksUploader,
                      network::ThirdPartyUploader* intervalsIcuUploader, config::UserSimulationSettings* riderSettings,
-                     bool includeWarmingUpAndCoolingDown, QObject* parent)
+                     bool includeWarmingUpAndCoolingDown, QObject* parent, TcxEncoder encodeTcx)
     : QObject(parent), m_accountHandler(accountHandler), m_activityDatabase(activityDatabase),
       m_velorinoxUploader(velorinoxUploader), m_stravaUploader(stravaUploader),
       m_trainingPeaksUploader(trainingPeaksUploader), m_intervalsIcuUploader(intervalsIcuUploader),
-      m_riderSettings(riderSettings), m_includeWarmingUpAndCoolingDown(includeWarmingUpAndCoolingDown)
+      m_riderSettings(riderSettings), m_includeWarmingUpAndCoolingDown(includeWarmingUpAndCoolingDown),
+      m_encodeTcx(encodeTcx)
 {
     using network::ThirdPartyUploader;
     using network::VlNxUploader;
@@ -170,8 +171,7 @@ void RideSaver::createTcxInBackground()
         watcher->deleteLater();
         onTcxCreated(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &RideSaver::activityToTcxBytes,
-                                         m_activityFile));
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), m_encodeTcx, m_activityFile));
 }
 
 void RideSaver::onTcxCreated(const QByteArray& tcxBytes)

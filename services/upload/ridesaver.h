@@ -33,11 +33,14 @@ namespace velorin::util {
 class RideSaver : public QObject {
     Q_OBJECT
 public:
+    // Runs on the pool; empty bytes when the activity cannot be written as TCX.
+    using TcxEncoder = QByteArray (*)(const ActivityFile& activityFile);
+
     RideSaver(services::VelorinAccountHandler* accountHandler, ride::ActivityDatabase* activityDatabase,
               network::VlNxUploader* velorinoxUploader, network::ThirdPartyUploader* stravaUploader,
               network::ThirdPartyUploader* trainingPeaksUploader, network::ThirdPartyUploader* intervalsIcuUploader,
               config::UserSimulationSettings* riderSettings, bool includeWarmingUpAndCoolingDown,
-              QObject* parent = nullptr);
+              QObject* parent = nullptr, TcxEncoder encodeTcx = &RideSaver::activityToTcxBytes);
 
     // Before saveRide: the outside uploads wait for the ride queue's merged activity.
     void setDeferThirdPartyUploads(bool defer);
@@ -114,6 +117,7 @@ private:
     network::ThirdPartyUploader* m_intervalsIcuUploader;
     config::UserSimulationSettings* m_riderSettings;
     bool m_includeWarmingUpAndCoolingDown;
+    TcxEncoder m_encodeTcx;
     ActivityFile m_activityFile;
     RideStartModel m_rideStartModel;
     ActivitySummary m_activitySummary;

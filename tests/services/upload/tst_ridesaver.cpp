@@ -112,6 +112,8 @@ private slots:
     void savesAndUploadsInEitherOrder();
     void tcxBesideFitOnRequest_data();
     void tcxBesideFitOnRequest();
+    void rideWithoutTcxDocumentStillFinishes_data();
+    void rideWithoutTcxDocumentStillFinishes();
     void deferredUploadsGoToTheMergedQueue();
     void stravaWithoutAccountCountsAsDone();
     void completedOnlyForAWholeRouteRiddenToTheEnd_data();
@@ -123,7 +125,8 @@ private slots:
     void fitPathKeepsDots();
 
 private:
-    std::unique_ptr<RideSaver> makeSaver(bool includeWarmingUp = true);
+    std::unique_ptr<RideSaver> makeSaver(bool includeWarmingUp = true,
+                                         RideSaver::TcxEncoder encodeTcx = &RideSaver::activityToTcxBytes);
     void routeMaker(int serverId);
 
     std::unique_ptr<UploadRig> m_rig;
@@ -168,11 +171,11 @@ void RideSaverTest::cleanup()
     m_rig.reset();
 }
 
-std::unique_ptr<RideSaver> RideSaverTest::makeSaver(bool includeWarmingUp)
+std::unique_ptr<RideSaver> RideSaverTest::makeSaver(bool includeWarmingUp, RideSaver::TcxEncoder encodeTcx)
 {
     return std::make_unique<RideSaver>(m_rig->accounts.get(), m_store->database.get(), m_maker.get(), m_strava.get(),
                                        m_trainingPeaks.get(), m_intervalsIcu.get(), &m_riderSettings,
-                                       includeWarmingUp);
+                                       includeWarmingUp, nullptr, encodeTcx);
 }
 
 void RideSaverTest::routeMaker(int serverId)
@@ -271,6 +274,40 @@ void RideSaverTest::tcxBesideFitOnRequest()
         QVERIFY(tcx.startsWith("<?xml"));
         QVERIFY(tcx.contains("<Trackpoint>"));
     }
+}
+
+void RideSaverTest::rideWithoutTcxDocumentStillFinishes_data()
+{
+    QTest::addColumn<bool>("withTcx");
+    QTest::newRow("FIT only") << false;
+    QTest::newRow("FIT and TCX") << true;
+}
+
+// The TCX conversion failed or gave nothing: the uploads and the FIT file go on without
+// it, and no empty TCX file is written.
+void RideSaverTest::rideWithoutTcxDocumentStillFinishes()
+{
+    QFETCH(bool, withTcx);
+    routeMaker(4711);
+    m_rig->settings->setSaveTcxAlongsideFit(withTcx);
+    auto saver = makeSaver(true, +[](const ActivityFile&) { return QByteArray(); });
+    SaverWatch watch(*saver);
+    saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
+                    velorin::model::ActivityMetaData());
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+    QThreadPool::globalInstance()->waitForDone();
+
+    const QString tcxPath = m_store->database->findActivitySummariesForRide(route()).back().activityFilePath();
+    const QByteArray onDisk = fileBytes(RideSaver::fitPathFor(tcxPath));
+    QVERIFY(!onDisk.isEmpty());
+    QCOMPARE(watch.localSaved.size(), 1);
+    for (ScriptedUploadClient* client : {m_stravaClient.get(), m_trainingPeaksClient.get(), m_intervalsIcuClient.get()}) {
+        QCOMPARE(client->sentBytes.size(), 1);
+        QVERIFY(client->sentBytes.first() == onDisk);
+    }
+    QVERIFY(!QFile::exists(tcxPath));
+    QCOMPARE(velorin::test::logCount(m_rig->logs, QStringLiteral("No TCX document for this ride. TCX not saved")),
+             withTcx ? 1 : 0);
 }
 
 void RideSaverTest::deferredUploadsGoToTheMergedQueue()
