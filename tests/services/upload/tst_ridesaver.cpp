@@ -112,8 +112,6 @@ private slots:
     void savesAndUploadsInEitherOrder();
     void tcxBesideFitOnRequest_data();
     void tcxBesideFitOnRequest();
-    void rideWithoutTcxDocumentStillFinishes_data();
-    void rideWithoutTcxDocumentStillFinishes();
     void deferredUploadsGoToTheMergedQueue();
     void stravaWithoutAccountCountsAsDone();
     void completedOnlyForAWholeRouteRiddenToTheEnd_data();
@@ -250,16 +248,22 @@ void RideSaverTest::savesAndUploadsInEitherOrder()
 void RideSaverTest::tcxBesideFitOnRequest_data()
 {
     QTest::addColumn<bool>("withTcx");
-    QTest::newRow("FIT only") << false;
-    QTest::newRow("FIT and TCX") << true;
+    QTest::addColumn<bool>("tcxConverts");
+    QTest::newRow("FIT only") << false << true;
+    QTest::newRow("FIT and TCX") << true << true;
+    // The TCX conversion failed or gave nothing: the uploads and the FIT file go on
+    // without it, and no empty TCX file is written.
+    QTest::newRow("FIT only, no TCX document") << false << false;
+    QTest::newRow("FIT and TCX, no TCX document") << true << false;
 }
 
 void RideSaverTest::tcxBesideFitOnRequest()
 {
     QFETCH(bool, withTcx);
+    QFETCH(bool, tcxConverts);
     routeMaker(4711);
     m_rig->settings->setSaveTcxAlongsideFit(withTcx);
-    auto saver = makeSaver();
+    auto saver = tcxConverts ? makeSaver() : makeSaver(true, +[](const ActivityFile&) { return QByteArray(); });
     SaverWatch watch(*saver);
     saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
                     velorin::model::ActivityMetaData());
@@ -268,46 +272,21 @@ void RideSaverTest::tcxBesideFitOnRequest()
 
     const QString tcxPath = m_store->database->findActivitySummariesForRide(route()).back().activityFilePath();
     QVERIFY(velorin::test::logCount(m_rig->logs, withTcx ? QStringLiteral("(+TCX)") : QStringLiteral("(FIT only)")) == 1);
-    QCOMPARE(QFile::exists(tcxPath), withTcx);
-    if (withTcx) {
+    QCOMPARE(QFile::exists(tcxPath), withTcx && tcxConverts);
+    QCOMPARE(velorin::test::logCount(m_rig->logs, QStringLiteral("No TCX document for this ride. TCX not saved")),
+             withTcx && !tcxConverts ? 1 : 0);
+    if (QFile::exists(tcxPath)) {
         const QByteArray tcx = fileBytes(tcxPath);
         QVERIFY(tcx.startsWith("<?xml"));
         QVERIFY(tcx.contains("<Trackpoint>"));
     }
-}
-
-void RideSaverTest::rideWithoutTcxDocumentStillFinishes_data()
-{
-    QTest::addColumn<bool>("withTcx");
-    QTest::newRow("FIT only") << false;
-    QTest::newRow("FIT and TCX") << true;
-}
-
-// The TCX conversion failed or gave nothing: the uploads and the FIT file go on without
-// it, and no empty TCX file is written.
-void RideSaverTest::rideWithoutTcxDocumentStillFinishes()
-{
-    QFETCH(bool, withTcx);
-    routeMaker(4711);
-    m_rig->settings->setSaveTcxAlongsideFit(withTcx);
-    auto saver = makeSaver(true, +[](const ActivityFile&) { return QByteArray(); });
-    SaverWatch watch(*saver);
-    saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
-                    velorin::model::ActivityMetaData());
-    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
-    QThreadPool::globalInstance()->waitForDone();
-
-    const QString tcxPath = m_store->database->findActivitySummariesForRide(route()).back().activityFilePath();
+    QCOMPARE(watch.localSaved.size(), 1);
     const QByteArray onDisk = fileBytes(RideSaver::fitPathFor(tcxPath));
     QVERIFY(!onDisk.isEmpty());
-    QCOMPARE(watch.localSaved.size(), 1);
     for (ScriptedUploadClient* client : {m_stravaClient.get(), m_trainingPeaksClient.get(), m_intervalsIcuClient.get()}) {
         QCOMPARE(client->sentBytes.size(), 1);
         QVERIFY(client->sentBytes.first() == onDisk);
     }
-    QVERIFY(!QFile::exists(tcxPath));
-    QCOMPARE(velorin::test::logCount(m_rig->logs, QStringLiteral("No TCX document for this ride. TCX not saved")),
-             withTcx ? 1 : 0);
 }
 
 void RideSaverTest::deferredUploadsGoToTheMergedQueue()

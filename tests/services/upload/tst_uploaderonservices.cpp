@@ -1,7 +1,4 @@
-#include "services/upload/intervalsicuclient.h"
-#include "services/upload/stravaapiclient.h"
 #include "services/upload/thirdpartyuploader.h"
-#include "services/upload/trainingpeaksclient.h"
 #include "tests/services/upload/uploaderrig.h"
 #include "tests/services/upload/uploadrig.h"
 
@@ -9,20 +6,13 @@
 
 #include <memory>
 
-using velorin::network::IntervalsIcuClient;
-using velorin::network::OAuthClientConfig;
-using velorin::network::StravaApiClient;
 using velorin::network::ThirdPartyUploader;
-using velorin::network::TrainingPeaksClient;
 using velorin::network::UploadClient;
 using namespace velorin::test;
 
 namespace {
 
 const QDateTime rideStart(QDate(2026, 5, 2), QTime(7, 30), Qt::UTC);
-const QString stravaPath = QStringLiteral("/strava/uploads");
-const QString trainingPeaksPath = QStringLiteral("/trainingpeaks/file");
-const QString intervalsPath = QStringLiteral("/api/v1/athlete/0/activities");
 
 HttpReply hangingReply()
 {
@@ -61,11 +51,7 @@ void UploaderOnServicesTest::init()
 {
     m_rig = std::make_unique<UploadRig>();
     m_oauth = std::make_unique<FakeOAuthServer>(m_rig->server);
-    m_rig->signIn(UploadRig::rider(dummyRefreshToken, dummyRefreshToken, dummyApiKey));
-    m_oauth->setTokenReply(FakeOAuthServer::tokenAnswer({{QStringLiteral("refresh_token"), dummyRefreshToken},
-                                                         {QStringLiteral("access_token"), dummyAccessToken},
-                                                         {QStringLiteral("expires_at"), qint64(4102444800)},
-                                                         {QStringLiteral("expires_in"), 21600}}));
+    signInToAllServices(*m_rig, *m_oauth);
     m_store = std::make_unique<ActivityStore>(m_rig->environment.root());
 }
 
@@ -107,31 +93,11 @@ void UploaderOnServicesTest::serviceFaults()
     QFETCH(int, mostRequests);
     QFETCH(int, expectedAttempts);
 
-    OAuthClientConfig config;
-    config.clientId = QStringLiteral("12345");
-    config.clientSecret = dummyClientSecret;
-    config.authorizeUrl = m_oauth->authorizeUrl();
-    config.tokenUrl = m_oauth->tokenUrl();
-    std::unique_ptr<UploadClient> client;
-    QString path;
-    if (service == QStringLiteral("Strava")) {
-        path = stravaPath;
-        config.target = UploadTarget::STRAVA;
-        client = std::make_unique<StravaApiClient>(m_rig->networkAccessManager.get(), m_rig->accounts.get(), config,
-                                                   m_rig->server.url(path), QStringLiteral("https://velorin.invalid"),
-                                                   nullptr, ScriptedBrowser().opener(), m_rig->clock);
-    } else if (service == QStringLiteral("TrainingPeaks")) {
-        path = trainingPeaksPath;
-        config.target = UploadTarget::TRAINING_PEAKS;
-        client = std::make_unique<TrainingPeaksClient>(m_rig->networkAccessManager.get(), m_rig->accounts.get(),
-                                                       config, m_rig->server.url(path), nullptr,
-                                                       ScriptedBrowser().opener(), m_rig->clock);
-    } else {
-        path = intervalsPath;
-        client = std::make_unique<IntervalsIcuClient>(m_rig->networkAccessManager.get(), m_rig->accounts.get(),
-                                                      m_rig->server.url(QStringLiteral("/api/v1")).toString(),
-                                                      nullptr, m_rig->clock);
-    }
+    const UploadTarget target = service == QStringLiteral("Strava") ? UploadTarget::STRAVA
+        : service == QStringLiteral("TrainingPeaks")                ? UploadTarget::TRAINING_PEAKS
+                                                                    : UploadTarget::INTERVALS_ICU;
+    const std::unique_ptr<UploadClient> client = serviceClient(*m_rig, *m_oauth, target);
+    const QString path = uploadPathOf(target);
     QVERIFY(client->isConfigured());
     m_rig->server.route("POST", path, answer);
     ThirdPartyUploader uploader(client.get(), m_store->database.get(), nullptr, m_rig->clock);

@@ -1,10 +1,7 @@
 #include "importer/fitfilewriter.h"
 #include "importer/tcxfilereader.h"
-#include "services/upload/intervalsicuclient.h"
 #include "services/upload/ridesaver.h"
-#include "services/upload/stravaapiclient.h"
 #include "services/upload/thirdpartyuploader.h"
-#include "services/upload/trainingpeaksclient.h"
 #include "services/upload/uploadmanager.h"
 #include "services/upload/vlnxuploader.h"
 #include "tests/services/upload/uploaderrig.h"
@@ -21,11 +18,7 @@
 #include <map>
 #include <memory>
 
-using velorin::network::IntervalsIcuClient;
-using velorin::network::OAuthClientConfig;
-using velorin::network::StravaApiClient;
 using velorin::network::ThirdPartyUploader;
-using velorin::network::TrainingPeaksClient;
 using velorin::network::VlNxUploader;
 using velorin::util::RideSaver;
 using velorin::util::UploadManager;
@@ -35,9 +28,6 @@ namespace {
 
 const QDateTime firstStart(QDate(2026, 5, 2), QTime(7, 30), Qt::UTC);
 const QString metaDataPath = QStringLiteral("/api/user/ride/save");
-const QString stravaPath = QStringLiteral("/strava/uploads");
-const QString trainingPeaksPath = QStringLiteral("/trainingpeaks/file");
-const QString intervalsPath = QStringLiteral("/api/v1/athlete/0/activities");
 // The maker's service numbers the activities it takes from here on.
 constexpr int firstServerId = 5001;
 
@@ -50,14 +40,14 @@ QByteArray fileBytes(const QString& path)
 // The FIT bytes a service received, unpacked as the service unpacks them.
 QByteArray receivedFit(const HttpRequestRecord& request)
 {
-    if (request.path == trainingPeaksPath) {
+    if (request.path == trainingPeaksUploadPath) {
         const QJsonObject document = QJsonDocument::fromJson(request.body).object();
         return gunzip(QByteArray::fromBase64(document.value(QStringLiteral("Data")).toString().toLatin1(),
                                              QByteArray::AbortOnBase64DecodingErrors));
     }
     for (const FormPart& part : formParts(request)) {
         if (part.name() == "file")
-            return request.path == stravaPath ? gunzip(part.body) : part.body;
+            return request.path == stravaUploadPath ? gunzip(part.body) : part.body;
     }
     return {};
 }
@@ -69,11 +59,11 @@ QString serviceOf(const HttpRequestRecord& request)
         return QStringLiteral("maker record");
     if (request.method == "POST" && request.path.startsWith(QLatin1String("/api/activity/")))
         return QStringLiteral("maker content");
-    if (request.path == stravaPath)
+    if (request.path == stravaUploadPath)
         return QStringLiteral("Strava");
-    if (request.path == trainingPeaksPath)
+    if (request.path == trainingPeaksUploadPath)
         return QStringLiteral("TrainingPeaks");
-    if (request.path == intervalsPath)
+    if (request.path == intervalsIcuUploadPath)
         return QStringLiteral("Intervals.icu");
     return {};
 }
@@ -156,9 +146,9 @@ private:
     std::unique_ptr<UploadRig> m_rig;
     std::unique_ptr<FakeOAuthServer> m_oauth;
     std::unique_ptr<ActivityStore> m_store;
-    std::unique_ptr<StravaApiClient> m_stravaClient;
-    std::unique_ptr<TrainingPeaksClient> m_trainingPeaksClient;
-    std::unique_ptr<IntervalsIcuClient> m_intervalsIcuClient;
+    std::unique_ptr<velorin::network::UploadClient> m_stravaClient;
+    std::unique_ptr<velorin::network::UploadClient> m_trainingPeaksClient;
+    std::unique_ptr<velorin::network::UploadClient> m_intervalsIcuClient;
     std::unique_ptr<UploadManager> m_manager;
     std::map<int, ActivitySummary> m_activities;
     int m_nextServerId = firstServerId;
@@ -168,11 +158,7 @@ void UploadManagerTest::init()
 {
     m_rig = std::make_unique<UploadRig>();
     m_oauth = std::make_unique<FakeOAuthServer>(m_rig->server);
-    m_rig->signIn(UploadRig::rider(dummyRefreshToken, dummyRefreshToken, dummyApiKey));
-    m_oauth->setTokenReply(FakeOAuthServer::tokenAnswer({{QStringLiteral("refresh_token"), dummyRefreshToken},
-                                                         {QStringLiteral("access_token"), dummyAccessToken},
-                                                         {QStringLiteral("expires_at"), qint64(4102444800)},
-                                                         {QStringLiteral("expires_in"), 21600}}));
+    signInToAllServices(*m_rig, *m_oauth);
     m_rig->settings->setTcxSaveFolder(m_rig->environment.root() + QStringLiteral("/Rides"));
     m_store = std::make_unique<ActivityStore>(m_rig->environment.root());
 
@@ -185,28 +171,13 @@ void UploadManagerTest::init()
             return HttpReply::json(QJsonDocument(QJsonObject{}));
         return HttpReply::withStatus(404);
     });
-    m_rig->server.route("POST", stravaPath, HttpReply::withStatus(201));
-    m_rig->server.route("POST", trainingPeaksPath, HttpReply::withStatus(200));
-    m_rig->server.route("POST", intervalsPath, HttpReply::withStatus(201));
+    m_rig->server.route("POST", stravaUploadPath, HttpReply::withStatus(201));
+    m_rig->server.route("POST", trainingPeaksUploadPath, HttpReply::withStatus(200));
+    m_rig->server.route("POST", intervalsIcuUploadPath, HttpReply::withStatus(201));
 
-    OAuthClientConfig config;
-    config.clientId = QStringLiteral("12345");
-    config.clientSecret = dummyClientSecret;
-    config.authorizeUrl = m_oauth->authorizeUrl();
-    config.tokenUrl = m_oauth->tokenUrl();
-    config.target = UploadTarget::STRAVA;
-    m_stravaClient = std::make_unique<StravaApiClient>(m_rig->networkAccessManager.get(), m_rig->accounts.get(),
-                                                       config, m_rig->server.url(stravaPath),
-                                                       QStringLiteral("https://velorin.invalid"), nullptr,
-                                                       ScriptedBrowser().opener(), m_rig->clock);
-    config.target = UploadTarget::TRAINING_PEAKS;
-    m_trainingPeaksClient = std::make_unique<TrainingPeaksClient>(m_rig->networkAccessManager.get(),
-                                                                  m_rig->accounts.get(), config,
-                                                                  m_rig->server.url(trainingPeaksPath), nullptr,
-                                                                  ScriptedBrowser().opener(), m_rig->clock);
-    m_intervalsIcuClient = std::make_unique<IntervalsIcuClient>(
-        m_rig->networkAccessManager.get(), m_rig->accounts.get(),
-        m_rig->server.url(QStringLiteral("/api/v1")).toString(), nullptr, m_rig->clock);
+    m_stravaClient = serviceClient(*m_rig, *m_oauth, UploadTarget::STRAVA);
+    m_trainingPeaksClient = serviceClient(*m_rig, *m_oauth, UploadTarget::TRAINING_PEAKS);
+    m_intervalsIcuClient = serviceClient(*m_rig, *m_oauth, UploadTarget::INTERVALS_ICU);
 }
 
 void UploadManagerTest::cleanup()
@@ -374,7 +345,7 @@ void UploadManagerTest::retrySendsTheStoredFile()
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
 
     QCOMPARE(idsOf(finished), std::vector<int>{1});
-    for (const QString& path : {stravaPath, trainingPeaksPath, intervalsPath}) {
+    for (const QString& path : {stravaUploadPath, trainingPeaksUploadPath, intervalsIcuUploadPath}) {
         const QList<HttpRequestRecord> requests = m_rig->server.requests("POST", path);
         QCOMPARE(requests.size(), 1);
         QVERIFY2(receivedFit(requests.first()) == expected, qPrintable(path));
@@ -521,8 +492,8 @@ void UploadManagerTest::givenUpUploadsAreReportedInTheirRun()
     seedRow(1, UploadTarget::VELORINOX, QStringLiteral("INITIAL"), 2);
     seedRow(2, UploadTarget::STRAVA, QStringLiteral("INITIAL"), 2);
     m_rig->server.route("POST", metaDataPath, HttpReply::withStatus(500));
-    m_rig->server.route("POST", stravaPath, HttpReply::withStatus(500));
-    m_rig->server.route("POST", intervalsPath, HttpReply::withStatus(500));
+    m_rig->server.route("POST", stravaUploadPath, HttpReply::withStatus(500));
+    m_rig->server.route("POST", intervalsIcuUploadPath, HttpReply::withStatus(500));
     makeManager();
     QSignalSpy finished(m_manager.get(), &UploadManager::uploadsFinished);
     QSignalSpy givenUp(m_manager.get(), &UploadManager::uploadsGivenUp);

@@ -9,7 +9,10 @@
 #include "core/velorinsettings.h"
 #include "services/credentialstore.h"
 #include "services/profilesettings.h"
+#include "services/upload/intervalsicuclient.h"
+#include "services/upload/stravaapiclient.h"
 #include "services/upload/thirdpartyactivityuploadreply.h"
+#include "services/upload/trainingpeaksclient.h"
 #include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/fakehttpserver.h"
@@ -130,6 +133,63 @@ public:
     std::unique_ptr<services::VelorinAccountHandler> accounts;
     std::unique_ptr<network::NetworkAccessManager> networkAccessManager;
 };
+
+// Where the fake services take uploads.
+inline const QString stravaUploadPath = QStringLiteral("/strava/uploads");
+inline const QString trainingPeaksUploadPath = QStringLiteral("/trainingpeaks/file");
+inline const QString intervalsIcuUploadPath = QStringLiteral("/api/v1/athlete/0/activities");
+
+inline QString uploadPathOf(UploadTarget target)
+{
+    switch (target) {
+    case UploadTarget::STRAVA:
+        return stravaUploadPath;
+    case UploadTarget::TRAINING_PEAKS:
+        return trainingPeaksUploadPath;
+    case UploadTarget::INTERVALS_ICU:
+        return intervalsIcuUploadPath;
+    default:
+        return {};
+    }
+}
+
+// The rider signed in with all three outside services connected; the token service hands
+// out a fresh access token at every refresh.
+inline void signInToAllServices(UploadRig& rig, FakeOAuthServer& oauth)
+{
+    rig.signIn(UploadRig::rider(dummyRefreshToken, dummyRefreshToken, dummyApiKey));
+    oauth.setTokenReply(FakeOAuthServer::tokenAnswer({{QStringLiteral("refresh_token"), dummyRefreshToken},
+                                                      {QStringLiteral("access_token"), dummyAccessToken},
+                                                      {QStringLiteral("expires_at"), qint64(4102444800)},
+                                                      {QStringLiteral("expires_in"), 21600}}));
+}
+
+// The real upload client of an outside service, that service being the fake one at
+// 127.0.0.1 with its uploads at uploadPathOf(target).
+inline std::unique_ptr<network::UploadClient> serviceClient(UploadRig& rig, FakeOAuthServer& oauth, UploadTarget target)
+{
+    network::OAuthClientConfig config;
+    config.clientId = QStringLiteral("12345");
+    config.clientSecret = dummyClientSecret;
+    config.authorizeUrl = oauth.authorizeUrl();
+    config.tokenUrl = oauth.tokenUrl();
+    config.target = target;
+    const QUrl uploadUrl = rig.server.url(uploadPathOf(target));
+    switch (target) {
+    case UploadTarget::STRAVA:
+        return std::make_unique<network::StravaApiClient>(rig.networkAccessManager.get(), rig.accounts.get(), config,
+                                                          uploadUrl, QStringLiteral("https://velorin.invalid"), nullptr,
+                                                          ScriptedBrowser().opener(), rig.clock);
+    case UploadTarget::TRAINING_PEAKS:
+        return std::make_unique<network::TrainingPeaksClient>(rig.networkAccessManager.get(), rig.accounts.get(),
+                                                              config, uploadUrl, nullptr, ScriptedBrowser().opener(),
+                                                              rig.clock);
+    default:
+        return std::make_unique<network::IntervalsIcuClient>(rig.networkAccessManager.get(), rig.accounts.get(),
+                                                             rig.server.url(QStringLiteral("/api/v1")).toString(),
+                                                             nullptr, rig.clock);
+    }
+}
 
 // The parts of a multipart/form-data body, in order: headers (names in lower case) and body.
 struct FormPart {
