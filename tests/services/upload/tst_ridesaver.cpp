@@ -112,6 +112,7 @@ private slots:
     void savesAndUploadsInEitherOrder();
     void tcxBesideFitOnRequest_data();
     void tcxBesideFitOnRequest();
+    void servicesReceiveTheFileOnDisk();
     void deferredUploadsGoToTheMergedQueue();
     void stravaWithoutAccountCountsAsDone();
     void completedOnlyForAWholeRouteRiddenToTheEnd_data();
@@ -287,6 +288,46 @@ void RideSaverTest::tcxBesideFitOnRequest()
         QCOMPARE(client->sentBytes.size(), 1);
         QVERIFY(client->sentBytes.first() == onDisk);
     }
+}
+
+// Through the real clients: what each service unpacks is the ride's FIT file byte for byte.
+void RideSaverTest::servicesReceiveTheFileOnDisk()
+{
+    routeMaker(4711);
+    velorin::test::FakeOAuthServer oauth(m_rig->server);
+    velorin::test::signInToAllServices(*m_rig, oauth);
+    std::vector<std::unique_ptr<velorin::network::UploadClient>> clients;
+    std::vector<std::unique_ptr<ThirdPartyUploader>> uploaders;
+    for (UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU}) {
+        m_rig->server.route("POST", velorin::test::uploadPathOf(target), HttpReply::withStatus(201));
+        clients.push_back(velorin::test::serviceClient(*m_rig, oauth, target));
+        uploaders.push_back(std::make_unique<ThirdPartyUploader>(clients.back().get(), m_store->database.get(),
+                                                                 nullptr, m_rig->clock));
+    }
+    RideSaver saver(m_rig->accounts.get(), m_store->database.get(), m_maker.get(), uploaders[0].get(),
+                    uploaders[1].get(), uploaders[2].get(), &m_riderSettings, true);
+    SaverWatch watch(saver);
+    saver.saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
+                   velorin::model::ActivityMetaData());
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+
+    const QString tcxPath = m_store->database->findActivitySummariesForRide(route()).back().activityFilePath();
+    const QByteArray onDisk = fileBytes(RideSaver::fitPathFor(tcxPath));
+    QVERIFY(!onDisk.isEmpty());
+    for (UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU}) {
+        const QList<velorin::test::HttpRequestRecord> requests =
+            m_rig->server.requests("POST", velorin::test::uploadPathOf(target));
+        QCOMPARE(requests.size(), 1);
+        QVERIFY2(velorin::test::receivedFitBytes(requests.first()) == onDisk,
+                 qPrintable(uploadTargetToString(target)));
+    }
+    QVERIFY(saver.stravaUploadSucceeded());
+    QVERIFY(saver.trainingPeaksUploadSucceeded());
+    QVERIFY(saver.intervalsIcuUploadSucceeded());
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(m_rig->leakedSecrets({velorin::test::dummyClientSecret, velorin::test::dummyRefreshToken,
+                                  velorin::test::dummyAccessToken, velorin::test::dummyApiKey})
+                .isEmpty());
 }
 
 void RideSaverTest::deferredUploadsGoToTheMergedQueue()

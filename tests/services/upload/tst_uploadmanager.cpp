@@ -37,21 +37,6 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The FIT bytes a service received, unpacked as the service unpacks them.
-QByteArray receivedFit(const HttpRequestRecord& request)
-{
-    if (request.path == trainingPeaksUploadPath) {
-        const QJsonObject document = QJsonDocument::fromJson(request.body).object();
-        return gunzip(QByteArray::fromBase64(document.value(QStringLiteral("Data")).toString().toLatin1(),
-                                             QByteArray::AbortOnBase64DecodingErrors));
-    }
-    for (const FormPart& part : formParts(request)) {
-        if (part.name() == "file")
-            return request.path == stravaUploadPath ? gunzip(part.body) : part.body;
-    }
-    return {};
-}
-
 // The service's name for a request of an upload, empty for any other request.
 QString serviceOf(const HttpRequestRecord& request)
 {
@@ -253,7 +238,7 @@ QStringList UploadManagerTest::uploadOrder() const
             order.append(service);
             continue;
         }
-        const QByteArray sent = receivedFit(request);
+        const QByteArray sent = receivedFitBytes(request);
         QString of = QStringLiteral("?");
         for (const auto& [id, summary] : m_activities) {
             if (!sent.isEmpty() && sent == fileBytes(fitPath(id)))
@@ -348,7 +333,7 @@ void UploadManagerTest::retrySendsTheStoredFile()
     for (const QString& path : {stravaUploadPath, trainingPeaksUploadPath, intervalsIcuUploadPath}) {
         const QList<HttpRequestRecord> requests = m_rig->server.requests("POST", path);
         QCOMPARE(requests.size(), 1);
-        QVERIFY2(receivedFit(requests.first()) == expected, qPrintable(path));
+        QVERIFY2(receivedFitBytes(requests.first()) == expected, qPrintable(path));
     }
 }
 

@@ -23,6 +23,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -262,6 +264,22 @@ inline QList<FormPart> formParts(const HttpRequestRecord& request)
         position = next;
     }
     return parts;
+}
+
+// The FIT bytes an outside service received in an upload request, unpacked as that service
+// unpacks them: Strava's gzip member, TrainingPeaks' Base64 of one, intervals.icu's file as is.
+inline QByteArray receivedFitBytes(const HttpRequestRecord& request)
+{
+    if (request.path == trainingPeaksUploadPath) {
+        const QJsonObject document = QJsonDocument::fromJson(request.body).object();
+        return gunzip(QByteArray::fromBase64(document.value(QStringLiteral("Data")).toString().toLatin1(),
+                                             QByteArray::AbortOnBase64DecodingErrors));
+    }
+    for (const FormPart& part : formParts(request)) {
+        if (part.name() == "file")
+            return request.path == stravaUploadPath ? gunzip(part.body) : part.body;
+    }
+    return {};
 }
 
 } // namespace velorin::test
