@@ -13,7 +13,9 @@ namespace velorin::test {
 //
 // Programs that talk to the bus should do so in a child process (ChildProcess) with
 // DBUS_SESSION_BUS_ADDRESS set to address(): a process whose bus connection dies may be
-// ended by its D-Bus library.
+// ended by its D-Bus library. Qt D-Bus connections of the test itself are safe (Qt never
+// ends the process on a lost bus): a test may connect with QDBusConnection::connectToBus and
+// register fake services on the bus, disconnecting them before the bus stops.
 class PrivateSessionBus {
 public:
     // The folder holds the bus configuration; use one below the TempEnvironment.
