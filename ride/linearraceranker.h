@@ -3,7 +3,7 @@
 #include "core/clock.h"
 #include "model/competitor.h"
 #include "model/raceposition.h"
-#include "ride/ranking.h"
+#include "model/ranking.h"
 
 #include <functional>
 #include <map>

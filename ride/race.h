@@ -9,7 +9,7 @@
 #include "model/raceposition.h"
 #include "model/ridestartmodel.h"
 #include "ride/abstractracestate.h"
-#include "ride/ranking.h"
+#include "model/ranking.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ride/ranking.h"
+#include "model/ranking.h"
 
 #include "model/fuzzycompare.h"
 
