@@ -1,0 +1,3 @@
+#include "ride/rideviewbackends.h"
+
+#include "moc_rideviewbackends.cpp"
