@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/velorinsettings.h"
+#include "ride/ridermessages.h"
 #include "ride/rideviewbackends.h"
+#include "tests/support/tempenvironment.h"
 
 #include <QStringList>
 
@@ -76,6 +79,19 @@ public:
     MapMode mapMode() const override { return map; }
     QString mapSize() const override { return size; }
     ride::RideViewDebugValues* debugValues() const override { return const_cast<FakeRideViewDebugValues*>(&debug); }
+};
+
+// The rider's messages on a recording control, with the settings in a private home.
+struct RiderMessagesRig {
+    explicit RiderMessagesRig(bool workoutRide = false)
+        : messages(control, settings, workoutRide)
+    {
+    }
+
+    TempEnvironment environment;
+    VelorinSettings settings;
+    FakeRideViewControl control;
+    ride::RiderMessages messages;
 };
 
 } // namespace velorin::test

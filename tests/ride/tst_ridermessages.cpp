@@ -1,11 +1,9 @@
 #include "ride/ridermessages.h"
 
-#include "core/velorinsettings.h"
 #include "model/activitysummary.h"
 #include "model/pointofinterest.h"
 #include "tests/ride/fakerideviewcontrol.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/tempenvironment.h"
 
 #include <QTest>
 
@@ -20,7 +18,6 @@ using velorin::ride::FinishPosition;
 using velorin::ride::LapFigures;
 using velorin::ride::LapQuantityTexts;
 using velorin::ride::RiderMessages;
-using velorin::test::FakeRideViewControl;
 
 namespace {
 
@@ -82,32 +79,23 @@ private slots:
 private:
     void setVideoResolutions(bool hd, bool fourK);
 
-    std::unique_ptr<velorin::test::TempEnvironment> m_environment;
-    std::unique_ptr<VelorinSettings> m_settings;
-    std::unique_ptr<FakeRideViewControl> m_control;
-    std::unique_ptr<RiderMessages> m_messages;
+    std::unique_ptr<velorin::test::RiderMessagesRig> m_rig;
 };
 
 void RiderMessagesTest::init()
 {
-    m_environment = std::make_unique<velorin::test::TempEnvironment>();
-    m_settings = std::make_unique<VelorinSettings>();
-    m_control = std::make_unique<FakeRideViewControl>();
-    m_messages = std::make_unique<RiderMessages>(*m_control, *m_settings, false);
+    m_rig = std::make_unique<velorin::test::RiderMessagesRig>();
 }
 
 void RiderMessagesTest::cleanup()
 {
-    m_messages.reset();
-    m_control.reset();
-    m_settings.reset();
-    m_environment.reset();
+    m_rig.reset();
 }
 
 void RiderMessagesTest::setVideoResolutions(bool hd, bool fourK)
 {
-    m_settings->setHdVideoEnabled(hd);
-    m_settings->set4kVideoEnabled(fourK);
+    m_rig->settings.setHdVideoEnabled(hd);
+    m_rig->settings.set4kVideoEnabled(fourK);
 }
 
 void RiderMessagesTest::centreMessages_data()
@@ -148,16 +136,16 @@ void RiderMessagesTest::centreMessages()
         [](RiderMessages& m) { m.showVideoLoadProblem(); },
         [](RiderMessages& m) { m.showFinished(QTime(1, 2, 3)); },
     };
-    actions.at(std::size_t(row))(*m_messages);
-    QCOMPARE(m_control->calls.size(), 1);
-    QTEST(m_control->last(), "expected");
+    actions.at(std::size_t(row))(m_rig->messages);
+    QCOMPARE(m_rig->control.calls.size(), 1);
+    QTEST(m_rig->control.last(), "expected");
 }
 
 void RiderMessagesTest::bufferingMessage()
 {
-    m_messages->showBuffering(false, 12);
-    m_messages->showBuffering(true, 40);
-    QCOMPARE(m_control->calls,
+    m_rig->messages.showBuffering(false, 12);
+    m_rig->messages.showBuffering(true, 40);
+    QCOMPARE(m_rig->control.calls,
              (QStringList{"buffering|Buffering Video", "percentage|12",
                           QStringLiteral("buffering|Buffering video for custom course start…"), "percentage|40"}));
 }
@@ -182,9 +170,9 @@ void RiderMessagesTest::idleCountdown()
 {
     QFETCH(int, state);
     QFETCH(int, seconds);
-    m_messages->showRiderIdle(std::chrono::seconds(seconds), SimulationState(state), QTime(0, 45, 10),
+    m_rig->messages.showRiderIdle(std::chrono::seconds(seconds), SimulationState(state), QTime(0, 45, 10),
                               RiderMessages::positionText({5, 9}));
-    QTEST(m_control->last(), "expected");
+    QTEST(m_rig->control.last(), "expected");
 }
 
 void RiderMessagesTest::banners_data()
@@ -242,9 +230,9 @@ void RiderMessagesTest::banners()
         },
         [](RiderMessages& m) { m.showPreDownloadFallback(); },
     };
-    actions.at(std::size_t(row))(*m_messages);
-    QCOMPARE(m_control->calls.size(), 1);
-    QTEST(m_control->last(), "expected");
+    actions.at(std::size_t(row))(m_rig->messages);
+    QCOMPARE(m_rig->control.calls.size(), 1);
+    QTEST(m_rig->control.last(), "expected");
 }
 
 void RiderMessagesTest::bufferBannerSuffixes_data()
@@ -274,9 +262,9 @@ void RiderMessagesTest::bufferBannerSuffixes()
     QFETCH(QString, downloadSuffix);
     QFETCH(QString, playbackSuffix);
     setVideoResolutions(hd, fourK);
-    m_messages->showDownloadBufferLow();
-    m_messages->showPlaybackBufferLow();
-    QCOMPARE(m_control->calls,
+    m_rig->messages.showDownloadBufferLow();
+    m_rig->messages.showPlaybackBufferLow();
+    QCOMPARE(m_rig->control.calls,
              (QStringList{"top|Download buffer is low or empty.<br>Please continue cycling while Velorinox tries to "
                           "download the video."
                               + downloadSuffix,
@@ -288,9 +276,9 @@ void RiderMessagesTest::bufferBannerSuffixes()
 void RiderMessagesTest::deviceNamesShowAsPlainCharacters()
 {
     velorin::test::LogCapture capture;
-    m_messages->showSensorNotResponding(QStringLiteral("<HRM & Co>"));
-    m_messages->showTrainerNotSetUp(QStringLiteral("Kickr<br>"));
-    QCOMPARE(m_control->calls,
+    m_rig->messages.showSensorNotResponding(QStringLiteral("<HRM & Co>"));
+    m_rig->messages.showTrainerNotSetUp(QStringLiteral("Kickr<br>"));
+    QCOMPARE(m_rig->control.calls,
              (QStringList{"top|<b>&lt;HRM &amp; Co&gt; isn't responding.</b><br>If it's connected to a phone or "
                           "watch, disconnect it there;<br>Velorinox keeps trying in the background.|10000",
                           QStringLiteral("top|<b>Kickr&lt;br&gt; is set up only as your power meter.</b><br>Velorinox "
@@ -303,13 +291,13 @@ void RiderMessagesTest::deviceNamesShowAsPlainCharacters()
 
 void RiderMessagesTest::workoutRideHasNoTrainerModeBanners()
 {
-    RiderMessages workout(*m_control, *m_settings, true);
+    RiderMessages workout(m_rig->control, m_rig->settings, true);
     workout.showActuatorModeChange(ActuatorMode::ERG, 200);
     workout.showActuatorModeChange(ActuatorMode::SIM, 200);
     workout.showActuatorTargetPowerChange(205);
-    QVERIFY(m_control->calls.isEmpty());
+    QVERIFY(m_rig->control.calls.isEmpty());
     workout.showWorkoutDifficulty(0.9);
-    QCOMPARE(m_control->last(), QStringLiteral("top|Workout difficulty changed to 90%|3000"));
+    QCOMPARE(m_rig->control.last(), QStringLiteral("top|Workout difficulty changed to 90%|3000"));
 }
 
 void RiderMessagesTest::lapSummary_data()
@@ -334,8 +322,8 @@ void RiderMessagesTest::lapSummary()
 {
     QFETCH(LapFigures, lap);
     QFETCH(QString, expected);
-    m_messages->showLapSummary(lap, MetricTexts());
-    QCOMPARE(m_control->last(), "centre|" + expected + "|6000|0");
+    m_rig->messages.showLapSummary(lap, MetricTexts());
+    QCOMPARE(m_rig->control.last(), "centre|" + expected + "|6000|0");
 }
 
 void RiderMessagesTest::finishPosition_data()
@@ -373,8 +361,8 @@ void RiderMessagesTest::finishPosition()
 
 void RiderMessagesTest::finishWithPosition()
 {
-    m_messages->showFinishedWithPosition(QTime(0, 59, 59), RiderMessages::positionText({1, 1}));
-    QCOMPARE(m_control->last(), "centre|Ride Finished in 00:59:59 <br>This is the fastest time!<br><img "
+    m_rig->messages.showFinishedWithPosition(QTime(0, 59, 59), RiderMessages::positionText({1, 1}));
+    QCOMPARE(m_rig->control.last(), "centre|Ride Finished in 00:59:59 <br>This is the fastest time!<br><img "
                                 "src='qrc:/qt/qml/velorinox/dadozarev/p1s.png'><br>"
                                 + coolDownLines + "|0|5000");
 }

@@ -1,6 +1,5 @@
 #include "ride/ridevideoloader.h"
 
-#include "core/velorinsettings.h"
 #include "ride/ridermessages.h"
 #include "ride/ridevideoplayers.h"
 #include "ride/videobufferwatch.h"
@@ -9,7 +8,6 @@
 #include "tests/support/fakevideourlchooser.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
-#include "tests/support/tempenvironment.h"
 #include "video/videoplayer.h"
 
 #include <QSignalSpy>
@@ -25,7 +23,6 @@ using velorin::ride::RideVideoLoader;
 using velorin::ride::RideVideoPlayers;
 using velorin::ride::VideoBufferWatch;
 using velorin::test::FakeMediaPlayer;
-using velorin::test::FakeRideViewControl;
 using velorin::test::FakeVideoUrlChooser;
 using velorin::test::LogCapture;
 using velorin::test::ManualClock;
@@ -72,11 +69,8 @@ private slots:
 private:
     void loadScene();
 
-    std::unique_ptr<velorin::test::TempEnvironment> m_environment;
-    std::unique_ptr<VelorinSettings> m_settings;
     std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<FakeRideViewControl> m_control;
-    std::unique_ptr<RiderMessages> m_messages;
+    std::unique_ptr<velorin::test::RiderMessagesRig> m_rig;
     std::unique_ptr<VideoBufferWatch> m_watch;
     std::unique_ptr<RideVideoPlayers> m_players;
     std::unique_ptr<FakeVideoUrlChooser> m_chooser;
@@ -87,12 +81,9 @@ private:
 
 void RideVideoLoaderTest::init()
 {
-    m_environment = std::make_unique<velorin::test::TempEnvironment>();
-    m_settings = std::make_unique<VelorinSettings>();
+    m_rig = std::make_unique<velorin::test::RiderMessagesRig>();
     m_clock = std::make_unique<ManualClock>();
-    m_control = std::make_unique<FakeRideViewControl>();
-    m_messages = std::make_unique<RiderMessages>(*m_control, *m_settings, false);
-    m_watch = std::make_unique<VideoBufferWatch>(*m_messages, *m_control, startModel().realLifeVideo(), nullptr,
+    m_watch = std::make_unique<VideoBufferWatch>(m_rig->messages, m_rig->control, startModel().realLifeVideo(), nullptr,
                                                  nullptr, *m_clock);
     m_players = std::make_unique<RideVideoPlayers>(startModel(), nullptr, nullptr, [this](bool loop, QObject* parent) {
         m_media = new FakeMediaPlayer(*m_clock);
@@ -101,7 +92,7 @@ void RideVideoLoaderTest::init()
     m_chooser = std::make_unique<FakeVideoUrlChooser>(
         [](const FakeVideoUrlChooser::Request&) { return FakeVideoUrlChooser::Answer{videoOf(QStringLiteral("eu-west")), {}, {}, false}; });
     m_state = SimulationState::WARMING_UP;
-    m_loader = std::make_unique<RideVideoLoader>(*m_chooser, *m_players, *m_messages, m_control->debug, *m_watch,
+    m_loader = std::make_unique<RideVideoLoader>(*m_chooser, *m_players, m_rig->messages, m_rig->control.debug, *m_watch,
                                                  startModel(), QStringLiteral("/downloads"),
                                                  [this] { return m_state; }, nullptr, *m_clock);
 }
@@ -112,11 +103,8 @@ void RideVideoLoaderTest::cleanup()
     m_chooser.reset();
     m_players.reset();
     m_watch.reset();
-    m_messages.reset();
-    m_control.reset();
     m_clock.reset();
-    m_settings.reset();
-    m_environment.reset();
+    m_rig.reset();
 }
 
 void RideVideoLoaderTest::loadScene()
@@ -138,7 +126,7 @@ void RideVideoLoaderTest::sceneLoadedAsksForTheVideo()
     QCOMPARE(request.maxNrOfTries, 3);
     QVERIFY(!request.preferLowestResolution);
     QVERIFY(!request.ignoreCache);
-    QCOMPARE(m_control->calls, QStringList{"centre|Getting Video Information|0|0"});
+    QCOMPARE(m_rig->control.calls, QStringList{"centre|Getting Video Information|0|0"});
     QVERIFY(m_loader->isStallWatchRunning());
 }
 
@@ -148,9 +136,9 @@ void RideVideoLoaderTest::informationWhileWarmingUpLoadsAndPromptsTheWarmUp()
     QSignalSpy prompt(m_loader.get(), &RideVideoLoader::warmUpPromptDue);
     loadScene();
     QVERIFY(m_media->calls().contains(QStringLiteral("source ") + videoUrl.toString()));
-    QCOMPARE(m_control->calls,
+    QCOMPARE(m_rig->control.calls,
              (QStringList{"centre|Getting Video Information|0|0", "centre|Loading Video|0|0"}));
-    QCOMPARE(m_control->debug.calls, QStringList{"server|eu-west"});
+    QCOMPARE(m_rig->control.debug.calls, QStringList{"server|eu-west"});
     QCOMPARE(opening.size(), 1);
     QCOMPARE(opening.first().at(0).value<VideoInformation>().videoFileId(), 77);
     QCOMPARE(m_loader->videoInformation().locationName(), QStringLiteral("eu-west"));
@@ -163,7 +151,7 @@ void RideVideoLoaderTest::informationWhileWaitingShowsTheBuffering()
     m_state = SimulationState::WAITING_FOR_VIDEO;
     QSignalSpy prompt(m_loader.get(), &RideVideoLoader::warmUpPromptDue);
     loadScene();
-    QCOMPARE(m_control->calls.mid(1),
+    QCOMPARE(m_rig->control.calls.mid(1),
              (QStringList{"centre|Loading Video|0|0", "buffering|Buffering Video", "percentage|0"}));
     QCOMPARE(prompt.size(), 0);
 }
@@ -179,7 +167,7 @@ void RideVideoLoaderTest::noInformationShowsTheProblem()
     QCOMPARE(capture.messages(QtWarningMsg, QStringLiteral("velorinox.qml")),
              QStringList{"Unable to get video url for Col. Error is: service unavailable"});
     QVERIFY(!m_loader->isStallWatchRunning());
-    QVERIFY(m_control->last().startsWith(QStringLiteral("centre|") + problem));
+    QVERIFY(m_rig->control.last().startsWith(QStringLiteral("centre|") + problem));
     QCOMPARE(opening.size(), 0);
     QVERIFY(!m_media->calls().contains(QStringLiteral("source ") + videoUrl.toString()));
 }
@@ -207,9 +195,9 @@ void RideVideoLoaderTest::stallWatch()
     m_loader->onGuiLoadingCompleted();
     m_state = state < 0 ? std::nullopt : std::optional(SimulationState(state));
     m_clock->advanceMs(29999);
-    QCOMPARE(m_control->calls.size(), 1);
+    QCOMPARE(m_rig->control.calls.size(), 1);
     m_clock->advanceMs(1);
-    QCOMPARE(m_control->last().startsWith(QStringLiteral("centre|") + problem), problemShown);
+    QCOMPARE(m_rig->control.last().startsWith(QStringLiteral("centre|") + problem), problemShown);
     QCOMPARE(capture.count(QtWarningMsg, QStringLiteral("velorinox.qml"),
                            QStringLiteral("Video load stalled in WAITING_FOR_VIDEO -- informing user")),
              problemShown ? 1 : 0);
@@ -220,20 +208,20 @@ void RideVideoLoaderTest::progressGrantsAnotherStallTime()
 {
     m_state = SimulationState::WAITING_FOR_VIDEO;
     loadScene();
-    m_control->calls.clear();
+    m_rig->control.calls.clear();
     m_clock->advanceMs(20000);
     m_loader->onInitialBufferingPercentageChanged(40);
-    QCOMPARE(m_control->calls, (QStringList{"buffering|Buffering Video", "percentage|40"}));
+    QCOMPARE(m_rig->control.calls, (QStringList{"buffering|Buffering Video", "percentage|40"}));
     m_clock->advanceMs(29999);
-    QCOMPARE(m_control->calls.size(), 2);
+    QCOMPARE(m_rig->control.calls.size(), 2);
     m_clock->advanceMs(1);
-    QVERIFY(m_control->last().startsWith(QStringLiteral("centre|") + problem));
+    QVERIFY(m_rig->control.last().startsWith(QStringLiteral("centre|") + problem));
 
     // Progress outside the wait for the video shows nothing.
-    m_control->calls.clear();
+    m_rig->control.calls.clear();
     m_state = SimulationState::WARMING_UP;
     m_loader->onInitialBufferingPercentageChanged(60);
-    QVERIFY(m_control->calls.isEmpty());
+    QVERIFY(m_rig->control.calls.isEmpty());
 }
 
 void RideVideoLoaderTest::resolutionNoticeWaitsInTheBufferWatch()
@@ -252,7 +240,7 @@ void RideVideoLoaderTest::readyVideoStopsTheWatch()
     loadScene();
     m_loader->stopStallWatch();
     m_clock->advanceMs(60000);
-    QVERIFY(!m_control->last().startsWith(QStringLiteral("centre|") + problem));
+    QVERIFY(!m_rig->control.last().startsWith(QStringLiteral("centre|") + problem));
 }
 
 QTEST_MAIN(RideVideoLoaderTest)

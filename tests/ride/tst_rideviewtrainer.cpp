@@ -3,11 +3,9 @@
 #include "ride/rideviewkeys.h"
 #include "ride/trainercontrolwarning.h"
 
-#include "core/velorinsettings.h"
 #include "tests/ride/fakerideviewcontrol.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
-#include "tests/support/tempenvironment.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -19,7 +17,6 @@ using velorin::ride::Actuators;
 using velorin::ride::RiderMessages;
 using velorin::ride::RideViewKeys;
 using velorin::ride::TrainerControlWarning;
-using velorin::test::FakeRideViewControl;
 
 namespace {
 
@@ -43,30 +40,21 @@ private slots:
     void problemGoneWithoutAWarningSaysNothing();
 
 private:
-    std::unique_ptr<velorin::test::TempEnvironment> m_environment;
-    std::unique_ptr<VelorinSettings> m_settings;
     std::unique_ptr<Actuators> m_actuators;
-    std::unique_ptr<FakeRideViewControl> m_control;
-    std::unique_ptr<RiderMessages> m_messages;
+    std::unique_ptr<velorin::test::RiderMessagesRig> m_rig;
 };
 
 void RideViewTrainerTest::init()
 {
-    m_environment = std::make_unique<velorin::test::TempEnvironment>();
-    m_settings = std::make_unique<VelorinSettings>();
+    m_rig = std::make_unique<velorin::test::RiderMessagesRig>();
     m_actuators = std::make_unique<Actuators>(velorin::config::UserSimulationSettings(), nullptr, nullptr, nullptr,
                                               velorin::sensor::SensorConfigurationGroup(), 200, 0);
-    m_control = std::make_unique<FakeRideViewControl>();
-    m_messages = std::make_unique<RiderMessages>(*m_control, *m_settings, false);
 }
 
 void RideViewTrainerTest::cleanup()
 {
-    m_messages.reset();
-    m_control.reset();
     m_actuators.reset();
-    m_settings.reset();
-    m_environment.reset();
+    m_rig.reset();
 }
 
 void RideViewTrainerTest::keyTable_data()
@@ -129,25 +117,25 @@ void RideViewTrainerTest::warningRepeatsWhileTheProblemLasts()
 {
     velorin::test::LogCapture capture;
     velorin::test::ManualClock clock;
-    TrainerControlWarning warning(*m_messages, *m_actuators, nullptr, clock);
+    TrainerControlWarning warning(m_rig->messages, *m_actuators, nullptr, clock);
     warning.onTrainerControlProblemChanged(true);
-    QCOMPARE(m_control->calls.size(), 1);
-    QVERIFY(m_control->last().contains(warningSim));
-    QVERIFY(m_control->last().endsWith(QStringLiteral("|10000")));
+    QCOMPARE(m_rig->control.calls.size(), 1);
+    QVERIFY(m_rig->control.last().contains(warningSim));
+    QVERIFY(m_rig->control.last().endsWith(QStringLiteral("|10000")));
     m_actuators->toggleMode();
     clock.advanceMs(59999);
-    QCOMPARE(m_control->calls.size(), 1);
+    QCOMPARE(m_rig->control.calls.size(), 1);
     clock.advanceMs(1);
-    QCOMPARE(m_control->calls.size(), 2);
-    QVERIFY(m_control->last().contains(warningErg));
+    QCOMPARE(m_rig->control.calls.size(), 2);
+    QVERIFY(m_rig->control.last().contains(warningErg));
     clock.advanceMs(60000);
-    QCOMPARE(m_control->calls.size(), 3);
+    QCOMPARE(m_rig->control.calls.size(), 3);
 
     warning.onTrainerControlProblemChanged(false);
-    QCOMPARE(m_control->last(), QStringLiteral("top|Trainer resistance is working again.|4000"));
+    QCOMPARE(m_rig->control.last(), QStringLiteral("top|Trainer resistance is working again.|4000"));
     QVERIFY(!warning.isRepeating());
     clock.advanceMs(180000);
-    QCOMPARE(m_control->calls.size(), 4);
+    QCOMPARE(m_rig->control.calls.size(), 4);
     QCOMPARE(capture.messages(QtWarningMsg, QStringLiteral("velorinox.ride")),
              QStringList{"Trainer is refusing resistance commands -- warning the rider"});
     QCOMPARE(capture.messages(QtInfoMsg, QStringLiteral("velorinox.ride")),
@@ -158,9 +146,9 @@ void RideViewTrainerTest::problemGoneWithoutAWarningSaysNothing()
 {
     velorin::test::LogCapture capture;
     velorin::test::ManualClock clock;
-    TrainerControlWarning warning(*m_messages, *m_actuators, nullptr, clock);
+    TrainerControlWarning warning(m_rig->messages, *m_actuators, nullptr, clock);
     warning.onTrainerControlProblemChanged(false);
-    QVERIFY(m_control->calls.isEmpty());
+    QVERIFY(m_rig->control.calls.isEmpty());
     QVERIFY(capture.messages(QStringLiteral("velorinox.ride")).isEmpty());
 }
 

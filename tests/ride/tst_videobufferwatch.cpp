@@ -1,11 +1,9 @@
 #include "ride/videobufferwatch.h"
 
 #include "core/errorreporting.h"
-#include "core/velorinsettings.h"
 #include "ride/ridermessages.h"
 #include "tests/ride/fakerideviewcontrol.h"
 #include "tests/support/manualclock.h"
-#include "tests/support/tempenvironment.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -14,7 +12,6 @@
 
 using velorin::ride::RiderMessages;
 using velorin::ride::VideoBufferWatch;
-using velorin::test::FakeRideViewControl;
 using velorin::test::ManualClock;
 using velorin::video::PlaybackHealthMonitor;
 
@@ -62,11 +59,8 @@ private:
     void makeWatch(bool webRide);
     QStringList events() const;
 
-    std::unique_ptr<velorin::test::TempEnvironment> m_environment;
-    std::unique_ptr<VelorinSettings> m_settings;
     std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<FakeRideViewControl> m_control;
-    std::unique_ptr<RiderMessages> m_messages;
+    std::unique_ptr<velorin::test::RiderMessagesRig> m_rig;
     std::unique_ptr<VideoBufferWatch> m_watch;
     QList<QJsonObject> m_events;
     QList<QPair<int, int>> m_unreadable;
@@ -80,12 +74,9 @@ void VideoBufferWatchTest::initTestCase()
 
 void VideoBufferWatchTest::init()
 {
-    m_environment = std::make_unique<velorin::test::TempEnvironment>();
-    m_settings = std::make_unique<VelorinSettings>();
-    m_settings->setHdVideoEnabled(false);
+    m_rig = std::make_unique<velorin::test::RiderMessagesRig>();
+    m_rig->settings.setHdVideoEnabled(false);
     m_clock = std::make_unique<ManualClock>();
-    m_control = std::make_unique<FakeRideViewControl>();
-    m_messages = std::make_unique<RiderMessages>(*m_control, *m_settings, false);
     m_events.clear();
     m_unreadable.clear();
     makeWatch(true);
@@ -94,17 +85,14 @@ void VideoBufferWatchTest::init()
 void VideoBufferWatchTest::cleanup()
 {
     m_watch.reset();
-    m_messages.reset();
-    m_control.reset();
     m_clock.reset();
-    m_settings.reset();
-    m_environment.reset();
+    m_rig.reset();
 }
 
 void VideoBufferWatchTest::makeWatch(bool webRide)
 {
     m_watch = std::make_unique<VideoBufferWatch>(
-        *m_messages, *m_control, route(webRide),
+        m_rig->messages, m_rig->control, route(webRide),
         [this](int ride, int video) { m_unreadable.append({ride, video}); }, nullptr, *m_clock);
     m_watch->setVideoFileId(videoFileId);
 }
@@ -126,11 +114,11 @@ void VideoBufferWatchTest::shortDownloadLowLogsNothing()
 {
     m_watch->setDistanceOnTrack(1234.9);
     m_watch->onDownloadBufferLow();
-    QVERIFY(m_control->last().startsWith(downloadBanner));
-    QVERIFY(!m_control->last().endsWith(QStringLiteral("ms")));
+    QVERIFY(m_rig->control.last().startsWith(downloadBanner));
+    QVERIFY(!m_rig->control.last().endsWith(QStringLiteral("ms")));
     m_clock->advanceMs(2900);
     m_watch->onDownloadBufferOk();
-    QCOMPARE(m_control->last(), QStringLiteral("clearTop"));
+    QCOMPARE(m_rig->control.last(), QStringLiteral("clearTop"));
     m_clock->advanceMs(5000);
     QCOMPARE(events(), QStringList());
 }
@@ -147,7 +135,7 @@ void VideoBufferWatchTest::longDownloadLowLogsItsStartAndLength()
     m_clock->advanceMs(7400);
     m_watch->onDownloadBufferOk();
     QCOMPARE(events(), (QStringList{"Download buffer low @1234m", "Download buffer recovered @1300m, 10 sec"}));
-    QCOMPARE(m_control->last(), QStringLiteral("clearTop"));
+    QCOMPARE(m_rig->control.last(), QStringLiteral("clearTop"));
 }
 
 void VideoBufferWatchTest::repeatedOkAfterARecoveryLogsNothing()
@@ -181,9 +169,9 @@ void VideoBufferWatchTest::decodeLagDwellThreshold()
     QFETCH(bool, banner);
     m_watch->setDistanceOnTrack(500.0);
     m_watch->onPlaybackHealthStateChanged(PlaybackHealthMonitor::DecodeLag, dwellMs, downloadLow, 24);
-    QCOMPARE(m_control->calls.size(), banner ? 1 : 0);
+    QCOMPARE(m_rig->control.calls.size(), banner ? 1 : 0);
     if (banner) {
-        QCOMPARE(m_control->last(), playbackBanner + QStringLiteral("<br>Video may start lagging behind your actual position."));
+        QCOMPARE(m_rig->control.last(), playbackBanner + QStringLiteral("<br>Video may start lagging behind your actual position."));
         QCOMPARE(events(), QStringList{"Video playback buffer low @500m, 24fps"});
     } else {
         QCOMPARE(events(), QStringList());
@@ -195,10 +183,10 @@ void VideoBufferWatchTest::oneEventPerPlaybackLowSpell()
     m_watch->setDistanceOnTrack(700.0);
     m_watch->onPlaybackHealthStateChanged(PlaybackHealthMonitor::DecodeLag, 2500, false, 20);
     m_watch->onPlaybackHealthStateChanged(PlaybackHealthMonitor::DecodeLag, 4000, false, 18);
-    QCOMPARE(m_control->calls.filter(playbackBanner).size(), 2);
+    QCOMPARE(m_rig->control.calls.filter(playbackBanner).size(), 2);
     m_watch->setDistanceOnTrack(760.0);
     m_watch->onPlaybackHealthRecovered(PlaybackHealthMonitor::DecodeLag, 6900);
-    QCOMPARE(m_control->last(), QStringLiteral("clearTop"));
+    QCOMPARE(m_rig->control.last(), QStringLiteral("clearTop"));
     m_watch->onPlaybackHealthRecovered(PlaybackHealthMonitor::DecodeLag, 100);
     // A new spell logs again.
     m_watch->onPlaybackHealthStateChanged(PlaybackHealthMonitor::DecodeLag, 2000, false, 25);
@@ -210,11 +198,11 @@ void VideoBufferWatchTest::oneEventPerPlaybackLowSpell()
 void VideoBufferWatchTest::noRecoveryEventFromAStreamingStall()
 {
     m_watch->onPlaybackHealthStateChanged(PlaybackHealthMonitor::StreamingStall, 5000, false, 0);
-    QCOMPARE(m_control->calls, QStringList());
+    QCOMPARE(m_rig->control.calls, QStringList());
     m_watch->onPlaybackHealthStateChanged(PlaybackHealthMonitor::DecodeLag, 2000, false, 10);
     m_watch->onPlaybackHealthRecovered(PlaybackHealthMonitor::StreamingStall, 9000);
     QCOMPARE(events().size(), 1);
-    QCOMPARE(m_control->last(), QStringLiteral("clearTop"));
+    QCOMPARE(m_rig->control.last(), QStringLiteral("clearTop"));
     // The spell is over all the same: the next low logs.
     m_watch->onPlaybackHealthStateChanged(PlaybackHealthMonitor::DecodeLag, 2000, false, 10);
     QCOMPARE(events().size(), 2);
@@ -226,7 +214,7 @@ void VideoBufferWatchTest::noPlaybackEventsAtTheRoutesEnd()
     m_watch->onPlaybackHealthStateChanged(PlaybackHealthMonitor::DecodeLag, 3000, false, 10);
     m_watch->onPlaybackHealthRecovered(PlaybackHealthMonitor::DecodeLag, 3000);
     QCOMPARE(events(), QStringList());
-    QVERIFY(m_control->calls.first().startsWith(playbackBanner));
+    QVERIFY(m_rig->control.calls.first().startsWith(playbackBanner));
 }
 
 void VideoBufferWatchTest::eventsOnWebRidesOnly()
@@ -239,8 +227,8 @@ void VideoBufferWatchTest::eventsOnWebRidesOnly()
     m_watch->onPlaybackHealthRecovered(PlaybackHealthMonitor::DecodeLag, 3000);
     QCOMPARE(events(), QStringList());
     // The rider still sees both banners.
-    QCOMPARE(m_control->calls.filter(downloadBanner).size(), 1);
-    QCOMPARE(m_control->calls.filter(playbackBanner).size(), 1);
+    QCOMPARE(m_rig->control.calls.filter(downloadBanner).size(), 1);
+    QCOMPARE(m_rig->control.calls.filter(playbackBanner).size(), 1);
 }
 
 void VideoBufferWatchTest::pendingNoticeWaitsForHealthyPlaybackOnce()
@@ -248,10 +236,10 @@ void VideoBufferWatchTest::pendingNoticeWaitsForHealthyPlaybackOnce()
     const QString notice = RiderMessages::resolutionNotice(QStringLiteral("\"4K UHD\""), QStringLiteral("\"1080 HD\""));
     m_watch->setPendingNotice(notice);
     m_watch->onPlaybackHealthStateChanged(PlaybackHealthMonitor::Idle, 0, false, 0);
-    QCOMPARE(m_control->calls, QStringList{"clearTop"});
+    QCOMPARE(m_rig->control.calls, QStringList{"clearTop"});
     m_watch->onPlaybackHealthStateChanged(PlaybackHealthMonitor::Healthy, 0, false, 30);
     m_watch->onPlaybackHealthStateChanged(PlaybackHealthMonitor::Healthy, 0, false, 30);
-    QCOMPARE(m_control->calls,
+    QCOMPARE(m_rig->control.calls,
              (QStringList{"clearTop", "clearTop", "top|" + notice + "|10000", "clearTop"}));
     QVERIFY(m_watch->pendingNotice().isEmpty());
 }
@@ -275,7 +263,7 @@ void VideoBufferWatchTest::preDownloadFallback()
     makeWatch(webRide);
     m_watch->setDistanceOnTrack(42.7);
     m_watch->onPreDownloadFellBackToStreaming(reason);
-    QCOMPARE(m_control->calls,
+    QCOMPARE(m_rig->control.calls,
              QStringList{"top|Downloaded video couldn't be read — switching to streaming. Your ride continues."});
     QCOMPARE(events(), QStringList{QStringLiteral("Pre-download unreadable @42m — falling back to streaming (%1)").arg(reason)});
     using Removals = QList<QPair<int, int>>;
