@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+// Riders expect Enter to press the button that has the keyboard focus, as it does in
+// the platform's own dialogs; the declarative controls answer only Space. Installed on
+// the application, it turns an Enter aimed at a focused, enabled button of a Qt Quick
+// window into a press and release of Space, so the button clicks (and a checkable one
+// toggles) through its own key handling.
+namespace velorin::maingui {
+
+class EnterActivatesFocusedButton : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // True when the Enter was turned into a click and must go no further.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace velorin::maingui
