@@ -1,0 +1,53 @@
+#include "app/singleinstance.h"
+
+#include "core/messagedialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+namespace velorin::maingui {
+
+SingleInstanceGuard::SingleInstanceGuard(const QString& folder)
+    : m_path(QDir(folder).filePath(QString::fromLatin1(singleInstanceKey)))
+    , m_lock(std::make_unique<QLockFile>(m_path))
+{
+    // The first instance may run for days: the lock's age must never make it look
+    // abandoned. Only a holder that is gone does.
+    m_lock->setStaleLockTime(0);
+}
+
+SingleInstanceGuard::~SingleInstanceGuard() = default;
+
+bool SingleInstanceGuard::tryAcquire()
+{
+    if (m_lock->isLocked() || m_lock->tryLock(0))
+        return true;
+    return m_lock->error() != QLockFile::LockFailedError;
+}
+
+bool SingleInstanceGuard::isHeld() const
+{
+    return m_lock->isLocked();
+}
+
+QString runtimeFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+std::unique_ptr<SingleInstanceGuard> claimSingleInstance(const QString& folder)
+{
+    auto guard = std::make_unique<SingleInstanceGuard>(folder);
+    if (guard->tryAcquire())
+        return guard;
+    MessageDialogs::warning(nullptr, QCoreApplication::translate("main", "Already started"),
+                            QCoreApplication::translate("main", "Another instance of Velorinox is already running!"),
+                            QMessageBox::Ok, QMessageBox::NoButton);
+    return nullptr;
+}
+
+} // namespace velorin::maingui
