@@ -1,0 +1,52 @@
+#include "app/translations.h"
+
+#include "core/logging.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace velorin::maingui {
+
+QTranslator& applicationTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+QTranslator& frameworkTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+QString frameworkTranslationsFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+void installTranslations(QCoreApplication& application, const QString& language, const QString& frameworkFolder)
+{
+    QTranslator& own = applicationTranslator();
+    if (own.load(QStringLiteral("velorinox_") + language, QStringLiteral(":/i18n"))) {
+        application.installTranslator(&own);
+        qCDebug(lcGui) << "i18n: loaded velorinox_" << language << ".qm";
+    } else {
+        qCDebug(lcGui) << "i18n: no velorinox_" << language << ".qm available -- source strings (English)";
+    }
+
+    QTranslator& framework = frameworkTranslator();
+    const QString qtName = QStringLiteral("qt_") + language;
+    const QString qtbaseName = QStringLiteral("qtbase_") + language;
+    for (const QString& name : {qtName, qtbaseName}) {
+        if (framework.load(name, frameworkFolder)) {
+            application.installTranslator(&framework);
+            qCDebug(lcGui) << "i18n: loaded" << name << ".qm from" << frameworkFolder;
+            return;
+        }
+    }
+    qCDebug(lcGui) << "i18n: no" << qtName << ".qm or" << qtbaseName << ".qm in" << frameworkFolder
+                   << "-- Qt built-in dialogs in English";
+}
+
+} // namespace velorin::maingui
