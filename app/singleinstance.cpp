@@ -14,7 +14,8 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& folder)
     , m_lock(std::make_unique<QLockFile>(m_path))
 {
     // The first instance may run for days: the lock's age must never make it look
-    // abandoned. Only a holder that is gone does.
+    // abandoned, also where the file system keeps no lock of its own on the file and the
+    // age alone would decide. Only a holder that is gone does.
     m_lock->setStaleLockTime(0);
 }
 

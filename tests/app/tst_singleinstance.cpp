@@ -108,7 +108,10 @@ void SingleInstanceTest::liveInstanceRefusesAndKilledOneDoesNotBlock()
     const QStringList filesBefore = QDir(velorin::test::logFolder(*m_environment)).entryList(QDir::Files);
 
     // The first may have run for days: an old lock of a live holder still counts.
-    QVERIFY(QFile(lockPath).setFileTime(QDateTime::currentDateTimeUtc().addDays(-3), QFileDevice::FileModificationTime));
+    QFile lockFile(lockPath);
+    QVERIFY(lockFile.open(QIODevice::ReadOnly));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTimeUtc().addDays(-3), QFileDevice::FileModificationTime));
+    lockFile.close();
 
     // A second start while the first lives: the warning, exit code 0, the first's log as it was.
     ChildProcess second(QStringLiteral("second"));
