@@ -138,20 +138,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Widgets and Qt Quick windows need the widget application, which the shared runner
-    // does not make; the table of ratios is the same.
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    velorin::bench::RatioReporter reporter(anchorName, "per 1,000,000 events",
-                                           [](const std::string& name, double, double ratio) {
-                                               if (name == anchorName)
-                                                   return std::string();
-                                               return std::string(ratio <= ratioTarget ? "met" : "MISSED")
-                                                      + " (<= 1.5x)";
-                                           });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    // Widgets and Qt Quick windows need the widget application.
+    return velorin::bench::runWithRatioTarget<QApplication>(argc, argv, anchorName, "per 1,000,000 events",
+                                                            ratioTarget);
 }

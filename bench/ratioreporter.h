@@ -77,11 +77,13 @@ private:
 };
 
 // Runs the benchmarks with the table of ratios against the anchor, each judged against one
-// target ratio ("met" or "MISSED"). A Qt application object exists while they run.
-inline int runWithRatioTarget(int argc, char** argv, const std::string& anchorName, const std::string& heading,
-                              double ratioTarget)
+// target ratio ("met" or "MISSED"). A Qt application object exists while they run (a
+// QGuiApplication or QApplication where the measured work needs windows or widgets).
+template <typename Application = QCoreApplication>
+int runWithRatioTarget(int argc, char** argv, const std::string& anchorName, const std::string& heading,
+                       double ratioTarget)
 {
-    QCoreApplication app(argc, argv);
+    Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
