@@ -37,9 +37,7 @@ public:
 
 // What an application's filters see while a rider rides: mostly timers, update requests,
 // paints and mouse moves, now and then a key (a letter, Shift+Enter, the release of an
-// Enter) and tool-tip changes of objects that are no widgets. A burst of typing, a key
-// press every third event, costs the Enter filter more (about 1.6 to 2 times the bare
-// call, branch mispredictions on the key test); riders seldom type while the program runs.
+// Enter) and tool-tip changes of objects that are no widgets.
 struct EventMix {
     QWidget widget;
     QQuickWindow window;
