@@ -4,13 +4,14 @@
 #include "core/appidentity.h"
 #include "core/buildversion.h"
 #include "core/logging.h"
+#include "core/numberwriting.h"
 #include "core/velorinsettings.h"
 #include "importer/activitylaps.h"
+#include "importer/xmlbyteswriter.h"
 
 #include <QDir>
 #include <QIODevice>
 #include <QtNumeric>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -19,17 +20,23 @@
 namespace velorin::importer {
 
 using model::ActivitySample;
+using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString tcxNamespace = QStringLiteral("http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2");
-const QString schemaInstanceNamespace = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
-const QString tcxSchemaDocument = QStringLiteral("http://www.garmin.com/xmlschemas/TrainingCenterDatabasev2.xsd");
-const QString activityExtensionNamespace = QStringLiteral("http://www.garmin.com/xmlschemas/ActivityExtension/v2");
-const QString deviceId = QStringLiteral("42");
+constexpr QLatin1StringView tcxNamespace("http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2");
+constexpr QLatin1StringView schemaLocation("http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2 "
+                                           "http://www.garmin.com/xmlschemas/TrainingCenterDatabasev2.xsd");
+constexpr QLatin1StringView schemaInstanceNamespace("http://www.w3.org/2001/XMLSchema-instance");
+constexpr QLatin1StringView activityExtensionNamespace("http://www.garmin.com/xmlschemas/ActivityExtension/v2");
+constexpr QLatin1StringView deviceId("42");
 // The author's part number follows the schema's pattern "XXX-XXXXX-XX" of capitals and digits.
-const QString authorPartNumber = QStringLiteral("VLX-00001-00");
-const QString authorLanguage = QStringLiteral("en");
+constexpr QLatin1StringView authorPartNumber("VLX-00001-00");
+constexpr QLatin1StringView authorLanguage("en");
+// A trackpoint with every value takes about 1,000 bytes, most of them indentation. A
+// generous guess costs little: the room beyond the document is never written.
+constexpr qsizetype bytesPerTrackpoint = 1100;
+constexpr qsizetype bytesBesideTrackpoints = 4096;
 
 // The value ranges of the schema: a heart rate of 1 to 255 bpm, a cadence up to 254 rpm,
 // power as an unsigned 16-bit number. Below them a sensor was missing and the element is
@@ -39,9 +46,25 @@ constexpr int maximumCadence = 254;
 constexpr int maximumWatts = 65535;
 constexpr int maximumCalories = 65535;
 
-QString number(double value)
+void writeNumberElement(XmlBytesWriter& writer, QLatin1StringView element, double value)
 {
-    return QString::number(value, 'g', 6);
+    writer.writeStartElement(element);
+    writer.writePlainCharacters(util::NumberText(value, 'g', 6).view());
+    writer.writeEndElement();
+}
+
+void writeNumberElement(XmlBytesWriter& writer, QLatin1StringView element, std::int64_t value)
+{
+    writer.writeStartElement(element);
+    writer.writePlainCharacters(util::NumberText(value).view());
+    writer.writeEndElement();
+}
+
+void writeDegreesElement(XmlBytesWriter& writer, QLatin1StringView element, double degrees)
+{
+    writer.writeStartElement(element);
+    writer.writePlainCharacters(util::NumberText(degrees, 'f', 6).view());
+    writer.writeEndElement();
 }
 
 QString productName()
@@ -58,49 +81,54 @@ std::int64_t hundredthsOf(std::int64_t milliseconds)
 // Whole seconds, a point and hundredths: a lap from 0 to 3723456 ms is "3723.45". The
 // hundredths are those of the lap's ends, not of its length, so the laps' times add up to
 // the ride's to the hundredth.
-QString totalTimeSeconds(const ActivityLap& lap)
+void writeTotalTimeSeconds(XmlBytesWriter& writer, const ActivityLap& lap)
 {
     const std::int64_t hundredths =
         std::max<std::int64_t>(0, hundredthsOf(lap.end().timeMs()) - hundredthsOf(lap.first().timeMs()));
-    return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    const char fraction[] = {'.', char('0' + hundredths % 100 / 10), char('0' + hundredths % 10)};
+    writer.writeStartElement("TotalTimeSeconds"_L1);
+    writer.writePlainCharacters(util::NumberText(hundredths / 100).view());
+    writer.writePlainCharacters(QByteArrayView(fraction, sizeof(fraction)));
+    writer.writeEndElement();
 }
 
 // At the gross efficiency of cycling, about a quarter, the food energy burnt in kcal is
 // close to the work done in kJ, the rule riders and the training services go by.
-QString calories(const ActivityLap& lap)
+std::int64_t calories(const ActivityLap& lap)
 {
     const double kilojoules = lap.workJoules() / 1000.0;
-    return QString::number(std::min<std::int64_t>(std::llround(kilojoules), maximumCalories));
+    return std::min<std::int64_t>(std::llround(kilojoules), maximumCalories);
 }
 
 // The element of a heart rate with its value, carrying the schema type when one is given;
 // nothing when no heart rate was measured.
-void writeHeartRate(QXmlStreamWriter& writer, const QString& element, int heartRate, const QString& xsiType = {})
+void writeHeartRate(XmlBytesWriter& writer, QLatin1StringView element, int heartRate,
+                    QLatin1StringView xsiType = {})
 {
     if (heartRate < 1)
         return;
     writer.writeStartElement(element);
     if (!xsiType.isEmpty())
-        writer.writeAttribute(QStringLiteral("xsi:type"), xsiType);
-    writer.writeTextElement(QStringLiteral("Value"), QString::number(std::min(heartRate, maximumHeartRate)));
+        writer.writeAttribute("xsi:type"_L1, xsiType);
+    writeNumberElement(writer, "Value"_L1, std::int64_t(std::min(heartRate, maximumHeartRate)));
     writer.writeEndElement();
 }
 
-void writeVersion(QXmlStreamWriter& writer)
+void writeVersion(XmlBytesWriter& writer)
 {
     const BuildVersion& version = BuildVersion::current();
-    writer.writeStartElement(QStringLiteral("Version"));
-    writer.writeTextElement(QStringLiteral("VersionMajor"), QString::number(version.major()));
-    writer.writeTextElement(QStringLiteral("VersionMinor"), QString::number(version.minor()));
-    writer.writeTextElement(QStringLiteral("BuildMajor"), QString::number(version.patch()));
-    writer.writeTextElement(QStringLiteral("BuildMinor"), QString::number(version.build()));
+    writer.writeStartElement("Version"_L1);
+    writeNumberElement(writer, "VersionMajor"_L1, std::int64_t(version.major()));
+    writeNumberElement(writer, "VersionMinor"_L1, std::int64_t(version.minor()));
+    writeNumberElement(writer, "BuildMajor"_L1, std::int64_t(version.patch()));
+    writeNumberElement(writer, "BuildMinor"_L1, std::int64_t(version.build()));
     writer.writeEndElement();
 }
 
 // A trackpoint's time, as formatTime(.., true) writes it, made without the date format parser
-// that would otherwise take most of the writing of a long ride; nothing outside the years
+// that would otherwise take most of the writing of a long ride; false outside the years
 // 1000 to 9999, which formatTime then writes.
-std::optional<QString> trackpointTime(std::int64_t msecsSinceEpoch)
+bool trackpointTime(std::int64_t msecsSinceEpoch, char (&text)[24])
 {
     constexpr std::int64_t millisecondsPerDay = 86'400'000;
     std::int64_t days = msecsSinceEpoch / millisecondsPerDay;
@@ -121,10 +149,9 @@ std::optional<QString> trackpointTime(std::int64_t msecsSinceEpoch)
     const int month = int(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
     const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
     if (year < 1000 || year > 9999)
-        return std::nullopt;
+        return false;
     const int milliseconds = int(rest % 1000);
     const int seconds = int(rest / 1000);
-    char text[24];
     const auto put = [&text](int at, int value, int width) {
         for (int i = width - 1; i >= 0; --i, value /= 10)
             text[at + i] = char('0' + value % 10);
@@ -143,7 +170,7 @@ std::optional<QString> trackpointTime(std::int64_t msecsSinceEpoch)
     text[19] = '.';
     put(20, milliseconds, 3);
     text[23] = 'Z';
-    return QString::fromLatin1(text, sizeof(text));
+    return true;
 }
 
 // Characters that may not stand in a file name on any system the file may travel to,
@@ -187,18 +214,35 @@ bool RideFileWriter::writeTcx(const ActivityFile& activity, QIODevice* device)
 {
     if (!device)
         return false;
-    QXmlStreamWriter writer(device);
-    writer.setAutoFormatting(true);
+    XmlBytesWriter writer(device);
+    writeDocument(writer, activity);
+    return !writer.hasError();
+}
+
+std::optional<QByteArray> RideFileWriter::tcxBytes(const ActivityFile& activity)
+{
+    qsizetype samples = 0;
+    for (const ActivitySegment& segment : activity.segments())
+        samples += qsizetype(segment.samples.size());
+    XmlBytesWriter writer(samples * bytesPerTrackpoint + bytesBesideTrackpoints);
+    writeDocument(writer, activity);
+    if (writer.hasError())
+        return std::nullopt;
+    return writer.takeBytes();
+}
+
+void RideFileWriter::writeDocument(XmlBytesWriter& writer, const ActivityFile& activity)
+{
     writer.writeStartDocument();
 
-    writer.writeStartElement(QStringLiteral("TrainingCenterDatabase"));
-    writer.writeAttribute(QStringLiteral("xmlns"), tcxNamespace);
-    writer.writeAttribute(QStringLiteral("xmlns:xsi"), schemaInstanceNamespace);
-    writer.writeAttribute(QStringLiteral("xsi:schemaLocation"), tcxNamespace + QLatin1Char(' ') + tcxSchemaDocument);
-    writer.writeStartElement(QStringLiteral("Activities"));
-    writer.writeStartElement(QStringLiteral("Activity"));
-    writer.writeAttribute(QStringLiteral("Sport"), QStringLiteral("Biking"));
-    writer.writeTextElement(QStringLiteral("Id"), formatTime(activity.startTime(), false));
+    writer.writeStartElement("TrainingCenterDatabase"_L1);
+    writer.writeAttribute("xmlns"_L1, tcxNamespace);
+    writer.writeAttribute("xmlns:xsi"_L1, schemaInstanceNamespace);
+    writer.writeAttribute("xsi:schemaLocation"_L1, schemaLocation);
+    writer.writeStartElement("Activities"_L1);
+    writer.writeStartElement("Activity"_L1);
+    writer.writeAttribute("Sport"_L1, "Biking"_L1);
+    writer.writeTextElement("Id"_L1, formatTime(activity.startTime(), false));
 
     for (const ActivityLap& lap : activityLaps(activity))
         writeLap(writer, activity, lap);
@@ -209,88 +253,84 @@ bool RideFileWriter::writeTcx(const ActivityFile& activity, QIODevice* device)
     writeAuthor(writer);
     writer.writeEndElement(); // TrainingCenterDatabase
     writer.writeEndDocument();
-    return !writer.hasError();
 }
 
-void RideFileWriter::writeLap(QXmlStreamWriter& writer, const ActivityFile& activity, const ActivityLap& lap)
+void RideFileWriter::writeLap(XmlBytesWriter& writer, const ActivityFile& activity, const ActivityLap& lap)
 {
     const ActivitySegment& segment = activity.segments()[static_cast<std::size_t>(lap.segment)];
-    writer.writeStartElement(QStringLiteral("Lap"));
-    writer.writeAttribute(QStringLiteral("StartTime"), formatTime(activity.segmentStartTime(lap.segment), false));
-    writer.writeTextElement(QStringLiteral("TotalTimeSeconds"), totalTimeSeconds(lap));
-    writer.writeTextElement(QStringLiteral("DistanceMeters"), number(lap.distance()));
-    writer.writeTextElement(QStringLiteral("MaximumSpeed"), number(activity.segmentMaximumSpeed(lap.segment)));
-    writer.writeTextElement(QStringLiteral("Calories"), calories(lap));
-    writeHeartRate(writer, QStringLiteral("MaximumHeartRateBpm"), activity.segmentMaximumHeartRate(lap.segment));
-    writer.writeTextElement(QStringLiteral("Intensity"), QStringLiteral("Active"));
-    writer.writeTextElement(QStringLiteral("TriggerMethod"), segment.trigger == ActivitySegment::LOCATION
-                                                                  ? QStringLiteral("Location")
-                                                                  : QStringLiteral("Manual"));
-    writer.writeStartElement(QStringLiteral("Track"));
+    writer.writeStartElement("Lap"_L1);
+    writer.writeAttribute("StartTime"_L1, formatTime(activity.segmentStartTime(lap.segment), false));
+    writeTotalTimeSeconds(writer, lap);
+    writeNumberElement(writer, "DistanceMeters"_L1, lap.distance());
+    writeNumberElement(writer, "MaximumSpeed"_L1, activity.segmentMaximumSpeed(lap.segment));
+    writeNumberElement(writer, "Calories"_L1, calories(lap));
+    writeHeartRate(writer, "MaximumHeartRateBpm"_L1, activity.segmentMaximumHeartRate(lap.segment));
+    writer.writeTextElement("Intensity"_L1, "Active"_L1);
+    writer.writeTextElement("TriggerMethod"_L1,
+                            segment.trigger == ActivitySegment::LOCATION ? "Location"_L1 : "Manual"_L1);
+    writer.writeStartElement("Track"_L1);
     for (const ActivitySample& sample : segment.samples)
         writeTrackpoint(writer, activity.startTime(), sample);
     writer.writeEndElement(); // Track
     writer.writeEndElement(); // Lap
 }
 
-void RideFileWriter::writeTrackpoint(QXmlStreamWriter& writer, const QDateTime& startTime,
-                                     const ActivitySample& sample)
+void RideFileWriter::writeTrackpoint(XmlBytesWriter& writer, const QDateTime& startTime, const ActivitySample& sample)
 {
-    writer.writeStartElement(QStringLiteral("Trackpoint"));
+    writer.writeStartElement("Trackpoint"_L1);
     qint64 msecsSinceEpoch = 0;
-    const std::optional<QString> time =
-        startTime.isValid() && !qAddOverflow<qint64>(startTime.toMSecsSinceEpoch(), sample.timeMs(), &msecsSinceEpoch)
-        ? trackpointTime(msecsSinceEpoch)
-        : std::nullopt;
-    writer.writeTextElement(QStringLiteral("Time"), time ? *time : formatTime(startTime.addMSecs(sample.timeMs()), true));
+    char time[24];
+    if (startTime.isValid() && !qAddOverflow<qint64>(startTime.toMSecsSinceEpoch(), sample.timeMs(), &msecsSinceEpoch)
+        && trackpointTime(msecsSinceEpoch, time))
+        writer.writeTextElement("Time"_L1, QLatin1StringView(time, sizeof(time)));
+    else
+        writer.writeTextElement("Time"_L1, formatTime(startTime.addMSecs(sample.timeMs()), true));
     if (sample.geoPosition().isValid()) {
-        writer.writeStartElement(QStringLiteral("Position"));
-        writer.writeTextElement(QStringLiteral("LatitudeDegrees"),
-                                QString::number(sample.geoPosition().latitude(), 'f', 6));
-        writer.writeTextElement(QStringLiteral("LongitudeDegrees"),
-                                QString::number(sample.geoPosition().longitude(), 'f', 6));
+        writer.writeStartElement("Position"_L1);
+        writeDegreesElement(writer, "LatitudeDegrees"_L1, sample.geoPosition().latitude());
+        writeDegreesElement(writer, "LongitudeDegrees"_L1, sample.geoPosition().longitude());
         writer.writeEndElement();
     }
-    writer.writeTextElement(QStringLiteral("AltitudeMeters"), number(sample.altitude()));
-    writer.writeTextElement(QStringLiteral("DistanceMeters"), number(sample.distanceTravelled()));
-    writeHeartRate(writer, QStringLiteral("HeartRateBpm"), sample.heartRate(),
-                   QStringLiteral("HeartRateInBeatsPerMinute_t"));
+    writeNumberElement(writer, "AltitudeMeters"_L1, sample.altitude());
+    writeNumberElement(writer, "DistanceMeters"_L1, sample.distanceTravelled());
+    writeHeartRate(writer, "HeartRateBpm"_L1, sample.heartRate(), "HeartRateInBeatsPerMinute_t"_L1);
     if (sample.cadence() >= 0)
-        writer.writeTextElement(QStringLiteral("Cadence"), QString::number(std::min(sample.cadence(), maximumCadence)));
-    writer.writeStartElement(QStringLiteral("Extensions"));
-    writer.writeStartElement(QStringLiteral("TPX"));
-    writer.writeAttribute(QStringLiteral("xmlns"), activityExtensionNamespace);
-    writer.writeTextElement(QStringLiteral("Speed"), number(sample.speed()));
+        writeNumberElement(writer, "Cadence"_L1, std::int64_t(std::min(sample.cadence(), maximumCadence)));
+    writer.writeStartElement("Extensions"_L1);
+    writer.writeStartElement("TPX"_L1);
+    writer.writeAttribute("xmlns"_L1, activityExtensionNamespace);
+    writeNumberElement(writer, "Speed"_L1, sample.speed());
     if (sample.power() >= 0)
-        writer.writeTextElement(QStringLiteral("Watts"), QString::number(std::min(sample.power(), maximumWatts)));
+        writeNumberElement(writer, "Watts"_L1, std::int64_t(std::min(sample.power(), maximumWatts)));
     writer.writeEndElement(); // TPX
     writer.writeEndElement(); // Extensions
     writer.writeEndElement(); // Trackpoint
 }
 
-void RideFileWriter::writeCreator(QXmlStreamWriter& writer)
+void RideFileWriter::writeCreator(XmlBytesWriter& writer)
 {
-    writer.writeStartElement(QStringLiteral("Creator"));
-    writer.writeAttribute(QStringLiteral("xsi:type"), QStringLiteral("Device_t"));
-    writer.writeTextElement(QStringLiteral("Name"), productName());
-    writer.writeTextElement(QStringLiteral("UnitId"), deviceId);
-    writer.writeTextElement(QStringLiteral("ProductID"), deviceId);
+    writer.writeStartElement("Creator"_L1);
+    writer.writeAttribute("xsi:type"_L1, "Device_t"_L1);
+    writer.writeTextElement("Name"_L1, productName());
+    writer.writeTextElement("UnitId"_L1, deviceId);
+    writer.writeTextElement("ProductID"_L1, deviceId);
     writeVersion(writer);
     writer.writeEndElement();
 }
 
-void RideFileWriter::writeAuthor(QXmlStreamWriter& writer)
+void RideFileWriter::writeAuthor(XmlBytesWriter& writer)
 {
-    writer.writeStartElement(QStringLiteral("Author"));
-    writer.writeAttribute(QStringLiteral("xsi:type"), QStringLiteral("Application_t"));
-    writer.writeTextElement(QStringLiteral("Name"), productName());
-    writer.writeStartElement(QStringLiteral("Build"));
+    writer.writeStartElement("Author"_L1);
+    writer.writeAttribute("xsi:type"_L1, "Application_t"_L1);
+    const QString product = productName();
+    writer.writeTextElement("Name"_L1, product);
+    writer.writeStartElement("Build"_L1);
     writeVersion(writer);
-    writer.writeTextElement(QStringLiteral("Type"), QStringLiteral("Release"));
-    writer.writeTextElement(QStringLiteral("Builder"), productName());
+    writer.writeTextElement("Type"_L1, "Release"_L1);
+    writer.writeTextElement("Builder"_L1, product);
     writer.writeEndElement(); // Build
-    writer.writeTextElement(QStringLiteral("LangID"), authorLanguage);
-    writer.writeTextElement(QStringLiteral("PartNumber"), authorPartNumber);
+    writer.writeTextElement("LangID"_L1, authorLanguage);
+    writer.writeTextElement("PartNumber"_L1, authorPartNumber);
     writer.writeEndElement(); // Author
 }
 

@@ -3,16 +3,19 @@
 #include "model/activityfile.h"
 #include "model/activitysample.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QIODevice;
-class QXmlStreamWriter;
 
 namespace velorin::importer {
 
 struct ActivityLap;
+class XmlBytesWriter;
 
 // Writes a recorded ride as a TCX document (Training Center database, version 2, in the
 // element order and with the required elements of its published schema, which the
@@ -25,8 +28,11 @@ public:
     explicit RideFileWriter(QObject* parent = nullptr);
 
     // Writes the document into a device open for writing; false when the device failed a
-    // write. The caller logs its own message.
+    // write or a text held a character XML cannot carry. The caller logs its own message.
     static bool writeTcx(const ActivityFile& activity, QIODevice* device);
+    // The document as UTF-8 bytes, the bytes writeTcx writes; nothing when a text in it held
+    // a character XML cannot carry.
+    static std::optional<QByteArray> tcxBytes(const ActivityFile& activity);
     // The full path of a ride's TCX file in the rider's ride folder, which is created when
     // missing. The name keeps the route's name but can never leave that folder. The FIT file
     // lies beside it, named the same with ".fit".
@@ -35,11 +41,12 @@ public:
     static QString formatTime(const QDateTime& dateTime, bool withMilliseconds);
 
 private:
-    static void writeLap(QXmlStreamWriter& writer, const ActivityFile& activity, const ActivityLap& lap);
-    static void writeTrackpoint(QXmlStreamWriter& writer, const QDateTime& startTime,
+    static void writeDocument(XmlBytesWriter& writer, const ActivityFile& activity);
+    static void writeLap(XmlBytesWriter& writer, const ActivityFile& activity, const ActivityLap& lap);
+    static void writeTrackpoint(XmlBytesWriter& writer, const QDateTime& startTime,
                                 const model::ActivitySample& sample);
-    static void writeCreator(QXmlStreamWriter& writer);
-    static void writeAuthor(QXmlStreamWriter& writer);
+    static void writeCreator(XmlBytesWriter& writer);
+    static void writeAuthor(XmlBytesWriter& writer);
 };
 
 } // namespace velorin::importer
