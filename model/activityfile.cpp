@@ -4,6 +4,7 @@
 #include "model/fuzzycompare.h"
 
 #include <algorithm>
+#include <optional>
 
 using velorin::model::ActivitySample;
 
@@ -13,20 +14,34 @@ constexpr int noValue = -1;
 // A course counts as ridden in full when less than this much of it is missing.
 constexpr double fullRideTolerance = 50.0;
 
-template <typename Value>
-int averageOf(const std::vector<ActivitySample>& samples, Value value)
+// Every sample of the activity in order. The figures of a long ride are read on the GUI
+// thread when it ends: gathering its samples into one vector for each figure copied them
+// each time.
+template <typename Visit>
+void visitSamples(const std::vector<ActivitySegment>& segments, Visit visit)
 {
-    if (samples.empty())
-        return 0;
+    for (const auto& segment : segments) {
+        for (const auto& sample : segment.samples)
+            visit(sample);
+    }
+}
+
+template <typename Value>
+int averageOf(const std::vector<ActivitySegment>& segments, Value value)
+{
+    std::int64_t samples = 0;
     std::int64_t sum = 0;
     std::int64_t count = 0;
-    for (const auto& sample : samples) {
+    visitSamples(segments, [&](const ActivitySample& sample) {
+        ++samples;
         const int v = value(sample);
         if (v == noValue)
-            continue;
+            return;
         sum += v;
         ++count;
-    }
+    });
+    if (samples == 0)
+        return 0;
     return count == 0 ? noValue : static_cast<int>(sum / count);
 }
 
@@ -39,6 +54,16 @@ auto maximumOf(const std::vector<ActivitySample>& samples, Value value) -> declt
     for (const auto& sample : samples)
         maximum = std::max(maximum, value(sample));
     return maximum;
+}
+
+template <typename Value>
+int maximumOf(const std::vector<ActivitySegment>& segments, Value value)
+{
+    std::optional<int> maximum;
+    visitSamples(segments, [&](const ActivitySample& sample) {
+        maximum = maximum ? std::max(*maximum, value(sample)) : value(sample);
+    });
+    return maximum.value_or(0);
 }
 
 } // namespace
@@ -158,49 +183,55 @@ int ActivityFile::lapsDone() const
 
 int ActivityFile::averageCadence() const
 {
-    return averageOf(allSamples(), [](const ActivitySample& s) { return s.cadence(); });
+    return averageOf(m_segments, [](const ActivitySample& s) { return s.cadence(); });
 }
 
 int ActivityFile::averageHeartRate() const
 {
-    return averageOf(allSamples(), [](const ActivitySample& s) { return s.heartRate(); });
+    return averageOf(m_segments, [](const ActivitySample& s) { return s.heartRate(); });
 }
 
 int ActivityFile::averagePower() const
 {
-    return averageOf(allSamples(), [](const ActivitySample& s) { return s.power(); });
+    return averageOf(m_segments, [](const ActivitySample& s) { return s.power(); });
 }
 
 int ActivityFile::maximumCadence() const
 {
-    return maximumOf(allSamples(), [](const ActivitySample& s) { return s.cadence(); });
+    return maximumOf(m_segments, [](const ActivitySample& s) { return s.cadence(); });
 }
 
 int ActivityFile::maximumHeartRate() const
 {
-    return maximumOf(allSamples(), [](const ActivitySample& s) { return s.heartRate(); });
+    return maximumOf(m_segments, [](const ActivitySample& s) { return s.heartRate(); });
 }
 
 int ActivityFile::maximumPower() const
 {
-    return maximumOf(allSamples(), [](const ActivitySample& s) { return s.power(); });
+    return maximumOf(m_segments, [](const ActivitySample& s) { return s.power(); });
 }
 
 double ActivityFile::totalAscent() const
 {
     double ascent = 0.0;
-    const auto samples = allSamples();
-    for (std::size_t i = 1; i < samples.size(); ++i)
-        ascent += std::max(0.0, samples[i].altitude() - samples[i - 1].altitude());
+    const ActivitySample* previous = nullptr;
+    visitSamples(m_segments, [&](const ActivitySample& sample) {
+        if (previous)
+            ascent += std::max(0.0, sample.altitude() - previous->altitude());
+        previous = &sample;
+    });
     return ascent;
 }
 
 double ActivityFile::totalDescent() const
 {
     double descent = 0.0;
-    const auto samples = allSamples();
-    for (std::size_t i = 1; i < samples.size(); ++i)
-        descent += std::max(0.0, samples[i - 1].altitude() - samples[i].altitude());
+    const ActivitySample* previous = nullptr;
+    visitSamples(m_segments, [&](const ActivitySample& sample) {
+        if (previous)
+            descent += std::max(0.0, previous->altitude() - sample.altitude());
+        previous = &sample;
+    });
     return descent;
 }
 

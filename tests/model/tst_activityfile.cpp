@@ -39,6 +39,7 @@ private slots:
     void averagesSkipMissingValues_data();
     void averagesSkipMissingValues();
     void maximaAndClimbing();
+    void figuresSpanEveryLap();
     void segmentQueries();
     void ridingPartIsRebased();
     void ridingPartOfAFileWithoutRiding();
@@ -142,6 +143,33 @@ void ActivityFileTest::averagesSkipMissingValues()
     QCOMPARE(file.maximumHeartRate(), maximum);
     QCOMPARE(file.maximumCadence(), maximum);
     QCOMPARE(file.maximumPower(), maximum);
+}
+
+// Laps, empty ones among them, are read as one run of samples: a lap change neither drops
+// a sample nor restarts a figure.
+void ActivityFileTest::figuresSpanEveryLap()
+{
+    std::vector<ActivitySegment> segments(5);
+    segments[1].samples = {sampleAt(0).setHeartRate(-1).setPower(-1).setAltitude(50.0),
+                           sampleAt(1000).setHeartRate(120).setPower(200).setAltitude(48.0)};
+    segments[3].samples = {sampleAt(2000).setHeartRate(-1).setPower(300).setAltitude(53.5)};
+    segments[4].samples = {sampleAt(3000).setHeartRate(141).setPower(-1).setAltitude(53.0)};
+    ActivityFile file = fileWith({});
+    file.setSegments(segments);
+    QCOMPARE(file.averageHeartRate(), 130);
+    QCOMPARE(file.averagePower(), 250);
+    QCOMPARE(file.averageCadence(), 0); // no cadence set: 0, a value like any other
+    QCOMPARE(file.maximumHeartRate(), 141);
+    QCOMPARE(file.maximumPower(), 300);
+    QCOMPARE(file.totalAscent(), 5.5);
+    QCOMPARE(file.totalDescent(), 2.5);
+
+    std::vector<ActivitySegment> missing(3);
+    missing[2].samples = {sampleAt(0).setHeartRate(-1), sampleAt(1000).setHeartRate(-1)};
+    file.setSegments(missing);
+    QCOMPARE(file.averageHeartRate(), -1);
+    QCOMPARE(file.maximumHeartRate(), -1);
+    QCOMPARE(file.totalAscent(), 0.0);
 }
 
 void ActivityFileTest::maximaAndClimbing()
