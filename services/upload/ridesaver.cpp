@@ -9,7 +9,6 @@
 #include "services/upload/vlnxuploader.h"
 #include "services/velorinaccounthandler.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -88,7 +87,7 @@ void RideSaver::setDeferThirdPartyUploads(bool defer)
 
 bool RideSaver::hasNoSamples() const
 {
-    return m_activityFile.allSamples().empty();
+    return m_activityFile.isEmpty();
 }
 
 QString RideSaver::fitPathFor(const QString& activityFilePath)
@@ -99,14 +98,12 @@ QString RideSaver::fitPathFor(const QString& activityFilePath)
 
 QByteArray RideSaver::activityToTcxBytes(const ActivityFile& activityFile)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!importer::RideFileWriter::writeTcx(activityFile, &buffer)) {
+    std::optional<QByteArray> bytes = importer::RideFileWriter::tcxBytes(activityFile);
+    if (!bytes) {
         qCDebug(lcUtil) << "Error converting activity to tcx";
         return {};
     }
-    return bytes;
+    return *std::move(bytes);
 }
 
 QByteArray RideSaver::activityToFitBytes(const ActivityFile& activityFile)
@@ -178,9 +175,11 @@ void RideSaver::onTcxCreated(const QByteArray& tcxBytes)
 {
     m_tcxBytes = tcxBytes;
     m_tcxJobDone = true;
+    // The FIT job first: starting the outside uploads takes the GUI thread a while, and the
+    // local save need not wait for it.
+    saveLocalFile(m_activitySummary);
     if (m_velorinoxMetaDataDone || m_velorinoxUploadDone)
         startThirdPartyUploads();
-    saveLocalFile(m_activitySummary);
 }
 
 void RideSaver::startThirdPartyUploads()
