@@ -240,7 +240,7 @@ constexpr std::array<std::uint16_t, 16> crcTable = {
     0xA001, 0x6C00, 0x7800, 0xB401, 0x5000, 0x9C01, 0x8801, 0x4400,
 };
 
-std::uint16_t crcStep(std::uint16_t crc, std::uint8_t byte)
+constexpr std::uint16_t crcStep(std::uint16_t crc, std::uint8_t byte)
 {
     std::uint16_t tmp = crcTable[crc & 0xF];
     crc = (crc >> 4) & 0x0FFF;
@@ -249,6 +249,16 @@ std::uint16_t crcStep(std::uint16_t crc, std::uint8_t byte)
     crc = (crc >> 4) & 0x0FFF;
     return crc ^ tmp ^ crcTable[(byte >> 4) & 0xF];
 }
+
+// The same checksum a byte at a time: the nibble steps took half of encoding a long ride.
+// The checksum is linear and reflected, so one byte's step is the byte folded into the low
+// half of the sum, looked up, and the high half shifted down.
+constexpr std::array<std::uint16_t, 256> crcByteTable = [] {
+    std::array<std::uint16_t, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[std::size_t(byte)] = crcStep(0, std::uint8_t(byte));
+    return table;
+}();
 
 } // namespace
 
@@ -262,8 +272,9 @@ std::uint16_t FitFileWriter::crc16(const QByteArray& bytes, qsizetype first, qsi
     const qsizetype begin = std::clamp<qsizetype>(first, 0, bytes.size());
     const qsizetype end = begin + std::clamp<qsizetype>(count, 0, bytes.size() - begin);
     std::uint16_t crc = 0;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     for (qsizetype i = begin; i < end; ++i)
-        crc = crcStep(crc, static_cast<std::uint8_t>(bytes[i]));
+        crc = std::uint16_t((crc >> 8) ^ crcByteTable[(crc ^ data[i]) & 0xFF]);
     return crc;
 }
 
