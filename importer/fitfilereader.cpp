@@ -11,6 +11,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace velorin::importer {
 
@@ -214,7 +215,7 @@ ActivityFile emptyActivity()
 
 // The records of one segment, in file order, that become samples: each must be later than
 // the one before it.
-ActivitySegment segmentOf(const std::vector<std::size_t>& recordIndices, const FitDecodeResult& decoded,
+ActivitySegment segmentOf(std::span<const std::size_t> recordIndices, const FitDecodeResult& decoded,
                           std::int64_t first, double startDistance, const ActivitySample& prototype)
 {
     ActivitySegment segment;
@@ -226,7 +227,9 @@ ActivitySegment segmentOf(const std::vector<std::size_t>& recordIndices, const F
         if (!segment.samples.empty() && record.timestamp <= previousTime)
             continue;
         previousTime = record.timestamp;
-        ActivitySample sample = prototype;
+        // Built where it stays: a sample holds a shared coordinate, and every copy or
+        // temporary of it costs a reference count.
+        ActivitySample& sample = segment.samples.emplace_back(prototype);
         sample.setTimeMs((record.timestamp - first) * 1000)
             .setAltitude(record.altitude)
             .setSpeed(record.speed)
@@ -239,7 +242,6 @@ ActivitySegment segmentOf(const std::vector<std::size_t>& recordIndices, const F
         if (record.hasPosition)
             sample.setGeoPosition(GeoPosition(0.0, GeoPosition::noBearing,
                                               QGeoCoordinate(record.latitude, record.longitude)));
-        segment.samples.push_back(std::move(sample));
     }
     return segment;
 }
@@ -261,10 +263,18 @@ std::vector<ActivitySegment> segmentsOf(const FitDecodeResult& decoded, const QS
     if (!decoded.laps.empty()) {
         // Laps are matched against the records in time order, so that a file of many laps
         // costs a search per lap rather than a pass over all records.
-        std::vector<std::size_t> byTime = inTime;
-        std::stable_sort(byTime.begin(), byTime.end(), [&](std::size_t a, std::size_t b) {
+        const auto earlier = [&](std::size_t a, std::size_t b) {
             return decoded.records[a].timestamp < decoded.records[b].timestamp;
-        });
+        };
+        // Nearly every file records in time order: then the file order is the time order,
+        // and a lap's records, a stretch of it, need no sorting either.
+        const bool inOrder = std::is_sorted(inTime.begin(), inTime.end(), earlier);
+        std::vector<std::size_t> sorted;
+        if (!inOrder) {
+            sorted = inTime;
+            std::stable_sort(sorted.begin(), sorted.end(), earlier);
+        }
+        const std::vector<std::size_t>& byTime = inOrder ? inTime : sorted;
         const auto timeOf = [&](std::size_t index) { return decoded.records[index].timestamp; };
         // Honest laps share at most their bounds, so all laps together hold hardly more
         // records than the file. Laps overlapping beyond that would multiply the samples
@@ -293,8 +303,13 @@ std::vector<ActivitySegment> segmentsOf(const FitDecodeResult& decoded, const QS
                 break;
             }
             used += count;
-            std::vector<std::size_t> members(begin, end);
-            std::sort(members.begin(), members.end());
+            std::span<const std::size_t> members(begin, end);
+            std::vector<std::size_t> inFileOrder;
+            if (!inOrder) {
+                inFileOrder.assign(begin, end);
+                std::sort(inFileOrder.begin(), inFileOrder.end());
+                members = inFileOrder;
+            }
             ActivitySegment segment = segmentOf(members, decoded, first, startDistance, prototype);
             if (!segment.samples.empty())
                 segments.push_back(std::move(segment));
