@@ -38,9 +38,34 @@ double altitudeOf(const GeoPosition& position)
     return altitudeOf(position.coordinate());
 }
 
-} // namespace
+std::optional<double> speedAttribute(const QGeoPositionInfo& point)
+{
+    if (!point.hasAttribute(QGeoPositionInfo::GroundSpeed))
+        return std::nullopt;
+    return point.attribute(QGeoPositionInfo::GroundSpeed);
+}
 
-std::optional<QString> unusableTrackReason(const TrackPoints& points)
+// The steps below read a point's ground speed through speedOf(index): from the point's own
+// attributes, or from a list kept beside the points.
+auto speedsInAttributes(const TrackPoints& points)
+{
+    return [&points](std::size_t index) { return speedAttribute(points[index]); };
+}
+
+auto speedsBeside(const GroundSpeeds& speeds)
+{
+    return [&speeds](std::size_t index) { return index < speeds.size() ? speeds[index] : std::nullopt; };
+}
+
+double distanceBetween(const QGeoPositionInfo& a, std::optional<double> speedOfA, const QGeoPositionInfo& b)
+{
+    if (speedOfA)
+        return *speedOfA * (double(millisecondsBetween(a, b)) * 0.001);
+    return a.coordinate().distanceTo(b.coordinate());
+}
+
+template <typename SpeedOf>
+std::optional<QString> unusableReason(const TrackPoints& points, SpeedOf speedOf)
 {
     qint64 earliest = std::numeric_limits<qint64>::max();
     qint64 latest = std::numeric_limits<qint64>::min();
@@ -53,10 +78,9 @@ std::optional<QString> unusableTrackReason(const TrackPoints& points)
         const double altitude = coordinate.altitude();
         if (std::isinf(altitude) || std::abs(altitude) > maximumAltitudeMetres)
             return QStringLiteral("point %1 lies at an altitude of %2 m").arg(i).arg(altitude);
-        if (point.hasAttribute(QGeoPositionInfo::GroundSpeed)) {
-            const double speed = point.attribute(QGeoPositionInfo::GroundSpeed);
-            if (!(speed >= 0.0 && speed <= maximumGroundSpeed))
-                return QStringLiteral("point %1 has a ground speed of %2 m/s").arg(i).arg(speed);
+        if (const std::optional<double> speed = speedOf(i)) {
+            if (!(*speed >= 0.0 && *speed <= maximumGroundSpeed))
+                return QStringLiteral("point %1 has a ground speed of %2 m/s").arg(i).arg(*speed);
         }
         if (hasTime(point)) {
             const qint64 ms = point.timestamp().toMSecsSinceEpoch();
@@ -71,30 +95,74 @@ std::optional<QString> unusableTrackReason(const TrackPoints& points)
     return std::nullopt;
 }
 
-TrackPoints resampleTrackPoints(const TrackPoints& points)
+// Hands keep(point, speed) each resampled point in order; a kept point keeps its speed, an
+// interpolated one has none.
+template <typename SpeedOf, typename Keep>
+void resample(const TrackPoints& points, SpeedOf speedOf, Keep keep)
 {
-    TrackPoints result;
-    result.reserve(points.size());
-    for (const QGeoPositionInfo& current : points) {
+    const QGeoPositionInfo* last = nullptr;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QGeoPositionInfo& current = points[i];
         // The first usable point opens the track; until then every point is taken as it is.
-        if (result.empty() || !result.back().isValid()) {
-            result.push_back(current);
+        if (!last || !last->isValid()) {
+            last = &keep(current, speedOf(i));
             continue;
         }
-        qint64 gap = millisecondsBetween(result.back(), current);
+        qint64 gap = millisecondsBetween(*last, current);
         if (gap < minimumGapMilliseconds)
             continue;
         // The video runs on between sparse points; a point a second keeps the position
         // following it instead of jumping.
         while (gap >= fillGapMilliseconds) {
-            const QGeoPositionInfo& lastKept = result.back();
-            QGeoPositionInfo filler =
-                interpolateTrackPoint(lastKept, current, lastKept.timestamp().addMSecs(fillStepMilliseconds));
-            result.push_back(std::move(filler));
-            gap = millisecondsBetween(result.back(), current);
+            last = &keep(interpolateTrackPoint(*last, current, last->timestamp().addMSecs(fillStepMilliseconds)),
+                         std::nullopt);
+            gap = millisecondsBetween(*last, current);
         }
-        result.push_back(current);
+        last = &keep(current, speedOf(i));
     }
+}
+
+template <typename SpeedOf>
+std::vector<GeoPosition> prune(const TrackPoints& points, SpeedOf speedOf)
+{
+    std::vector<GeoPosition> positions;
+    positions.reserve(points.size());
+    double distance = 0.0;
+    std::optional<std::size_t> previous;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QGeoPositionInfo& point = points[i];
+        if (previous) {
+            double d = distanceBetween(points[*previous], speedOf(*previous), point);
+            // A point before its predecessor in time would run the distance backwards.
+            if (!std::isfinite(d) || d < 0.0)
+                d = 0.0;
+            distance += d;
+            if (d < minimumSegmentMetres) {
+                qCDebug(lcImporter) << "segment distance very small, pruning position.";
+                continue;
+            }
+        }
+        positions.emplace_back(distance, GeoPosition::noBearing, point.coordinate());
+        previous = i;
+    }
+    return positions;
+}
+
+} // namespace
+
+std::optional<QString> unusableTrackReason(const TrackPoints& points)
+{
+    return unusableReason(points, speedsInAttributes(points));
+}
+
+TrackPoints resampleTrackPoints(const TrackPoints& points)
+{
+    TrackPoints result;
+    result.reserve(points.size());
+    const auto keep = [&result](QGeoPositionInfo point, std::optional<double>) -> const QGeoPositionInfo& {
+        return result.emplace_back(std::move(point));
+    };
+    resample(points, speedsInAttributes(points), keep);
     return result;
 }
 
@@ -116,33 +184,12 @@ QGeoPositionInfo interpolateTrackPoint(const QGeoPositionInfo& previous, const Q
 
 double segmentDistance(const QGeoPositionInfo& a, const QGeoPositionInfo& b)
 {
-    if (a.hasAttribute(QGeoPositionInfo::GroundSpeed))
-        return a.attribute(QGeoPositionInfo::GroundSpeed) * (double(millisecondsBetween(a, b)) * 0.001);
-    return a.coordinate().distanceTo(b.coordinate());
+    return distanceBetween(a, speedAttribute(a), b);
 }
 
 std::vector<GeoPosition> prunePositions(const TrackPoints& points)
 {
-    std::vector<GeoPosition> positions;
-    positions.reserve(points.size());
-    double distance = 0.0;
-    const QGeoPositionInfo* previous = nullptr;
-    for (const QGeoPositionInfo& point : points) {
-        if (previous) {
-            double d = segmentDistance(*previous, point);
-            // A point before its predecessor in time would run the distance backwards.
-            if (!std::isfinite(d) || d < 0.0)
-                d = 0.0;
-            distance += d;
-            if (d < minimumSegmentMetres) {
-                qCDebug(lcImporter) << "segment distance very small, pruning position.";
-                continue;
-            }
-        }
-        positions.emplace_back(distance, GeoPosition::noBearing, point.coordinate());
-        previous = &point;
-    }
-    return positions;
+    return prune(points, speedsInAttributes(points));
 }
 
 std::vector<GeoPosition> smoothAltitudes(const std::vector<GeoPosition>& positions)
@@ -199,7 +246,11 @@ std::vector<ProfileEntry> smoothSlopes(const std::vector<ProfileEntry>& entries)
     return smoothed;
 }
 
-std::vector<DistanceMappingEntry> buildDistanceMapping(double frameRate, const TrackPoints& points)
+namespace {
+
+template <typename SpeedOf>
+std::vector<DistanceMappingEntry> distanceMapping(double frameRate, const TrackPoints& points,
+                                                  SpeedOf speedOf)
 {
     std::vector<DistanceMappingEntry> mapping;
     if (!(frameRate > 0.0) || !std::isfinite(frameRate) || points.empty() || !hasTime(points.front()))
@@ -213,7 +264,7 @@ std::vector<DistanceMappingEntry> buildDistanceMapping(double frameRate, const T
 
     double distance = 0.0;
     double previousFrame = 0.0;
-    const QGeoPositionInfo* previous = &points.front();
+    std::size_t previous = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const QGeoPositionInfo& point = points[i];
         if (!hasTime(point))
@@ -227,7 +278,7 @@ std::vector<DistanceMappingEntry> buildDistanceMapping(double frameRate, const T
             qCWarning(lcImporter, "buildDistanceMapping: frame %.0f does not fit a frame number", frame);
             return {};
         }
-        double d = segmentDistance(*previous, point);
+        double d = distanceBetween(points[previous], speedOf(previous), point);
         if (!std::isfinite(d))
             d = 0.0;
         if (d > 0.0) {
@@ -237,31 +288,49 @@ std::vector<DistanceMappingEntry> buildDistanceMapping(double frameRate, const T
             distance += d;
         }
         previousFrame = frame;
-        previous = &point;
+        previous = i;
     }
     if (!mapping.empty())
         mapping.emplace_back(distance, std::uint32_t(previousFrame), mapping.back().metresPerFrame);
     return mapping;
 }
 
-RealLifeVideo buildRealLifeVideo(const RideInformation& information, const TrackPoints& trackPoints,
-                                 const std::vector<RoadSurfaceSection>& surfaceSections,
-                                 const std::vector<VideoInformation>& videoInformations)
+} // namespace
+
+std::vector<DistanceMappingEntry> buildDistanceMapping(double frameRate, const TrackPoints& points)
+{
+    return distanceMapping(frameRate, points, speedsInAttributes(points));
+}
+
+namespace {
+
+template <typename SpeedOf>
+RealLifeVideo buildRoute(const RideInformation& information, const TrackPoints& trackPoints, SpeedOf speedOf,
+                         const std::vector<RoadSurfaceSection>& surfaceSections,
+                         const std::vector<VideoInformation>& videoInformations)
 {
     const QString fileName = information.sourceFile;
-    if (const auto reason = unusableTrackReason(trackPoints)) {
+    if (const auto reason = unusableReason(trackPoints, speedOf)) {
         qCWarning(lcImporter, "buildRealLifeVideo: unusable track in [%s]: %s", qUtf8Printable(fileName),
                   qUtf8Printable(*reason));
         return RealLifeVideo();
     }
 
-    const TrackPoints resampled = resampleTrackPoints(trackPoints);
+    TrackPoints resampled;
+    GroundSpeeds resampledSpeeds;
+    resampled.reserve(trackPoints.size());
+    resampledSpeeds.reserve(trackPoints.size());
+    const auto keep = [&](QGeoPositionInfo point, std::optional<double> speed) -> const QGeoPositionInfo& {
+        resampledSpeeds.push_back(speed);
+        return resampled.emplace_back(std::move(point));
+    };
+    resample(trackPoints, speedOf, keep);
     if (resampled.empty()) {
         qCWarning(lcImporter, "buildRealLifeVideo: No trackpoints found for [%s]", qUtf8Printable(fileName));
         return RealLifeVideo();
     }
 
-    const std::vector<GeoPosition> positions = smoothAltitudes(prunePositions(resampled));
+    const std::vector<GeoPosition> positions = smoothAltitudes(prune(resampled, speedsBeside(resampledSpeeds)));
     const Profile profile(1, smoothSlopes(buildProfileEntries(positions)));
     const std::vector<model::Course> courses{model::Course::named(QStringLiteral("Complete Distance"),
                                                                   profile.totalDistance())};
@@ -269,7 +338,7 @@ RealLifeVideo buildRealLifeVideo(const RideInformation& information, const Track
     const VideoInformation video = videoInformations.empty() ? VideoInformation() : videoInformations.front();
     // The mapping follows the times as recorded: the interpolated points carry no frames of
     // their own.
-    std::vector<DistanceMappingEntry> mapping = buildDistanceMapping(video.frameRate(), trackPoints);
+    std::vector<DistanceMappingEntry> mapping = distanceMapping(video.frameRate(), trackPoints, speedOf);
     if (mapping.empty())
         qCWarning(lcImporter,
                   "buildRealLifeVideo: no frame mapping for [%s] (frame rate %g): the track needs time "
@@ -278,6 +347,23 @@ RealLifeVideo buildRealLifeVideo(const RideInformation& information, const Track
 
     return RealLifeVideo(information, videoInformations, courses, std::move(mapping), profile, {}, positions,
                          surfaceSections);
+}
+
+} // namespace
+
+RealLifeVideo buildRealLifeVideo(const RideInformation& information, const TrackPoints& trackPoints,
+                                 const std::vector<RoadSurfaceSection>& surfaceSections,
+                                 const std::vector<VideoInformation>& videoInformations)
+{
+    return buildRoute(information, trackPoints, speedsInAttributes(trackPoints), surfaceSections, videoInformations);
+}
+
+RealLifeVideo buildRealLifeVideo(const RideInformation& information, const TrackPoints& trackPoints,
+                                 const GroundSpeeds& groundSpeeds,
+                                 const std::vector<RoadSurfaceSection>& surfaceSections,
+                                 const std::vector<VideoInformation>& videoInformations)
+{
+    return buildRoute(information, trackPoints, speedsBeside(groundSpeeds), surfaceSections, videoInformations);
 }
 
 } // namespace velorin::importer::track

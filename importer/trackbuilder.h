@@ -24,6 +24,10 @@
 namespace velorin::importer::track {
 
 using TrackPoints = std::vector<QGeoPositionInfo>;
+// Ground speeds kept beside the points rather than in their attributes, where each one costs
+// a hash of its own (about a kilobyte a point): the speed of point i, none where the point
+// has none or the list ends before it.
+using GroundSpeeds = std::vector<std::optional<double>>;
 
 // Points closer in time than this to the last kept point are dropped, and gaps of
 // fillGapMilliseconds or more are filled with a point every fillStepMilliseconds.
@@ -108,6 +112,11 @@ std::vector<DistanceMappingEntry> buildDistanceMapping(double frameRate, const T
 // importer's log, when the track is unusable or has no points; a route without a usable
 // mapping comes back invalid, also with a warning.
 RealLifeVideo buildRealLifeVideo(const RideInformation& information, const TrackPoints& trackPoints,
+                                 const std::vector<RoadSurfaceSection>& surfaceSections,
+                                 const std::vector<VideoInformation>& videoInformations);
+// The same for points whose ground speeds lie beside them; their attributes are not read.
+RealLifeVideo buildRealLifeVideo(const RideInformation& information, const TrackPoints& trackPoints,
+                                 const GroundSpeeds& groundSpeeds,
                                  const std::vector<RoadSurfaceSection>& surfaceSections,
                                  const std::vector<VideoInformation>& videoInformations);
 

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace track = velorin::importer::track;
@@ -74,6 +75,8 @@ private slots:
     void unusableTracks_data();
     void unusableTracks();
     void emptyTrackGivesEmptyRoute();
+    void speedsBesideThePointsBuildTheSameRoute_data();
+    void speedsBesideThePointsBuildTheSameRoute();
 };
 
 void TrackBuilderTest::gapFillingByTime_data()
@@ -306,6 +309,89 @@ void TrackBuilderTest::emptyTrackGivesEmptyRoute()
         track::buildRealLifeVideo(RideInformation(QStringLiteral("t.gpx"), QStringLiteral("t"), {}, 4), {}, {}, {});
     QVERIFY(!route.isValid());
     QVERIFY(route.name().isNull());
+}
+
+void TrackBuilderTest::speedsBesideThePointsBuildTheSameRoute_data()
+{
+    QTest::addColumn<TrackPoints>("points");
+    QTest::addColumn<QString>("reason");
+
+    // Speeds that disagree with the coordinates, so a speed read from the wrong point or lost
+    // in the gap filling moves every distance.
+    TrackPoints mixed;
+    for (int i = 0; i < 40; ++i) {
+        const qint64 ms = i * 1000 + (i % 7 == 3 ? 2600 : 0) + (i % 11 == 5 ? 4 : 0);
+        mixed.push_back(point(ms, 45.0 + i * 0.00007 + (i % 5) * 0.00002, 100.0 + (i % 9) * 3.0,
+                              i % 4 == 1 ? 0.0 : 3.0 + i % 6));
+    }
+    QTest::newRow("speeds on some points, gaps, repeats") << mixed << QString();
+    QTest::newRow("sparse points filled in") << TrackPoints{point(0, 45.0, 10, 4.0), point(5000, 45.001, 30, 7.0),
+                                                             point(9000, 45.002, 20), point(15000, 45.004, 60, 2.5)}
+                                             << QString();
+    QTest::newRow("untimed and earlier points between")
+        << TrackPoints{point(0, 45.0, 0, 6.0), point(1000, 45.0001, 5, 8.0), point(noTime, 45.0002, 9, 9.0),
+                       point(500, 45.0003, 3, 5.0), point(2000, 45.0004, 1, 4.0), point(3000, 45.0005, 7, 3.0)}
+        << QString();
+    QTest::newRow("no speeds at all") << TrackPoints{point(0, 45.0, 10), point(1000, 45.0001, 12), point(2000, 45.0003, 11)}
+                                      << QString();
+    QTest::newRow("speed out of all reason")
+        << TrackPoints{point(0, 45.0, 0, 10.0), point(1000, 45.0001, 0, 1500.0)} << "point 1 has a ground speed of 1500 m/s";
+}
+
+// The GPX reader keeps the speeds beside its points; the route must be the one the same
+// speeds give from the points' attributes.
+void TrackBuilderTest::speedsBesideThePointsBuildTheSameRoute()
+{
+    QFETCH(TrackPoints, points);
+    QFETCH(QString, reason);
+
+    TrackPoints bare;
+    track::GroundSpeeds speeds;
+    for (const QGeoPositionInfo& withSpeed : points) {
+        bare.emplace_back(withSpeed.coordinate(), withSpeed.timestamp());
+        speeds.push_back(withSpeed.hasAttribute(QGeoPositionInfo::GroundSpeed)
+                             ? std::optional<double>(withSpeed.attribute(QGeoPositionInfo::GroundSpeed))
+                             : std::nullopt);
+    }
+    const RideInformation information(QStringLiteral("t.gpx"), QStringLiteral("t"), {}, 4);
+    const std::vector<VideoInformation> videos{VideoInformation::fromUrlRateAndSize(QUrl(), 25, 1)};
+    if (!reason.isEmpty()) {
+        for (int i = 0; i < 2; ++i)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("buildRealLifeVideo: unusable track in [t.gpx]: ") + reason));
+    }
+    const RealLifeVideo expected = track::buildRealLifeVideo(information, points, {}, videos);
+    const RealLifeVideo actual = track::buildRealLifeVideo(information, bare, speeds, {}, videos);
+
+    QCOMPARE(actual.isValid(), expected.isValid());
+    QCOMPARE(actual.isValid(), reason.isEmpty());
+    QCOMPARE(actual.track().size(), expected.track().size());
+    auto position = expected.track().begin();
+    for (const GeoPosition& built : actual.track()) {
+        QCOMPARE(built.distance(), position->distance());
+        QCOMPARE(built.coordinate(), position->coordinate());
+        QCOMPARE(built.altitude(), position->altitude());
+        ++position;
+    }
+    QVERIFY(actual.profile().entries().entries() == expected.profile().entries().entries());
+    const std::vector<DistanceMappingEntry>& mapping = actual.distanceMapping().entries();
+    QVERIFY(mapping == expected.distanceMapping().entries());
+    if (reason.isEmpty()) {
+        // And the one the steps give one by one, each reading the speeds from the points.
+        const std::vector<GeoPosition> steps =
+            track::smoothAltitudes(track::prunePositions(track::resampleTrackPoints(points)));
+        QCOMPARE(actual.track().size(), steps.size());
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            QCOMPARE(actual.track().entries()[i].distance(), steps[i].distance());
+            QCOMPARE(actual.track().entries()[i].altitude(), steps[i].altitude());
+        }
+        QVERIFY(mapping == track::buildDistanceMapping(25, points));
+        QVERIFY(!mapping.empty());
+        // The speeds are what the distances come from: without them the route is another one.
+        const RealLifeVideo withoutSpeeds = track::buildRealLifeVideo(information, bare, {}, {}, videos);
+        const bool anySpeed = std::any_of(speeds.begin(), speeds.end(), [](const auto& speed) { return speed.has_value(); });
+        QCOMPARE(withoutSpeeds.track().entries().back().distance() != actual.track().entries().back().distance(),
+                 anySpeed);
+    }
 }
 
 QTEST_GUILESS_MAIN(TrackBuilderTest)
