@@ -41,26 +41,31 @@ RealLifeVideo GpxFileParser::parse(const QUrl& gpxFile)
         qCWarning(lcImporter) << "GPX parse failed -- cannot open" << file.fileName() << ":" << file.errorString();
         return RealLifeVideo();
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-
     const RideInformation information(gpxFile.fileName(QUrl::FullyDecoded), QFileInfo(file.fileName()).baseName(),
                                       QString(), RideTypeGpx);
     const std::vector<VideoInformation> videoInformations{m_videoInformationReader(videoFile)};
-    // The text is read as decoded for the XML reader, so an encoding named in the file's
-    // declaration plays no part: UTF-8 unless a byte-order mark says otherwise. Most files are
-    // UTF-8 that the reader would decode the same way itself; it reads their bytes through a
-    // device, piece by piece, rather than decoding a copy of the whole file at once.
-    if (xmlReadsBytesAsDecodedUtf8(bytes)) {
-        QBuffer device;
-        device.setData(bytes);
-        device.open(QIODevice::ReadOnly);
-        QXmlStreamReader reader(&device);
-        return readGpxDocument(reader, information, videoInformations);
+    GpxTrack gpx;
+    {
+        // The file's bytes and the reader's buffers are gone before the route is built.
+        const QByteArray bytes = file.readAll();
+        file.close();
+        // The text is read as decoded for the XML reader, so an encoding named in the file's
+        // declaration plays no part: UTF-8 unless a byte-order mark says otherwise. Most files
+        // are UTF-8 that the reader would decode the same way itself; it reads their bytes
+        // through a device, piece by piece, rather than decoding a copy of the whole file at once.
+        if (xmlReadsBytesAsDecodedUtf8(bytes)) {
+            QBuffer device;
+            device.setData(bytes);
+            device.open(QIODevice::ReadOnly);
+            QXmlStreamReader reader(&device);
+            gpx = readGpxDocument(reader, information);
+        } else {
+            QTextStream stream(bytes);
+            QXmlStreamReader reader(stream.readAll());
+            gpx = readGpxDocument(reader, information);
+        }
     }
-    QTextStream stream(bytes);
-    QXmlStreamReader reader(stream.readAll());
-    return readGpxDocument(reader, information, videoInformations);
+    return track::buildRealLifeVideo(information, gpx.points, gpx.groundSpeeds, gpx.surfaceSections, videoInformations);
 }
 
 RealLifeVideo GpxFileParser::buildRealLifeVideo(const RideInformation& information,
@@ -89,36 +94,36 @@ QUrl GpxFileParser::findVideoFile(const QUrl& gpxFile) const
     return QUrl();
 }
 
-RealLifeVideo GpxFileParser::readGpxDocument(QXmlStreamReader& reader, const RideInformation& information,
-                                             const std::vector<VideoInformation>& videoInformations) const
+GpxFileParser::GpxTrack GpxFileParser::readGpxDocument(QXmlStreamReader& reader,
+                                                       const RideInformation& information) const
 {
-    track::TrackPoints trackPoints;
-    std::vector<RoadSurfaceSection> sections;
+    GpxTrack track;
     // A file cut off or broken in the middle still gives what was read before the fault.
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
-        if (isXmlElementNamed(token, reader, QStringLiteral("trk")))
-            trackPoints = readTrackPoints(reader);
-        else if (isXmlElementNamed(token, reader, QStringLiteral("vlnx")))
-            sections = readSurfaceExtension(reader, information);
+        if (isXmlElementNamed(token, reader, QStringLiteral("trk"))) {
+            track.points.clear();
+            track.groundSpeeds.clear();
+            readTrackPoints(reader, track);
+        } else if (isXmlElementNamed(token, reader, QStringLiteral("vlnx"))) {
+            track.surfaceSections = readSurfaceExtension(reader, information);
+        }
     }
-    return buildRealLifeVideo(information, trackPoints, sections, videoInformations);
+    return track;
 }
 
-track::TrackPoints GpxFileParser::readTrackPoints(QXmlStreamReader& reader) const
+void GpxFileParser::readTrackPoints(QXmlStreamReader& reader, GpxTrack& track) const
 {
-    track::TrackPoints points;
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
         if (isXmlElementNamed(token, reader, QStringLiteral("trkpt")))
-            points.push_back(readTrackPoint(reader));
+            readTrackPoint(reader, track);
         else if (isXmlEndElementExactly(token, reader, u"trk"))
             break;
     }
-    return points;
 }
 
-QGeoPositionInfo GpxFileParser::readTrackPoint(QXmlStreamReader& reader) const
+void GpxFileParser::readTrackPoint(QXmlStreamReader& reader, GpxTrack& track) const
 {
     const QXmlStreamAttributes attributes = reader.attributes();
     const double latitude = numberAttributeCaseInsensitive(attributes, QStringLiteral("lat")).value_or(0.0);
@@ -138,10 +143,8 @@ QGeoPositionInfo GpxFileParser::readTrackPoint(QXmlStreamReader& reader) const
         else if (isXmlEndElementExactly(token, reader, u"trkpt"))
             break;
     }
-    QGeoPositionInfo point(QGeoCoordinate(latitude, longitude, altitude), time);
-    if (speed > 0.0)
-        point.setAttribute(QGeoPositionInfo::GroundSpeed, speed);
-    return point;
+    track.points.emplace_back(QGeoCoordinate(latitude, longitude, altitude), time);
+    track.groundSpeeds.push_back(speed > 0.0 ? std::optional<double>(speed) : std::nullopt);
 }
 
 std::vector<RoadSurfaceSection> GpxFileParser::readSurfaceExtension(QXmlStreamReader& reader,

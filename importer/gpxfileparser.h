@@ -36,11 +36,17 @@ public:
     static std::vector<GeoPosition> prunePositions(const track::TrackPoints& points);
 
 private:
+    // What the file holds: the last track's points with their ground speeds, and the surfaces.
+    struct GpxTrack {
+        track::TrackPoints points;
+        track::GroundSpeeds groundSpeeds;
+        std::vector<RoadSurfaceSection> surfaceSections;
+    };
+
     QUrl findVideoFile(const QUrl& gpxFile) const;
-    RealLifeVideo readGpxDocument(QXmlStreamReader& reader, const RideInformation& information,
-                                  const std::vector<VideoInformation>& videoInformations) const;
-    track::TrackPoints readTrackPoints(QXmlStreamReader& reader) const;
-    QGeoPositionInfo readTrackPoint(QXmlStreamReader& reader) const;
+    GpxTrack readGpxDocument(QXmlStreamReader& reader, const RideInformation& information) const;
+    void readTrackPoints(QXmlStreamReader& reader, GpxTrack& track) const;
+    void readTrackPoint(QXmlStreamReader& reader, GpxTrack& track) const;
     std::vector<RoadSurfaceSection> readSurfaceExtension(QXmlStreamReader& reader,
                                                          const RideInformation& information) const;
     RoadSurfaceSection readSurfaceSection(QXmlStreamReader& reader, const RideInformation& information) const;
