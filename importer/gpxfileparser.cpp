@@ -114,16 +114,17 @@ GpxFileParser::GpxTrack GpxFileParser::readGpxDocument(QXmlStreamReader& reader,
 
 void GpxFileParser::readTrackPoints(QXmlStreamReader& reader, GpxTrack& track) const
 {
+    QString text;
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
         if (isXmlElementNamed(token, reader, QStringLiteral("trkpt")))
-            readTrackPoint(reader, track);
+            readTrackPoint(reader, track, text);
         else if (isXmlEndElementExactly(token, reader, u"trk"))
             break;
     }
 }
 
-void GpxFileParser::readTrackPoint(QXmlStreamReader& reader, GpxTrack& track) const
+void GpxFileParser::readTrackPoint(QXmlStreamReader& reader, GpxTrack& track, QString& text) const
 {
     const QXmlStreamAttributes attributes = reader.attributes();
     const double latitude = numberAttributeCaseInsensitive(attributes, QStringLiteral("lat")).value_or(0.0);
@@ -135,11 +136,11 @@ void GpxFileParser::readTrackPoint(QXmlStreamReader& reader, GpxTrack& track) co
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
         if (isXmlElementNamed(token, reader, QStringLiteral("ele")))
-            altitude = numberFromText(reader.readElementText()).value_or(0.0);
+            altitude = numberFromText(readXmlElementText(reader, text)).value_or(0.0);
         else if (isXmlElementNamed(token, reader, QStringLiteral("time")))
-            time = QDateTime::fromString(reader.readElementText(), Qt::ISODate);
+            time = QDateTime::fromString(readXmlElementText(reader, text), Qt::ISODate);
         else if (isXmlElementNamed(token, reader, QStringLiteral("speed")))
-            speed = numberFromText(reader.readElementText()).value_or(0.0);
+            speed = numberFromText(readXmlElementText(reader, text)).value_or(0.0);
         else if (isXmlEndElementExactly(token, reader, u"trkpt"))
             break;
     }

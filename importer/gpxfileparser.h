@@ -46,7 +46,8 @@ private:
     QUrl findVideoFile(const QUrl& gpxFile) const;
     GpxTrack readGpxDocument(QXmlStreamReader& reader, const RideInformation& information) const;
     void readTrackPoints(QXmlStreamReader& reader, GpxTrack& track) const;
-    void readTrackPoint(QXmlStreamReader& reader, GpxTrack& track) const;
+    // text holds each value as it is read; one buffer serves all points.
+    void readTrackPoint(QXmlStreamReader& reader, GpxTrack& track, QString& text) const;
     std::vector<RoadSurfaceSection> readSurfaceExtension(QXmlStreamReader& reader,
                                                          const RideInformation& information) const;
     RoadSurfaceSection readSurfaceSection(QXmlStreamReader& reader, const RideInformation& information) const;

@@ -100,4 +100,29 @@ bool xmlReadsBytesAsDecodedUtf8(const QByteArray& bytes)
     return bytes.isValidUtf8();
 }
 
+QStringView readXmlElementText(QXmlStreamReader& reader, QString& buffer)
+{
+    // Keeps the capacity, unlike clear().
+    buffer.resize(0);
+    if (!reader.isStartElement())
+        return buffer;
+    while (true) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            buffer.append(reader.text());
+            break;
+        case QXmlStreamReader::EndElement:
+            return buffer;
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::Comment:
+            break;
+        default:
+            if (!reader.hasError())
+                reader.raiseError(QStringLiteral("Expected character data."));
+            return buffer;
+        }
+    }
+}
+
 } // namespace velorin::importer

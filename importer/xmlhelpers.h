@@ -44,4 +44,10 @@ std::optional<double> numberAttributeCaseInsensitive(const QXmlStreamAttributes&
 // only for the reader to encode it back into UTF-8.
 bool xmlReadsBytesAsDecodedUtf8(const QByteArray& bytes);
 
+// What readElementText() reads on a start tag, written into buffer, which keeps its memory
+// from one element to the next, so that reading many small values allocates nothing per value.
+// The reader ends where readElementText() leaves it, failing as it fails on an element inside
+// (its error is a custom one with the same message). The view lasts until buffer changes.
+QStringView readXmlElementText(QXmlStreamReader& reader, QString& buffer);
+
 } // namespace velorin::importer

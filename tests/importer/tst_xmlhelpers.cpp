@@ -36,6 +36,8 @@ private slots:
     void endTagMatchedExactly();
     void bytesReadAsDecodedUtf8_data();
     void bytesReadAsDecodedUtf8();
+    void elementTextAsTheReaderReadsIt_data();
+    void elementTextAsTheReaderReadsIt();
 };
 
 void XmlHelpersTest::elementNames_data()
@@ -212,6 +214,55 @@ void XmlHelpersTest::bytesReadAsDecodedUtf8()
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString decoded = utf8.decode(bytes);
     QCOMPARE(tokens(QXmlStreamReader(bytes)), tokens(QXmlStreamReader(decoded)));
+}
+
+void XmlHelpersTest::elementTextAsTheReaderReadsIt_data()
+{
+    QTest::addColumn<QString>("document");
+
+    QTest::newRow("plain") << QStringLiteral("<r><v>12.5</v><w/></r>");
+    QTest::newRow("entities and character references")
+        << QStringLiteral("<r><v>a &amp; b &lt;c&gt; &#x41;&#66;</v><w>x</w></r>");
+    QTest::newRow("CDATA beside text") << QStringLiteral("<r><v><![CDATA[x<y]]>z</v></r>");
+    QTest::newRow("comment and processing instruction inside")
+        << QStringLiteral("<r><v>1<!-- c -->2<?pi x?>3</v><v>4</v></r>");
+    QTest::newRow("empty and self-closing") << QStringLiteral("<r><v></v><v/><v> </v></r>");
+    QTest::newRow("a long value, then short ones in the same buffer")
+        << QStringLiteral("<r><v>%1</v><v>7</v><v></v></r>").arg(QString(500, QLatin1Char('9')));
+    QTest::newRow("an element inside fails") << QStringLiteral("<r><v>1<b>2</b>3</v><v>4</v></r>");
+    QTest::newRow("cut off in the text") << QStringLiteral("<r><v>12");
+    QTest::newRow("broken inside") << QStringLiteral("<r><v>1 & 2</v></r>");
+}
+
+// Every <v> read both ways, one buffer for all of them on our side: the same texts, and
+// each reader where the other is afterwards, to the end of the document.
+void XmlHelpersTest::elementTextAsTheReaderReadsIt()
+{
+    QFETCH(QString, document);
+    QXmlStreamReader ours(document);
+    QXmlStreamReader theirs(document);
+    QString buffer;
+    int values = 0;
+    while (!theirs.atEnd()) {
+        const auto token = theirs.readNext();
+        QCOMPARE(ours.readNext(), token);
+        if (token == QXmlStreamReader::StartElement && theirs.name() == u"v") {
+            const QString expected = theirs.readElementText();
+            QCOMPARE(readXmlElementText(ours, buffer).toString(), expected);
+            ++values;
+        }
+        QCOMPARE(ours.tokenType(), theirs.tokenType());
+        QCOMPARE(ours.name(), theirs.name());
+        QCOMPARE(ours.hasError(), theirs.hasError());
+        QCOMPARE(ours.errorString(), theirs.errorString());
+        QCOMPARE(ours.atEnd(), theirs.atEnd());
+    }
+    QVERIFY(values > 0);
+    // Not on a start tag: nothing read, nothing moved.
+    QXmlStreamReader elsewhere(QStringLiteral("<r>text</r>"));
+    elsewhere.readNext();
+    QVERIFY(readXmlElementText(elsewhere, buffer).isEmpty());
+    QCOMPARE(elsewhere.tokenType(), QXmlStreamReader::StartDocument);
 }
 
 QTEST_GUILESS_MAIN(XmlHelpersTest)
