@@ -14,6 +14,17 @@ namespace velorin::importer {
 
 using util::numberFromText;
 
+namespace {
+
+QDateTime timeFromText(QStringView text)
+{
+    if (std::optional<QDateTime> plain = plainUtcTime(text))
+        return *std::move(plain);
+    return QDateTime::fromString(text, Qt::ISODate);
+}
+
+} // namespace
+
 
 GpxFileParser::GpxFileParser(std::vector<QUrl> videoFiles, VideoInformationFunction videoInformationReader,
                              QObject* parent)
@@ -138,7 +149,7 @@ void GpxFileParser::readTrackPoint(QXmlStreamReader& reader, GpxTrack& track, QS
         if (isXmlElementNamed(token, reader, QStringLiteral("ele")))
             altitude = numberFromText(readXmlElementText(reader, text)).value_or(0.0);
         else if (isXmlElementNamed(token, reader, QStringLiteral("time")))
-            time = QDateTime::fromString(readXmlElementText(reader, text), Qt::ISODate);
+            time = timeFromText(readXmlElementText(reader, text));
         else if (isXmlElementNamed(token, reader, QStringLiteral("speed")))
             speed = numberFromText(readXmlElementText(reader, text)).value_or(0.0);
         else if (isXmlEndElementExactly(token, reader, u"trkpt"))

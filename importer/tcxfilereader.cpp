@@ -186,54 +186,12 @@ QString documentText(const QByteArray& bytes)
     return decoder.decode(bytes);
 }
 
-// The digits at [from, from + count) as a number, or -1 when one of them is not a digit.
-int digitsAt(QStringView text, qsizetype from, qsizetype count)
-{
-    int value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
-// The form every trackpoint of a file of ours and of most devices has,
-// "2024-05-01T06:00:00.000Z" or without the milliseconds, read without the format parser;
-// nothing for any other text, which the format parser then reads.
-std::optional<QDateTime> plainTcxTime(QStringView text)
-{
-    constexpr qsizetype secondsLength = 20;
-    constexpr qsizetype millisecondsLength = 24;
-    if (text.size() != secondsLength && text.size() != millisecondsLength)
-        return std::nullopt;
-    if (text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':' || text[16] != u':'
-        || text.back() != u'Z' || (text.size() == millisecondsLength && text[19] != u'.'))
-        return std::nullopt;
-    const int year = digitsAt(text, 0, 4);
-    const int month = digitsAt(text, 5, 2);
-    const int day = digitsAt(text, 8, 2);
-    const int hour = digitsAt(text, 11, 2);
-    const int minute = digitsAt(text, 14, 2);
-    const int second = digitsAt(text, 17, 2);
-    const int millisecond = text.size() == millisecondsLength ? digitsAt(text, 20, 3) : 0;
-    // Years before 1000 and invalid dates or times are left to the format parser's rules.
-    if (year < 1000 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || millisecond < 0)
-        return std::nullopt;
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second, millisecond);
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    return QDateTime(date, time, Qt::UTC);
-}
-
 } // namespace
 
 QDateTime parseTcxTime(QXmlStreamReader& reader)
 {
     const QString text = reader.readElementText();
-    if (const std::optional<QDateTime> plain = plainTcxTime(text))
+    if (const std::optional<QDateTime> plain = plainUtcTime(text))
         return *plain;
     // Date and time are parsed apart and joined as UTC, so the local zone's gaps and
     // repeats never bend a time.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
@@ -49,5 +50,12 @@ bool xmlReadsBytesAsDecodedUtf8(const QByteArray& bytes);
 // The reader ends where readElementText() leaves it, failing as it fails on an element inside
 // (its error is a custom one with the same message). The view lasts until buffer changes.
 QStringView readXmlElementText(QXmlStreamReader& reader, QString& buffer);
+
+// The form the times of our files and of most devices' GPX and TCX files have,
+// "2024-05-01T06:00:00.000Z" or without the milliseconds, read without Qt's date parsers; it
+// gives what those give for it (QDateTime::fromString with Qt::ISODate, the TCX reader's
+// formats). Nothing for any other text, invalid dates and years before 1000 included, which
+// the caller hands to those parsers.
+std::optional<QDateTime> plainUtcTime(QStringView text);
 
 } // namespace velorin::importer

@@ -38,6 +38,9 @@ private slots:
     void bytesReadAsDecodedUtf8();
     void elementTextAsTheReaderReadsIt_data();
     void elementTextAsTheReaderReadsIt();
+    void plainUtcTimeAsIsoDateReadsIt_data();
+    void plainUtcTimeAsIsoDateReadsIt();
+    void plainUtcTimeEveryMillisecond();
 };
 
 void XmlHelpersTest::elementNames_data()
@@ -263,6 +266,61 @@ void XmlHelpersTest::elementTextAsTheReaderReadsIt()
     elsewhere.readNext();
     QVERIFY(readXmlElementText(elsewhere, buffer).isEmpty());
     QCOMPARE(elsewhere.tokenType(), QXmlStreamReader::StartDocument);
+}
+
+void XmlHelpersTest::plainUtcTimeAsIsoDateReadsIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("plain");
+
+    QTest::newRow("seconds") << QStringLiteral("2024-06-01T08:00:00Z") << true;
+    QTest::newRow("milliseconds") << QStringLiteral("2024-06-01T08:00:00.250Z") << true;
+    QTest::newRow("leap day") << QStringLiteral("2024-02-29T23:59:59Z") << true;
+    QTest::newRow("first moment of 1970") << QStringLiteral("1970-01-01T00:00:00.000Z") << true;
+    QTest::newRow("before 1970") << QStringLiteral("1969-12-31T23:59:59.999Z") << true;
+    QTest::newRow("year 1000") << QStringLiteral("1000-01-01T00:00:00Z") << true;
+    QTest::newRow("year 9999") << QStringLiteral("9999-12-31T23:59:59.999Z") << true;
+    // Left to Qt, which reads some of them and refuses the others.
+    QTest::newRow("year 999") << QStringLiteral("0999-12-31T23:59:59Z") << false;
+    QTest::newRow("no leap day") << QStringLiteral("2023-02-29T12:00:00Z") << false;
+    QTest::newRow("hour 24") << QStringLiteral("2024-06-01T24:00:00Z") << false;
+    QTest::newRow("second 60") << QStringLiteral("2024-06-01T23:59:60Z") << false;
+    QTest::newRow("month 13") << QStringLiteral("2024-13-01T08:00:00Z") << false;
+    QTest::newRow("offset") << QStringLiteral("2024-06-01T08:00:00+02:00") << false;
+    QTest::newRow("local time") << QStringLiteral("2024-06-01T08:00:00") << false;
+    QTest::newRow("two fraction digits") << QStringLiteral("2024-06-01T08:00:00.25Z") << false;
+    QTest::newRow("six fraction digits") << QStringLiteral("2024-06-01T08:00:00.123456Z") << false;
+    QTest::newRow("comma before the fraction") << QStringLiteral("2024-06-01T08:00:00,250Z") << false;
+    QTest::newRow("space for the T") << QStringLiteral("2024-06-01 08:00:00Z") << false;
+    QTest::newRow("sign in a digit") << QStringLiteral("2024-06-+1T08:00:00Z") << false;
+    QTest::newRow("letters") << QStringLiteral("yyyy-MM-ddTHH:mm:ssZ") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+// What the plain reading gives must be what Qt's ISO reading gives, to the zone.
+void XmlHelpersTest::plainUtcTimeAsIsoDateReadsIt()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, plain);
+    const std::optional<QDateTime> read = plainUtcTime(text);
+    QCOMPARE(read.has_value(), plain);
+    if (plain) {
+        const QDateTime iso = QDateTime::fromString(text, Qt::ISODate);
+        QVERIFY(iso.isValid());
+        QCOMPARE(*read, iso);
+        QCOMPARE(read->timeSpec(), iso.timeSpec());
+        QCOMPARE(read->offsetFromUtc(), iso.offsetFromUtc());
+        QCOMPARE(read->toMSecsSinceEpoch(), iso.toMSecsSinceEpoch());
+    }
+}
+
+void XmlHelpersTest::plainUtcTimeEveryMillisecond()
+{
+    for (int ms = 0; ms < 1000; ++ms) {
+        const QString text = QStringLiteral("2024-06-01T08:00:59.%1Z").arg(ms, 3, 10, QLatin1Char('0'));
+        const std::optional<QDateTime> read = plainUtcTime(text);
+        QVERIFY2(read && *read == QDateTime::fromString(text, Qt::ISODate), qPrintable(text));
+    }
 }
 
 QTEST_GUILESS_MAIN(XmlHelpersTest)
