@@ -1,6 +1,7 @@
 #include "importer/webrideimporter.h"
 
 #include "buildsettings.h"
+#include "core/compactjson.h"
 #include "core/errorreporting.h"
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
@@ -323,7 +324,7 @@ void WebRideImporter::persistSearchResponse(const QJsonDocument& document)
         qCWarning(lcImporter) << "[swr] cannot persist /api/ride/search response -- no user id";
         return;
     }
-    const QByteArray plain = document.toJson(QJsonDocument::Compact);
+    const QByteArray plain = util::compactJson(document);
     const QByteArray sealed = makeCacheParser()->encrypt(plain);
     if (sealed.isEmpty()) {
         qCWarning(lcImporter) << "[swr] encryption of /api/ride/search response failed -- not persisting";
