@@ -4,6 +4,7 @@
 #include "core/compactjson.h"
 #include "core/errorreporting.h"
 #include "core/logging.h"
+#include "core/slicedwork.h"
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
 #include "importer/bulkcontrolfilesdownloader.h"
@@ -29,6 +30,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <initializer_list>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -79,26 +82,98 @@ std::optional<qint64> wholeNumber(const QJsonValue& value)
     return qint64(number);
 }
 
-qint32 int32Of(const QJsonObject& object, const char* key, qint32 fallback = 0)
+qint32 int32Of(const QJsonValue& value, qint32 fallback = 0)
 {
-    const std::optional<qint64> number = wholeNumber(object.value(QLatin1String(key)));
+    const std::optional<qint64> number = wholeNumber(value);
     if (!number || *number < std::numeric_limits<qint32>::min() || *number > std::numeric_limits<qint32>::max())
         return fallback;
     return qint32(*number);
 }
 
-bool flagOf(const QJsonObject& object, const char* key) { return int32Of(object, key) > 0; }
-
-double numberOf(const QJsonObject& object, const char* key)
+qint32 int32Of(const QJsonObject& object, const char* key, qint32 fallback = 0)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isDouble() ? value.toDouble() : 0.0;
+    return int32Of(object.value(QLatin1String(key)), fallback);
 }
 
-QString textOf(const QJsonObject& object, const char* key)
+bool flagOf(const QJsonValue& value) { return int32Of(value) > 0; }
+
+double numberOf(const QJsonValue& value) { return value.isDouble() ? value.toDouble() : 0.0; }
+
+QString textOf(const QJsonValue& value) { return value.isString() ? value.toString() : QString(); }
+
+// The fields of a ride and of its video files. A record is read by walking its object
+// once and naming each key it holds: looking every field up by its name cost several
+// times as much, and a catalogue has thousands of records.
+enum class RideField {
+    Unknown,
+    RideId,
+    Name,
+    RideLocation,
+    ReleaseDate,
+    RideData,
+    Favorite,
+    Popularity,
+    Rating,
+    Completed,
+    Scheduled,
+    VideoDemoUrl,
+    FreeRide,
+    Loop,
+    VideoFrameRate,
+    RideType,
+    MaxSpeed,
+    ControlFileUrl,
+    ThumbUrl,
+    VideoSaturation,
+    VideoFiles,
+};
+
+enum class VideoFileField { Unknown, FileId, Name, FormatName, EffectiveBitRate, Resolution, Size };
+
+template <typename Field>
+using FieldNames = std::initializer_list<std::pair<QStringView, Field>>;
+
+constexpr FieldNames<RideField> rideFieldNames{
+    {u"rideID", RideField::RideId},
+    {u"name", RideField::Name},
+    {u"rideLocation", RideField::RideLocation},
+    {u"releaseDate", RideField::ReleaseDate},
+    {u"rideData", RideField::RideData},
+    {u"favorite", RideField::Favorite},
+    {u"popularity", RideField::Popularity},
+    {u"rating", RideField::Rating},
+    {u"completed", RideField::Completed},
+    {u"scheduled", RideField::Scheduled},
+    {u"videoDemoUrl", RideField::VideoDemoUrl},
+    {u"freeRide", RideField::FreeRide},
+    {u"loop", RideField::Loop},
+    {u"videoFrameRate", RideField::VideoFrameRate},
+    {u"ride_type", RideField::RideType},
+    {u"max_speed", RideField::MaxSpeed},
+    {u"controlFileUrl", RideField::ControlFileUrl},
+    {u"thumbURL", RideField::ThumbUrl},
+    {u"videoSaturation", RideField::VideoSaturation},
+    {u"videoFiles", RideField::VideoFiles},
+};
+
+constexpr FieldNames<VideoFileField> videoFileFieldNames{
+    {u"fileID", VideoFileField::FileId},
+    {u"name", VideoFileField::Name},
+    {u"formatName", VideoFileField::FormatName},
+    {u"effectiveBitRate", VideoFileField::EffectiveBitRate},
+    {u"resolution", VideoFileField::Resolution},
+    {u"size", VideoFileField::Size},
+};
+
+// Names are compared in full (case and all); the length check spares most comparisons.
+template <typename Field>
+Field fieldNamed(QStringView key, FieldNames<Field> names)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString() : QString();
+    for (const auto& [name, field] : names) {
+        if (name.size() == key.size() && name == key)
+            return field;
+    }
+    return Field::Unknown;
 }
 
 qint32 truncatedSeconds(double seconds)
@@ -124,6 +199,27 @@ qint64 sizeInBytes(const QJsonValue& value)
     if (kilobytes > std::numeric_limits<qint64>::max() / 1000 || kilobytes < std::numeric_limits<qint64>::min() / 1000)
         return 0;
     return kilobytes * 1000;
+}
+
+WebRideImporter::VideoFile parseVideoFile(const QJsonObject& object)
+{
+    WebRideImporter::VideoFile videoFile;
+    for (auto it = object.constBegin(), end = object.constEnd(); it != end; ++it) {
+        const VideoFileField field = fieldNamed(it.key(), videoFileFieldNames);
+        if (field == VideoFileField::Unknown)
+            continue;
+        const QJsonValue value = it.value();
+        switch (field) {
+        case VideoFileField::FileId: videoFile.videoFileId = int32Of(value); break;
+        case VideoFileField::Name: videoFile.name = textOf(value); break;
+        case VideoFileField::FormatName: videoFile.formatName = textOf(value); break;
+        case VideoFileField::EffectiveBitRate: videoFile.effectiveBitRate = int32Of(value); break;
+        case VideoFileField::Resolution: videoFile.resolution = int32Of(value); break;
+        case VideoFileField::Size: videoFile.size = sizeInBytes(value); break;
+        case VideoFileField::Unknown: break;
+        }
+    }
+    return videoFile;
 }
 
 bool sameVideoList(const std::vector<VideoInformation>& a, const std::vector<VideoInformation>& b)
@@ -160,53 +256,76 @@ WebRideImporter::~WebRideImporter() = default;
 
 std::vector<WebRideImporter::Ride> WebRideImporter::parseRides(const QJsonDocument& document)
 {
-    std::vector<Ride> rides;
     if (!document.isArray())
-        return rides;
+        return {};
+    // A whole catalogue is read in slices side by side; each slice reads its own copy of
+    // the array, whose data is shared and only read.
     const QJsonArray array = document.array();
-    rides.reserve(size_t(array.size()));
-    for (const QJsonValue& element : array) {
-        const QJsonObject object = element.toObject();
-        if (!object.isEmpty())
-            rides.push_back(parseRide(object));
-    }
+    const qsizetype count = array.size();
+    const int slices = int((count + parseSliceLength - 1) / parseSliceLength);
+    std::vector<std::vector<Ride>> parts(static_cast<size_t>(slices));
+    util::runSlices(slices, std::min(maxParseHelpers, QThread::idealThreadCount() - 1), [&](int slice) {
+        const QJsonArray elements = array;
+        std::vector<Ride>& part = parts[size_t(slice)];
+        const qsizetype end = std::min(count, (slice + 1) * parseSliceLength);
+        part.reserve(size_t(end - slice * parseSliceLength));
+        for (qsizetype i = slice * parseSliceLength; i < end; ++i) {
+            const QJsonObject object = elements.at(i).toObject();
+            if (!object.isEmpty())
+                part.push_back(parseRide(object));
+        }
+    });
+    if (parts.size() == 1)
+        return std::move(parts.front());
+    std::vector<Ride> rides;
+    rides.reserve(size_t(count));
+    for (std::vector<Ride>& part : parts)
+        std::move(part.begin(), part.end(), std::back_inserter(rides));
     return rides;
 }
 
 WebRideImporter::Ride WebRideImporter::parseRide(const QJsonObject& object)
 {
     Ride ride;
-    ride.rideId = int32Of(object, "rideID");
-    ride.name = textOf(object, "name");
-    ride.country = textOf(object.value(QLatin1String("rideLocation")).toObject(), "country");
-    ride.releaseDate = QDate::fromString(textOf(object, "releaseDate"), Qt::ISODate);
-    const QJsonObject rideData = object.value(QLatin1String("rideData")).toObject();
-    ride.difficulty = int32Of(rideData, "vlDifficulty");
-    ride.estimatedRideTime = truncatedSeconds(numberOf(rideData, "estimatedRideTime"));
-    ride.favorite = flagOf(object, "favorite");
-    ride.popularity = int32Of(object, "popularity");
-    ride.rating = float(numberOf(object, "rating"));
-    ride.completed = flagOf(object, "completed");
-    ride.scheduled = flagOf(object, "scheduled");
-    ride.videoDemoUrl = textOf(object, "videoDemoUrl");
-    ride.freeRide = flagOf(object, "freeRide");
-    ride.loop = flagOf(object, "loop");
-    ride.videoFrameRate = numberOf(object, "videoFrameRate");
-    ride.rideType = int32Of(object, "ride_type");
-    ride.maxSpeed = numberOf(object, "max_speed");
-    ride.controlFileUrl = textOf(object, "controlFileUrl");
-    ride.thumbUrl = textOf(object, "thumbURL");
-    ride.videoSaturation = int32Of(object, "videoSaturation", 120);
-    for (const QJsonValue& element : object.value(QLatin1String("videoFiles")).toArray()) {
-        const QJsonObject file = element.toObject();
-        VideoFile videoFile;
-        videoFile.videoFileId = file.contains(QLatin1String("fileID")) ? int32Of(file, "fileID") : -1;
-        videoFile.name = textOf(file, "name");
-        videoFile.formatName = textOf(file, "formatName");
-        videoFile.effectiveBitRate = int32Of(file, "effectiveBitRate");
-        videoFile.resolution = int32Of(file, "resolution");
-        videoFile.size = sizeInBytes(file.value(QLatin1String("size")));
-        ride.videoFiles.push_back(std::move(videoFile));
+    for (auto it = object.constBegin(), end = object.constEnd(); it != end; ++it) {
+        const RideField field = fieldNamed(it.key(), rideFieldNames);
+        if (field == RideField::Unknown)
+            continue;
+        const QJsonValue value = it.value();
+        switch (field) {
+        case RideField::RideId: ride.rideId = int32Of(value); break;
+        case RideField::Name: ride.name = textOf(value); break;
+        case RideField::RideLocation: ride.country = textOf(value.toObject().value(QLatin1String("country"))); break;
+        case RideField::ReleaseDate: ride.releaseDate = QDate::fromString(textOf(value), Qt::ISODate); break;
+        case RideField::RideData: {
+            const QJsonObject rideData = value.toObject();
+            ride.difficulty = int32Of(rideData, "vlDifficulty");
+            ride.estimatedRideTime = truncatedSeconds(numberOf(rideData.value(QLatin1String("estimatedRideTime"))));
+            break;
+        }
+        case RideField::Favorite: ride.favorite = flagOf(value); break;
+        case RideField::Popularity: ride.popularity = int32Of(value); break;
+        case RideField::Rating: ride.rating = float(numberOf(value)); break;
+        case RideField::Completed: ride.completed = flagOf(value); break;
+        case RideField::Scheduled: ride.scheduled = flagOf(value); break;
+        case RideField::VideoDemoUrl: ride.videoDemoUrl = textOf(value); break;
+        case RideField::FreeRide: ride.freeRide = flagOf(value); break;
+        case RideField::Loop: ride.loop = flagOf(value); break;
+        case RideField::VideoFrameRate: ride.videoFrameRate = numberOf(value); break;
+        case RideField::RideType: ride.rideType = int32Of(value); break;
+        case RideField::MaxSpeed: ride.maxSpeed = numberOf(value); break;
+        case RideField::ControlFileUrl: ride.controlFileUrl = textOf(value); break;
+        case RideField::ThumbUrl: ride.thumbUrl = textOf(value); break;
+        case RideField::VideoSaturation: ride.videoSaturation = int32Of(value, 120); break;
+        case RideField::VideoFiles: {
+            const QJsonArray files = value.toArray();
+            ride.videoFiles.reserve(size_t(files.size()));
+            for (const QJsonValue& element : files)
+                ride.videoFiles.push_back(parseVideoFile(element.toObject()));
+            break;
+        }
+        case RideField::Unknown: break;
+        }
     }
     return ride;
 }

@@ -96,6 +96,7 @@ private slots:
     void parseRide_data();
     void parseRide();
     void parseRidesKeepsOrderAndSkipsNonObjects();
+    void parseRidesOfALongAnswerInSlices();
     void routeInformationOfRecord();
 
     void searchCacheFile();
@@ -296,6 +297,36 @@ void WebRideImporterTest::parseRidesKeepsOrderAndSkipsNonObjects()
     QCOMPARE(ids, (std::vector<int>{3, 0, 3}));
     QVERIFY(WebRideImporter::parseRides(QJsonDocument::fromJson(R"({"rideID":3})")).empty());
     QVERIFY(WebRideImporter::parseRides(QJsonDocument()).empty());
+}
+
+void WebRideImporterTest::parseRidesOfALongAnswerInSlices()
+{
+    // Long enough to be read in several slices, with elements that are skipped on both
+    // sides of every slice border and at the ends.
+    const qsizetype length = 3 * WebRideImporter::parseSliceLength + 17;
+    QJsonArray answer;
+    std::vector<int> expected;
+    for (qsizetype i = 0; i < length; ++i) {
+        const qsizetype offset = i % WebRideImporter::parseSliceLength;
+        if (i == length - 1 || offset == 0 || offset == WebRideImporter::parseSliceLength - 1) {
+            answer.append(i % 2 ? QJsonValue(QJsonObject()) : QJsonValue(int(i)));
+            continue;
+        }
+        const int rideId = int(100000 + i * 7);
+        answer.append(rideJson(rideId));
+        expected.push_back(rideId);
+    }
+    const std::vector<WebRideImporter::Ride> rides = WebRideImporter::parseRides(QJsonDocument(answer));
+    std::vector<int> ids;
+    for (const WebRideImporter::Ride& ride : rides)
+        ids.push_back(ride.rideId);
+    QCOMPARE(ids, expected);
+    for (const WebRideImporter::Ride& ride : rides) {
+        QCOMPARE(ride.name, QStringLiteral("Ride %1").arg(ride.rideId));
+        QCOMPARE(ride.controlFileUrl, controlFileUrlOf(ride.rideId));
+        QCOMPARE(ride.videoFiles.size(), size_t(1));
+        QCOMPARE(ride.videoFiles[0].videoFileId, ride.rideId * 10);
+    }
 }
 
 void WebRideImporterTest::routeInformationOfRecord()
