@@ -19,7 +19,7 @@ namespace velorin::util {
 namespace {
 
 constexpr qsizetype sliceLength = 256;
-constexpr int maxHelpers = 3;
+constexpr int maxHelpers = 7;
 
 // Writes into one buffer that doubles when it runs out, so the whole text is copied a
 // handful of times at most.
