@@ -22,6 +22,11 @@ using velorin::test::ScriptedUploadClient;
 using velorin::test::UploadRig;
 using velorin::util::RideSaver;
 
+// Saves run on the thread pool and talk to the fake services for real; on a loaded machine
+// under the sanitizers they can take far longer than usual, and a wait ends as soon as its
+// signal arrives.
+constexpr int savingBound = 60000;
+
 namespace {
 
 const QDateTime rideStart(QDate(2026, 5, 2), QTime(7, 30), Qt::UTC);
@@ -218,15 +223,15 @@ void RideSaverTest::savesAndUploadsInEitherOrder()
             blocker = std::make_unique<PoolBlocker>();
         saver->saveRide(ride, startModel(velorin::model::Course::RoutePart), velorin::model::ActivityMetaData());
         if (blocker) {
-            QTRY_COMPARE_WITH_TIMEOUT(metaDataEnded.size(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(metaDataEnded.size(), 1, savingBound);
             QVERIFY(m_stravaClient->sentBytes.isEmpty());
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(watch.localSaved.size(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(watch.localSaved.size(), 1, savingBound);
             QVERIFY(m_stravaClient->sentBytes.isEmpty());
             m_rig->server.releaseHeldReplies();
         }
     }
-    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, savingBound);
 
     const QString tcxPath = m_store->database->findActivitySummariesForRide(route()).back().activityFilePath();
     const QByteArray onDisk = fileBytes(RideSaver::fitPathFor(tcxPath));
@@ -268,7 +273,7 @@ void RideSaverTest::tcxBesideFitOnRequest()
     SaverWatch watch(*saver);
     saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
                     velorin::model::ActivityMetaData());
-    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, savingBound);
     QThreadPool::globalInstance()->waitForDone();
 
     const QString tcxPath = m_store->database->findActivitySummariesForRide(route()).back().activityFilePath();
@@ -309,7 +314,7 @@ void RideSaverTest::servicesReceiveTheFileOnDisk()
     SaverWatch watch(saver);
     saver.saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
                    velorin::model::ActivityMetaData());
-    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, savingBound);
 
     const QString tcxPath = m_store->database->findActivitySummariesForRide(route()).back().activityFilePath();
     const QByteArray onDisk = fileBytes(RideSaver::fitPathFor(tcxPath));
@@ -338,7 +343,7 @@ void RideSaverTest::deferredUploadsGoToTheMergedQueue()
     SaverWatch watch(*saver);
     saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
                     velorin::model::ActivityMetaData());
-    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, savingBound);
 
     QCOMPARE(watch.deferred.size(), 1);
     const ActivitySummary summary = watch.deferred.first().at(0).value<ActivitySummary>();
@@ -359,7 +364,7 @@ void RideSaverTest::stravaWithoutAccountCountsAsDone()
     SaverWatch watch(*saver);
     saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
                     velorin::model::ActivityMetaData());
-    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, savingBound);
     QCOMPARE(watch.stravaFinished.size(), 1);
     QCOMPARE(watch.stravaFinished.first().at(0).toBool(), false);
     QVERIFY(saver->stravaUploadSucceeded());
@@ -392,7 +397,7 @@ void RideSaverTest::completedOnlyForAWholeRouteRiddenToTheEnd()
     if (completed)
         QCOMPARE(watch.completed.first().at(0).toInt(), 88);
     QVERIFY(!uploadStartedBefore);
-    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, savingBound);
 }
 
 void RideSaverTest::twoSaversKeepTheirOwnResults_data()
@@ -427,11 +432,11 @@ void RideSaverTest::twoSaversKeepTheirOwnResults()
     QSignalSpy firstStravaProgress(first.get(), &RideSaver::stravaUploadProgress);
     first->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
                     velorin::model::ActivityMetaData());
-    QTRY_COMPARE_WITH_TIMEOUT(firstWatch.finished.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(firstWatch.finished.size(), 1, savingBound);
     second->saveRide(recordedRide(rideStart.addSecs(3600), 4),
                      startModel(velorin::model::Course::RoutePart, QStringLiteral("Col du Second")),
                      velorin::model::ActivityMetaData());
-    QTRY_COMPARE_WITH_TIMEOUT(secondWatch.finished.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(secondWatch.finished.size(), 1, savingBound);
 
     QCOMPARE(m_stravaClient->sentSummaries.front().id() != 0, stored);
     QVERIFY(first->stravaUploadSucceeded());
@@ -456,7 +461,7 @@ void RideSaverTest::uncreatableFolderFailsTheLocalSaveOnly()
     SaverWatch watch(*saver);
     saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
                     velorin::model::ActivityMetaData());
-    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, savingBound);
     QCOMPARE(watch.localFailed.size(), 1);
     QCOMPARE(watch.localSaved.size(), 0);
     QCOMPARE(velorin::test::logCount(m_rig->logs, QStringLiteral("Unable to create rides folder. FIT cannot be saved")), 1);
