@@ -1,6 +1,7 @@
 #include "ride/pointofinterestmanager.h"
 
 #include "core/logging.h"
+#include "core/numbertext.h"
 #include "model/quantityprinter.h"
 #include "model/unitconverter.h"
 #include "services/cataloguereplies.h"
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace velorin::ride {
 
@@ -87,11 +90,21 @@ void PointOfInterestManager::addClimbNotes(
     const PointOfInterest& bottom, const PointOfInterest& top, std::vector<PointOfInterest>& notes) const
 {
     const double step = largeUnitMetres();
+    // Only the notes a rider can pass, from the route's start to its end: a marker far off
+    // the route (a fault in the service's data) would otherwise ask for notes without end.
+    const double lowest = std::max(bottom.distance(), -windowMetres);
+    const std::optional<int> firstOnRoute
+        = util::wholeNumber<int>(std::floor((top.distance() - m_route.totalDistance()) / step) + 1.0,
+            std::numeric_limits<int>::min(), std::numeric_limits<int>::max() / 2);
+    if (!firstOnRoute) {
+        qCWarning(lcRide) << "Climb" << bottom.title() << "ends far beyond the route; no notes on its way up";
+        return;
+    }
     const QString distanceUnit = QuantityPrinter::distanceUnitString(QuantityPrinter::LargeUnit).toLower();
     const QString altitudeUnit = QuantityPrinter::altitudeUnitString().toLower();
-    for (int n = 1;; ++n) {
+    for (int n = std::max(1, *firstOnRoute);; ++n) {
         const double d = top.distance() - n * step;
-        if (!(d > bottom.distance()))
+        if (!(d > lowest))
             break;
         const double grade = (m_route.altitudeAt(d + step) - m_route.altitudeAt(d)) / step * 100.0;
         const QString text = tr("%1%2 to go, %3%4 to climb, next %5 %6%")

@@ -75,6 +75,8 @@ private slots:
     void servicePointsGetClimbNotes_data();
     void servicePointsGetClimbNotes();
     void climbsWithoutLengthOrPartnerStayAsTheyAre();
+    void climbMarkersOffTheRouteGetOnlyReachableNotes_data();
+    void climbMarkersOffTheRouteGetOnlyReachableNotes();
     void failedRequestLeavesNoPoints();
     void localRouteKeepsItsOwnPoints();
     void eachPointIsAnnouncedOnceInItsWindow();
@@ -168,6 +170,33 @@ void PointOfInterestManagerTest::climbsWithoutLengthOrPartnerStayAsTheyAre()
     QCOMPARE(loaded.size(), std::size_t(3));
     QCOMPARE(loaded[0].text(), QStringLiteral("kept"));
     QCOMPARE(loaded[2].text(), QStringLiteral("open end"));
+}
+
+void PointOfInterestManagerTest::climbMarkersOffTheRouteGetOnlyReachableNotes_data()
+{
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<QList<double>>("notes");
+    // The route is 10 km long and starts at 0.
+    QTest::newRow("top far beyond the end")
+        << 2000.0 << 2e7 << QList<double> { 3000, 4000, 5000, 6000, 7000, 8000, 9000 };
+    QTest::newRow("bottom far before the start") << -2e7 << 5000.0 << QList<double> { 0, 1000, 2000, 3000, 4000 };
+    QTest::newRow("top beyond any count") << 2000.0 << 1e300 << QList<double> {};
+}
+
+void PointOfInterestManagerTest::climbMarkersOffTheRouteGetOnlyReachableNotes()
+{
+    QFETCH(double, bottom);
+    QFETCH(double, top);
+    QFETCH(QList<double>, notes);
+    const QJsonArray points { servicePoint(QStringLiteral("climb_bot"), bottom, QStringLiteral("Wall")),
+        servicePoint(QStringLiteral("climb_top"), top, QStringLiteral("Wall")) };
+    QList<double> made;
+    for (const PointOfInterest& point : loadedPoints(points)) {
+        if (point.type() == PointOfInterest::Climb)
+            made.append(point.distance());
+    }
+    QCOMPARE(made, notes);
 }
 
 void PointOfInterestManagerTest::failedRequestLeavesNoPoints()
