@@ -257,54 +257,59 @@ void StartupSequence::onAccountDisabled(const services::SavedUserProfile& savedU
 {
     if (!std::exchange(m_accountCheckPending, false))
         return;
-    MessageDialogs::information(
-        boxParent(), text(QT_TRANSLATE_NOOP("StartupSequence", "Account Disabled")),
-        withOutsideText(text(QT_TRANSLATE_NOOP("StartupSequence", "Account with email address %1 is disabled.")),
-                        savedUserProfile.email()),
-        QMessageBox::Ok, QMessageBox::NoButton);
-    m_services.accountHandler->resetUserProfile();
-    handOver(&StartupSequence::checkUserProfile);
+    dropAccount(text(QT_TRANSLATE_NOOP("StartupSequence", "Account Disabled")),
+                withOutsideText(
+                    text(QT_TRANSLATE_NOOP("StartupSequence", "Account with email address %1 is disabled.")),
+                    savedUserProfile.email()),
+                &StartupSequence::checkUserProfile);
 }
 
 void StartupSequence::onAccountUnknown(const services::SavedUserProfile& savedUserProfile)
 {
     if (!std::exchange(m_accountCheckPending, false))
         return;
-    MessageDialogs::information(
-        boxParent(), text(QT_TRANSLATE_NOOP("StartupSequence", "Account Unknown")),
-        linkedMessage(QT_TRANSLATE_NOOP("StartupSequence", "Account with email address %1 is unknown.<br>"
-                                                           "Please create an account on %2."),
-                      savedUserProfile.email()),
-        QMessageBox::Ok, QMessageBox::NoButton);
-    m_services.accountHandler->resetUserProfile();
-    handOver(&StartupSequence::checkUserProfile);
+    dropAccount(text(QT_TRANSLATE_NOOP("StartupSequence", "Account Unknown")),
+                linkedMessage(QT_TRANSLATE_NOOP("StartupSequence", "Account with email address %1 is unknown.<br>"
+                                                                   "Please create an account on %2."),
+                              savedUserProfile.email()),
+                &StartupSequence::checkUserProfile);
 }
 
 void StartupSequence::onBadIpAddress(const services::SavedUserProfile&)
 {
     if (!std::exchange(m_accountCheckPending, false))
         return;
-    MessageDialogs::information(
-        boxParent(), text(QT_TRANSLATE_NOOP("StartupSequence", "Unable to login")),
-        websiteUrl(text(QT_TRANSLATE_NOOP("StartupSequence", "Logging in did not succeed.<br>Please visit %1 for details"))
-                       .arg(websiteLink())),
-        QMessageBox::Ok, QMessageBox::NoButton);
+    dropAccount(text(QT_TRANSLATE_NOOP("StartupSequence", "Unable to login")),
+                websiteUrl(text(QT_TRANSLATE_NOOP("StartupSequence",
+                                                  "Logging in did not succeed.<br>Please visit %1 for details"))
+                               .arg(websiteLink())),
+                &StartupSequence::abortStartup);
+}
+
+void StartupSequence::dropAccount(const QString& title, const QString& message, void (StartupSequence::*next)())
+{
+    MessageDialogs::information(boxParent(), title, message, QMessageBox::Ok, QMessageBox::NoButton);
     m_services.accountHandler->resetUserProfile();
-    handOver(&StartupSequence::abortStartup);
+    handOver(next);
 }
 
 void StartupSequence::onAuthenticationError()
 {
     if (!std::exchange(m_accountCheckPending, false))
         return;
-    const int answer = MessageDialogs::critical(
-        boxParent(), text(QT_TRANSLATE_NOOP("StartupSequence", "Connection Error")),
-        text(QT_TRANSLATE_NOOP("StartupSequence",
-                               "Unable to sign in. Please check your internet connection. Press OK to check again, "
-                               "Cancel to ignore and continue in offline mode.")),
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    retryOrGoOffline(text(QT_TRANSLATE_NOOP("StartupSequence",
+                                            "Unable to sign in. Please check your internet connection. Press OK to "
+                                            "check again, Cancel to ignore and continue in offline mode.")),
+                     &StartupSequence::checkUserProfileIsEnabled);
+}
+
+void StartupSequence::retryOrGoOffline(const QString& message, void (StartupSequence::*retry)())
+{
+    const int answer =
+        MessageDialogs::critical(boxParent(), text(QT_TRANSLATE_NOOP("StartupSequence", "Connection Error")), message,
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     if (answer == QMessageBox::Ok)
-        handOver(&StartupSequence::checkUserProfileIsEnabled);
+        handOver(retry);
     else
         finishStartup();
 }
@@ -344,15 +349,9 @@ void StartupSequence::onCatalogueFailed()
     if (m_ended)
         return;
     emit messageChanged(QStringLiteral("Unable to import rides list"));
-    const int answer = MessageDialogs::critical(
-        boxParent(), text(QT_TRANSLATE_NOOP("StartupSequence", "Connection Error")),
-        text(QT_TRANSLATE_NOOP("StartupSequence", "Unable download rides list. Press OK to try again, Cancel to ignore "
-                                                  "and continue in offline mode.")),
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-    if (answer == QMessageBox::Ok)
-        handOver(&StartupSequence::importRides);
-    else
-        finishStartup();
+    retryOrGoOffline(text(QT_TRANSLATE_NOOP("StartupSequence", "Unable download rides list. Press OK to try again, "
+                                                               "Cancel to ignore and continue in offline mode.")),
+                     &StartupSequence::importRides);
 }
 
 // ---- the end -------------------------------------------------------------------------------

@@ -74,6 +74,10 @@ private:
     void finishStartup();
     // The next step runs from the event loop and dies with the sequence.
     void handOver(void (StartupSequence::*step)());
+    // Tells the rider why the stored account cannot be used, forgets it and goes on with next.
+    void dropAccount(const QString& title, const QString& message, void (StartupSequence::*next)());
+    // A connection error box: OK goes back to retry, Cancel starts offline.
+    void retryOrGoOffline(const QString& message, void (StartupSequence::*retry)());
     void confirmDisagree(dadozarev::TermsAndConditionsDialogBackend& backend);
     void onUserLoginFinished(int status, const services::SavedUserProfile& savedUserProfile);
     void onCatalogueImported();
