@@ -207,8 +207,7 @@ void Run::onWorkoutFinished()
 
 void Run::forwardActivityDuration()
 {
-    m_workoutPlayer->setActivityDuration(
-        ut::DurationType { m_simulation->activityDurationMs() * ut::ticksPerMillisecond });
+    m_workoutPlayer->setActivityDuration(ut::fromMilliseconds(m_simulation->activityDurationMs()));
 }
 
 void Run::increaseFixedPower()
