@@ -185,64 +185,52 @@ UploadManager::StoredActivity UploadManager::readActivityFile(const ActivitySumm
     return stored;
 }
 
-void UploadManager::recover(const ActivitySummary& summary, UploadTarget target,
-                            void (UploadManager::*start)(const ActivitySummary&, const StoredActivity&),
-                            Step failed)
+std::optional<UploadManager::StoredActivity> UploadManager::storedActivityOrFail(const ActivitySummary& summary,
+                                                                                 UploadTarget target, Step failed)
 {
-    const StoredActivity stored = readActivityFile(summary);
+    StoredActivity stored = readActivityFile(summary);
     if (stored.activityFile.isEmpty()) {
         qCWarning(lcUtil, "Unable to upload activity [%d, %s]. File cannot be read.", summary.id(),
                   summary.rideName().toLocal8Bit().constData());
         m_activityDatabase->saveActivityUploadStatus(summary.id(), target, UploadStatus::FAIL);
         (this->*failed)(summary);
-        return;
+        return std::nullopt;
     }
-    (this->*start)(summary, stored);
+    return stored;
 }
 
 void UploadManager::recoverVelorinVrUpload(const ActivitySummary& summary)
 {
-    recover(summary, UploadTarget::VELORINOX, &UploadManager::startVelorinVrUpload,
-            &UploadManager::onVelorinVrUploadFailed);
+    const std::optional<StoredActivity> stored =
+        storedActivityOrFail(summary, UploadTarget::VELORINOX, &UploadManager::onVelorinVrUploadFailed);
+    // With the service's id already stored only the content goes out.
+    if (stored)
+        m_velorinoxUploader->uploadActivity(m_activityDatabase->fetchMetaDataForActivity(summary.id()), summary,
+                                            stored->activityFile);
+}
+
+void UploadManager::recoverThirdPartyUpload(const ActivitySummary& summary, UploadTarget target,
+                                            network::ThirdPartyUploader& uploader, Step failed)
+{
+    if (const std::optional<StoredActivity> stored = storedActivityOrFail(summary, target, failed))
+        uploader.upload(summary, QString(), stored->activityFile, stored->fitBytes);
 }
 
 void UploadManager::recoverStravaUpload(const ActivitySummary& summary)
 {
-    recover(summary, UploadTarget::STRAVA, &UploadManager::startStravaUpload, &UploadManager::onStravaUploadFailed);
+    recoverThirdPartyUpload(summary, UploadTarget::STRAVA, *m_stravaUploader, &UploadManager::onStravaUploadFailed);
 }
 
 void UploadManager::recoverTrainingPeaksUpload(const ActivitySummary& summary)
 {
-    recover(summary, UploadTarget::TRAINING_PEAKS, &UploadManager::startTrainingPeaksUpload,
-            &UploadManager::onTrainingPeaksUploadFailed);
+    recoverThirdPartyUpload(summary, UploadTarget::TRAINING_PEAKS, *m_trainingPeaksUploader,
+                            &UploadManager::onTrainingPeaksUploadFailed);
 }
 
 void UploadManager::recoverIntervalsIcuUpload(const ActivitySummary& summary)
 {
-    recover(summary, UploadTarget::INTERVALS_ICU, &UploadManager::startIntervalsIcuUpload,
-            &UploadManager::onIntervalsIcuUploadFailed);
-}
-
-void UploadManager::startVelorinVrUpload(const ActivitySummary& summary, const StoredActivity& stored)
-{
-    // With the service's id already stored only the content goes out.
-    m_velorinoxUploader->uploadActivity(m_activityDatabase->fetchMetaDataForActivity(summary.id()), summary,
-                                        stored.activityFile);
-}
-
-void UploadManager::startStravaUpload(const ActivitySummary& summary, const StoredActivity& stored)
-{
-    m_stravaUploader->upload(summary, QString(), stored.activityFile, stored.fitBytes);
-}
-
-void UploadManager::startTrainingPeaksUpload(const ActivitySummary& summary, const StoredActivity& stored)
-{
-    m_trainingPeaksUploader->upload(summary, QString(), stored.activityFile, stored.fitBytes);
-}
-
-void UploadManager::startIntervalsIcuUpload(const ActivitySummary& summary, const StoredActivity& stored)
-{
-    m_intervalsIcuUploader->upload(summary, QString(), stored.activityFile, stored.fitBytes);
+    recoverThirdPartyUpload(summary, UploadTarget::INTERVALS_ICU, *m_intervalsIcuUploader,
+                            &UploadManager::onIntervalsIcuUploadFailed);
 }
 
 bool UploadManager::isCurrentActivity(const ActivitySummary& summary) const

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -74,18 +75,16 @@ private:
     void collectGivenUp(const ActivitySummary& summary, const QString& targetName, bool hasFile);
 
     static StoredActivity readActivityFile(const ActivitySummary& summary);
-    // Reads the file and hands it to start, or marks the target's row FAIL and takes the
-    // target's failure path when the file holds nothing.
-    void recover(const ActivitySummary& summary, UploadTarget target,
-                 void (UploadManager::*start)(const ActivitySummary&, const StoredActivity&), Step failed);
+    // The stored ride to send, or nothing once the target's row is marked FAIL and the
+    // target's failure path taken, when the file holds nothing.
+    std::optional<StoredActivity> storedActivityOrFail(const ActivitySummary& summary, UploadTarget target,
+                                                       Step failed);
+    void recoverThirdPartyUpload(const ActivitySummary& summary, UploadTarget target,
+                                 network::ThirdPartyUploader& uploader, Step failed);
     void recoverVelorinVrUpload(const ActivitySummary& summary);
     void recoverStravaUpload(const ActivitySummary& summary);
     void recoverTrainingPeaksUpload(const ActivitySummary& summary);
     void recoverIntervalsIcuUpload(const ActivitySummary& summary);
-    void startVelorinVrUpload(const ActivitySummary& summary, const StoredActivity& stored);
-    void startStravaUpload(const ActivitySummary& summary, const StoredActivity& stored);
-    void startTrainingPeaksUpload(const ActivitySummary& summary, const StoredActivity& stored);
-    void startIntervalsIcuUpload(const ActivitySummary& summary, const StoredActivity& stored);
 
     // A target's result: logged, then the next target. After a failure the next step waits
     // for the next event-loop turn, so an uploader that gives up after reporting the
