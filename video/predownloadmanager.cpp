@@ -470,7 +470,7 @@ QString PreDownloadManager::downloadingRideNames(bool html) const
         return names.join(QStringLiteral(", "));
     QString list = QStringLiteral("<ul>");
     for (const QString& name : names)
-        list += QStringLiteral("<li>") + name + QStringLiteral("</li>");
+        list += QStringLiteral("<li>") + name.toHtmlEscaped() + QStringLiteral("</li>");
     return list + QStringLiteral("</ul>");
 }
 

@@ -97,6 +97,8 @@ public:
     void removeAllNoneVideoSettingsMatchingPreDownloads();
     void removeAllUnfinishedPreDownloads();
 
+    // The names of the rides downloading or waiting: comma-separated, or as an HTML list
+    // whose items are the names escaped (a local ride's name comes from its file).
     QString downloadingRideNames(bool html) const;
     // At most three unfinished downloads of this computer, the last first.
     std::vector<model::PreDownload> incompletePreDownloads() const;

@@ -143,11 +143,11 @@ public:
 
     int listRequests() const { return int(api.requests("GET", QString::fromLatin1(listPath)).size()); }
 
-    // A web ride offering the videos, each of the size in bytes.
-    static RealLifeVideo ride(int rideId, const std::vector<std::pair<int, qint64>>& videos)
+    // A web ride offering the videos, each of the size in bytes; "Ride <id>" without a name.
+    static RealLifeVideo ride(int rideId, const std::vector<std::pair<int, qint64>>& videos, const QString& name = {})
     {
-        RideInformation information(QStringLiteral("web.vlrt"), QStringLiteral("Ride %1").arg(rideId), {},
-                                    RideTypeWeb);
+        RideInformation information(QStringLiteral("web.vlrt"),
+                                    name.isEmpty() ? QStringLiteral("Ride %1").arg(rideId) : name, {}, RideTypeWeb);
         information.id = rideId;
         std::vector<VideoInformation> videoInformations;
         for (const auto& [videoFileId, size] : videos)

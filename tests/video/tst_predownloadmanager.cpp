@@ -46,6 +46,7 @@ private slots:
     // Downloads.
     void downloadsOneRideAtATime();
     void aPausedDownloadHoldsTheQueue();
+    void escapesRideNamesInTheHtmlList();
     void reportsTheTimeLeft_data();
     void reportsTheTimeLeft();
     void fetchesFewerSegmentsDuringARide();
@@ -368,6 +369,19 @@ void PreDownloadManagerTest::downloadsOneRideAtATime()
     QCOMPARE(finished.size(), 2);
     QVERIFY(m_rig->jobs.last(3)->isDownloading());
     QTRY_VERIFY(!m_rig->jobs.made().at(0));
+}
+
+void PreDownloadManagerTest::escapesRideNamesInTheHtmlList()
+{
+    PreDownloadManager& manager = m_rig->makeManager();
+    QVERIFY(m_rig->receiveList({}));
+    const QString name = QStringLiteral("<img src=\"x\"> Col & \"Co\"");
+    manager.startPreDownload(PreDownloadManagerRig::ride(1, {{10, 1048576}}, name));
+    manager.startPreDownload(m_rig->addWebRide(2, 20));
+
+    QCOMPARE(manager.downloadingRideNames(false), name + QStringLiteral(", Ride 2"));
+    QCOMPARE(manager.downloadingRideNames(true),
+             QStringLiteral("<ul><li>&lt;img src=&quot;x&quot;&gt; Col &amp; &quot;Co&quot;</li><li>Ride 2</li></ul>"));
 }
 
 void PreDownloadManagerTest::aPausedDownloadHoldsTheQueue()
