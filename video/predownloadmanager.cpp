@@ -44,6 +44,20 @@ QByteArray local8Bit(const QString& text)
     return text.toLocal8Bit();
 }
 
+// Runs the handler once the service's reply has ended, answered or abandoned, and lets
+// the reply go; the owner holds it until then.
+template <typename Reply, typename Handler>
+void whenReplyEnds(QObject* owner, Reply* reply, Handler handle)
+{
+    reply->setParent(owner);
+    const auto ended = [reply, handle] {
+        reply->deleteLater();
+        handle(reply);
+    };
+    QObject::connect(reply, &network::NetworkReply::finished, owner, ended);
+    QObject::connect(reply, &network::NetworkReply::abandoned, owner, ended);
+}
+
 // Removes a download folder; true when it is gone afterwards (also when it never was).
 bool removeFolder(const QString& folder)
 {
@@ -178,17 +192,12 @@ void PreDownloadManager::requestCurrentDownloadsFromApi()
     if (!isDownloadingAllowed())
         return;
     qCDebug(lcUtil) << "Requesting current Predownloads from API";
-    network::DownloadsReply* reply = m_apiClient.requestPreDownloads();
-    reply->setParent(this);
-    auto handle = [this, reply] {
-        reply->deleteLater();
+    whenReplyEnds(this, m_apiClient.requestPreDownloads(), [this](const network::DownloadsReply* reply) {
         // Only an object holding the list counts: a portal's page or a truncated answer
         // must not look like an account without downloads to the cleanup.
         const bool received = reply->isFinished() && reply->isSuccessStatus() && reply->hasPreDownloadList();
         onPreDownloadsReply(received, received ? reply->preDownloads() : std::vector<model::PreDownload>());
-    };
-    connect(reply, &network::NetworkReply::finished, this, handle);
-    connect(reply, &network::NetworkReply::abandoned, this, handle);
+    });
 }
 
 void PreDownloadManager::onPreDownloadsReply(bool received, std::vector<model::PreDownload> rows)
@@ -224,14 +233,8 @@ void PreDownloadManager::registerPreDownload(int rideId, int videoFileId)
     if (hasPreDownload(rideId))
         return;
     qCDebug(lcUtil) << "Sending new PreDownload request to server for rlv" << rideId;
-    network::NetworkReply* reply = m_apiClient.addDownload(videoFileId);
-    reply->setParent(this);
-    auto handle = [this, reply] {
-        reply->deleteLater();
-        requestCurrentDownloadsFromApi();
-    };
-    connect(reply, &network::NetworkReply::finished, this, handle);
-    connect(reply, &network::NetworkReply::abandoned, this, handle);
+    whenReplyEnds(this, m_apiClient.addDownload(videoFileId),
+                  [this](const network::NetworkReply*) { requestCurrentDownloadsFromApi(); });
 }
 
 void PreDownloadManager::registerPreDownloadForRlv(const RealLifeVideo& rlv)
@@ -251,18 +254,14 @@ void PreDownloadManager::unregisterPreDownload(int rideId, std::function<void()>
     if (found == m_preDownloads.end())
         return;
     qCDebug(lcUtil) << "Sending remove PreDownload request to server";
-    network::NetworkReply* reply = m_apiClient.removeDownload(found->downloadedRideId());
-    reply->setParent(this);
-    auto handle = [this, reply, rideId, onRemoved = std::move(onRemoved)] {
-        reply->deleteLater();
-        if (reply->isFinished() && reply->isSuccessStatus())
-            onRemoved();
-        else
-            emit unableToRemoveDownload(rideId);
-        requestCurrentDownloadsFromApi();
-    };
-    connect(reply, &network::NetworkReply::finished, this, handle);
-    connect(reply, &network::NetworkReply::abandoned, this, handle);
+    whenReplyEnds(this, m_apiClient.removeDownload(found->downloadedRideId()),
+                  [this, rideId, onRemoved = std::move(onRemoved)](const network::NetworkReply* reply) {
+                      if (reply->isFinished() && reply->isSuccessStatus())
+                          onRemoved();
+                      else
+                          emit unableToRemoveDownload(rideId);
+                      requestCurrentDownloadsFromApi();
+                  });
 }
 
 // ---------------------------------------------------------------------------------------
