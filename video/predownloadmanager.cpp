@@ -39,11 +39,6 @@ constexpr int abortWaitPeriods = 20;
 constexpr int segmentsInParallel = 4;
 constexpr int segmentsInParallelDuringRide = 1;
 
-QByteArray local8Bit(const QString& text)
-{
-    return text.toLocal8Bit();
-}
-
 // Runs the handler once the service's reply has ended, answered or abandoned, and lets
 // the reply go; the owner holds it until then.
 template <typename Reply, typename Handler>
@@ -320,7 +315,7 @@ PreDownloadJob* PreDownloadManager::createResumingPreDownloader(const RealLifeVi
         return nullptr;
     const VideoInformation video = rlv.videoInformationFor(record.videoFileId());
     if (!video.isValid()) {
-        qCWarning(lcUtil, "No video information is present for pre-download for %s", local8Bit(rlv.name()).constData());
+        qCWarning(lcUtil, "No video information is present for pre-download for %s", qPrintable(rlv.name()));
         return nullptr;
     }
     return createPreDownloader(rlv, firstMissingSegment(record, video), numberOfSegments(video));
@@ -344,8 +339,7 @@ PreDownloadJob* PreDownloadManager::createPreDownloader(const RealLifeVideo& rlv
     connect(
         downloader, &PreDownloadJob::error, this,
         [this, rlv](const QString& message) {
-            qCWarning(lcUtil, "Download for %s failed: %s", local8Bit(rlv.name()).constData(),
-                      local8Bit(message).constData());
+            qCWarning(lcUtil, "Download for %s failed: %s", qPrintable(rlv.name()), qPrintable(message));
             emit downloadFailed(rlv, message);
         },
         Qt::QueuedConnection);
@@ -553,12 +547,12 @@ PreDownloadManager::recordedDownload(const RealLifeVideo& rlv) const
 {
     const model::PreDownload record = preDownloadFor(rlv);
     if (!record.isValid()) {
-        qCWarning(lcUtil, "No predownload is present for %s", local8Bit(rlv.name()).constData());
+        qCWarning(lcUtil, "No predownload is present for %s", qPrintable(rlv.name()));
         return std::nullopt;
     }
     const VideoInformation video = rlv.videoInformationFor(record.videoFileId());
     if (!video.isValid()) {
-        qCWarning(lcUtil, "No video information is present for pre-download for %s", local8Bit(rlv.name()).constData());
+        qCWarning(lcUtil, "No video information is present for pre-download for %s", qPrintable(rlv.name()));
         return std::nullopt;
     }
     return std::make_pair(record, video);
@@ -583,7 +577,7 @@ bool PreDownloadManager::isRecordComplete(const RealLifeVideo& rlv, const model:
     const VideoInformation video = rlv.videoInformationFor(record.videoFileId());
     if (!video.isValid()) {
         qCWarning(lcUtil, "No videoInformation for predownload is present for '%s' (videoFileId: %d)",
-                  local8Bit(rlv.name()).constData(), record.videoFileId());
+                  qPrintable(rlv.name()), record.videoFileId());
         return false;
     }
     return QFileInfo(record.folderPath(downloadRoot())).isDir()
