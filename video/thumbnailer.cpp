@@ -44,6 +44,7 @@ Thumbnailer::Thumbnailer(velorin::network::NetworkAccessManager* network,
     , m_chooser(chooser)
     , m_baseFolder(std::move(baseFolder))
     , m_loadingPixmap(placeholderPixmap(tr("Loading screenshot")))
+    , m_failurePixmap(placeholderPixmap(tr("Unable to create screenshot")))
     , m_clock(clock)
 {
     qRegisterMetaType<RealLifeVideo>();
@@ -131,17 +132,17 @@ QPixmap Thumbnailer::titleImage(const RealLifeVideo& rlv)
             return stored;
         // The file stays: the next request tries it again.
         m_failedTitleImages.insert(url);
-        return failurePixmap();
+        return m_failurePixmap;
     }
     if (m_failedTitleImages.contains(url))
-        return failurePixmap();
+        return m_failurePixmap;
     if (m_pendingTitleImages.contains(url))
         return m_loadingPixmap;
     if (!isFetchable(url)) {
         qCWarning(lcVideo).noquote() << "Thumbnailer: title image URL is not http or https, not fetched:"
                                      << velorin::network::urlForLog(url);
         m_failedTitleImages.insert(url);
-        return failurePixmap();
+        return m_failurePixmap;
     }
     m_pendingTitleImages.insert(url);
     downloadTitleImage(rlv);
@@ -220,7 +221,7 @@ void Thumbnailer::storePreview(const RealLifeVideo& rlv, double distance, const 
     // A video that cannot be read keeps failing, so the failure is stored like a picture
     // and later requests show it without trying again.
     if (frame.isNull()) {
-        pixmap = failurePixmap();
+        pixmap = m_failurePixmap;
         if (!path.isEmpty())
             pixmap.save(path, "JPG");
     } else {
@@ -242,11 +243,6 @@ QPixmap Thumbnailer::placeholderPixmap(const QString& text)
     painter.setPen(Qt::white);
     painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
     return pixmap;
-}
-
-QPixmap Thumbnailer::failurePixmap()
-{
-    return placeholderPixmap(tr("Unable to create screenshot"));
 }
 
 #include "moc_thumbnailer.cpp"

@@ -80,7 +80,6 @@ private:
     QString previewPath(const RealLifeVideo& rlv, double distance) const;
 
     static QPixmap placeholderPixmap(const QString& text);
-    static QPixmap failurePixmap();
 
     ThumbnailCreatingVideoReader* m_reader;
     QThread* m_thread;
@@ -88,6 +87,8 @@ private:
     velorin::network::AbstractVideoUrlChooser* m_chooser;
     QString m_baseFolder;
     QPixmap m_loadingPixmap;
+    // Painted once: a catalogue page asks again for every picture that failed.
+    QPixmap m_failurePixmap;
     QSet<QUrl> m_pendingTitleImages;
     // The title images that failed in this run; a later run tries them again.
     QSet<QUrl> m_failedTitleImages;
