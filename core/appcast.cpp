@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
-#include <limits>
-
 namespace velorin::util {
 
 namespace {

@@ -64,8 +64,6 @@ public:
                      network::NetworkAccessManager* network, const QString& downloadRoot, QObject* parent,
                      const util::VolumeInformation& volumes, const util::time::Clock& clock);
 
-    PreDownloader& preDownloader() { return *m_preDownloader; }
-
     RealLifeVideo rlv() const override { return m_preDownloader->rlv(); }
     bool isIdle() const override { return m_preDownloader->isIdle(); }
     bool isDownloading() const override { return m_preDownloader->isDownloading(); }
