@@ -1,0 +1,425 @@
+#include "core/appstate/applicationstate.h"
+
+#include "core/autoupdater.h"
+#include "core/databasemanager.h"
+#include "core/errorreporting.h"
+#include "core/velorinsettings.h"
+#include "core/webendpoints.h"
+#include "importer/customcoursemanager.h"
+#include "importer/rideetaestimator.h"
+#include "importer/ridemanager.h"
+#include "importer/webrideimporter.h"
+#include "importer/workoutmanager.h"
+#include "services/livesessionmanager.h"
+#include "services/storage/activityautosavemanager.h"
+#include "services/storage/activitydatabase.h"
+#include "services/upload/ridesaver.h"
+#include "services/upload/thirdpartyuploader.h"
+#include "services/upload/uploadmanager.h"
+#include "services/upload/vlnxuploader.h"
+#include "services/userloginresult.h"
+#include "services/velorinaccounthandler.h"
+#include "services/velorinapiclient.h"
+#include "tests/services/storage/autosavefixture.h"
+#include "tests/support/accountfixture.h"
+#include "tests/support/fakehttpserver.h"
+#include "tests/support/fakeliveserver.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/tempenvironment.h"
+#include "video/predownloadmanager.h"
+#include "video/thumbnailer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace velorin;
+using velorin::appstate::ApplicationState;
+using velorin::test::AccountFixture;
+using velorin::test::HttpReply;
+
+namespace {
+
+const QString utilCategory = QStringLiteral("velorinox.util");
+
+QByteArray serversBody(const QJsonArray& servers)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("servers"), servers}}).toJson();
+}
+
+QJsonObject server(int region, const QString& name, const QString& url)
+{
+    return {{QStringLiteral("RegionID"), region},
+            {QStringLiteral("LocationName"), name},
+            {QStringLiteral("LocationURL"), url}};
+}
+
+// Counts the children a watched object gains and whether a condition held as each came.
+class ChildWatch : public QObject {
+public:
+    ChildWatch(QObject* watched, std::function<bool()> condition)
+        : m_condition(std::move(condition))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            ++children;
+            inOrder += m_condition() ? 1 : 0;
+        }
+        return false;
+    }
+    int children = 0;
+    int inOrder = 0;
+
+private:
+    std::function<bool()> m_condition;
+};
+
+} // namespace
+
+class ApplicationStateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void buildsEveryServiceAndTearsDownInOrder();
+    void handsOutTheRecordsOfTheRideAndTheStartUp();
+    void reloadsTheCatalogueOnlyForADifferentRider();
+    void runsTheStartUpTasksAfterTheReadyHandler();
+    void reemitsARestoredAutoSave();
+    void reportsFailedUploadsOfASaver_data();
+    void reportsFailedUploadsOfASaver();
+    void aDestroyedSaverReportsNothing();
+    void answersWithLoadedServersFromTheEventLoop();
+    void anEmptyServerListAsksAgain();
+    void fallsBackToTheFirstServer();
+
+private:
+    void build();
+    bool signIn(int riderId);
+    QString savePath() const { return m_env->documents() + QStringLiteral("/Velo-Rin/activity-autosave.dat"); }
+
+    std::unique_ptr<test::TempEnvironment> m_env;
+    std::unique_ptr<test::FakeHttpServer> m_api;
+    std::unique_ptr<test::FakeLiveServer> m_live;
+    std::unique_ptr<test::ManualClock> m_clock;
+    std::unique_ptr<ApplicationState> m_state;
+};
+
+void ApplicationStateTest::init()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("velorinox.util.debug=true"));
+    m_env = std::make_unique<test::TempEnvironment>();
+    QVERIFY(m_env->isValid());
+    m_api = std::make_unique<test::FakeHttpServer>();
+    QVERIFY(m_api->listen());
+    m_live = std::make_unique<test::FakeLiveServer>();
+    QVERIFY(m_live->listen());
+    m_clock = std::make_unique<test::ManualClock>();
+    qputenv(network::VelorinApiClient::overrideVariable, m_api->url(QStringLiteral("/")).toString().toUtf8());
+    network::detail::resetApiBaseOverride();
+    // Everything the services ask for on their own gets a plain "not found".
+    m_api->setFallback([](const test::HttpRequestRecord&) { return HttpReply::withStatus(404); });
+}
+
+void ApplicationStateTest::cleanup()
+{
+    m_state.reset();
+    // One database connection per run in the program; each test here is a run of its own.
+    util::DatabaseManager::removeConnection();
+    util::detail::resetErrorPipeline();
+    qunsetenv(network::VelorinApiClient::overrideVariable);
+    network::detail::resetApiBaseOverride();
+    m_live.reset();
+    m_api.reset();
+    m_clock.reset();
+    m_env.reset();
+}
+
+void ApplicationStateTest::build()
+{
+    appstate::ApplicationStateOptions options;
+    options.signInHandlers = services::SignInHandlerFactory{};
+    options.liveEndpoint = m_live->url();
+    options.releaseFeed = m_api->url(QStringLiteral("/feed/appcast.xml"));
+    options.apiKey = QString::fromLatin1(AccountFixture::apiKey);
+    options.clock = m_clock.get();
+    m_state = std::make_unique<ApplicationState>(false, nullptr, options);
+}
+
+bool ApplicationStateTest::signIn(int riderId)
+{
+    m_api->route("POST", QString::fromLatin1(AccountFixture::userPath), HttpReply::json(AccountFixture::userBody(riderId)));
+    QSignalSpy completed(m_state->accountHandler(), &services::VelorinAccountHandler::userLoginCompleted);
+    std::unique_ptr<services::UserLoginResult> result(m_state->accountHandler()->verifyUserProfile(
+        QStringLiteral("rider%1@example.org").arg(riderId), QStringLiteral("subject-%1").arg(riderId)));
+    return completed.wait(5000) && m_state->userProfile().userId() == riderId;
+}
+
+void ApplicationStateTest::buildsEveryServiceAndTearsDownInOrder()
+{
+    build();
+    QList<QObject*> services;
+    services << m_state->apiClient() << m_state->accountHandler() << m_state->activityAutoSaveManager()
+             << m_state->customCourseManager() << m_state->workoutManager() << m_state->activityDatabase()
+             << m_state->uploadManager() << m_state->webRideImporter() << m_state->rideManager()
+             << m_state->preDownloadManager() << m_state->thumbnailer();
+    for (QObject* service : services) {
+        QVERIFY(service);
+        QCOMPARE(service->parent(), m_state.get());
+    }
+    QVERIFY(m_state->settings() && m_state->networkAccessManager() && m_state->autoUpdater());
+    QVERIFY(m_state->stravaApiClient() && m_state->trainingPeaksClient() && m_state->intervalsIcuClient());
+    QVERIFY(m_state->stravaUploader() && m_state->trainingPeaksUploader() && m_state->intervalsIcuUploader());
+    QVERIFY(m_state->liveSessionManager() && !m_state->liveSessionManager()->parent());
+    QVERIFY(m_state->rideEtaEstimator() && !m_state->rideEtaEstimator()->parent());
+    QCOMPARE(ApplicationState::dataDirectory().filePath(), m_env->documents() + QStringLiteral("/Velo-Rin"));
+    QVERIFY(QFileInfo(m_env->documents() + QStringLiteral("/Velo-Rin")).isDir());
+    // The live link was asked to connect while nobody had signed in yet.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_live->handshakes().isEmpty(), 5000);
+
+    QStringList gone;
+    const auto watch = [&gone](QObject* object, const QString& name) {
+        QObject::connect(object, &QObject::destroyed, [&gone, name]() { gone.append(name); });
+    };
+    watch(m_state->autoUpdater(), QStringLiteral("updater"));
+    watch(m_state->apiClient(), QStringLiteral("api"));
+    watch(m_state->accountHandler(), QStringLiteral("account"));
+    watch(m_state->uploadManager(), QStringLiteral("uploads"));
+    watch(m_state->rideManager(), QStringLiteral("rides"));
+    watch(m_state->thumbnailer(), QStringLiteral("thumbnails"));
+    watch(m_state->liveSessionManager(), QStringLiteral("live sessions"));
+    m_state.reset();
+    // Newest first: nothing outlives a service it calls.
+    QCOMPARE(gone, (QStringList{QStringLiteral("updater"), QStringLiteral("thumbnails"), QStringLiteral("rides"),
+                                QStringLiteral("uploads"), QStringLiteral("account"), QStringLiteral("api"),
+                                QStringLiteral("live sessions")}));
+}
+
+void ApplicationStateTest::handsOutTheRecordsOfTheRideAndTheStartUp()
+{
+    build();
+    ride::RideServices ride = m_state->rideServices();
+    QCOMPARE(ride.settings, m_state->settings());
+    QCOMPARE(ride.accountHandler, m_state->accountHandler());
+    QCOMPARE(ride.apiClient, m_state->apiClient());
+    QCOMPARE(ride.autoSaveManager, m_state->activityAutoSaveManager());
+    std::unique_ptr<util::RideSaver> saver(ride.createRideSaver());
+    QVERIFY(saver);
+    QVERIFY(!saver->parent());
+
+    const maingui::StartupServices startup = m_state->startupServices();
+    QCOMPARE(startup.accountHandler, m_state->accountHandler());
+    QCOMPARE(startup.webRideImporter, m_state->webRideImporter());
+    QCOMPARE(startup.rideManager, m_state->rideManager());
+}
+
+void ApplicationStateTest::reloadsTheCatalogueOnlyForADifferentRider()
+{
+    build();
+    test::LogCapture log;
+    QSignalSpy reloads(m_state->rideManager(), &util::RideManager::webImportStarted);
+    // When the catalogue reload starts, the pre-download manager has already been told
+    // of the sign-in (its list request waits on the clock) and the upload retries ran.
+    int timersAtReload = -1;
+    QStringList linesAtReload;
+    connect(m_state->rideManager(), &util::RideManager::webImportStarted, this, [&]() {
+        timersAtReload = m_clock->activeTimerCount();
+        linesAtReload = log.messages(utilCategory);
+    });
+
+    QVERIFY(signIn(7));
+    QVERIFY(signIn(7));
+    QCOMPARE(reloads.count(), 0);
+    const int timersBefore = m_clock->activeTimerCount();
+    log.clear();
+
+    QVERIFY(signIn(8));
+    QCOMPARE(reloads.count(), 1);
+    QCOMPARE(log.count(QtInfoMsg, utilCategory, QString::fromLatin1(ApplicationState::riderChangedText)), 1);
+    QVERIFY(linesAtReload.contains(QStringLiteral("No unfinished uploads")));
+    QVERIFY(timersAtReload > timersBefore);
+
+    QVERIFY(signIn(8));
+    QCOMPARE(reloads.count(), 1);
+    QCOMPARE(log.count(QtInfoMsg, utilCategory, QString::fromLatin1(ApplicationState::riderChangedText)), 1);
+}
+
+void ApplicationStateTest::runsTheStartUpTasksAfterTheReadyHandler()
+{
+    build();
+    test::LogCapture log;
+    QSignalSpy libraryAnswered(m_state->workoutManager(), &util::WorkoutManager::trainingLibraryFinished);
+    // The auto-save check makes its recoverer a child of the state: at that moment the
+    // update check has run and the workouts have not been asked for yet.
+    ChildWatch watch(m_state.get(), [&]() {
+        return log.messages(utilCategory).contains(QStringLiteral("Checking for updates"))
+            && !m_state->workoutManager()->isTrainingLibraryLoading();
+    });
+    m_state->onStartupReady();
+    QVERIFY(!log.messages(utilCategory).contains(QStringLiteral("Checking for updates")));
+    QVERIFY(!log.messages(utilCategory).contains(QStringLiteral("Checking for auto saves")));
+    QVERIFY(!m_state->workoutManager()->isTrainingLibraryLoading());
+    QCOMPARE(watch.children, 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(libraryAnswered.count() > 0, 10000);
+    QCOMPARE(watch.children, 1);
+    QCOMPARE(watch.inOrder, 1);
+    const QStringList lines = log.messages(utilCategory);
+    QVERIFY(lines.indexOf(QStringLiteral("Checking for updates"))
+            < lines.indexOf(QStringLiteral("Checking for auto saves")));
+    // The background check went to the release feed.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_api->requests("GET", QStringLiteral("/feed/appcast.xml")).isEmpty(), 5000);
+}
+
+void ApplicationStateTest::reemitsARestoredAutoSave()
+{
+    QVERIFY(QDir().mkpath(m_env->documents() + QStringLiteral("/Velo-Rin")));
+    const QDateTime start(QDate(2026, 3, 14), QTime(18, 5, 9), Qt::UTC);
+    QFile file(savePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(test::AutoSaveBytes()
+                   .header(QStringLiteral("Left Over"), QStringLiteral("Whole"), start)
+                   .record(test::autoSaveSample(1))
+                   .record(test::autoSaveSample(2))
+                   .record(test::autoSaveSample(3).setTimeMs(600000).setDistanceTravelled(4000))
+                   .data);
+    file.close();
+
+    build();
+    QSignalSpy restored(m_state.get(), &ApplicationState::autoSaveFileSavedToTcx);
+    m_state->onStartupReady();
+    QCOMPARE(restored.count(), 0);
+    QVERIFY(restored.wait(10000));
+    const QString tcx = restored.first().first().toString();
+    QVERIFY(tcx.endsWith(QStringLiteral(".tcx")));
+    QVERIFY(QFileInfo(tcx).size() > 0);
+}
+
+void ApplicationStateTest::reportsFailedUploadsOfASaver_data()
+{
+    QTest::addColumn<bool>("makerOk");
+    QTest::addColumn<int>("strava"); // 0 ok, 1 failed, 2 not connected
+    QTest::addColumn<bool>("deferred");
+    QTest::addColumn<bool>("reported");
+    const char* stravaNames[] = {"strava ok", "strava failed", "strava not connected"};
+    for (bool makerOk : {true, false}) {
+        for (int strava : {0, 1, 2}) {
+            for (bool deferred : {false, true}) {
+                const bool reported = !makerOk || (strava == 1 && !deferred);
+                QTest::addRow("%s, %s%s", makerOk ? "maker ok" : "maker failed", stravaNames[strava],
+                              deferred ? ", deferred" : "")
+                    << makerOk << strava << deferred << reported;
+            }
+        }
+    }
+}
+
+void ApplicationStateTest::reportsFailedUploadsOfASaver()
+{
+    QFETCH(bool, makerOk);
+    QFETCH(int, strava);
+    QFETCH(bool, deferred);
+    QFETCH(bool, reported);
+    build();
+    QSignalSpy failed(m_state->uploadManager(), &util::UploadManager::uploadFailed);
+    std::unique_ptr<util::RideSaver> saver = m_state->createRideSaver();
+    // The saver takes the answers of the shared uploaders for its own (not yet stored) activity.
+    const QList<network::VlNxUploader*> makers =
+        m_state->findChildren<network::VlNxUploader*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(makers.size(), 1);
+    const ActivitySummary own;
+    if (makerOk)
+        emit makers.first()->activityUploadFinished(own);
+    else
+        emit makers.first()->activityUploadFailed(own);
+    if (deferred)
+        emit saver->thirdPartyUploadsDeferred(own, QString(), ActivityFile());
+    if (strava == 1)
+        emit m_state->stravaUploader()->activityUploadFailed(own);
+    else
+        emit m_state->stravaUploader()->activityUploadFinished(own, strava == 0);
+    QCOMPARE(failed.count(), 0);
+    emit saver->finished();
+    QCOMPARE(failed.count(), reported ? 1 : 0);
+}
+
+void ApplicationStateTest::aDestroyedSaverReportsNothing()
+{
+    build();
+    QSignalSpy failed(m_state->uploadManager(), &util::UploadManager::uploadFailed);
+    std::unique_ptr<util::RideSaver> saver = m_state->createRideSaver();
+    emit m_state->stravaUploader()->activityUploadFailed(ActivitySummary());
+    // Its end was on its way when the saver went.
+    QMetaObject::invokeMethod(saver.get(), "finished", Qt::QueuedConnection);
+    saver.reset();
+    QCoreApplication::processEvents();
+    QCOMPARE(failed.count(), 0);
+    // The state goes on serving new savers.
+    saver = m_state->createRideSaver();
+    emit saver->finished();
+    QCOMPARE(failed.count(), 1);
+}
+
+void ApplicationStateTest::answersWithLoadedServersFromTheEventLoop()
+{
+    m_api->route("GET", QString::fromLatin1(network::apipath::downloadServers),
+                 HttpReply::json(serversBody({server(2, QStringLiteral("Virginia"), QStringLiteral("https://na.example.org")),
+                                              server(1, QStringLiteral("Frankfurt"), QStringLiteral("https://eu.example.org"))})));
+    build();
+    QObject context;
+    QList<bool> answers;
+    m_state->requestDownloadServers(&context, [&answers](bool ok) { answers.append(ok); });
+    QTRY_COMPARE_WITH_TIMEOUT(answers, QList<bool>{true}, 5000);
+    QCOMPARE(m_state->downloadServer(1).locationName(), QStringLiteral("Frankfurt"));
+
+    m_state->requestDownloadServers(&context, [&answers](bool ok) { answers.append(ok); });
+    QCOMPARE(answers.size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(answers, (QList<bool>{true, true}));
+    QCOMPARE(m_api->requests("GET", QString::fromLatin1(network::apipath::downloadServers)).size(), 1);
+}
+
+void ApplicationStateTest::anEmptyServerListAsksAgain()
+{
+    m_api->route("GET", QString::fromLatin1(network::apipath::downloadServers), HttpReply::json(serversBody({})));
+    build();
+    QObject context;
+    QList<bool> answers;
+    m_state->requestDownloadServers(&context, [&answers](bool ok) { answers.append(ok); });
+    QTRY_COMPARE_WITH_TIMEOUT(answers, QList<bool>{false}, 5000);
+    QCOMPARE(m_state->downloadServer(1), appstate::DownloadServer());
+
+    m_api->route("GET", QString::fromLatin1(network::apipath::downloadServers), HttpReply::withStatus(500));
+    m_state->requestDownloadServers(&context, [&answers](bool ok) { answers.append(ok); });
+    QTRY_COMPARE_WITH_TIMEOUT(answers, (QList<bool>{false, false}), 5000);
+    QCOMPARE(m_api->requests("GET", QString::fromLatin1(network::apipath::downloadServers)).size(), 2);
+}
+
+void ApplicationStateTest::fallsBackToTheFirstServer()
+{
+    m_api->route("GET", QString::fromLatin1(network::apipath::downloadServers),
+                 HttpReply::json(serversBody({server(2, QStringLiteral("Virginia"), QStringLiteral("https://na.example.org")),
+                                              server(1, QStringLiteral("Frankfurt"), QStringLiteral("https://eu.example.org"))})));
+    build();
+    QObject context;
+    bool loaded = false;
+    m_state->requestDownloadServers(&context, [&loaded](bool ok) { loaded = ok; });
+    QTRY_VERIFY_WITH_TIMEOUT(loaded, 5000);
+    QCOMPARE(m_state->downloadServer(3).locationName(), QStringLiteral("Virginia"));
+    // No region chosen yet.
+    QCOMPARE(m_state->selectedDownloadServer().locationName(), QStringLiteral("Virginia"));
+}
+
+QTEST_MAIN(ApplicationStateTest)
+#include "tst_applicationstate.moc"
