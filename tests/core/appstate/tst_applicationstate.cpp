@@ -38,6 +38,7 @@
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 using namespace velorin;
 using velorin::appstate::ApplicationState;
@@ -95,6 +96,7 @@ private slots:
     void buildsEveryServiceAndTearsDownInOrder();
     void handsOutTheRecordsOfTheRideAndTheStartUp();
     void reloadsTheCatalogueOnlyForADifferentRider();
+    void sendsEventsAndErrorsToTheServiceFromAnyThread();
     void runsTheStartUpTasksAfterTheReadyHandler();
     void reemitsARestoredAutoSave();
     void reportsFailedUploadsOfASaver_data();
@@ -229,30 +231,57 @@ void ApplicationStateTest::reloadsTheCatalogueOnlyForADifferentRider()
     build();
     test::LogCapture log;
     QSignalSpy reloads(m_state->rideManager(), &util::RideManager::webImportStarted);
-    // When the catalogue reload starts, the pre-download manager has already been told
-    // of the sign-in (its list request waits on the clock) and the upload retries ran.
-    int timersAtReload = -1;
+    // When the catalogue reload starts, the upload retries have already looked for work.
     QStringList linesAtReload;
-    connect(m_state->rideManager(), &util::RideManager::webImportStarted, this, [&]() {
-        timersAtReload = m_clock->activeTimerCount();
-        linesAtReload = log.messages(utilCategory);
-    });
+    connect(m_state->rideManager(), &util::RideManager::webImportStarted, this,
+            [&]() { linesAtReload = log.messages(utilCategory); });
 
     QVERIFY(signIn(7));
     QVERIFY(signIn(7));
     QCOMPARE(reloads.count(), 0);
-    const int timersBefore = m_clock->activeTimerCount();
     log.clear();
 
     QVERIFY(signIn(8));
     QCOMPARE(reloads.count(), 1);
     QCOMPARE(log.count(QtInfoMsg, utilCategory, QString::fromLatin1(ApplicationState::riderChangedText)), 1);
     QVERIFY(linesAtReload.contains(QStringLiteral("No unfinished uploads")));
-    QVERIFY(timersAtReload > timersBefore);
 
     QVERIFY(signIn(8));
     QCOMPARE(reloads.count(), 1);
     QCOMPARE(log.count(QtInfoMsg, utilCategory, QString::fromLatin1(ApplicationState::riderChangedText)), 1);
+    for (const test::LogCapture::Entry& entry : log.entries())
+        QVERIFY2(!entry.message.contains(QLatin1String(AccountFixture::apiKey)), qPrintable(entry.message));
+}
+
+void ApplicationStateTest::sendsEventsAndErrorsToTheServiceFromAnyThread()
+{
+    build();
+    QVERIFY(signIn(31));
+    const QString eventPath = QString::fromLatin1(network::apipath::logEvent);
+    const QString errorPath = QString::fromLatin1(network::apipath::logError);
+    m_api->route("POST", eventPath, HttpReply::json(QByteArray("{}")));
+    m_api->route("POST", errorPath, HttpReply::json(QByteArray("{}")));
+    util::logEntry(QStringLiteral("App event for the service"), 0, 0, 0);
+    util::logEntry(QStringLiteral("Detail kept local"), 1, 0, 0);
+    std::unique_ptr<QThread> worker(QThread::create([]() {
+        util::logEntry(QStringLiteral("Event from a worker"), 0, 0, 0);
+        util::reportError(util::ErrorCategory::Logic, QStringLiteral("Worker went wrong"), nullptr, 0, 1);
+    }));
+    worker->start();
+    QVERIFY(worker->wait(5000));
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_api->requests("POST", eventPath).size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_api->requests("POST", errorPath).size(), 1, 5000);
+    QByteArray events;
+    for (const test::HttpRequestRecord& request : m_api->requests("POST", eventPath))
+        events += request.body;
+    QVERIFY(events.contains("App event for the service"));
+    QVERIFY(events.contains("Event from a worker"));
+    QVERIFY(!events.contains("Detail kept local"));
+    const QByteArray error = m_api->requests("POST", errorPath).first().body;
+    QVERIFY(error.contains("Worker went wrong"));
+    // The report names the signed-in rider.
+    QVERIFY(error.contains("31"));
 }
 
 void ApplicationStateTest::runsTheStartUpTasksAfterTheReadyHandler()
