@@ -108,6 +108,8 @@ private slots:
 
 private:
     void build();
+    // North America listed before Europe; no server for Australia.
+    void routeTwoServers();
     bool signIn(int riderId);
     QString savePath() const { return m_env->documents() + QStringLiteral("/Velo-Rin/activity-autosave.dat"); }
 
@@ -157,6 +159,13 @@ void ApplicationStateTest::build()
     options.apiKey = QString::fromLatin1(AccountFixture::apiKey);
     options.clock = m_clock.get();
     m_state = std::make_unique<ApplicationState>(false, nullptr, options);
+}
+
+void ApplicationStateTest::routeTwoServers()
+{
+    m_api->route("GET", QString::fromLatin1(network::apipath::downloadServers),
+                 HttpReply::json(serversBody({server(2, QStringLiteral("Virginia"), QStringLiteral("https://na.example.org")),
+                                              server(1, QStringLiteral("Frankfurt"), QStringLiteral("https://eu.example.org"))})));
 }
 
 bool ApplicationStateTest::signIn(int riderId)
@@ -402,9 +411,7 @@ void ApplicationStateTest::aDestroyedSaverReportsNothing()
 
 void ApplicationStateTest::answersWithLoadedServersFromTheEventLoop()
 {
-    m_api->route("GET", QString::fromLatin1(network::apipath::downloadServers),
-                 HttpReply::json(serversBody({server(2, QStringLiteral("Virginia"), QStringLiteral("https://na.example.org")),
-                                              server(1, QStringLiteral("Frankfurt"), QStringLiteral("https://eu.example.org"))})));
+    routeTwoServers();
     build();
     QObject context;
     QList<bool> answers;
@@ -437,9 +444,7 @@ void ApplicationStateTest::anEmptyServerListAsksAgain()
 
 void ApplicationStateTest::fallsBackToTheFirstServer()
 {
-    m_api->route("GET", QString::fromLatin1(network::apipath::downloadServers),
-                 HttpReply::json(serversBody({server(2, QStringLiteral("Virginia"), QStringLiteral("https://na.example.org")),
-                                              server(1, QStringLiteral("Frankfurt"), QStringLiteral("https://eu.example.org"))})));
+    routeTwoServers();
     build();
     QObject context;
     bool loaded = false;
