@@ -1,9 +1,11 @@
 #include "core/appstate/applicationstate.h"
 
 #include "core/autoupdater.h"
+#include "core/buildversion.h"
 #include "core/databasemanager.h"
 #include "core/errorreporting.h"
 #include "core/velorinsettings.h"
+#include "core/versionmanager.h"
 #include "core/webendpoints.h"
 #include "importer/customcoursemanager.h"
 #include "importer/rideetaestimator.h"
@@ -95,6 +97,7 @@ private slots:
 
     void buildsEveryServiceAndTearsDownInOrder();
     void handsOutTheRecordsOfTheRideAndTheStartUp();
+    void dataFolderThatCannotBeMadeIsEmpty();
     void reloadsTheCatalogueOnlyForADifferentRider();
     void sendsEventsAndErrorsToTheServiceFromAnyThread();
     void runsTheStartUpTasksAfterTheReadyHandler();
@@ -196,6 +199,10 @@ void ApplicationStateTest::buildsEveryServiceAndTearsDownInOrder()
     QVERIFY(m_state->rideEtaEstimator() && !m_state->rideEtaEstimator()->parent());
     QCOMPARE(ApplicationState::dataDirectory().filePath(), m_env->documents() + QStringLiteral("/Velo-Rin"));
     QVERIFY(QFileInfo(m_env->documents() + QStringLiteral("/Velo-Rin")).isDir());
+    // The running version is on record.
+    const auto* versions = m_state->findChild<util::VersionManager*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(versions);
+    QCOMPARE(versions->storedVersion().toString(), BuildVersion::current().toString());
     // The live link was asked to connect while nobody had signed in yet.
     QTRY_VERIFY_WITH_TIMEOUT(!m_live->handshakes().isEmpty(), 5000);
 
@@ -233,6 +240,15 @@ void ApplicationStateTest::handsOutTheRecordsOfTheRideAndTheStartUp()
     QCOMPARE(startup.accountHandler, m_state->accountHandler());
     QCOMPARE(startup.webRideImporter, m_state->webRideImporter());
     QCOMPARE(startup.rideManager, m_state->rideManager());
+}
+
+void ApplicationStateTest::dataFolderThatCannotBeMadeIsEmpty()
+{
+    QVERIFY(QDir().mkpath(m_env->documents()));
+    m_env->writeFile(QDir(m_env->root()).relativeFilePath(m_env->documents() + QStringLiteral("/Velo-Rin")), "a file");
+    test::LogCapture log;
+    QVERIFY(ApplicationState::dataDirectory().filePath().isEmpty());
+    QCOMPARE(log.count(QtWarningMsg, utilCategory, QStringLiteral("Unable to create Velorinox directory")), 1);
 }
 
 void ApplicationStateTest::reloadsTheCatalogueOnlyForADifferentRider()
