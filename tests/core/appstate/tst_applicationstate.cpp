@@ -173,7 +173,14 @@ void ApplicationStateTest::routeTwoServers()
 
 bool ApplicationStateTest::signIn(int riderId)
 {
-    m_api->route("POST", QString::fromLatin1(AccountFixture::userPath), HttpReply::json(AccountFixture::userBody(riderId)));
+    // An account that may pre-download, so the pre-download manager acts on the sign-in.
+    QJsonObject body = QJsonDocument::fromJson(AccountFixture::userBody(riderId)).object();
+    QJsonArray users = body.value(QStringLiteral("user")).toArray();
+    QJsonObject user = users.first().toObject();
+    user.insert(QString::fromLatin1(network::accountkey::downloadLimit), 5);
+    users.replace(0, user);
+    body.insert(QStringLiteral("user"), users);
+    m_api->route("POST", QString::fromLatin1(AccountFixture::userPath), HttpReply::json(QJsonDocument(body)));
     QSignalSpy completed(m_state->accountHandler(), &services::VelorinAccountHandler::userLoginCompleted);
     std::unique_ptr<services::UserLoginResult> result(m_state->accountHandler()->verifyUserProfile(
         QStringLiteral("rider%1@example.org").arg(riderId), QStringLiteral("subject-%1").arg(riderId)));
@@ -256,20 +263,25 @@ void ApplicationStateTest::reloadsTheCatalogueOnlyForADifferentRider()
     build();
     test::LogCapture log;
     QSignalSpy reloads(m_state->rideManager(), &util::RideManager::webImportStarted);
-    // When the catalogue reload starts, the upload retries have already looked for work.
+    // When the catalogue reload starts, the upload retries have already looked for work
+    // and the pre-download manager has scheduled its list request.
     QStringList linesAtReload;
-    connect(m_state->rideManager(), &util::RideManager::webImportStarted, this,
-            [&]() { linesAtReload = log.messages(utilCategory); });
+    connect(m_state->rideManager(), &util::RideManager::webImportStarted, this, [&]() {
+        m_clock->advanceMs(100);
+        linesAtReload = log.messages(utilCategory);
+    });
 
     QVERIFY(signIn(7));
     QVERIFY(signIn(7));
     QCOMPARE(reloads.count(), 0);
+    m_clock->advanceMs(1000);
     log.clear();
 
     QVERIFY(signIn(8));
     QCOMPARE(reloads.count(), 1);
     QCOMPARE(log.count(QtInfoMsg, utilCategory, QString::fromLatin1(ApplicationState::riderChangedText)), 1);
     QVERIFY(linesAtReload.contains(QStringLiteral("No unfinished uploads")));
+    QVERIFY(linesAtReload.contains(QStringLiteral("Requesting current Predownloads from API")));
 
     QVERIFY(signIn(8));
     QCOMPARE(reloads.count(), 1);
