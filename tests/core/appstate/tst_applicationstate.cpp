@@ -282,6 +282,8 @@ void ApplicationStateTest::reloadsTheCatalogueOnlyForADifferentRider()
     QCOMPARE(log.count(QtInfoMsg, utilCategory, QString::fromLatin1(ApplicationState::riderChangedText)), 1);
     QVERIFY(linesAtReload.contains(QStringLiteral("No unfinished uploads")));
     QVERIFY(linesAtReload.contains(QStringLiteral("Requesting current Predownloads from API")));
+    // The live server hears who rides now.
+    QTRY_VERIFY_WITH_TIMEOUT(m_live->textMessages().join(QLatin1Char('\n')).contains(QStringLiteral("\"userId\":8")), 5000);
 
     QVERIFY(signIn(8));
     QCOMPARE(reloads.count(), 1);
