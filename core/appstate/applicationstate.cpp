@@ -314,8 +314,10 @@ void ApplicationState::requestDownloadServers(QObject* context, std::function<vo
         return;
     }
     network::DownloadsServerReply* reply = m_apiClient->retrieveDownloadServers();
-    // The reply goes even when the caller went away before it finished.
+    // The reply goes even when the caller went away before it finished, or when its
+    // transfer was abandoned (then nobody is told).
     connect(reply, &network::NetworkReply::finished, reply, &QObject::deleteLater);
+    connect(reply, &network::NetworkReply::abandoned, reply, &QObject::deleteLater);
     connect(reply, &network::NetworkReply::finished, context, [this, reply, done = std::move(done)]() {
         std::vector<DownloadServer> servers = reply->servers();
         const bool any = !servers.empty();
