@@ -318,6 +318,9 @@ void ActivityMetrics::onLapMarked()
         return;
     ++m_lapCount;
     const QTime lapDuration = timeOfDay(rideMillisecondsBetween(m_lapStartTime, m_latestRideTime));
+    m_completedLap = {m_simulation->cyclist().distanceTravelled() - m_distanceAtLapStart,
+                      m_powerMeasure->lapAverageValue(), m_cadenceMeasure->lapAverageValue(),
+                      m_heartRateMeasure->lapAverageValue()};
     m_distanceAtLapStart = m_simulation->cyclist().distanceTravelled();
     m_lapStartTime = m_latestRideTime;
     for (Measure* measure : {m_heartRateMeasure, m_powerMeasure, m_cadenceMeasure, m_speedMeasure, m_balanceMeasure})

@@ -39,6 +39,16 @@ struct QueueFigures {
     friend bool operator==(const QueueFigures&, const QueueFigures&) = default;
 };
 
+// The figures of a lap as they stood when it ended.
+struct CompletedLap {
+    double distance = 0.0; // m
+    double averagePower = 0.0;
+    double averageCadence = 0.0;
+    double averageHeartRate = 0.0;
+
+    friend bool operator==(const CompletedLap&, const CompletedLap&) = default;
+};
+
 // The live figures of one ride (or one segment of a queue) for the ride screen. They
 // follow the simulation and its rider through signals and never drive the ride.
 class ActivityMetrics : public QObject {
@@ -110,6 +120,8 @@ public:
     bool showElevationGain() const { return m_showElevationGain; }
     double relativePowerValue() const;
     int lapCount() const { return m_lapCount; }
+    // The lap that ended last; its averages are gone from the measures once the next lap begins.
+    const CompletedLap& completedLap() const { return m_completedLap; }
 
     bool queueActive() const { return m_queueActive; }
     double queueDistanceTravelled() const;
@@ -185,6 +197,7 @@ private:
     const RideStartModel m_startModel;
     const double m_ftp;
     int m_lapCount = 0;
+    CompletedLap m_completedLap;
     double m_distanceAtRideStart = 0.0;
     double m_distanceAtLapStart = 0.0;
     const double m_endDistance;

@@ -4,6 +4,7 @@
 #include "core/velorinsettings.h"
 #include "model/activitysummary.h"
 #include "model/pointofinterest.h"
+#include "model/quantityprinter.h"
 #include "model/unitconverter.h"
 #include "ride/rideviewbackends.h"
 
@@ -37,6 +38,26 @@ const QString continueCoolingDown = QStringLiteral("Continue cycling to perform 
 const QString endRideHint = QStringLiteral("Press ESC or stop cycling to end ride.<br>");
 
 } // namespace
+
+QString PrintedLapQuantities::distanceValue(double metres) const
+{
+    return QuantityPrinter::distanceValueString(metres, QuantityPrinter::Automatic, 0).trimmed();
+}
+
+QString PrintedLapQuantities::distanceUnit(double metres) const
+{
+    return QuantityPrinter::distanceUnitString(QuantityPrinter::Automatic, metres);
+}
+
+QString PrintedLapQuantities::speedValue(double metresPerSecond) const
+{
+    return QuantityPrinter::speedValueString(metresPerSecond, 0).trimmed();
+}
+
+QString PrintedLapQuantities::speedUnit() const
+{
+    return QuantityPrinter::unitString(model::quantities::Quantity::Speed);
+}
 
 FinishPosition FinishPosition::of(QTime finishTime, const std::vector<ActivitySummary>& previousActivities)
 {

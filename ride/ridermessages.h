@@ -32,6 +32,15 @@ public:
     virtual QString speedUnit() const = 0;
 };
 
+// The lap texts as the ride screen prints its quantities, in the rider's unit system.
+class PrintedLapQuantities final : public LapQuantityTexts {
+public:
+    QString distanceValue(double metres) const override;
+    QString distanceUnit(double metres) const override;
+    QString speedValue(double metresPerSecond) const override;
+    QString speedUnit() const override;
+};
+
 // One finished lap as the lap summary tells it. Averages of 0 or below are left out.
 struct LapFigures {
     int lapNumber = 0;

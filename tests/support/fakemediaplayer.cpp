@@ -106,6 +106,7 @@ void FakeMediaPlayer::setSlowness(double slowness)
 
 void FakeMediaPlayer::setVideoOutput(QObject* output)
 {
+    m_output = output;
     m_sink = qobject_cast<QVideoSink*>(output);
 }
 

@@ -54,6 +54,8 @@ public:
     int callCount(const QString& call) const { return int(m_calls.count(call)); }
     QIODevice* sourceDevice() const { return m_device; }
     QUrl source() const { return m_source; }
+    // What the player was last told to show its frames in.
+    QObject* videoOutput() const { return m_output; }
 
 private:
     qint64 nowMs() const;
@@ -63,6 +65,7 @@ private:
 
     const util::time::Clock& m_clock;
     QPointer<QVideoSink> m_sink;
+    QPointer<QObject> m_output;
     QPointer<QIODevice> m_device;
     QUrl m_source;
     QStringList m_calls;
