@@ -3,6 +3,10 @@
 #include "app/themecolorsqml.h"
 #include "app/velorinwebsite.h"
 #include "core/logging.h"
+#include "dadozarev/racecompetitors.h"
+#include "dadozarev/rideguicontrol.h"
+#include "dadozarev/ridewrapper.h"
+#include "dadozarev/userwrapper.h"
 #include "model/quantities.h"
 
 #include <QFont>
@@ -61,6 +65,19 @@ void registerUiSingletons()
                                                  [](QQmlEngine*, QJSEngine*) -> QObject* { return new VelorinWebsite; });
         qmlRegisterSingletonType<ThemeColors>(uiModule, 1, 0, "ThemeColors",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new ThemeColors; });
+    });
+}
+
+void registerRideViewTypes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // The ride view makes them and hands them to the scene; the pages only name their types.
+        const QString madeByTheRideView = QStringLiteral("Error: Made by the ride view, cannot be instantiated");
+        qmlRegisterUncreatableType<dadozarev::RideWrapper>(uiModule, 1, 0, "Ride", madeByTheRideView);
+        qmlRegisterUncreatableType<dadozarev::UserWrapper>(uiModule, 1, 0, "User", madeByTheRideView);
+        qmlRegisterUncreatableType<dadozarev::RideGuiControl>(uiModule, 1, 0, "RideGuiControl", madeByTheRideView);
+        qmlRegisterUncreatableType<dadozarev::RaceCompetitors>(uiModule, 1, 0, "RaceCompetitors", madeByTheRideView);
     });
 }
 

@@ -44,4 +44,8 @@ void registerQuantitiesQmlType();
 // engine that uses them; once per process.
 void registerUiSingletons();
 
+// The ride scene's objects as the uncreatable types "Ride", "User", "RideGuiControl" and
+// "RaceCompetitors" of the UI module; once per process.
+void registerRideViewTypes();
+
 } // namespace velorin::maingui

@@ -4,6 +4,8 @@
 #include "app/uiregistrations.h"
 #include "app/velorinwebsite.h"
 #include "core/buildversion.h"
+#include "dadozarev/ridewrapper.h"
+#include "dadozarev/userwrapper.h"
 #include "tests/support/logcapture.h"
 
 #include "buildsettings.h"
@@ -36,6 +38,7 @@ private slots:
     void links();
     void singletonsInPages();
     void quantitiesInPages();
+    void rideViewTypesInPages();
     void website();
 
     void splashWindow();
@@ -54,6 +57,8 @@ void UiRegistrationsTest::initTestCase()
     registerQuantitiesQmlType();
     registerQuantitiesQmlType();   // a second call must not register twice
     registerUiSingletons();
+    registerRideViewTypes();
+    registerRideViewTypes();
 }
 
 std::unique_ptr<QObject> UiRegistrationsTest::create(QQmlEngine& engine, const QByteArray& qml)
@@ -126,6 +131,35 @@ void UiRegistrationsTest::quantitiesInPages()
     component.setData("import velorinox 1.0\nQuantities {}", QUrl(QStringLiteral("qrc:/made.qml")));
     QVERIFY(!component.create());
     QVERIFY(component.errorString().contains(QStringLiteral("Error: Only contains enums, cannot be instantiated")));
+}
+
+void UiRegistrationsTest::rideViewTypesInPages()
+{
+    QQmlEngine engine;
+    velorin::dadozarev::RideWrapper ride;
+    velorin::dadozarev::UserWrapper user;
+    engine.rootContext()->setContextProperty(QStringLiteral("rideWrapper"), &ride);
+    engine.rootContext()->setContextProperty(QStringLiteral("userWrapper"), &user);
+    std::unique_ptr<QObject> page = create(engine, R"(
+        import QtQml
+        import velorinox 1.0
+        QtObject {
+            property Ride ride: rideWrapper
+            property User user: userWrapper
+            property RideGuiControl control: null
+            property RaceCompetitors race: null
+        })");
+    QVERIFY(page);
+    QCOMPARE(page->property("ride").value<QObject*>(), &ride);
+    QCOMPARE(page->property("user").value<QObject*>(), &user);
+
+    for (const char* type : {"Ride", "User", "RideGuiControl", "RaceCompetitors"}) {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import velorinox 1.0\n") + type + " {}", QUrl(QStringLiteral("qrc:/made.qml")));
+        QVERIFY(!component.create());
+        QVERIFY2(component.errorString().contains(QStringLiteral("Made by the ride view, cannot be instantiated")),
+                 qPrintable(component.errorString()));
+    }
 }
 
 void UiRegistrationsTest::website()

@@ -3,6 +3,7 @@
 #include "model/activityfile.h"
 #include "model/activitymetrics.h"
 #include "ride/run.h"
+#include "ride/screensaverblocker.h"
 #include "ride/workoutplayer.h"
 #include "services/storage/activitydatabase.h"
 #include "tests/ride/fakerideviewcontrol.h"
@@ -279,6 +280,8 @@ void QuickVideoWidgetTest::bindsTheScenesObjects()
 {
     RideViewRig view(plainRide());
     QVERIFY(!view.widget->quickView());
+    // The display stays awake while the view lives: one request per view.
+    QCOMPARE(view.widget->findChildren<velorin::ride::ScreenSaverBlocker*>().size(), 1);
     QQmlEngine engine;
     QQmlContext context(engine.rootContext());
     view.widget->bindRideContext(&context);
