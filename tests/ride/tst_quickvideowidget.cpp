@@ -254,6 +254,7 @@ private slots:
 
     void bindsTheScenesObjects();
     void standAloneSceneLoadsTheVideoAndShowsTheTexts();
+    void readyVideoLetsTheRideStart();
     void noPowerDataPrompt_data();
     void noPowerDataPrompt();
     void keysAndControlRequestsBecomeSignals();
@@ -341,6 +342,34 @@ void QuickVideoWidgetTest::standAloneSceneLoadsTheVideoAndShowsTheTexts()
     view.rig.clock.advanceMs(30000);
     QVERIFY(centre->property("text").toString().startsWith(
         QStringLiteral("The video is taking longer than usual to load.")));
+}
+
+void QuickVideoWidgetTest::readyVideoLetsTheRideStart()
+{
+    RideViewRig view(plainRide());
+    emit view.control().guiLoadingCompleted();
+    QTRY_VERIFY(view.control().calls.contains(QStringLiteral("centre|Loading Video|0|0")));
+    QCOMPARE(view.run->simulation()->simulationState(), SimulationState::WAITING_FOR_VIDEO);
+
+    FakeMediaPlayer* media = view.media.first();
+    media->setBufferProgress(1.0f, false);
+    media->setMediaStatus(QMediaPlayer::BufferedMedia);
+    QVERIFY(view.widget->currentVideoPlayer()->readyToPlay());
+    QCOMPARE(view.run->simulation()->simulationState(), SimulationState::WAITING_FOR_START);
+    const QString startPrompt = QStringLiteral(
+        "centre|Begin cycling to start ride.<br>Press SPACE BAR to mark a lap.<br>Press ESC to end ride.|0|0");
+    QCOMPARE(view.control().last(), startPrompt);
+    view.takeCalls();
+
+    // The video is ready, so the load watch is over; the missing power is not.
+    view.rig.clock.advanceMs(30000);
+    const QStringList centre = centreMessages(view.takeCalls());
+    QCOMPARE(centre.size(), 1);
+    QVERIFY(centre.first().startsWith(QStringLiteral("centre|No power data from your trainer or power meter.")));
+
+    view.rig.ride(2);
+    QCOMPARE(view.run->simulation()->simulationState(), SimulationState::RIDING);
+    QVERIFY(view.takeCalls().contains(QStringLiteral("clearCentre")));
 }
 
 void QuickVideoWidgetTest::noPowerDataPrompt_data()
