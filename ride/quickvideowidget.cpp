@@ -397,15 +397,8 @@ void QuickVideoWidget::showFinishedRide(bool riddenToEnd)
         } else if (route.isWebRide() && m_apiClient) {
             network::ActivitiesForRideReply* reply =
                 m_apiClient->retrieveActivitiesForRide(route, m_startModel.course(), m_userProfile->userId());
-            connect(reply, &network::NetworkReply::finished, this, [this, reply] {
-                reply->deleteLater();
-                const std::vector<ActivitySummary> activities = reply->activities();
-                qCInfo(lcQml).noquote().nospace() << "RIDE FINISH: activities-for-ride reply received ("
-                                                  << activities.size()
-                                                  << " summaries, web ride) — computing finish position";
-                if (reply->realLifeVideo() == m_startModel.realLifeVideo())
-                    showFinishedRideWithPosition(finishTime(), activities);
-            });
+            connect(reply, &network::NetworkReply::finished, this,
+                    [this, reply] { onActivitiesForRideReceived(reply); });
         } else if (!route.isWebRide() && m_activityDatabase) {
             showFinishedRideWithPosition(
                 finishTime(), m_activityDatabase->findActivitySummariesForCourse(route, m_startModel.course()));
@@ -417,6 +410,16 @@ void QuickVideoWidget::showFinishedRide(bool riddenToEnd)
         m_messages.showWorkoutNotFinished();
     }
     m_raceCompetitors->setRaceFinished(riddenToEnd);
+}
+
+void QuickVideoWidget::onActivitiesForRideReceived(network::ActivitiesForRideReply* reply)
+{
+    reply->deleteLater();
+    const std::vector<ActivitySummary> activities = reply->activities();
+    qCInfo(lcQml).noquote().nospace() << "RIDE FINISH: activities-for-ride reply received (" << activities.size()
+                                      << " summaries, web ride) — computing finish position";
+    if (reply->realLifeVideo() == m_startModel.realLifeVideo())
+        showFinishedRideWithPosition(finishTime(), activities);
 }
 
 void QuickVideoWidget::showFinishedRideWithPosition(QTime finishTime,

@@ -33,6 +33,7 @@ class ActivityMetrics;
 }
 namespace velorin::network {
 class AbstractVideoUrlChooser;
+class ActivitiesForRideReply;
 class VelorinApiClient;
 }
 namespace velorin::services {
@@ -146,6 +147,9 @@ public slots:
     void showActuatorModeChange(velorin::ride::ActuatorMode mode);
     void showActuatorTargetPowerChange(int targetPower);
     void showVideoLoadProblemMessage();
+    // The service's activities of the route, asked at the finish; a reply about another
+    // route is dropped. The reply is deleted later.
+    void onActivitiesForRideReceived(velorin::network::ActivitiesForRideReply* reply);
 
 private:
     void wirePlayer(video::VideoPlayer* player);

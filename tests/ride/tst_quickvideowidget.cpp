@@ -5,6 +5,7 @@
 #include "ride/run.h"
 #include "ride/screensaverblocker.h"
 #include "ride/workoutplayer.h"
+#include "services/activitiesforridereply.h"
 #include "services/storage/activitydatabase.h"
 #include "tests/ride/fakerideviewcontrol.h"
 #include "tests/ride/runrig.h"
@@ -267,6 +268,7 @@ private slots:
     void unreadablePreDownloadIsNoted();
     void finishWithoutSharingShowsThePlainMessage();
     void finishOnAWebRideRanksAgainstTheService();
+    void finishReplyWithoutActivitiesOrForAnotherRoute();
     void finishOnALocalRideRanksAgainstTheDatabase();
     void finishBeforeTheWorkoutShowsOnlyTheBanner();
 };
@@ -600,6 +602,31 @@ void QuickVideoWidgetTest::finishOnAWebRideRanksAgainstTheService()
     view.widget->onRiderIdle(std::chrono::seconds(12), SimulationState::COOLING_DOWN);
     QVERIFY2(view.control().last().contains(third + QStringLiteral("Continue cycling")), qPrintable(view.control().last()));
     QVERIFY(view.control().last().endsWith(QStringLiteral("<br>12|0|5000")));
+}
+
+void QuickVideoWidgetTest::finishReplyWithoutActivitiesOrForAnotherRoute()
+{
+    RideViewRig view(plainRide());
+    view.takeCalls();
+    // Replies whose transfer never started: they finish without activities.
+    QPointer<velorin::network::ActivitiesForRideReply> other = new velorin::network::ActivitiesForRideReply(
+        velorin::test::generatedRollingRoute(20000, QStringLiteral("Other")), {}, nullptr);
+    QSignalSpy otherFinished(other.data(), &velorin::network::NetworkReply::finished);
+    QTRY_COMPARE(otherFinished.size(), 1);
+    view.widget->onActivitiesForRideReceived(other);
+    QCOMPARE(centreMessages(view.control().calls), QStringList());
+    QTRY_VERIFY(!other);
+
+    auto* same = new velorin::network::ActivitiesForRideReply(plainRide().realLifeVideo(), {}, nullptr);
+    QSignalSpy sameFinished(same, &velorin::network::NetworkReply::finished);
+    QTRY_COMPARE(sameFinished.size(), 1);
+    view.widget->onActivitiesForRideReceived(same);
+    // The route's first ride: first of one.
+    const QStringList centre = centreMessages(view.control().calls);
+    QCOMPARE(centre.size(), 1);
+    QVERIFY2(centre.first().contains(QStringLiteral("<br>This is the fastest time!<br>")), qPrintable(centre.first()));
+    QVERIFY(view.rig.logs.contains(QtInfoMsg, QStringLiteral("velorinox.qml"),
+                                   QStringLiteral("RIDE FINISH: finish position displayed (position 1 of 1 )")));
 }
 
 void QuickVideoWidgetTest::finishOnALocalRideRanksAgainstTheDatabase()
