@@ -77,8 +77,8 @@ public:
     explicit FakeHttpServer(QObject* parent = nullptr);
     ~FakeHttpServer() override;
 
-    // Listens on an ephemeral port of 127.0.0.1; false when that fails.
-    bool listen();
+    // Listens on 127.0.0.1, on an ephemeral port unless one is given; false when that fails.
+    bool listen(quint16 port = 0);
     quint16 port() const;
     // "http://127.0.0.1:<port>" followed by the path (and query, if given).
     QUrl url(const QString& pathAndQuery = QStringLiteral("/")) const;

@@ -1,0 +1,179 @@
+#include "tools/demo-service/demoservice.h"
+
+#include "core/networkaccessmanager.h"
+#include "core/velorinsettings.h"
+#include "importer/vlrtfileparser.h"
+#include "importer/webrideimporter.h"
+#include "services/credentialstore.h"
+#include "services/googleidtoken.h"
+#include "services/profilesettings.h"
+#include "services/userloginresult.h"
+#include "services/velorinaccounthandler.h"
+#include "services/velorinapiclient.h"
+#include "tests/support/fakeoauthserver.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <memory>
+
+using velorin::demo::DemoService;
+using velorin::test::ScriptedBrowser;
+
+namespace {
+
+// Posts a form and waits (a few real seconds at most) for the whole answer.
+std::pair<int, QByteArray> postForm(const QUrl& url, const QUrlQuery& form)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
+    std::unique_ptr<QNetworkReply> reply(manager.post(request, form.toString(QUrl::FullyEncoded).toLatin1()));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    if (!reply->isFinished())
+        return {0, {}};
+    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
+
+QByteArray randomKey()
+{
+    QByteArray key(velorin::importer::VlrtFileParser::keyLength, Qt::Uninitialized);
+    QRandomGenerator::global()->generate(key.begin(), key.end());
+    return key;
+}
+
+} // namespace
+
+class DemoServiceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void consentReturnsCodeAndStateToTheLoopback();
+    void tokenEndpointSignsInTheDemoRiderForTheAskingClient();
+    void importOfTheCatalogueGetsTheDemoRide();
+};
+
+void DemoServiceTest::consentReturnsCodeAndStateToTheLoopback()
+{
+    DemoService service;
+    QVERIFY(service.listen());
+    QUrl consent = service.authorizationUrl();
+    const QString state = QStringLiteral("st/4 te+x");
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("response_type"), QStringLiteral("code"));
+    query.addQueryItem(QStringLiteral("client_id"), QStringLiteral("demo-client"));
+    query.addQueryItem(QStringLiteral("redirect_uri"), QStringLiteral("http://127.0.0.1:53917/callback"));
+    query.addQueryItem(QStringLiteral("state"), QString::fromLatin1(QUrl::toPercentEncoding(state)));
+    consent.setQuery(query);
+
+    const QUrl target = ScriptedBrowser::followRedirect(consent);
+    QCOMPARE(target.host(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(target.port(), 53917);
+    QCOMPARE(target.path(), QStringLiteral("/callback"));
+    const QUrlQuery answer(target);
+    QCOMPARE(answer.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded), state);
+    QVERIFY(!answer.queryItemValue(QStringLiteral("code")).isEmpty());
+    QVERIFY(!answer.hasQueryItem(QStringLiteral("error")));
+}
+
+void DemoServiceTest::tokenEndpointSignsInTheDemoRiderForTheAskingClient()
+{
+    DemoService service;
+    QVERIFY(service.listen());
+    QUrl consent = service.authorizationUrl();
+    consent.setQuery(QStringLiteral("response_type=code&client_id=demo-client&state=s1"
+                                    "&redirect_uri=http://127.0.0.1:53917/"));
+    const QString code
+        = QUrlQuery(ScriptedBrowser::followRedirect(consent)).queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+    QVERIFY(!code.isEmpty());
+
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("grant_type"), QStringLiteral("authorization_code"));
+    form.addQueryItem(QStringLiteral("client_id"), QStringLiteral("client-of-this-build"));
+    form.addQueryItem(QStringLiteral("redirect_uri"), QStringLiteral("http://127.0.0.1:53917/"));
+    form.addQueryItem(QStringLiteral("code"), QString::fromLatin1(QUrl::toPercentEncoding(code)));
+    const auto [status, body] = postForm(service.tokenUrl(), form);
+    QCOMPARE(status, 200);
+    const QJsonObject tokens = QJsonDocument::fromJson(body).object();
+    QVERIFY(!tokens.value(QStringLiteral("access_token")).toString().isEmpty());
+    const auto claims = velorin::services::idtoken::decodePayload(tokens.value(QStringLiteral("id_token")).toString());
+    QVERIFY(claims.has_value());
+    const auto now = velorin::util::time::fromDateTime(QDateTime::currentDateTimeUtc());
+    QCOMPARE(velorin::services::idtoken::rejectionReason(*claims, QStringLiteral("client-of-this-build"), now), QString());
+    QVERIFY(!velorin::services::idtoken::rejectionReason(*claims, QStringLiteral("another-client"), now).isEmpty());
+    QCOMPARE(claims->value(QStringLiteral("email")).toString(), QString::fromLatin1(DemoService::riderEmail));
+
+    // A code the consent page never gave is refused.
+    form.removeAllQueryItems(QStringLiteral("code"));
+    form.addQueryItem(QStringLiteral("code"), QStringLiteral("made-up"));
+    QCOMPARE(postForm(service.tokenUrl(), form).first, 400);
+}
+
+void DemoServiceTest::importOfTheCatalogueGetsTheDemoRide()
+{
+    velorin::test::TempEnvironment environment;
+    velorin::test::ManualClock clock;
+    const QByteArray controlFileKey = randomKey();
+    DemoService service(controlFileKey);
+    QVERIFY(service.canSealControlFile());
+    QVERIFY(service.listen());
+    qputenv(velorin::network::VelorinApiClient::overrideVariable, service.baseUrl().toString().toUtf8());
+    velorin::network::detail::resetApiBaseOverride();
+    auto restore = qScopeGuard([] {
+        qunsetenv(velorin::network::VelorinApiClient::overrideVariable);
+        velorin::network::detail::resetApiBaseOverride();
+    });
+
+    VelorinSettings settings;
+    velorin::services::CredentialStore credentials(velorin::services::CredentialStore::defaultFolder());
+    velorin::services::ProfileSettings profiles(credentials);
+    std::unique_ptr<velorin::services::VelorinAccountHandler> handler;
+    velorin::network::VelorinApiClient client(
+        false, settings, [&handler]() -> const velorin::services::FullUserProfile& { return handler->userProfile(); },
+        nullptr, clock, QStringLiteral("DemoKeyForTestOnly"));
+    handler = std::make_unique<velorin::services::VelorinAccountHandler>(client, profiles, settings,
+                                                                         velorin::services::SignInHandlerFactory{},
+                                                                         nullptr, clock);
+    QSignalSpy signedIn(handler.get(), &velorin::services::VelorinAccountHandler::userLoginCompleted);
+    std::unique_ptr<velorin::services::UserLoginResult> login(handler->verifyUserProfile(
+        QString::fromLatin1(DemoService::riderEmail), QString::fromLatin1(DemoService::riderSubject)));
+    QVERIFY(signedIn.wait(10000));
+    QCOMPARE(handler->userProfile().userId(), DemoService::riderId);
+
+    velorin::network::NetworkAccessManager manager(nullptr, clock);
+    velorin::importer::WebRideImporter::Options options;
+    options.descriptionsArchiveUrl = service.baseUrl().resolved(QUrl(QStringLiteral("/desc_data.zip")));
+    options.controlFileKey = controlFileKey;
+    velorin::importer::WebRideImporter importer(*handler, client, settings, &manager,
+                                                environment.cacheHome() + QStringLiteral("/velorinox"), options,
+                                                nullptr, clock);
+    QSignalSpy imported(&importer, &velorin::importer::WebRideImporter::allRlvsImported);
+    QSignalSpy failed(&importer, &velorin::importer::WebRideImporter::error);
+    importer.startImport();
+    QVERIFY(imported.wait(60000));
+    QVERIFY(failed.isEmpty());
+    const auto routes = imported.first().first().value<std::vector<RealLifeVideo>>();
+    QCOMPARE(routes.size(), size_t(1));
+    QCOMPARE(routes.front().id(), DemoService::rideId);
+    QCOMPARE(routes.front().name(), QStringLiteral("Demo Ride"));
+    // The sealed control file was opened and read: the track has its length.
+    QVERIFY2(routes.front().totalDistance() > 1500.0, qPrintable(QString::number(routes.front().totalDistance())));
+}
+
+QTEST_MAIN(DemoServiceTest)
+#include "tst_demoservice.moc"

@@ -1,0 +1,163 @@
+#include "tools/demo-service/demoservice.h"
+
+#include "core/webendpoints.h"
+#include "importer/vlrtfileparser.h"
+#include "model/videoinformation.h"
+#include "tests/support/accountfixture.h"
+#include "tests/support/logintokens.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+
+namespace velorin::demo {
+
+using test::HttpReply;
+using test::HttpRequestRecord;
+
+namespace {
+
+void appendUInt32(QByteArray& bytes, quint32 value)
+{
+    char raw[4];
+    qToLittleEndian(value, raw);
+    bytes.append(raw, 4);
+}
+
+void appendInt32(QByteArray& bytes, qint32 value)
+{
+    appendUInt32(bytes, quint32(value));
+}
+
+// Long enough that a demo session never sees it run out.
+constexpr qint64 idTokenLifetimeSeconds = 10LL * 365 * 24 * 3600;
+
+} // namespace
+
+DemoService::DemoService(QByteArray controlFileKey, QObject* parent)
+    : QObject(parent)
+    , m_controlFileKey(std::move(controlFileKey))
+    , m_oauth(m_server, QString::fromLatin1(authorizationPath), QString::fromLatin1(tokenPath))
+{
+    m_oauth.setCode(QStringLiteral("4/demo-consent-code"));
+    addRoutes();
+    connect(&m_server, &test::FakeHttpServer::requestReceived, this, [this](const HttpRequestRecord& request) {
+        emit requestServed(QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path);
+    });
+}
+
+bool DemoService::listen(quint16 port)
+{
+    return m_server.listen(port);
+}
+
+QJsonArray DemoService::catalogue() const
+{
+    const QJsonObject video{{QStringLiteral("fileID"), rideId * 10},
+                            {QStringLiteral("name"), QStringLiteral("velorinox-demo-ride.mp4")},
+                            {QStringLiteral("resolution"), 1280},
+                            {QStringLiteral("effectiveBitRate"), 4000},
+                            {QStringLiteral("formatName"), QStringLiteral("h264")},
+                            {QStringLiteral("size"), 1000000}};
+    const QJsonObject ride{
+        {QStringLiteral("rideID"), rideId},
+        {QStringLiteral("name"), QStringLiteral("Demo Ride")},
+        {QStringLiteral("country"), QStringLiteral("Switzerland")},
+        {QStringLiteral("freeRide"), 1},
+        {QStringLiteral("videoFrameRate"), 30},
+        {QStringLiteral("rideData"),
+         QJsonObject{{QStringLiteral("vlDifficulty"), 2}, {QStringLiteral("estimatedRideTime"), 600}}},
+        {QStringLiteral("controlFileUrl"), m_server.url(QString::fromLatin1(storePath) + QString::fromLatin1(controlFileName)).toString()},
+        {QStringLiteral("videoFiles"), QJsonArray{video}}};
+    return QJsonArray{ride};
+}
+
+QByteArray DemoService::controlFileBody()
+{
+    constexpr quint32 points = 40;
+    QByteArray bytes;
+    appendUInt32(bytes, importer::VlrtFileParser::magic);
+    bytes.append(char(1));   // version
+    bytes.append(3, '\0');
+    appendUInt32(bytes, points);
+    appendUInt32(bytes, 0);   // no road-surface sections
+    bytes.append(4, '\0');
+    // About 50 m apart heading north, climbing 1.5 m each.
+    for (quint32 i = 0; i < points; ++i) {
+        appendInt32(bytes, 463000000 + qint32(i) * 4500);   // latitude, 1e-7 degree
+        appendInt32(bytes, 84000000);                         // longitude
+        appendInt32(bytes, 45000 + qint32(i) * 150);          // altitude, cm
+    }
+    return bytes;
+}
+
+std::unique_ptr<importer::VlrtFileParser> DemoService::makeSealer() const
+{
+    const auto noVideo = [](const QUrl&) { return VideoInformation(); };
+    if (m_controlFileKey.isEmpty())
+        return std::make_unique<importer::VlrtFileParser>(std::vector<QUrl>{}, noVideo);
+    return std::make_unique<importer::VlrtFileParser>(m_controlFileKey, std::vector<QUrl>{}, noVideo);
+}
+
+bool DemoService::canSealControlFile() const
+{
+    return makeSealer()->isReady();
+}
+
+QByteArray DemoService::sealedControlFile() const
+{
+    return makeSealer()->encrypt(controlFileBody());
+}
+
+HttpReply DemoService::tokenReply(const HttpRequestRecord& request) const
+{
+    const QUrlQuery form = test::FakeOAuthServer::formOf(request);
+    if (form.queryItemValue(QStringLiteral("grant_type")) != QLatin1String("authorization_code")
+        || form.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded) != m_oauth.code())
+        return test::FakeOAuthServer::tokenAnswer({{QStringLiteral("error"), QStringLiteral("invalid_grant")}}, 400);
+    const qint64 expiry = QDateTime::currentSecsSinceEpoch() + idTokenLifetimeSeconds;
+    const QJsonObject claims{{QStringLiteral("iss"), QStringLiteral("https://accounts.google.com")},
+                             {QStringLiteral("aud"), form.queryItemValue(QStringLiteral("client_id"), QUrl::FullyDecoded)},
+                             {QStringLiteral("exp"), expiry},
+                             {QStringLiteral("email"), QString::fromLatin1(riderEmail)},
+                             {QStringLiteral("email_verified"), true},
+                             {QStringLiteral("sub"), QString::fromLatin1(riderSubject)}};
+    const QString idToken = test::loginTokenWithClaims(QJsonDocument(claims).toJson(QJsonDocument::Compact));
+    return test::FakeOAuthServer::tokenAnswer({{QStringLiteral("access_token"), QStringLiteral("demo-access-token")},
+                                               {QStringLiteral("token_type"), QStringLiteral("Bearer")},
+                                               {QStringLiteral("expires_in"), 3600},
+                                               {QStringLiteral("id_token"), idToken}});
+}
+
+void DemoService::addRoutes()
+{
+    const auto path = [](const char* text) { return QString::fromLatin1(text); };
+    const HttpReply accepted = HttpReply::json(QByteArray("{}"));
+
+    m_server.route("POST", path(tokenPath), [this](const HttpRequestRecord& request) { return tokenReply(request); });
+
+    // The account: every sign-in becomes the demo rider's.
+    m_server.route("POST", path(network::apipath::login), HttpReply::json(test::AccountFixture::userBody(riderId)));
+    m_server.route("POST", path(network::apipath::saveUserInformation), accepted);
+    m_server.route("PUT", path(network::apipath::saveUserInformation), accepted);
+    m_server.route("POST", path(network::apipath::logEvent), accepted);
+    m_server.route("POST", path(network::apipath::logError), accepted);
+
+    // The catalogue: the ride search, where the control files are and the one control file.
+    m_server.route("POST", path(network::apipath::rideSearch),
+                   [this](const HttpRequestRecord&) { return HttpReply::json(QJsonDocument(catalogue())); });
+    m_server.route("POST", path(network::apipath::controlFiles), [this](const HttpRequestRecord&) {
+        const QJsonObject location{{QStringLiteral("LocationURL"), m_server.url(QString::fromLatin1(storePath)).toString()},
+                                   {QStringLiteral("SASKey"), QString()}};
+        return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("ControlFiles"), QJsonArray{location}}}));
+    });
+    m_server.route("GET", path(storePath) + path(controlFileName), [this](const HttpRequestRecord&) {
+        const QByteArray sealed = sealedControlFile();
+        return sealed.isEmpty() ? HttpReply::withStatus(503) : HttpReply::file(sealed);
+    });
+}
+
+} // namespace velorin::demo
+
+#include "moc_demoservice.cpp"

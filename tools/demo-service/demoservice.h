@@ -1,0 +1,76 @@
+#pragma once
+
+#include "tests/support/fakehttpserver.h"
+#include "tests/support/fakeoauthserver.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+namespace velorin::importer {
+class VlrtFileParser;
+}
+
+namespace velorin::demo {
+
+// A stand-in for the maker's web service and Google's sign-in on 127.0.0.1, for running the
+// program without the real hosts: one demo rider, one demo ride, logs accepted and dropped.
+// The consent page agrees at once and sends the browser back to the program's loopback
+// listener with a code and the state it was given; the token endpoint trades any code for an
+// id token of the demo rider issued for the client that asks.
+class DemoService : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int riderId = 1001;
+    static constexpr int rideId = 1;
+    static constexpr char riderEmail[] = "demo.rider@velorinox.invalid";
+    static constexpr char riderSubject[] = "velorinox-demo-rider";
+    static constexpr char authorizationPath[] = "/o/oauth2/v2/auth";
+    static constexpr char tokenPath[] = "/token";
+    static constexpr char storePath[] = "/store/";
+    static constexpr char controlFileName[] = "velorinox-demo-ride.vlrt";
+
+    // An empty key seals the demo ride's control file with the build's own key, which the
+    // program opens it with; tests hand in a key of their own.
+    explicit DemoService(QByteArray controlFileKey = {}, QObject* parent = nullptr);
+
+    // False when there is no key to seal the control file with (a build without one): the
+    // program could not read the demo ride, and its import reports a failed download.
+    bool canSealControlFile() const;
+
+    // Port 0 picks a free one; false when the port cannot be had.
+    bool listen(quint16 port = 0);
+    quint16 port() const { return m_server.port(); }
+    // "http://127.0.0.1:<port>", the value for VELORINOX_API_URL.
+    QUrl baseUrl() const { return m_server.url(QString()); }
+    QUrl authorizationUrl() const { return m_oauth.authorizeUrl(); }
+    QUrl tokenUrl() const { return m_oauth.tokenUrl(); }
+
+    // The catalogue the ride search answers.
+    QJsonArray catalogue() const;
+    // The demo ride's control file as the service stores it, sealed; empty without a key.
+    QByteArray sealedControlFile() const;
+    // The plain body of the demo ride's control file: a gentle climb of about 2 km.
+    static QByteArray controlFileBody();
+
+    int requestCount() const { return m_server.requestCount(); }
+
+signals:
+    // One line per request for the console: method and path, never the query or a body.
+    void requestServed(const QString& line);
+
+private:
+    void addRoutes();
+    test::HttpReply tokenReply(const test::HttpRequestRecord& request) const;
+    std::unique_ptr<importer::VlrtFileParser> makeSealer() const;
+
+    QByteArray m_controlFileKey;
+    test::FakeHttpServer m_server;
+    test::FakeOAuthServer m_oauth;
+};
+
+} // namespace velorin::demo

@@ -1,0 +1,60 @@
+#include "tools/demo-service/demoservice.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+// Prints where it listens on its first lines, so a start script can wait for them and point
+// the program there, then answers until it is stopped.
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velorinox-demo-service"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A local stand-in for the web service and the Google sign-in, for a demo rider."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(
+        QStringList{QStringLiteral("p"), QStringLiteral("port")},
+        QStringLiteral("Listen on this port of 127.0.0.1 (0: any free one). The sign-in hosts built into the "
+                       "program name the default one."),
+        QStringLiteral("port"), QString::number(VELORINOX_DEMO_SERVICE_PORT));
+    const QCommandLineOption quietOption(QStringList{QStringLiteral("q"), QStringLiteral("quiet")},
+                                         QStringLiteral("Do not print a line per request."));
+    parser.addOption(portOption);
+    parser.addOption(quietOption);
+    parser.process(application);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    bool portIsNumber = false;
+    const uint port = parser.value(portOption).toUInt(&portIsNumber);
+    if (!portIsNumber || port > 65535) {
+        err << "Not a port number: " << parser.value(portOption) << Qt::endl;
+        return 2;
+    }
+
+    velorin::demo::DemoService service;
+    if (!service.canSealControlFile()) {
+        err << "This build has no control-file key, so the program could not read the demo ride: configure it "
+               "with -DVELORINOX_CONTROL_FILE_KEY=<64 hex digits>."
+            << Qt::endl;
+        return 1;
+    }
+    if (!service.listen(quint16(port))) {
+        err << "Cannot listen on 127.0.0.1:" << port << " (in use?)" << Qt::endl;
+        return 1;
+    }
+    if (!parser.isSet(quietOption)) {
+        QObject::connect(&service, &velorin::demo::DemoService::requestServed, &service,
+                         [&out](const QString& line) { out << line << Qt::endl; });
+    }
+    out << "Demo service listening at " << service.baseUrl().toString() << Qt::endl;
+    out << "VELORINOX_API_URL=" << service.baseUrl().toString() << Qt::endl;
+    out << "Google authorization: " << service.authorizationUrl().toString() << Qt::endl;
+    out << "Google token: " << service.tokenUrl().toString() << Qt::endl;
+    return QCoreApplication::exec();
+}
