@@ -15,11 +15,14 @@
 #include "tests/support/tempenvironment.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QTcpServer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,6 +30,8 @@
 #include <QUrlQuery>
 
 #include <memory>
+
+#include <signal.h>
 
 using velorin::demo::DemoService;
 using velorin::test::ScriptedBrowser;
@@ -66,6 +71,8 @@ private slots:
     void consentReturnsCodeAndStateToTheLoopback();
     void tokenEndpointSignsInTheDemoRiderForTheAskingClient();
     void importOfTheCatalogueGetsTheDemoRide();
+    void programPrintsItsAddressAndAnswers();
+    void programRefusesATakenPort();
 };
 
 void DemoServiceTest::consentReturnsCodeAndStateToTheLoopback()
@@ -173,6 +180,54 @@ void DemoServiceTest::importOfTheCatalogueGetsTheDemoRide()
     QCOMPARE(routes.front().name(), QStringLiteral("Demo Ride"));
     // The sealed control file was opened and read: the track has its length.
     QVERIFY2(routes.front().totalDistance() > 1500.0, qPrintable(QString::number(routes.front().totalDistance())));
+}
+
+void DemoServiceTest::programPrintsItsAddressAndAnswers()
+{
+    QProcess program;
+    program.start(QStringLiteral(VELORINOX_DEMO_SERVICE_PROGRAM), {QStringLiteral("--port"), QStringLiteral("0")});
+    QVERIFY(program.waitForStarted(10000));
+    auto stop = qScopeGuard([&program] {
+        if (program.state() != QProcess::NotRunning) {
+            ::kill(pid_t(program.processId()), SIGTERM);
+            if (!program.waitForFinished(10000))
+                ::kill(pid_t(program.processId()), SIGKILL);
+            program.waitForFinished(5000);
+        }
+    });
+
+    QUrl base;
+    QDeadlineTimer deadline(30000);
+    while (!base.isValid() && !deadline.hasExpired() && program.state() == QProcess::Running) {
+        if (!program.canReadLine() && !program.waitForReadyRead(int(deadline.remainingTime())))
+            continue;
+        const QByteArray line = program.readLine().trimmed();
+        if (line.startsWith("VELORINOX_API_URL="))
+            base = QUrl(QString::fromUtf8(line.mid(int(qstrlen("VELORINOX_API_URL=")))));
+    }
+    QVERIFY2(base.isValid(), program.readAllStandardError().constData());
+    QCOMPARE(base.host(), QStringLiteral("127.0.0.1"));
+    QVERIFY(base.port() > 0);
+
+    QUrl consent = base.resolved(QUrl(QString::fromLatin1(DemoService::authorizationPath)));
+    consent.setQuery(QStringLiteral("client_id=c&state=from-the-program&redirect_uri=http://127.0.0.1:40001/"));
+    const QUrl target = ScriptedBrowser::followRedirect(consent);
+    QCOMPARE(target.port(), 40001);
+    QCOMPARE(QUrlQuery(target).queryItemValue(QStringLiteral("state")), QStringLiteral("from-the-program"));
+    QVERIFY(QUrlQuery(target).hasQueryItem(QStringLiteral("code")));
+}
+
+void DemoServiceTest::programRefusesATakenPort()
+{
+    QTcpServer taken;
+    QVERIFY(taken.listen(QHostAddress::LocalHost, 0));
+    QProcess program;
+    program.start(QStringLiteral(VELORINOX_DEMO_SERVICE_PROGRAM),
+                  {QStringLiteral("--port"), QString::number(taken.serverPort())});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY(program.readAllStandardError().contains("Cannot listen"));
 }
 
 QTEST_MAIN(DemoServiceTest)

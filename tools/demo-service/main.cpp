@@ -38,11 +38,11 @@ int main(int argc, char* argv[])
     }
 
     velorin::demo::DemoService service;
+    // The sign-in works without the key; only the catalogue's one ride cannot be read.
     if (!service.canSealControlFile()) {
-        err << "This build has no control-file key, so the program could not read the demo ride: configure it "
-               "with -DVELORINOX_CONTROL_FILE_KEY=<64 hex digits>."
+        err << "Warning: this build has no control-file key, so the program cannot read the demo ride; configure "
+               "it with -DVELORINOX_CONTROL_FILE_KEY=<64 hex digits>."
             << Qt::endl;
-        return 1;
     }
     if (!service.listen(quint16(port))) {
         err << "Cannot listen on 127.0.0.1:" << port << " (in use?)" << Qt::endl;
