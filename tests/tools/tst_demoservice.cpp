@@ -6,6 +6,7 @@
 #include "importer/webrideimporter.h"
 #include "services/credentialstore.h"
 #include "services/googleidtoken.h"
+#include "services/googleoauthhandler.h"
 #include "services/profilesettings.h"
 #include "services/userloginresult.h"
 #include "services/velorinaccounthandler.h"
@@ -70,6 +71,7 @@ class DemoServiceTest : public QObject {
 private slots:
     void consentReturnsCodeAndStateToTheLoopback();
     void tokenEndpointSignsInTheDemoRiderForTheAskingClient();
+    void googleSignInOfTheProgramGetsTheDemoRider();
     void importOfTheCatalogueGetsTheDemoRide();
     void programPrintsItsAddressAndAnswers();
     void programRefusesATakenPort();
@@ -129,6 +131,27 @@ void DemoServiceTest::tokenEndpointSignsInTheDemoRiderForTheAskingClient()
     form.removeAllQueryItems(QStringLiteral("code"));
     form.addQueryItem(QStringLiteral("code"), QStringLiteral("made-up"));
     QCOMPARE(postForm(service.tokenUrl(), form).first, 400);
+}
+
+void DemoServiceTest::googleSignInOfTheProgramGetsTheDemoRider()
+{
+    velorin::test::TempEnvironment environment;
+    velorin::test::ManualClock clock;
+    DemoService service;
+    QVERIFY(service.listen());
+    ScriptedBrowser browser;
+    const velorin::services::GoogleOAuthConfig config{service.authorizationUrl(), service.tokenUrl(),
+                                                      QStringLiteral("127.0.0.1"), QStringLiteral("demo-client"),
+                                                      QString()};
+    velorin::services::GoogleOAuthHandler handler(nullptr, config, browser.opener(), clock);
+    QSignalSpy errors(&handler, &velorin::services::GoogleOAuthHandler::error);
+    QSignalSpy loggedIn(&handler, &velorin::services::GoogleOAuthHandler::loggedIn);
+    handler.performAuthorization();
+    QTRY_VERIFY_WITH_TIMEOUT(!loggedIn.isEmpty() || !errors.isEmpty(), 20000);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    const auto profile = loggedIn.first().first().value<velorin::services::GoogleUserProfile>();
+    QCOMPARE(profile.email, QString::fromLatin1(DemoService::riderEmail));
+    QCOMPARE(profile.subject, QString::fromLatin1(DemoService::riderSubject));
 }
 
 void DemoServiceTest::importOfTheCatalogueGetsTheDemoRide()
