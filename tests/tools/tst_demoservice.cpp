@@ -2,6 +2,7 @@
 
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
+#include "core/webendpoints.h"
 #include "importer/vlrtfileparser.h"
 #include "importer/webrideimporter.h"
 #include "services/credentialstore.h"
@@ -184,6 +185,16 @@ void DemoServiceTest::importOfTheCatalogueGetsTheDemoRide()
         QString::fromLatin1(DemoService::riderEmail), QString::fromLatin1(DemoService::riderSubject)));
     QVERIFY(signedIn.wait(10000));
     QCOMPARE(handler->userProfile().userId(), DemoService::riderId);
+
+    // The program's log lines go to the service while it runs; the demo takes them.
+    for (const char* path : {velorin::network::apipath::logEvent, velorin::network::apipath::logError}) {
+        std::unique_ptr<QNetworkReply> logged(client.postJson(client.createRequest(QString::fromLatin1(path)),
+                                                              QJsonDocument(QJsonObject{{QStringLiteral("event"), 1}}),
+                                                              0));
+        QSignalSpy finished(logged.get(), &QNetworkReply::finished);
+        QVERIFY(logged->isFinished() || finished.wait(10000));
+        QCOMPARE(logged->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    }
 
     velorin::network::NetworkAccessManager manager(nullptr, clock);
     velorin::importer::WebRideImporter::Options options;
