@@ -196,6 +196,14 @@ void DemoServiceTest::importOfTheCatalogueGetsTheDemoRide()
         QCOMPARE(logged->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     }
 
+    // Its pre-download list is there and empty: the program then forgets none it knows.
+    std::unique_ptr<velorin::network::DownloadsReply> downloads(client.requestPreDownloads());
+    QSignalSpy downloadsFinished(downloads.get(), &velorin::network::NetworkReply::finished);
+    QVERIFY(downloads->isFinished() || downloadsFinished.wait(10000));
+    QVERIFY(downloads->isSuccessStatus());
+    QVERIFY(downloads->hasPreDownloadList());
+    QVERIFY(downloads->preDownloads().empty());
+
     velorin::network::NetworkAccessManager manager(nullptr, clock);
     velorin::importer::WebRideImporter::Options options;
     options.descriptionsArchiveUrl = service.baseUrl().resolved(QUrl(QStringLiteral("/desc_data.zip")));

@@ -144,6 +144,10 @@ void DemoService::addRoutes()
     m_server.route("POST", path(network::apipath::logEvent), accepted);
     m_server.route("POST", path(network::apipath::logError), accepted);
 
+    // The demo rider has no rides kept for riding offline, which is an answer of its own.
+    m_server.route("GET", QString::fromLatin1(network::apipath::preDownloads).arg(riderId),
+                   HttpReply::json(QByteArray(R"({"downloadedRides":[]})")));
+
     // The catalogue: the ride search, where the control files are and the one control file.
     m_server.route("POST", path(network::apipath::rideSearch),
                    [this](const HttpRequestRecord&) { return HttpReply::json(QJsonDocument(catalogue())); });
