@@ -44,6 +44,8 @@ DemoService::DemoService(QByteArray controlFileKey, QObject* parent)
     addRoutes();
     connect(&m_server, &test::FakeHttpServer::requestReceived, this, [this](const HttpRequestRecord& request) {
         emit requestServed(QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path);
+        // The fake server keeps every request for a test to look at; a demo runs for hours.
+        QMetaObject::invokeMethod(this, [this] { m_server.clearRequests(); }, Qt::QueuedConnection);
     });
 }
 

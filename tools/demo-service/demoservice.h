@@ -58,8 +58,6 @@ public:
     // The plain body of the demo ride's control file: a gentle climb of about 2 km.
     static QByteArray controlFileBody();
 
-    int requestCount() const { return m_server.requestCount(); }
-
 signals:
     // One line per request for the console: method and path, never the query or a body.
     void requestServed(const QString& line);
