@@ -1,0 +1,190 @@
+#include "app/startupnotices.h"
+
+#include "core/logging.h"
+#include "core/messagedialogs.h"
+#include "core/velorinsettings.h"
+#include "app/applinks.h"
+#include "model/activitysummary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+#include <optional>
+
+namespace velorin::maingui {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+struct CloudService {
+    const char* needle;
+    const char* name;
+};
+
+// Tested in this order: the first match names the service.
+constexpr CloudService cloudServices[] = {
+    {"com~apple~CloudDocs", "iCloud"},
+    {"OneDrive", "OneDrive"},
+    {"Dropbox", "Dropbox"},
+    {"Google Drive", "Google Drive"},
+    {"Box Sync", "Box"},
+    {"Library/CloudStorage", "a cloud service"},
+};
+
+QString providerInText(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    for (const CloudService& service : cloudServices) {
+        if (text.contains(QLatin1String(service.needle), Qt::CaseInsensitive))
+            return QString::fromLatin1(service.name);
+    }
+    return {};
+}
+
+// The canonical form of the deepest folder on the path that exists.
+QString deepestExistingCanonical(QString path)
+{
+    QString canonical = QFileInfo(path).canonicalFilePath();
+    while (canonical.isEmpty()) {
+        const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+        if (cut < 1)
+            return {};
+        path.truncate(cut);
+        canonical = QFileInfo(path).canonicalFilePath();
+    }
+    return canonical;
+}
+
+} // namespace
+
+QString cloudSyncProviderForPath(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QString fromCanonical = providerInText(deepestExistingCanonical(path));
+    return fromCanonical.isEmpty() ? providerInText(path) : fromCanonical;
+}
+
+bool maybeWarnAboutCloudSyncedDataFolder(QWidget* parent, VelorinSettings& settings, const QString& downloadFolder,
+                                         const QString& dataFolder)
+{
+    QString folder = downloadFolder;
+    QString provider = cloudSyncProviderForPath(folder);
+    if (provider.isEmpty()) {
+        folder = dataFolder;
+        provider = cloudSyncProviderForPath(folder);
+    }
+    if (provider.isEmpty() || settings.cloudSyncedDataFolderWarningShown())
+        return false;
+    // Stored first, so a run ending while the box is open still never warns again.
+    settings.setCloudSyncedDataFolderWarningShown(true);
+    qCInfo(lcGui).noquote() << "Data/download folder is inside a cloud-synced location (" + provider + "):"
+                            << QDir::toNativeSeparators(folder);
+    MessageDialogs::information(
+        parent, tr("Your Velorinox folder is cloud-synced"),
+        tr("Velorinox's ride data and downloaded videos are in a folder that <b>%1</b> syncs to the cloud:<br><i>%2</i>"
+           "<br><br>Cloud sync can make these files online-only or lock them. A downloaded ride can then show a "
+           "<b>black screen</b>, and in rare cases a ride can be lost while saving.<br><br>We recommend moving "
+           "Velorinox's folder somewhere that is <b>not</b> synced (for example, directly inside your home folder), "
+           "or excluding it from %1 sync.")
+            .arg(provider.toHtmlEscaped(), QDir::toNativeSeparators(folder).toHtmlEscaped()),
+        QMessageBox::Ok);
+    return true;
+}
+
+std::optional<StaleSensorAnswer> maybeOfferToRemoveStaleSensors(
+    QWidget* parent, const std::vector<ble::StaleBleSensor>& stale,
+    const std::function<bool(ant::AntSensorType kind)>& remove, const std::function<void()>& removed)
+{
+    if (stale.empty())
+        return std::nullopt;
+    // One sensor per start; another stale one is offered at a later start.
+    const ble::StaleBleSensor& sensor = stale.front();
+    const QString label = sensor.bleName.isEmpty() ? sensor.bleAddress
+                                                   : QStringLiteral("%1 (%2)").arg(sensor.bleName, sensor.bleAddress);
+    const QString kindName = sensor.kindName.toHtmlEscaped();
+    const int notNow = int(StaleSensorAnswer::NotNow);
+    const int answer = MessageDialogs::showCustom(
+        ui::Icon::Question, parent, tr("A sensor is not connecting"),
+        tr("<b>%1</b> has not connected for the last %2 rides, while your other sensors have.<br><br>That usually "
+           "means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.")
+            .arg(kindName)
+            .arg(sensor.failedSessions),
+        {{tr("Remove it"), int(StaleSensorAnswer::Remove)},
+         {tr("Not now"), notNow},
+         {tr("Never remind me"), int(StaleSensorAnswer::NeverRemind)}},
+        notNow, notNow,
+        tr("%1<br><br>Velorinox keeps looking for it every time you ride. If you no longer use it, removing it "
+           "from your sensor configuration will stop that.")
+            .arg(label.toHtmlEscaped()));
+    switch (StaleSensorAnswer(answer)) {
+    case StaleSensorAnswer::Remove:
+        // A removal that fails says nothing: the offer simply comes again.
+        if (!remove || !remove(sensor.kind))
+            break;
+        if (removed)
+            removed();
+        MessageDialogs::information(
+            parent, tr("Sensor removed"),
+            tr("<b>%1</b> has been removed from your sensor configuration.<br><br>You can pair it again at any time "
+               "from %2.")
+                .arg(kindName, settingsLinkHtml(QStringLiteral("sensors"), tr("Settings → Sensors"))),
+            QMessageBox::Ok);
+        break;
+    case StaleSensorAnswer::NeverRemind: {
+        QSettings store;
+        SensorHealthSettings::setNeverRemind(store, sensor.bleAddress, true);
+        break;
+    }
+    case StaleSensorAnswer::NotNow:
+        break;
+    default:
+        return StaleSensorAnswer::NotNow;
+    }
+    return StaleSensorAnswer(answer);
+}
+
+void showRetriedUploadsFinished(QWidget* parent, const QList<ActivitySummary>& summaries)
+{
+    if (summaries.isEmpty())
+        return;
+    QString items;
+    for (const ActivitySummary& summary : summaries) {
+        items += tr("<li>%1 ridden on %2.</li>")
+                     .arg(summary.rideName().toHtmlEscaped(), summary.startTime().date().toString(Qt::TextDate));
+    }
+    // The indentation is part of the catalogue's text.
+    const QString details = tr("\n                                 Completed uploads:<br>\n                                 <ul>\n                                 %1\n                                 </ul>\n                                 ")
+                                .arg(items);
+    MessageDialogs::show(ui::Icon::Information, parent, tr("Uploads completed"),
+                         tr("Activities that failed to upload have now been uploaded"), QMessageBox::Ok,
+                         QMessageBox::NoButton, details);
+}
+
+void showUploadsGivenUp(QWidget* parent, const QStringList& descriptions, bool anyThirdParty, bool anyHasFile,
+                        bool anyVelorinVr)
+{
+    QStringList notes;
+    if (anyThirdParty) {
+        notes.append(anyHasFile
+                         ? tr("The ride is saved in your Rides folder, so you can upload it by hand if you still want "
+                              "it there.")
+                         : tr("This ride recorded no data, so there is nothing to upload."));
+    }
+    if (anyVelorinVr)
+        notes.append(tr("For Velorinox, please contact support and include the ride file from your Rides folder."));
+    const QString text = tr("We tried three times and could not upload:\n\n  • %1\n\n%2")
+                             .arg(descriptions.join(QStringLiteral("\n  • ")), notes.join(QStringLiteral("\n\n")));
+    // A plain-text box: descriptions with ride names show as written, never as markup.
+    MessageDialogs::information(parent, tr("Upload stopped"), text, QMessageBox::Ok);
+}
+
+} // namespace velorin::maingui

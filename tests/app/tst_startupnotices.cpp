@@ -1,0 +1,282 @@
+#include "app/startupnotices.h"
+
+#include "core/messagedialogs.h"
+#include "core/velorinsettings.h"
+#include "model/activitysummary.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+using velorin::test::LogCapture;
+using velorin::test::TempEnvironment;
+namespace maingui = velorin::maingui;
+namespace ble = velorin::ble;
+using velorin::ant::AntSensorType;
+
+namespace {
+
+// Opens every box to the responder, records it and answers from a script.
+struct Boxes {
+    QList<MessageDialogs::OpenBox> shown;
+    QList<std::optional<int>> answers;
+
+    Boxes()
+    {
+        MessageDialogs::setResponder([this](const MessageDialogs::OpenBox& box) -> std::optional<int> {
+            shown.append(box);
+            return answers.isEmpty() ? std::optional<int>(int(QMessageBox::Ok)) : answers.takeFirst();
+        });
+    }
+    ~Boxes() { MessageDialogs::setResponder({}); }
+};
+
+ble::StaleBleSensor staleSensor(AntSensorType kind, QString kindName, QString name, QString address)
+{
+    ble::StaleBleSensor sensor;
+    sensor.kind = kind;
+    sensor.kindName = std::move(kindName);
+    sensor.bleName = std::move(name);
+    sensor.bleAddress = std::move(address);
+    sensor.failedSessions = 12;
+    return sensor;
+}
+
+} // namespace
+
+class TestStartupNotices : public QObject {
+    Q_OBJECT
+private slots:
+    void cloudProvider_data()
+    {
+        QTest::addColumn<QString>("path"); // below the temporary root; "" for an empty path
+        QTest::addColumn<QString>("provider");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain folder") << "Documents/Velo-Rin" << "";
+        QTest::newRow("missing OneDrive folder") << "OneDrive/Velo-Rin/Download" << "OneDrive";
+        QTest::newRow("lower case") << "onedrive - Work/Velo-Rin" << "OneDrive";
+        QTest::newRow("iCloud") << "Library/Mobile Documents/com~apple~CloudDocs/Velo-Rin" << "iCloud";
+        QTest::newRow("Dropbox") << "Dropbox/Velo-Rin" << "Dropbox";
+        QTest::newRow("Google Drive") << "Google Drive/My Drive/Velo-Rin" << "Google Drive";
+        QTest::newRow("Box") << "Box Sync/Velo-Rin" << "Box";
+        QTest::newRow("other cloud") << "Library/CloudStorage/pCloud/Velo-Rin" << "a cloud service";
+        QTest::newRow("first in order wins") << "Dropbox/OneDrive/Velo-Rin" << "OneDrive";
+        QTest::newRow("Windows separators") << "x\\Dropbox\\Velo-Rin" << "Dropbox";
+    }
+    void cloudProvider()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, provider);
+        TempEnvironment env;
+        const QString full = path.isEmpty() ? QString() : env.root() + QLatin1Char('/') + path;
+        QCOMPARE(maingui::cloudSyncProviderForPath(full), provider);
+    }
+
+    void cloudProviderFollowsLinksOfExistingParent()
+    {
+        // A plain-named link into a synced folder: only the canonical form shows the service.
+        TempEnvironment env;
+        QVERIFY(QDir(env.root()).mkpath("Dropbox/Velo-Rin"));
+        QVERIFY(QFile::link(env.root() + "/Dropbox", env.root() + "/ridedata"));
+        QCOMPARE(maingui::cloudSyncProviderForPath(env.root() + "/ridedata/Velo-Rin/Download/not-yet"),
+                 QStringLiteral("Dropbox"));
+        QCOMPARE(maingui::cloudSyncProviderForPath(env.root() + "/plain/Velo-Rin"), QString());
+    }
+
+    void cloudWarningNamesDataFolderOnce()
+    {
+        TempEnvironment env;
+        VelorinSettings settings;
+        Boxes boxes;
+        LogCapture log;
+        const QString download = env.root() + "/Videos/Download";
+        const QString data = env.root() + "/<Rider & Co>/Dropbox/Velo-Rin";
+        QVERIFY(maingui::maybeWarnAboutCloudSyncedDataFolder(nullptr, settings, download, data));
+        QCOMPARE(boxes.shown.size(), 1);
+        const MessageDialogs::OpenBox& box = boxes.shown.first();
+        QCOMPARE(box.title, QStringLiteral("Your Velorinox folder is cloud-synced"));
+        QCOMPARE(box.icon, velorin::ui::Icon::Information);
+        QVERIFY(box.text.startsWith("Velorinox's ride data and downloaded videos are in a folder that <b>Dropbox</b> "
+                                    "syncs to the cloud:<br><i>"
+                                    + data.toHtmlEscaped() + "</i><br><br>"));
+        QVERIFY(!box.text.contains("<Rider"));
+        QVERIFY(box.text.endsWith("or excluding it from Dropbox sync."));
+        QVERIFY(settings.cloudSyncedDataFolderWarningShown());
+        QVERIFY(log.contains(QtInfoMsg, "velorinox.gui", "Data/download folder is inside a cloud-synced location (Dropbox):"));
+
+        // Never again, though the folder is still synced.
+        QVERIFY(!maingui::maybeWarnAboutCloudSyncedDataFolder(nullptr, settings, download, data));
+        QCOMPARE(boxes.shown.size(), 1);
+    }
+
+    void cloudWarningPrefersDownloadFolder()
+    {
+        TempEnvironment env;
+        VelorinSettings settings;
+        Boxes boxes;
+        QVERIFY(maingui::maybeWarnAboutCloudSyncedDataFolder(nullptr, settings, env.root() + "/OneDrive/Download",
+                                                             env.root() + "/Dropbox/Velo-Rin"));
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown.first().text.contains("<b>OneDrive</b>"));
+        QVERIFY(boxes.shown.first().text.contains(env.root() + "/OneDrive/Download"));
+    }
+
+    void noCloudNoWarning()
+    {
+        TempEnvironment env;
+        VelorinSettings settings;
+        Boxes boxes;
+        QVERIFY(!maingui::maybeWarnAboutCloudSyncedDataFolder(nullptr, settings, env.root() + "/Download",
+                                                              env.root() + "/Velo-Rin"));
+        QVERIFY(boxes.shown.isEmpty());
+        QVERIFY(!settings.cloudSyncedDataFolderWarningShown());
+    }
+
+    void staleSensorAnswers_data()
+    {
+        QTest::addColumn<std::optional<int>>("answer");
+        QTest::addColumn<bool>("removalWorks");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("removals");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<bool>("neverRemind");
+        QTest::newRow("remove") << std::optional<int>(1) << true << 1 << 1 << 2 << false;
+        QTest::newRow("remove fails silently") << std::optional<int>(1) << false << 1 << 1 << 1 << false;
+        QTest::newRow("not now") << std::optional<int>(2) << true << 2 << 0 << 1 << false;
+        QTest::newRow("closed") << std::optional<int>() << true << 2 << 0 << 1 << false;
+        QTest::newRow("never remind") << std::optional<int>(3) << true << 3 << 0 << 1 << true;
+    }
+    void staleSensorAnswers()
+    {
+        QFETCH(std::optional<int>, answer);
+        QFETCH(bool, removalWorks);
+        QFETCH(int, result);
+        QFETCH(int, removals);
+        QFETCH(int, boxes);
+        QFETCH(bool, neverRemind);
+        TempEnvironment env;
+        Boxes shown;
+        shown.answers = {answer};
+        const std::vector<ble::StaleBleSensor> stale{
+            staleSensor(AntSensorType::HeartRate, "Heart rate", "<img src=x> HRM", "AA:BB:CC:00:11:22"),
+            staleSensor(AntSensorType::Power, "Power", "Pedals", "DD:EE:FF:00:11:22")};
+        QList<AntSensorType> removed;
+        int reloads = 0;
+        const auto got = maingui::maybeOfferToRemoveStaleSensors(
+            nullptr, stale,
+            [&](AntSensorType kind) {
+                removed.append(kind);
+                return removalWorks;
+            },
+            [&] { ++reloads; });
+        QVERIFY(got.has_value());
+        QCOMPARE(int(*got), result);
+        QCOMPARE(int(removed.size()), removals);
+        if (removals)
+            QCOMPARE(removed.first(), AntSensorType::HeartRate);
+        QCOMPARE(reloads, boxes == 2 ? 1 : 0);
+        QCOMPARE(int(shown.shown.size()), boxes);
+
+        // Only the first stale sensor is offered, its radio name escaped.
+        const MessageDialogs::OpenBox& offer = shown.shown.first();
+        QCOMPARE(offer.title, QStringLiteral("A sensor is not connecting"));
+        QCOMPARE(offer.icon, velorin::ui::Icon::Question);
+        QVERIFY(offer.text.startsWith("<b>Heart rate</b> has not connected for the last 12 rides"));
+        QVERIFY(offer.informativeText.startsWith("&lt;img src=x&gt; HRM (AA:BB:CC:00:11:22)<br><br>"));
+        QStringList buttons;
+        int defaultValue = -1;
+        for (const QVariant& button : offer.buttons) {
+            const QVariantMap map = button.toMap();
+            buttons.append(map.value("text").toString() + "=" + map.value("value").toString());
+            if (map.value("isDefault").toBool())
+                defaultValue = map.value("value").toInt();
+        }
+        QCOMPARE(buttons, (QStringList{"Remove it=1", "Not now=2", "Never remind me=3"}));
+        QCOMPARE(defaultValue, 2);
+        QCOMPARE(offer.escapeValue, 2);
+        if (boxes == 2) {
+            const MessageDialogs::OpenBox& done = shown.shown.at(1);
+            QCOMPARE(done.title, QStringLiteral("Sensor removed"));
+            QCOMPARE(done.text, QStringLiteral("<b>Heart rate</b> has been removed from your sensor configuration.<br><br>"
+                                               "You can pair it again at any time from <a href=\"velorinox:settings/"
+                                               "sensors\">Settings → Sensors</a>."));
+        }
+        QSettings store;
+        QCOMPARE(SensorHealthSettings::neverRemind(store, "AA:BB:CC:00:11:22"), neverRemind);
+        QVERIFY(!SensorHealthSettings::neverRemind(store, "DD:EE:FF:00:11:22"));
+    }
+
+    void noStaleSensorNoOffer()
+    {
+        Boxes boxes;
+        QVERIFY(!maingui::maybeOfferToRemoveStaleSensors(nullptr, {}, {}, {}).has_value());
+        QVERIFY(boxes.shown.isEmpty());
+    }
+
+    void retriedUploadsListEscapedNames()
+    {
+        Boxes boxes;
+        maingui::showRetriedUploadsFinished(nullptr, {});
+        QVERIFY(boxes.shown.isEmpty());
+        ActivitySummary first;
+        first.setRideName("Col <b>du</b> Galibier").setStartTime(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
+        ActivitySummary second;
+        second.setRideName("Ventoux & back").setStartTime(QDateTime(QDate(2026, 4, 2), QTime(18, 30)));
+        maingui::showRetriedUploadsFinished(nullptr, {first, second});
+        QCOMPARE(boxes.shown.size(), 1);
+        const MessageDialogs::OpenBox& box = boxes.shown.first();
+        QCOMPARE(box.title, QStringLiteral("Uploads completed"));
+        QCOMPARE(box.text, QStringLiteral("Activities that failed to upload have now been uploaded"));
+        const QString indent = "\n" + QString(33, ' ');
+        QCOMPARE(box.informativeText,
+                 indent + "Completed uploads:<br>" + indent + "<ul>" + indent + "<li>Col &lt;b&gt;du&lt;/b&gt; Galibier "
+                     + "ridden on " + QDate(2026, 3, 14).toString(Qt::TextDate) + ".</li><li>Ventoux &amp; back ridden on "
+                     + QDate(2026, 4, 2).toString(Qt::TextDate) + ".</li>" + indent + "</ul>" + indent);
+    }
+
+    void uploadsGivenUpNotes_data()
+    {
+        QTest::addColumn<bool>("thirdParty");
+        QTest::addColumn<bool>("hasFile");
+        QTest::addColumn<bool>("velorin");
+        QTest::addColumn<QString>("notes");
+        const QString byHand = "The ride is saved in your Rides folder, so you can upload it by hand if you still want it there.";
+        const QString noData = "This ride recorded no data, so there is nothing to upload.";
+        const QString support = "For Velorinox, please contact support and include the ride file from your Rides folder.";
+        QTest::newRow("Strava, no samples") << true << false << false << noData;
+        QTest::newRow("Strava and ours, no samples") << true << false << true << noData + "\n\n" + support;
+        QTest::newRow("Strava with file") << true << true << false << byHand;
+        QTest::newRow("ours only") << false << true << true << support;
+    }
+    void uploadsGivenUpNotes()
+    {
+        QFETCH(bool, thirdParty);
+        QFETCH(bool, hasFile);
+        QFETCH(bool, velorin);
+        QFETCH(QString, notes);
+        Boxes boxes;
+        maingui::showUploadsGivenUp(nullptr, {"Strava: Alpe", "Strava: Stelvio"}, thirdParty, hasFile, velorin);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().title, QStringLiteral("Upload stopped"));
+        QCOMPARE(boxes.shown.first().text,
+                 "We tried three times and could not upload:\n\n  • Strava: Alpe\n  • Strava: Stelvio\n\n" + notes);
+        QVERIFY(!boxes.shown.first().richText);
+    }
+
+    void uploadsGivenUpShowsMarkupLiterally()
+    {
+        Boxes boxes;
+        maingui::showUploadsGivenUp(nullptr, {"Strava: <b>Alpe</b> & <i>co"}, true, true, false);
+        QCOMPARE(boxes.shown.size(), 1);
+        // A plain-text box shows the name as written, never as markup.
+        QVERIFY(!boxes.shown.first().richText);
+        QVERIFY(boxes.shown.first().text.contains("  • Strava: <b>Alpe</b> & <i>co\n\n"));
+    }
+};
+
+QTEST_MAIN(TestStartupNotices)
+#include "tst_startupnotices.moc"
