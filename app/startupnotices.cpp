@@ -5,11 +5,15 @@
 #include "core/velorinsettings.h"
 #include "app/applinks.h"
 #include "model/activitysummary.h"
+#include "model/predownload.h"
+#include "model/reallifevideo.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QSettings>
+#include <QUrl>
 
 #include <algorithm>
 #include <optional>
@@ -185,6 +189,53 @@ void showUploadsGivenUp(QWidget* parent, const QStringList& descriptions, bool a
                              .arg(descriptions.join(QStringLiteral("\n  • ")), notes.join(QStringLiteral("\n\n")));
     // A plain-text box: descriptions with ride names show as written, never as markup.
     MessageDialogs::information(parent, tr("Upload stopped"), text, QMessageBox::Ok);
+}
+
+bool offerToResumeUnfinishedDownloads(QWidget* parent, const std::vector<model::PreDownload>& unfinished,
+                                      const std::function<RealLifeVideo(int rideId)>& findWebRide,
+                                      const std::function<void(const RealLifeVideo& ride)>& startDownload)
+{
+    if (unfinished.empty())
+        return false;
+    const int answer = MessageDialogs::question(
+        parent, QStringLiteral("Unfinished download(s)"),
+        tr("You have %1 unfinished video downloads, do you want to continue downloading?").arg(unfinished.size()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes)
+        return false;
+    for (const model::PreDownload& entry : unfinished) {
+        // A ride gone from the web catalogue cannot be downloaded again; it is skipped quietly.
+        const RealLifeVideo ride = findWebRide ? findWebRide(entry.rideId()) : RealLifeVideo();
+        if (ride.isValid() && startDownload)
+            startDownload(ride);
+    }
+    return true;
+}
+
+void showRecoveredRide(QWidget* parent, const QString& tcxPath, const std::function<void(const QUrl& folder)>& openUrl)
+{
+    const int answer = MessageDialogs::question(
+        parent, tr("Interrupted ride recovered"),
+        tr("Your last ride was interrupted before it could be saved (for example, the app or computer shut down)."
+           "<br><br>We saved the recovered ride here:<br><i>%1</i><br><br>You can upload this file to Strava or "
+           "another training site. Open the folder now?")
+            .arg(QDir::toNativeSeparators(tcxPath).toHtmlEscaped()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes && openUrl)
+        openUrl(QUrl::fromLocalFile(QFileInfo(tcxPath).absolutePath()));
+}
+
+void showWebRidesImportFailed(QWidget* parent, int error, bool rideActive, QObject* context,
+                              const std::function<void()>& retry)
+{
+    // Only the failed list download is worth a question, and never over a ride.
+    if (error != 0 || rideActive)
+        return;
+    const int answer = MessageDialogs::warning(parent, tr("Unable to download web rides"),
+                                               tr("Press OK to try again or Cancel to only use local rides"),
+                                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    if (answer == QMessageBox::Ok && retry && context)
+        QMetaObject::invokeMethod(context, retry, Qt::QueuedConnection);
 }
 
 } // namespace velorin::maingui

@@ -9,10 +9,17 @@
 #include <optional>
 #include <vector>
 
+class QObject;
+class QUrl;
 class QWidget;
 class VelorinSettings;
 
 class ActivitySummary;
+class RealLifeVideo;
+
+namespace velorin::model {
+class PreDownload;
+}
 
 // The notices the main window shows about conditions found at start-up or reported
 // later by the services. Every outside value (a folder, a sensor's radio name and
@@ -44,5 +51,21 @@ void showRetriedUploadsFinished(QWidget* parent, const QList<ActivitySummary>& s
 // "Upload stopped" with what was given up and what the rider can still do.
 void showUploadsGivenUp(QWidget* parent, const QStringList& descriptions, bool anyThirdParty, bool anyHasFile,
                         bool anyVelorinVr);
+
+// Offers to continue the unfinished downloads; on Yes each ride still in the web
+// catalogue (findWebRide gives a valid ride) is started again, in list order. True on Yes.
+bool offerToResumeUnfinishedDownloads(QWidget* parent, const std::vector<model::PreDownload>& unfinished,
+                                      const std::function<RealLifeVideo(int rideId)>& findWebRide,
+                                      const std::function<void(const RealLifeVideo& ride)>& startDownload);
+
+// Tells where the interrupted ride was recovered and, on Yes, opens the file's folder
+// with openUrl (the platform's file browser in the program).
+void showRecoveredRide(QWidget* parent, const QString& tcxPath, const std::function<void(const QUrl& folder)>& openUrl);
+
+// The catalogue's list download failed (error 0) outside a ride: OK asks for another
+// import through retry, queued on the next event-loop turn of context. Any other error,
+// or a running ride, shows nothing.
+void showWebRidesImportFailed(QWidget* parent, int error, bool rideActive, QObject* context,
+                              const std::function<void()>& retry);
 
 } // namespace velorin::maingui

@@ -3,6 +3,8 @@
 #include "core/messagedialogs.h"
 #include "core/velorinsettings.h"
 #include "model/activitysummary.h"
+#include "model/predownload.h"
+#include "tests/support/generatedroute.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tempenvironment.h"
 
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <QUrl>
 
 using velorin::test::LogCapture;
 using velorin::test::TempEnvironment;
@@ -275,6 +278,111 @@ private slots:
         // A plain-text box shows the name as written, never as markup.
         QVERIFY(!boxes.shown.first().richText);
         QVERIFY(boxes.shown.first().text.contains("  • Strava: <b>Alpe</b> & <i>co\n\n"));
+    }
+
+    void resumeUnfinishedDownloads_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QList<int>>("started");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << QList<int>{1002, 1003};
+        QTest::newRow("no") << int(QMessageBox::No) << QList<int>{};
+    }
+    void resumeUnfinishedDownloads()
+    {
+        QFETCH(int, answer);
+        QFETCH(QList<int>, started);
+        Boxes boxes;
+        boxes.answers = {answer};
+        const std::vector<velorin::model::PreDownload> unfinished{
+            {1, 1002, "Alpe", 11, false, "pc"}, {2, 777, "Gone", 12, false, "pc"}, {3, 1003, "Ventoux", 13, false, "pc"}};
+        QList<int> lookedUp;
+        QList<int> startedIds;
+        const bool resumed = maingui::offerToResumeUnfinishedDownloads(
+            nullptr, unfinished,
+            [&](int rideId) {
+                lookedUp.append(rideId);
+                // Ride 777 is no longer in the web catalogue.
+                return rideId == 777 ? RealLifeVideo() : velorin::test::generatedRollingRoute(double(rideId - 1000) * 1000.0);
+            },
+            [&](const RealLifeVideo& ride) { startedIds.append(ride.id()); });
+        QCOMPARE(resumed, answer == int(QMessageBox::Yes));
+        QCOMPARE(startedIds, started);
+        QCOMPARE(boxes.shown.size(), 1);
+        const MessageDialogs::OpenBox& box = boxes.shown.first();
+        QCOMPARE(box.title, QStringLiteral("Unfinished download(s)"));
+        QCOMPARE(box.text, QStringLiteral("You have 3 unfinished video downloads, do you want to continue downloading?"));
+        QCOMPARE(box.escapeValue, int(QMessageBox::No));
+        for (const QVariant& button : box.buttons) {
+            const QVariantMap map = button.toMap();
+            QCOMPARE(map.value("isDefault").toBool(), map.value("value").toInt() == int(QMessageBox::Yes));
+        }
+    }
+
+    void noUnfinishedDownloadsNoQuestion()
+    {
+        Boxes boxes;
+        QVERIFY(!maingui::offerToResumeUnfinishedDownloads(nullptr, {}, {}, {}));
+        QVERIFY(boxes.shown.isEmpty());
+    }
+
+    void recoveredRideOpensItsFolder_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+        QTest::newRow("no") << int(QMessageBox::No) << false;
+    }
+    void recoveredRideOpensItsFolder()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, opened);
+        Boxes boxes;
+        boxes.answers = {answer};
+        QList<QUrl> urls;
+        const QString path = "/home/rider/Documents/Velo-Rin/Rides & <Co>/recovered.tcx";
+        maingui::showRecoveredRide(nullptr, path, [&](const QUrl& url) { urls.append(url); });
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().title, QStringLiteral("Interrupted ride recovered"));
+        QVERIFY(boxes.shown.first().text.contains(
+            "<br><i>/home/rider/Documents/Velo-Rin/Rides &amp; &lt;Co&gt;/recovered.tcx</i><br>"));
+        QCOMPARE(urls, opened ? QList<QUrl>{QUrl::fromLocalFile("/home/rider/Documents/Velo-Rin/Rides & <Co>")}
+                              : QList<QUrl>{});
+    }
+
+    void webRidesImportFailed_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("rideActive");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<int>("retries");
+        QTest::newRow("list failed, OK") << 0 << false << int(QMessageBox::Ok) << 1 << 1;
+        QTest::newRow("list failed, Cancel") << 0 << false << int(QMessageBox::Cancel) << 1 << 0;
+        QTest::newRow("not signed in") << 1 << false << int(QMessageBox::Ok) << 0 << 0;
+        QTest::newRow("during a ride") << 0 << true << int(QMessageBox::Ok) << 0 << 0;
+    }
+    void webRidesImportFailed()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, rideActive);
+        QFETCH(int, answer);
+        QFETCH(int, boxes);
+        QFETCH(int, retries);
+        Boxes shown;
+        shown.answers = {answer};
+        QObject context;
+        int retried = 0;
+        maingui::showWebRidesImportFailed(nullptr, error, rideActive, &context, [&] { ++retried; });
+        // The new import runs from the event loop, not inside the box's answer.
+        QCOMPARE(retried, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(retried, retries);
+        QCOMPARE(int(shown.shown.size()), boxes);
+        if (boxes) {
+            QCOMPARE(shown.shown.first().title, QStringLiteral("Unable to download web rides"));
+            QCOMPARE(shown.shown.first().icon, velorin::ui::Icon::Warning);
+            QCOMPARE(shown.shown.first().text, QStringLiteral("Press OK to try again or Cancel to only use local rides"));
+        }
     }
 };
 
