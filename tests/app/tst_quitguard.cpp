@@ -61,6 +61,26 @@ struct World {
     }
 };
 
+// The observer first, then the guard: the guard filters each event before the observer.
+struct Guarded {
+    QuitObserver observer;
+    QuitGuard guard;
+    explicit Guarded(World& world)
+        : guard(world.hooks(), nullptr)
+    {
+        qApp->installEventFilter(&observer);
+        qApp->installEventFilter(&guard);
+    }
+};
+
+void answerAndCount(int& boxes, QMessageBox::StandardButton answer)
+{
+    MessageDialogs::setResponder([&boxes, answer](const MessageDialogs::OpenBox&) -> std::optional<int> {
+        ++boxes;
+        return int(answer);
+    });
+}
+
 bool sendQuit()
 {
     QEvent quit(QEvent::Quit);
@@ -77,15 +97,11 @@ private slots:
     void quitOutsideRideAndDownloadsPasses()
     {
         World world;
-        QuitObserver observer;
-        qApp->installEventFilter(&observer);
-        QuitGuard guard(world.hooks(), nullptr);
-        qApp->installEventFilter(&guard);
+        Guarded fixture(world);
+        QuitObserver& observer = fixture.observer;
+        QuitGuard& guard = fixture.guard;
         int boxes = 0;
-        MessageDialogs::setResponder([&](const MessageDialogs::OpenBox&) -> std::optional<int> {
-            ++boxes;
-            return int(QMessageBox::Yes);
-        });
+        answerAndCount(boxes, QMessageBox::Yes);
         LogCapture log;
         sendQuit();
         QCOMPARE(observer.quits, 1);
@@ -102,15 +118,11 @@ private slots:
         World world;
         world.rideActive = true;
         world.downloading = {"Alpe"};
-        QuitObserver observer;
-        qApp->installEventFilter(&observer);
-        QuitGuard guard(world.hooks(), nullptr);
-        qApp->installEventFilter(&guard);
+        Guarded fixture(world);
+        QuitObserver& observer = fixture.observer;
+        QuitGuard& guard = fixture.guard;
         int boxes = 0;
-        MessageDialogs::setResponder([&](const MessageDialogs::OpenBox&) -> std::optional<int> {
-            ++boxes;
-            return int(QMessageBox::Yes);
-        });
+        answerAndCount(boxes, QMessageBox::Yes);
         LogCapture log;
         sendQuit();
         QCOMPARE(observer.quits, 0);
@@ -132,15 +144,11 @@ private slots:
     {
         World world;
         world.downloading = {"Alpe"};
-        QuitObserver observer;
-        qApp->installEventFilter(&observer);
-        QuitGuard guard(world.hooks(), nullptr);
-        qApp->installEventFilter(&guard);
+        Guarded fixture(world);
+        QuitObserver& observer = fixture.observer;
+        QuitGuard& guard = fixture.guard;
         int boxes = 0;
-        MessageDialogs::setResponder([&](const MessageDialogs::OpenBox&) -> std::optional<int> {
-            ++boxes;
-            return int(QMessageBox::No);
-        });
+        answerAndCount(boxes, QMessageBox::No);
         LogCapture log;
         world.modalOpen = true;
         sendQuit();
@@ -159,10 +167,9 @@ private slots:
     {
         World world;
         world.downloading = {"Col du <Galibier>", "Stelvio & Gavia"};
-        QuitObserver observer;
-        qApp->installEventFilter(&observer);
-        QuitGuard guard(world.hooks(), nullptr);
-        qApp->installEventFilter(&guard);
+        Guarded fixture(world);
+        QuitObserver& observer = fixture.observer;
+        QuitGuard& guard = fixture.guard;
         QList<MessageDialogs::OpenBox> shown;
         int quitsWhileAsking = -1;
         bool askingWhileOpen = false;
@@ -203,11 +210,10 @@ private slots:
     {
         World world;
         world.downloading = {"Alpe", "Ventoux"};
-        QuitObserver observer;
-        observer.swallow = false;
-        qApp->installEventFilter(&observer);
-        QuitGuard guard(world.hooks(), nullptr);
-        qApp->installEventFilter(&guard);
+        Guarded fixture(world);
+        fixture.observer.swallow = false;
+        QuitObserver& observer = fixture.observer;
+        QuitGuard& guard = fixture.guard;
         int questions = 0;
         MessageDialogs::setResponder([&](const MessageDialogs::OpenBox& box) -> std::optional<int> {
             ++questions;
@@ -234,10 +240,9 @@ private slots:
     {
         World world;
         world.downloading = {"Alpe", "Ventoux"};
-        QuitObserver observer;
-        qApp->installEventFilter(&observer);
-        QuitGuard guard(world.hooks(), nullptr);
-        qApp->installEventFilter(&guard);
+        Guarded fixture(world);
+        QuitObserver& observer = fixture.observer;
+        QuitGuard& guard = fixture.guard;
         MessageDialogs::setResponder([](const MessageDialogs::OpenBox&) -> std::optional<int> {
             return std::nullopt; // the window's close control
         });
