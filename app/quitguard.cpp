@@ -27,8 +27,7 @@ QuitGuard::QuitGuard(Hooks hooks, QWidget* dialogParent, QObject* parent)
     : QObject(parent)
     , m_hooks(std::move(hooks))
     , m_dialogParent(dialogParent)
-{
-}
+{ }
 
 bool QuitGuard::closedTopModal() const
 {
@@ -54,8 +53,7 @@ bool QuitGuard::confirmQuitWhileDownloading()
 {
     const QString names = m_hooks.downloadingRideNamesHtml ? m_hooks.downloadingRideNamesHtml() : QString();
     qCInfo(lcGui).noquote() << "MainWindow: showing quit-while-downloading confirmation for:" << names;
-    const int answer = MessageDialogs::question(
-        m_dialogParent, tr("Exit while pre-download is busy"),
+    const int answer = MessageDialogs::question(m_dialogParent, tr("Exit while pre-download is busy"),
         tr("You are currently downloading video(s) for:<b>%1</b><p>Do you really want to quit?</p>").arg(names),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     qCInfo(lcGui).noquote() << QStringLiteral("MainWindow: quit-while-downloading dialog returned %1 (Yes=%2)")
@@ -96,7 +94,8 @@ void QuitGuard::handleShellCloseRequest()
     if (m_hooks.releaseAntStick)
         m_hooks.releaseAntStick();
     // This quit passes the filter again; the downloads are stopped by now, so it goes through.
-    QMetaObject::invokeMethod(this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
 }
 
 } // namespace velorin::maingui

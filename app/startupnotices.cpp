@@ -1,9 +1,9 @@
 #include "app/startupnotices.h"
 
+#include "app/applinks.h"
 #include "core/logging.h"
 #include "core/messagedialogs.h"
 #include "core/velorinsettings.h"
-#include "app/applinks.h"
 #include "model/activitysummary.h"
 #include "model/predownload.h"
 #include "model/reallifevideo.h"
@@ -34,12 +34,12 @@ struct CloudService {
 
 // Tested in this order: the first match names the service.
 constexpr CloudService cloudServices[] = {
-    {"com~apple~CloudDocs", "iCloud"},
-    {"OneDrive", "OneDrive"},
-    {"Dropbox", "Dropbox"},
-    {"Google Drive", "Google Drive"},
-    {"Box Sync", "Box"},
-    {"Library/CloudStorage", "a cloud service"},
+    { "com~apple~CloudDocs", "iCloud" },
+    { "OneDrive", "OneDrive" },
+    { "Dropbox", "Dropbox" },
+    { "Google Drive", "Google Drive" },
+    { "Box Sync", "Box" },
+    { "Library/CloudStorage", "a cloud service" },
 };
 
 QString providerInText(const QString& text)
@@ -77,8 +77,8 @@ QString cloudSyncProviderForPath(const QString& path)
     return fromCanonical.isEmpty() ? providerInText(path) : fromCanonical;
 }
 
-bool maybeWarnAboutCloudSyncedDataFolder(QWidget* parent, VelorinSettings& settings, const QString& downloadFolder,
-                                         const QString& dataFolder)
+bool maybeWarnAboutCloudSyncedDataFolder(
+    QWidget* parent, VelorinSettings& settings, const QString& downloadFolder, const QString& dataFolder)
 {
     QString folder = downloadFolder;
     QString provider = cloudSyncProviderForPath(folder);
@@ -92,8 +92,7 @@ bool maybeWarnAboutCloudSyncedDataFolder(QWidget* parent, VelorinSettings& setti
     settings.setCloudSyncedDataFolderWarningShown(true);
     qCInfo(lcGui).noquote() << "Data/download folder is inside a cloud-synced location (" + provider + "):"
                             << QDir::toNativeSeparators(folder);
-    MessageDialogs::information(
-        parent, tr("Your Velorinox folder is cloud-synced"),
+    MessageDialogs::information(parent, tr("Your Velorinox folder is cloud-synced"),
         tr("Velorinox's ride data and downloaded videos are in a folder that <b>%1</b> syncs to the cloud:<br><i>%2</i>"
            "<br><br>Cloud sync can make these files online-only or lock them. A downloaded ride can then show a "
            "<b>black screen</b>, and in rare cases a ride can be lost while saving.<br><br>We recommend moving "
@@ -104,9 +103,9 @@ bool maybeWarnAboutCloudSyncedDataFolder(QWidget* parent, VelorinSettings& setti
     return true;
 }
 
-std::optional<StaleSensorAnswer> maybeOfferToRemoveStaleSensors(
-    QWidget* parent, const std::vector<ble::StaleBleSensor>& stale,
-    const std::function<bool(ant::AntSensorType kind)>& remove, const std::function<void()>& removed)
+std::optional<StaleSensorAnswer> maybeOfferToRemoveStaleSensors(QWidget* parent,
+    const std::vector<ble::StaleBleSensor>& stale, const std::function<bool(ant::AntSensorType kind)>& remove,
+    const std::function<void()>& removed)
 {
     if (stale.empty())
         return std::nullopt;
@@ -116,15 +115,13 @@ std::optional<StaleSensorAnswer> maybeOfferToRemoveStaleSensors(
                                                    : QStringLiteral("%1 (%2)").arg(sensor.bleName, sensor.bleAddress);
     const QString kindName = sensor.kindName.toHtmlEscaped();
     const int notNow = int(StaleSensorAnswer::NotNow);
-    const int answer = MessageDialogs::showCustom(
-        ui::Icon::Question, parent, tr("A sensor is not connecting"),
+    const int answer = MessageDialogs::showCustom(ui::Icon::Question, parent, tr("A sensor is not connecting"),
         tr("<b>%1</b> has not connected for the last %2 rides, while your other sensors have.<br><br>That usually "
            "means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.")
             .arg(kindName)
             .arg(sensor.failedSessions),
-        {{tr("Remove it"), int(StaleSensorAnswer::Remove)},
-         {tr("Not now"), notNow},
-         {tr("Never remind me"), int(StaleSensorAnswer::NeverRemind)}},
+        { { tr("Remove it"), int(StaleSensorAnswer::Remove) }, { tr("Not now"), notNow },
+            { tr("Never remind me"), int(StaleSensorAnswer::NeverRemind) } },
         notNow, notNow,
         tr("%1<br><br>Velorinox keeps looking for it every time you ride. If you no longer use it, removing it "
            "from your sensor configuration will stop that.")
@@ -136,8 +133,7 @@ std::optional<StaleSensorAnswer> maybeOfferToRemoveStaleSensors(
             break;
         if (removed)
             removed();
-        MessageDialogs::information(
-            parent, tr("Sensor removed"),
+        MessageDialogs::information(parent, tr("Sensor removed"),
             tr("<b>%1</b> has been removed from your sensor configuration.<br><br>You can pair it again at any time "
                "from %2.")
                 .arg(kindName, settingsLinkHtml(QStringLiteral("sensors"), tr("Settings → Sensors"))),
@@ -166,22 +162,23 @@ void showRetriedUploadsFinished(QWidget* parent, const QList<ActivitySummary>& s
                      .arg(summary.rideName().toHtmlEscaped(), summary.startTime().date().toString(Qt::TextDate));
     }
     // The indentation is part of the catalogue's text.
-    const QString details = tr("\n                                 Completed uploads:<br>\n                                 <ul>\n                                 %1\n                                 </ul>\n                                 ")
-                                .arg(items);
+    const QString details
+        = tr("\n                                 Completed uploads:<br>\n                                 <ul>\n       "
+             "                          %1\n                                 </ul>\n                                 ")
+              .arg(items);
     MessageDialogs::show(ui::Icon::Information, parent, tr("Uploads completed"),
-                         tr("Activities that failed to upload have now been uploaded"), QMessageBox::Ok,
-                         QMessageBox::NoButton, details);
+        tr("Activities that failed to upload have now been uploaded"), QMessageBox::Ok, QMessageBox::NoButton, details);
 }
 
-void showUploadsGivenUp(QWidget* parent, const QStringList& descriptions, bool anyThirdParty, bool anyHasFile,
-                        bool anyVelorinVr)
+void showUploadsGivenUp(
+    QWidget* parent, const QStringList& descriptions, bool anyThirdParty, bool anyHasFile, bool anyVelorinVr)
 {
     QStringList notes;
     if (anyThirdParty) {
         notes.append(anyHasFile
-                         ? tr("The ride is saved in your Rides folder, so you can upload it by hand if you still want "
-                              "it there.")
-                         : tr("This ride recorded no data, so there is nothing to upload."));
+                ? tr("The ride is saved in your Rides folder, so you can upload it by hand if you still want "
+                     "it there.")
+                : tr("This ride recorded no data, so there is nothing to upload."));
     }
     if (anyVelorinVr)
         notes.append(tr("For Velorinox, please contact support and include the ride file from your Rides folder."));
@@ -192,13 +189,12 @@ void showUploadsGivenUp(QWidget* parent, const QStringList& descriptions, bool a
 }
 
 bool offerToResumeUnfinishedDownloads(QWidget* parent, const std::vector<model::PreDownload>& unfinished,
-                                      const std::function<RealLifeVideo(int rideId)>& findWebRide,
-                                      const std::function<void(const RealLifeVideo& ride)>& startDownload)
+    const std::function<RealLifeVideo(int rideId)>& findWebRide,
+    const std::function<void(const RealLifeVideo& ride)>& startDownload)
 {
     if (unfinished.empty())
         return false;
-    const int answer = MessageDialogs::question(
-        parent, QStringLiteral("Unfinished download(s)"),
+    const int answer = MessageDialogs::question(parent, QStringLiteral("Unfinished download(s)"),
         tr("You have %1 unfinished video downloads, do you want to continue downloading?").arg(unfinished.size()),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
@@ -214,8 +210,7 @@ bool offerToResumeUnfinishedDownloads(QWidget* parent, const std::vector<model::
 
 void showRecoveredRide(QWidget* parent, const QString& tcxPath, const std::function<void(const QUrl& folder)>& openUrl)
 {
-    const int answer = MessageDialogs::question(
-        parent, tr("Interrupted ride recovered"),
+    const int answer = MessageDialogs::question(parent, tr("Interrupted ride recovered"),
         tr("Your last ride was interrupted before it could be saved (for example, the app or computer shut down)."
            "<br><br>We saved the recovered ride here:<br><i>%1</i><br><br>You can upload this file to Strava or "
            "another training site. Open the folder now?")
@@ -225,15 +220,15 @@ void showRecoveredRide(QWidget* parent, const QString& tcxPath, const std::funct
         openUrl(QUrl::fromLocalFile(QFileInfo(tcxPath).absolutePath()));
 }
 
-void showWebRidesImportFailed(QWidget* parent, int error, bool rideActive, QObject* context,
-                              const std::function<void()>& retry)
+void showWebRidesImportFailed(
+    QWidget* parent, int error, bool rideActive, QObject* context, const std::function<void()>& retry)
 {
     // Only the failed list download is worth a question, and never over a ride.
     if (error != 0 || rideActive)
         return;
     const int answer = MessageDialogs::warning(parent, tr("Unable to download web rides"),
-                                               tr("Press OK to try again or Cancel to only use local rides"),
-                                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+        tr("Press OK to try again or Cancel to only use local rides"), QMessageBox::Ok | QMessageBox::Cancel,
+        QMessageBox::Ok);
     if (answer == QMessageBox::Ok && retry && context)
         QMetaObject::invokeMethod(context, retry, Qt::QueuedConnection);
 }

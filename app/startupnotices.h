@@ -33,8 +33,8 @@ QString cloudSyncProviderForPath(const QString& path);
 
 // Warns once per installation when the download folder, else the data folder, lies in a
 // cloud-synced folder; the flag is stored before the box opens. True when it warned.
-bool maybeWarnAboutCloudSyncedDataFolder(QWidget* parent, VelorinSettings& settings, const QString& downloadFolder,
-                                         const QString& dataFolder);
+bool maybeWarnAboutCloudSyncedDataFolder(
+    QWidget* parent, VelorinSettings& settings, const QString& downloadFolder, const QString& dataFolder);
 
 enum class StaleSensorAnswer : int { Remove = 1, NotNow = 2, NeverRemind = 3 };
 
@@ -42,21 +42,21 @@ enum class StaleSensorAnswer : int { Remove = 1, NotNow = 2, NeverRemind = 3 };
 // the sensor's kind and, when that worked, removed() before the confirmation; "Never
 // remind me" stores the choice for the sensor's address. Returns the rider's answer, or
 // nothing when no sensor is stale.
-std::optional<StaleSensorAnswer> maybeOfferToRemoveStaleSensors(
-    QWidget* parent, const std::vector<ble::StaleBleSensor>& stale,
-    const std::function<bool(ant::AntSensorType kind)>& remove, const std::function<void()>& removed);
+std::optional<StaleSensorAnswer> maybeOfferToRemoveStaleSensors(QWidget* parent,
+    const std::vector<ble::StaleBleSensor>& stale, const std::function<bool(ant::AntSensorType kind)>& remove,
+    const std::function<void()>& removed);
 
 // "Uploads completed" with the rides' names and dates.
 void showRetriedUploadsFinished(QWidget* parent, const QList<ActivitySummary>& summaries);
 // "Upload stopped" with what was given up and what the rider can still do.
-void showUploadsGivenUp(QWidget* parent, const QStringList& descriptions, bool anyThirdParty, bool anyHasFile,
-                        bool anyVelorinVr);
+void showUploadsGivenUp(
+    QWidget* parent, const QStringList& descriptions, bool anyThirdParty, bool anyHasFile, bool anyVelorinVr);
 
 // Offers to continue the unfinished downloads; on Yes each ride still in the web
 // catalogue (findWebRide gives a valid ride) is started again, in list order. True on Yes.
 bool offerToResumeUnfinishedDownloads(QWidget* parent, const std::vector<model::PreDownload>& unfinished,
-                                      const std::function<RealLifeVideo(int rideId)>& findWebRide,
-                                      const std::function<void(const RealLifeVideo& ride)>& startDownload);
+    const std::function<RealLifeVideo(int rideId)>& findWebRide,
+    const std::function<void(const RealLifeVideo& ride)>& startDownload);
 
 // Tells where the interrupted ride was recovered and, on Yes, opens the file's folder
 // with openUrl (the platform's file browser in the program).
@@ -65,7 +65,7 @@ void showRecoveredRide(QWidget* parent, const QString& tcxPath, const std::funct
 // The catalogue's list download failed (error 0) outside a ride: OK asks for another
 // import through retry, queued on the next event-loop turn of context. Any other error,
 // or a running ride, shows nothing.
-void showWebRidesImportFailed(QWidget* parent, int error, bool rideActive, QObject* context,
-                              const std::function<void()>& retry);
+void showWebRidesImportFailed(
+    QWidget* parent, int error, bool rideActive, QObject* context, const std::function<void()>& retry);
 
 } // namespace velorin::maingui

@@ -30,11 +30,16 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("pane");
-        QTest::newRow("no pane") << "velorinox:settings" << "general";
-        QTest::newRow("trailing slash") << "velorinox:settings/" << "general";
-        QTest::newRow("pane") << "velorinox:settings/sensors" << "sensors";
-        QTest::newRow("doubled slash") << "velorinox:settings//sensors" << "sensors";
-        QTest::newRow("escaped pane") << "velorinox:settings/gen%65ral" << "general";
+        QTest::newRow("no pane") << "velorinox:settings"
+                                 << "general";
+        QTest::newRow("trailing slash") << "velorinox:settings/"
+                                        << "general";
+        QTest::newRow("pane") << "velorinox:settings/sensors"
+                              << "sensors";
+        QTest::newRow("doubled slash") << "velorinox:settings//sensors"
+                                       << "sensors";
+        QTest::newRow("escaped pane") << "velorinox:settings/gen%65ral"
+                                      << "general";
     }
     void linkOpensPane()
     {
@@ -43,7 +48,7 @@ private slots:
         ShellRootProbe root;
         LogCapture log;
         QVERIFY(maingui::handleAppLink(&root, QUrl(link)));
-        QCOMPARE(root.panes, QStringList{pane});
+        QCOMPARE(root.panes, QStringList { pane });
         QVERIFY(!log.contains(QtWarningMsg, "velorinox.gui", "unhandled in-app link"));
     }
 
@@ -76,13 +81,13 @@ private slots:
     {
         QCOMPARE(maingui::settingsLinkUrl("sensors"), QStringLiteral("velorinox:settings/sensors"));
         QCOMPARE(maingui::settingsLinkHtml("sensors", QStringLiteral("Settings → Sensors")),
-                 QStringLiteral("<a href=\"velorinox:settings/sensors\">Settings → Sensors</a>"));
+            QStringLiteral("<a href=\"velorinox:settings/sensors\">Settings → Sensors</a>"));
         QCOMPARE(maingui::settingsLinkHtml("sensors", QStringLiteral("<b>A & B</b>")),
-                 QStringLiteral("<a href=\"velorinox:settings/sensors\">&lt;b&gt;A &amp; B&lt;/b&gt;</a>"));
+            QStringLiteral("<a href=\"velorinox:settings/sensors\">&lt;b&gt;A &amp; B&lt;/b&gt;</a>"));
         // The anchor's own link leads back to the pane.
         ShellRootProbe root;
         QVERIFY(maingui::handleAppLink(&root, QUrl(maingui::settingsLinkUrl("sensors"))));
-        QCOMPARE(root.panes, QStringList{"sensors"});
+        QCOMPARE(root.panes, QStringList { "sensors" });
     }
 };
 

@@ -10,8 +10,8 @@
 
 #include <utility>
 
-using velorin::test::LogCapture;
 using velorin::maingui::QuitGuard;
+using velorin::test::LogCapture;
 
 namespace {
 
@@ -106,8 +106,8 @@ private slots:
         sendQuit();
         QCOMPARE(observer.quits, 1);
         QCOMPARE(boxes, 0);
-        QVERIFY(log.contains(QtInfoMsg, "velorinox.gui",
-                             "MainWindow: quit guard -- rideActive=false anyCurrentDownloads=false"));
+        QVERIFY(log.contains(
+            QtInfoMsg, "velorinox.gui", "MainWindow: quit guard -- rideActive=false anyCurrentDownloads=false"));
         // Other events pass untouched.
         QEvent other(QEvent::User);
         QVERIFY(!guard.eventFilter(qApp, &other));
@@ -117,7 +117,7 @@ private slots:
     {
         World world;
         world.rideActive = true;
-        world.downloading = {"Alpe"};
+        world.downloading = { "Alpe" };
         Guarded fixture(world);
         QuitObserver& observer = fixture.observer;
         QuitGuard& guard = fixture.guard;
@@ -143,7 +143,7 @@ private slots:
     void openDialogIsClosedFirst()
     {
         World world;
-        world.downloading = {"Alpe"};
+        world.downloading = { "Alpe" };
         Guarded fixture(world);
         QuitObserver& observer = fixture.observer;
         QuitGuard& guard = fixture.guard;
@@ -166,7 +166,7 @@ private slots:
     void twoDownloadsAskOnceNamingBoth()
     {
         World world;
-        world.downloading = {"Col du <Galibier>", "Stelvio & Gavia"};
+        world.downloading = { "Col du <Galibier>", "Stelvio & Gavia" };
         Guarded fixture(world);
         QuitObserver& observer = fixture.observer;
         QuitGuard& guard = fixture.guard;
@@ -193,23 +193,25 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Exit while pre-download is busy"));
         QCOMPARE(box.icon, velorin::ui::Icon::Question);
         QVERIFY(box.richText);
-        QCOMPARE(box.text, QStringLiteral("You are currently downloading video(s) for:<b><ul><li>Col du &lt;Galibier&gt;</li>"
-                                          "<li>Stelvio &amp; Gavia</li></ul></b><p>Do you really want to quit?</p>"));
+        QCOMPARE(box.text,
+            QStringLiteral("You are currently downloading video(s) for:<b><ul><li>Col du &lt;Galibier&gt;</li>"
+                           "<li>Stelvio &amp; Gavia</li></ul></b><p>Do you really want to quit?</p>"));
         QStringList buttons;
         for (const QVariant& button : box.buttons)
             buttons.append(button.toMap().value("text").toString());
         QCOMPARE(buttons.size(), 2);
-        QVERIFY(log.contains(QtInfoMsg, "velorinox.gui", "MainWindow: showing quit-while-downloading confirmation for:"));
+        QVERIFY(
+            log.contains(QtInfoMsg, "velorinox.gui", "MainWindow: showing quit-while-downloading confirmation for:"));
         QVERIFY(log.contains(QtInfoMsg, "velorinox.gui",
-                             QStringLiteral("MainWindow: quit-while-downloading dialog returned %1 (Yes=16384)")
-                                 .arg(int(QMessageBox::No))));
+            QStringLiteral("MainWindow: quit-while-downloading dialog returned %1 (Yes=16384)")
+                .arg(int(QMessageBox::No))));
         QVERIFY(!guard.isAsking());
     }
 
     void closeWhileDownloadingConfirmedQuitsOnce()
     {
         World world;
-        world.downloading = {"Alpe", "Ventoux"};
+        world.downloading = { "Alpe", "Ventoux" };
         Guarded fixture(world);
         fixture.observer.swallow = false;
         QuitObserver& observer = fixture.observer;
@@ -218,7 +220,7 @@ private slots:
         MessageDialogs::setResponder([&](const MessageDialogs::OpenBox& box) -> std::optional<int> {
             ++questions;
             return box.text.contains("Ventoux") && box.text.contains("Alpe") ? int(QMessageBox::Yes)
-                                                                              : int(QMessageBox::No);
+                                                                             : int(QMessageBox::No);
         });
         // The confirmed close ends the event loop through the application's quit; the
         // bounded fallback only fires when the quit was swallowed.
@@ -239,7 +241,7 @@ private slots:
     void closeWhileDownloadingRefusedKeepsEverything()
     {
         World world;
-        world.downloading = {"Alpe", "Ventoux"};
+        world.downloading = { "Alpe", "Ventoux" };
         Guarded fixture(world);
         QuitObserver& observer = fixture.observer;
         QuitGuard& guard = fixture.guard;

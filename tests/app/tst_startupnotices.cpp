@@ -58,17 +58,28 @@ private slots:
     {
         QTest::addColumn<QString>("path"); // below the temporary root; "" for an empty path
         QTest::addColumn<QString>("provider");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("plain folder") << "Documents/Velo-Rin" << "";
-        QTest::newRow("missing OneDrive folder") << "OneDrive/Velo-Rin/Download" << "OneDrive";
-        QTest::newRow("lower case") << "onedrive - Work/Velo-Rin" << "OneDrive";
-        QTest::newRow("iCloud") << "Library/Mobile Documents/com~apple~CloudDocs/Velo-Rin" << "iCloud";
-        QTest::newRow("Dropbox") << "Dropbox/Velo-Rin" << "Dropbox";
-        QTest::newRow("Google Drive") << "Google Drive/My Drive/Velo-Rin" << "Google Drive";
-        QTest::newRow("Box") << "Box Sync/Velo-Rin" << "Box";
-        QTest::newRow("other cloud") << "Library/CloudStorage/pCloud/Velo-Rin" << "a cloud service";
-        QTest::newRow("first in order wins") << "Dropbox/OneDrive/Velo-Rin" << "OneDrive";
-        QTest::newRow("Windows separators") << "x\\Dropbox\\Velo-Rin" << "Dropbox";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("plain folder") << "Documents/Velo-Rin"
+                                      << "";
+        QTest::newRow("missing OneDrive folder") << "OneDrive/Velo-Rin/Download"
+                                                 << "OneDrive";
+        QTest::newRow("lower case") << "onedrive - Work/Velo-Rin"
+                                    << "OneDrive";
+        QTest::newRow("iCloud") << "Library/Mobile Documents/com~apple~CloudDocs/Velo-Rin"
+                                << "iCloud";
+        QTest::newRow("Dropbox") << "Dropbox/Velo-Rin"
+                                 << "Dropbox";
+        QTest::newRow("Google Drive") << "Google Drive/My Drive/Velo-Rin"
+                                      << "Google Drive";
+        QTest::newRow("Box") << "Box Sync/Velo-Rin"
+                             << "Box";
+        QTest::newRow("other cloud") << "Library/CloudStorage/pCloud/Velo-Rin"
+                                     << "a cloud service";
+        QTest::newRow("first in order wins") << "Dropbox/OneDrive/Velo-Rin"
+                                             << "OneDrive";
+        QTest::newRow("Windows separators") << "x\\Dropbox\\Velo-Rin"
+                                            << "Dropbox";
     }
     void cloudProvider()
     {
@@ -86,7 +97,7 @@ private slots:
         QVERIFY(QDir(env.root()).mkpath("Dropbox/Velo-Rin"));
         QVERIFY(QFile::link(env.root() + "/Dropbox", env.root() + "/ridedata"));
         QCOMPARE(maingui::cloudSyncProviderForPath(env.root() + "/ridedata/Velo-Rin/Download/not-yet"),
-                 QStringLiteral("Dropbox"));
+            QStringLiteral("Dropbox"));
         QCOMPARE(maingui::cloudSyncProviderForPath(env.root() + "/plain/Velo-Rin"), QString());
     }
 
@@ -105,11 +116,12 @@ private slots:
         QCOMPARE(box.icon, velorin::ui::Icon::Information);
         QVERIFY(box.text.startsWith("Velorinox's ride data and downloaded videos are in a folder that <b>Dropbox</b> "
                                     "syncs to the cloud:<br><i>"
-                                    + data.toHtmlEscaped() + "</i><br><br>"));
+            + data.toHtmlEscaped() + "</i><br><br>"));
         QVERIFY(!box.text.contains("<Rider"));
         QVERIFY(box.text.endsWith("or excluding it from Dropbox sync."));
         QVERIFY(settings.cloudSyncedDataFolderWarningShown());
-        QVERIFY(log.contains(QtInfoMsg, "velorinox.gui", "Data/download folder is inside a cloud-synced location (Dropbox):"));
+        QVERIFY(log.contains(
+            QtInfoMsg, "velorinox.gui", "Data/download folder is inside a cloud-synced location (Dropbox):"));
 
         // Never again, though the folder is still synced.
         QVERIFY(!maingui::maybeWarnAboutCloudSyncedDataFolder(nullptr, settings, download, data));
@@ -121,8 +133,8 @@ private slots:
         TempEnvironment env;
         VelorinSettings settings;
         Boxes boxes;
-        QVERIFY(maingui::maybeWarnAboutCloudSyncedDataFolder(nullptr, settings, env.root() + "/OneDrive/Download",
-                                                             env.root() + "/Dropbox/Velo-Rin"));
+        QVERIFY(maingui::maybeWarnAboutCloudSyncedDataFolder(
+            nullptr, settings, env.root() + "/OneDrive/Download", env.root() + "/Dropbox/Velo-Rin"));
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY(boxes.shown.first().text.contains("<b>OneDrive</b>"));
         QVERIFY(boxes.shown.first().text.contains(env.root() + "/OneDrive/Download"));
@@ -133,8 +145,8 @@ private slots:
         TempEnvironment env;
         VelorinSettings settings;
         Boxes boxes;
-        QVERIFY(!maingui::maybeWarnAboutCloudSyncedDataFolder(nullptr, settings, env.root() + "/Download",
-                                                              env.root() + "/Velo-Rin"));
+        QVERIFY(!maingui::maybeWarnAboutCloudSyncedDataFolder(
+            nullptr, settings, env.root() + "/Download", env.root() + "/Velo-Rin"));
         QVERIFY(boxes.shown.isEmpty());
         QVERIFY(!settings.cloudSyncedDataFolderWarningShown());
     }
@@ -163,10 +175,10 @@ private slots:
         QFETCH(bool, neverRemind);
         TempEnvironment env;
         Boxes shown;
-        shown.answers = {answer};
-        const std::vector<ble::StaleBleSensor> stale{
-            staleSensor(AntSensorType::HeartRate, "Heart rate", "<img src=x> HRM", "AA:BB:CC:00:11:22"),
-            staleSensor(AntSensorType::Power, "Power", "Pedals", "DD:EE:FF:00:11:22")};
+        shown.answers = { answer };
+        const std::vector<ble::StaleBleSensor> stale { staleSensor(AntSensorType::HeartRate, "Heart rate",
+                                                           "<img src=x> HRM", "AA:BB:CC:00:11:22"),
+            staleSensor(AntSensorType::Power, "Power", "Pedals", "DD:EE:FF:00:11:22") };
         QList<AntSensorType> removed;
         int reloads = 0;
         const auto got = maingui::maybeOfferToRemoveStaleSensors(
@@ -198,15 +210,16 @@ private slots:
             if (map.value("isDefault").toBool())
                 defaultValue = map.value("value").toInt();
         }
-        QCOMPARE(buttons, (QStringList{"Remove it=1", "Not now=2", "Never remind me=3"}));
+        QCOMPARE(buttons, (QStringList { "Remove it=1", "Not now=2", "Never remind me=3" }));
         QCOMPARE(defaultValue, 2);
         QCOMPARE(offer.escapeValue, 2);
         if (boxes == 2) {
             const MessageDialogs::OpenBox& done = shown.shown.at(1);
             QCOMPARE(done.title, QStringLiteral("Sensor removed"));
-            QCOMPARE(done.text, QStringLiteral("<b>Heart rate</b> has been removed from your sensor configuration.<br><br>"
-                                               "You can pair it again at any time from <a href=\"velorinox:settings/"
-                                               "sensors\">Settings → Sensors</a>."));
+            QCOMPARE(done.text,
+                QStringLiteral("<b>Heart rate</b> has been removed from your sensor configuration.<br><br>"
+                               "You can pair it again at any time from <a href=\"velorinox:settings/"
+                               "sensors\">Settings → Sensors</a>."));
         }
         QSettings store;
         QCOMPARE(SensorHealthSettings::neverRemind(store, "AA:BB:CC:00:11:22"), neverRemind);
@@ -229,16 +242,16 @@ private slots:
         first.setRideName("Col <b>du</b> Galibier").setStartTime(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
         ActivitySummary second;
         second.setRideName("Ventoux & back").setStartTime(QDateTime(QDate(2026, 4, 2), QTime(18, 30)));
-        maingui::showRetriedUploadsFinished(nullptr, {first, second});
+        maingui::showRetriedUploadsFinished(nullptr, { first, second });
         QCOMPARE(boxes.shown.size(), 1);
         const MessageDialogs::OpenBox& box = boxes.shown.first();
         QCOMPARE(box.title, QStringLiteral("Uploads completed"));
         QCOMPARE(box.text, QStringLiteral("Activities that failed to upload have now been uploaded"));
         const QString indent = "\n" + QString(33, ' ');
         QCOMPARE(box.informativeText,
-                 indent + "Completed uploads:<br>" + indent + "<ul>" + indent + "<li>Col &lt;b&gt;du&lt;/b&gt; Galibier "
-                     + "ridden on " + QDate(2026, 3, 14).toString(Qt::TextDate) + ".</li><li>Ventoux &amp; back ridden on "
-                     + QDate(2026, 4, 2).toString(Qt::TextDate) + ".</li>" + indent + "</ul>" + indent);
+            indent + "Completed uploads:<br>" + indent + "<ul>" + indent + "<li>Col &lt;b&gt;du&lt;/b&gt; Galibier "
+                + "ridden on " + QDate(2026, 3, 14).toString(Qt::TextDate) + ".</li><li>Ventoux &amp; back ridden on "
+                + QDate(2026, 4, 2).toString(Qt::TextDate) + ".</li>" + indent + "</ul>" + indent);
     }
 
     void uploadsGivenUpNotes_data()
@@ -247,9 +260,11 @@ private slots:
         QTest::addColumn<bool>("hasFile");
         QTest::addColumn<bool>("velorin");
         QTest::addColumn<QString>("notes");
-        const QString byHand = "The ride is saved in your Rides folder, so you can upload it by hand if you still want it there.";
+        const QString byHand
+            = "The ride is saved in your Rides folder, so you can upload it by hand if you still want it there.";
         const QString noData = "This ride recorded no data, so there is nothing to upload.";
-        const QString support = "For Velorinox, please contact support and include the ride file from your Rides folder.";
+        const QString support
+            = "For Velorinox, please contact support and include the ride file from your Rides folder.";
         QTest::newRow("Strava, no samples") << true << false << false << noData;
         QTest::newRow("Strava and ours, no samples") << true << false << true << noData + "\n\n" + support;
         QTest::newRow("Strava with file") << true << true << false << byHand;
@@ -262,18 +277,18 @@ private slots:
         QFETCH(bool, velorin);
         QFETCH(QString, notes);
         Boxes boxes;
-        maingui::showUploadsGivenUp(nullptr, {"Strava: Alpe", "Strava: Stelvio"}, thirdParty, hasFile, velorin);
+        maingui::showUploadsGivenUp(nullptr, { "Strava: Alpe", "Strava: Stelvio" }, thirdParty, hasFile, velorin);
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown.first().title, QStringLiteral("Upload stopped"));
         QCOMPARE(boxes.shown.first().text,
-                 "We tried three times and could not upload:\n\n  • Strava: Alpe\n  • Strava: Stelvio\n\n" + notes);
+            "We tried three times and could not upload:\n\n  • Strava: Alpe\n  • Strava: Stelvio\n\n" + notes);
         QVERIFY(!boxes.shown.first().richText);
     }
 
     void uploadsGivenUpShowsMarkupLiterally()
     {
         Boxes boxes;
-        maingui::showUploadsGivenUp(nullptr, {"Strava: <b>Alpe</b> & <i>co"}, true, true, false);
+        maingui::showUploadsGivenUp(nullptr, { "Strava: <b>Alpe</b> & <i>co" }, true, true, false);
         QCOMPARE(boxes.shown.size(), 1);
         // A plain-text box shows the name as written, never as markup.
         QVERIFY(!boxes.shown.first().richText);
@@ -284,17 +299,17 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QList<int>>("started");
-        QTest::newRow("yes") << int(QMessageBox::Yes) << QList<int>{1002, 1003};
-        QTest::newRow("no") << int(QMessageBox::No) << QList<int>{};
+        QTest::newRow("yes") << int(QMessageBox::Yes) << QList<int> { 1002, 1003 };
+        QTest::newRow("no") << int(QMessageBox::No) << QList<int> {};
     }
     void resumeUnfinishedDownloads()
     {
         QFETCH(int, answer);
         QFETCH(QList<int>, started);
         Boxes boxes;
-        boxes.answers = {answer};
-        const std::vector<velorin::model::PreDownload> unfinished{
-            {1, 1002, "Alpe", 11, false, "pc"}, {2, 777, "Gone", 12, false, "pc"}, {3, 1003, "Ventoux", 13, false, "pc"}};
+        boxes.answers = { answer };
+        const std::vector<velorin::model::PreDownload> unfinished { { 1, 1002, "Alpe", 11, false, "pc" },
+            { 2, 777, "Gone", 12, false, "pc" }, { 3, 1003, "Ventoux", 13, false, "pc" } };
         QList<int> lookedUp;
         QList<int> startedIds;
         const bool resumed = maingui::offerToResumeUnfinishedDownloads(
@@ -302,7 +317,8 @@ private slots:
             [&](int rideId) {
                 lookedUp.append(rideId);
                 // Ride 777 is no longer in the web catalogue.
-                return rideId == 777 ? RealLifeVideo() : velorin::test::generatedRollingRoute(double(rideId - 1000) * 1000.0);
+                return rideId == 777 ? RealLifeVideo()
+                                     : velorin::test::generatedRollingRoute(double(rideId - 1000) * 1000.0);
             },
             [&](const RealLifeVideo& ride) { startedIds.append(ride.id()); });
         QCOMPARE(resumed, answer == int(QMessageBox::Yes));
@@ -310,7 +326,8 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1);
         const MessageDialogs::OpenBox& box = boxes.shown.first();
         QCOMPARE(box.title, QStringLiteral("Unfinished download(s)"));
-        QCOMPARE(box.text, QStringLiteral("You have 3 unfinished video downloads, do you want to continue downloading?"));
+        QCOMPARE(
+            box.text, QStringLiteral("You have 3 unfinished video downloads, do you want to continue downloading?"));
         QCOMPARE(box.escapeValue, int(QMessageBox::No));
         for (const QVariant& button : box.buttons) {
             const QVariantMap map = button.toMap();
@@ -337,7 +354,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, opened);
         Boxes boxes;
-        boxes.answers = {answer};
+        boxes.answers = { answer };
         QList<QUrl> urls;
         const QString path = "/home/rider/Documents/Velo-Rin/Rides & <Co>/recovered.tcx";
         maingui::showRecoveredRide(nullptr, path, [&](const QUrl& url) { urls.append(url); });
@@ -345,8 +362,9 @@ private slots:
         QCOMPARE(boxes.shown.first().title, QStringLiteral("Interrupted ride recovered"));
         QVERIFY(boxes.shown.first().text.contains(
             "<br><i>/home/rider/Documents/Velo-Rin/Rides &amp; &lt;Co&gt;/recovered.tcx</i><br>"));
-        QCOMPARE(urls, opened ? QList<QUrl>{QUrl::fromLocalFile("/home/rider/Documents/Velo-Rin/Rides & <Co>")}
-                              : QList<QUrl>{});
+        QCOMPARE(urls,
+            opened ? QList<QUrl> { QUrl::fromLocalFile("/home/rider/Documents/Velo-Rin/Rides & <Co>") }
+                   : QList<QUrl> {});
     }
 
     void webRidesImportFailed_data()
@@ -369,7 +387,7 @@ private slots:
         QFETCH(int, boxes);
         QFETCH(int, retries);
         Boxes shown;
-        shown.answers = {answer};
+        shown.answers = { answer };
         QObject context;
         int retried = 0;
         maingui::showWebRidesImportFailed(nullptr, error, rideActive, &context, [&] { ++retried; });
@@ -381,7 +399,8 @@ private slots:
         if (boxes) {
             QCOMPARE(shown.shown.first().title, QStringLiteral("Unable to download web rides"));
             QCOMPARE(shown.shown.first().icon, velorin::ui::Icon::Warning);
-            QCOMPARE(shown.shown.first().text, QStringLiteral("Press OK to try again or Cancel to only use local rides"));
+            QCOMPARE(
+                shown.shown.first().text, QStringLiteral("Press OK to try again or Cancel to only use local rides"));
         }
     }
 };
