@@ -1,0 +1,422 @@
+#include "ride/ridecontext.h"
+
+#include "core/errorreporting.h"
+#include "core/logging.h"
+#include "core/messagedialogs.h"
+#include "core/velorinsettings.h"
+#include "model/activitymetrics.h"
+#include "model/raceposition.h"
+#include "ride/quickvideowidget.h"
+#include "ride/race.h"
+#include "ride/run.h"
+#include "ride/workoutplayer.h"
+#include "sensors/ble/blelivesensorhub.h"
+#include "sensors/sensorconfiguration.h"
+#include "services/activityreplies.h"
+#include "services/livesessionmanager.h"
+#include "services/velorinaccounthandler.h"
+#include "services/upload/ridesaver.h"
+#include "services/velorinapiclient.h"
+#include "video/videoplayer.h"
+
+#include <QColor>
+#include <QFileInfo>
+#include <QThread>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace velorin::ride {
+
+namespace {
+
+constexpr std::array<Qt::GlobalColor, 12> competitorPalette {
+    Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow,
+    Qt::darkRed, Qt::darkGreen, Qt::darkBlue, Qt::darkCyan, Qt::darkMagenta, Qt::darkYellow,
+};
+
+constexpr int pacerPowerStep = 5;
+constexpr int pacerPowerMinimum = 25;
+constexpr int pacerPowerMaximum = 1000;
+
+// Start distances travel through the service's JSON; equal within rounding is equal.
+bool sameDistance(double a, double b)
+{
+    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
+}
+
+} // namespace
+
+RideContext::RideContext(const RideStartModel& startModel, sensor::AntTrainerControl* antDispatch,
+                         ble::BleLiveSensorHub* bleHub, network::LiveSessionManager* liveSessionManager,
+                         const RideServices& services, EndRunDialog& endRunDialog, VideoWidgetMaker makeVideoWidget,
+                         QWidget* parentWidget, bool embeddedInShell, const util::time::Clock& clock)
+    : QObject(parentWidget)
+    , m_parentWidget(parentWidget)
+    , m_antDispatch(antDispatch)
+    , m_bleHub(bleHub)
+    , m_liveSessionManager(liveSessionManager)
+    , m_services(services)
+    , m_endRunDialog(endRunDialog)
+    , m_makeVideoWidget(std::move(makeVideoWidget))
+    , m_embeddedInShell(embeddedInShell)
+    , m_startModel(startModel)
+    , m_pacerPower(startModel.pacerPower())
+    , m_clock(clock)
+{
+    registerRaceMetaTypes();
+    const RealLifeVideo& route = m_startModel.realLifeVideo();
+    if (route.isWebRide() && m_liveSessionManager)
+        m_liveSessionManager->setActivityStarted(
+            route.id(), userProfile().savedUserProfile().userSimulationSettings().userWeight());
+}
+
+RideContext::~RideContext()
+{
+    qCDebug(lcGui) << "destroying ride context";
+    if (m_raceThread) {
+        m_raceThread->quit();
+        // The race deletes itself on its own thread once the thread has finished; freeing it
+        // from here while the thread still runs would pull its data from under it.
+        if (!m_raceThread->wait(raceThreadStopWaitMs))
+            qCWarning(lcGui).noquote()
+                << "ride context: race thread did not stop within 2 s -- leaving it running rather than freeing "
+                   "data under it";
+    }
+    if (m_started && m_startModel.realLifeVideo().isWebRide() && m_liveSessionManager)
+        m_liveSessionManager->setCurrentActivityEnded();
+    delete m_videoWidget.data();
+}
+
+const services::FullUserProfile& RideContext::userProfile() const
+{
+    static const services::FullUserProfile signedOut;
+    return m_services.accountHandler ? m_services.accountHandler->userProfile() : signedOut;
+}
+
+bool RideContext::fixedPowerPermitted() const
+{
+    return userProfile().fixedPowerAllowed();
+}
+
+QuickVideoWidget* RideContext::start()
+{
+    if (m_started) {
+        qCWarning(lcRide) << "ride context started twice; the second start is ignored";
+        return nullptr;
+    }
+    const RealLifeVideo& route = m_startModel.realLifeVideo();
+    if (route.isWebRide() && !userProfile().isLoggedIn()) {
+        showNotAuthenticated();
+        return nullptr;
+    }
+    if (sensor::loadSensorConfigurationGroups(fixedPowerPermitted()).isEmpty()) {
+        showNoSensorsConfigured();
+        return nullptr;
+    }
+    m_started = true;
+
+    m_run = new Run(m_antDispatch, m_bleHub, m_services, m_startModel, m_endRunDialog, this, m_clock);
+    connect(m_run, &Run::activitySaverCreated, this, &RideContext::activitySaverCreated);
+    if (route.isWebRide() && m_liveSessionManager)
+        connect(m_run, &Run::activitySampleTaken, m_liveSessionManager,
+                &network::LiveSessionManager::setUpdatedSample);
+
+    m_activityMetrics = new model::ActivityMetrics(m_startModel, m_run->simulation(), m_services.settings,
+                                                   double(userProfile().ftp()), this);
+    if (WorkoutPlayer* workoutPlayer = m_run->workoutPlayer())
+        connect(workoutPlayer, &WorkoutPlayer::currentIntervalNrChanged, m_activityMetrics,
+                &model::ActivityMetrics::onLapMarked);
+    m_activityMetrics->setShowElevationGain(!m_services.settings || m_services.settings->elevationDisplay() == 0);
+
+    setUpRace();
+    createVideoWidget();
+    wireUp();
+    m_raceThread->start(QThread::LowPriority);
+    logRideLoading();
+    return m_videoWidget;
+}
+
+void RideContext::showNotAuthenticated()
+{
+    MessageDialogs::information(m_parentWidget, tr("Not authenticated"),
+                                tr("Velorin is in offline mode. Please restart and authenticate."));
+}
+
+void RideContext::showNoSensorsConfigured()
+{
+    const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
+                             .arg(QStringLiteral("velorinox:settings/sensors"), tr("Settings → Sensors").toHtmlEscaped());
+    MessageDialogs::information(
+        m_parentWidget, tr("No sensors configured"),
+        tr("Open %1 and click <b>Create New Configuration (ANT+ / BLE)…</b> to set up your trainer and sensors.")
+            .arg(link));
+}
+
+void RideContext::setUpRace()
+{
+    m_raceThread = new QThread();
+    m_raceThread->setObjectName(QStringLiteral("RaceRankingThread"));
+    m_race = new Race(userProfile().userName(), m_startModel,
+                      userProfile().savedUserProfile().userSimulationSettings(), nullptr, m_clock);
+
+    model::Simulation* simulation = m_run->simulation();
+    Race* race = m_race;
+    // The race posts both to its own thread, so the time always comes before the position.
+    connect(simulation, &model::Simulation::simulationTimeChanged, this,
+            [simulation, race](util::time::TimestampType simulationTime) {
+                const auto& cyclist = simulation->cyclist();
+                race->setSimulationTime(simulationTime);
+                race->setRiderUpdate(model::RacePosition(simulationTime, cyclist.distanceOnTrack(),
+                                                         cyclist.altitude(), cyclist.power(), cyclist.speed(),
+                                                         cyclist.geoPosition()));
+            });
+    connect(simulation, &model::Simulation::activityFinished, this, &RideContext::onActivityFinished);
+
+    connect(this, &QObject::destroyed, m_raceThread, &QThread::quit);
+    connect(m_raceThread, &QThread::finished, m_raceThread, &QObject::deleteLater);
+    connect(m_raceThread, &QThread::finished, m_race, &QObject::deleteLater);
+    m_race->moveToThread(m_raceThread);
+
+    connect(simulation, &model::Simulation::rideStarted, m_race, &Race::setRaceStarted);
+    if (m_liveSessionManager) {
+        connect(m_liveSessionManager, &network::LiveSessionManager::samplesReceived, this,
+                [race](const std::vector<model::LiveCompetitorServerSample>& samples) {
+                    race->setLiveSamplesReceived(samples);
+                });
+        connect(m_liveSessionManager, &network::LiveSessionManager::competitorAdded, m_race,
+                &Race::addLiveCompetitor);
+        connect(m_liveSessionManager, &network::LiveSessionManager::competitorRemoved, m_race,
+                &Race::removeLiveCompetitor);
+    }
+    connect(simulation, &model::Simulation::rideFinished, m_race, &Race::setRaceFinished);
+
+    addCompetitors();
+    if (m_startModel.usePacer())
+        activatePacer();
+}
+
+void RideContext::addCompetitors()
+{
+    const services::FullUserProfile& profile = userProfile();
+    for (const ActivitySummary& summary : m_startModel.competitors()) {
+        const QColor colour(competitorPalette[std::size_t(m_competitorCounter) % competitorPalette.size()]);
+        ++m_competitorCounter;
+        const Competitor competitor(m_competitorCounter, summary.riderName(), summary.metrics().riderWeight(),
+                                    summary.startTime().date(), colour, Competitor::Recorded);
+        if (summary.rideKind() == 0)
+            m_race->addCompetitorUsingActivityFile(competitor, summary.activityFilePath());
+        else if (summary.riderAccountId() == profile.userId() || profile.activitySharing())
+            requestCompetitorActivity(summary, competitor, 1);
+    }
+}
+
+// Each download carries its own competitor: two activities of one rider that started in the
+// same second are still two competitors, each with its own trace.
+void RideContext::requestCompetitorActivity(const ActivitySummary& summary, const Competitor& competitor,
+                                            int attempt)
+{
+    if (!m_services.apiClient)
+        return;
+    network::ActivityReply* reply = m_services.apiClient->retrieveActivity(summary);
+    connect(reply, &network::NetworkReply::finished, this, [this, reply, summary, competitor, attempt]() {
+        reply->deleteLater();
+        if (reply->statusCode() != 0) {
+            acceptCompetitorTrace(summary, competitor, reply->samples());
+            return;
+        }
+        if (attempt == 1) {
+            qCWarning(lcRide).noquote() << "Competitor trace failed for" << summary.riderName() << "("
+                                        << reply->timingText() << ") -- retrying";
+            requestCompetitorActivity(summary, competitor, 2);
+            return;
+        }
+        velorin::util::logEntry(QStringLiteral("Unable to download competitor ride (%1)").arg(reply->timingText()),
+                                0, 0, 0);
+        qCWarning(lcRide).noquote() << "Competitor trace GAVE UP for" << summary.riderName() << "("
+                                    << reply->timingText() << ")";
+    });
+}
+
+void RideContext::acceptCompetitorTrace(const ActivitySummary& summary, const Competitor& competitor,
+                                        const std::vector<model::ActivitySample>& samples)
+{
+    if (!m_race || summary.rideName() != m_startModel.realLifeVideo().name()
+        || !sameDistance(summary.startDistance(), m_startModel.course().startDistance()))
+        return;
+    m_race->addCompetitorSamples(competitor, samples);
+}
+
+void RideContext::createVideoWidget()
+{
+    delete m_videoWidget.data();
+    m_videoWidget = m_makeVideoWidget(*m_run, *m_activityMetrics, m_startModel, m_embeddedInShell);
+    if (!m_videoWidget)
+        return;
+    m_videoWidget->setParent(m_parentWidget);
+    m_videoWidget->setSimulation(*m_run->simulation());
+}
+
+void RideContext::wireUp()
+{
+    QuickVideoWidget* widget = m_videoWidget;
+    model::Simulation* simulation = m_run->simulation();
+    if (widget) {
+        connect(m_race, &Race::competitorUpdated, widget, &QuickVideoWidget::setPositionForCompetitor);
+        connect(m_race, &Race::competitorRemoved, widget, &QuickVideoWidget::setCompetitorRemoved);
+        connect(m_race, &Race::rankingUpdated, widget, &QuickVideoWidget::setRanking);
+        if (fixedPowerPermitted()) {
+            connect(widget, &QuickVideoWidget::increaseFixedPower, m_run, &Run::increaseFixedPower);
+            connect(widget, &QuickVideoWidget::decreaseFixedPower, m_run, &Run::decreaseFixedPower);
+        }
+        connect(this, &RideContext::pacerActivated, widget, &QuickVideoWidget::showPacerActivated);
+        connect(this, &RideContext::pacerDeactivated, widget, &QuickVideoWidget::showPacerDeactivated);
+        connect(this, &RideContext::pacerPowerChanged, widget, &QuickVideoWidget::showPacerPowerChanged);
+        connect(widget, &QuickVideoWidget::coachToggled, this, &RideContext::onPacerToggled);
+        connect(widget, &QuickVideoWidget::increasePacerPower, this, &RideContext::increasePacerPower);
+        connect(widget, &QuickVideoWidget::decreasePacerPower, this, &RideContext::decreasePacerPower);
+        connect(widget, &QuickVideoWidget::activityStopRequested, this, &RideContext::handleStopRideRequest);
+        connect(m_run, &Run::newPoiMessage, widget, &QuickVideoWidget::displayPointOfInterest);
+    }
+    connect(m_run, &Run::stopped, this, [this]() {
+        if (m_videoWidget)
+            m_videoWidget->saveRideViewSettings();
+        emit rideStopped();
+    });
+    connect(simulation, &model::Simulation::rideStarted, this, &RideContext::logRideStarted);
+    if (widget) {
+        connect(simulation, &model::Simulation::currentRoadSurfaceChanged, widget, &QuickVideoWidget::setRoadSurface);
+        widget->setRoadSurface(simulation->currentRoadSurface());
+        if (m_bleHub)
+            connect(m_bleHub, &ble::BleLiveSensorHub::sensorNotResponding, widget,
+                    &QuickVideoWidget::showSensorNotResponding);
+    }
+}
+
+void RideContext::activatePacer()
+{
+    m_race->addPacer(m_pacerPower);
+    m_pacerActive = true;
+    emit pacerActivated(m_pacerPower);
+    velorin::util::logEntry(QStringLiteral("Coach activated"), 0, 0, 0);
+}
+
+void RideContext::onPacerToggled()
+{
+    if (!m_race)
+        return;
+    if (!m_pacerActive) {
+        activatePacer();
+        return;
+    }
+    m_race->removePacer();
+    m_pacerActive = false;
+    emit pacerDeactivated();
+    velorin::util::logEntry(QStringLiteral("Coach deactivated"), 0, 0, 0);
+}
+
+void RideContext::increasePacerPower()
+{
+    if (!m_pacerActive)
+        return;
+    m_pacerPower = std::min(m_pacerPower + pacerPowerStep, pacerPowerMaximum);
+    m_race->updatePacerPower(m_pacerPower);
+    emit pacerPowerChanged(m_pacerPower);
+}
+
+void RideContext::decreasePacerPower()
+{
+    if (!m_pacerActive)
+        return;
+    m_pacerPower = std::max(m_pacerPower - pacerPowerStep, pacerPowerMinimum);
+    m_race->updatePacerPower(m_pacerPower);
+    emit pacerPowerChanged(m_pacerPower);
+}
+
+void RideContext::handleStopRideRequest()
+{
+    if (m_stopRequestOpen || !m_run)
+        return;
+    m_stopRequestOpen = true;
+    emit rideInterrupted();
+    QPointer<QuickVideoWidget> widget = m_videoWidget;
+    const bool ended = m_run->handleStopRun(m_parentWidget, [widget]() {
+        if (widget)
+            widget->pauseVideo();
+    });
+    if (!ended) {
+        emit rideResumed();
+        if (m_videoWidget)
+            m_videoWidget->requestRefocus();
+    }
+    m_stopRequestOpen = false;
+}
+
+void RideContext::onActivityFinished()
+{
+    handleStopRideRequest();
+}
+
+void RideContext::onCompleteVideoInformationReceived(const VideoInformation& videoInformation)
+{
+    const RealLifeVideo& route = m_startModel.realLifeVideo();
+    switch (videoInformation.sourceKind()) {
+    case VideoInformation::PreDownloaded:
+        velorin::util::logEntry(QStringLiteral("Playing pre-downloaded video, %1/%2")
+                                    .arg(route.id())
+                                    .arg(videoInformation.videoFileId()),
+                                0, route.id(), videoInformation.videoFileId());
+        break;
+    case VideoInformation::Streaming:
+        velorin::util::logEntry(QStringLiteral("Playing streaming video, %1/%2")
+                                    .arg(route.id())
+                                    .arg(videoInformation.videoFileId()),
+                                0, route.id(), videoInformation.videoFileId());
+        break;
+    case VideoInformation::Local:
+        velorin::util::logEntry(QStringLiteral("Playing local video, %1. Size %2")
+                                    .arg(QFileInfo(videoInformation.url().path()).fileName())
+                                    .arg(videoInformation.fileSize()),
+                                0, 0, 0);
+        break;
+    }
+    if (m_run)
+        m_run->setVideoInformation(videoInformation);
+}
+
+void RideContext::logRideLoading()
+{
+    const RealLifeVideo& route = m_startModel.realLifeVideo();
+    velorin::util::logEntry(route.isWebRide() ? QStringLiteral("Ride loading, id: %1").arg(route.id())
+                                              : QStringLiteral("Local ride loading, %1").arg(route.name()),
+                            0, route.id(), 0);
+}
+
+void RideContext::logRideStarted()
+{
+    const RealLifeVideo& route = m_startModel.realLifeVideo();
+    const QString workout = m_startModel.workout().name().isEmpty()
+                                ? QString()
+                                : QStringLiteral(", workout: %1").arg(m_startModel.workout().name());
+    const sensor::SensorConfiguration trainer = sensor::loadSelectedSensorConfigurationGroup(fixedPowerPermitted())
+                                                    .sensor(ant::AntSensorType::SmartTrainer);
+    QString trainerText = QStringLiteral(", no trainer");
+    if (trainer.isValid()) {
+        if (!trainer.isBluetooth())
+            trainerText = QStringLiteral(", ANT+");
+        else if (trainer.bleProtocol() == std::int32_t(sensor::BleTrainerProtocol::TacxFec))
+            trainerText = QStringLiteral(", BLE FE-C");
+        else
+            trainerText = QStringLiteral(", BLE FTMS");
+    }
+    // Built in one pass so that a name with a place marker of its own comes through as it is.
+    const QString what = route.isWebRide() ? QStringLiteral("Ride started, id: ") + QString::number(route.id())
+                                           : QStringLiteral("Local ride started, ") + route.name();
+    velorin::util::logEntry(what + workout + trainerText, 0, route.id(), 0);
+}
+
+} // namespace velorin::ride
+
+#include "moc_ridecontext.cpp"
