@@ -277,6 +277,7 @@ void RideContext::wireUp()
         connect(widget, &QuickVideoWidget::coachToggled, this, &RideContext::onPacerToggled);
         connect(widget, &QuickVideoWidget::increasePacerPower, this, &RideContext::increasePacerPower);
         connect(widget, &QuickVideoWidget::decreasePacerPower, this, &RideContext::decreasePacerPower);
+        connect(widget, &QuickVideoWidget::openingVideo, this, &RideContext::onCompleteVideoInformationReceived);
         connect(widget, &QuickVideoWidget::activityStopRequested, this, &RideContext::handleStopRideRequest);
         connect(m_run, &Run::newPoiMessage, widget, &QuickVideoWidget::displayPointOfInterest);
     }

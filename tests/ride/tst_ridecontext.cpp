@@ -13,6 +13,8 @@
 #include "tests/support/generatedroute.h"
 #include "video/videoplayer.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
@@ -20,6 +22,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 
 using velorin::model::ActivityMetrics;
@@ -43,6 +46,7 @@ public:
                                   const velorin::model::RacePosition&) override
     {
         calls << QStringLiteral("position|%1").arg(competitor.id());
+        colours[competitor.id()] = competitor.colour();
     }
     void setCompetitorRemoved(const Competitor& competitor) override
     {
@@ -51,6 +55,7 @@ public:
     void setRanking(const Ranking&) override { calls << QStringLiteral("ranking"); }
     void setCurrentRaceTime(velorin::util::time::TimestampType) override {}
     void setRaceFinished(bool) override {}
+    std::map<int, QColor> colours;
 };
 
 class NullRoute : public velorin::ride::RideViewRoute {
@@ -140,6 +145,18 @@ public:
         context = nullptr;
     }
 
+    // Lets the ride start and run on for a while, so that the race places its competitors.
+    void rideOn(int seconds)
+    {
+        context->run()->simulation()->setVideoReady();
+        rig.ride(seconds);
+        QCoreApplication::sendPostedEvents();
+        QMetaObject::invokeMethod(context->race(), [] {}, Qt::BlockingQueuedConnection);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    std::map<int, QColor> placedCompetitors() const { return backends.race ? backends.race->colours : std::map<int, QColor>{}; }
+
     void signOut() { rig.account->handler().replaceUserProfile(velorin::services::FullUserProfile()); }
 
     RunRig rig;
@@ -167,6 +184,14 @@ private slots:
     void startBuildsTheGraphAndStartsTheRaceThread();
     void raceSignalsReachTheWindowQueued();
     void destructionStopsTheRaceThread();
+    void recordedCompetitorsTakeIdsColoursAndTraces();
+    void competitorTraceDownloads_data();
+    void competitorTraceDownloads();
+    void pacerButtons_data();
+    void pacerButtons();
+    void pacerToggle();
+    void videoSourceEvent_data();
+    void videoSourceEvent();
     void stopOfASingleRide_data();
     void stopOfASingleRide();
 
@@ -352,6 +377,200 @@ void RideContextTest::stopOfASingleRide()
         emit widget->activityStopRequested();
         QCOMPARE(rig.rig.dialog.shownInputs.size(), std::size_t(2));
     }
+}
+
+namespace {
+
+const QDateTime sameStart(QDate(2026, 3, 4), QTime(7, 8, 9), Qt::UTC);
+
+ActivitySummary catalogueActivity(int activityId, int riderAccountId, const QString& rideName = QStringLiteral("Generated"))
+{
+    return ActivitySummary()
+        .setVelorinoxActivityId(activityId)
+        .setRideKind(1)
+        .setRiderAccountId(riderAccountId)
+        .setRiderName(QStringLiteral("Ann"))
+        .setStartTime(sameStart)
+        .setRideName(rideName)
+        .setStartDistance(0.0);
+}
+
+// A steady trace of ten minutes at 8 m/s.
+QByteArray traceBody()
+{
+    QJsonArray times, distances, powers;
+    for (int second = 0; second <= 600; ++second) {
+        times.append(second);
+        distances.append(8.0 * second);
+        powers.append(200);
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("time_Data"), times},
+                                     {QStringLiteral("dist_Data"), distances},
+                                     {QStringLiteral("pwr_Data"), powers}})
+        .toJson();
+}
+
+RideStartModel webRideWith(std::vector<ActivitySummary> competitors)
+{
+    return RideStartModel(velorin::test::generatedRollingRoute(10000), {}, std::move(competitors), false, 0, false);
+}
+
+} // namespace
+
+void RideContextTest::recordedCompetitorsTakeIdsColoursAndTraces()
+{
+    // Thirteen of the rider's own activities, the first two with one rider name and start time,
+    // and one of another rider while sharing is off: that one takes an id and a colour but is
+    // never asked for.
+    std::vector<ActivitySummary> competitors;
+    for (int i = 0; i < 13; ++i)
+        competitors.push_back(catalogueActivity(100 + i, 7));
+    competitors.insert(competitors.begin() + 2, catalogueActivity(500, 9));
+    ContextRig rig(webRideWith(competitors));
+    rig.rig.account->api().route("POST", QStringLiteral("/api/activity"), velorin::test::HttpReply::json(traceBody()));
+    rig.makeContext();
+    QVERIFY(rig.context->start());
+    QTRY_COMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), 13);
+    for (const auto& request : rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")))
+        QVERIFY(!request.body.contains("500"));
+    rig.rideOn(5);
+
+    const std::map<int, QColor> placed = rig.placedCompetitors();
+    QStringList ids;
+    for (const auto& [id, colour] : placed)
+        if (id < 1000)
+            ids << QString::number(id);
+    QCOMPARE(ids, (QStringList{"1", "2", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}));
+    QCOMPARE(placed.at(1), QColor(Qt::red));
+    QCOMPARE(placed.at(2), QColor(Qt::green));
+    QCOMPARE(placed.at(4), QColor(Qt::cyan));
+    QCOMPARE(placed.at(12), QColor(Qt::darkYellow));
+    QCOMPARE(placed.at(13), QColor(Qt::red));
+}
+
+void RideContextTest::competitorTraceDownloads_data()
+{
+    QTest::addColumn<int>("answer");   // 0 no answer at all, otherwise the HTTP status
+    QTest::addColumn<QString>("rideName");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("no answer") << 0 << QStringLiteral("Generated") << 2 << false;
+    QTest::newRow("404 is not retried") << 404 << QStringLiteral("Generated") << 1 << false;
+    QTest::newRow("trace of another route") << 200 << QStringLiteral("Elsewhere") << 1 << false;
+    QTest::newRow("trace of this route") << 200 << QStringLiteral("Generated") << 1 << true;
+}
+
+void RideContextTest::competitorTraceDownloads()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, rideName);
+    QFETCH(int, requests);
+    QFETCH(bool, placed);
+    ContextRig rig(webRideWith({catalogueActivity(100, 7, rideName)}));
+    velorin::test::HttpReply reply = velorin::test::HttpReply::json(traceBody(), answer);
+    reply.hang = answer == 0;
+    rig.rig.account->api().route("POST", QStringLiteral("/api/activity"), reply);
+    rig.makeContext();
+    QVERIFY(rig.context->start());
+    if (answer == 0) {
+        // Unanswered until the client gives up: retried at once, then given up.
+        QTRY_COMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), 1);
+        rig.rig.clock.advanceMs(25000);
+        QTRY_COMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), 2);
+        rig.rig.clock.advanceMs(25000);
+        QTRY_VERIFY(loggedEvents.filter(QStringLiteral("Unable to download competitor ride (")).size() == 1);
+    }
+    QTRY_COMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), requests);
+    rig.rideOn(5);
+    QCOMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), requests);
+    QCOMPARE(rig.placedCompetitors().count(1), std::size_t(placed ? 1 : 0));
+    const auto& logs = rig.rig.logs;
+    QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.ride"), QStringLiteral("Competitor trace failed for Ann (")),
+             answer == 0 ? 1 : 0);
+    QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.ride"), QStringLiteral("Competitor trace GAVE UP for Ann (")),
+             answer == 0 ? 1 : 0);
+    QCOMPARE(loggedEvents.filter(QStringLiteral("Unable to download competitor ride (")).size(), answer == 0 ? 1 : 0);
+}
+
+void RideContextTest::pacerButtons_data()
+{
+    QTest::addColumn<int>("startPower");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<int>("step");   // +1 harder, -1 easier
+    QTest::addColumn<QList<int>>("powers");
+    QTest::newRow("harder up to 1000") << 990 << true << 1 << QList<int>{995, 1000, 1000};
+    QTest::newRow("easier down to 25") << 30 << true << -1 << QList<int>{25, 25};
+    QTest::newRow("off: harder does nothing") << 200 << false << 1 << QList<int>{200};
+    QTest::newRow("off: easier does nothing") << 200 << false << -1 << QList<int>{200};
+}
+
+void RideContextTest::pacerButtons()
+{
+    QFETCH(int, startPower);
+    QFETCH(bool, active);
+    QFETCH(int, step);
+    QFETCH(QList<int>, powers);
+    ContextRig rig(localRide(active, startPower));
+    rig.makeContext();
+    QuickVideoWidget* widget = rig.context->start();
+    QVERIFY(widget);
+    QSignalSpy changed(rig.context, &RideContext::pacerPowerChanged);
+    QList<int> seen;
+    for (qsizetype i = 0; i < powers.size(); ++i) {
+        if (step > 0)
+            emit widget->increasePacerPower();
+        else
+            emit widget->decreasePacerPower();
+        seen << rig.context->pacerPower();
+    }
+    QCOMPARE(seen, powers);
+    QCOMPARE(changed.size(), active ? powers.size() : 0);
+}
+
+void RideContextTest::pacerToggle()
+{
+    ContextRig rig(localRide(false, 240));
+    rig.makeContext();
+    QuickVideoWidget* widget = rig.context->start();
+    QSignalSpy activated(rig.context, &RideContext::pacerActivated);
+    QSignalSpy deactivated(rig.context, &RideContext::pacerDeactivated);
+    loggedEvents.clear();
+    emit widget->coachToggled();
+    QVERIFY(rig.context->pacerActive());
+    QCOMPARE(activated.size(), 1);
+    QCOMPARE(activated[0][0].toInt(), 240);
+    emit widget->coachToggled();
+    QVERIFY(!rig.context->pacerActive());
+    QCOMPARE(deactivated.size(), 1);
+    QCOMPARE(loggedEvents, (QStringList{QStringLiteral("Coach activated"), QStringLiteral("Coach deactivated")}));
+}
+
+void RideContextTest::videoSourceEvent_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("videoFileId");
+    QTest::addColumn<QString>("event");
+    QTest::newRow("local file") << QStringLiteral("local") << 0 << QStringLiteral("Playing local video, route.mp4. Size 52428800");
+    QTest::newRow("streaming") << QStringLiteral("eu-west") << 77 << QStringLiteral("Playing streaming video, %1/77");
+}
+
+void RideContextTest::videoSourceEvent()
+{
+    QFETCH(QString, location);
+    QFETCH(int, videoFileId);
+    QFETCH(QString, event);
+    ContextRig rig(webRide());
+    rig.makeContext();
+    QuickVideoWidget* widget = rig.context->start();
+    loggedEvents.clear();
+    const QUrl url = videoFileId ? QUrl(QStringLiteral("https://cdn.example.org/videos/route.mp4"))
+                                 : QUrl::fromLocalFile(QStringLiteral("/videos/route.mp4"));
+    const VideoInformation information(url, QUrl(), 3, location,
+                                       30.0, QStringLiteral("h264"), videoFileId, 3000, 4000, 50 * 1048576, 100,
+                                       QByteArray(), false, 1920);
+    QCOMPARE(int(information.sourceKind()), videoFileId ? int(VideoInformation::Streaming) : int(VideoInformation::Local));
+    emit widget->openingVideo(information);
+    QCOMPARE(loggedEvents, QStringList{event.contains(QStringLiteral("%1")) ? event.arg(rig.startModel.realLifeVideo().id()) : event});
 }
 
 QTEST_MAIN(RideContextTest)
