@@ -5,6 +5,7 @@
 #include "core/messagedialogs.h"
 #include "core/velorinsettings.h"
 #include "model/activitymetrics.h"
+#include "model/quantityprinter.h"
 #include "model/raceposition.h"
 #include "ride/quickvideowidget.h"
 #include "ride/race.h"
@@ -129,6 +130,8 @@ QuickVideoWidget* RideContext::start()
     if (WorkoutPlayer* workoutPlayer = m_run->workoutPlayer())
         connect(workoutPlayer, &WorkoutPlayer::currentIntervalNrChanged, m_activityMetrics,
                 &model::ActivityMetrics::onLapMarked);
+    if (m_queueSegment && m_segment.totalsValid)
+        m_activityMetrics->setQueueFigures(m_segment.totals);
     m_activityMetrics->setShowElevationGain(!m_services.settings || m_services.settings->elevationDisplay() == 0);
 
     setUpRace();
@@ -278,7 +281,10 @@ void RideContext::wireUp()
         connect(widget, &QuickVideoWidget::increasePacerPower, this, &RideContext::increasePacerPower);
         connect(widget, &QuickVideoWidget::decreasePacerPower, this, &RideContext::decreasePacerPower);
         connect(widget, &QuickVideoWidget::openingVideo, this, &RideContext::onCompleteVideoInformationReceived);
-        connect(widget, &QuickVideoWidget::activityStopRequested, this, &RideContext::handleStopRideRequest);
+        connect(widget, &QuickVideoWidget::activityStopRequested, this, &RideContext::askStopQueue);
+        connect(widget, &QuickVideoWidget::queueBoundaryContinue, this, &RideContext::onQueueBoundaryContinue);
+        connect(widget, &QuickVideoWidget::queueBoundaryEnd, this, &RideContext::onQueueBoundaryEnd);
+        connect(widget, &QuickVideoWidget::queueBoundarySkip, this, &RideContext::onQueueBoundarySkip);
         connect(m_run, &Run::newPoiMessage, widget, &QuickVideoWidget::displayPointOfInterest);
     }
     connect(m_run, &Run::stopped, this, [this]() {
@@ -287,6 +293,7 @@ void RideContext::wireUp()
         emit rideStopped();
     });
     connect(simulation, &model::Simulation::rideStarted, this, &RideContext::logRideStarted);
+    connect(simulation, &model::Simulation::rideFinished, this, &RideContext::onSegmentFinished);
     if (widget) {
         connect(simulation, &model::Simulation::currentRoadSurfaceChanged, widget, &QuickVideoWidget::setRoadSurface);
         widget->setRoadSurface(simulation->currentRoadSurface());
@@ -355,9 +362,180 @@ void RideContext::handleStopRideRequest()
     m_stopRequestOpen = false;
 }
 
+void RideContext::setQueueSegment(const QueueSegment& segment)
+{
+    m_queueSegment = true;
+    m_segment = segment;
+}
+
 void RideContext::onActivityFinished()
 {
-    handleStopRideRequest();
+    if (!m_queueSegment) {
+        handleStopRideRequest();
+        return;
+    }
+    // A segment with a next one ends at its boundary.
+    if (m_segment.hasNextSegment)
+        return;
+    if (m_stopRequestOpen)
+        m_finishDeferred = true;
+    else
+        finishSegment(false, true);
+}
+
+void RideContext::onSegmentFinished(bool /*riddenToEnd*/)
+{
+    if (!m_queueSegment || m_segmentClosed || m_boundaryTimer)
+        return;
+    // The prompt runs a nested event loop; the boundary waits until the rider answered it.
+    if (m_stopRequestOpen) {
+        m_boundaryDeferred = true;
+        return;
+    }
+    if (!m_segment.hasNextSegment)
+        return;
+    m_atQueueBoundary = true;
+    m_boundaryCountdown = boundarySeconds;
+    const QString title = m_segment.segmentCount <= 0
+                              ? tr("Segment complete")
+                              : tr("Segment %1 of %2 complete").arg(m_segment.segmentNumber).arg(m_segment.segmentCount);
+    const QString nextText
+        = m_segment.nextSegmentName.isEmpty() ? QString() : tr("Next up: %1").arg(m_segment.nextSegmentName);
+    if (m_videoWidget)
+        m_videoWidget->showQueueBoundary(title, segmentSummaryText(), nextText, boundarySeconds, true);
+    m_boundaryTimer = m_clock.createTimer(this);
+    m_boundaryTimer->setSingleShot(false);
+    connect(m_boundaryTimer, &util::time::Timer::timeout, this, &RideContext::onBoundaryTick);
+    m_boundaryTimer->start(std::chrono::milliseconds(1000));
+}
+
+void RideContext::onBoundaryTick()
+{
+    --m_boundaryCountdown;
+    if (m_boundaryCountdown <= 0)
+        onQueueBoundaryContinue();
+    else if (m_videoWidget)
+        m_videoWidget->setQueueBoundaryCountdown(m_boundaryCountdown);
+}
+
+void RideContext::onQueueBoundaryContinue()
+{
+    if (m_videoWidget)
+        m_videoWidget->hideQueueBoundary();
+    finishSegment(false, true);
+}
+
+void RideContext::onQueueBoundaryEnd()
+{
+    if (m_videoWidget)
+        m_videoWidget->hideQueueBoundary();
+    finishSegment(true, true);
+}
+
+void RideContext::onQueueBoundarySkip()
+{
+    if (m_videoWidget)
+        m_videoWidget->hideQueueBoundary();
+    emit skipNextRequested();
+    finishSegment(false, true);
+}
+
+void RideContext::finishSegment(bool endQueueRequested, bool save)
+{
+    if (m_segmentClosed || !m_run)
+        return;
+    m_segmentClosed = true;
+    m_atQueueBoundary = false;
+    if (m_boundaryTimer)
+        m_boundaryTimer->stop();
+    emit rideInterrupted();
+    if (m_videoWidget)
+        m_videoWidget->pauseVideo();
+    m_run->logRideEnded(save);
+    if (save) {
+        m_run->saveActivityInBackground(m_parentWidget);
+        const ActivityFile file = m_run->activityFileRidePart();
+        emit segmentTotals(file.totalDistance(), file.totalAscent(), file.duration() / 1000, file.averagePower());
+        const RealLifeVideo& route = m_startModel.realLifeVideo();
+        emit segmentRide(route.id(), route.name(), route.isWebRide());
+        if (m_activityMetrics)
+            emit segmentFigures(m_activityMetrics->segmentQueueFigures());
+    }
+    emit segmentEnded(endQueueRequested);
+    m_run->stop();
+}
+
+void RideContext::askStopQueue()
+{
+    if (!m_queueSegment) {
+        handleStopRideRequest();
+        return;
+    }
+    if (m_atQueueBoundary) {
+        onQueueBoundaryEnd();
+        return;
+    }
+    if (m_segmentClosed || m_stopRequestOpen)
+        return;
+    m_stopRequestOpen = true;
+    emit rideInterrupted();
+    QList<MessageDialogs::CustomButton> buttons;
+    QString detail;
+    if (m_segment.hasNextSegment) {
+        detail = tr("Save this segment and ride the next one, save it and stop the queue, or discard this segment.");
+        buttons = {{tr("Save and continue"), 1}, {tr("Save and end queue"), 2}, {tr("Discard and end queue"), 3},
+                   {tr("Cancel"), 0}};
+    } else {
+        detail = tr("This is the last segment in the queue.");
+        buttons = {{tr("Save and finish"), 2}, {tr("Discard and finish"), 3}, {tr("Cancel"), 0}};
+    }
+    // The prompt's nested event loop may see the main window destroy this context.
+    QPointer<RideContext> self(this);
+    const int choice = MessageDialogs::showCustom(ui::Icon::Question, m_parentWidget, tr("Stop the queue?"),
+                                                  tr("You're partway through this segment."), buttons, 0, 0, detail);
+    if (!self) {
+        qCWarning(lcGui) << "queue stop dialog: ride context was destroyed while the dialog was open";
+        return;
+    }
+    switch (choice) {
+    case 1:
+        finishSegment(false, true);
+        return;
+    case 2:
+        finishSegment(true, true);
+        return;
+    case 3:
+        finishSegment(true, false);
+        return;
+    default:
+        break;
+    }
+    m_stopRequestOpen = false;
+    emit rideResumed();
+    if (m_videoWidget)
+        m_videoWidget->requestRefocus();
+    if (m_boundaryDeferred) {
+        m_boundaryDeferred = false;
+        onSegmentFinished(true);
+    }
+    if (m_finishDeferred) {
+        m_finishDeferred = false;
+        onActivityFinished();
+    }
+}
+
+QString RideContext::segmentSummaryText() const
+{
+    const ActivityFile file = m_run->activityFileRidePart();
+    const QString distance
+        = QStringLiteral("%1 %2").arg(
+            QuantityPrinter::distanceValueString(file.totalDistance(), QuantityPrinter::LargeUnit, 5)
+                .trimmed(),
+            QuantityPrinter::distanceUnitString(QuantityPrinter::LargeUnit));
+    const std::int64_t seconds = file.duration() / 1000;
+    const QString duration
+        = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1  ·  %2  ·  %3").arg(distance, duration, tr("%1 W avg").arg(file.averagePower()));
 }
 
 void RideContext::onCompleteVideoInformationReceived(const VideoInformation& videoInformation)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clock.h"
+#include "model/activitymetrics.h"
 #include "model/activitysample.h"
 #include "model/activitysummary.h"
 #include "model/competitor.h"
@@ -59,6 +60,7 @@ public:
         Run& run, model::ActivityMetrics& metrics, const RideStartModel& startModel, bool embeddedInShell)>;
 
     static constexpr int raceThreadStopWaitMs = 2000;
+    static constexpr int boundarySeconds = 5;
 
     // None of the streams, the live-session manager, the services or the dialog is owned;
     // the ANT+ stream, the Bluetooth hub and the live-session manager may be null.
@@ -68,6 +70,17 @@ public:
                 QWidget* parentWidget, bool embeddedInShell,
                 const util::time::Clock& clock = util::time::currentClock());
     ~RideContext() override;
+
+    // Queue-segment data; the main window sets it after construction and before start.
+    struct QueueSegment {
+        bool hasNextSegment = false;
+        model::QueueFigures totals;
+        bool totalsValid = false;
+        int segmentNumber = 0;
+        int segmentCount = 0;
+        QString nextSegmentName;
+    };
+    void setQueueSegment(const QueueSegment& segment);
 
     // Null until start has passed its checks.
     Run* run() const { return m_run; }
@@ -80,6 +93,9 @@ public:
 
     // The stop of a single ride: the end-of-ride dialog decides.
     void handleStopRideRequest();
+    // The stop button of the ride view, and the main window closing the ride: a queue
+    // segment asks whether to save it and whether the queue goes on.
+    void askStopQueue();
 
 public slots:
     // Builds and starts the ride; null when the ride was refused. Called once.
@@ -92,6 +108,11 @@ public slots:
 signals:
     void rideStopped();
     void activitySaverCreated(velorin::util::RideSaver* saver);
+    void segmentEnded(bool endQueueRequested);
+    void segmentTotals(double distanceMeters, double elevationGainMeters, qint64 durationSeconds, int averagePower);
+    void segmentRide(int rideId, const QString& rideName, bool rateable);
+    void segmentFigures(const velorin::model::QueueFigures& figures);
+    void skipNextRequested();
     void rideInterrupted();
     void rideResumed();
     void pacerActivated(int powerWatts);
@@ -112,6 +133,13 @@ private:
     void wireUp();
     void activatePacer();
     void onActivityFinished();
+    void onSegmentFinished(bool riddenToEnd);
+    void onQueueBoundaryContinue();
+    void onQueueBoundaryEnd();
+    void onQueueBoundarySkip();
+    void onBoundaryTick();
+    void finishSegment(bool endQueueRequested, bool save);
+    QString segmentSummaryText() const;
     void logRideLoading();
     void logRideStarted();
 
@@ -125,6 +153,12 @@ private:
     RideServices m_services;
     EndRunDialog& m_endRunDialog;
     VideoWidgetMaker m_makeVideoWidget;
+    bool m_queueSegment = false;
+    QueueSegment m_segment;
+    bool m_atQueueBoundary = false;
+    int m_boundaryCountdown = 0;
+    bool m_segmentClosed = false;
+    util::time::Timer* m_boundaryTimer = nullptr;
     bool m_embeddedInShell = false;
     RideStartModel m_startModel;
     Race* m_race = nullptr;
@@ -133,6 +167,8 @@ private:
     bool m_pacerActive = false;
     int m_pacerPower = 0;
     bool m_stopRequestOpen = false;
+    bool m_boundaryDeferred = false;
+    bool m_finishDeferred = false;
     bool m_started = false;
     const util::time::Clock& m_clock;
 };

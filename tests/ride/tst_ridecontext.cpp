@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -192,6 +193,14 @@ private slots:
     void pacerToggle();
     void videoSourceEvent_data();
     void videoSourceEvent();
+    void boundaryCountsDownAndContinues_data();
+    void boundaryCountsDownAndContinues();
+    void boundaryChoices_data();
+    void boundaryChoices();
+    void queueStopPrompt_data();
+    void queueStopPrompt();
+    void cancelReplaysADeferredBoundary();
+    void contextDestroyedWithThePromptOpen();
     void stopOfASingleRide_data();
     void stopOfASingleRide();
 
@@ -571,6 +580,199 @@ void RideContextTest::videoSourceEvent()
     QCOMPARE(int(information.sourceKind()), videoFileId ? int(VideoInformation::Streaming) : int(VideoInformation::Local));
     emit widget->openingVideo(information);
     QCOMPARE(loggedEvents, QStringList{event.contains(QStringLiteral("%1")) ? event.arg(rig.startModel.realLifeVideo().id()) : event});
+}
+
+namespace {
+
+// A queue segment that has been ridden for a while.
+struct QueueRig {
+    QueueRig(bool hasNext, int count = 3, const QString& nextName = QStringLiteral("Col"))
+        : rig(localRide())
+    {
+        rig.makeContext();
+        RideContext::QueueSegment segment;
+        segment.hasNextSegment = hasNext;
+        segment.segmentNumber = 2;
+        segment.segmentCount = count;
+        segment.nextSegmentName = nextName;
+        rig.context->setQueueSegment(segment);
+        widget = rig.context->start();
+        rig.context->run()->simulation()->setVideoReady();
+        rig.rig.ride(10);
+        ended = std::make_unique<QSignalSpy>(rig.context, &RideContext::segmentEnded);
+        totals = std::make_unique<QSignalSpy>(rig.context, &RideContext::segmentTotals);
+        figures = std::make_unique<QSignalSpy>(rig.context, &RideContext::segmentFigures);
+        skipped = std::make_unique<QSignalSpy>(rig.context, &RideContext::skipNextRequested);
+    }
+
+    QStringList boundaryCalls() const
+    {
+        QStringList calls = rig.backends.control->calls.filter(QRegularExpression(QStringLiteral("^(boundary|countdown|hideBoundary)")));
+        for (QString& call : calls)
+            call.replace(QRegularExpression(QStringLiteral("\\|[^|]*  ·  [^|]*  ·  [^|]*\\|")), QStringLiteral("|summary|"));
+        return calls;
+    }
+
+    ContextRig rig;
+    QuickVideoWidget* widget = nullptr;
+    std::unique_ptr<QSignalSpy> ended, totals, figures, skipped;
+};
+
+} // namespace
+
+void RideContextTest::boundaryCountsDownAndContinues_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("nextName");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("named next") << 3 << QStringLiteral("Col") << QStringLiteral("boundary|Segment 2 of 3 complete|summary|Next up: Col|5|1");
+    QTest::newRow("no count, no name") << 0 << QString() << QStringLiteral("boundary|Segment complete|summary||5|1");
+}
+
+void RideContextTest::boundaryCountsDownAndContinues()
+{
+    QFETCH(int, count);
+    QFETCH(QString, nextName);
+    QFETCH(QString, shown);
+    QueueRig queue(true, count, nextName);
+    emit queue.rig.context->run()->simulation()->rideFinished(true);
+    for (int tick = 0; tick < 4; ++tick)
+        queue.rig.rig.clock.advanceMs(1000);
+    QCOMPARE(queue.ended->size(), 0);
+    queue.rig.rig.clock.advanceMs(1000);
+    QCOMPARE(queue.boundaryCalls(), (QStringList{shown, "countdown|4", "countdown|3", "countdown|2", "countdown|1", "hideBoundary"}));
+    const QStringList shownBoundaries = queue.rig.backends.control->calls.filter(QStringLiteral("boundary|Segment"));
+    QCOMPARE(shownBoundaries.size(), 1);
+    // Metric distance with two decimals, minutes and seconds, and the average power.
+    QVERIFY2(QRegularExpression(QStringLiteral("\\|\\d+\\.\\d\\d km  ·  0:10  ·  2\\d\\d W avg\\|"))
+                 .match(shownBoundaries[0]).hasMatch(),
+             qPrintable(shownBoundaries[0]));
+    QCOMPARE(queue.ended->size(), 1);
+    QCOMPARE(queue.ended->at(0).at(0).toBool(), false);
+    QCOMPARE(queue.totals->size(), 1);
+    QVERIFY(queue.totals->at(0).at(0).toDouble() > 0.0);
+    QCOMPARE(queue.figures->size(), 1);
+    // Once ended, nothing finishes it again.
+    emit queue.rig.context->run()->simulation()->activityFinished();
+    queue.rig.rig.clock.advanceMs(5000);
+    QCOMPARE(queue.ended->size(), 1);
+}
+
+void RideContextTest::boundaryChoices_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("endQueue");
+    QTest::addColumn<int>("skips");
+    QTest::newRow("continue") << QStringLiteral("continue") << false << 0;
+    QTest::newRow("end") << QStringLiteral("end") << true << 0;
+    QTest::newRow("skip") << QStringLiteral("skip") << false << 1;
+    QTest::newRow("stop button at the boundary") << QStringLiteral("stop") << true << 0;
+}
+
+void RideContextTest::boundaryChoices()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, endQueue);
+    QFETCH(int, skips);
+    QueueRig queue(true);
+    emit queue.rig.context->run()->simulation()->rideFinished(true);
+    if (choice == QStringLiteral("continue"))
+        emit queue.widget->queueBoundaryContinue();
+    else if (choice == QStringLiteral("end"))
+        emit queue.widget->queueBoundaryEnd();
+    else if (choice == QStringLiteral("skip"))
+        emit queue.widget->queueBoundarySkip();
+    else
+        emit queue.widget->activityStopRequested();
+    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(queue.ended->size(), 1);
+    QCOMPARE(queue.ended->at(0).at(0).toBool(), endQueue);
+    QCOMPARE(queue.skipped->size(), skips);
+    QCOMPARE(queue.totals->size(), 1);
+    queue.rig.rig.clock.advanceMs(6000);
+    QCOMPARE(queue.ended->size(), 1);
+}
+
+void RideContextTest::queueStopPrompt_data()
+{
+    QTest::addColumn<bool>("hasNext");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("ended");   // -1 not ended, else endQueueRequested
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("middle: save and continue") << true << 1 << 0 << true;
+    QTest::newRow("middle: save and end") << true << 2 << 1 << true;
+    QTest::newRow("middle: discard") << true << 3 << 1 << false;
+    QTest::newRow("middle: cancel") << true << 0 << -1 << false;
+    QTest::newRow("last: save and finish") << false << 2 << 1 << true;
+    QTest::newRow("last: discard") << false << 3 << 1 << false;
+}
+
+void RideContextTest::queueStopPrompt()
+{
+    QFETCH(bool, hasNext);
+    QFETCH(int, answer);
+    QFETCH(int, ended);
+    QFETCH(bool, saved);
+    QueueRig queue(hasNext);
+    MessageDialogs::setResponder([this, answer](const MessageDialogs::OpenBox& box) -> std::optional<int> {
+        m_boxes << box;
+        return answer;
+    });
+    QSignalSpy resumed(queue.rig.context, &RideContext::rideResumed);
+    emit queue.widget->activityStopRequested();
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].title, QStringLiteral("Stop the queue?"));
+    QCOMPARE(m_boxes[0].text, QStringLiteral("You're partway through this segment."));
+    QStringList buttons;
+    for (const QVariant& button : m_boxes[0].buttons) {
+        const QVariantMap map = button.toMap();
+        buttons << QStringLiteral("%1=%2%3").arg(map.value(QStringLiteral("text")).toString())
+                       .arg(map.value(QStringLiteral("value")).toInt())
+                       .arg(map.value(QStringLiteral("isDefault")).toBool() ? QStringLiteral("*") : QString());
+    }
+    if (hasNext) {
+        QCOMPARE(m_boxes[0].informativeText, QStringLiteral("Save this segment and ride the next one, save it and stop the queue, or discard this segment."));
+        QCOMPARE(buttons, (QStringList{"Save and continue=1", "Save and end queue=2", "Discard and end queue=3", "Cancel=0*"}));
+    } else {
+        QCOMPARE(m_boxes[0].informativeText, QStringLiteral("This is the last segment in the queue."));
+        QCOMPARE(buttons, (QStringList{"Save and finish=2", "Discard and finish=3", "Cancel=0*"}));
+    }
+    QCOMPARE(queue.ended->size(), ended < 0 ? 0 : 1);
+    if (ended >= 0)
+        QCOMPARE(queue.ended->at(0).at(0).toBool(), bool(ended));
+    QCOMPARE(queue.totals->size(), saved ? 1 : 0);
+    QCOMPARE(queue.figures->size(), saved ? 1 : 0);
+    QCOMPARE(resumed.size(), ended < 0 ? 1 : 0);
+}
+
+void RideContextTest::cancelReplaysADeferredBoundary()
+{
+    QueueRig queue(true);
+    velorin::model::Simulation* simulation = queue.rig.context->run()->simulation();
+    // The ride part ends while the rider reads the prompt.
+    MessageDialogs::setResponder([simulation](const MessageDialogs::OpenBox&) -> std::optional<int> {
+        emit simulation->rideFinished(true);
+        return 0;
+    });
+    emit queue.widget->activityStopRequested();
+    QCOMPARE(queue.boundaryCalls().size(), 1);
+    QVERIFY(queue.boundaryCalls()[0].startsWith(QStringLiteral("boundary|Segment 2 of 3 complete|")));
+    QCOMPARE(queue.ended->size(), 0);
+}
+
+void RideContextTest::contextDestroyedWithThePromptOpen()
+{
+    QueueRig queue(true);
+    RideContext* context = queue.rig.context;
+    MessageDialogs::setResponder([context](const MessageDialogs::OpenBox&) -> std::optional<int> {
+        delete context;
+        return 1;
+    });
+    emit queue.widget->activityStopRequested();
+    queue.rig.context = nullptr;
+    QVERIFY(queue.rig.rig.logs.contains(QtWarningMsg, QStringLiteral("velorinox.gui"),
+                                        QStringLiteral("queue stop dialog: ride context was destroyed while the dialog was open")));
+    QCOMPARE(queue.ended->size(), 0);
 }
 
 QTEST_MAIN(RideContextTest)
