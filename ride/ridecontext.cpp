@@ -13,6 +13,7 @@
 #include "ride/workoutplayer.h"
 #include "sensors/ble/blelivesensorhub.h"
 #include "sensors/sensorconfiguration.h"
+#include "sensors/trainercontrol.h"
 #include "services/activityreplies.h"
 #include "services/livesessionmanager.h"
 #include "services/velorinaccounthandler.h"
@@ -301,6 +302,72 @@ void RideContext::wireUp()
             connect(m_bleHub, &ble::BleLiveSensorHub::sensorNotResponding, widget,
                     &QuickVideoWidget::showSensorNotResponding);
     }
+    checkTrainerSetUp();
+    reportNotRespondingSensors();
+}
+
+// A smart trainer that the rider set up only as a power meter reads watts but never gets
+// the road's resistance; the rider is told once per ride.
+void RideContext::checkTrainerSetUp()
+{
+    if (m_trainerChecked)
+        return;
+    m_trainerChecked = true;
+    const sensor::SensorConfigurationGroup group = sensor::loadSelectedSensorConfigurationGroup(fixedPowerPermitted());
+    if (group.sensor(ant::AntSensorType::SmartTrainer).isValid())
+        return;
+    const sensor::SensorConfiguration power = group.sensor(ant::AntSensorType::Power);
+    if (!power.isValid())
+        return;
+    if (power.isBluetooth()) {
+        if (!m_bleHub)
+            return;
+        connect(m_bleHub, &ble::BleLiveSensorHub::powerDeviceIsTrainer, this, &RideContext::warnPowerMeterOnly);
+        const QString known = m_bleHub->powerDeviceTrainerName();
+        if (!known.isEmpty())
+            warnPowerMeterOnly(known);
+        return;
+    }
+    if (!m_antDispatch)
+        return;
+    const int deviceNumber = power.deviceNumber();
+    const QString name = tr("Your trainer (ANT+ %1)").arg(deviceNumber);
+    connect(m_antDispatch, &sensor::AntTrainerControl::sensorFound, this,
+            [this, deviceNumber, name](int foundNumber, ant::AntSensorType sensorType) {
+                if (sensorType == ant::AntSensorType::SmartTrainer && foundNumber == deviceNumber)
+                    warnPowerMeterOnly(name);
+            });
+}
+
+void RideContext::warnPowerMeterOnly(const QString& name)
+{
+    if (m_powerMeterOnlyWarned)
+        return;
+    m_powerMeterOnlyWarned = true;
+    qCInfo(lcRide).noquote() << "Trainer set up as power meter only:" << name
+                             << "-- warning the rider (resistance not controlled)";
+    velorin::util::logEntry(
+        QStringLiteral("Smart trainer set up as power meter only (%1): resistance not controlled").arg(name), 0,
+        m_startModel.realLifeVideo().id(), 0);
+    if (!m_videoWidget)
+        return;
+    QuickVideoWidget* widget = m_videoWidget;
+    // Dropped when the ride view has gone by then.
+    m_clock.singleShot(std::chrono::milliseconds(trainerWarningDelayMs), widget,
+                       [widget, name]() { widget->showTrainerNotSetUp(name); });
+}
+
+void RideContext::reportNotRespondingSensors()
+{
+    if (!m_bleHub || !m_videoWidget)
+        return;
+    const QStringList names = m_bleHub->notRespondingSensorNames();
+    if (names.isEmpty())
+        return;
+    QuickVideoWidget* widget = m_videoWidget;
+    const QString joined = names.join(QStringLiteral(", "));
+    m_clock.singleShot(std::chrono::milliseconds(notRespondingDelayMs), widget,
+                       [widget, joined]() { widget->showSensorNotResponding(joined); });
 }
 
 void RideContext::activatePacer()

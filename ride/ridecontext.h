@@ -61,6 +61,8 @@ public:
 
     static constexpr int raceThreadStopWaitMs = 2000;
     static constexpr int boundarySeconds = 5;
+    static constexpr int trainerWarningDelayMs = 10000;
+    static constexpr int notRespondingDelayMs = 8000;
 
     // None of the streams, the live-session manager, the services or the dialog is owned;
     // the ANT+ stream, the Bluetooth hub and the live-session manager may be null.
@@ -131,6 +133,9 @@ private:
                                const std::vector<model::ActivitySample>& samples);
     void createVideoWidget();
     void wireUp();
+    void checkTrainerSetUp();
+    void warnPowerMeterOnly(const QString& name);
+    void reportNotRespondingSensors();
     void activatePacer();
     void onActivityFinished();
     void onSegmentFinished(bool riddenToEnd);
@@ -143,6 +148,8 @@ private:
     void logRideLoading();
     void logRideStarted();
 
+    bool m_trainerChecked = false;
+    bool m_powerMeterOnlyWarned = false;
     QWidget* m_parentWidget = nullptr;
     Run* m_run = nullptr;
     model::ActivityMetrics* m_activityMetrics = nullptr;

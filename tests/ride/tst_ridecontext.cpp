@@ -35,6 +35,7 @@ using velorin::ride::RideContext;
 using velorin::test::FakeMediaPlayer;
 using velorin::test::FakeVideoUrlChooser;
 using velorin::test::RunRig;
+namespace ant = velorin::ant;
 
 namespace {
 
@@ -201,6 +202,8 @@ private slots:
     void queueStopPrompt();
     void cancelReplaysADeferredBoundary();
     void contextDestroyedWithThePromptOpen();
+    void powerMeterOnlyTrainerWarnedOnce_data();
+    void powerMeterOnlyTrainerWarnedOnce();
     void stopOfASingleRide_data();
     void stopOfASingleRide();
 
@@ -773,6 +776,58 @@ void RideContextTest::contextDestroyedWithThePromptOpen()
     QVERIFY(queue.rig.rig.logs.contains(QtWarningMsg, QStringLiteral("velorinox.gui"),
                                         QStringLiteral("queue stop dialog: ride context was destroyed while the dialog was open")));
     QCOMPARE(queue.ended->size(), 0);
+}
+
+void RideContextTest::powerMeterOnlyTrainerWarnedOnce_data()
+{
+    QTest::addColumn<bool>("trainerConfigured");
+    QTest::addColumn<bool>("windowKept");
+    QTest::newRow("power meter only") << false << true;
+    QTest::newRow("power meter only, window gone before the message") << false << false;
+    QTest::newRow("trainer and power meter") << true << true;
+}
+
+void RideContextTest::powerMeterOnlyTrainerWarnedOnce()
+{
+    QFETCH(bool, trainerConfigured);
+    QFETCH(bool, windowKept);
+    ContextRig rig(localRide());
+    if (!trainerConfigured) {
+        velorin::sensor::SensorConfigurations sensors;
+        sensors.insert(ant::AntSensorType::Power,
+                       velorin::sensor::SensorConfiguration(ant::AntSensorType::Power, RunRig::powerMeterNumber, {}));
+        velorin::sensor::addNamedSensorConfigurationGroup(
+            velorin::sensor::SensorConfigurationGroup(QStringLiteral("Meter"), sensors, 1));
+        velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Meter"));
+    }
+    rig.makeContext();
+    QPointer<QuickVideoWidget> widget = rig.context->start();
+    QVERIFY(widget);
+    loggedEvents.clear();
+    // Another device announcing itself as a trainer is not the configured power meter.
+    emit rig.rig.antLink.sensorFound(RunRig::powerMeterNumber + 1, ant::AntSensorType::SmartTrainer);
+    emit rig.rig.antLink.sensorFound(RunRig::powerMeterNumber, ant::AntSensorType::Power);
+    QVERIFY(loggedEvents.isEmpty());
+    emit rig.rig.antLink.sensorFound(RunRig::powerMeterNumber, ant::AntSensorType::SmartTrainer);
+    emit rig.rig.antLink.sensorFound(RunRig::powerMeterNumber, ant::AntSensorType::SmartTrainer);
+    const QString name = QStringLiteral("Your trainer (ANT+ %1)").arg(RunRig::powerMeterNumber);
+    if (trainerConfigured) {
+        QVERIFY(loggedEvents.isEmpty());
+    } else {
+        QCOMPARE(loggedEvents, QStringList{QStringLiteral("Smart trainer set up as power meter only (%1): resistance not controlled").arg(name)});
+        QCOMPARE(rig.rig.logs.count(QtInfoMsg, QStringLiteral("velorinox.ride"),
+                                    QStringLiteral("Trainer set up as power meter only: %1 -- warning the rider (resistance not controlled)").arg(name)),
+                 1);
+    }
+    if (!windowKept)
+        delete widget.data();
+    const auto warnings = [&rig]() {
+        return rig.backends.control ? rig.backends.control->calls.filter(QStringLiteral("is set up only as your power meter")).size() : 0;
+    };
+    rig.rig.clock.advanceMs(9999);
+    QCOMPARE(warnings(), 0);
+    rig.rig.clock.advanceMs(1);
+    QCOMPARE(warnings(), windowKept && !trainerConfigured ? 1 : 0);
 }
 
 QTEST_MAIN(RideContextTest)
