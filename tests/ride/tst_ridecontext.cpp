@@ -204,6 +204,8 @@ private slots:
     void contextDestroyedWithThePromptOpen();
     void powerMeterOnlyTrainerWarnedOnce_data();
     void powerMeterOnlyTrainerWarnedOnce();
+    void rideStartedEventNamesWorkoutAndTrainer_data();
+    void rideStartedEventNamesWorkoutAndTrainer();
     void stopOfASingleRide_data();
     void stopOfASingleRide();
 
@@ -828,6 +830,52 @@ void RideContextTest::powerMeterOnlyTrainerWarnedOnce()
     QCOMPARE(warnings(), 0);
     rig.rig.clock.advanceMs(1);
     QCOMPARE(warnings(), windowKept && !trainerConfigured ? 1 : 0);
+}
+
+void RideContextTest::rideStartedEventNamesWorkoutAndTrainer_data()
+{
+    QTest::addColumn<bool>("webRide");
+    QTest::addColumn<bool>("workout");
+    QTest::addColumn<int>("trainer");   // 0 ANT+ (the rig's own group), 1 BLE FE-C, 2 BLE FTMS, 3 none
+    QTest::addColumn<QString>("event");
+    QTest::newRow("local ride, ANT+") << false << false << 0 << QStringLiteral("Local ride started, Col %1, ANT+");
+    QTest::newRow("web ride, no trainer") << true << false << 3 << QStringLiteral("Ride started, id: %2, no trainer");
+    QTest::newRow("local workout ride, FTMS")
+        << false << true << 2 << QStringLiteral("Local ride started, Col %1, workout: Steady, BLE FTMS");
+    QTest::newRow("web ride, BLE FE-C") << true << false << 1 << QStringLiteral("Ride started, id: %2, BLE FE-C");
+}
+
+void RideContextTest::rideStartedEventNamesWorkoutAndTrainer()
+{
+    QFETCH(bool, webRide);
+    QFETCH(bool, workout);
+    QFETCH(int, trainer);
+    QFETCH(QString, event);
+    // A name with a place marker of its own must come through as it is.
+    const RealLifeVideo route = velorin::test::generatedRollingRoute(10000, QStringLiteral("Col %1"), webRide ? RideTypeWeb : RideTypeGpx);
+    const auto steady = velorin::model::Workout::ownWorkout(QStringLiteral("Steady"), {}, {}, {},
+                                                             {velorin::model::Interval::steadyPower(60, 200, 0, 0)});
+    ContextRig rig(workout ? RideStartModel(route, {}, {}, false, 0, false, steady)
+                           : RideStartModel(route, {}, {}, false, 0, false));
+    if (trainer > 0) {
+        velorin::sensor::SensorConfigurations sensors;
+        sensors.insert(ant::AntSensorType::Power,
+                       velorin::sensor::SensorConfiguration(ant::AntSensorType::Power, RunRig::powerMeterNumber, {}));
+        if (trainer < 3)
+            sensors.insert(ant::AntSensorType::SmartTrainer,
+                           velorin::sensor::SensorConfiguration(
+                               ant::AntSensorType::SmartTrainer, QStringLiteral("AA:BB:CC:DD:EE:FF"), QStringLiteral("Kickr"),
+                               std::int32_t(trainer == 1 ? velorin::sensor::BleTrainerProtocol::TacxFec
+                                                         : velorin::sensor::BleTrainerProtocol::Ftms)));
+        velorin::sensor::addNamedSensorConfigurationGroup(
+            velorin::sensor::SensorConfigurationGroup(QStringLiteral("Other"), sensors, 1));
+        velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Other"));
+    }
+    rig.makeContext();
+    QVERIFY(rig.context->start());
+    loggedEvents.clear();
+    emit rig.context->run()->simulation()->rideStarted();
+    QCOMPARE(loggedEvents, QStringList{event.replace(QStringLiteral("%2"), QString::number(route.id()))});
 }
 
 QTEST_MAIN(RideContextTest)
