@@ -5,7 +5,10 @@
 #include "ride/rideviewbackends.h"
 #include "tests/support/tempenvironment.h"
 
+#include <QColor>
 #include <QStringList>
+
+#include <map>
 
 namespace velorin::test {
 
@@ -92,6 +95,29 @@ struct RiderMessagesRig {
     VelorinSettings settings;
     FakeRideViewControl control;
     ride::RiderMessages messages;
+};
+
+// The ride view's race face: one line per competitor placed or removed and per ranking,
+// with the colour each placed competitor carried.
+class RecordingRideViewRace : public ride::RideViewRace {
+public:
+    QStringList calls;
+    int raceTimes = 0;
+    std::map<int, QColor> colours;
+
+    void setPositionForCompetitor(const Competitor& competitor, const model::RacePosition&,
+                                  const model::RacePosition&) override
+    {
+        calls << QStringLiteral("position|%1").arg(competitor.id());
+        colours[competitor.id()] = competitor.colour();
+    }
+    void setCompetitorRemoved(const Competitor& competitor) override
+    {
+        calls << QStringLiteral("removed|%1").arg(competitor.id());
+    }
+    void setRanking(const Ranking&) override { calls << QStringLiteral("ranking"); }
+    void setCurrentRaceTime(util::time::TimestampType) override { ++raceTimes; }
+    void setRaceFinished(bool finished) override { calls << QStringLiteral("finished|%1").arg(finished); }
 };
 
 } // namespace velorin::test

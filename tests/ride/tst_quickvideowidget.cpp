@@ -105,23 +105,7 @@ public:
     void setLoopRide(bool loopRide) override { calls << QStringLiteral("loop|%1").arg(loopRide); }
 };
 
-class RecordingRace : public velorin::ride::RideViewRace {
-public:
-    QStringList calls;
-    void setPositionForCompetitor(const Competitor& competitor, const velorin::model::RacePosition&,
-                                  const velorin::model::RacePosition&) override
-    {
-        calls << QStringLiteral("position|%1").arg(competitor.id());
-    }
-    void setCompetitorRemoved(const Competitor& competitor) override
-    {
-        calls << QStringLiteral("removed|%1").arg(competitor.id());
-    }
-    void setRanking(const Ranking&) override { calls << QStringLiteral("ranking"); }
-    void setCurrentRaceTime(velorin::util::time::TimestampType) override { ++raceTimes; }
-    void setRaceFinished(bool finished) override { calls << QStringLiteral("finished|%1").arg(finished); }
-    int raceTimes = 0;
-};
+using RecordingRace = velorin::test::RecordingRideViewRace;
 
 class TestBackends : public velorin::ride::RideViewBackends {
 public:

@@ -41,24 +41,7 @@ namespace {
 
 QStringList loggedEvents;
 
-class RecordingRace : public velorin::ride::RideViewRace {
-public:
-    QStringList calls;
-    void setPositionForCompetitor(const Competitor& competitor, const velorin::model::RacePosition&,
-                                  const velorin::model::RacePosition&) override
-    {
-        calls << QStringLiteral("position|%1").arg(competitor.id());
-        colours[competitor.id()] = competitor.colour();
-    }
-    void setCompetitorRemoved(const Competitor& competitor) override
-    {
-        calls << QStringLiteral("removed|%1").arg(competitor.id());
-    }
-    void setRanking(const Ranking&) override { calls << QStringLiteral("ranking"); }
-    void setCurrentRaceTime(velorin::util::time::TimestampType) override {}
-    void setRaceFinished(bool) override {}
-    std::map<int, QColor> colours;
-};
+using RecordingRace = velorin::test::RecordingRideViewRace;
 
 class NullRoute : public velorin::ride::RideViewRoute {
 public:
@@ -447,14 +430,17 @@ void RideContextTest::recordedCompetitorsTakeIdsColoursAndTraces()
     QTRY_COMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), 13);
     for (const auto& request : rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")))
         QVERIFY(!request.body.contains("500"));
-    rig.rideOn(5);
-
+    // The traces come in over the loopback connection while the rider rides on.
+    const auto placedIds = [&rig]() {
+        rig.rideOn(1);
+        QStringList ids;
+        for (const auto& [id, colour] : rig.placedCompetitors())
+            if (id < 1000)
+                ids << QString::number(id);
+        return ids;
+    };
+    QTRY_COMPARE(placedIds(), (QStringList{"1", "2", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}));
     const std::map<int, QColor> placed = rig.placedCompetitors();
-    QStringList ids;
-    for (const auto& [id, colour] : placed)
-        if (id < 1000)
-            ids << QString::number(id);
-    QCOMPARE(ids, (QStringList{"1", "2", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}));
     QCOMPARE(placed.at(1), QColor(Qt::red));
     QCOMPARE(placed.at(2), QColor(Qt::green));
     QCOMPARE(placed.at(4), QColor(Qt::cyan));
@@ -480,23 +466,34 @@ void RideContextTest::competitorTraceDownloads()
     QFETCH(QString, rideName);
     QFETCH(int, requests);
     QFETCH(bool, placed);
-    ContextRig rig(webRideWith({catalogueActivity(100, 7, rideName)}));
+    // A second competitor of this route, always answered, shows when the first one's answer
+    // has been dealt with.
+    ContextRig rig(webRideWith({catalogueActivity(100, 7, rideName), catalogueActivity(200, 7)}));
     velorin::test::HttpReply reply = velorin::test::HttpReply::json(traceBody(), answer);
     reply.hang = answer == 0;
-    rig.rig.account->api().route("POST", QStringLiteral("/api/activity"), reply);
+    const velorin::test::HttpReply witness = velorin::test::HttpReply::json(traceBody());
+    rig.rig.account->api().route("POST", QStringLiteral("/api/activity"),
+                                 [reply, witness](const velorin::test::HttpRequestRecord& request) {
+                                     return request.body.contains("200") ? witness : reply;
+                                 });
+    const auto firstRequests = [&rig]() {
+        int count = 0;
+        for (const auto& request : rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")))
+            count += request.body.contains("100") ? 1 : 0;
+        return count;
+    };
     rig.makeContext();
     QVERIFY(rig.context->start());
     if (answer == 0) {
         // Unanswered until the client gives up: retried at once, then given up.
-        QTRY_COMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), 1);
+        QTRY_COMPARE(firstRequests(), 1);
         rig.rig.clock.advanceMs(25000);
-        QTRY_COMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), 2);
+        QTRY_COMPARE(firstRequests(), 2);
         rig.rig.clock.advanceMs(25000);
         QTRY_VERIFY(loggedEvents.filter(QStringLiteral("Unable to download competitor ride (")).size() == 1);
     }
-    QTRY_COMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), requests);
-    rig.rideOn(5);
-    QCOMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), requests);
+    QTRY_VERIFY((rig.rideOn(1), rig.placedCompetitors().count(2) == 1));
+    QCOMPARE(firstRequests(), requests);
     QCOMPARE(rig.placedCompetitors().count(1), std::size_t(placed ? 1 : 0));
     const auto& logs = rig.rig.logs;
     QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.ride"), QStringLiteral("Competitor trace failed for Ann (")),
