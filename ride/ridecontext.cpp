@@ -87,7 +87,8 @@ RideContext::~RideContext()
                 << "ride context: race thread did not stop within 2 s -- leaving it running rather than freeing "
                    "data under it";
     }
-    if (m_started && m_startModel.realLifeVideo().isWebRide() && m_liveSessionManager)
+    // The activity was announced at construction, so a refused ride ends it too.
+    if (m_startModel.realLifeVideo().isWebRide() && m_liveSessionManager)
         m_liveSessionManager->setCurrentActivityEnded();
     delete m_videoWidget.data();
 }

@@ -11,6 +11,8 @@
 #include "tests/support/fakemediaplayer.h"
 #include "tests/support/fakevideourlchooser.h"
 #include "tests/support/generatedroute.h"
+#include "tests/support/scriptedliveclient.h"
+#include "services/livesessionmanager.h"
 #include "video/videoplayer.h"
 
 #include <QJsonArray>
@@ -103,7 +105,7 @@ public:
     RideContext* makeContext()
     {
         context = new RideContext(
-            startModel, &rig.antLink, nullptr, nullptr, rig.services(), rig.dialog,
+            startModel, &rig.antLink, nullptr, live, rig.services(), rig.dialog,
             [this](Run& run, ActivityMetrics& metrics, const RideStartModel& model, bool embeddedInShell) {
                 // The graph exists up to the window; the race waits for its thread.
                 madeWithGraph = context->run() == &run && context->activityMetrics() == &metrics && context->race()
@@ -149,6 +151,9 @@ public:
     TestBackends backends;
     QWidget mainWindow;
     RideContext* context = nullptr;
+    velorin::network::LiveSessionManager* live = nullptr;
+    std::unique_ptr<velorin::test::ScriptedLiveClient> liveClient;
+    std::unique_ptr<velorin::network::LiveSessionManager> liveManager;
     bool madeWithGraph = false;
     int widgetsMade = 0;
 };
@@ -189,6 +194,8 @@ private slots:
     void powerMeterOnlyTrainerWarnedOnce();
     void rideStartedEventNamesWorkoutAndTrainer_data();
     void rideStartedEventNamesWorkoutAndTrainer();
+    void webRideLiveActivity_data();
+    void webRideLiveActivity();
     void stopOfASingleRide_data();
     void stopOfASingleRide();
 
@@ -873,6 +880,37 @@ void RideContextTest::rideStartedEventNamesWorkoutAndTrainer()
     loggedEvents.clear();
     emit rig.context->run()->simulation()->rideStarted();
     QCOMPARE(loggedEvents, QStringList{event.replace(QStringLiteral("%2"), QString::number(route.id()))});
+}
+
+void RideContextTest::webRideLiveActivity_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::newRow("ridden") << true;
+    QTest::newRow("refused") << false;
+}
+
+void RideContextTest::webRideLiveActivity()
+{
+    QFETCH(bool, signedIn);
+    ContextRig rig(webRide());
+    rig.liveClient = std::make_unique<velorin::test::ScriptedLiveClient>();
+    velorin::test::ScriptedLiveClient& client = *rig.liveClient;
+    client.bringUp();
+    rig.liveManager = std::make_unique<velorin::network::LiveSessionManager>(&client, nullptr, rig.rig.clock);
+    rig.live = rig.liveManager.get();
+    // The rider shares activities, so the live link hears of them.
+    rig.liveManager->onUserProfileChanged(velorin::services::FullUserProfile(
+        velorin::services::ApiUserProfile(7, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1, false, 0, true),
+        velorin::services::SavedUserProfile(QStringLiteral("rider@example.org"), QStringLiteral("sub-1"), {}, {}, {})));
+    if (!signedIn)
+        rig.signOut();
+    client.clearSent();
+    rig.makeContext();
+    QCOMPARE(client.sentTypes().filter(QStringLiteral("activityStarted")).size(), 1);
+    QCOMPARE(bool(rig.context->start()), signedIn);
+    QCOMPARE(client.sentTypes().filter(QStringLiteral("activityEnded")).size(), 0);
+    rig.destroyContext();
+    QCOMPARE(client.sentTypes().filter(QStringLiteral("activityEnded")).size(), 1);
 }
 
 QTEST_MAIN(RideContextTest)
