@@ -16,8 +16,8 @@
 #include "sensors/trainercontrol.h"
 #include "services/activityreplies.h"
 #include "services/livesessionmanager.h"
-#include "services/velorinaccounthandler.h"
 #include "services/upload/ridesaver.h"
+#include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "video/videoplayer.h"
 
@@ -35,8 +35,18 @@ namespace velorin::ride {
 namespace {
 
 constexpr std::array<Qt::GlobalColor, 12> competitorPalette {
-    Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow,
-    Qt::darkRed, Qt::darkGreen, Qt::darkBlue, Qt::darkCyan, Qt::darkMagenta, Qt::darkYellow,
+    Qt::red,
+    Qt::green,
+    Qt::blue,
+    Qt::cyan,
+    Qt::magenta,
+    Qt::yellow,
+    Qt::darkRed,
+    Qt::darkGreen,
+    Qt::darkBlue,
+    Qt::darkCyan,
+    Qt::darkMagenta,
+    Qt::darkYellow,
 };
 
 constexpr int pacerPowerStep = 5;
@@ -52,9 +62,9 @@ bool sameDistance(double a, double b)
 } // namespace
 
 RideContext::RideContext(const RideStartModel& startModel, sensor::AntTrainerControl* antDispatch,
-                         ble::BleLiveSensorHub* bleHub, network::LiveSessionManager* liveSessionManager,
-                         const RideServices& services, EndRunDialog& endRunDialog, VideoWidgetMaker makeVideoWidget,
-                         QWidget* parentWidget, bool embeddedInShell, const util::time::Clock& clock)
+    ble::BleLiveSensorHub* bleHub, network::LiveSessionManager* liveSessionManager, const RideServices& services,
+    EndRunDialog& endRunDialog, VideoWidgetMaker makeVideoWidget, QWidget* parentWidget, bool embeddedInShell,
+    const util::time::Clock& clock)
     : QObject(parentWidget)
     , m_parentWidget(parentWidget)
     , m_antDispatch(antDispatch)
@@ -124,14 +134,13 @@ QuickVideoWidget* RideContext::start()
     m_run = new Run(m_antDispatch, m_bleHub, m_services, m_startModel, m_endRunDialog, this, m_clock);
     connect(m_run, &Run::activitySaverCreated, this, &RideContext::activitySaverCreated);
     if (route.isWebRide() && m_liveSessionManager)
-        connect(m_run, &Run::activitySampleTaken, m_liveSessionManager,
-                &network::LiveSessionManager::setUpdatedSample);
+        connect(m_run, &Run::activitySampleTaken, m_liveSessionManager, &network::LiveSessionManager::setUpdatedSample);
 
-    m_activityMetrics = new model::ActivityMetrics(m_startModel, m_run->simulation(), m_services.settings,
-                                                   double(userProfile().ftp()), this);
+    m_activityMetrics = new model::ActivityMetrics(
+        m_startModel, m_run->simulation(), m_services.settings, double(userProfile().ftp()), this);
     if (WorkoutPlayer* workoutPlayer = m_run->workoutPlayer())
         connect(workoutPlayer, &WorkoutPlayer::currentIntervalNrChanged, m_activityMetrics,
-                &model::ActivityMetrics::onLapMarked);
+            &model::ActivityMetrics::onLapMarked);
     if (m_queueSegment && m_segment.totalsValid)
         m_activityMetrics->setQueueFigures(m_segment.totals);
     m_activityMetrics->setShowElevationGain(!m_services.settings || m_services.settings->elevationDisplay() == 0);
@@ -146,16 +155,16 @@ QuickVideoWidget* RideContext::start()
 
 void RideContext::showNotAuthenticated()
 {
-    MessageDialogs::information(m_parentWidget, tr("Not authenticated"),
-                                tr("Velorin is in offline mode. Please restart and authenticate."));
+    MessageDialogs::information(
+        m_parentWidget, tr("Not authenticated"), tr("Velorin is in offline mode. Please restart and authenticate."));
 }
 
 void RideContext::showNoSensorsConfigured()
 {
-    const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
-                             .arg(QStringLiteral("velorinox:settings/sensors"), tr("Settings → Sensors").toHtmlEscaped());
-    MessageDialogs::information(
-        m_parentWidget, tr("No sensors configured"),
+    const QString link
+        = QStringLiteral("<a href=\"%1\">%2</a>")
+              .arg(QStringLiteral("velorinox:settings/sensors"), tr("Settings → Sensors").toHtmlEscaped());
+    MessageDialogs::information(m_parentWidget, tr("No sensors configured"),
         tr("Open %1 and click <b>Create New Configuration (ANT+ / BLE)…</b> to set up your trainer and sensors.")
             .arg(link));
 }
@@ -164,20 +173,19 @@ void RideContext::setUpRace()
 {
     m_raceThread = new QThread();
     m_raceThread->setObjectName(QStringLiteral("RaceRankingThread"));
-    m_race = new Race(userProfile().userName(), m_startModel,
-                      userProfile().savedUserProfile().userSimulationSettings(), nullptr, m_clock);
+    m_race = new Race(userProfile().userName(), m_startModel, userProfile().savedUserProfile().userSimulationSettings(),
+        nullptr, m_clock);
 
     model::Simulation* simulation = m_run->simulation();
     Race* race = m_race;
     // The race posts both to its own thread, so the time always comes before the position.
     connect(simulation, &model::Simulation::simulationTimeChanged, this,
-            [simulation, race](util::time::TimestampType simulationTime) {
-                const auto& cyclist = simulation->cyclist();
-                race->setSimulationTime(simulationTime);
-                race->setRiderUpdate(model::RacePosition(simulationTime, cyclist.distanceOnTrack(),
-                                                         cyclist.altitude(), cyclist.power(), cyclist.speed(),
-                                                         cyclist.geoPosition()));
-            });
+        [simulation, race](util::time::TimestampType simulationTime) {
+            const auto& cyclist = simulation->cyclist();
+            race->setSimulationTime(simulationTime);
+            race->setRiderUpdate(model::RacePosition(simulationTime, cyclist.distanceOnTrack(), cyclist.altitude(),
+                cyclist.power(), cyclist.speed(), cyclist.geoPosition()));
+        });
     connect(simulation, &model::Simulation::activityFinished, this, &RideContext::onActivityFinished);
 
     connect(this, &QObject::destroyed, m_raceThread, &QThread::quit);
@@ -188,13 +196,12 @@ void RideContext::setUpRace()
     connect(simulation, &model::Simulation::rideStarted, m_race, &Race::setRaceStarted);
     if (m_liveSessionManager) {
         connect(m_liveSessionManager, &network::LiveSessionManager::samplesReceived, this,
-                [race](const std::vector<model::LiveCompetitorServerSample>& samples) {
-                    race->setLiveSamplesReceived(samples);
-                });
-        connect(m_liveSessionManager, &network::LiveSessionManager::competitorAdded, m_race,
-                &Race::addLiveCompetitor);
-        connect(m_liveSessionManager, &network::LiveSessionManager::competitorRemoved, m_race,
-                &Race::removeLiveCompetitor);
+            [race](const std::vector<model::LiveCompetitorServerSample>& samples) {
+                race->setLiveSamplesReceived(samples);
+            });
+        connect(m_liveSessionManager, &network::LiveSessionManager::competitorAdded, m_race, &Race::addLiveCompetitor);
+        connect(
+            m_liveSessionManager, &network::LiveSessionManager::competitorRemoved, m_race, &Race::removeLiveCompetitor);
     }
     connect(simulation, &model::Simulation::rideFinished, m_race, &Race::setRaceFinished);
 
@@ -210,7 +217,7 @@ void RideContext::addCompetitors()
         const QColor colour(competitorPalette[std::size_t(m_competitorCounter) % competitorPalette.size()]);
         ++m_competitorCounter;
         const Competitor competitor(m_competitorCounter, summary.riderName(), summary.metrics().riderWeight(),
-                                    summary.startTime().date(), colour, Competitor::Recorded);
+            summary.startTime().date(), colour, Competitor::Recorded);
         if (summary.rideKind() == 0)
             m_race->addCompetitorUsingActivityFile(competitor, summary.activityFilePath());
         else if (summary.riderAccountId() == profile.userId() || profile.activitySharing())
@@ -220,8 +227,7 @@ void RideContext::addCompetitors()
 
 // Each download carries its own competitor: two activities of one rider that started in the
 // same second are still two competitors, each with its own trace.
-void RideContext::requestCompetitorActivity(const ActivitySummary& summary, const Competitor& competitor,
-                                            int attempt)
+void RideContext::requestCompetitorActivity(const ActivitySummary& summary, const Competitor& competitor, int attempt)
 {
     if (!m_services.apiClient)
         return;
@@ -238,15 +244,15 @@ void RideContext::requestCompetitorActivity(const ActivitySummary& summary, cons
             requestCompetitorActivity(summary, competitor, 2);
             return;
         }
-        velorin::util::logEntry(QStringLiteral("Unable to download competitor ride (%1)").arg(reply->timingText()),
-                                0, 0, 0);
+        velorin::util::logEntry(
+            QStringLiteral("Unable to download competitor ride (%1)").arg(reply->timingText()), 0, 0, 0);
         qCWarning(lcRide).noquote() << "Competitor trace GAVE UP for" << summary.riderName() << "("
                                     << reply->timingText() << ")";
     });
 }
 
-void RideContext::acceptCompetitorTrace(const ActivitySummary& summary, const Competitor& competitor,
-                                        const std::vector<model::ActivitySample>& samples)
+void RideContext::acceptCompetitorTrace(
+    const ActivitySummary& summary, const Competitor& competitor, const std::vector<model::ActivitySample>& samples)
 {
     if (!m_race || summary.rideName() != m_startModel.realLifeVideo().name()
         || !sameDistance(summary.startDistance(), m_startModel.course().startDistance()))
@@ -301,7 +307,7 @@ void RideContext::wireUp()
         widget->setRoadSurface(simulation->currentRoadSurface());
         if (m_bleHub)
             connect(m_bleHub, &ble::BleLiveSensorHub::sensorNotResponding, widget,
-                    &QuickVideoWidget::showSensorNotResponding);
+                &QuickVideoWidget::showSensorNotResponding);
     }
     checkTrainerSetUp();
     reportNotRespondingSensors();
@@ -334,10 +340,10 @@ void RideContext::checkTrainerSetUp()
     const int deviceNumber = power.deviceNumber();
     const QString name = tr("Your trainer (ANT+ %1)").arg(deviceNumber);
     connect(m_antDispatch, &sensor::AntTrainerControl::sensorFound, this,
-            [this, deviceNumber, name](int foundNumber, ant::AntSensorType sensorType) {
-                if (sensorType == ant::AntSensorType::SmartTrainer && foundNumber == deviceNumber)
-                    warnPowerMeterOnly(name);
-            });
+        [this, deviceNumber, name](int foundNumber, ant::AntSensorType sensorType) {
+            if (sensorType == ant::AntSensorType::SmartTrainer && foundNumber == deviceNumber)
+                warnPowerMeterOnly(name);
+        });
 }
 
 void RideContext::warnPowerMeterOnly(const QString& name)
@@ -355,7 +361,7 @@ void RideContext::warnPowerMeterOnly(const QString& name)
     QuickVideoWidget* widget = m_videoWidget;
     // Dropped when the ride view has gone by then.
     m_clock.singleShot(std::chrono::milliseconds(trainerWarningDelayMs), widget,
-                       [widget, name]() { widget->showTrainerNotSetUp(name); });
+        [widget, name]() { widget->showTrainerNotSetUp(name); });
 }
 
 void RideContext::reportNotRespondingSensors()
@@ -368,7 +374,7 @@ void RideContext::reportNotRespondingSensors()
     QuickVideoWidget* widget = m_videoWidget;
     const QString joined = names.join(QStringLiteral(", "));
     m_clock.singleShot(std::chrono::milliseconds(notRespondingDelayMs), widget,
-                       [widget, joined]() { widget->showSensorNotResponding(joined); });
+        [widget, joined]() { widget->showSensorNotResponding(joined); });
 }
 
 void RideContext::activatePacer()
@@ -465,8 +471,8 @@ void RideContext::onSegmentFinished(bool /*riddenToEnd*/)
     m_atQueueBoundary = true;
     m_boundaryCountdown = boundarySeconds;
     const QString title = m_segment.segmentCount <= 0
-                              ? tr("Segment complete")
-                              : tr("Segment %1 of %2 complete").arg(m_segment.segmentNumber).arg(m_segment.segmentCount);
+        ? tr("Segment complete")
+        : tr("Segment %1 of %2 complete").arg(m_segment.segmentNumber).arg(m_segment.segmentCount);
     const QString nextText
         = m_segment.nextSegmentName.isEmpty() ? QString() : tr("Next up: %1").arg(m_segment.nextSegmentName);
     if (m_videoWidget)
@@ -551,16 +557,16 @@ void RideContext::askStopQueue()
     QString detail;
     if (m_segment.hasNextSegment) {
         detail = tr("Save this segment and ride the next one, save it and stop the queue, or discard this segment.");
-        buttons = {{tr("Save and continue"), 1}, {tr("Save and end queue"), 2}, {tr("Discard and end queue"), 3},
-                   {tr("Cancel"), 0}};
+        buttons = { { tr("Save and continue"), 1 }, { tr("Save and end queue"), 2 }, { tr("Discard and end queue"), 3 },
+            { tr("Cancel"), 0 } };
     } else {
         detail = tr("This is the last segment in the queue.");
-        buttons = {{tr("Save and finish"), 2}, {tr("Discard and finish"), 3}, {tr("Cancel"), 0}};
+        buttons = { { tr("Save and finish"), 2 }, { tr("Discard and finish"), 3 }, { tr("Cancel"), 0 } };
     }
     // The prompt's nested event loop may see the main window destroy this context.
     QPointer<RideContext> self(this);
     const int choice = MessageDialogs::showCustom(ui::Icon::Question, m_parentWidget, tr("Stop the queue?"),
-                                                  tr("You're partway through this segment."), buttons, 0, 0, detail);
+        tr("You're partway through this segment."), buttons, 0, 0, detail);
     if (!self) {
         qCWarning(lcGui) << "queue stop dialog: ride context was destroyed while the dialog was open";
         return;
@@ -595,14 +601,11 @@ void RideContext::askStopQueue()
 QString RideContext::segmentSummaryText() const
 {
     const ActivityFile file = m_run->activityFileRidePart();
-    const QString distance
-        = QStringLiteral("%1 %2").arg(
-            QuantityPrinter::distanceValueString(file.totalDistance(), QuantityPrinter::LargeUnit, 5)
-                .trimmed(),
-            QuantityPrinter::distanceUnitString(QuantityPrinter::LargeUnit));
+    const QString distance = QStringLiteral("%1 %2").arg(
+        QuantityPrinter::distanceValueString(file.totalDistance(), QuantityPrinter::LargeUnit, 5).trimmed(),
+        QuantityPrinter::distanceUnitString(QuantityPrinter::LargeUnit));
     const std::int64_t seconds = file.duration() / 1000;
-    const QString duration
-        = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const QString duration = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1  ·  %2  ·  %3").arg(distance, duration, tr("%1 W avg").arg(file.averagePower()));
 }
 
@@ -611,22 +614,20 @@ void RideContext::onCompleteVideoInformationReceived(const VideoInformation& vid
     const RealLifeVideo& route = m_startModel.realLifeVideo();
     switch (videoInformation.sourceKind()) {
     case VideoInformation::PreDownloaded:
-        velorin::util::logEntry(QStringLiteral("Playing pre-downloaded video, %1/%2")
-                                    .arg(route.id())
-                                    .arg(videoInformation.videoFileId()),
-                                0, route.id(), videoInformation.videoFileId());
+        velorin::util::logEntry(
+            QStringLiteral("Playing pre-downloaded video, %1/%2").arg(route.id()).arg(videoInformation.videoFileId()),
+            0, route.id(), videoInformation.videoFileId());
         break;
     case VideoInformation::Streaming:
-        velorin::util::logEntry(QStringLiteral("Playing streaming video, %1/%2")
-                                    .arg(route.id())
-                                    .arg(videoInformation.videoFileId()),
-                                0, route.id(), videoInformation.videoFileId());
+        velorin::util::logEntry(
+            QStringLiteral("Playing streaming video, %1/%2").arg(route.id()).arg(videoInformation.videoFileId()), 0,
+            route.id(), videoInformation.videoFileId());
         break;
     case VideoInformation::Local:
         velorin::util::logEntry(QStringLiteral("Playing local video, %1. Size %2")
                                     .arg(QFileInfo(videoInformation.url().path()).fileName())
                                     .arg(videoInformation.fileSize()),
-                                0, 0, 0);
+            0, 0, 0);
         break;
     }
     if (m_run)
@@ -638,17 +639,17 @@ void RideContext::logRideLoading()
     const RealLifeVideo& route = m_startModel.realLifeVideo();
     velorin::util::logEntry(route.isWebRide() ? QStringLiteral("Ride loading, id: %1").arg(route.id())
                                               : QStringLiteral("Local ride loading, %1").arg(route.name()),
-                            0, route.id(), 0);
+        0, route.id(), 0);
 }
 
 void RideContext::logRideStarted()
 {
     const RealLifeVideo& route = m_startModel.realLifeVideo();
     const QString workout = m_startModel.workout().name().isEmpty()
-                                ? QString()
-                                : QStringLiteral(", workout: %1").arg(m_startModel.workout().name());
-    const sensor::SensorConfiguration trainer = sensor::loadSelectedSensorConfigurationGroup(fixedPowerPermitted())
-                                                    .sensor(ant::AntSensorType::SmartTrainer);
+        ? QString()
+        : QStringLiteral(", workout: %1").arg(m_startModel.workout().name());
+    const sensor::SensorConfiguration trainer
+        = sensor::loadSelectedSensorConfigurationGroup(fixedPowerPermitted()).sensor(ant::AntSensorType::SmartTrainer);
     QString trainerText = QStringLiteral(", no trainer");
     if (trainer.isValid()) {
         if (!trainer.isBluetooth())

@@ -66,11 +66,10 @@ public:
 
     // None of the streams, the live-session manager, the services or the dialog is owned;
     // the ANT+ stream, the Bluetooth hub and the live-session manager may be null.
-    RideContext(const RideStartModel& startModel, sensor::AntTrainerControl* antDispatch,
-                ble::BleLiveSensorHub* bleHub, network::LiveSessionManager* liveSessionManager,
-                const RideServices& services, EndRunDialog& endRunDialog, VideoWidgetMaker makeVideoWidget,
-                QWidget* parentWidget, bool embeddedInShell,
-                const util::time::Clock& clock = util::time::currentClock());
+    RideContext(const RideStartModel& startModel, sensor::AntTrainerControl* antDispatch, ble::BleLiveSensorHub* bleHub,
+        network::LiveSessionManager* liveSessionManager, const RideServices& services, EndRunDialog& endRunDialog,
+        VideoWidgetMaker makeVideoWidget, QWidget* parentWidget, bool embeddedInShell,
+        const util::time::Clock& clock = util::time::currentClock());
     ~RideContext() override;
 
     // Queue-segment data; the main window sets it after construction and before start.
@@ -130,7 +129,7 @@ private:
     void addCompetitors();
     void requestCompetitorActivity(const ActivitySummary& summary, const Competitor& competitor, int attempt);
     void acceptCompetitorTrace(const ActivitySummary& summary, const Competitor& competitor,
-                               const std::vector<model::ActivitySample>& samples);
+        const std::vector<model::ActivitySample>& samples);
     void createVideoWidget();
     void wireUp();
     void checkTrainerSetUp();

@@ -6,13 +6,13 @@
 #include "ride/quickvideowidget.h"
 #include "ride/race.h"
 #include "ride/run.h"
+#include "services/livesessionmanager.h"
 #include "tests/ride/fakerideviewcontrol.h"
 #include "tests/ride/runrig.h"
 #include "tests/support/fakemediaplayer.h"
 #include "tests/support/fakevideourlchooser.h"
 #include "tests/support/generatedroute.h"
 #include "tests/support/scriptedliveclient.h"
-#include "services/livesessionmanager.h"
 #include "video/videoplayer.h"
 
 #include <QJsonArray>
@@ -47,9 +47,9 @@ using RecordingRace = velorin::test::RecordingRideViewRace;
 
 class NullRoute : public velorin::ride::RideViewRoute {
 public:
-    void setRlv(const RealLifeVideo&) override {}
-    void setCourse(const Course&) override {}
-    void setLoopRide(bool) override {}
+    void setRlv(const RealLifeVideo&) override { }
+    void setCourse(const Course&) override { }
+    void setLoopRide(bool) override { }
 };
 
 class TestBackends : public velorin::ride::RideViewBackends {
@@ -79,7 +79,7 @@ public:
 RideStartModel localRide(bool usePacer = false, int pacerPower = 200)
 {
     return RideStartModel(velorin::test::generatedRollingRoute(10000, QStringLiteral("Local"), RideTypeGpx),
-                          Course::part(0.0, 10000.0), {}, usePacer, pacerPower, false);
+        Course::part(0.0, 10000.0), {}, usePacer, pacerPower, false);
 }
 
 RideStartModel webRide()
@@ -93,8 +93,7 @@ class ContextRig {
 public:
     explicit ContextRig(const RideStartModel& startModel)
         : startModel(startModel)
-    {
-    }
+    { }
 
     ~ContextRig()
     {
@@ -109,16 +108,16 @@ public:
             [this](Run& run, ActivityMetrics& metrics, const RideStartModel& model, bool embeddedInShell) {
                 // The graph exists up to the window; the race waits for its thread.
                 madeWithGraph = context->run() == &run && context->activityMetrics() == &metrics && context->race()
-                                && context->raceThread() && !context->raceThread()->isRunning();
+                    && context->raceThread() && !context->raceThread()->isRunning();
                 ++widgetsMade;
                 auto chooser = std::make_unique<FakeVideoUrlChooser>(
-                    [](const FakeVideoUrlChooser::Request&) { return FakeVideoUrlChooser::Answer{}; });
+                    [](const FakeVideoUrlChooser::Request&) { return FakeVideoUrlChooser::Answer {}; });
                 return new QuickVideoWidget(rig.services(), backends, std::move(chooser), rig.store->database.get(),
-                                            *run.actuators(), metrics, model, run.workoutPlayer(), embeddedInShell,
-                                            nullptr, rig.clock, [this](bool loop, QObject* parent) {
-                                                auto* media = new FakeMediaPlayer(rig.clock);
-                                                return new velorin::video::VideoPlayer(loop, parent, media, rig.clock);
-                                            });
+                    *run.actuators(), metrics, model, run.workoutPlayer(), embeddedInShell, nullptr, rig.clock,
+                    [this](bool loop, QObject* parent) {
+                        auto* media = new FakeMediaPlayer(rig.clock);
+                        return new velorin::video::VideoPlayer(loop, parent, media, rig.clock);
+                    });
             },
             &mainWindow, true, rig.clock);
         return context;
@@ -138,11 +137,15 @@ public:
         context->run()->simulation()->setVideoReady();
         rig.ride(seconds);
         QCoreApplication::sendPostedEvents();
-        QMetaObject::invokeMethod(context->race(), [] {}, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            context->race(), [] {}, Qt::BlockingQueuedConnection);
         QCoreApplication::sendPostedEvents();
     }
 
-    std::map<int, QColor> placedCompetitors() const { return backends.race ? backends.race->colours : std::map<int, QColor>{}; }
+    std::map<int, QColor> placedCompetitors() const
+    {
+        return backends.race ? backends.race->colours : std::map<int, QColor> {};
+    }
 
     void signOut() { rig.account->handler().replaceUserProfile(velorin::services::FullUserProfile()); }
 
@@ -205,9 +208,8 @@ private:
 
 void RideContextTest::initTestCase()
 {
-    velorin::util::addLogEntrySink(1, [](const QJsonObject& event) {
-        loggedEvents << event.value(QStringLiteral("logEntry")).toString();
-    });
+    velorin::util::addLogEntrySink(
+        1, [](const QJsonObject& event) { loggedEvents << event.value(QStringLiteral("logEntry")).toString(); });
 }
 
 void RideContextTest::init()
@@ -261,8 +263,8 @@ void RideContextTest::refusedRideBuildsNothing()
     QCOMPARE(m_boxes[0].title, title);
     if (title == QStringLiteral("No sensors configured"))
         QCOMPARE(m_boxes[0].text,
-                 QStringLiteral("Open <a href=\"velorinox:settings/sensors\">Settings → Sensors</a> and click "
-                                "<b>Create New Configuration (ANT+ / BLE)…</b> to set up your trainer and sensors."));
+            QStringLiteral("Open <a href=\"velorinox:settings/sensors\">Settings → Sensors</a> and click "
+                           "<b>Create New Configuration (ANT+ / BLE)…</b> to set up your trainer and sensors."));
     else
         QCOMPARE(m_boxes[0].text, QStringLiteral("Velorin is in offline mode. Please restart and authenticate."));
     QVERIFY(!context->run() && !context->activityMetrics() && !context->race() && !context->raceThread());
@@ -276,10 +278,11 @@ void RideContextTest::startBuildsTheGraphAndStartsTheRaceThread_data()
     QTest::addColumn<bool>("webRide");
     QTest::addColumn<bool>("usePacer");
     QTest::addColumn<QStringList>("events");
-    QTest::newRow("local ride") << false << false << QStringList{QStringLiteral("Local ride loading, Local")};
+    QTest::newRow("local ride") << false << false << QStringList { QStringLiteral("Local ride loading, Local") };
     QTest::newRow("local ride with the coach")
-        << false << true << QStringList{QStringLiteral("Coach activated"), QStringLiteral("Local ride loading, Local")};
-    QTest::newRow("web ride") << true << false << QStringList{QStringLiteral("Ride loading, id: %1")};
+        << false << true
+        << QStringList { QStringLiteral("Coach activated"), QStringLiteral("Local ride loading, Local") };
+    QTest::newRow("web ride") << true << false << QStringList { QStringLiteral("Ride loading, id: %1") };
 }
 
 void RideContextTest::startBuildsTheGraphAndStartsTheRaceThread()
@@ -318,7 +321,8 @@ void RideContextTest::raceSignalsReachTheWindowQueued()
     RideContext* context = rig.makeContext();
     QVERIFY(context->start());
     Race* race = context->race();
-    const Competitor competitor(3, QStringLiteral("Ann"), 60.0, QDate(2026, 1, 2), QColor(Qt::red), Competitor::Recorded);
+    const Competitor competitor(
+        3, QStringLiteral("Ann"), 60.0, QDate(2026, 1, 2), QColor(Qt::red), Competitor::Recorded);
     QThread* gui = QThread::currentThread();
     bool onGuiThread = true;
     QMetaObject::invokeMethod(race, [race, competitor, gui, &onGuiThread]() {
@@ -326,7 +330,7 @@ void RideContextTest::raceSignalsReachTheWindowQueued()
         emit race->competitorRemoved(competitor);
         emit race->rankingUpdated(Ranking());
     });
-    QTRY_COMPARE(rig.backends.race->calls, (QStringList{QStringLiteral("removed|3"), QStringLiteral("ranking")}));
+    QTRY_COMPARE(rig.backends.race->calls, (QStringList { QStringLiteral("removed|3"), QStringLiteral("ranking") }));
     QVERIFY(!onGuiThread);
 }
 
@@ -387,7 +391,8 @@ namespace {
 
 const QDateTime sameStart(QDate(2026, 3, 4), QTime(7, 8, 9), Qt::UTC);
 
-ActivitySummary catalogueActivity(int activityId, int riderAccountId, const QString& rideName = QStringLiteral("Generated"))
+ActivitySummary catalogueActivity(
+    int activityId, int riderAccountId, const QString& rideName = QStringLiteral("Generated"))
 {
     return ActivitySummary()
         .setVelorinoxActivityId(activityId)
@@ -408,9 +413,8 @@ QByteArray traceBody()
         distances.append(8.0 * second);
         powers.append(200);
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("time_Data"), times},
-                                     {QStringLiteral("dist_Data"), distances},
-                                     {QStringLiteral("pwr_Data"), powers}})
+    return QJsonDocument(QJsonObject { { QStringLiteral("time_Data"), times },
+                             { QStringLiteral("dist_Data"), distances }, { QStringLiteral("pwr_Data"), powers } })
         .toJson();
 }
 
@@ -446,7 +450,7 @@ void RideContextTest::recordedCompetitorsTakeIdsColoursAndTraces()
                 ids << QString::number(id);
         return ids;
     };
-    QTRY_COMPARE(placedIds(), (QStringList{"1", "2", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}));
+    QTRY_COMPARE(placedIds(), (QStringList { "1", "2", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14" }));
     const std::map<int, QColor> placed = rig.placedCompetitors();
     QCOMPARE(placed.at(1), QColor(Qt::red));
     QCOMPARE(placed.at(2), QColor(Qt::green));
@@ -457,7 +461,7 @@ void RideContextTest::recordedCompetitorsTakeIdsColoursAndTraces()
 
 void RideContextTest::competitorTraceDownloads_data()
 {
-    QTest::addColumn<int>("answer");   // 0 no answer at all, otherwise the HTTP status
+    QTest::addColumn<int>("answer"); // 0 no answer at all, otherwise the HTTP status
     QTest::addColumn<QString>("rideName");
     QTest::addColumn<int>("requests");
     QTest::addColumn<bool>("placed");
@@ -475,14 +479,14 @@ void RideContextTest::competitorTraceDownloads()
     QFETCH(bool, placed);
     // A second competitor of this route, always answered, shows when the first one's answer
     // has been dealt with.
-    ContextRig rig(webRideWith({catalogueActivity(100, 7, rideName), catalogueActivity(200, 7)}));
+    ContextRig rig(webRideWith({ catalogueActivity(100, 7, rideName), catalogueActivity(200, 7) }));
     velorin::test::HttpReply reply = velorin::test::HttpReply::json(traceBody(), answer);
     reply.hang = answer == 0;
     const velorin::test::HttpReply witness = velorin::test::HttpReply::json(traceBody());
-    rig.rig.account->api().route("POST", QStringLiteral("/api/activity"),
-                                 [reply, witness](const velorin::test::HttpRequestRecord& request) {
-                                     return request.body.contains("200") ? witness : reply;
-                                 });
+    rig.rig.account->api().route(
+        "POST", QStringLiteral("/api/activity"), [reply, witness](const velorin::test::HttpRequestRecord& request) {
+            return request.body.contains("200") ? witness : reply;
+        });
     const auto firstRequests = [&rig]() {
         int count = 0;
         for (const auto& request : rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")))
@@ -503,10 +507,12 @@ void RideContextTest::competitorTraceDownloads()
     QCOMPARE(firstRequests(), requests);
     QCOMPARE(rig.placedCompetitors().count(1), std::size_t(placed ? 1 : 0));
     const auto& logs = rig.rig.logs;
-    QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.ride"), QStringLiteral("Competitor trace failed for Ann (")),
-             answer == 0 ? 1 : 0);
-    QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.ride"), QStringLiteral("Competitor trace GAVE UP for Ann (")),
-             answer == 0 ? 1 : 0);
+    QCOMPARE(
+        logs.count(QtWarningMsg, QStringLiteral("velorinox.ride"), QStringLiteral("Competitor trace failed for Ann (")),
+        answer == 0 ? 1 : 0);
+    QCOMPARE(logs.count(
+                 QtWarningMsg, QStringLiteral("velorinox.ride"), QStringLiteral("Competitor trace GAVE UP for Ann (")),
+        answer == 0 ? 1 : 0);
     QCOMPARE(loggedEvents.filter(QStringLiteral("Unable to download competitor ride (")).size(), answer == 0 ? 1 : 0);
 }
 
@@ -514,12 +520,12 @@ void RideContextTest::pacerButtons_data()
 {
     QTest::addColumn<int>("startPower");
     QTest::addColumn<bool>("active");
-    QTest::addColumn<int>("step");   // +1 harder, -1 easier
+    QTest::addColumn<int>("step"); // +1 harder, -1 easier
     QTest::addColumn<QList<int>>("powers");
-    QTest::newRow("harder up to 1000") << 990 << true << 1 << QList<int>{995, 1000, 1000};
-    QTest::newRow("easier down to 25") << 30 << true << -1 << QList<int>{25, 25};
-    QTest::newRow("off: harder does nothing") << 200 << false << 1 << QList<int>{200};
-    QTest::newRow("off: easier does nothing") << 200 << false << -1 << QList<int>{200};
+    QTest::newRow("harder up to 1000") << 990 << true << 1 << QList<int> { 995, 1000, 1000 };
+    QTest::newRow("easier down to 25") << 30 << true << -1 << QList<int> { 25, 25 };
+    QTest::newRow("off: harder does nothing") << 200 << false << 1 << QList<int> { 200 };
+    QTest::newRow("off: easier does nothing") << 200 << false << -1 << QList<int> { 200 };
 }
 
 void RideContextTest::pacerButtons()
@@ -560,7 +566,7 @@ void RideContextTest::pacerToggle()
     emit widget->coachToggled();
     QVERIFY(!rig.context->pacerActive());
     QCOMPARE(deactivated.size(), 1);
-    QCOMPARE(loggedEvents, (QStringList{QStringLiteral("Coach activated"), QStringLiteral("Coach deactivated")}));
+    QCOMPARE(loggedEvents, (QStringList { QStringLiteral("Coach activated"), QStringLiteral("Coach deactivated") }));
 }
 
 void RideContextTest::videoSourceEvent_data()
@@ -568,7 +574,8 @@ void RideContextTest::videoSourceEvent_data()
     QTest::addColumn<QString>("location");
     QTest::addColumn<int>("videoFileId");
     QTest::addColumn<QString>("event");
-    QTest::newRow("local file") << QStringLiteral("local") << 0 << QStringLiteral("Playing local video, route.mp4. Size 52428800");
+    QTest::newRow("local file") << QStringLiteral("local") << 0
+                                << QStringLiteral("Playing local video, route.mp4. Size 52428800");
     QTest::newRow("streaming") << QStringLiteral("eu-west") << 77 << QStringLiteral("Playing streaming video, %1/77");
 }
 
@@ -583,12 +590,13 @@ void RideContextTest::videoSourceEvent()
     loggedEvents.clear();
     const QUrl url = videoFileId ? QUrl(QStringLiteral("https://cdn.example.org/videos/route.mp4"))
                                  : QUrl::fromLocalFile(QStringLiteral("/videos/route.mp4"));
-    const VideoInformation information(url, QUrl(), 3, location,
-                                       30.0, QStringLiteral("h264"), videoFileId, 3000, 4000, 50 * 1048576, 100,
-                                       QByteArray(), false, 1920);
-    QCOMPARE(int(information.sourceKind()), videoFileId ? int(VideoInformation::Streaming) : int(VideoInformation::Local));
+    const VideoInformation information(url, QUrl(), 3, location, 30.0, QStringLiteral("h264"), videoFileId, 3000, 4000,
+        50 * 1048576, 100, QByteArray(), false, 1920);
+    QCOMPARE(
+        int(information.sourceKind()), videoFileId ? int(VideoInformation::Streaming) : int(VideoInformation::Local));
     emit widget->openingVideo(information);
-    QCOMPARE(loggedEvents, QStringList{event.contains(QStringLiteral("%1")) ? event.arg(rig.startModel.realLifeVideo().id()) : event});
+    QCOMPARE(loggedEvents,
+        QStringList { event.contains(QStringLiteral("%1")) ? event.arg(rig.startModel.realLifeVideo().id()) : event });
 }
 
 namespace {
@@ -616,9 +624,11 @@ struct QueueRig {
 
     QStringList boundaryCalls() const
     {
-        QStringList calls = rig.backends.control->calls.filter(QRegularExpression(QStringLiteral("^(boundary|countdown|hideBoundary)")));
+        QStringList calls = rig.backends.control->calls.filter(
+            QRegularExpression(QStringLiteral("^(boundary|countdown|hideBoundary)")));
         for (QString& call : calls)
-            call.replace(QRegularExpression(QStringLiteral("\\|[^|]*  ·  [^|]*  ·  [^|]*\\|")), QStringLiteral("|summary|"));
+            call.replace(
+                QRegularExpression(QStringLiteral("\\|[^|]*  ·  [^|]*  ·  [^|]*\\|")), QStringLiteral("|summary|"));
         return calls;
     }
 
@@ -634,7 +644,8 @@ void RideContextTest::boundaryCountsDownAndContinues_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("nextName");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("named next") << 3 << QStringLiteral("Col") << QStringLiteral("boundary|Segment 2 of 3 complete|summary|Next up: Col|5|1");
+    QTest::newRow("named next") << 3 << QStringLiteral("Col")
+                                << QStringLiteral("boundary|Segment 2 of 3 complete|summary|Next up: Col|5|1");
     QTest::newRow("no count, no name") << 0 << QString() << QStringLiteral("boundary|Segment complete|summary||5|1");
 }
 
@@ -649,13 +660,15 @@ void RideContextTest::boundaryCountsDownAndContinues()
         queue.rig.rig.clock.advanceMs(1000);
     QCOMPARE(queue.ended->size(), 0);
     queue.rig.rig.clock.advanceMs(1000);
-    QCOMPARE(queue.boundaryCalls(), (QStringList{shown, "countdown|4", "countdown|3", "countdown|2", "countdown|1", "hideBoundary"}));
+    QCOMPARE(queue.boundaryCalls(),
+        (QStringList { shown, "countdown|4", "countdown|3", "countdown|2", "countdown|1", "hideBoundary" }));
     const QStringList shownBoundaries = queue.rig.backends.control->calls.filter(QStringLiteral("boundary|Segment"));
     QCOMPARE(shownBoundaries.size(), 1);
     // Metric distance with two decimals, minutes and seconds, and the average power.
     QVERIFY2(QRegularExpression(QStringLiteral("\\|\\d+\\.\\d\\d km  ·  0:10  ·  2\\d\\d W avg\\|"))
-                 .match(shownBoundaries[0]).hasMatch(),
-             qPrintable(shownBoundaries[0]));
+                 .match(shownBoundaries[0])
+                 .hasMatch(),
+        qPrintable(shownBoundaries[0]));
     QCOMPARE(queue.ended->size(), 1);
     QCOMPARE(queue.ended->at(0).at(0).toBool(), false);
     QCOMPARE(queue.totals->size(), 1);
@@ -706,7 +719,7 @@ void RideContextTest::queueStopPrompt_data()
 {
     QTest::addColumn<bool>("hasNext");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("ended");   // -1 not ended, else endQueueRequested
+    QTest::addColumn<int>("ended"); // -1 not ended, else endQueueRequested
     QTest::addColumn<bool>("saved");
     QTest::newRow("middle: save and continue") << true << 1 << 0 << true;
     QTest::newRow("middle: save and end") << true << 2 << 1 << true;
@@ -735,16 +748,20 @@ void RideContextTest::queueStopPrompt()
     QStringList buttons;
     for (const QVariant& button : m_boxes[0].buttons) {
         const QVariantMap map = button.toMap();
-        buttons << QStringLiteral("%1=%2%3").arg(map.value(QStringLiteral("text")).toString())
+        buttons << QStringLiteral("%1=%2%3")
+                       .arg(map.value(QStringLiteral("text")).toString())
                        .arg(map.value(QStringLiteral("value")).toInt())
                        .arg(map.value(QStringLiteral("isDefault")).toBool() ? QStringLiteral("*") : QString());
     }
     if (hasNext) {
-        QCOMPARE(m_boxes[0].informativeText, QStringLiteral("Save this segment and ride the next one, save it and stop the queue, or discard this segment."));
-        QCOMPARE(buttons, (QStringList{"Save and continue=1", "Save and end queue=2", "Discard and end queue=3", "Cancel=0*"}));
+        QCOMPARE(m_boxes[0].informativeText,
+            QStringLiteral(
+                "Save this segment and ride the next one, save it and stop the queue, or discard this segment."));
+        QCOMPARE(buttons,
+            (QStringList { "Save and continue=1", "Save and end queue=2", "Discard and end queue=3", "Cancel=0*" }));
     } else {
         QCOMPARE(m_boxes[0].informativeText, QStringLiteral("This is the last segment in the queue."));
-        QCOMPARE(buttons, (QStringList{"Save and finish=2", "Discard and finish=3", "Cancel=0*"}));
+        QCOMPARE(buttons, (QStringList { "Save and finish=2", "Discard and finish=3", "Cancel=0*" }));
     }
     QCOMPARE(queue.ended->size(), ended < 0 ? 0 : 1);
     if (ended >= 0)
@@ -780,7 +797,7 @@ void RideContextTest::contextDestroyedWithThePromptOpen()
     emit queue.widget->activityStopRequested();
     queue.rig.context = nullptr;
     QVERIFY(queue.rig.rig.logs.contains(QtWarningMsg, QStringLiteral("velorinox.gui"),
-                                        QStringLiteral("queue stop dialog: ride context was destroyed while the dialog was open")));
+        QStringLiteral("queue stop dialog: ride context was destroyed while the dialog was open")));
     QCOMPARE(queue.ended->size(), 0);
 }
 
@@ -801,7 +818,7 @@ void RideContextTest::powerMeterOnlyTrainerWarnedOnce()
     if (!trainerConfigured) {
         velorin::sensor::SensorConfigurations sensors;
         sensors.insert(ant::AntSensorType::Power,
-                       velorin::sensor::SensorConfiguration(ant::AntSensorType::Power, RunRig::powerMeterNumber, {}));
+            velorin::sensor::SensorConfiguration(ant::AntSensorType::Power, RunRig::powerMeterNumber, {}));
         velorin::sensor::addNamedSensorConfigurationGroup(
             velorin::sensor::SensorConfigurationGroup(QStringLiteral("Meter"), sensors, 1));
         velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Meter"));
@@ -820,15 +837,21 @@ void RideContextTest::powerMeterOnlyTrainerWarnedOnce()
     if (trainerConfigured) {
         QVERIFY(loggedEvents.isEmpty());
     } else {
-        QCOMPARE(loggedEvents, QStringList{QStringLiteral("Smart trainer set up as power meter only (%1): resistance not controlled").arg(name)});
+        QCOMPARE(loggedEvents,
+            QStringList {
+                QStringLiteral("Smart trainer set up as power meter only (%1): resistance not controlled").arg(name) });
         QCOMPARE(rig.rig.logs.count(QtInfoMsg, QStringLiteral("velorinox.ride"),
-                                    QStringLiteral("Trainer set up as power meter only: %1 -- warning the rider (resistance not controlled)").arg(name)),
-                 1);
+                     QStringLiteral(
+                         "Trainer set up as power meter only: %1 -- warning the rider (resistance not controlled)")
+                         .arg(name)),
+            1);
     }
     if (!windowKept)
         delete widget.data();
     const auto warnings = [&rig]() {
-        return rig.backends.control ? rig.backends.control->calls.filter(QStringLiteral("is set up only as your power meter")).size() : 0;
+        return rig.backends.control
+            ? rig.backends.control->calls.filter(QStringLiteral("is set up only as your power meter")).size()
+            : 0;
     };
     rig.rig.clock.advanceMs(9999);
     QCOMPARE(warnings(), 0);
@@ -840,7 +863,7 @@ void RideContextTest::rideStartedEventNamesWorkoutAndTrainer_data()
 {
     QTest::addColumn<bool>("webRide");
     QTest::addColumn<bool>("workout");
-    QTest::addColumn<int>("trainer");   // 0 ANT+ (the rig's own group), 1 BLE FE-C, 2 BLE FTMS, 3 none
+    QTest::addColumn<int>("trainer"); // 0 ANT+ (the rig's own group), 1 BLE FE-C, 2 BLE FTMS, 3 none
     QTest::addColumn<QString>("event");
     QTest::newRow("local ride, ANT+") << false << false << 0 << QStringLiteral("Local ride started, Col %1, ANT+");
     QTest::newRow("web ride, no trainer") << true << false << 3 << QStringLiteral("Ride started, id: %2, no trainer");
@@ -856,21 +879,22 @@ void RideContextTest::rideStartedEventNamesWorkoutAndTrainer()
     QFETCH(int, trainer);
     QFETCH(QString, event);
     // A name with a place marker of its own must come through as it is.
-    const RealLifeVideo route = velorin::test::generatedRollingRoute(10000, QStringLiteral("Col %1"), webRide ? RideTypeWeb : RideTypeGpx);
-    const auto steady = velorin::model::Workout::ownWorkout(QStringLiteral("Steady"), {}, {}, {},
-                                                             {velorin::model::Interval::steadyPower(60, 200, 0, 0)});
+    const RealLifeVideo route
+        = velorin::test::generatedRollingRoute(10000, QStringLiteral("Col %1"), webRide ? RideTypeWeb : RideTypeGpx);
+    const auto steady = velorin::model::Workout::ownWorkout(
+        QStringLiteral("Steady"), {}, {}, {}, { velorin::model::Interval::steadyPower(60, 200, 0, 0) });
     ContextRig rig(workout ? RideStartModel(route, {}, {}, false, 0, false, steady)
                            : RideStartModel(route, {}, {}, false, 0, false));
     if (trainer > 0) {
         velorin::sensor::SensorConfigurations sensors;
         sensors.insert(ant::AntSensorType::Power,
-                       velorin::sensor::SensorConfiguration(ant::AntSensorType::Power, RunRig::powerMeterNumber, {}));
+            velorin::sensor::SensorConfiguration(ant::AntSensorType::Power, RunRig::powerMeterNumber, {}));
         if (trainer < 3)
             sensors.insert(ant::AntSensorType::SmartTrainer,
-                           velorin::sensor::SensorConfiguration(
-                               ant::AntSensorType::SmartTrainer, QStringLiteral("AA:BB:CC:DD:EE:FF"), QStringLiteral("Kickr"),
-                               std::int32_t(trainer == 1 ? velorin::sensor::BleTrainerProtocol::TacxFec
-                                                         : velorin::sensor::BleTrainerProtocol::Ftms)));
+                velorin::sensor::SensorConfiguration(ant::AntSensorType::SmartTrainer,
+                    QStringLiteral("AA:BB:CC:DD:EE:FF"), QStringLiteral("Kickr"),
+                    std::int32_t(trainer == 1 ? velorin::sensor::BleTrainerProtocol::TacxFec
+                                              : velorin::sensor::BleTrainerProtocol::Ftms)));
         velorin::sensor::addNamedSensorConfigurationGroup(
             velorin::sensor::SensorConfigurationGroup(QStringLiteral("Other"), sensors, 1));
         velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Other"));
@@ -879,7 +903,7 @@ void RideContextTest::rideStartedEventNamesWorkoutAndTrainer()
     QVERIFY(rig.context->start());
     loggedEvents.clear();
     emit rig.context->run()->simulation()->rideStarted();
-    QCOMPARE(loggedEvents, QStringList{event.replace(QStringLiteral("%2"), QString::number(route.id()))});
+    QCOMPARE(loggedEvents, QStringList { event.replace(QStringLiteral("%2"), QString::number(route.id())) });
 }
 
 void RideContextTest::webRideLiveActivity_data()
