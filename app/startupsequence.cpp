@@ -12,11 +12,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QQmlContext>
 #include <QQuickView>
 #include <QScreen>
 #include <QTextDocument>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -93,7 +93,8 @@ QWidget* StartupSequence::boxParent() const
 
 void StartupSequence::handOver(void (StartupSequence::*step)())
 {
-    QTimer::singleShot(0, this, step);
+    // The next step on a fresh turn of the event loop: a posted call, no timer.
+    QMetaObject::invokeMethod(this, step, Qt::QueuedConnection);
 }
 
 void StartupSequence::start()

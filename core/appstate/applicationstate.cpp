@@ -47,9 +47,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonObject>
+#include <QMetaObject>
 #include <QStandardPaths>
 #include <QThread>
-#include <QTimer>
 
 namespace velorin::appstate {
 
@@ -257,9 +257,10 @@ void ApplicationState::onUserLoginCompleted(const services::FullUserProfile& pro
 
 void ApplicationState::onStartupReady()
 {
-    QTimer::singleShot(0, this, &ApplicationState::checkForUpdates);
-    QTimer::singleShot(0, this, &ApplicationState::checkAutoSaves);
-    QTimer::singleShot(0, this, &ApplicationState::loadWorkouts);
+    // Posted calls, run in this order once the ready handler has returned.
+    QMetaObject::invokeMethod(this, &ApplicationState::checkForUpdates, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ApplicationState::checkAutoSaves, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ApplicationState::loadWorkouts, Qt::QueuedConnection);
 }
 
 void ApplicationState::checkForUpdates()

@@ -8,7 +8,7 @@
 #include "services/upload/vlnxuploader.h"
 
 #include <QFile>
-#include <QTimer>
+#include <QMetaObject>
 
 #include <utility>
 
@@ -258,7 +258,7 @@ void UploadManager::onTargetFailed(const ActivitySummary& summary, const char* t
                       << summary.rideName() << rest;
     m_currentActivityFailed = true;
     m_lastResultSummary = summary;
-    QTimer::singleShot(0, this, next);
+    QMetaObject::invokeMethod(this, next, Qt::QueuedConnection);
 }
 
 void UploadManager::onVelorinVrUploadFinished(const ActivitySummary& summary)
@@ -338,7 +338,7 @@ void UploadManager::finishActivity()
         m_completedSummaries.push_back(m_lastResultSummary);
     // The next activity on a fresh turn of the event loop: uploads that report at once
     // (nothing to send) would otherwise nest one activity inside the other.
-    QTimer::singleShot(0, this, &UploadManager::retryNext);
+    QMetaObject::invokeMethod(this, &UploadManager::retryNext, Qt::QueuedConnection);
 }
 
 } // namespace velorin::util
