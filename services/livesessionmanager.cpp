@@ -86,11 +86,11 @@ std::vector<model::LiveCompetitorServerSample> LiveSessionManager::currentPositi
     return rideId == m_positionsRideId ? m_currentPositions : std::vector<model::LiveCompetitorServerSample>{};
 }
 
-Competitor LiveSessionManager::makeLiveCompetitor(const LiveSession& session, double weight)
+Competitor LiveSessionManager::makeLiveCompetitor(const LiveSession& session, double weight, QDate date)
 {
     const auto colour = Qt::GlobalColor(session.sessionId() % 11 + 7);
     return Competitor(std::int32_t(session.sessionId() + Competitor::liveIdOffset), session.name(), weight,
-                      QDate::currentDate(), QColor(colour), Competitor::Live);
+                      date, QColor(colour), Competitor::Live);
 }
 
 std::vector<LiveServerSample> LiveSessionManager::historicalSamplesFromJson(const QJsonObject& object,
@@ -412,7 +412,7 @@ void LiveSessionManager::onCompetitorAdded(const QJsonObject& payload)
                                                    sessionId, m_serverTimeOffset);
     const auto session = m_sessionsById.find(sessionId);
     if (m_currentActivity && session != m_sessionsById.end()) {
-        const auto competitor = makeLiveCompetitor(session->second, riderWeight);
+        const auto competitor = makeLiveCompetitor(session->second, riderWeight, util::time::toDateTime(m_clock.now()).toLocalTime().date());
         m_currentActivity->competitors.insert_or_assign(sessionId, competitor);
         emit competitorAdded(competitor, history);
     }
@@ -447,7 +447,7 @@ void LiveSessionManager::onCurrentPositionsReply(const QJsonObject& payload)
             continue;
         }
         // The reply carries no weights.
-        positions.emplace_back(makeLiveCompetitor(session->second, 9.0),
+        positions.emplace_back(makeLiveCompetitor(session->second, 9.0, util::time::toDateTime(now).toLocalTime().date()),
                                LiveServerSample(now, sessionId,
                                                 model::livejson::wholeNumber(position, "dtrCm") / 100.0, 0.0, 0));
     }

@@ -50,7 +50,8 @@ public:
     int nrOfSessionsForRide(int rideId) const;
     std::vector<model::LiveCompetitorServerSample> currentPositionsForRide(int rideId) const;
 
-    static Competitor makeLiveCompetitor(const model::LiveSession& session, double weight);
+    // The date is the day of the ride, taken from the caller's clock.
+    static Competitor makeLiveCompetitor(const model::LiveSession& session, double weight, QDate date);
     static std::vector<model::LiveServerSample> historicalSamplesFromJson(const QJsonObject& object,
                                                                          std::int64_t sessionId,
                                                                          std::chrono::milliseconds serverTimeOffset);

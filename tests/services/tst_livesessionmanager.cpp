@@ -364,11 +364,11 @@ private slots:
         QCOMPARE(paused.value("spdCm").toInt(), 0);
         QCOMPARE(paused.value("pwr").toInt(), 250);
 
-        const auto cyan = LiveSessionManager::makeLiveCompetitor(LiveSession(25, 3, "Bo", 5), 80.0);
+        const auto cyan = LiveSessionManager::makeLiveCompetitor(LiveSession(25, 3, "Bo", 5), 80.0, QDate(2026, 5, 2));
         QCOMPARE(cyan.id(), 10025);
         QCOMPARE(cyan.colour(), QColor(Qt::cyan));
         QCOMPARE(cyan.type(), int(Competitor::Live));
-        QCOMPARE(LiveSessionManager::makeLiveCompetitor(LiveSession(33, 3, "Bo", 5), 80.0).colour(), QColor(Qt::red));
+        QCOMPARE(LiveSessionManager::makeLiveCompetitor(LiveSession(33, 3, "Bo", 5), 80.0, QDate(2026, 5, 2)).colour(), QColor(Qt::red));
     }
 
     void deletedClientIsNeverReached()
