@@ -40,8 +40,6 @@ QStringList filesMatching(const QDir& folder, const QStringList& patterns)
     return names;
 }
 
-// Qt names the whole request URL in some error texts; a pre-signed link carries its
-// signature in the query, which must not reach the summary or the log.
 } // namespace
 
 LogUploader::LogUploader(QObject* parent)
