@@ -112,7 +112,7 @@ void ThirdPartyUploader::attemptUpload(const ActivitySummary& summary, const QSt
             });
     connect(reply, &ThirdPartyActivityUploadReply::uploadProgress, this,
             [this](qlonglong bytesSent, qlonglong bytesTotal) {
-                emit uploadProgress(bytesTotal == 0 ? 0 : int(double(bytesSent) / double(bytesTotal) * 100.0));
+                emit uploadProgress(uploadPercent(bytesSent, bytesTotal));
             });
 }
 

@@ -35,6 +35,11 @@ QHttpPart formFieldPart(const char* name, const QString& value)
     return part;
 }
 
+int uploadPercent(qlonglong bytesSent, qlonglong bytesTotal)
+{
+    return bytesTotal <= 0 ? 0 : int(bytesSent * 100 / bytesTotal);
+}
+
 std::optional<int> parseRetryAfter(const QByteArray& header, util::time::TimestampType now)
 {
     const QByteArray text = header.trimmed();

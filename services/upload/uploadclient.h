@@ -41,6 +41,10 @@ QString uploadActivityTitle(const ActivitySummary& summary);
 // One text field of a multipart form upload.
 QHttpPart formFieldPart(const char* name, const QString& value);
 
+// How far an upload is, in percent, from a transfer's progress report. An unknown total
+// (-1) or none at all says nothing of how far the upload is: 0.
+int uploadPercent(qlonglong bytesSent, qlonglong bytesTotal);
+
 // The seconds of a Retry-After header (a number of seconds or an HTTP date); nothing
 // when the header is absent or unreadable.
 std::optional<int> parseRetryAfter(const QByteArray& header, util::time::TimestampType now);

@@ -6,6 +6,7 @@
 #include "services/activityreplies.h"
 #include "services/activityuploadmetadata.h"
 #include "services/storage/activitydatabase.h"
+#include "services/upload/uploadclient.h"
 #include "services/velorinapiclient.h"
 
 #include <QFutureWatcher>
@@ -161,8 +162,7 @@ void VlNxUploader::uploadContent(const ActivitySummary& summary, const QByteArra
     qCDebug(lcNetworkUpload) << "Uploading activity content data to API, attempt" << attempt << "(FIT)";
     SaveActivityDataReply* reply = m_apiClient->saveActivityFileFit(summary.velorinoxActivityId(), fitBytes);
     connect(reply, &SaveActivityDataReply::uploadProgress, this, [this](qlonglong bytesSent, qlonglong bytesTotal) {
-        // An unknown total (-1) or none at all says nothing of how far the upload is.
-        emit uploadProgress(bytesTotal <= 0 ? 0 : int(bytesSent * 100 / bytesTotal));
+        emit uploadProgress(uploadPercent(bytesSent, bytesTotal));
     });
     connect(reply, &NetworkReply::finished, this, [this, reply, summary, fitBytes, attempt]() {
         reply->deleteLater();

@@ -73,6 +73,8 @@ private slots:
     void triesAndRuns_data();
     void triesAndRuns();
     void watchdogEndsTheRunAndIgnoresTheLateAnswer();
+    void progressOfOddTotals_data();
+    void progressOfOddTotals();
     void activityWithoutFitDataIsGivenUpAtOnce();
     void storedFileGoesOutUnchanged();
     void deferredAndMergedRowsOnlyForAConfiguredClient();
@@ -223,6 +225,34 @@ void ThirdPartyUploaderTest::watchdogEndsTheRunAndIgnoresTheLateAnswer()
     QCOMPARE(client.sentBytes.size(), 1);
     QCOMPARE(m_rig->row(summary.id(), UploadTarget::TRAINING_PEAKS), qMakePair(QStringLiteral("INITIAL"), 1));
     QCOMPARE(watch.progressValues().last(), 100);
+}
+
+void ThirdPartyUploaderTest::progressOfOddTotals_data()
+{
+    QTest::addColumn<qlonglong>("sent");
+    QTest::addColumn<qlonglong>("total");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("unknown total") << 150LL << -1LL << 0;
+    QTest::newRow("a third") << 29LL << 87LL << 33;
+    QTest::newRow("exact hundredths") << 29LL << 100LL << 29;
+}
+
+void ThirdPartyUploaderTest::progressOfOddTotals()
+{
+    QFETCH(qlonglong, sent);
+    QFETCH(qlonglong, total);
+    QFETCH(int, expected);
+    ScriptedUploadClient client(UploadTarget::TRAINING_PEAKS, m_rig->clock);
+    client.answers = {ScriptedAnswer::noAnswer()};
+    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
+    Watch watch(uploader);
+    const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
+
+    uploader.upload(summary, {}, {}, QByteArray("stored fit"));
+    QCOMPARE(client.replies.size(), 1);
+    client.replies.first()->setUploadProgress(sent, total);
+    QCOMPARE(watch.progressValues(), QList<int>{expected});
 }
 
 void ThirdPartyUploaderTest::activityWithoutFitDataIsGivenUpAtOnce()
