@@ -14,20 +14,25 @@ namespace velorin::util {
 
 namespace {
 
-std::optional<QGeoCoordinate> lastPosition(const std::vector<model::ActivitySample>& samples)
+std::optional<QGeoCoordinate> lastPosition(const ActivityFile& file)
 {
-    for (auto sample = samples.rbegin(); sample != samples.rend(); ++sample) {
-        if (sample->geoPosition().isValid())
-            return sample->geoPosition().coordinate();
+    const std::vector<ActivitySegment>& segments = file.segments();
+    for (auto segment = segments.rbegin(); segment != segments.rend(); ++segment) {
+        for (auto sample = segment->samples.rbegin(); sample != segment->samples.rend(); ++sample) {
+            if (sample->geoPosition().isValid())
+                return sample->geoPosition().coordinate();
+        }
     }
     return std::nullopt;
 }
 
-std::optional<QGeoCoordinate> firstPosition(const std::vector<model::ActivitySample>& samples)
+std::optional<QGeoCoordinate> firstPosition(const ActivityFile& file)
 {
-    for (const model::ActivitySample& sample : samples) {
-        if (sample.geoPosition().isValid())
-            return sample.geoPosition().coordinate();
+    for (const ActivitySegment& segment : file.segments()) {
+        for (const model::ActivitySample& sample : segment.samples) {
+            if (sample.geoPosition().isValid())
+                return sample.geoPosition().coordinate();
+        }
     }
     return std::nullopt;
 }
@@ -136,12 +141,10 @@ bool QueueUploadMerger::areJoined(const CollectedSegment& earlier, const Collect
     // A segment that was never stored has no id to key a merged upload on: it goes alone.
     if (earlier.summary.id() <= 0 || later.summary.id() <= 0)
         return false;
-    const std::vector<model::ActivitySample> earlierSamples = earlier.activityFile.allSamples();
-    const std::vector<model::ActivitySample> laterSamples = later.activityFile.allSamples();
-    if (earlierSamples.empty() || laterSamples.empty())
-        return false;
-    const std::optional<QGeoCoordinate> end = lastPosition(earlierSamples);
-    const std::optional<QGeoCoordinate> start = firstPosition(laterSamples);
+    // Read in place: copying every sample of both rides only to find two positions cost
+    // more than the check.
+    const std::optional<QGeoCoordinate> end = lastPosition(earlier.activityFile);
+    const std::optional<QGeoCoordinate> start = firstPosition(later.activityFile);
     if (!end || !start)
         return false;
     const double metres = end->distanceTo(*start);
