@@ -24,10 +24,14 @@ RideVideoLoader::RideVideoLoader(network::AbstractVideoUrlChooser& chooser, Ride
     connect(m_stallTimer, &util::time::Timer::timeout, this, &RideVideoLoader::onVideoLoadStalled);
 }
 
+std::optional<model::SimulationState> RideVideoLoader::simulationState() const
+{
+    return m_simulationState ? m_simulationState() : std::nullopt;
+}
+
 bool RideVideoLoader::isWaitingForVideo() const
 {
-    const std::optional<model::SimulationState> state = m_simulationState ? m_simulationState() : std::nullopt;
-    return state == model::SimulationState::WAITING_FOR_VIDEO;
+    return simulationState() == model::SimulationState::WAITING_FOR_VIDEO;
 }
 
 void RideVideoLoader::showBuffering(int percentage)
@@ -97,7 +101,7 @@ void RideVideoLoader::onInitialBufferingPercentageChanged(int percentage)
 
 void RideVideoLoader::onVideoLoadStalled()
 {
-    const std::optional<model::SimulationState> state = m_simulationState ? m_simulationState() : std::nullopt;
+    const std::optional<model::SimulationState> state = simulationState();
     if (!state)
         return;
     if (*state == model::SimulationState::WAITING_FOR_VIDEO) {

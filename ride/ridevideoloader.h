@@ -61,6 +61,7 @@ signals:
     void warmUpPromptDue();
 
 private:
+    std::optional<model::SimulationState> simulationState() const;
     bool isWaitingForVideo() const;
     void showBuffering(int percentage);
 
