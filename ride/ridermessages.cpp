@@ -34,6 +34,12 @@ QString finishTimeText(QTime finishTime)
     return finishTime.toString(QStringLiteral("hh:mm:ss"));
 }
 
+// The idle countdown, when one runs, follows the hint.
+QString warmingUpText(const QString& countdown)
+{
+    return QStringLiteral("Warming up<br><br>To end warming up, stop cycling<br>or press SPACE BAR<br>") + countdown;
+}
+
 const QString continueCoolingDown = QStringLiteral("Continue cycling to perform cooling down.<br>");
 const QString endRideHint = QStringLiteral("Press ESC or stop cycling to end ride.<br>");
 
@@ -104,9 +110,7 @@ void RiderMessages::showStartWarmUp()
 
 void RiderMessages::showWarmUpStarted()
 {
-    m_control.displayMessage(
-        QStringLiteral("Warming up<br><br>To end warming up, stop cycling<br>or press SPACE BAR<br>"), never,
-        translucentAfter);
+    m_control.displayMessage(warmingUpText(QString()), never, translucentAfter);
 }
 
 QString RiderMessages::idleCountdown(std::chrono::seconds remainingIdle)
@@ -119,9 +123,7 @@ void RiderMessages::showRiderIdle(std::chrono::seconds remainingIdle, model::Sim
 {
     const QString countdown = idleCountdown(remainingIdle);
     if (state == model::SimulationState::WARMING_UP) {
-        m_control.displayMessage(
-            QStringLiteral("Warming up<br><br>To end warming up, stop cycling<br>or press SPACE BAR<br>%1").arg(countdown),
-            never, translucentAfter);
+        m_control.displayMessage(warmingUpText(countdown), never, translucentAfter);
     } else if (state == model::SimulationState::COOLING_DOWN) {
         m_control.displayMessage(QStringLiteral("%1%2%3%4<br>%5")
                                      .arg(QStringLiteral("Ride Finished in %1<br>").arg(finishTimeText(finishTime)),
