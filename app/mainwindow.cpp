@@ -1,0 +1,525 @@
+#include "app/mainwindow.h"
+
+#include "app/applinks.h"
+#include "app/quitguard.h"
+#include "app/startupnotices.h"
+#include "core/appstate/applicationstate.h"
+#include "core/autoupdater.h"
+#include "core/errorreporting.h"
+#include "core/logging.h"
+#include "core/messagedialogs.h"
+#include "core/rendererdiagnostics.h"
+#include "importer/ridemanager.h"
+#include "importer/webrideimporter.h"
+#include "model/activitysummary.h"
+#include "ride/quickvideowidget.h"
+#include "ride/ridequeue.h"
+#include "ride/run.h"
+#include "sensors/ant/antcentraldispatch.h"
+#include "sensors/ble/blelivesensorhub.h"
+#include "services/upload/queueuploadmerger.h"
+#include "services/upload/uploadmanager.h"
+#include "services/userprofile.h"
+#include "services/velorinaccounthandler.h"
+#include "video/predownloadmanager.h"
+#include "video/videoplayer.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMetaObject>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+// The logos, the splash image and the symbols live in the program's resource bundle.
+static void registerImageResources()
+{
+    Q_INIT_RESOURCE(app_images);
+}
+
+namespace velorin::maingui {
+
+namespace {
+
+// The texts belong to the main window's context of the catalogue.
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+QString shellStartScreen(VelorinSettings& settings)
+{
+    settings.migrateStartScreen();
+    return settings.startScreen();
+}
+
+} // namespace
+
+MainWindow::MainWindow(appstate::ApplicationState& appState, QWidget* parent, bool windowed)
+    : MainWindow(appState, parent, windowed, MainWindowParts {})
+{ }
+
+MainWindow::MainWindow(appstate::ApplicationState& appState, QWidget* parent, bool windowed, MainWindowParts parts)
+    : QWidget(parent, Qt::Window)
+    , m_appState(appState)
+    , m_windowed(windowed)
+    , m_parts(std::move(parts))
+    , m_clock(m_parts.clock ? *m_parts.clock : util::time::currentClock())
+{
+    m_antDispatch = new ant::ContinuousScanningAntCentralDispatch(m_sensorSettings,
+        m_parts.antLibrary ? *m_parts.antLibrary : ant::programAntLibrary(), ant::antNetworkKeyFromBuildSettings(),
+        sensor::SensorLogger::instance(), m_clock, this);
+    m_bleHub = new ble::BleLiveSensorHub(this, m_parts.bleFactory ? *m_parts.bleFactory : ble::BleFactory::platform(),
+        m_parts.bluetoothPermission ? *m_parts.bluetoothPermission : ble::BluetoothPermission::platform(),
+        sensor::SensorLogger::instance(), m_clock);
+
+    registerImageResources();
+    util::logEntry("App started", 1, 0, 0);
+
+    connect(m_appState.accountHandler(), &services::VelorinAccountHandler::userAntProfileChanged, this,
+        &MainWindow::onUserAntProfileChanged);
+    m_antDispatch->initialize();
+
+    connect(&m_appState, &appstate::ApplicationState::autoSaveFileSavedToTcx, this,
+        &MainWindow::onAutoSaveFileSavedToTcx);
+    connect(m_appState.uploadManager(), &util::UploadManager::uploadsFinished, this,
+        &MainWindow::onRetriedUploadsFinished);
+    connect(m_appState.uploadManager(), &util::UploadManager::uploadsGivenUp, this, &MainWindow::onUploadsGivenUp);
+    connect(m_appState.webRideImporter(), &importer::WebRideImporter::error, this,
+        [this](importer::WebRideImporter::Error theError) { webRidesImportFailed(int(theError)); });
+
+    QMetaObject::invokeMethod(this, &MainWindow::maybeWarnAboutCloudSyncedDataFolder, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::maybeOfferToRemoveStaleSensors, Qt::QueuedConnection);
+
+    launchShell();
+}
+
+MainWindow::~MainWindow()
+{
+    if (m_urlHandlerInstalled)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(appLinkScheme));
+    if (m_filterInstalled && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    // The shell and everything it shows go first.
+    delete m_engine;
+    m_engine = nullptr;
+    util::logEntry("App closed", 1, 0, 0);
+    m_ridesToRate.clear();
+    delete m_queueUploadMerger;
+    m_queueUploadMerger = nullptr;
+    delete m_rideQueue.data();
+    delete m_rideContext.data();
+}
+
+QObject* MainWindow::shellRoot() const
+{
+    if (!m_engine || m_engine->rootObjects().isEmpty())
+        return nullptr;
+    return m_engine->rootObjects().first();
+}
+
+void MainWindow::launchShell()
+{
+    qCInfo(lcGui) << "[shell] Launching the QML ApplicationWindow shell as the app window";
+    m_engine = new QQmlApplicationEngine(this);
+    QQmlContext* context = m_engine->rootContext();
+    VelorinSettings& settings = *m_appState.settings();
+    context->setContextProperty(QStringLiteral("shellStartScreen"), shellStartScreen(settings));
+    context->setContextProperty(QStringLiteral("shellStartWindowed"), m_windowed);
+    // The stand-in shell names the signed-in rider.
+    const auto publishRider = [this]() {
+        if (m_engine)
+            m_engine->rootContext()->setContextProperty(
+                QStringLiteral("shellRiderName"), m_appState.userProfile().userName());
+    };
+    publishRider();
+    connect(m_appState.accountHandler(), &services::VelorinAccountHandler::userLoginCompleted, this, publishRider);
+
+    m_engine->load(m_parts.shellDocument.isEmpty() ? QUrl(QString::fromLatin1(shellDocumentUrl))
+                                                   : m_parts.shellDocument);
+    if (m_engine->rootObjects().isEmpty()) {
+        failShellLaunch();
+        return;
+    }
+
+    QNetworkInformation* network = nullptr;
+    if (m_parts.networkInformation) {
+        network = m_parts.networkInformation();
+    } else if (QNetworkInformation::loadDefaultBackend()) {
+        network = QNetworkInformation::instance();
+    }
+    if (network) {
+        connect(network, &QNetworkInformation::reachabilityChanged, this, &MainWindow::updateOfflineState);
+        updateOfflineState();
+    }
+
+    QObject* root = shellRoot();
+    connect(root, SIGNAL(closeRequested()), this, SLOT(handleShellCloseRequest()));
+    QDesktopServices::setUrlHandler(QString::fromLatin1(appLinkScheme), this, "handleAppLink");
+    m_urlHandlerInstalled = true;
+    if (auto* window = qobject_cast<QQuickWindow*>(root))
+        util::installRendererDiagnostics(window, QStringLiteral("shell"));
+
+    if (!root->findChild<QQuickItem*>(QStringLiteral("overlayContent")))
+        qCWarning(lcGui) << "[shell] overlayContent item not found -- in-shell modal dialogs unavailable";
+
+    installQuitGuard();
+    QMetaObject::invokeMethod(this, &MainWindow::initialize, Qt::QueuedConnection);
+}
+
+void MainWindow::failShellLaunch()
+{
+    const QString logPath
+        = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Velo-Rin/velorinox.log");
+    qCCritical(lcGui).noquote() << "[shell] QML shell FAILED TO LOAD -- no window can be shown."
+                                << "See the QQmlApplicationEngine warnings above for the failing type."
+                                << "Log:" << QDir::toNativeSeparators(logPath);
+    MessageDialogs::critical(nullptr, translated("Velorinox cannot start"),
+        translated("Velorinox could not load its interface, so no window can be opened.\n\nThis is usually caused by a "
+           "damaged installation. Reinstalling Velorinox normally fixes it.\n\nIf it keeps happening, please send "
+           "us this file and we will look into it:\n\n%1")
+            .arg(QDir::toNativeSeparators(logPath)),
+        QMessageBox::Ok);
+    QMetaObject::invokeMethod(
+        this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+}
+
+void MainWindow::installQuitGuard()
+{
+    QuitGuard::Hooks hooks;
+    // No in-window dialog layer is hosted yet, so none can be open when a quit comes.
+    hooks.rideActive = [this]() { return !m_rideContext.isNull(); };
+    hooks.askStopRide = [this]() {
+        if (m_rideContext)
+            m_rideContext->askStopQueue();
+    };
+    hooks.downloadsRunning = [this]() {
+        video::PreDownloadManager* downloads = m_appState.preDownloadManager();
+        return downloads && downloads->hasDownloadsInProgress();
+    };
+    hooks.downloadingRideNamesHtml = [this]() {
+        video::PreDownloadManager* downloads = m_appState.preDownloadManager();
+        return downloads ? downloads->downloadingRideNames(true) : QString();
+    };
+    hooks.abortAllDownloads = [this]() {
+        if (video::PreDownloadManager* downloads = m_appState.preDownloadManager())
+            downloads->abortAllDownloads();
+    };
+    hooks.releaseAntStick = [this]() {
+        m_antDispatch->closeAllChannels();
+        m_antDispatch->close();
+    };
+    m_quitGuard = new QuitGuard(std::move(hooks), this, this);
+    QCoreApplication::instance()->installEventFilter(this);
+    m_filterInstalled = true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Quit && m_quitGuard) {
+        const bool swallowed = m_quitGuard->eventFilter(watched, event);
+        m_quitGuardRunning = m_quitGuard->isAsking();
+        return swallowed;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::handleShellCloseRequest()
+{
+    if (m_quitGuard)
+        m_quitGuard->handleShellCloseRequest();
+}
+
+void MainWindow::handleAppLink(const QUrl& url)
+{
+    maingui::handleAppLink(shellRoot(), url);
+}
+
+bool MainWindow::isOffline(QNetworkInformation::Reachability reachability)
+{
+    switch (reachability) {
+    case QNetworkInformation::Reachability::Disconnected:
+    case QNetworkInformation::Reachability::Local:
+    case QNetworkInformation::Reachability::Site:
+        return true;
+    case QNetworkInformation::Reachability::Online:
+    case QNetworkInformation::Reachability::Unknown:
+        break;
+    }
+    return false;
+}
+
+void MainWindow::updateOfflineState()
+{
+    QNetworkInformation* network = QNetworkInformation::instance();
+    if (m_parts.networkInformation)
+        network = m_parts.networkInformation();
+    if (!network || !shellRoot())
+        return;
+    setShellProperty("offline", isOffline(network->reachability()));
+}
+
+void MainWindow::setShellProperty(const char* name, const QVariant& value)
+{
+    if (QObject* root = shellRoot())
+        root->setProperty(name, value);
+}
+
+void MainWindow::initialize()
+{
+    if (m_initialized)
+        return;
+    offerToResumeUnfinishedDownloads();
+    m_initialized = true;
+}
+
+// Notices -----------------------------------------------------------------------------
+
+void MainWindow::webRidesImportFailed(int theError)
+{
+    showWebRidesImportFailed(this, theError, !m_rideContext.isNull(), this, [this]() {
+        if (util::RideManager* rides = m_appState.rideManager())
+            rides->importWebRides();
+    });
+}
+
+void MainWindow::onAutoSaveFileSavedToTcx(const QString& tcxPath)
+{
+    showRecoveredRide(this, tcxPath, [](const QUrl& folder) { QDesktopServices::openUrl(folder); });
+}
+
+void MainWindow::maybeWarnAboutCloudSyncedDataFolder()
+{
+    PreDownloadSettings downloads;
+    maingui::maybeWarnAboutCloudSyncedDataFolder(this, *m_appState.settings(), downloads.downloadFolder(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Velo-Rin"));
+}
+
+void MainWindow::maybeOfferToRemoveStaleSensors()
+{
+    maingui::maybeOfferToRemoveStaleSensors(this, ble::BleLiveSensorHub::staleBleSensors(),
+        &ble::BleLiveSensorHub::removeStaleSensorFromConfiguration, [this]() { onUserAntProfileChanged(); });
+}
+
+void MainWindow::onRetriedUploadsFinished(const std::vector<ActivitySummary>& summaries)
+{
+    showRetriedUploadsFinished(this, QList<ActivitySummary>(summaries.begin(), summaries.end()));
+}
+
+void MainWindow::onUploadsGivenUp(
+    const QStringList& descriptions, bool anyThirdParty, bool anyHasFile, bool anyVelorinVr)
+{
+    showUploadsGivenUp(this, descriptions, anyThirdParty, anyHasFile, anyVelorinVr);
+}
+
+void MainWindow::offerToResumeUnfinishedDownloads()
+{
+    video::PreDownloadManager* downloads = m_appState.preDownloadManager();
+    util::RideManager* rides = m_appState.rideManager();
+    if (!downloads || !rides)
+        return;
+    maingui::offerToResumeUnfinishedDownloads(this, downloads->incompletePreDownloads(),
+        [rides](int rideId) { return rides->findWebRide(rideId); },
+        [downloads](const RealLifeVideo& ride) { downloads->startPreDownload(ride); });
+}
+
+// Rides --------------------------------------------------------------------------------
+
+void MainWindow::onRideStartRequested(const RideStartModel& startModel)
+{
+    if (!m_engine || m_rideContext || m_queueActive)
+        return;
+    startRunInShell(startModel, false, QString());
+}
+
+void MainWindow::onUserAntProfileChanged()
+{
+    if (m_rideContext) {
+        if (!m_sensorProfileChangePending)
+            qCInfo(lcGui) << "sensor profile changed during a ride -- reloading sensors when the ride ends";
+        m_sensorProfileChangePending = true;
+        return;
+    }
+    m_sensorProfileChangePending = false;
+    m_antDispatch->reannounceKnownSensors();
+    m_bleHub->reloadSensors();
+}
+
+ride::QuickVideoWidget* MainWindow::makeProgramVideoWidget(
+    Run& run, model::ActivityMetrics& metrics, const RideStartModel& startModel, bool embeddedInShell)
+{
+    return new ride::QuickVideoWidget(m_appState.rideServices(), m_rideViewBackends, m_appState.preDownloadManager(),
+        m_appState.activityDatabase(), *run.actuators(), metrics, startModel, run.workoutPlayer(), embeddedInShell,
+        nullptr, m_clock);
+}
+
+void MainWindow::startRunInShell(const RideStartModel& startModel, bool queueSegment, const QString& badgeText)
+{
+    QObject* root = shellRoot();
+    if (!root)
+        return;
+    if (!m_parts.endRunDialog) {
+        qCWarning(lcGui) << "no end-of-ride dialog -- the ride cannot be started";
+        return;
+    }
+    util::AutoUpdater* updater = m_appState.autoUpdater();
+    // The updater must not shut the program down under a ride.
+    if (updater)
+        updater->setRideInProgress(true);
+
+    ride::RideContext::VideoWidgetMaker makeVideoWidget = m_parts.makeVideoWidget;
+    if (!makeVideoWidget) {
+        makeVideoWidget = [this](Run& run, model::ActivityMetrics& metrics, const RideStartModel& model,
+                              bool embeddedInShell) {
+            return makeProgramVideoWidget(run, metrics, model, embeddedInShell);
+        };
+    }
+    delete m_rideContext.data();
+    m_rideContext = new ride::RideContext(startModel, m_antDispatch, m_bleHub, m_appState.liveSessionManager(),
+        m_appState.rideServices(), *m_parts.endRunDialog, std::move(makeVideoWidget), this, true, m_clock);
+    ride::RideContext* context = m_rideContext;
+
+    if (queueSegment) {
+        ride::RideContext::QueueSegment segment;
+        segment.hasNextSegment = m_rideQueue && m_rideQueue->currentIndex() + 1 < m_rideQueue->count();
+        if (m_rideQueue) {
+            segment.segmentNumber = m_rideQueue->humanCurrentPosition();
+            segment.segmentCount = m_rideQueue->count();
+            segment.nextSegmentName = m_rideQueue->nextRideName();
+            segment.totals = m_queueFigures;
+            segment.totals.distanceToGo = m_rideQueue->remainingDistanceMeters();
+            segment.totals.elevationToGo = m_rideQueue->remainingElevationMeters();
+            segment.totalsValid = true;
+        }
+        context->setQueueSegment(segment);
+        connectSegmentSignals(context);
+    }
+
+    ride::QuickVideoWidget* view = context->start();
+    if (!view) {
+        // The ride context has told the rider why; the shell stays as it was.
+        delete m_rideContext.data();
+        if (updater)
+            updater->setRideInProgress(false);
+        if (m_sensorProfileChangePending)
+            onUserAntProfileChanged();
+        return;
+    }
+
+    view->setQueueBadgeText(badgeText);
+    if (queueSegment) {
+        if (m_rideQueue)
+            view->setQueueSegment(m_rideQueue->humanCurrentPosition(), m_rideQueue->count());
+        view->setQueueTotalsShown(m_queueTotalsShown);
+        // The rider's choice carries over from segment to segment.
+        connect(view, &ride::QuickVideoWidget::queueTotalsShownChanged, this,
+            [this](bool shown) { m_queueTotalsShown = shown; });
+    }
+    view->bindRideContext(m_engine->rootContext());
+    root->setProperty("rideSceneSource", ride::QuickVideoWidget::rideSceneUrl().toString());
+    // Later segments keep whatever the rider chose.
+    if (!queueSegment || !m_rideQueue || m_rideQueue->currentIndex() <= 0)
+        root->setProperty("rideFullScreen", true);
+    root->setProperty("rideActive", true);
+    if (video::PreDownloadManager* downloads = m_appState.preDownloadManager())
+        downloads->setRideActive(true);
+    root->setProperty("queueAdvancing", false);
+    connect(view, &ride::QuickVideoWidget::toggleFullscreen, this, [this]() {
+        if (QObject* shell = shellRoot())
+            shell->setProperty("rideFullScreen", !shell->property("rideFullScreen").toBool());
+    });
+    connect(context, &ride::RideContext::rideStopped, this, &MainWindow::onRideStopped);
+}
+
+void MainWindow::connectSegmentSignals(ride::RideContext* context)
+{
+    connect(context, &ride::RideContext::segmentFigures, this, [this](const model::QueueFigures& figures) {
+        // The last two fields are what is left of the queue, never summed.
+        m_queueFigures.distanceTravelled += figures.distanceTravelled;
+        m_queueFigures.elevationGain += figures.elevationGain;
+        m_queueFigures.durationMs += figures.durationMs;
+        m_queueFigures.powerSum += figures.powerSum;
+        m_queueFigures.powerTimeMs += figures.powerTimeMs;
+        m_queueFigures.heartRateSum += figures.heartRateSum;
+        m_queueFigures.heartRateTimeMs += figures.heartRateTimeMs;
+        m_queueFigures.cadenceSum += figures.cadenceSum;
+        m_queueFigures.cadenceTimeMs += figures.cadenceTimeMs;
+        m_queueFigures.balanceSum += figures.balanceSum;
+        m_queueFigures.balanceTimeMs += figures.balanceTimeMs;
+    });
+    connect(context, &ride::RideContext::skipNextRequested, this, [this]() { m_skipNextRequested = true; });
+    connect(context, &ride::RideContext::segmentEnded, this,
+        [this](bool endQueueRequested) { m_endQueueRequested = endQueueRequested; });
+    connect(context, &ride::RideContext::segmentTotals, this,
+        [this](double distanceMeters, double elevationGainMeters, qint64 durationSeconds, int averagePower) {
+            ++m_queueSegments;
+            m_queueDistance += distanceMeters;
+            m_queueElevationGain += elevationGainMeters;
+            m_queueDuration += durationSeconds;
+            m_queueWork += double(averagePower) * double(durationSeconds) / 1000.0;
+        });
+    connect(context, &ride::RideContext::segmentRide, this, [this](int rideId, const QString& rideName, bool rateable) {
+        const bool known = std::any_of(m_ridesToRate.cbegin(), m_ridesToRate.cend(),
+            [rideId](const RideToRate& ride) { return ride.rideId == rideId; });
+        if (rateable && rideId > 0 && !known)
+            m_ridesToRate.append({ rideId, rideName, false });
+    });
+}
+
+void MainWindow::onRideStopped()
+{
+    const bool advancing = m_queueActive && !m_endQueueRequested && m_rideQueue
+        && m_rideQueue->currentIndex() + 1 < m_rideQueue->count();
+    if (QObject* root = shellRoot()) {
+        root->setProperty("queueAdvancing", advancing);
+        root->setProperty("rideActive", false);
+        if (!advancing) {
+            if (video::PreDownloadManager* downloads = m_appState.preDownloadManager())
+                downloads->setRideActive(false);
+        }
+        // The shell unloads the scene.
+        root->setProperty("rideSceneSource", QString());
+        if (!advancing)
+            root->setProperty("normalPage", m_queueActive ? ridesPage : root->property("originPage").toInt());
+    }
+    // Never inside the ride context's own signal.
+    QMetaObject::invokeMethod(this, &MainWindow::tearDownRide, Qt::QueuedConnection);
+}
+
+void MainWindow::tearDownRide()
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    qCInfo(lcGui) << "RIDE TEARDOWN: deferred RideContext.reset() begin";
+    delete m_rideContext.data();
+    if (util::AutoUpdater* updater = m_appState.autoUpdater())
+        updater->setRideInProgress(false);
+    qCInfo(lcGui) << "RIDE TEARDOWN: deferred RideContext.reset() done in" << elapsed.elapsed() << "ms";
+
+    if (m_queueActive && m_rideQueue) {
+        if (m_endQueueRequested) {
+            m_rideQueue->end();
+        } else {
+            m_rideQueue->advance();
+            if (m_skipNextRequested && !m_rideQueue->isComplete())
+                m_rideQueue->skip();
+        }
+        m_skipNextRequested = false;
+    }
+
+    if (!m_rideContext && m_sensorProfileChangePending) {
+        qCInfo(lcGui) << "ride ended -- applying the sensor profile change made during it";
+        onUserAntProfileChanged();
+    }
+}
+
+} // namespace velorin::maingui
+
+#include "moc_mainwindow.cpp"

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "core/clock.h"
+#include "core/velorinsettings.h"
+#include "dadozarev/rideviewbackendfactory.h"
+#include "model/activitymetrics.h"
+#include "model/ridestartmodel.h"
+#include "ride/ridecontext.h"
+
+#include <QList>
+#include <QNetworkInformation>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class QEvent;
+class QQmlApplicationEngine;
+class QQmlContext;
+
+namespace velorin::appstate {
+class ApplicationState;
+}
+namespace velorin::ant {
+class AntLibrary;
+class ContinuousScanningAntCentralDispatch;
+}
+namespace velorin::ble {
+class BleFactory;
+class BleLiveSensorHub;
+class BluetoothPermission;
+}
+namespace velorin::ride {
+class EndRunDialog;
+class QuickVideoWidget;
+class RideQueue;
+}
+namespace velorin::util {
+class QueueUploadMerger;
+class RideSaver;
+}
+
+namespace velorin::maingui {
+
+class QuitGuard;
+
+// One ride offered for rating at the end of a queue.
+struct RideToRate {
+    int rideId = 0;
+    QString rideName;
+    bool favourite = false;
+
+    friend bool operator==(const RideToRate&, const RideToRate&) = default;
+};
+
+// The modal "Queue complete" window: the queue's totals and the rides to rate. It returns
+// once closed, with (ride id, stars) for each ride rated with one star or more.
+using QueueSummaryDialog = std::function<void(int segments, double distanceMeters, double elevationGainMeters,
+    qint64 durationSeconds, double workKilojoules, QWidget* parent, const QList<RideToRate>& rides,
+    const std::function<void(int rideId)>& toggleFavourite, QList<QPair<int, int>>& ratings)>;
+
+// What the main window stands on besides the application state. The program leaves every
+// field at its default; tests hand in their fakes.
+struct MainWindowParts {
+    // Null: the program's own.
+    ant::AntLibrary* antLibrary = nullptr;
+    ble::BleFactory* bleFactory = nullptr;
+    ble::BluetoothPermission* bluetoothPermission = nullptr;
+    const util::time::Clock* clock = nullptr;
+    // The end-of-ride dialog every ride ends with. Without one no ride can be started.
+    ride::EndRunDialog* endRunDialog = nullptr;
+    // Empty: the program's ride view on the application state's services.
+    ride::RideContext::VideoWidgetMaker makeVideoWidget;
+    QueueSummaryDialog runQueueSummaryDialog;
+    // Empty: "qrc:/qt/qml/velorinox/dadozarev/MainWindowShell.qml".
+    QUrl shellDocument;
+    // Returns the platform's reachability object, or null when it has none. Empty: the
+    // framework's default back end is loaded.
+    std::function<QNetworkInformation*()> networkInformation;
+};
+
+// The host of the program's user interface once the start-up has reported ready. The
+// widget itself is never shown: the shell document, loaded into an engine this window
+// owns, is the visible window. The main window owns what the shell needs for the run
+// (the sensor hubs, the engine), starts and ends rides and ride queues, guards the quit,
+// handles the program's own links and shows the start-up notices. Its dialogs have it as
+// their parent.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr char shellDocumentUrl[] = "qrc:/qt/qml/velorinox/dadozarev/MainWindowShell.qml";
+    // The shell's page numbers.
+    static constexpr int ridesPage = 0;
+
+    MainWindow(appstate::ApplicationState& appState, QWidget* parent, bool windowed);
+    MainWindow(appstate::ApplicationState& appState, QWidget* parent, bool windowed, MainWindowParts parts);
+    ~MainWindow() override;
+
+    // The application's quit passes here first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The shell's first root object; null when the shell failed to load.
+    QObject* shellRoot() const;
+    QQmlApplicationEngine* engine() const { return m_engine; }
+    ride::RideContext* rideContext() const { return m_rideContext; }
+    ant::ContinuousScanningAntCentralDispatch* antDispatch() const { return m_antDispatch; }
+    ble::BleLiveSensorHub* bleHub() const { return m_bleHub; }
+
+    // Whether a reachability makes the shell show its offline banner.
+    static bool isOffline(QNetworkInformation::Reachability reachability);
+
+public slots:
+    void initialize();
+    void webRidesImportFailed(int theError);
+    void onAutoSaveFileSavedToTcx(const QString& tcxPath);
+    void maybeWarnAboutCloudSyncedDataFolder();
+    void maybeOfferToRemoveStaleSensors();
+    void onRetriedUploadsFinished(const std::vector<ActivitySummary>& summaries);
+    void onUploadsGivenUp(const QStringList& descriptions, bool anyThirdParty, bool anyHasFile, bool anyVelorinVr);
+    void handleShellCloseRequest();
+    void handleAppLink(const QUrl& url);
+
+    // The ride start page's Start with the page's current choices.
+    void onRideStartRequested(const RideStartModel& startModel);
+    void onUserAntProfileChanged();
+    void updateOfflineState();
+
+private:
+    void launchShell();
+    void failShellLaunch();
+    void installQuitGuard();
+    void setShellProperty(const char* name, const QVariant& value);
+    void offerToResumeUnfinishedDownloads();
+
+    void startRunInShell(const RideStartModel& startModel, bool queueSegment, const QString& badgeText);
+    void connectSegmentSignals(ride::RideContext* context);
+    void onRideStopped();
+    void tearDownRide();
+    ride::QuickVideoWidget* makeProgramVideoWidget(
+        Run& run, model::ActivityMetrics& metrics, const RideStartModel& startModel, bool embeddedInShell);
+
+    bool m_quitGuardRunning = false;
+    SensorConfigurationSettings m_sensorSettings;
+    ant::ContinuousScanningAntCentralDispatch* m_antDispatch = nullptr;
+    ble::BleLiveSensorHub* m_bleHub = nullptr;
+    bool m_initialized = false;
+    QQmlApplicationEngine* m_engine = nullptr;
+    QPointer<ride::RideContext> m_rideContext;
+    bool m_sensorProfileChangePending = false;
+    QPointer<ride::RideQueue> m_rideQueue;
+    util::QueueUploadMerger* m_queueUploadMerger = nullptr;
+    bool m_queueActive = false;
+    bool m_endQueueRequested = false;
+    bool m_skipNextRequested = false;
+    int m_queueSegments = 0;
+    double m_queueDistance = 0.0;        // m
+    double m_queueElevationGain = 0.0;   // m
+    qint64 m_queueDuration = 0;          // s
+    double m_queueWork = 0.0;            // kJ
+    QList<RideToRate> m_ridesToRate;
+    model::QueueFigures m_queueFigures;
+    bool m_queueTotalsShown = false;
+    appstate::ApplicationState& m_appState;
+    bool m_windowed = false;
+
+    MainWindowParts m_parts;
+    const util::time::Clock& m_clock;
+    dadozarev::RideViewBackendFactory m_rideViewBackends;
+    QuitGuard* m_quitGuard = nullptr;
+    bool m_urlHandlerInstalled = false;
+    bool m_filterInstalled = false;
+};
+
+} // namespace velorin::maingui

@@ -1,0 +1,123 @@
+#pragma once
+
+// What a main window stands on in a test: a private home, the program's services on fake
+// web and live servers on 127.0.0.1, a manual clock, a scripted ANT+ stick, a fake
+// Bluetooth radio, and a responder that answers every message box and keeps what it saw.
+
+#include "app/mainwindow.h"
+#include "core/appstate/applicationstate.h"
+#include "core/databasemanager.h"
+#include "core/errorreporting.h"
+#include "core/messagedialogs.h"
+#include "core/velorinsettings.h"
+#include "services/velorinapiclient.h"
+#include "tests/support/accountfixture.h"
+#include "tests/support/fakeantlibrary.h"
+#include "tests/support/fakebluetooth.h"
+#include "tests/support/fakehttpserver.h"
+#include "tests/support/fakeliveserver.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace velorin::test {
+
+class MainWindowRig {
+public:
+    MainWindowRig()
+    {
+        api.listen();
+        live.listen();
+        qputenv(network::VelorinApiClient::overrideVariable, api.url(QStringLiteral("/")).toString().toUtf8());
+        network::detail::resetApiBaseOverride();
+        // Everything the services ask for on their own gets a plain "not found".
+        api.setFallback([](const HttpRequestRecord&) { return HttpReply::withStatus(404); });
+        MessageDialogs::setResponder([this](const MessageDialogs::OpenBox& box) -> std::optional<int> {
+            boxes.append(box);
+            return answer ? answer(box) : std::nullopt;
+        });
+    }
+
+    ~MainWindowRig()
+    {
+        closeWindow();
+        state.reset();
+        MessageDialogs::setResponder({});
+        // One database connection per run in the program; each test is a run of its own.
+        util::DatabaseManager::removeConnection();
+        util::detail::resetErrorPipeline();
+        qunsetenv(network::VelorinApiClient::overrideVariable);
+        network::detail::resetApiBaseOverride();
+    }
+
+    appstate::ApplicationState& buildState()
+    {
+        appstate::ApplicationStateOptions options;
+        options.signInHandlers = services::SignInHandlerFactory {};
+        options.liveEndpoint = live.url();
+        options.releaseFeed = api.url(QStringLiteral("/feed/appcast.xml"));
+        options.apiKey = QString::fromLatin1(AccountFixture::apiKey);
+        options.clock = &clock;
+        state = std::make_unique<appstate::ApplicationState>(false, nullptr, options);
+        return *state;
+    }
+
+    // The fakes of the rig, with no reachability object unless the test gives one.
+    maingui::MainWindowParts parts()
+    {
+        maingui::MainWindowParts made;
+        made.antLibrary = &ant;
+        made.bleFactory = &bluetooth;
+        made.bluetoothPermission = &permission;
+        made.clock = &clock;
+        made.networkInformation = []() -> QNetworkInformation* { return nullptr; };
+        return made;
+    }
+
+    maingui::MainWindow& openWindow(bool windowed = false)
+    {
+        return openWindow(windowed, parts());
+    }
+
+    maingui::MainWindow& openWindow(bool windowed, maingui::MainWindowParts madeParts)
+    {
+        if (!state)
+            buildState();
+        window = std::make_unique<maingui::MainWindow>(*state, nullptr, windowed, std::move(madeParts));
+        return *window;
+    }
+
+    void closeWindow() { window.reset(); }
+
+    QObject* root() const { return window ? window->shellRoot() : nullptr; }
+    VelorinSettings& settings() const { return *state->settings(); }
+
+    QStringList boxTitles() const
+    {
+        QStringList titles;
+        for (const MessageDialogs::OpenBox& box : boxes)
+            titles.append(box.title);
+        return titles;
+    }
+
+    TempEnvironment environment;
+    FakeHttpServer api;
+    FakeLiveServer live;
+    ManualClock clock;
+    FakeAntLibrary ant;
+    FakeBluetooth bluetooth { clock };
+    FakeBluetoothPermission permission;
+    // Answers each box; unset or nothing: the box is closed as its window's close control does.
+    std::function<std::optional<int>(const MessageDialogs::OpenBox&)> answer;
+    QList<MessageDialogs::OpenBox> boxes;
+    std::unique_ptr<appstate::ApplicationState> state;
+    std::unique_ptr<maingui::MainWindow> window;
+};
+
+} // namespace velorin::test

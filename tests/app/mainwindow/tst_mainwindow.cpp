@@ -1,0 +1,228 @@
+#include "app/mainwindow.h"
+
+#include "core/velorinsettings.h"
+#include "ride/quickvideowidget.h"
+#include "video/videoplayer.h"
+#include "sensors/ant/antcentraldispatch.h"
+#include "sensors/ble/blelivesensorhub.h"
+#include "tests/app/mainwindow/mainwindowrig.h"
+#include "tests/support/logcapture.h"
+
+#include <QDesktopServices>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QTest>
+#include <QTimer>
+
+using velorin::maingui::MainWindow;
+using velorin::test::LogCapture;
+using velorin::test::MainWindowRig;
+
+namespace {
+
+// Counts the quit events the application receives.
+class QuitCounter : public QObject {
+public:
+    QuitCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Quit)
+            ++quits;
+        return false;
+    }
+    int quits = 0;
+};
+
+QString pageTitle(QObject* root)
+{
+    auto* title = root->findChild<QObject*>(QStringLiteral("pageTitle"));
+    return title ? title->property("text").toString() : QString();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void publishesTheStartScreenOnce_data();
+    void publishesTheStartScreenOnce();
+    void publishesTheWindowedStart();
+    void showsVersionAndRiderWithTheOverlayLayer();
+    void handlesItsOwnLinksUntilItIsGone();
+    void aShellThatFailsToLoadQuitsWithTheLogPath();
+    void tearsTheShellDownFirst();
+    void offlineFollowsTheReachability_data();
+    void offlineFollowsTheReachability();
+    void staysOnlineWithoutReachability();
+};
+
+void MainWindowTest::publishesTheStartScreenOnce_data()
+{
+    QTest::addColumn<bool>("onboarded");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("page");
+    QTest::newRow("first run") << false << QString() << QStringLiteral("home") << 3;
+    QTest::newRow("onboarded") << true << QString() << QStringLiteral("rides") << 0;
+    QTest::newRow("stored") << true << QStringLiteral("challenges") << QStringLiteral("challenges") << 4;
+}
+
+void MainWindowTest::publishesTheStartScreenOnce()
+{
+    QFETCH(bool, onboarded);
+    QFETCH(QString, stored);
+    QFETCH(QString, screen);
+    QFETCH(int, page);
+    MainWindowRig rig;
+    rig.buildState();
+    rig.settings().setOnboardingCompleted(onboarded);
+    if (!stored.isEmpty())
+        rig.settings().setStartScreen(stored);
+
+    MainWindow& window = rig.openWindow();
+    QVERIFY(rig.root());
+    QCOMPARE(window.engine()->rootContext()->contextProperty(QStringLiteral("shellStartScreen")).toString(), screen);
+    QCOMPARE(rig.root()->property("normalPage").toInt(), page);
+
+    // Written once: a later change of the onboarding state does not move the rider's page.
+    rig.closeWindow();
+    rig.settings().setOnboardingCompleted(!onboarded);
+    MainWindow& again = rig.openWindow();
+    QCOMPARE(again.engine()->rootContext()->contextProperty(QStringLiteral("shellStartScreen")).toString(), screen);
+}
+
+void MainWindowTest::publishesTheWindowedStart()
+{
+    MainWindowRig rig;
+    for (bool windowed : { false, true }) {
+        MainWindow& window = rig.openWindow(windowed);
+        QCOMPARE(window.engine()->rootContext()->contextProperty(QStringLiteral("shellStartWindowed")).toBool(),
+            windowed);
+        auto* shell = qobject_cast<QWindow*>(rig.root());
+        QVERIFY(shell);
+        QCOMPARE(shell->visibility(), windowed ? QWindow::Windowed : QWindow::Maximized);
+        rig.closeWindow();
+    }
+}
+
+void MainWindowTest::showsVersionAndRiderWithTheOverlayLayer()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("8.0.1"));
+    MainWindowRig rig;
+    LogCapture logs;
+    rig.openWindow();
+    QObject* root = rig.root();
+    QCOMPARE(root->findChild<QObject*>(QStringLiteral("version"))->property("text").toString(),
+        QStringLiteral("Velorinox 8.0.1"));
+    QVERIFY(root->findChild<QObject*>(QStringLiteral("rider")));
+    QVERIFY(root->findChild<QQuickItem*>(QStringLiteral("overlayContent")));
+    QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.gui"), QStringLiteral("overlayContent")), 0);
+    QCOMPARE(logs.count(QtInfoMsg, QStringLiteral("velorinox.gui"),
+                 QStringLiteral("[shell] Launching the QML ApplicationWindow shell as the app window")),
+        1);
+    // The root has exactly the shell's properties, at their start values.
+    QCOMPARE(root->property("rideActive").toBool(), false);
+    QCOMPARE(root->property("queueAdvancing").toBool(), false);
+    QCOMPARE(root->property("rideSceneSource").toString(), QString());
+    QCOMPARE(root->property("rideFullScreen").toBool(), true);
+    QCOMPARE(root->property("trainingPick").toBool(), false);
+    QCOMPARE(root->property("offline").toBool(), false);
+}
+
+void MainWindowTest::handlesItsOwnLinksUntilItIsGone()
+{
+    MainWindowRig rig;
+    LogCapture logs;
+    rig.openWindow();
+    QVERIFY(QDesktopServices::openUrl(QUrl(QStringLiteral("velorinox:settings//sensors"))));
+    QCOMPARE(rig.root()->property("normalPage").toInt(), 6);
+    QCOMPARE(pageTitle(rig.root()), QStringLiteral("Settings – sensors"));
+    QVERIFY(QDesktopServices::openUrl(QUrl(QStringLiteral("velorinox:Settings/sensors"))));
+    QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.gui"), QStringLiteral("unhandled in-app link")), 1);
+
+    rig.closeWindow();
+    // No handler any more: the link goes to the platform, which cannot open it.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*velorinox:settings.*")));
+    QVERIFY(!QDesktopServices::openUrl(QUrl(QStringLiteral("velorinox:settings/general"))));
+    QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.gui"), QStringLiteral("unhandled in-app link")), 1);
+}
+
+void MainWindowTest::aShellThatFailsToLoadQuitsWithTheLogPath()
+{
+    MainWindowRig rig;
+    LogCapture logs;
+    QuitCounter quits;
+    const QString broken = rig.environment.writeFile(QStringLiteral("Broken.qml"), "import QtQuick\nNoSuchType {}\n");
+    velorin::maingui::MainWindowParts parts = rig.parts();
+    parts.shellDocument = QUrl::fromLocalFile(broken);
+    MainWindow& window = rig.openWindow(false, std::move(parts));
+
+    QVERIFY(!window.shellRoot());
+    const QString logPath = rig.environment.documents() + QStringLiteral("/Velo-Rin/velorinox.log");
+    QCOMPARE(rig.boxes.size(), 1);
+    QCOMPARE(rig.boxes.first().icon, velorin::ui::Icon::Critical);
+    QCOMPARE(rig.boxes.first().title, QStringLiteral("Velorinox cannot start"));
+    QVERIFY(rig.boxes.first().text.endsWith(QStringLiteral("look into it:\n\n") + logPath));
+    QCOMPARE(logs.count(QtCriticalMsg, QStringLiteral("velorinox.gui"), QStringLiteral("Log: ") + logPath), 1);
+    // The quit is queued: it ends the event loop once that runs (a bounded wait fails the test).
+    QCOMPARE(quits.quits, 0);
+    QTimer::singleShot(5000, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(quits.quits, 1);
+
+    // Neither the link handler nor the quit guard was installed.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*velorinox:settings.*")));
+    QVERIFY(!QDesktopServices::openUrl(QUrl(QStringLiteral("velorinox:settings"))));
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    QCOMPARE(logs.count(QtInfoMsg, QStringLiteral("velorinox.gui"), QStringLiteral("quit guard")), 0);
+    // Nor does the start-up notice task that follows the launch run.
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.boxes.size(), 1);
+}
+
+void MainWindowTest::tearsTheShellDownFirst()
+{
+    MainWindowRig rig;
+    MainWindow& window = rig.openWindow();
+    QStringList gone;
+    QObject::connect(window.engine(), &QObject::destroyed, [&gone]() { gone.append(QStringLiteral("engine")); });
+    QObject::connect(window.antDispatch(), &QObject::destroyed, [&gone]() { gone.append(QStringLiteral("ant")); });
+    QObject::connect(window.bleHub(), &QObject::destroyed, [&gone]() { gone.append(QStringLiteral("ble")); });
+    rig.closeWindow();
+    QCOMPARE(gone.first(), QStringLiteral("engine"));
+    QCOMPARE(gone.size(), 3);
+}
+
+void MainWindowTest::offlineFollowsTheReachability_data()
+{
+    QTest::addColumn<int>("reachability");
+    QTest::addColumn<bool>("offline");
+    using Reachability = QNetworkInformation::Reachability;
+    QTest::newRow("unknown") << int(Reachability::Unknown) << false;
+    QTest::newRow("disconnected") << int(Reachability::Disconnected) << true;
+    QTest::newRow("local") << int(Reachability::Local) << true;
+    QTest::newRow("site") << int(Reachability::Site) << true;
+    QTest::newRow("online") << int(Reachability::Online) << false;
+}
+
+void MainWindowTest::offlineFollowsTheReachability()
+{
+    QFETCH(int, reachability);
+    QFETCH(bool, offline);
+    QCOMPARE(MainWindow::isOffline(QNetworkInformation::Reachability(reachability)), offline);
+}
+
+void MainWindowTest::staysOnlineWithoutReachability()
+{
+    MainWindowRig rig;
+    MainWindow& window = rig.openWindow();
+    window.updateOfflineState();
+    QCOMPARE(rig.root()->property("offline").toBool(), false);
+    QCOMPARE(rig.root()->findChild<QObject*>(QStringLiteral("offlineBanner"))->property("visible").toBool(), false);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
