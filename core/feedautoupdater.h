@@ -48,6 +48,7 @@ public:
     void checkForUpdates() override;
     void checkForUpdatesInBackground() override;
     void setRideInProgress(bool rideInProgress) override;
+    bool isRideInProgress() const { return m_rideInProgress; }
 
 signals:
     // A check has read the feed or failed to; its notice may still be waiting.

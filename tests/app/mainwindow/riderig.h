@@ -1,0 +1,83 @@
+#pragma once
+
+// A main window that can ride: a sensor group with an ANT+ trainer and power meter and a
+// Bluetooth belt that keeps failing to connect, an end-of-ride dialog the test scripts and
+// a ride view on a fake video player.
+
+#include "dadozarev/rideviewbackendfactory.h"
+#include "model/course.h"
+#include "ride/quickvideowidget.h"
+#include "ride/run.h"
+#include "sensors/sensorconfiguration.h"
+#include "tests/app/mainwindow/mainwindowrig.h"
+#include "tests/ride/runrig.h"
+#include "tests/support/fakemediaplayer.h"
+#include "tests/support/fakevideourlchooser.h"
+#include "tests/support/generatedroute.h"
+#include "video/videoplayer.h"
+
+#include <QSettings>
+
+namespace velorin::test {
+
+class RideRig : public MainWindowRig {
+public:
+    static constexpr char beltAddress[] = "AA:BB:CC:DD:EE:01";
+
+    RideRig()
+    {
+        buildState();
+        settings().setOnboardingCompleted(true);
+        settings().setWarmingUpEnabled(false);
+        settings().setTcxSaveFolder(environment.root() + QStringLiteral("/Rides"));
+        sensor::SensorConfigurations sensors;
+        sensors.insert(ant::AntSensorType::SmartTrainer,
+            sensor::SensorConfiguration(ant::AntSensorType::SmartTrainer, RunRig::trainerNumber, {}));
+        sensors.insert(ant::AntSensorType::Power,
+            sensor::SensorConfiguration(ant::AntSensorType::Power, RunRig::powerMeterNumber, {}));
+        sensors.insert(ant::AntSensorType::HeartRate,
+            sensor::SensorConfiguration(ant::AntSensorType::HeartRate, QString::fromLatin1(beltAddress),
+                QStringLiteral("Belt")));
+        sensor::addNamedSensorConfigurationGroup(sensor::SensorConfigurationGroup(QStringLiteral("Trainer"), sensors, 1));
+        sensor::saveSelectedConfigurationGroup(QStringLiteral("Trainer"));
+        QSettings store;
+        SensorHealthSettings::setFailedSessions(store, QString::fromLatin1(beltAddress), 12);
+    }
+
+    maingui::MainWindowParts rideParts()
+    {
+        maingui::MainWindowParts made = parts();
+        made.endRunDialog = &dialog;
+        made.makeVideoWidget
+            = [this](Run& run, model::ActivityMetrics& metrics, const RideStartModel& model, bool embeddedInShell) {
+                  ++widgetsMade;
+                  auto chooser = std::make_unique<FakeVideoUrlChooser>(
+                      [](const FakeVideoUrlChooser::Request&) { return FakeVideoUrlChooser::Answer {}; });
+                  return new ride::QuickVideoWidget(state->rideServices(), backends, std::move(chooser),
+                      state->activityDatabase(), *run.actuators(), metrics, model, run.workoutPlayer(),
+                      embeddedInShell, nullptr, clock, [this](bool loop, QObject* parent) {
+                          return new video::VideoPlayer(loop, parent, new FakeMediaPlayer(clock), clock);
+                      });
+              };
+        return made;
+    }
+
+    maingui::MainWindow& openRideWindow() { return openWindow(false, rideParts()); }
+
+    static RideStartModel localRide()
+    {
+        return RideStartModel(generatedRollingRoute(10000, QStringLiteral("Local"), RideTypeGpx),
+            model::Course::part(0.0, 10000.0), {}, false, 0, false);
+    }
+
+    static RideStartModel webRide()
+    {
+        return RideStartModel(generatedRollingRoute(10000), {}, {}, false, 0, false);
+    }
+
+    ScriptedEndRunDialog dialog;
+    dadozarev::RideViewBackendFactory backends;
+    int widgetsMade = 0;
+};
+
+} // namespace velorin::test

@@ -1,0 +1,209 @@
+#include "app/mainwindow.h"
+
+#include "core/feedautoupdater.h"
+#include "ride/ridecontext.h"
+#include "services/userprofile.h"
+#include "services/velorinaccounthandler.h"
+#include "tests/app/mainwindow/riderig.h"
+#include "tests/support/logcapture.h"
+
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTest>
+
+using velorin::maingui::MainWindow;
+using velorin::ride::EndRunDialog;
+using velorin::ride::RideContext;
+using velorin::test::LogCapture;
+using velorin::test::RideRig;
+
+namespace {
+
+const QString gui = QStringLiteral("velorinox.gui");
+const QString rideCategory = QStringLiteral("velorinox.ride");
+
+bool rideFlag(RideRig& rig)
+{
+    auto* updater = qobject_cast<velorin::util::FeedAutoUpdater*>(rig.state->autoUpdater());
+    return updater && updater->isRideInProgress();
+}
+
+int reloads(const LogCapture& logs)
+{
+    return logs.count(QtWarningMsg, rideCategory, QStringLiteral("BleLiveSensorHub: STALE SENSOR --"));
+}
+
+void changeSensorProfile(RideRig& rig)
+{
+    velorin::services::VelorinAccountHandler* account = rig.state->accountHandler();
+    emit account->userAntProfileChanged(account->userProfile());
+}
+
+} // namespace
+
+class MainWindowRidesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startTwiceGivesOneRide();
+    void aStopReturnsToTheOriginPage();
+    void theRideViewTogglesFullScreen();
+    void aRefusedStartLeavesTheShell();
+    void aSensorProfileChangeWaitsForTheRideToEnd();
+    void aSensorProfileChangeWithoutARideReloadsAtOnce();
+    void aQuitDuringARideAsksToStopIt();
+};
+
+void MainWindowRidesTest::startTwiceGivesOneRide()
+{
+    RideRig rig;
+    MainWindow& window = rig.openRideWindow();
+    window.onRideStartRequested(RideRig::localRide());
+    window.onRideStartRequested(RideRig::localRide());
+
+    QCOMPARE(window.findChildren<RideContext*>().size(), 1);
+    QCOMPARE(rig.widgetsMade, 1);
+    QObject* root = rig.root();
+    QCOMPARE(root->property("rideActive").toBool(), true);
+    QCOMPARE(root->property("queueAdvancing").toBool(), false);
+    QCOMPARE(root->property("rideFullScreen").toBool(), true);
+    QCOMPARE(root->property("rideSceneSource").toString(), velorin::ride::QuickVideoWidget::rideSceneUrl().toString());
+    QVERIFY(rideFlag(rig));
+    // The ride's objects are the shell's now.
+    QQmlContext* context = window.engine()->rootContext();
+    for (const char* name : { "metrics", "rideGuiControl", "rideWrapper", "raceCompetitors", "userWrapper",
+             "workoutPlayerProperty", "videoPlayer" })
+        QVERIFY2(context->contextProperty(QString::fromLatin1(name)).isValid(), name);
+}
+
+void MainWindowRidesTest::aStopReturnsToTheOriginPage()
+{
+    RideRig rig;
+    LogCapture logs;
+    MainWindow& window = rig.openRideWindow();
+    QObject* root = rig.root();
+    root->setProperty("originPage", 3);
+    root->setProperty("normalPage", 1);
+    window.onRideStartRequested(RideRig::localRide());
+    QPointer<RideContext> context = window.rideContext();
+    QVERIFY(context);
+
+    rig.dialog.result = EndRunDialog::Result::DISCARD;
+    context->askStopQueue();
+    QCOMPARE(root->property("rideActive").toBool(), false);
+    QCOMPARE(root->property("queueAdvancing").toBool(), false);
+    QCOMPARE(root->property("rideSceneSource").toString(), QString());
+    QCOMPARE(root->property("normalPage").toInt(), 3);
+    // Never deleted inside its own signal: it goes on the next turn of the event loop.
+    QVERIFY(context);
+    QVERIFY(rideFlag(rig));
+    QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
+    QTRY_VERIFY(context.isNull());
+    QVERIFY(!window.rideContext());
+    QVERIFY(!rideFlag(rig));
+    QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("RIDE TEARDOWN: deferred RideContext.reset() begin")), 1);
+    QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("RIDE TEARDOWN: deferred RideContext.reset() done in")), 1);
+
+    // A new ride can start afterwards.
+    window.onRideStartRequested(RideRig::localRide());
+    QVERIFY(window.rideContext());
+    QCOMPARE(rig.widgetsMade, 2);
+}
+
+void MainWindowRidesTest::theRideViewTogglesFullScreen()
+{
+    RideRig rig;
+    MainWindow& window = rig.openRideWindow();
+    window.onRideStartRequested(RideRig::localRide());
+    auto* view = window.rideContext()->videoWidget();
+    QVERIFY(view);
+    emit view->toggleFullscreen();
+    QCOMPARE(rig.root()->property("rideFullScreen").toBool(), false);
+    emit view->toggleFullscreen();
+    QCOMPARE(rig.root()->property("rideFullScreen").toBool(), true);
+}
+
+void MainWindowRidesTest::aRefusedStartLeavesTheShell()
+{
+    RideRig rig;
+    MainWindow& window = rig.openRideWindow();
+    QObject* root = rig.root();
+    root->setProperty("normalPage", 1);
+    root->setProperty("rideFullScreen", false);
+    // The start-up notices have had their turn.
+    QCoreApplication::processEvents();
+    rig.boxes.clear();
+
+    // Nobody is signed in: a web ride is refused with the ride context's own message.
+    window.onRideStartRequested(RideRig::webRide());
+    QCOMPARE(rig.boxTitles(), QStringList { QStringLiteral("Not authenticated") });
+    QVERIFY(!window.rideContext());
+    QCOMPARE(window.findChildren<RideContext*>().size(), 0);
+    QCOMPARE(rig.widgetsMade, 0);
+    QVERIFY(!rideFlag(rig));
+    QCOMPARE(root->property("rideActive").toBool(), false);
+    QCOMPARE(root->property("rideFullScreen").toBool(), false);
+    QCOMPARE(root->property("normalPage").toInt(), 1);
+    QCOMPARE(root->property("rideSceneSource").toString(), QString());
+}
+
+void MainWindowRidesTest::aSensorProfileChangeWaitsForTheRideToEnd()
+{
+    RideRig rig;
+    MainWindow& window = rig.openRideWindow();
+    LogCapture logs;
+    window.onRideStartRequested(RideRig::localRide());
+    changeSensorProfile(rig);
+    changeSensorProfile(rig);
+    QCOMPARE(logs.count(QtInfoMsg, gui,
+                 QStringLiteral("sensor profile changed during a ride -- reloading sensors when the ride ends")),
+        1);
+    QCOMPARE(reloads(logs), 0);
+
+    rig.dialog.result = EndRunDialog::Result::DISCARD;
+    window.rideContext()->askStopQueue();
+    QCOMPARE(reloads(logs), 0);
+    QTRY_VERIFY(!window.rideContext());
+    QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("ride ended -- applying the sensor profile change made during it")),
+        1);
+    QCOMPARE(reloads(logs), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(reloads(logs), 1);
+}
+
+void MainWindowRidesTest::aSensorProfileChangeWithoutARideReloadsAtOnce()
+{
+    RideRig rig;
+    rig.openRideWindow();
+    LogCapture logs;
+    changeSensorProfile(rig);
+    QCOMPARE(reloads(logs), 1);
+    QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("during a ride")), 0);
+}
+
+void MainWindowRidesTest::aQuitDuringARideAsksToStopIt()
+{
+    RideRig rig;
+    LogCapture logs;
+    MainWindow& window = rig.openRideWindow();
+    window.onRideStartRequested(RideRig::localRide());
+    rig.dialog.result = EndRunDialog::Result::CANCEL;
+    const std::size_t shown = rig.dialog.shownInputs.size();
+
+    QEvent quit(QEvent::Quit);
+    QVERIFY(window.eventFilter(QCoreApplication::instance(), &quit));
+    // The ride's own stop prompt came up; the rider rode on and the program stays.
+    QCOMPARE(rig.dialog.shownInputs.size(), shown + 1);
+    QVERIFY(window.rideContext());
+    QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("MainWindow: quit guard -- rideActive=true")), 1);
+    QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("MainWindow: app-level quit guard cancelled the quit")), 1);
+
+    // The shell's close button does the same and leaves the ANT+ stick alone.
+    window.handleShellCloseRequest();
+    QCOMPARE(rig.dialog.shownInputs.size(), shown + 2);
+    QVERIFY(window.rideContext());
+}
+
+QTEST_MAIN(MainWindowRidesTest)
+#include "tst_mainwindowrides.moc"
