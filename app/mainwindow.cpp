@@ -16,6 +16,7 @@
 #include "ride/ridequeue.h"
 #include "ride/run.h"
 #include "sensors/ant/antcentraldispatch.h"
+#include "sensors/ant/antnetworkkey.h"
 #include "sensors/ble/blelivesensorhub.h"
 #include "services/upload/queueuploadmerger.h"
 #include "services/upload/uploadmanager.h"
@@ -74,7 +75,8 @@ MainWindow::MainWindow(appstate::ApplicationState& appState, QWidget* parent, bo
     , m_clock(m_parts.clock ? *m_parts.clock : util::time::currentClock())
 {
     m_antDispatch = new ant::ContinuousScanningAntCentralDispatch(m_sensorSettings,
-        m_parts.antLibrary ? *m_parts.antLibrary : ant::programAntLibrary(), ant::antNetworkKeyFromBuildSettings(),
+        m_parts.antLibrary ? *m_parts.antLibrary : ant::programAntLibrary(),
+        m_parts.antNetworkKey ? m_parts.antNetworkKey : ant::antNetworkKeyFromBuildSettings(),
         sensor::SensorLogger::instance(), m_clock, this);
     m_bleHub = new ble::BleLiveSensorHub(this, m_parts.bleFactory ? *m_parts.bleFactory : ble::BleFactory::platform(),
         m_parts.bluetoothPermission ? *m_parts.bluetoothPermission : ble::BluetoothPermission::platform(),

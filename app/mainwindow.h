@@ -6,6 +6,7 @@
 #include "model/activitymetrics.h"
 #include "model/ridestartmodel.h"
 #include "ride/ridecontext.h"
+#include "sensors/ant/antlibrary.h"
 
 #include <QList>
 #include <QNetworkInformation>
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QEvent;
 class QQmlApplicationEngine;
@@ -25,7 +27,6 @@ namespace velorin::appstate {
 class ApplicationState;
 }
 namespace velorin::ant {
-class AntLibrary;
 class ContinuousScanningAntCentralDispatch;
 }
 namespace velorin::ble {
@@ -67,6 +68,8 @@ using QueueSummaryDialog = std::function<void(int segments, double distanceMeter
 struct MainWindowParts {
     // Null: the program's own.
     ant::AntLibrary* antLibrary = nullptr;
+    // Unset: the key of the build settings.
+    std::optional<ant::AntNetworkKey> antNetworkKey;
     ble::BleFactory* bleFactory = nullptr;
     ble::BluetoothPermission* bluetoothPermission = nullptr;
     const util::time::Clock* clock = nullptr;

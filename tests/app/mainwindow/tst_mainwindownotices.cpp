@@ -1,0 +1,196 @@
+#include "app/mainwindow.h"
+
+#include "importer/webrideimporter.h"
+#include "model/activitysummary.h"
+#include "sensors/ant/antcentraldispatch.h"
+#include "services/upload/uploadmanager.h"
+#include "tests/app/mainwindow/riderig.h"
+#include "tests/support/logcapture.h"
+
+#include <QDesktopServices>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+using velorin::maingui::MainWindow;
+using velorin::test::LogCapture;
+using velorin::test::MainWindowRig;
+using velorin::test::RideRig;
+using Box = MessageDialogs::OpenBox;
+
+namespace {
+
+const QString gui = QStringLiteral("velorinox.gui");
+
+// Lets the start-up notices queued by the window have their turn.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+std::optional<int> answerFor(const Box& box, const QString& title, int value)
+{
+    return box.title == title ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+// Takes the links of the file scheme in place of the platform's file browser.
+class FileOpener : public QObject {
+    Q_OBJECT
+public:
+    FileOpener() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~FileOpener() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class MainWindowNoticesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void warnsOnceAboutACloudSyncedFolder();
+    void offersToRemoveAStaleSensor_data();
+    void offersToRemoveAStaleSensor();
+    void opensTheFolderOfARestoredRide();
+    void reportsRetriedAndGivenUpUploads();
+    void catalogueErrorsAskOnlyOutsideARide();
+    void theCloseButtonReleasesTheStickAndQuits();
+};
+
+void MainWindowNoticesTest::warnsOnceAboutACloudSyncedFolder()
+{
+    MainWindowRig rig;
+    rig.buildState();
+    rig.settings().setOnboardingCompleted(true);
+    PreDownloadSettings downloads;
+    downloads.setDownloadFolder(rig.environment.root() + QStringLiteral("/OneDrive/Velo-Rin/Download"));
+    rig.openWindow();
+    QVERIFY(rig.boxes.isEmpty());
+    settle();
+    QCOMPARE(rig.boxTitles(), QStringList { QStringLiteral("Your Velorinox folder is cloud-synced") });
+    QVERIFY(rig.boxes.first().text.contains(QStringLiteral("<b>OneDrive</b>")));
+
+    rig.closeWindow();
+    rig.openWindow();
+    settle();
+    QCOMPARE(rig.boxes.size(), 1);
+}
+
+void MainWindowNoticesTest::offersToRemoveAStaleSensor_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<bool>("neverRemind");
+    QTest::newRow("remove it") << 1 << true << false;
+    QTest::newRow("not now") << 2 << false << false;
+    QTest::newRow("never remind me") << 3 << false << true;
+}
+
+void MainWindowNoticesTest::offersToRemoveAStaleSensor()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, removed);
+    QFETCH(bool, neverRemind);
+    RideRig rig;
+    rig.answer = [answer](const Box& box) { return answerFor(box, QStringLiteral("A sensor is not connecting"), answer); };
+    LogCapture logs;
+    rig.openRideWindow();
+    settle();
+
+    QCOMPARE(rig.boxes.first().title, QStringLiteral("A sensor is not connecting"));
+    QVERIFY(rig.boxes.first().informativeText.startsWith(QStringLiteral("Belt (AA:BB:CC:DD:EE:01)")));
+    const auto group = velorin::sensor::loadSelectedSensorConfigurationGroup();
+    QCOMPARE(!group.sensors().contains(velorin::ant::AntSensorType::HeartRate), removed);
+    QCOMPARE(rig.boxTitles().contains(QStringLiteral("Sensor removed")), removed);
+    if (removed) {
+        // The Bluetooth sensors were rebuilt without the belt.
+        QVERIFY(rig.boxes.last().text.contains(QStringLiteral("href=\"velorinox:settings/sensors\"")));
+    }
+    QSettings store;
+    QCOMPARE(SensorHealthSettings::neverRemind(store, QString::fromLatin1(RideRig::beltAddress)), neverRemind);
+}
+
+void MainWindowNoticesTest::opensTheFolderOfARestoredRide()
+{
+    MainWindowRig rig;
+    rig.answer = [](const Box& box) {
+        return answerFor(box, QStringLiteral("Interrupted ride recovered"), int(QMessageBox::Yes));
+    };
+    rig.openWindow();
+    settle();
+    FileOpener opener;
+    const QString tcx = rig.environment.root() + QStringLiteral("/Rides/<b>Alpe & Co.tcx");
+    emit rig.state->autoSaveFileSavedToTcx(tcx);
+    QCOMPARE(rig.boxes.last().title, QStringLiteral("Interrupted ride recovered"));
+    QVERIFY(rig.boxes.last().text.contains(QStringLiteral("&lt;b&gt;Alpe &amp; Co.tcx")));
+    QCOMPARE(opener.opened, QList<QUrl> { QUrl::fromLocalFile(rig.environment.root() + QStringLiteral("/Rides")) });
+}
+
+void MainWindowNoticesTest::reportsRetriedAndGivenUpUploads()
+{
+    MainWindowRig rig;
+    rig.openWindow();
+    settle();
+    rig.boxes.clear();
+    velorin::util::UploadManager* uploads = rig.state->uploadManager();
+    emit uploads->uploadsFinished({});
+    QVERIFY(rig.boxes.isEmpty());
+
+    ActivitySummary summary;
+    summary.setRideName(QStringLiteral("<b>Alpe</b>")).setStartTime(QDateTime(QDate(2026, 3, 4), QTime(7, 0), Qt::UTC));
+    emit uploads->uploadsFinished({ summary });
+    QCOMPARE(rig.boxTitles(), QStringList { QStringLiteral("Uploads completed") });
+    QVERIFY(rig.boxes.last().informativeText.contains(QStringLiteral("<li>&lt;b&gt;Alpe&lt;/b&gt; ridden on")));
+
+    emit uploads->uploadsGivenUp({ QStringLiteral("Alpe to Strava") }, true, false, true);
+    QCOMPARE(rig.boxes.last().title, QStringLiteral("Upload stopped"));
+    QVERIFY(rig.boxes.last().text.contains(QStringLiteral("This ride recorded no data")));
+    QVERIFY(rig.boxes.last().text.contains(QStringLiteral("please contact support")));
+}
+
+void MainWindowNoticesTest::catalogueErrorsAskOnlyOutsideARide()
+{
+    RideRig rig;
+    MainWindow& window = rig.openRideWindow();
+    settle();
+    rig.boxes.clear();
+    velorin::importer::WebRideImporter* importer = rig.state->webRideImporter();
+    emit importer->error(velorin::importer::WebRideImporter::NotLoggedIn);
+    QVERIFY(rig.boxes.isEmpty());
+    emit importer->error(velorin::importer::WebRideImporter::DownloadFailed);
+    QCOMPARE(rig.boxTitles(), QStringList { QStringLiteral("Unable to download web rides") });
+
+    window.onRideStartRequested(RideRig::localRide());
+    QVERIFY(window.rideContext());
+    rig.boxes.clear();
+    emit importer->error(velorin::importer::WebRideImporter::DownloadFailed);
+    QVERIFY(rig.boxes.isEmpty());
+}
+
+void MainWindowNoticesTest::theCloseButtonReleasesTheStickAndQuits()
+{
+    MainWindowRig rig;
+    LogCapture logs;
+    velorin::maingui::MainWindowParts parts = rig.parts();
+    parts.antNetworkKey = velorin::ant::AntNetworkKey { 0x1f, 0x2e, 0x3d, 0x4c, 0x5b, 0x6a, 0x79, 0x88 };
+    MainWindow& window = rig.openWindow(false, std::move(parts));
+    settle();
+    QVERIFY(rig.ant.settle());
+    QVERIFY(rig.ant.isOpen());
+
+    window.handleShellCloseRequest();
+    QVERIFY(!rig.ant.isOpen());
+    QVERIFY(rig.boxes.isEmpty());
+    // The quit it queued passes the guard again, without a question.
+    QTimer::singleShot(5000, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("MainWindow: quit guard -- rideActive=false anyCurrentDownloads=false")), 2);
+    QVERIFY(rig.boxes.isEmpty());
+}
+
+QTEST_MAIN(MainWindowNoticesTest)
+#include "tst_mainwindownotices.moc"
