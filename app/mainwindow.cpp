@@ -225,11 +225,9 @@ void MainWindow::installQuitGuard()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Quit && m_quitGuard) {
-        const bool swallowed = m_quitGuard->eventFilter(watched, event);
-        m_quitGuardRunning = m_quitGuard->isAsking();
-        return swallowed;
-    }
+    // The guard holds the re-entry flag while its question is open.
+    if (event->type() == QEvent::Quit && m_quitGuard)
+        return m_quitGuard->eventFilter(watched, event);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -146,7 +146,6 @@ private:
     ride::QuickVideoWidget* makeProgramVideoWidget(
         Run& run, model::ActivityMetrics& metrics, const RideStartModel& startModel, bool embeddedInShell);
 
-    bool m_quitGuardRunning = false;
     SensorConfigurationSettings m_sensorSettings;
     ant::ContinuousScanningAntCentralDispatch* m_antDispatch = nullptr;
     ble::BleLiveSensorHub* m_bleHub = nullptr;

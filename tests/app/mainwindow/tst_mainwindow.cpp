@@ -6,9 +6,15 @@
 #include "sensors/ant/antcentraldispatch.h"
 #include "sensors/ble/blelivesensorhub.h"
 #include "tests/app/mainwindow/mainwindowrig.h"
+#include "services/userloginresult.h"
+#include "services/velorinaccounthandler.h"
 #include "tests/support/logcapture.h"
 
 #include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
@@ -115,7 +121,24 @@ void MainWindowTest::showsVersionAndRiderWithTheOverlayLayer()
     QObject* root = rig.root();
     QCOMPARE(root->findChild<QObject*>(QStringLiteral("version"))->property("text").toString(),
         QStringLiteral("Velorinox 8.0.1"));
-    QVERIFY(root->findChild<QObject*>(QStringLiteral("rider")));
+    QObject* rider = root->findChild<QObject*>(QStringLiteral("rider"));
+    QCOMPARE(rider->property("text").toString(), QString());
+
+    // A sign-in names the rider, as written.
+    QJsonObject body = QJsonDocument::fromJson(velorin::test::AccountFixture::userBody(7)).object();
+    QJsonArray users = body.value(QStringLiteral("user")).toArray();
+    QJsonObject user = users.first().toObject();
+    user.insert(QStringLiteral("userName"), QStringLiteral("<b>Ann</b>"));
+    users.replace(0, user);
+    body.insert(QStringLiteral("user"), users);
+    rig.api.route("POST", QString::fromLatin1(velorin::test::AccountFixture::userPath),
+        velorin::test::HttpReply::json(QJsonDocument(body)));
+    QSignalSpy completed(rig.state->accountHandler(), &velorin::services::VelorinAccountHandler::userLoginCompleted);
+    std::unique_ptr<velorin::services::UserLoginResult> login(rig.state->accountHandler()->verifyUserProfile(
+        QStringLiteral("ann@example.org"), QStringLiteral("subject-7")));
+    QVERIFY(completed.wait(5000));
+    QCOMPARE(rider->property("text").toString(), QStringLiteral("<b>Ann</b>"));
+    QCOMPARE(rider->property("textFormat").toInt(), int(Qt::PlainText));
     QVERIFY(root->findChild<QQuickItem*>(QStringLiteral("overlayContent")));
     QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.gui"), QStringLiteral("overlayContent")), 0);
     QCOMPARE(logs.count(QtInfoMsg, QStringLiteral("velorinox.gui"),

@@ -84,6 +84,8 @@ Window {
                 text: root.normalPage === 6 ? shell.pageNames[6] + " – " + shell.settingsPane
                                             : (shell.pageNames[root.normalPage] || "")
                 font.pixelSize: 32
+                // The pane comes from a link; shown as written, never as markup.
+                textFormat: Text.PlainText
                 color: palette.windowText
             }
             Label {
@@ -109,6 +111,7 @@ Window {
             Label {
                 objectName: "rider"
                 text: shellRiderName
+                textFormat: Text.PlainText
                 color: palette.windowText
             }
         }
