@@ -53,6 +53,7 @@ private slots:
     void aSensorProfileChangeWaitsForTheRideToEnd();
     void aSensorProfileChangeWithoutARideReloadsAtOnce();
     void aQuitDuringARideAsksToStopIt();
+    void aSettingsLinkDuringARideOpensAfterIt();
 };
 
 void MainWindowRidesTest::startTwiceGivesOneRide()
@@ -203,6 +204,26 @@ void MainWindowRidesTest::aQuitDuringARideAsksToStopIt()
     window.handleShellCloseRequest();
     QCOMPARE(rig.dialog.shownInputs.size(), shown + 2);
     QVERIFY(window.rideContext());
+}
+
+void MainWindowRidesTest::aSettingsLinkDuringARideOpensAfterIt()
+{
+    RideRig rig;
+    MainWindow& window = rig.openRideWindow();
+    QObject* root = rig.root();
+    root->setProperty("originPage", 3);
+    window.onRideStartRequested(RideRig::localRide());
+    const int pageInRide = root->property("normalPage").toInt();
+    window.handleAppLink(QUrl(QStringLiteral("velorinox:settings/sensors")));
+    QCoreApplication::processEvents();
+    QCOMPARE(root->property("normalPage").toInt(), pageInRide);
+
+    rig.dialog.result = EndRunDialog::Result::DISCARD;
+    window.rideContext()->askStopQueue();
+    QTRY_VERIFY(!window.rideContext());
+    QTRY_COMPARE(root->property("normalPage").toInt(), 6);
+    auto* title = root->findChild<QObject*>(QStringLiteral("pageTitle"));
+    QCOMPARE(title->property("text").toString(), QStringLiteral("Settings – sensors"));
 }
 
 QTEST_MAIN(MainWindowRidesTest)

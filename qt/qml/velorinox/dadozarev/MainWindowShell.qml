@@ -51,8 +51,9 @@ Window {
         root.closeRequested()
     }
 
-    onRideActiveChanged: shell.openPendingSettings()
-    onQueueAdvancingChanged: shell.openPendingSettings()
+    // After the main window has set the page the ride returns to.
+    onRideActiveChanged: Qt.callLater(shell.openPendingSettings)
+    onQueueAdvancingChanged: Qt.callLater(shell.openPendingSettings)
 
     QtObject {
         id: shell
