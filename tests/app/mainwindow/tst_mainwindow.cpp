@@ -217,6 +217,12 @@ void MainWindowTest::tearsTheShellDownFirst()
     rig.closeWindow();
     QCOMPARE(gone.first(), QStringLiteral("engine"));
     QCOMPARE(gone.size(), 3);
+
+    // The quit filter left with the window.
+    LogCapture logs;
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    QCOMPARE(logs.count(QtInfoMsg, QStringLiteral("velorinox.gui"), QStringLiteral("quit guard")), 0);
 }
 
 void MainWindowTest::offlineFollowsTheReachability_data()
