@@ -17,6 +17,9 @@ class AntTrainerControl : public ISensorHub {
 public:
     explicit AntTrainerControl(QObject* parent = nullptr);
 
+    // The device number has been heard as an FE-C trainer during this session.
+    virtual bool hasFeCDevice(int deviceNumber) const = 0;
+
 signals:
     // A device was heard, for the first time or again after a dropout.
     void sensorFound(int deviceNumber, velorin::ant::AntSensorType sensorType);

@@ -55,7 +55,7 @@ public:
 
     bool isAntAdapterPresent() const;
     bool reannounceKnownSensors();
-    bool hasFeCDevice(int deviceNumber) const;
+    bool hasFeCDevice(int deviceNumber) const override;
 
     // The trainer commands go here; the empty id while none is paired.
     const ChannelId& pairedChannelId() const { return m_pairedChannelId; }

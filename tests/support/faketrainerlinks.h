@@ -2,6 +2,7 @@
 
 #include "sensors/trainercontrol.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -10,10 +11,13 @@ namespace velorin::test {
 // Recording stand-ins for the three trainer links a ride's resistance talks to. Every
 // call is written as one line ("ant slope 1700 4 0.004 0.58", "ftms control", "fec
 // surface 3") into the journal the links share, so a test sees the order across links.
-// The ANT+ link is a plain sensor hub as well: a test emits its readings and sensorFound.
+// The ANT+ link is a plain sensor hub as well: a test emits its readings and sensorFound,
+// and names in feCDevices the device numbers it has already heard as FE-C trainers.
 class RecordingAntTrainerLink final : public sensor::AntTrainerControl {
 public:
     explicit RecordingAntTrainerLink(QStringList& journal) : m_journal(journal) {}
+
+    bool hasFeCDevice(int deviceNumber) const override { return feCDevices.contains(deviceNumber); }
 
     void pairWithDevice(int deviceNumber) override { write(QStringLiteral("pair %1").arg(deviceNumber)); }
     void unpairFromDevice(int deviceNumber) override { write(QStringLiteral("unpair %1").arg(deviceNumber)); }
@@ -38,6 +42,8 @@ public:
     {
         write(QStringLiteral("power %1 %2").arg(deviceNumber).arg(powerInWatts));
     }
+
+    QSet<int> feCDevices;
 
 private:
     void write(const QString& line) { m_journal.append(QStringLiteral("ant ") + line); }

@@ -118,6 +118,7 @@ private slots:
     void closeEndsTheRetries();
     void reannouncesOnlyWhileReady();
     void relaysReadingsAndAnnouncements();
+    void knowsTrainersByTheFeCProfileHeard();
     void pagesAndCuesFollowThePairedTrainer();
     void failedPairingEmptiesThePairingForANewAttempt();
     void unpairingKeepsThePairedTrainer();
@@ -235,6 +236,42 @@ void AntCentralDispatchTest::relaysReadingsAndAnnouncements()
     QCOMPARE(product.size(), 1);
     QVERIFY(stick.dispatch->hasFeCDevice(3333));
     QVERIFY(!stick.dispatch->hasFeCDevice(1201));
+}
+
+// A smart trainer broadcasts a power-meter profile beside its FE-C profile under one
+// device number; a ride that was set up with the power meter asks the trainer-control
+// side whether that number is a trainer.
+void AntCentralDispatchTest::knowsTrainersByTheFeCProfileHeard()
+{
+    DispatchFixture stick;
+    velorin::sensor::AntTrainerControl& control = *stick.dispatch;
+    QVERIFY(!control.hasFeCDevice(3333));
+    QVERIFY(stick.start());
+    const ChannelId trainerPowerMeter(3333, 11, 5);
+    // Power-only page 16: event 1, no balance, 90 rpm, 250 W accumulated and instantaneous.
+    QVERIFY(stick.hear(velorin::test::antPage(trainerPowerMeter, {16, 1, 0xff, 90, 250, 0, 250, 0})));
+    QVERIFY(stick.hear(heartBeat(1)));
+    QVERIFY(!control.hasFeCDevice(3333));
+    QVERIFY(!control.hasFeCDevice(1201));
+
+    // By the time the trainer is announced the query already knows it.
+    QList<bool> knownWhenFound;
+    QObject::connect(&control, &velorin::sensor::AntTrainerControl::sensorFound, &control,
+                     [&](int deviceNumber, AntSensorType type) {
+                         if (deviceNumber == 3333 && type == AntSensorType::SmartTrainer)
+                             knownWhenFound << control.hasFeCDevice(3333);
+                     });
+    QVERIFY(stick.hear(trainerDataPage(trainerA, 250)));
+    QCOMPARE(knownWhenFound, QList<bool>{true});
+    QVERIFY(control.hasFeCDevice(3333));
+    QVERIFY(!control.hasFeCDevice(4444));
+
+    // A scanning channel that closed under the stack forgets every device until heard again.
+    stick.library.injectChannelEvent(0, velorin::ant::protocol::eventChannelClosed);
+    QVERIFY(stick.library.settle());
+    QVERIFY(!control.hasFeCDevice(3333));
+    QVERIFY(stick.hear(trainerDataPage(trainerA, 250)));
+    QVERIFY(control.hasFeCDevice(3333));
 }
 
 void AntCentralDispatchTest::pagesAndCuesFollowThePairedTrainer()
