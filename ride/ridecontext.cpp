@@ -22,6 +22,7 @@
 #include "video/videoplayer.h"
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QThread>
 #include <QWidget>
@@ -92,7 +93,7 @@ RideContext::~RideContext()
         m_raceThread->quit();
         // The race deletes itself on its own thread once the thread has finished; freeing it
         // from here while the thread still runs would pull its data from under it.
-        if (!m_raceThread->wait(raceThreadStopWaitMs))
+        if (!waitForRaceThread())
             qCWarning(lcGui).noquote()
                 << "ride context: race thread did not stop within 2 s -- leaving it running rather than freeing "
                    "data under it";
@@ -101,6 +102,17 @@ RideContext::~RideContext()
     if (m_startModel.realLifeVideo().isWebRide() && m_liveSessionManager)
         m_liveSessionManager->setCurrentActivityEnded();
     delete m_videoWidget.data();
+}
+
+bool RideContext::waitForRaceThread() const
+{
+    // Short waits against the clock's own time, so the bound is the clock's two seconds.
+    const util::time::DurationType giveUpAt = m_clock.steadyNow() + util::time::fromMilliseconds(raceThreadStopWaitMs);
+    while (!m_raceThread->wait(QDeadlineTimer(raceThreadWaitSliceMs))) {
+        if (m_clock.steadyNow() >= giveUpAt)
+            return false;
+    }
+    return true;
 }
 
 const services::FullUserProfile& RideContext::userProfile() const
@@ -344,6 +356,9 @@ void RideContext::checkTrainerSetUp()
             if (sensorType == ant::AntSensorType::SmartTrainer && foundNumber == deviceNumber)
                 warnPowerMeterOnly(name);
         });
+    // The stream may have heard the trainer's FE-C profile before the ride began.
+    if (m_antDispatch->hasFeCDevice(deviceNumber))
+        warnPowerMeterOnly(name);
 }
 
 void RideContext::warnPowerMeterOnly(const QString& name)

@@ -60,6 +60,7 @@ public:
         Run& run, model::ActivityMetrics& metrics, const RideStartModel& startModel, bool embeddedInShell)>;
 
     static constexpr int raceThreadStopWaitMs = 2000;
+    static constexpr int raceThreadWaitSliceMs = 20;
     static constexpr int boundarySeconds = 5;
     static constexpr int trainerWarningDelayMs = 10000;
     static constexpr int notRespondingDelayMs = 8000;
@@ -121,6 +122,8 @@ signals:
     void pacerPowerChanged(int powerWatts);
 
 private:
+    // False when the race thread has not finished within raceThreadStopWaitMs.
+    bool waitForRaceThread() const;
     const services::FullUserProfile& userProfile() const;
     bool fixedPowerPermitted() const;
     void showNotAuthenticated();

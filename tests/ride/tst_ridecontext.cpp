@@ -1,20 +1,26 @@
 #include "ride/ridecontext.h"
 
+#include "core/appidentity.h"
 #include "core/errorreporting.h"
 #include "core/messagedialogs.h"
 #include "model/activitymetrics.h"
 #include "ride/quickvideowidget.h"
 #include "ride/race.h"
+#include "ride/ridesensors.h"
 #include "ride/run.h"
+#include "sensors/ble/blelivesensorhub.h"
+#include "sensors/sensorlogger.h"
 #include "services/livesessionmanager.h"
 #include "tests/ride/fakerideviewcontrol.h"
 #include "tests/ride/runrig.h"
+#include "tests/support/fakebluetooth.h"
 #include "tests/support/fakemediaplayer.h"
 #include "tests/support/fakevideourlchooser.h"
 #include "tests/support/generatedroute.h"
 #include "tests/support/scriptedliveclient.h"
 #include "video/videoplayer.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +31,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -104,7 +111,7 @@ public:
     RideContext* makeContext()
     {
         context = new RideContext(
-            startModel, &rig.antLink, nullptr, live, rig.services(), rig.dialog,
+            startModel, &rig.antLink, bleHub, live, rig.services(), rig.dialog,
             [this](Run& run, ActivityMetrics& metrics, const RideStartModel& model, bool embeddedInShell) {
                 // The graph exists up to the window; the race waits for its thread.
                 madeWithGraph = context->run() == &run && context->activityMetrics() == &metrics && context->race()
@@ -155,11 +162,51 @@ public:
     QWidget mainWindow;
     RideContext* context = nullptr;
     velorin::network::LiveSessionManager* live = nullptr;
+    velorin::ble::BleLiveSensorHub* bleHub = nullptr;
     std::unique_ptr<velorin::test::ScriptedLiveClient> liveClient;
     std::unique_ptr<velorin::network::LiveSessionManager> liveManager;
     bool madeWithGraph = false;
     int widgetsMade = 0;
 };
+
+// The real Bluetooth hub on the fake radio, on the ride's clock; it connects to the selected
+// group's Bluetooth sensors as soon as it is made.
+struct BluetoothStream {
+    explicit BluetoothStream(velorin::test::ManualClock& clock)
+        : frameLog(clock)
+        , radio(clock)
+    { }
+
+    velorin::ble::BleLiveSensorHub* make(velorin::test::ManualClock& clock)
+    {
+        hub = std::make_unique<velorin::ble::BleLiveSensorHub>(nullptr, radio, permission, frameLog, clock);
+        return hub.get();
+    }
+
+    bool documentsReady = QDir().mkpath(velorin::config::documentsFolder());
+    velorin::sensor::SensorLogger frameLog;
+    velorin::test::FakeBluetooth radio;
+    velorin::test::FakeBluetoothPermission permission;
+    std::unique_ptr<velorin::ble::BleLiveSensorHub> hub;
+};
+
+void selectGroup(const QString& name, const QList<velorin::sensor::SensorConfiguration>& sensors, int simulation = 1,
+    int fixedPower = 0)
+{
+    velorin::sensor::SensorConfigurations map;
+    for (const velorin::sensor::SensorConfiguration& configuration : sensors)
+        map.insert(configuration.sensorType(), configuration);
+    velorin::sensor::SensorConfigurationGroup group(name, map, simulation);
+    group.setFixedPower(fixedPower);
+    velorin::sensor::addNamedSensorConfigurationGroup(group);
+    velorin::sensor::saveSelectedConfigurationGroup(name);
+}
+
+QStringList topMessages(const ContextRig& rig, const QString& fragment)
+{
+    return rig.backends.control ? rig.backends.control->calls.filter(QStringLiteral("top|")).filter(fragment)
+                                : QStringList {};
+}
 
 } // namespace
 
@@ -195,6 +242,17 @@ private slots:
     void contextDestroyedWithThePromptOpen();
     void powerMeterOnlyTrainerWarnedOnce_data();
     void powerMeterOnlyTrainerWarnedOnce();
+    void bluetoothPowerMeterThatIsATrainer_data();
+    void bluetoothPowerMeterThatIsATrainer();
+    void notRespondingSensorsReportedAfterTheDelay_data();
+    void notRespondingSensorsReportedAfterTheDelay();
+    void fixedPowerKeysNeedThePermission_data();
+    void fixedPowerKeysNeedThePermission();
+    void roadSurfaceReachesTheWindowAtOnce();
+    void liveRidersReachTheRaceAndTheRiderTheLiveLink();
+    void queueTotalsReachTheMetrics_data();
+    void queueTotalsReachTheMetrics();
+    void raceThreadThatWillNotStopIsLeftRunning();
     void rideStartedEventNamesWorkoutAndTrainer_data();
     void rideStartedEventNamesWorkoutAndTrainer();
     void webRideLiveActivity_data();
@@ -804,42 +862,41 @@ void RideContextTest::contextDestroyedWithThePromptOpen()
 void RideContextTest::powerMeterOnlyTrainerWarnedOnce_data()
 {
     QTest::addColumn<bool>("trainerConfigured");
+    QTest::addColumn<bool>("heardBefore"); // the stream knew the device as FE-C before the ride
     QTest::addColumn<bool>("windowKept");
-    QTest::newRow("power meter only") << false << true;
-    QTest::newRow("power meter only, window gone before the message") << false << false;
-    QTest::newRow("trainer and power meter") << true << true;
+    QTest::newRow("power meter only") << false << false << true;
+    QTest::newRow("power meter only, already heard as FE-C") << false << true << true;
+    QTest::newRow("power meter only, window gone before the message") << false << false << false;
+    QTest::newRow("trainer and power meter") << true << true << true;
 }
 
 void RideContextTest::powerMeterOnlyTrainerWarnedOnce()
 {
     QFETCH(bool, trainerConfigured);
+    QFETCH(bool, heardBefore);
     QFETCH(bool, windowKept);
     ContextRig rig(localRide());
-    if (!trainerConfigured) {
-        velorin::sensor::SensorConfigurations sensors;
-        sensors.insert(ant::AntSensorType::Power,
-            velorin::sensor::SensorConfiguration(ant::AntSensorType::Power, RunRig::powerMeterNumber, {}));
-        velorin::sensor::addNamedSensorConfigurationGroup(
-            velorin::sensor::SensorConfigurationGroup(QStringLiteral("Meter"), sensors, 1));
-        velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Meter"));
-    }
+    if (!trainerConfigured)
+        selectGroup(QStringLiteral("Meter"),
+            { velorin::sensor::SensorConfiguration(ant::AntSensorType::Power, RunRig::powerMeterNumber, {}) });
+    if (heardBefore)
+        rig.rig.antLink.feCDevices.insert(RunRig::powerMeterNumber);
+    const QString name = QStringLiteral("Your trainer (ANT+ %1)").arg(RunRig::powerMeterNumber);
+    const QString event = QStringLiteral("Smart trainer set up as power meter only (%1): resistance not controlled");
     rig.makeContext();
     QPointer<QuickVideoWidget> widget = rig.context->start();
     QVERIFY(widget);
-    loggedEvents.clear();
+    QCOMPARE(loggedEvents.filter(QStringLiteral("Smart trainer")).size(), heardBefore && !trainerConfigured ? 1 : 0);
     // Another device announcing itself as a trainer is not the configured power meter.
     emit rig.rig.antLink.sensorFound(RunRig::powerMeterNumber + 1, ant::AntSensorType::SmartTrainer);
     emit rig.rig.antLink.sensorFound(RunRig::powerMeterNumber, ant::AntSensorType::Power);
-    QVERIFY(loggedEvents.isEmpty());
+    QCOMPARE(loggedEvents.filter(QStringLiteral("Smart trainer")).size(), heardBefore && !trainerConfigured ? 1 : 0);
     emit rig.rig.antLink.sensorFound(RunRig::powerMeterNumber, ant::AntSensorType::SmartTrainer);
     emit rig.rig.antLink.sensorFound(RunRig::powerMeterNumber, ant::AntSensorType::SmartTrainer);
-    const QString name = QStringLiteral("Your trainer (ANT+ %1)").arg(RunRig::powerMeterNumber);
     if (trainerConfigured) {
-        QVERIFY(loggedEvents.isEmpty());
+        QVERIFY(loggedEvents.filter(QStringLiteral("Smart trainer")).isEmpty());
     } else {
-        QCOMPARE(loggedEvents,
-            QStringList {
-                QStringLiteral("Smart trainer set up as power meter only (%1): resistance not controlled").arg(name) });
+        QCOMPARE(loggedEvents.filter(QStringLiteral("Smart trainer")), QStringList { event.arg(name) });
         QCOMPARE(rig.rig.logs.count(QtInfoMsg, QStringLiteral("velorinox.ride"),
                      QStringLiteral(
                          "Trainer set up as power meter only: %1 -- warning the rider (resistance not controlled)")
@@ -848,15 +905,268 @@ void RideContextTest::powerMeterOnlyTrainerWarnedOnce()
     }
     if (!windowKept)
         delete widget.data();
-    const auto warnings = [&rig]() {
-        return rig.backends.control
-            ? rig.backends.control->calls.filter(QStringLiteral("is set up only as your power meter")).size()
-            : 0;
-    };
+    const auto warnings = [&rig]() { return topMessages(rig, QStringLiteral("is set up only as your power meter")); };
     rig.rig.clock.advanceMs(9999);
-    QCOMPARE(warnings(), 0);
+    QCOMPARE(warnings().size(), 0);
     rig.rig.clock.advanceMs(1);
-    QCOMPARE(warnings(), windowKept && !trainerConfigured ? 1 : 0);
+    QCOMPARE(warnings().size(), windowKept && !trainerConfigured ? 1 : 0);
+}
+
+void RideContextTest::bluetoothPowerMeterThatIsATrainer_data()
+{
+    QTest::addColumn<bool>("seenBefore"); // the hub saw the trainer service before the ride
+    QTest::newRow("seen before the ride") << true;
+    QTest::newRow("seen during the ride") << false;
+}
+
+void RideContextTest::bluetoothPowerMeterThatIsATrainer()
+{
+    QFETCH(bool, seenBefore);
+    ContextRig rig(localRide());
+    const QString address = QStringLiteral("C0:FF:EE:00:00:11");
+    selectGroup(QStringLiteral("Meter"),
+        { velorin::sensor::SensorConfiguration(ant::AntSensorType::Power, address, QStringLiteral("KICKR POWER"), 0) });
+    BluetoothStream bluetooth(rig.rig.clock);
+    velorin::test::addProfileServices(bluetooth.radio.addPeripheral(QStringLiteral("KICKR POWER"), address),
+        velorin::test::SensorProfile::FitnessMachine);
+    rig.bleHub = bluetooth.make(rig.rig.clock);
+    if (seenBefore) {
+        rig.rig.clock.fireDueTimers();
+        QCOMPARE(rig.bleHub->powerDeviceTrainerName(), QStringLiteral("KICKR POWER"));
+    }
+    rig.makeContext();
+    QVERIFY(rig.context->start());
+    const QString event
+        = QStringLiteral("Smart trainer set up as power meter only (KICKR POWER): resistance not controlled");
+    QCOMPARE(loggedEvents.filter(event).size(), seenBefore ? 1 : 0);
+    if (!seenBefore)
+        rig.rig.clock.fireDueTimers();
+    QCOMPARE(loggedEvents.filter(event).size(), 1);
+    // Heard again, or the hub rebuilt: still once.
+    emit rig.bleHub->powerDeviceIsTrainer(QStringLiteral("KICKR POWER"));
+    QCOMPARE(loggedEvents.filter(QStringLiteral("Smart trainer")).size(), 1);
+    rig.rig.clock.advanceMs(9999);
+    QCOMPARE(topMessages(rig, QStringLiteral("is set up only as your power meter")).size(), 0);
+    rig.rig.clock.advanceMs(1);
+    QCOMPARE(topMessages(rig, QStringLiteral("is set up only as your power meter")),
+        QStringList { QStringLiteral("top|<b>KICKR POWER is set up only as your power meter.</b><br>Velorinox reads "
+                                     "your watts but can't change the resistance, so it won't follow the road.<br>Set "
+                                     "it as your Smart Trainer in Settings → Sensors.|15000") });
+}
+
+void RideContextTest::notRespondingSensorsReportedAfterTheDelay_data()
+{
+    QTest::addColumn<bool>("windowKept");
+    QTest::newRow("window kept") << true;
+    QTest::newRow("window gone before the report") << false;
+}
+
+void RideContextTest::notRespondingSensorsReportedAfterTheDelay()
+{
+    QFETCH(bool, windowKept);
+    ContextRig rig(localRide());
+    const QString strapAddress = QStringLiteral("C0:FF:EE:00:00:78");
+    const QString powerAddress = QStringLiteral("C0:FF:EE:00:00:11");
+    selectGroup(QStringLiteral("Bluetooth"),
+        { velorin::sensor::SensorConfiguration(ant::AntSensorType::HeartRate, strapAddress, QStringLiteral("   "), 0),
+            velorin::sensor::SensorConfiguration(
+                ant::AntSensorType::Power, powerAddress, QStringLiteral("Stages P"), 0),
+            velorin::sensor::SensorConfiguration(ant::AntSensorType::SmartTrainer, RunRig::trainerNumber, {}) });
+    BluetoothStream bluetooth(rig.rig.clock);
+    velorin::test::addProfileServices(
+        bluetooth.radio.addPeripheral(QStringLiteral("Strap"), strapAddress), velorin::test::SensorProfile::HeartRate)
+        .failConnections(QLowEnergyController::UnknownRemoteDeviceError, QStringLiteral("no answer"));
+    velorin::test::addProfileServices(bluetooth.radio.addPeripheral(QStringLiteral("Stages P"), powerAddress),
+        velorin::test::SensorProfile::CyclingPower)
+        .failConnections(QLowEnergyController::UnknownRemoteDeviceError, QStringLiteral("no answer"));
+    rig.bleHub = bluetooth.make(rig.rig.clock);
+    // The hub gives both up before the ride.
+    for (int second = 0; second < 15 * 60 && rig.bleHub->notRespondingSensorNames().size() < 2; ++second)
+        rig.rig.clock.advanceMs(1000);
+    QCOMPARE(rig.bleHub->notRespondingSensorNames(),
+        (QStringList { QStringLiteral("Your heart-rate strap"), QStringLiteral("Stages P") }));
+
+    rig.makeContext();
+    QPointer<QuickVideoWidget> widget = rig.context->start();
+    QVERIFY(widget);
+    const QString joined = QStringLiteral("Your heart-rate strap, Stages P isn't responding.");
+    rig.rig.clock.advanceMs(7999);
+    QCOMPARE(topMessages(rig, joined).size(), 0);
+    if (!windowKept)
+        delete widget.data();
+    rig.rig.clock.advanceMs(1);
+    QCOMPARE(topMessages(rig, joined).size(), windowKept ? 1 : 0);
+    if (!windowKept)
+        return;
+    // A sensor that stops answering during the ride is told at once.
+    emit rig.bleHub->sensorNotResponding(QStringLiteral("Stages P"));
+    QCOMPARE(topMessages(rig, QStringLiteral("top|<b>Stages P isn't responding.")).size(), 1);
+}
+
+void RideContextTest::fixedPowerKeysNeedThePermission_data()
+{
+    QTest::addColumn<int>("accessLevel");
+    QTest::addColumn<bool>("fixedPowerFlag");
+    QTest::addColumn<bool>("onlyGroup"); // the fixed-power group is the only one stored
+    QTest::addColumn<bool>("permitted");
+    QTest::newRow("fixed power flag") << 1 << true << false << true;
+    QTest::newRow("access level 0") << 0 << false << true << true;
+    QTest::newRow("neither") << 1 << false << false << false;
+    QTest::newRow("neither, fixed-power group only") << 1 << false << true << false;
+}
+
+void RideContextTest::fixedPowerKeysNeedThePermission()
+{
+    QFETCH(int, accessLevel);
+    QFETCH(bool, fixedPowerFlag);
+    QFETCH(bool, onlyGroup);
+    QFETCH(bool, permitted);
+    ContextRig rig(localRide());
+    rig.rig.account->handler().replaceUserProfile(velorin::services::FullUserProfile(
+        velorin::services::ApiUserProfile(
+            7, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, accessLevel, fixedPowerFlag, 0, false),
+        velorin::services::SavedUserProfile(QStringLiteral("rider@example.org"), QStringLiteral("sub-1"), {}, {}, {})));
+    if (onlyGroup)
+        velorin::sensor::removeSensorConfigurationGroup(QStringLiteral("Trainer"));
+    selectGroup(QStringLiteral("Steady"), {}, int(velorin::sensor::SimulationSetting::FixedPower), 200);
+    rig.makeContext();
+    QuickVideoWidget* widget = rig.context->start();
+    if (onlyGroup && !permitted) {
+        // Without the permission a fixed-power group does not count as a configuration.
+        QVERIFY(!widget);
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].title, QStringLiteral("No sensors configured"));
+        return;
+    }
+    QVERIFY(widget);
+    rig.rideOn(1);
+    Run* run = rig.context->run();
+    velorin::ride::Sensors* sensors = run->sensors();
+    const int before = sensors->fixedPower();
+    QCOMPARE(before, permitted ? 200 : 0);
+    emit widget->increaseFixedPower();
+    emit widget->increaseFixedPower();
+    emit widget->decreaseFixedPower();
+    QCOMPARE(sensors->fixedPower(), permitted ? 205 : before);
+    // The keys reach the run only with the permission.
+    QCOMPARE(
+        QObject::disconnect(widget, &QuickVideoWidget::increaseFixedPower, run, &Run::increaseFixedPower), permitted);
+    QCOMPARE(
+        QObject::disconnect(widget, &QuickVideoWidget::decreaseFixedPower, run, &Run::decreaseFixedPower), permitted);
+}
+
+void RideContextTest::roadSurfaceReachesTheWindowAtOnce()
+{
+    ContextRig rig(localRide());
+    rig.makeContext();
+    QVERIFY(rig.context->start());
+    velorin::model::Simulation* simulation = rig.context->run()->simulation();
+    const auto surfaces = [&rig]() { return rig.backends.control->debug.calls.filter(QStringLiteral("surface|")); };
+    // Before any time passes the window shows the surface the ride starts on.
+    QCOMPARE(surfaces(),
+        QStringList {
+            QStringLiteral("surface|") + velorin::model::roadSurfaceToString(simulation->currentRoadSurface()) });
+    emit simulation->currentRoadSurfaceChanged(velorin::model::RoadSurface::WOODEN_BOARDS);
+    QCOMPARE(surfaces().size(), 2);
+    QCOMPARE(surfaces().last(),
+        QStringLiteral("surface|") + velorin::model::roadSurfaceToString(velorin::model::RoadSurface::WOODEN_BOARDS));
+}
+
+void RideContextTest::liveRidersReachTheRaceAndTheRiderTheLiveLink()
+{
+    ContextRig rig(webRide());
+    rig.liveClient = std::make_unique<velorin::test::ScriptedLiveClient>();
+    velorin::test::ScriptedLiveClient& client = *rig.liveClient;
+    client.bringUp();
+    rig.liveManager = std::make_unique<velorin::network::LiveSessionManager>(&client, nullptr, rig.rig.clock);
+    rig.live = rig.liveManager.get();
+    rig.liveManager->onUserProfileChanged(velorin::services::FullUserProfile(
+        velorin::services::ApiUserProfile(7, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1, false, 0, true),
+        velorin::services::SavedUserProfile(QStringLiteral("rider@example.org"), QStringLiteral("sub-1"), {}, {}, {})));
+    rig.makeContext();
+    QVERIFY(rig.context->start());
+    client.clearSent();
+    rig.rideOn(3);
+    // Every sample the rider's run takes goes to the live link.
+    QVERIFY(client.sentTypes().contains(QStringLiteral("sample")));
+
+    using velorin::model::LiveCompetitorServerSample;
+    using velorin::model::LiveServerSample;
+    const auto live = [](int session) {
+        return Competitor(Competitor::liveIdOffset + session, QStringLiteral("C%1").arg(session), 75.0,
+            QDate(2026, 1, 1), QColor(Qt::gray), Competitor::Live);
+    };
+    const auto now = rig.rig.clock.now();
+    emit rig.liveManager->competitorAdded(live(12), { LiveServerSample(now, 12, 20.0, 8.0, 210) });
+    emit rig.liveManager->samplesReceived(
+        { LiveCompetitorServerSample(live(13), LiveServerSample(now, 13, 30.0, 9.0, 260)) });
+    rig.rideOn(1);
+    QCOMPARE(rig.placedCompetitors().count(Competitor::liveIdOffset + 12), std::size_t(1));
+    QCOMPARE(rig.placedCompetitors().count(Competitor::liveIdOffset + 13), std::size_t(1));
+    emit rig.liveManager->competitorRemoved(live(12));
+    QTRY_VERIFY(rig.backends.race->calls.contains(QStringLiteral("removed|%1").arg(Competitor::liveIdOffset + 12)));
+}
+
+void RideContextTest::queueTotalsReachTheMetrics_data()
+{
+    QTest::addColumn<bool>("totalsValid");
+    QTest::newRow("queue figures so far") << true;
+    QTest::newRow("no figures yet") << false;
+}
+
+void RideContextTest::queueTotalsReachTheMetrics()
+{
+    QFETCH(bool, totalsValid);
+    ContextRig rig(localRide());
+    rig.makeContext();
+    RideContext::QueueSegment segment;
+    segment.hasNextSegment = true;
+    segment.segmentNumber = 2;
+    segment.segmentCount = 3;
+    segment.totals.distanceTravelled = 12000.0;
+    segment.totals.elevationGain = 340.0;
+    segment.totals.durationMs = 1800000;
+    segment.totals.distanceToGo = 8000.0;
+    segment.totalsValid = totalsValid;
+    rig.context->setQueueSegment(segment);
+    QVERIFY(rig.context->start());
+    ActivityMetrics* metrics = rig.context->activityMetrics();
+    QCOMPARE(metrics->queueActive(), totalsValid);
+    if (totalsValid) {
+        QCOMPARE(metrics->queueDistanceTravelled(), 12000.0);
+        QCOMPARE(metrics->queueElevationGain(), 340.0);
+    }
+}
+
+void RideContextTest::raceThreadThatWillNotStopIsLeftRunning()
+{
+    ContextRig rig(localRide());
+    rig.makeContext();
+    QVERIFY(rig.context->start());
+    QPointer<QThread> thread = rig.context->raceThread();
+    QPointer<Race> race = rig.context->race();
+    // The race is busy and will not see the request to quit; meanwhile the clock moves on.
+    std::atomic<bool> busy { false };
+    std::atomic<bool> release { false };
+    velorin::test::ManualClock& clock = rig.rig.clock;
+    QMetaObject::invokeMethod(race, [&busy, &release, &clock]() {
+        busy = true;
+        while (!release) {
+            clock.jump(std::chrono::milliseconds(100));
+            QThread::msleep(1);
+        }
+    });
+    QTRY_VERIFY(busy);
+    rig.destroyContext();
+    QVERIFY(rig.rig.logs.contains(QtWarningMsg, QStringLiteral("velorinox.gui"),
+        QStringLiteral("ride context: race thread did not stop within 2 s -- leaving it running rather than freeing "
+                       "data under it")));
+    // Neither was freed under the running race; both go once the thread has finished.
+    QVERIFY(thread && race);
+    QVERIFY(thread->isRunning());
+    release = true;
+    QTRY_VERIFY(thread.isNull());
+    QTRY_VERIFY(race.isNull());
 }
 
 void RideContextTest::rideStartedEventNamesWorkoutAndTrainer_data()
