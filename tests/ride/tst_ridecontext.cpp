@@ -34,6 +34,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <tuple>
 
 using velorin::model::ActivityMetrics;
 using velorin::model::Course;
@@ -176,6 +177,12 @@ struct BluetoothStream {
         : frameLog(clock)
         , radio(clock)
     { }
+
+    velorin::test::FakePeripheral& device(
+        const QString& name, const QString& address, velorin::test::SensorProfile profile)
+    {
+        return velorin::test::addProfileServices(radio.addPeripheral(name, address), profile);
+    }
 
     velorin::ble::BleLiveSensorHub* make(velorin::test::ManualClock& clock)
     {
@@ -927,8 +934,7 @@ void RideContextTest::bluetoothPowerMeterThatIsATrainer()
     selectGroup(QStringLiteral("Meter"),
         { velorin::sensor::SensorConfiguration(ant::AntSensorType::Power, address, QStringLiteral("KICKR POWER"), 0) });
     BluetoothStream bluetooth(rig.rig.clock);
-    velorin::test::addProfileServices(bluetooth.radio.addPeripheral(QStringLiteral("KICKR POWER"), address),
-        velorin::test::SensorProfile::FitnessMachine);
+    bluetooth.device(QStringLiteral("KICKR POWER"), address, velorin::test::SensorProfile::FitnessMachine);
     rig.bleHub = bluetooth.make(rig.rig.clock);
     if (seenBefore) {
         rig.rig.clock.fireDueTimers();
@@ -973,12 +979,11 @@ void RideContextTest::notRespondingSensorsReportedAfterTheDelay()
                 ant::AntSensorType::Power, powerAddress, QStringLiteral("Stages P"), 0),
             velorin::sensor::SensorConfiguration(ant::AntSensorType::SmartTrainer, RunRig::trainerNumber, {}) });
     BluetoothStream bluetooth(rig.rig.clock);
-    velorin::test::addProfileServices(
-        bluetooth.radio.addPeripheral(QStringLiteral("Strap"), strapAddress), velorin::test::SensorProfile::HeartRate)
-        .failConnections(QLowEnergyController::UnknownRemoteDeviceError, QStringLiteral("no answer"));
-    velorin::test::addProfileServices(bluetooth.radio.addPeripheral(QStringLiteral("Stages P"), powerAddress),
-        velorin::test::SensorProfile::CyclingPower)
-        .failConnections(QLowEnergyController::UnknownRemoteDeviceError, QStringLiteral("no answer"));
+    for (const auto& [name, address, profile] :
+        { std::tuple(QStringLiteral("Strap"), strapAddress, velorin::test::SensorProfile::HeartRate),
+            std::tuple(QStringLiteral("Stages P"), powerAddress, velorin::test::SensorProfile::CyclingPower) })
+        bluetooth.device(name, address, profile)
+            .failConnections(QLowEnergyController::UnknownRemoteDeviceError, QStringLiteral("no answer"));
     rig.bleHub = bluetooth.make(rig.rig.clock);
     // The hub gives both up before the ride.
     for (int second = 0; second < 15 * 60 && rig.bleHub->notRespondingSensorNames().size() < 2; ++second)
