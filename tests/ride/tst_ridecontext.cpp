@@ -389,7 +389,7 @@ void RideContextTest::raceSignalsReachTheWindowQueued()
     const Competitor competitor(
         3, QStringLiteral("Ann"), 60.0, QDate(2026, 1, 2), QColor(Qt::red), Competitor::Recorded);
     QThread* gui = QThread::currentThread();
-    bool onGuiThread = true;
+    std::atomic<bool> onGuiThread { true };
     QMetaObject::invokeMethod(race, [race, competitor, gui, &onGuiThread]() {
         onGuiThread = QThread::currentThread() == gui;
         emit race->competitorRemoved(competitor);
