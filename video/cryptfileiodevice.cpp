@@ -4,12 +4,18 @@
 #include "core/logging.h"
 
 #include <QDataStream>
+#include <QFuture>
+#include <QList>
+#include <QScopeGuard>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -20,6 +26,8 @@ namespace {
 // encoding is what every later version reads for arrays of these sizes.
 constexpr int envelopeStreamVersion = 17;
 constexpr int aesBlockLength = 16;
+// The magic and the IV's and the ciphertext's lengths (four bytes each) and the IV.
+constexpr int envelopeHeaderLength = 12 + CryptFileIODevice::ivLength;
 
 void initialiseCryptoOnce()
 {
@@ -48,6 +56,16 @@ struct CipherContextDeleter {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
+
+struct DigestContextDeleter {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextDeleter>;
+
+quint32 bigEndian32(const unsigned char* bytes)
+{
+    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | quint32(bytes[3]);
+}
 
 bool fitsCipherInterface(qsizetype size)
 {
@@ -98,33 +116,161 @@ int aesEncrypt(std::initializer_list<QByteArrayView> pieces, const QByteArray& k
     return total + written;
 }
 
-int aesDecrypt(const QByteArray& input, const QByteArray& key, const QByteArray& iv, unsigned char* output)
+// The plain length of whole blocks ending in standard (PKCS#7) padding; -1 when the
+// padding does not check out, as it does not under a wrong key or in a damaged file.
+qsizetype unpaddedLength(const unsigned char* plain, qsizetype length)
 {
-    CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context)
-        qCCritical(lcCrypto, "Unable to create SSL context: %s", takeCryptoError().constData());
-    if (!context
-        || EVP_DecryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr,
-                              reinterpret_cast<const unsigned char*>(key.constData()),
-                              reinterpret_cast<const unsigned char*>(iv.constData()))
-            != 1) {
-        qCWarning(lcCrypto, "Unable to initialize decryption context: %s", takeCryptoError().constData());
+    if (length < aesBlockLength)
         return -1;
-    }
-    int total = 0;
-    if (EVP_DecryptUpdate(context.get(), output, &total, reinterpret_cast<const unsigned char*>(input.constData()),
-                          int(input.size()))
-        != 1) {
-        qCWarning(lcCrypto, "Unable to decrypt data: %s", takeCryptoError().constData());
+    const int padding = plain[length - 1];
+    if (padding < 1 || padding > aesBlockLength)
         return -1;
+    for (int i = 2; i <= padding; ++i) {
+        if (plain[length - i] != padding)
+            return -1;
     }
-    int written = 0;
-    // A wrong key or a damaged file shows here, as padding that does not check out.
-    if (EVP_DecryptFinal_ex(context.get(), output + total, &written) != 1) {
-        qCWarning(lcCrypto, "Unable to finalize decryption: %s", takeCryptoError().constData());
+    return length - padding;
+}
+
+// AES-256-CBC decryption of whole blocks, without the library's padding handling (which
+// would hold the last block back, so that the output trails the input); the padding is
+// checked on the whole plain text. Output may be the input's own buffer.
+class BlockDecryptor {
+public:
+    bool start(const QByteArray& key, const unsigned char* iv)
+    {
+        if (!m_context) {
+            qCCritical(lcCrypto, "Unable to create SSL context: %s", takeCryptoError().constData());
+            return false;
+        }
+        if (EVP_DecryptInit_ex(m_context.get(), EVP_aes_256_cbc(), nullptr,
+                               reinterpret_cast<const unsigned char*>(key.constData()), iv)
+                != 1
+            || EVP_CIPHER_CTX_set_padding(m_context.get(), 0) != 1) {
+            qCWarning(lcCrypto, "Unable to initialize decryption context: %s", takeCryptoError().constData());
+            return false;
+        }
+        return true;
+    }
+    bool decrypt(const unsigned char* input, unsigned char* output, qsizetype length)
+    {
+        int written = 0;
+        if (EVP_DecryptUpdate(m_context.get(), output, &written, input, int(length)) != 1 || written != length) {
+            qCWarning(lcCrypto, "Unable to decrypt data: %s", takeCryptoError().constData());
+            return false;
+        }
+        return true;
+    }
+
+private:
+    CipherContext m_context{EVP_CIPHER_CTX_new()};
+};
+
+// The SHA-1 of decrypted content, taken in order while the plain text is being produced.
+// The padding takes at most one block, so everything before that block and the stored
+// digest is content whatever the padding turns out to be.
+class ContentDigest {
+public:
+    explicit ContentDigest(qsizetype cipherLength)
+        : m_surelyContent(cipherLength - aesBlockLength - CryptFileIODevice::digestLength)
+    {
+        m_ok = m_context && EVP_DigestInit_ex(m_context.get(), EVP_sha1(), nullptr) == 1;
+    }
+    // The plain text up to this length is ready.
+    void addUpTo(const unsigned char* plain, qsizetype ready) { add(plain, std::min(ready, m_surelyContent)); }
+    // The length of the content before the stored digest, and its digest; -1 when the
+    // padding does not check out or the digest fails, 0 when there is no content.
+    qsizetype finish(const unsigned char* plain, qsizetype cipherLength, unsigned char* digest)
+    {
+        const qsizetype plainLength = unpaddedLength(plain, cipherLength);
+        if (plainLength < 0) {
+            qCWarning(lcCrypto, "Unable to finalize decryption: bad padding");
+            return -1;
+        }
+        if (plainLength <= CryptFileIODevice::digestLength)
+            return 0;
+        const qsizetype contentLength = plainLength - CryptFileIODevice::digestLength;
+        add(plain, contentLength);
+        unsigned int length = 0;
+        if (!m_ok || EVP_DigestFinal_ex(m_context.get(), digest, &length) != 1
+            || length != unsigned(CryptFileIODevice::digestLength)) {
+            qCWarning(lcCrypto, "Unable to compute the digest: %s", takeCryptoError().constData());
+            return -1;
+        }
+        return contentLength;
+    }
+
+private:
+    void add(const unsigned char* plain, qsizetype upTo)
+    {
+        if (upTo <= m_hashed)
+            return;
+        m_ok = m_ok && EVP_DigestUpdate(m_context.get(), plain + m_hashed, size_t(upTo - m_hashed)) == 1;
+        m_hashed = upTo;
+    }
+
+    DigestContext m_context{EVP_MD_CTX_new()};
+    qsizetype m_surelyContent;
+    qsizetype m_hashed = 0;
+    bool m_ok = false;
+};
+
+bool isWholeBlocks(qsizetype length)
+{
+    return length > 0 && length % aesBlockLength == 0;
+}
+
+// Decrypts the cipher into output and takes the digest in the same sweep, a slice at a
+// time while the slice is still in the processor's cache. Returns the content length
+// (see ContentDigest::finish).
+qsizetype decryptAndDigest(const unsigned char* input, qsizetype length, const QByteArray& key, const QByteArray& iv,
+                           unsigned char* output, unsigned char* digest)
+{
+    constexpr qsizetype slice = 32768;
+    BlockDecryptor decryptor;
+    if (!isWholeBlocks(length) || !decryptor.start(key, reinterpret_cast<const unsigned char*>(iv.constData())))
         return -1;
+    ContentDigest content(length);
+    for (qsizetype done = 0; done < length;) {
+        const qsizetype part = std::min(slice, length - done);
+        if (!decryptor.decrypt(input + done, output + done, part))
+            return -1;
+        done += part;
+        content.addUpTo(output, done);
     }
-    return total + written;
+    return content.finish(output, length, digest);
+}
+
+// Reading a segment file into fresh memory (faulted in page by page) and decrypting it
+// is most of the cost of serving a segment from the disk. A large file is therefore read
+// and decrypted in parts on a few threads at once: a CBC part needs only the cipher block
+// before it as its IV.
+constexpr qsizetype smallestPart = 262144;
+constexpr int partHelpers = 3;
+
+QThreadPool& partPool()
+{
+    static QThreadPool pool;
+    static std::once_flag configured;
+    std::call_once(configured, [] {
+        pool.setObjectName(QStringLiteral("segment-decrypt"));
+        pool.setMaxThreadCount(partHelpers);
+    });
+    return pool;
+}
+
+// Reads the part [begin, end) of a file's ciphertext, which starts at cipherStart in the
+// file, into the same place of buffer through a handle of its own and decrypts it there.
+bool readAndDecryptPart(const QString& path, qint64 cipherStart, qsizetype begin, qsizetype end, const QByteArray& key,
+                        unsigned char* buffer)
+{
+    QFile file(path);
+    unsigned char iv[CryptFileIODevice::ivLength];
+    BlockDecryptor decryptor;
+    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && file.seek(cipherStart + begin - aesBlockLength)
+        && file.read(reinterpret_cast<char*>(iv), aesBlockLength) == aesBlockLength
+        && file.read(reinterpret_cast<char*>(buffer + begin), end - begin) == end - begin && decryptor.start(key, iv)
+        && decryptor.decrypt(buffer + begin, buffer + begin, end - begin);
 }
 
 } // namespace
@@ -215,56 +361,115 @@ void CryptFileIODevice::ensureDecrypted()
     m_decrypted = true;
     if (!m_file.isReadable())
         return;
-    const auto [iv, cipher] = readEnvelope();
-    m_plain.append(decryptWithIv(iv, cipher));
+    m_plain = readAndDecrypt(&m_digest);
 }
 
-std::pair<QByteArray, QByteArray> CryptFileIODevice::readEnvelope()
+QByteArray CryptFileIODevice::contents()
 {
-    QDataStream in(&m_file);
-    quint32 fileMagic = 0;
-    in >> fileMagic;
-    if (fileMagic != magic) {
+    ensureDecrypted();
+    return m_plain;
+}
+
+QByteArray CryptFileIODevice::readAndDecrypt(QByteArray* digest)
+{
+    // The envelope as a data stream writes it: the magic, then the IV and the
+    // ciphertext, each after its length, all big-endian.
+    unsigned char header[envelopeHeaderLength];
+    if (m_file.read(reinterpret_cast<char*>(header), envelopeHeaderLength) != envelopeHeaderLength
+        || bigEndian32(header) != magic) {
         qCDebug(lcCrypto) << "Wrong cache file magic. Cannot use cache file";
         return {};
     }
-    QByteArray iv;
-    QByteArray cipher;
-    in >> iv >> cipher;
-    return {iv, cipher};
-}
-
-QByteArray CryptFileIODevice::decryptWithIv(const QByteArray& iv, const QByteArray& cipher) const
-{
-    if (iv.size() != ivLength) {
-        qCDebug(lcCrypto) << "IV has wrong size" << iv.toHex() << iv.size();
+    if (const quint32 length = bigEndian32(header + 4); length != quint32(ivLength)) {
+        qCDebug(lcCrypto) << "IV has wrong size" << length;
         return {};
     }
-    return decryptAndVerify(cipher, m_key, iv);
+    const quint32 cipherLength = bigEndian32(header + 8 + ivLength);
+    // A length beyond the file is damage, and must not size a buffer.
+    if (cipherLength > m_file.size() - envelopeHeaderLength || !fitsCipherInterface(qsizetype(cipherLength)))
+        return {};
+    // The ciphertext is decrypted where it was read to, so a segment takes one buffer,
+    // which the reader then shares.
+    QByteArray bytes(qsizetype(cipherLength), Qt::Uninitialized);
+    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+    const qsizetype length = bytes.size();
+    if (!isWholeBlocks(length)) {
+        qCDebug(lcCrypto) << "Segment ciphertext of" << length << "bytes is not whole blocks -- treating as a cache miss";
+        return {};
+    }
+    const qsizetype parts = std::clamp<qsizetype>(length / smallestPart, 1, 1 + partHelpers);
+    const qsizetype partLength = (length / parts + aesBlockLength - 1) / aesBlockLength * aesBlockLength;
+    QList<QFuture<bool>> helpers;
+    // Whatever way this ends, the helpers are done with the buffer before it goes.
+    const auto waitForHelpers = qScopeGuard([&helpers] {
+        for (QFuture<bool>& helper : helpers)
+            helper.waitForFinished();
+    });
+    const QString path = m_file.fileName();
+    const QByteArray key = m_key;
+    for (qsizetype begin = partLength; begin < length; begin += partLength) {
+        const qsizetype end = std::min(length, begin + partLength);
+        helpers.append(QtConcurrent::run(&partPool(), [path, begin, end, key, data] {
+            return readAndDecryptPart(path, envelopeHeaderLength, begin, end, key, data);
+        }));
+    }
+    const qsizetype first = std::min(length, partLength);
+    BlockDecryptor decryptor;
+    ContentDigest content(length);
+    if (m_file.read(bytes.data(), first) != first || !decryptor.start(m_key, header + 8)
+        || !decryptor.decrypt(data, data, first)) {
+        return {};
+    }
+    content.addUpTo(data, first);
+    for (qsizetype i = 0; i < helpers.size(); ++i) {
+        if (!helpers[i].result())
+            return {};
+        content.addUpTo(data, std::min(length, first + (i + 1) * partLength));
+    }
+    unsigned char computed[digestLength];
+    const qsizetype contentLength = content.finish(data, length, computed);
+    if (!checkDigest(bytes, contentLength, computed))
+        return {};
+    bytes.truncate(contentLength);
+    if (digest)
+        *digest = QByteArray(reinterpret_cast<const char*>(computed), digestLength);
+    return bytes;
 }
 
-QByteArray CryptFileIODevice::decryptAndVerify(const QByteArray& cipher, const QByteArray& key, const QByteArray& iv)
+bool CryptFileIODevice::checkDigest(const QByteArray& plain, qsizetype contentLength, const unsigned char* computed)
+{
+    if (contentLength < 0) {
+        qCDebug(lcCrypto) << "Segment could not be decrypted (bad key, or a truncated or corrupt cache file)"
+                             " -- treating as a cache miss";
+        return false;
+    }
+    if (contentLength == 0)
+        return false;
+    const QByteArrayView stored(plain.constData() + contentLength, digestLength);
+    const QByteArrayView actual(reinterpret_cast<const char*>(computed), digestLength);
+    if (actual != stored) {
+        qCDebug(lcCrypto) << "Segment not decrypted correctly, hash was" << actual.toByteArray().toHex()
+                          << "but should be" << stored.toByteArray().toHex();
+        return false;
+    }
+    return true;
+}
+
+QByteArray CryptFileIODevice::decryptAndVerify(const QByteArray& cipher, const QByteArray& key, const QByteArray& iv,
+                                               QByteArray* digest)
 {
     if (key.size() != keyLength || iv.size() != ivLength || !fitsCipherInterface(cipher.size()))
         return {};
-    QByteArray plain(cipher.size() + aesBlockLength, Qt::Uninitialized);
-    const int length = aesDecrypt(cipher, key, iv, reinterpret_cast<unsigned char*>(plain.data()));
-    if (length < 0) {
-        qCDebug(lcCrypto) << "Segment could not be decrypted (bad key, or a truncated or corrupt cache file)"
-                             " -- treating as a cache miss";
+    QByteArray plain(cipher.size(), Qt::Uninitialized);
+    unsigned char computed[digestLength];
+    const qsizetype contentLength =
+        decryptAndDigest(reinterpret_cast<const unsigned char*>(cipher.constData()), cipher.size(), key, iv,
+                         reinterpret_cast<unsigned char*>(plain.data()), computed);
+    if (!checkDigest(plain, contentLength, computed))
         return {};
-    }
-    if (length <= digestLength)
-        return {};
-    const qsizetype contentLength = length - digestLength;
-    const QByteArray computed = sha1(plain.constData(), contentLength);
-    const QByteArrayView stored(plain.constData() + contentLength, digestLength);
-    if (computed != stored) {
-        qCDebug(lcCrypto) << "Segment not decrypted correctly, hash was" << computed.toHex() << "but should be"
-                          << stored.toByteArray().toHex();
-        return {};
-    }
     plain.truncate(contentLength);
+    if (digest)
+        *digest = QByteArray(reinterpret_cast<const char*>(computed), digestLength);
     return plain;
 }
 

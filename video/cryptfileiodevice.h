@@ -34,6 +34,12 @@ public:
     // after close and delete the file when it is false.
     bool lastWriteSucceeded() const { return m_lastWriteSucceeded; }
     QString fileName() const { return m_file.fileName(); }
+    // The whole plain content of a file opened for reading, decrypted and verified on
+    // the first call, and shared rather than copied as readAll would; empty when it
+    // cannot be decrypted or verified.
+    QByteArray contents();
+    // The SHA-1 of contents(), computed while verifying them; empty with them.
+    QByteArray contentsDigest() const { return m_digest; }
 
     // The cipher key: the caller's key cut to 32 bytes, or padded with zero bytes.
     static QByteArray keyBytes(const QByteArray& key);
@@ -41,8 +47,9 @@ public:
     // empty on failure.
     static QByteArray encryptWithDigest(const QByteArray& plain, const QByteArray& key, const QByteArray& iv);
     // The plain bytes of such a ciphertext when it decrypts and its digest matches;
-    // empty otherwise.
-    static QByteArray decryptAndVerify(const QByteArray& cipher, const QByteArray& key, const QByteArray& iv);
+    // empty otherwise. The digest computed over them goes to *digest when asked for.
+    static QByteArray decryptAndVerify(const QByteArray& cipher, const QByteArray& key, const QByteArray& iv,
+                                       QByteArray* digest = nullptr);
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -54,15 +61,19 @@ protected:
 
 private:
     void ensureDecrypted();
-    // The IV and ciphertext stored in the file; both empty when it is not ours.
-    std::pair<QByteArray, QByteArray> readEnvelope();
-    QByteArray decryptWithIv(const QByteArray& iv, const QByteArray& cipher) const;
+    // The plain bytes stored in the file, with their digest; empty when it is not ours
+    // or does not decrypt and verify.
+    QByteArray readAndDecrypt(QByteArray* digest);
+    // Whether the decryption gave content (its length; negative when it failed) whose
+    // computed digest equals the one stored after it.
+    static bool checkDigest(const QByteArray& plain, qsizetype contentLength, const unsigned char* computed);
     QByteArray makeIv();
     bool writeEnvelope(const QByteArray& iv, const QByteArray& cipher);
 
     QFile m_file;
     QByteArray m_key;
     QByteArray m_plain;
+    QByteArray m_digest;
     QBuffer m_buffer;
     bool m_dirty = false;
     bool m_decrypted = false;

@@ -36,6 +36,7 @@ ProgressiveDownloadIODevice::ProgressiveDownloadIODevice(const VideoInformation&
     _hashPool.setMaxThreadCount(2);
     _hashPool.setObjectName(QStringLiteral("segment-hash"));
     _cache->setVideoInformation(_videoInformation);
+    _cache->setHoldsLockAcrossQueuedWork(true);
     _cacheThread = new QThread(this);
     _cacheThread->setObjectName(QStringLiteral("segment-cache-io"));
     _cache->moveToThread(_cacheThread);
@@ -47,7 +48,8 @@ ProgressiveDownloadIODevice::ProgressiveDownloadIODevice(const VideoInformation&
     m_fetchContext->moveToThread(m_fetchThread);
 
     connect(_cache, &VideoSegmentCache::segmentReady, m_fetchContext,
-            [this](int segment, const QByteArray& bytes) { onSegmentReady(segment, bytes); }, Qt::QueuedConnection);
+            [this](int segment, const QByteArray& bytes, const QByteArray& sha1) { onSegmentReady(segment, bytes, sha1); },
+            Qt::QueuedConnection);
     _cacheThread->start();
     VideoSegmentCache* cache = _cache;
     QMetaObject::invokeMethod(cache, [cache] { cache->initialize(); }, Qt::QueuedConnection);
@@ -314,8 +316,13 @@ void ProgressiveDownloadIODevice::close()
         if (_cacheThread->isRunning()) {
             // Through the cache's own queue, so that segments already handed to it for
             // writing reach the disk before its thread ends.
+            // The lock it may hold across a run of reads goes back with it.
             QThread* thread = _cacheThread;
-            QMetaObject::invokeMethod(_cache, [thread] { thread->quit(); }, Qt::QueuedConnection);
+            VideoSegmentCache* cache = _cache;
+            QMetaObject::invokeMethod(cache, [cache, thread] {
+                cache->releaseHeldLock();
+                thread->quit();
+            }, Qt::QueuedConnection);
             _cacheThread->wait();
         }
     }
@@ -493,6 +500,11 @@ qint64 ProgressiveDownloadIODevice::readData(char* data, qint64 maxSize)
                 std::memcpy(data, bytes.constData() + offset, size_t(length));
                 ++_reads;
                 _bytesRead += length;
+                // The window moves only when the reader enters another segment; until then
+                // arrivals and the tick keep it filled, and a hop to the fetch thread for
+                // every read of a segment would only contend for this lock.
+                const bool entered = segment != _lastServedSegment;
+                _lastServedSegment = segment;
                 if (segment == _blockedOn) {
                     const qint64 waited = nowMs() - _blockedSinceMs;
                     _blockedOn = -1;
@@ -507,7 +519,8 @@ qint64 ProgressiveDownloadIODevice::readData(char* data, qint64 maxSize)
                                                      << "ms \u2014 the decoder was starved for this long";
                     }
                 }
-                queueEnsureReadAhead(segment);
+                if (entered)
+                    queueEnsureReadAhead(segment);
                 return length;
             }
             qCWarning(lcVideo).nospace() << "ProgressiveDownloadIODevice: segment " << segment
@@ -804,7 +817,7 @@ void ProgressiveDownloadIODevice::requestFromCache(int segment)
     QMetaObject::invokeMethod(cache, [cache, segment] { cache->requestSegment(segment); }, Qt::QueuedConnection);
 }
 
-void ProgressiveDownloadIODevice::onSegmentReady(int segment, const QByteArray& bytes)
+void ProgressiveDownloadIODevice::onSegmentReady(int segment, const QByteArray& bytes, const QByteArray& sha1)
 {
     if (_closing)
         return;
@@ -821,6 +834,11 @@ void ProgressiveDownloadIODevice::onSegmentReady(int segment, const QByteArray& 
     if (bytes.isEmpty() || !acceptable) {
         // Nothing usable on disk: the server's copy replaces it once accepted.
         fetchFromCdn(segment);
+    } else if (sha1.size() == sha1Length) {
+        // The cache hashed these very bytes while it verified its file: its digest is
+        // held against the list, which spares a second pass over the segment.
+        const QString expected = _hashChecker->hashAt(segment);
+        onSegmentChecked(segment, bytes, 0, true, expected.isEmpty() || QString::fromLatin1(sha1.toHex()) == expected);
     } else {
         verifySegmentAsync(segment, bytes, 0, true);
     }
@@ -964,21 +982,26 @@ void ProgressiveDownloadIODevice::verifySegmentAsync(int segment, const QByteArr
     connect(watcher, &QFutureWatcher<bool>::finished, m_fetchContext, [=, this] {
         const bool matches = watcher->result();
         watcher->deleteLater();
-        if (_closing)
-            return;
-        if (matches) {
-            acceptSegment(segment, bytes, kbps, fromDisk);
-        } else if (fromDisk) {
-            qCWarning(lcVideo).nospace() << "DIAG-SEG " << segment << " disk-BADHASH bytes=" << bytes.size()
-                                         << " -> re-fetching from CDN";
-            fetchFromCdn(segment);
-        } else {
-            onValidationFailure(segment, QStringLiteral("BADHASH bytes=%1").arg(bytes.size()));
-        }
+        if (!_closing)
+            onSegmentChecked(segment, bytes, kbps, fromDisk, matches);
     });
     watcher->setFuture(QtConcurrent::run(&_hashPool, [bytes, expected] {
         return VideoSegmentHashChecker::sha1Hex(bytes) == expected;
     }));
+}
+
+void ProgressiveDownloadIODevice::onSegmentChecked(int segment, const QByteArray& bytes, int kbps, bool fromDisk,
+                                                   bool matches)
+{
+    if (matches) {
+        acceptSegment(segment, bytes, kbps, fromDisk);
+    } else if (fromDisk) {
+        qCWarning(lcVideo).nospace() << "DIAG-SEG " << segment << " disk-BADHASH bytes=" << bytes.size()
+                                     << " -> re-fetching from CDN";
+        fetchFromCdn(segment);
+    } else {
+        onValidationFailure(segment, QStringLiteral("BADHASH bytes=%1").arg(bytes.size()));
+    }
 }
 
 void ProgressiveDownloadIODevice::acceptSegment(int segment, const QByteArray& bytes, int kbps, bool fromDisk)

@@ -69,6 +69,7 @@ public:
     static constexpr int initialWindowPercent = 25;
     static constexpr int smallestInitialWindow = 8;
     static constexpr int mostConcurrentDownloads = 4;
+    static constexpr int sha1Length = 20;
 
     ProgressiveDownloadIODevice(const VideoInformation& videoInformation, QObject* parent = nullptr,
                                 const util::time::Clock& clock = util::time::currentClock());
@@ -144,7 +145,7 @@ private:
     void reportReadFailure(qint64 pos, const QString& reason);
     // Segment fetch, check and storage.
     void requestFromCache(int segment);
-    void onSegmentReady(int segment, const QByteArray& bytes);
+    void onSegmentReady(int segment, const QByteArray& bytes, const QByteArray& sha1);
     void fetchFromCdn(int segment);
     void onCdnReplyFinished(VideoSegmentDownloadReply* reply);
     void onCdnReplyAbandoned(int segment, VideoSegmentDownloadReply* reply);
@@ -163,6 +164,7 @@ private:
     void endFailedFetch(int segment, const FailedFetch& failure);
     void scheduleRetry(int segment, int failedAttempts = 0);
     void verifySegmentAsync(int segment, const QByteArray& bytes, int kbps, bool fromDisk);
+    void onSegmentChecked(int segment, const QByteArray& bytes, int kbps, bool fromDisk, bool matches);
     void acceptSegment(int segment, const QByteArray& bytes, int kbps, bool fromDisk);
     void rearmAfterRecovery();
     void clearAttempts(int segment);
@@ -239,6 +241,7 @@ private:
     qint64 _bytesRead = 0;
     qint64 _waitSlices = 0;
     int _blockedOn = -1;
+    int _lastServedSegment = -1;
     qint64 _blockedSinceMs = 0;
     qint64 _lastStatusMs = 0;
     QHash<int, int> _attempts;

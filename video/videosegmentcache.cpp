@@ -4,6 +4,7 @@
 #include "core/logging.h"
 #include "video/cryptfileiodevice.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
@@ -47,19 +48,15 @@ QString hashedSegmentPath(const QString& folder, const QUrl& videoUrl, int segme
 
 class VideoSegmentCache::CacheLockGuard {
 public:
-    CacheLockGuard(QLockFile& lockFile, int waitMs)
-        : m_lockFile(lockFile)
-        , m_locked(lockFile.tryLock(waitMs))
+    explicit CacheLockGuard(VideoSegmentCache& cache)
+        : m_cache(cache)
+        , m_locked(cache.takeLock())
     {
-        if (!m_locked) {
-            qCWarning(lcVideo) << "VideoSegmentCache: could not take the cache lock within" << waitMs << "ms (error"
-                               << int(lockFile.error()) << ") -- skipping this cache operation";
-        }
     }
     ~CacheLockGuard()
     {
         if (m_locked)
-            m_lockFile.unlock();
+            m_cache.giveBackLock();
     }
     CacheLockGuard(const CacheLockGuard&) = delete;
     CacheLockGuard& operator=(const CacheLockGuard&) = delete;
@@ -67,9 +64,63 @@ public:
     bool locked() const { return m_locked; }
 
 private:
-    QLockFile& m_lockFile;
+    VideoSegmentCache& m_cache;
     bool m_locked;
 };
+
+namespace {
+
+// Posted below every queued call, so it runs once this thread's queue holds no other work.
+const QEvent::Type releaseLockEvent = QEvent::Type(QEvent::registerEventType());
+
+} // namespace
+
+bool VideoSegmentCache::takeLock()
+{
+    if (m_lockHeld) {
+        ++m_operationsUnderHold;
+        return true;
+    }
+    if (!m_lockFile.tryLock(m_lockWaitMs)) {
+        qCWarning(lcVideo) << "VideoSegmentCache: could not take the cache lock within" << m_lockWaitMs
+                           << "ms (error" << int(m_lockFile.error()) << ") -- skipping this cache operation";
+        return false;
+    }
+    if (m_holdsLockAcrossQueuedWork) {
+        m_lockHeld = true;
+        m_operationsUnderHold = 1;
+        if (!m_releaseQueued) {
+            m_releaseQueued = true;
+            QCoreApplication::postEvent(this, new QEvent(releaseLockEvent), Qt::LowEventPriority);
+        }
+    }
+    return true;
+}
+
+void VideoSegmentCache::giveBackLock()
+{
+    if (m_lockHeld && m_operationsUnderHold < mostOperationsPerLockHold)
+        return;
+    m_lockHeld = false;
+    m_lockFile.unlock();
+}
+
+void VideoSegmentCache::releaseHeldLock()
+{
+    if (!m_lockHeld)
+        return;
+    m_lockHeld = false;
+    m_lockFile.unlock();
+}
+
+bool VideoSegmentCache::event(QEvent* event)
+{
+    if (event->type() != releaseLockEvent)
+        return QObject::event(event);
+    m_releaseQueued = false;
+    releaseHeldLock();
+    return true;
+}
 
 VideoSegmentCache::VideoSegmentCache(const util::VolumeInformation& volumes, QObject* parent)
     : QObject(parent)
@@ -193,7 +244,7 @@ void VideoSegmentCache::initialize()
     computeBudget();
     evictToBudget();
 
-    CacheLockGuard guard(m_lockFile, m_lockWaitMs);
+    CacheLockGuard guard(*this);
     if (!guard.locked())
         return;
     const QString legacy = QStringLiteral("%1/%2").arg(cacheRoot(), QLatin1String(config::oldVideoCacheFolderName));
@@ -222,7 +273,8 @@ void VideoSegmentCache::computeBudget()
 
 void VideoSegmentCache::requestSegment(int segmentNumber)
 {
-    emit segmentReady(segmentNumber, loadFromDiskCache(m_videoInformation, segmentNumber));
+    const LoadedSegment loaded = loadFromDiskCache(m_videoInformation, segmentNumber);
+    emit segmentReady(segmentNumber, loaded.bytes, loaded.sha1);
 }
 
 void VideoSegmentCache::storeSegment(int segmentNumber, const QByteArray& bytes)
@@ -230,24 +282,27 @@ void VideoSegmentCache::storeSegment(int segmentNumber, const QByteArray& bytes)
     saveToDiskCache(m_videoInformation, segmentNumber, bytes);
 }
 
-QByteArray VideoSegmentCache::loadFromDiskCache(const VideoInformation& videoInformation, int segmentNumber)
+VideoSegmentCache::LoadedSegment VideoSegmentCache::loadFromDiskCache(const VideoInformation& videoInformation,
+                                                                     int segmentNumber)
 {
-    CacheLockGuard guard(m_lockFile, m_lockWaitMs);
+    CacheLockGuard guard(*this);
     if (!guard.locked())
         return {};
     const QString path = segmentFilePath(videoInformation.url(), segmentNumber);
-    QByteArray bytes;
+    LoadedSegment loaded;
     if (!path.isEmpty()) {
         CryptFileIODevice file(path, videoInformation.encryptionKey());
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
+        if (file.open(QIODevice::ReadOnly)) {
+            loaded.bytes = file.contents();
+            loaded.sha1 = file.contentsDigest();
+        }
     }
-    if (!bytes.isEmpty()) {
+    if (!loaded.bytes.isEmpty()) {
         moveToMostRecent(path);
         qCDebug(lcVideo) << "Loaded segment" << segmentNumber << "for video"
                          << videoInformation.url().path(QUrl::FullyDecoded) << "from cache file";
     }
-    return bytes;
+    return loaded;
 }
 
 void VideoSegmentCache::saveToDiskCache(const VideoInformation& videoInformation, int segmentNumber,
@@ -255,7 +310,7 @@ void VideoSegmentCache::saveToDiskCache(const VideoInformation& videoInformation
 {
     bool booked = false;
     {
-        CacheLockGuard guard(m_lockFile, m_lockWaitMs);
+        CacheLockGuard guard(*this);
         if (!guard.locked())
             return;
         const QString path = segmentFilePath(videoInformation.url(), segmentNumber);
@@ -291,7 +346,7 @@ void VideoSegmentCache::saveToDiskCache(const VideoInformation& videoInformation
 
 void VideoSegmentCache::storeVideoMetadata(const QByteArray& document)
 {
-    CacheLockGuard guard(m_lockFile, m_lockWaitMs);
+    CacheLockGuard guard(*this);
     if (!guard.locked())
         return;
     const QString path = sidecarPath(m_videoInformation.url());
@@ -345,7 +400,7 @@ void VideoSegmentCache::moveToMostRecent(const QString& path)
 void VideoSegmentCache::evictToBudget()
 {
     while (m_budgetBytes < m_totalBytes && !m_lruPaths.empty()) {
-        CacheLockGuard guard(m_lockFile, m_lockWaitMs);
+        CacheLockGuard guard(*this);
         if (!guard.locked())
             return;
         const QString path = m_lruPaths.front();

@@ -35,6 +35,7 @@ public:
     static constexpr qint64 smallestBudget = 536870912LL;
     static constexpr qint64 largestBudget = 8589934592LL;
     static constexpr qint64 largestSidecar = 8388608LL;
+    static constexpr int mostOperationsPerLockHold = 16;
 
     // The volumes are asked from the cache's thread, so they must outlive the cache.
     explicit VideoSegmentCache(const util::VolumeInformation& volumes = util::systemVolumes(),
@@ -47,6 +48,15 @@ public:
     // cache or process that no clock of ours moves, and every operation has its answer
     // before it returns. The bound keeps a stuck holder from stalling the ride for longer.
     void setLockWait(int milliseconds) { m_lockWaitMs = milliseconds; }
+    // Lets a run of queued operations share one hold of the lock file, given back once
+    // nothing more waits in this thread's queue or after mostOperationsPerLockHold
+    // operations. Taking the lock creates and syncs a file, which costs more than reading
+    // a segment, and a read-ahead queues segments by the dozen. Only for a cache with a
+    // thread of its own: on a shared thread another cache would wait for a lock whose
+    // release can only run after it.
+    void setHoldsLockAcrossQueuedWork(bool holds) { m_holdsLockAcrossQueuedWork = holds; }
+    // Gives a lock held across queued work back now (before this cache's thread ends).
+    void releaseHeldLock();
 
     // The per-user cache location (or the temporary folder when there is none).
     static QString cacheRoot();
@@ -78,13 +88,24 @@ public slots:
 
 signals:
     // The answer to one requestSegment: the decrypted segment, or empty bytes when
-    // it is not available from the disk.
-    void segmentReady(int segmentNumber, const QByteArray& bytes);
+    // it is not available from the disk; with the SHA-1 of the bytes, computed as they
+    // were verified, so that a check against a hash list needs no second pass.
+    void segmentReady(int segmentNumber, const QByteArray& bytes, const QByteArray& sha1);
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     class CacheLockGuard;
+    struct LoadedSegment {
+        QByteArray bytes;
+        QByteArray sha1;
+    };
 
-    QByteArray loadFromDiskCache(const VideoInformation& videoInformation, int segmentNumber);
+    bool takeLock();
+    void giveBackLock();
+
+    LoadedSegment loadFromDiskCache(const VideoInformation& videoInformation, int segmentNumber);
     void book(const QString& path, qint64 size);
     void moveToMostRecent(const QString& path);
     void evictToBudget();
@@ -99,6 +120,10 @@ private:
     VideoInformation m_videoInformation;
     const util::VolumeInformation* m_volumes;
     int m_lockWaitMs = lockWaitMs;
+    bool m_holdsLockAcrossQueuedWork = false;
+    bool m_lockHeld = false;
+    int m_operationsUnderHold = 0;
+    bool m_releaseQueued = false;
 };
 
 } // namespace velorin::video

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include <openssl/evp.h>
+
 namespace velorin::video {
 
 VideoSegmentHashChecker::VideoSegmentHashChecker(network::NetworkAccessManager* network, QObject* parent,
@@ -96,7 +98,13 @@ QString VideoSegmentHashChecker::hashAt(int index) const
 
 QString VideoSegmentHashChecker::sha1Hex(const QByteArray& data)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
+    // The crypto library's digest uses the processor's SHA instructions where it has
+    // them, several times as fast as Qt's portable one on a megabyte segment.
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(data.constData(), size_t(data.size()), digest, &length, EVP_sha1(), nullptr) != 1)
+        return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
 }
 
 bool VideoSegmentHashChecker::checkSegment(int index, const QByteArray& data) const
