@@ -132,19 +132,7 @@ Figures rideInRealTime(int seconds, bool withRace)
         auto* race = new velorin::ride::Race(QStringLiteral("Rider"), startModel,
             account.handler().userProfile().savedUserProfile().userSimulationSettings());
         raceThread = velorin::ride::moveRaceToOwnThread(race);
-        QObject::connect(
-            simulation, &velorin::model::Simulation::simulationTimeChanged, race,
-            [race, simulation](ut::TimestampType t) {
-                const Cyclist& cyclist = simulation->cyclist();
-                race->setSimulationTime(t);
-                race->setRiderUpdate(velorin::model::RacePosition(t, cyclist.distanceOnTrack(), cyclist.altitude(),
-                    cyclist.power(), cyclist.speed(), cyclist.geoPosition()));
-            },
-            Qt::DirectConnection);
-        QObject::connect(
-            simulation, &velorin::model::Simulation::rideStarted, race, &velorin::ride::Race::setRaceStarted);
-        QObject::connect(
-            simulation, &velorin::model::Simulation::rideFinished, race, &velorin::ride::Race::setRaceFinished);
+        velorin::ride::feedRaceFromSimulation(race, simulation, &receiver);
         for (int i = 0; i < recordedCompetitors; ++i) {
             const Competitor competitor(i + 1, QStringLiteral("Recorded %1").arg(i + 1), 70.0, QDate(2026, 5, 1),
                 QColor(Qt::red), Competitor::Recorded);

@@ -4,6 +4,7 @@
 #include "importer/fitfilereader.h"
 #include "importer/tcxfilereader.h"
 #include "model/pacercreator.h"
+#include "model/simulation.h"
 #include "ride/linearracestate.h"
 #include "ride/loopracestate.h"
 
@@ -28,6 +29,7 @@ enum RaceEventType : int {
     AddCompetitorEventType = QEvent::User + 121,
     AddCompetitorRideFileEventType = QEvent::User + 122,
     RiderUpdateEventType = QEvent::User + 124,
+    RiderStepEventType = QEvent::User + 125,
     AddPacerEventType = QEvent::User + 126,
     RemovePacerEventType = QEvent::User + 127,
     UpdatePacerEventType = QEvent::User + 128,
@@ -56,6 +58,7 @@ using SimulationTimeEvent = PayloadEvent<SimulationTimeEventType, TimestampType>
 using AddCompetitorEvent = PayloadEvent<AddCompetitorEventType, CompetitorFile>;
 using AddCompetitorRideFileEvent = PayloadEvent<AddCompetitorRideFileEventType, CompetitorSamples>;
 using RiderUpdateEvent = PayloadEvent<RiderUpdateEventType, RacePosition>;
+using RiderStepEvent = PayloadEvent<RiderStepEventType, std::pair<TimestampType, RacePosition>>;
 using AddPacerEvent = PayloadEvent<AddPacerEventType, int>;
 using UpdatePacerEvent = PayloadEvent<UpdatePacerEventType, int>;
 using LiveCompetitorServerSamplesEvent
@@ -126,6 +129,11 @@ void Race::setRiderUpdate(const RacePosition& racePosition)
     QCoreApplication::postEvent(this, new RiderUpdateEvent(racePosition));
 }
 
+void Race::setRiderStep(TimestampType simulationTime, const RacePosition& racePosition)
+{
+    QCoreApplication::postEvent(this, new RiderStepEvent({simulationTime, racePosition}));
+}
+
 void Race::setLiveSamplesReceived(const std::vector<model::LiveCompetitorServerSample>& samples)
 {
     QCoreApplication::postEvent(this, new LiveCompetitorServerSamplesEvent(samples));
@@ -175,6 +183,12 @@ bool Race::event(QEvent* event)
     case RiderUpdateEventType:
         m_raceState->addRacePosition(m_rider, payloadOf<RiderUpdateEvent>(event));
         return true;
+    case RiderStepEventType: {
+        const auto& [simulationTime, racePosition] = payloadOf<RiderStepEvent>(event);
+        m_currentTime = simulationTime;
+        m_raceState->addRacePosition(m_rider, racePosition);
+        return true;
+    }
     case AddPacerEventType:
         handleAddPacer(payloadOf<AddPacerEvent>(event));
         return true;
@@ -396,6 +410,22 @@ void registerRaceMetaTypes()
         return true;
     }();
     Q_UNUSED(registered);
+}
+
+void feedRaceFromSimulation(Race* race, model::Simulation* simulation, QObject* context)
+{
+    // On the simulation's thread: the call only posts the step to the race.
+    QObject::connect(
+        simulation, &model::Simulation::simulationTimeChanged, context,
+        [race, simulation](TimestampType simulationTime) {
+            const Cyclist& cyclist = simulation->cyclist();
+            race->setRiderStep(simulationTime, RacePosition(simulationTime, cyclist.distanceOnTrack(),
+                                                            cyclist.altitude(), cyclist.power(), cyclist.speed(),
+                                                            cyclist.geoPosition()));
+        },
+        Qt::DirectConnection);
+    QObject::connect(simulation, &model::Simulation::rideStarted, race, &Race::setRaceStarted);
+    QObject::connect(simulation, &model::Simulation::rideFinished, race, &Race::setRaceFinished);
 }
 
 QThread* moveRaceToOwnThread(Race* race)

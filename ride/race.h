@@ -24,6 +24,10 @@ namespace velorin::util {
 class PacerCreator;
 }
 
+namespace velorin::model {
+class Simulation;
+}
+
 namespace velorin::ride {
 
 // Races the rider against recorded rides, live riders, the coach pacer and, on a lap ride,
@@ -47,6 +51,9 @@ public slots:
     // Called straight from the GUI thread; each only posts an event to the race.
     void setSimulationTime(util::time::TimestampType simulationTime);
     void setRiderUpdate(const velorin::model::RacePosition& racePosition);
+    // A simulation step: the time, then the rider there, as one event. The ride hands over
+    // fifty steps a second, and each post may wake the race thread: one a step, not two.
+    void setRiderStep(util::time::TimestampType simulationTime, const velorin::model::RacePosition& racePosition);
     void setLiveSamplesReceived(const std::vector<velorin::model::LiveCompetitorServerSample>& samples);
     void addCompetitorUsingActivityFile(const Competitor& competitor, const QString& activityFilePath);
     void addCompetitorSamples(const Competitor& competitor,
@@ -116,6 +123,12 @@ private:
 // Registers the values that cross between the race thread and the GUI thread in queued
 // signals, under the names their signals use. Safe to call more than once.
 void registerRaceMetaTypes();
+
+// Feeds the race from the simulation as a ride does: every step its time and the rider there,
+// and the start and the finish of the ride, in the order the simulation tells them. The steps
+// are handed over for as long as the context lives: an object of the simulation's thread that
+// is gone before the race is, since the race may be freed on its own thread at any time after.
+void feedRaceFromSimulation(Race* race, model::Simulation* simulation, QObject* context);
 
 // Moves the race to a new thread named "RaceRankingThread" that is not started yet. When
 // the thread finishes, the race and the thread delete themselves, so whoever stops the

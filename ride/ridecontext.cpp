@@ -190,14 +190,8 @@ void RideContext::setUpRace()
 
     model::Simulation* simulation = m_run->simulation();
     Race* race = m_race;
-    // The race posts both to its own thread, so the time always comes before the position.
-    connect(simulation, &model::Simulation::simulationTimeChanged, this,
-        [simulation, race](util::time::TimestampType simulationTime) {
-            const auto& cyclist = simulation->cyclist();
-            race->setSimulationTime(simulationTime);
-            race->setRiderUpdate(model::RacePosition(simulationTime, cyclist.distanceOnTrack(), cyclist.altitude(),
-                cyclist.power(), cyclist.speed(), cyclist.geoPosition()));
-        });
+    // This context quits the race thread as it goes, so the race outlives the step feed.
+    feedRaceFromSimulation(race, simulation, this);
     connect(simulation, &model::Simulation::activityFinished, this, &RideContext::onActivityFinished);
 
     connect(this, &QObject::destroyed, m_raceThread, &QThread::quit);
@@ -205,7 +199,6 @@ void RideContext::setUpRace()
     connect(m_raceThread, &QThread::finished, m_race, &QObject::deleteLater);
     m_race->moveToThread(m_raceThread);
 
-    connect(simulation, &model::Simulation::rideStarted, m_race, &Race::setRaceStarted);
     if (m_liveSessionManager) {
         connect(m_liveSessionManager, &network::LiveSessionManager::samplesReceived, this,
             [race](const std::vector<model::LiveCompetitorServerSample>& samples) {
@@ -215,7 +208,6 @@ void RideContext::setUpRace()
         connect(
             m_liveSessionManager, &network::LiveSessionManager::competitorRemoved, m_race, &Race::removeLiveCompetitor);
     }
-    connect(simulation, &model::Simulation::rideFinished, m_race, &Race::setRaceFinished);
 
     addCompetitors();
     if (m_startModel.usePacer())
