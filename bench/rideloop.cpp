@@ -11,6 +11,7 @@
 #include "model/ridesampler.h"
 #include "ride/endrundialog.h"
 #include "ride/race.h"
+#include "ride/racerelay.h"
 #include "ride/run.h"
 #include "sensors/sensorconfiguration.h"
 #include "services/storage/activityautosavemanager.h"
@@ -127,21 +128,24 @@ Figures rideInRealTime(int seconds, bool withRace)
     QObject::connect(run.get(), &Run::activitySampleTaken, &receiver, [&figures]() { ++figures.samples; });
     // The race as the ride context sets it up and feeds it.
     QThread* raceThread = nullptr;
+    std::unique_ptr<velorin::ride::RaceRelay> relay;
     if (withRace) {
         velorin::ride::registerRaceMetaTypes();
         auto* race = new velorin::ride::Race(QStringLiteral("Rider"), startModel,
             account.handler().userProfile().savedUserProfile().userSimulationSettings());
         raceThread = velorin::ride::moveRaceToOwnThread(race);
         velorin::ride::feedRaceFromSimulation(race, simulation, &receiver);
+        relay = std::make_unique<velorin::ride::RaceRelay>(race);
         for (int i = 0; i < recordedCompetitors; ++i) {
             const Competitor competitor(i + 1, QStringLiteral("Recorded %1").arg(i + 1), 70.0, QDate(2026, 5, 1),
                 QColor(Qt::red), Competitor::Recorded);
             race->addCompetitorSamples(competitor, recordedTrace(i));
         }
         race->addPacer(200);
+        QObject::connect(relay.get(), &velorin::ride::RaceRelay::competitorUpdated, &receiver,
+            [&figures]() { ++figures.positionUpdates; });
         QObject::connect(
-            race, &velorin::ride::Race::competitorUpdated, &receiver, [&figures]() { ++figures.positionUpdates; });
-        QObject::connect(race, &velorin::ride::Race::rankingUpdated, &receiver, [&figures]() { ++figures.rankings; });
+            relay.get(), &velorin::ride::RaceRelay::rankingUpdated, &receiver, [&figures]() { ++figures.rankings; });
         raceThread->start(QThread::LowPriority);
     }
 
@@ -184,7 +188,9 @@ Figures rideInRealTime(int seconds, bool withRace)
     run.reset();
     if (raceThread) {
         raceThread->quit();
-        raceThread->wait(2000);
+        // The race calls the relay from its thread: a race that does not stop keeps it.
+        if (!raceThread->wait(2000))
+            (void)relay.release();
     }
     return figures;
 }

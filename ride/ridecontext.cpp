@@ -9,6 +9,7 @@
 #include "model/raceposition.h"
 #include "ride/quickvideowidget.h"
 #include "ride/race.h"
+#include "ride/racerelay.h"
 #include "ride/run.h"
 #include "ride/workoutplayer.h"
 #include "sensors/ble/blelivesensorhub.h"
@@ -93,7 +94,9 @@ RideContext::~RideContext()
         m_raceThread->quit();
         // The race deletes itself on its own thread once the thread has finished; freeing it
         // from here while the thread still runs would pull its data from under it.
-        if (!waitForRaceThread())
+        if (waitForRaceThread())
+            delete m_raceRelay;
+        else
             qCWarning(lcGui).noquote()
                 << "ride context: race thread did not stop within 2 s -- leaving it running rather than freeing "
                    "data under it";
@@ -194,6 +197,10 @@ void RideContext::setUpRace()
     feedRaceFromSimulation(race, simulation, this);
     connect(simulation, &model::Simulation::activityFinished, this, &RideContext::onActivityFinished);
 
+    // Without a parent: the race calls it from its thread, so it goes once that thread has
+    // finished, also when the thread outlives this context.
+    m_raceRelay = new RaceRelay(m_race);
+    connect(m_raceThread, &QThread::finished, m_raceRelay, &QObject::deleteLater);
     connect(this, &QObject::destroyed, m_raceThread, &QThread::quit);
     connect(m_raceThread, &QThread::finished, m_raceThread, &QObject::deleteLater);
     connect(m_raceThread, &QThread::finished, m_race, &QObject::deleteLater);
@@ -279,9 +286,9 @@ void RideContext::wireUp()
     QuickVideoWidget* widget = m_videoWidget;
     model::Simulation* simulation = m_run->simulation();
     if (widget) {
-        connect(m_race, &Race::competitorUpdated, widget, &QuickVideoWidget::setPositionForCompetitor);
-        connect(m_race, &Race::competitorRemoved, widget, &QuickVideoWidget::setCompetitorRemoved);
-        connect(m_race, &Race::rankingUpdated, widget, &QuickVideoWidget::setRanking);
+        connect(m_raceRelay, &RaceRelay::competitorUpdated, widget, &QuickVideoWidget::setPositionForCompetitor);
+        connect(m_raceRelay, &RaceRelay::competitorRemoved, widget, &QuickVideoWidget::setCompetitorRemoved);
+        connect(m_raceRelay, &RaceRelay::rankingUpdated, widget, &QuickVideoWidget::setRanking);
         if (fixedPowerPermitted()) {
             connect(widget, &QuickVideoWidget::increaseFixedPower, m_run, &Run::increaseFixedPower);
             connect(widget, &QuickVideoWidget::decreaseFixedPower, m_run, &Run::decreaseFixedPower);

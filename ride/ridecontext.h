@@ -44,6 +44,7 @@ namespace velorin::ride {
 
 class QuickVideoWidget;
 class Race;
+class RaceRelay;
 
 // The coordinator of one ride, or of one segment of a ride queue. It refuses a ride that
 // cannot be ridden, builds the ride's objects (the run, the metrics, the race on its own
@@ -171,6 +172,7 @@ private:
     bool m_embeddedInShell = false;
     RideStartModel m_startModel;
     Race* m_race = nullptr;
+    RaceRelay* m_raceRelay = nullptr;
     QThread* m_raceThread = nullptr;
     int m_competitorCounter = 0;
     bool m_pacerActive = false;

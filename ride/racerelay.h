@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/competitor.h"
+#include "model/raceposition.h"
+#include "model/ranking.h"
+
+#include <QMutex>
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+namespace velorin::ride {
+
+class Race;
+
+// Brings what the race tells on its own thread to the thread the relay lives on, in the order
+// it was told. Four times a second the race tells where each of its competitors is, one signal
+// each; handed over as queued signals, each of them woke the receiving thread on its own. The
+// relay hears the race on the race thread and posts one delivery for all that has come in
+// since the last one was handed over.
+class RaceRelay : public QObject {
+    Q_OBJECT
+
+public:
+    // The race, or its thread, must have stopped before the relay is freed: the relay is
+    // called from the race thread.
+    explicit RaceRelay(Race* race, QObject* parent = nullptr);
+
+signals:
+    void competitorUpdated(const Competitor& competitor, const velorin::model::RacePosition& racePosition,
+                           const velorin::model::RacePosition& nextRacePosition);
+    void rankingUpdated(const Ranking& ranking);
+    void competitorRemoved(const Competitor& competitor);
+
+private:
+    // On the race thread.
+    void enqueue(std::function<void()> news);
+    // On the relay's thread.
+    void deliver();
+
+    QMutex m_mutex;
+    std::vector<std::function<void()>> m_pending;
+    bool m_deliveryPosted = false;
+};
+
+} // namespace velorin::ride

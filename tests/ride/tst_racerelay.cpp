@@ -1,0 +1,138 @@
+#include "ride/racerelay.h"
+
+#include "ride/race.h"
+#include "tests/ride/racefixture.h"
+#include "tests/support/manualclock.h"
+
+#include <QTest>
+#include <QThread>
+
+using namespace racefixture;
+using velorin::ride::Race;
+using velorin::ride::RaceRelay;
+using velorin::test::ManualClock;
+
+namespace {
+
+// Counts the deliveries posted to the relay.
+class DeliveryCounter : public QObject {
+public:
+    int deliveries = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        deliveries += event->type() == QEvent::MetaCall;
+        return false;
+    }
+};
+
+// A race on its own thread whose clock never runs, so it tells only what a test makes it tell,
+// and a relay on the test's thread that writes down what reaches it and where.
+class RelayRig {
+public:
+    RelayRig()
+        : race(new Race("Me", RideStartModel(straightRoute(2000.0), {}, {}, false, 0, false), {}, nullptr, clock)),
+          thread(velorin::ride::moveRaceToOwnThread(race)), relay(race)
+    {
+        relay.installEventFilter(&counter);
+        QThread* gui = QThread::currentThread();
+        QObject::connect(&relay, &RaceRelay::competitorUpdated, &relay,
+                         [this, gui](const Competitor& c, const RacePosition& position, const RacePosition& next) {
+                             elsewhere += QThread::currentThread() != gui;
+                             told << QStringLiteral("%1@%2-%3").arg(c.id()).arg(position.distance()).arg(next.distance());
+                         });
+        QObject::connect(&relay, &RaceRelay::rankingUpdated, &relay, [this, gui](const Ranking& ranking) {
+            elsewhere += QThread::currentThread() != gui;
+            told << QStringLiteral("ranking %1").arg(ranking.entries().size());
+        });
+        QObject::connect(&relay, &RaceRelay::competitorRemoved, &relay, [this, gui](const Competitor& c) {
+            elsewhere += QThread::currentThread() != gui;
+            told << QStringLiteral("removed %1").arg(c.id());
+        });
+        thread->start();
+    }
+
+    ~RelayRig()
+    {
+        thread->quit();
+        thread->wait();
+        // The race and its thread free themselves once the thread has finished.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Has the race tell a burst on its own thread, as its timers do; the test's thread waits
+    // meanwhile, so nothing is handed over before the burst is complete.
+    void tell(int firstId, int competitors, bool withRanking, int removedId = 0)
+    {
+        Race* told = race;
+        QMetaObject::invokeMethod(
+            race,
+            [told, firstId, competitors, withRanking, removedId] {
+                for (int id = firstId; id < firstId + competitors; ++id)
+                    emit told->competitorUpdated(recorded(id), position(0, id * 10.0), position(250, id * 10.0 + 2.0));
+                if (withRanking)
+                    emit told->rankingUpdated(Ranking());
+                if (removedId)
+                    emit told->competitorRemoved(recorded(removedId));
+            },
+            Qt::BlockingQueuedConnection);
+    }
+
+    ManualClock clock;
+    Race* race;
+    QThread* thread;
+    DeliveryCounter counter;
+    RaceRelay relay;
+    QStringList told;
+    int elsewhere = 0;
+};
+
+QStringList updates(int firstId, int competitors)
+{
+    QStringList expected;
+    for (int id = firstId; id < firstId + competitors; ++id)
+        expected << QStringLiteral("%1@%2-%3").arg(id).arg(id * 10.0).arg(id * 10.0 + 2.0);
+    return expected;
+}
+
+} // namespace
+
+class RaceRelayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aBurstArrivesWholeInOrderInOneDelivery();
+    void laterBurstsFollowTheEarlierOnes();
+};
+
+void RaceRelayTest::aBurstArrivesWholeInOrderInOneDelivery()
+{
+    RelayRig rig;
+    rig.tell(1, 11, true, 4);
+    QVERIFY(rig.told.isEmpty());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(rig.told, updates(1, 11) << QStringLiteral("ranking 0") << QStringLiteral("removed 4"));
+    QCOMPARE(rig.elsewhere, 0);
+    // Thirteen signals on the race thread, one wake-up of this one.
+    QCOMPARE(rig.counter.deliveries, 1);
+}
+
+void RaceRelayTest::laterBurstsFollowTheEarlierOnes()
+{
+    RelayRig rig;
+    rig.tell(1, 3, false);
+    QCoreApplication::sendPostedEvents();
+    // Told while nothing waits for delivery: a delivery of its own, after the first.
+    rig.tell(20, 2, true);
+    rig.tell(30, 1, false, 20);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(rig.told, updates(1, 3) << updates(20, 2) << QStringLiteral("ranking 0") << updates(30, 1)
+                                     << QStringLiteral("removed 20"));
+    QCOMPARE(rig.counter.deliveries, 2);
+    QCOMPARE(rig.elsewhere, 0);
+}
+
+QTEST_GUILESS_MAIN(RaceRelayTest)
+#include "tst_racerelay.moc"
