@@ -19,6 +19,7 @@
 #include "sensors/ant/antnetworkkey.h"
 #include "sensors/ble/blelivesensorhub.h"
 #include "services/upload/queueuploadmerger.h"
+#include "services/upload/ridesaver.h"
 #include "services/upload/uploadmanager.h"
 #include "services/userprofile.h"
 #include "services/velorinaccounthandler.h"
@@ -408,6 +409,8 @@ void MainWindow::startRunInShell(const RideStartModel& startModel, bool queueSeg
         delete m_rideContext.data();
         if (updater)
             updater->setRideInProgress(false);
+        if (queueSegment)
+            onQueueCompleted();
         if (m_sensorProfileChangePending)
             onUserAntProfileChanged();
         return;
@@ -471,6 +474,7 @@ void MainWindow::connectSegmentSignals(ride::RideContext* context)
         if (rateable && rideId > 0 && !known)
             m_ridesToRate.append({ rideId, rideName, false });
     });
+    connect(context, &ride::RideContext::activitySaverCreated, this, &MainWindow::planQueueUploadMerge);
 }
 
 void MainWindow::onRideStopped()
@@ -512,6 +516,10 @@ void MainWindow::tearDownRide()
                 m_rideQueue->skip();
         }
         m_skipNextRequested = false;
+        if (!m_rideQueue->isComplete())
+            startNextQueueSegment();
+        else
+            onQueueCompleted();
     }
 
     if (!m_rideContext && m_sensorProfileChangePending) {

@@ -7,6 +7,7 @@
 #include "model/ridestartmodel.h"
 #include "ride/ridecontext.h"
 #include "sensors/ant/antlibrary.h"
+#include "ride/ridequeueentry.h"
 
 #include <QList>
 #include <QNetworkInformation>
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QEvent;
 class QQmlApplicationEngine;
@@ -175,6 +177,18 @@ private:
     QuitGuard* m_quitGuard = nullptr;
     bool m_urlHandlerInstalled = false;
     bool m_filterInstalled = false;
+
+    // Ride queues.
+public slots:
+    // The queue builder's Start with the builder's entries.
+    void onStartQueueRequested(const std::vector<RideQueueEntry>& entries);
+
+private:
+    void startNextQueueSegment();
+    void planQueueUploadMerge(util::RideSaver* saver);
+    void onQueueCompleted();
+    void saveQueueRating(int rideId, int stars);
+    util::QueueUploadMerger* queueUploadMerger();
 };
 
 } // namespace velorin::maingui

@@ -1,0 +1,206 @@
+// The main window's side of a ride queue: the start with the merge question, each segment's
+// start, the hold-back of the outside uploads of joined rides, and the end with the summary
+// and its ratings.
+
+#include "app/mainwindow.h"
+
+#include "core/appstate/applicationstate.h"
+#include "core/logging.h"
+#include "core/messagedialogs.h"
+#include "core/networkreply.h"
+#include "importer/ridemanager.h"
+#include "ride/quickvideowidget.h"
+#include "ride/ridecontext.h"
+#include "ride/ridequeue.h"
+#include "services/upload/queueuploadmerger.h"
+#include "services/upload/ridesaver.h"
+#include "services/velorinapiclient.h"
+#include "video/predownloadmanager.h"
+#include "video/videoplayer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace velorin::maingui {
+
+namespace {
+
+// Where one ride ends and the next begins, at most this far apart on the ground, the two
+// are ridden as one route.
+constexpr double joinGapMetres = 50.0;
+constexpr int ratingTimeoutMs = 10000;
+constexpr char ratingPath[] = "/api/user/rating/save";
+
+const char* boolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+} // namespace
+
+void MainWindow::onStartQueueRequested(const std::vector<RideQueueEntry>& entries)
+{
+    if (!m_engine || m_rideContext || m_queueActive || entries.size() < 2)
+        return;
+    // A queue is ridden without workouts.
+    setShellProperty("trainingPick", false);
+
+    const std::vector<std::vector<int>> runs = groupContiguousQueueEntries(entries, joinGapMetres);
+    int joined = 0;
+    int covered = 0;
+    for (const auto& run : runs) {
+        if (run.size() >= 2) {
+            ++joined;
+            covered += int(run.size());
+        }
+    }
+
+    bool consent = false;
+    if (joined > 0) {
+        const QString joinText = joined == 1
+            ? tr("%n of your rides join end to end, so you will ride them as one continuous route.", nullptr, covered)
+            : tr("%n of your rides join end to end in several groups, so you will ride each group as one continuous "
+                 "route.",
+                 nullptr, covered);
+        const QString text = QStringList {joinText,
+            tr("Save each group to Strava, TrainingPeaks and intervals.icu as a SINGLE activity?"),
+            tr("Either way, every ride is saved to Velorinox on its own, so your results and leaderboard places are "
+               "unchanged.")}
+                                 .join(QStringLiteral("\n\n"));
+        QPointer<MainWindow> self(this);
+        consent = MessageDialogs::question(this, tr("Rides that join up"), text, QMessageBox::Yes | QMessageBox::No,
+                      QMessageBox::No)
+            == QMessageBox::Yes;
+        // The question waits in a nested event loop: a second start, a ride or the program's
+        // end may have come meanwhile, and only the first start may go on.
+        if (!self || !m_engine || m_rideContext || m_queueActive)
+            return;
+    }
+
+    qCInfo(lcRide).nospace() << "Queue start: " << entries.size() << " segment(s), " << joined
+                             << " contiguous run(s) covering " << covered << " segment(s); third-party merge "
+                             << (consent ? "ACCEPTED by the rider" : "off");
+
+    delete m_rideQueue.data();
+    m_rideQueue = new ride::RideQueue(entries, this);
+    m_rideQueue->setMergeConsented(consent);
+    if (consent)
+        queueUploadMerger()->arm(runs);
+
+    m_queueActive = true;
+    m_queueSegments = 0;
+    m_queueDistance = 0.0;
+    m_queueElevationGain = 0.0;
+    m_queueDuration = 0;
+    m_queueWork = 0.0;
+    m_ridesToRate.clear();
+    m_queueFigures = {};
+    m_queueTotalsShown = false;
+
+    startNextQueueSegment();
+}
+
+void MainWindow::startNextQueueSegment()
+{
+    if (!m_rideQueue || m_rideQueue->currentIndex() >= m_rideQueue->count())
+        return;
+    m_endQueueRequested = false;
+    const RideQueueEntry entry = m_rideQueue->currentEntry();
+    const RideStartModel startModel(entry.rlv, entry.course, {}, false, 0, false);
+    const QString badge = tr("Segment %1 of %2").arg(m_rideQueue->humanCurrentPosition()).arg(m_rideQueue->count());
+    startRunInShell(startModel, true, badge);
+}
+
+void MainWindow::planQueueUploadMerge(util::RideSaver* saver)
+{
+    const bool hasQueue = !m_rideQueue.isNull();
+    const bool consented = hasQueue && m_rideQueue->mergeConsented();
+    if (!saver || !consented) {
+        qCInfo(lcRide).nospace() << "Queue merge: NOT deferring -- saver=" << boolText(saver != nullptr)
+                                 << " queue=" << boolText(hasQueue) << " consented=" << boolText(consented);
+        return;
+    }
+    const int index = m_rideQueue->currentIndex();
+    util::QueueUploadMerger* merger = queueUploadMerger();
+    if (!merger->isMergeCandidate(index)) {
+        qCInfo(lcRide).nospace() << "Queue merge: NOT deferring segment " << index
+                                 << " -- it is not inside a run of 2+";
+        return;
+    }
+    qCInfo(lcRide).nospace() << "Queue merge: deferring third-party uploads for segment " << index;
+    merger->markInFlight(index);
+    saver->setDeferThirdPartyUploads(true);
+    connect(saver, &util::RideSaver::thirdPartyUploadsDeferred, this,
+        [this, index](const ActivitySummary& summary, const QString& rlvDescription, const ActivityFile& activityFile) {
+            queueUploadMerger()->onSegmentSaved(index, summary, rlvDescription, activityFile);
+        });
+}
+
+void MainWindow::onQueueCompleted()
+{
+    if (m_queueUploadMerger)
+        m_queueUploadMerger->onQueueFinished();
+    m_queueActive = false;
+    delete m_rideQueue.data();
+    if (video::PreDownloadManager* preDownloads = m_appState.preDownloadManager())
+        preDownloads->setRideActive(false);
+    setShellProperty("rideActive", false);
+    setShellProperty("queueAdvancing", false);
+    setShellProperty("rideSceneSource", QString());
+    setShellProperty("normalPage", 0);
+
+    if (m_queueSegments <= 0)
+        return;
+    QList<RideToRate> rides = m_ridesToRate;
+    if (util::RideManager* rideManager = m_appState.rideManager()) {
+        for (RideToRate& ride : rides)
+            ride.favourite = rideManager->findWebRide(ride.rideId).isFavorite();
+    }
+    QList<QPair<int, int>> ratings;
+    if (m_parts.runQueueSummaryDialog) {
+        QPointer<MainWindow> self(this);
+        m_parts.runQueueSummaryDialog(m_queueSegments, m_queueDistance, m_queueElevationGain, m_queueDuration,
+            m_queueWork, this, rides, {}, ratings);
+        // The summary waits in a nested event loop, through which the program may have ended.
+        if (!self)
+            return;
+    }
+    for (const auto& [rideId, stars] : ratings)
+        saveQueueRating(rideId, stars);
+    m_ridesToRate.clear();
+}
+
+void MainWindow::saveQueueRating(int rideId, int stars)
+{
+    network::VelorinApiClient* api = m_appState.apiClient();
+    if (!api)
+        return;
+    const QJsonObject body {{QStringLiteral("rideID"), rideId}, {QStringLiteral("userID"), api->riderId()},
+        {QStringLiteral("rideRating"), stars}};
+    auto* reply = new network::NetworkReply(api->postJson(api->createRequest(QString::fromLatin1(ratingPath)),
+        QJsonDocument(body), ratingTimeoutMs));
+    // A reply still open when the window goes is dropped with it.
+    reply->setParent(this);
+    connect(reply, &network::NetworkReply::finished, this, [reply, rideId, stars] {
+        reply->deleteLater();
+        if (!reply->hasFailed())
+            qCInfo(lcRide) << "Queue rating: ride" << rideId << "rated" << stars;
+        else
+            qCWarning(lcRide) << "Queue rating: ride" << rideId << stars << "stars NOT saved --" << reply->statusCode();
+    });
+    connect(reply, &network::NetworkReply::abandoned, this, [reply, rideId] {
+        reply->deleteLater();
+        qCWarning(lcRide) << "Queue rating: ride" << rideId << "NOT saved -- request abandoned";
+    });
+}
+
+util::QueueUploadMerger* MainWindow::queueUploadMerger()
+{
+    if (!m_queueUploadMerger)
+        m_queueUploadMerger = new util::QueueUploadMerger(m_appState.stravaUploader(),
+            m_appState.trainingPeaksUploader(), m_appState.intervalsIcuUploader(), this);
+    return m_queueUploadMerger;
+}
+
+} // namespace velorin::maingui

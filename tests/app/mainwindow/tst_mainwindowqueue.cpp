@@ -1,0 +1,468 @@
+#include "app/mainwindow.h"
+
+#include "model/activitymetrics.h"
+#include "ride/quickvideowidget.h"
+#include "ride/ridecontext.h"
+#include "ride/ridequeueentry.h"
+#include "ride/run.h"
+#include "sensors/sensorconfiguration.h"
+#include "services/velorinapiclient.h"
+#include "tests/app/mainwindow/mainwindowrig.h"
+#include "tests/ride/fakerideviewcontrol.h"
+#include "tests/support/fakemediaplayer.h"
+#include "tests/support/fakevideourlchooser.h"
+#include "tests/support/logcapture.h"
+#include "video/videoplayer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using velorin::maingui::MainWindow;
+using velorin::maingui::RideToRate;
+using velorin::model::Course;
+using velorin::ride::RideContext;
+using velorin::test::HttpReply;
+using velorin::test::HttpRequestRecord;
+
+namespace {
+
+const QString rideCategory = QStringLiteral("velorinox.ride");
+const QString utilCategory = QStringLiteral("velorinox.util");
+const QGeoCoordinate home(45.0, 6.0);
+constexpr double legLength = 3000.0;
+
+// A local route heading east from its start, so that one leg ends where the next one
+// placed 3 km further east begins.
+RealLifeVideo leg(const QString& name, const QGeoCoordinate& start)
+{
+    const std::vector<GeoPosition> track {GeoPosition(0.0, 90.0, start),
+        GeoPosition(legLength, 90.0, start.atDistanceAndAzimuth(legLength, 90.0))};
+    const Profile profile(1, {ProfileEntry(0.0, 1.0, 100.0), ProfileEntry(legLength, 0.0, 130.0)});
+    return RealLifeVideo(RideInformation(name + QStringLiteral(".gpx"), name, QString(), RideTypeGpx),
+        {VideoInformation::fromUrl(QUrl::fromLocalFile(QStringLiteral("/videos/") + name + QStringLiteral(".mp4")))},
+        {}, {DistanceMappingEntry(0.0, 0, 0.5)}, profile, {}, track, {});
+}
+
+// A queue written as letters, one per entry; a dash joins an entry to the one before, a
+// blank leaves 20 km between them: "a b-c" is three rides of which the last two join.
+std::vector<RideQueueEntry> queueOf(const QString& layout)
+{
+    std::vector<RideQueueEntry> entries;
+    QGeoCoordinate start = home;
+    for (const QString& chain : layout.split(QLatin1Char(' '))) {
+        for (const QString& name : chain.split(QLatin1Char('-'))) {
+            entries.push_back({leg(name, start), Course::named(name, legLength)});
+            start = start.atDistanceAndAzimuth(legLength, 90.0);
+        }
+        start = start.atDistanceAndAzimuth(20000.0, 0.0);
+    }
+    return entries;
+}
+
+class NullRoute : public velorin::ride::RideViewRoute {
+public:
+    void setRlv(const RealLifeVideo&) override { }
+    void setCourse(const Course&) override { }
+    void setLoopRide(bool) override { }
+};
+
+// The ride view's scene objects as a test has them.
+class TestBackends : public velorin::ride::RideViewBackends {
+public:
+    std::unique_ptr<velorin::ride::RideViewControl> createControl(VelorinSettings&) const override
+    {
+        return std::make_unique<velorin::test::FakeRideViewControl>();
+    }
+    std::unique_ptr<velorin::ride::RideViewRoute> createRoute() const override { return std::make_unique<NullRoute>(); }
+    std::unique_ptr<velorin::ride::RideViewRace> createRace() const override
+    {
+        return std::make_unique<velorin::test::RecordingRideViewRace>();
+    }
+    QObject* createUser(const velorin::services::FullUserProfile*, QObject* parent) const override
+    {
+        return new QObject(parent);
+    }
+};
+
+// A queue segment's save asks the end-of-ride dialog only for the metadata.
+class MetaDataDialog : public velorin::ride::EndRunDialog {
+public:
+    Result runEndRunDialogQml(const Inputs&, QWidget*, std::function<void()>, int) override { return Result::CANCEL; }
+    velorin::model::ActivityMetaData activityMetaData(const Inputs&, bool) override
+    {
+        return velorin::model::ActivityMetaData();
+    }
+};
+
+// What the summary window was shown, once per call.
+struct SummaryShown {
+    int segments = 0;
+    double distance = 0.0;
+    double elevationGain = 0.0;
+    qint64 duration = 0;
+    double work = 0.0;
+    QList<RideToRate> rides;
+};
+
+// A main window whose rides run on fake sensors, a fake ride view and a manual clock.
+class QueueRig : public velorin::test::MainWindowRig {
+public:
+    QueueRig()
+    {
+        velorin::sensor::SensorConfigurations sensors;
+        sensors.insert(velorin::ant::AntSensorType::SmartTrainer,
+            velorin::sensor::SensorConfiguration(velorin::ant::AntSensorType::SmartTrainer, 1700, {}));
+        velorin::sensor::addNamedSensorConfigurationGroup(
+            velorin::sensor::SensorConfigurationGroup(QStringLiteral("Trainer"), sensors, 1));
+        velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Trainer"));
+
+        velorin::maingui::MainWindowParts made = parts();
+        made.endRunDialog = &dialog;
+        made.makeVideoWidget = [this](Run& run, velorin::model::ActivityMetrics& metrics,
+                                   const RideStartModel& model, bool embeddedInShell) {
+            started.append(model.realLifeVideo().name());
+            auto chooser = std::make_unique<velorin::test::FakeVideoUrlChooser>(
+                [](const velorin::test::FakeVideoUrlChooser::Request&) {
+                    return velorin::test::FakeVideoUrlChooser::Answer {};
+                });
+            return new velorin::ride::QuickVideoWidget(state->rideServices(), backends, std::move(chooser),
+                state->activityDatabase(), *run.actuators(), metrics, model, run.workoutPlayer(), embeddedInShell,
+                nullptr, clock, [this](bool loop, QObject* parent) {
+                    return new velorin::video::VideoPlayer(
+                        loop, parent, new velorin::test::FakeMediaPlayer(clock), clock);
+                });
+        };
+        made.runQueueSummaryDialog = [this](int segments, double distance, double elevationGain, qint64 duration,
+                                         double work, QWidget* parent, const QList<RideToRate>& rides,
+                                         const std::function<void(int)>&, QList<QPair<int, int>>& ratings) {
+            QCOMPARE(parent, static_cast<QWidget*>(window.get()));
+            summaries.append({segments, distance, elevationGain, duration, work, rides});
+            ratings = ratingsGiven;
+        };
+        answer = [this](const MessageDialogs::OpenBox& box) -> std::optional<int> {
+            if (box.title == QStringLiteral("Rides that join up"))
+                return int(mergeAnswer);
+            if (box.title == QStringLiteral("Stop the queue?"))
+                return stopChoice;
+            return std::nullopt;
+        };
+        openWindow(false, std::move(made));
+    }
+
+    // The rider's answer to the merge question, and to the queue's stop prompt.
+    void answerMergeWith(QMessageBox::StandardButton button) { mergeAnswer = button; }
+
+    void start(const QString& layout) { window->onStartQueueRequested(queueOf(layout)); }
+
+    RideContext* context() const { return window->rideContext(); }
+
+    // Rides the current segment a while and stops it with one of the prompt's answers
+    // (1 save and continue, 2 save and end, 3 discard and end), then lets the main window
+    // take it down and start what comes next.
+    void rideAndStop(int choice, int seconds = 5)
+    {
+        RideContext* ride = context();
+        QVERIFY(ride);
+        ride->run()->simulation()->setVideoReady();
+        for (int second = 0; second < seconds; ++second)
+            clock.advanceMs(1000);
+        stopChoice = choice;
+        QPointer<RideContext> guard(ride);
+        ride->askStopQueue();
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    // The segment ends as the ride context reports it, with the figures the test gives.
+    void endSegment(bool endQueue = false)
+    {
+        QPointer<RideContext> ride(context());
+        QVERIFY(ride);
+        emit ride->segmentEnded(endQueue);
+        emit ride->rideStopped();
+        QTRY_VERIFY(ride.isNull());
+    }
+
+    QStringList rideLog(const QString& fragment) const
+    {
+        QStringList lines;
+        for (const auto& entry : logs.matching(QtInfoMsg, rideCategory, fragment))
+            lines.append(entry.message);
+        return lines;
+    }
+
+    velorin::test::LogCapture logs;
+    MetaDataDialog dialog;
+    TestBackends backends;
+    QStringList started;
+    QList<SummaryShown> summaries;
+    QList<QPair<int, int>> ratingsGiven;
+    QMessageBox::StandardButton mergeAnswer = QMessageBox::No;
+    int stopChoice = 0;
+};
+
+} // namespace
+
+class MainWindowQueueTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lessThanTwoEntriesStartNothing();
+    void mergeQuestion_data();
+    void mergeQuestion();
+    void segmentsInsideAJoinedRunAreDeferred_data();
+    void segmentsInsideAJoinedRunAreDeferred();
+    void endingMidQueueEndsAfterTheSegment();
+    void skipMovesPastTheNextSegment();
+    void summaryTotalsAndRatings();
+    void queueWithoutTotalsShowsNoSummary();
+    void figuresAddUpForTheNextSegment();
+};
+
+void MainWindowQueueTest::lessThanTwoEntriesStartNothing()
+{
+    QueueRig rig;
+    rig.start(QStringLiteral("a"));
+    rig.window->onStartQueueRequested({});
+    QVERIFY(!rig.context());
+    QVERIFY(rig.boxes.isEmpty());
+    QVERIFY(rig.rideLog(QStringLiteral("Queue start")).isEmpty());
+    QVERIFY(rig.started.isEmpty());
+}
+
+void MainWindowQueueTest::mergeQuestion_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("joinText");  // empty: no question
+    QTest::addColumn<QString>("startLog");
+
+    const QString oneGroup = QStringLiteral("2 of your rides join end to end, so you will ride them as one continuous route.");
+    const QString groups = QStringLiteral(
+        "4 of your rides join end to end in several groups, so you will ride each group as one continuous route.");
+    QTest::newRow("last two of three, yes")
+        << "a b-c" << true << oneGroup
+        << "Queue start: 3 segment(s), 1 contiguous run(s) covering 2 segment(s); third-party merge ACCEPTED by the rider";
+    QTest::newRow("last two of three, no")
+        << "a b-c" << false << oneGroup
+        << "Queue start: 3 segment(s), 1 contiguous run(s) covering 2 segment(s); third-party merge off";
+    QTest::newRow("two pairs of four")
+        << "a-b c-d" << true << groups
+        << "Queue start: 4 segment(s), 2 contiguous run(s) covering 4 segment(s); third-party merge ACCEPTED by the rider";
+    QTest::newRow("no joins") << "a b c" << true << QString()
+                              << "Queue start: 3 segment(s), 0 contiguous run(s) covering 0 segment(s); third-party merge off";
+}
+
+void MainWindowQueueTest::mergeQuestion()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, yes);
+    QFETCH(QString, joinText);
+    QFETCH(QString, startLog);
+    QueueRig rig;
+    rig.answerMergeWith(yes ? QMessageBox::Yes : QMessageBox::No);
+    rig.root()->setProperty("trainingPick", true);
+    rig.start(layout);
+
+    if (joinText.isEmpty()) {
+        QVERIFY(rig.boxes.isEmpty());
+    } else {
+        QCOMPARE(rig.boxes.size(), 1);
+        const MessageDialogs::OpenBox& box = rig.boxes.first();
+        QCOMPARE(box.title, QStringLiteral("Rides that join up"));
+        QCOMPARE(box.text,
+            joinText
+                + QStringLiteral("\n\nSave each group to Strava, TrainingPeaks and intervals.icu as a SINGLE activity?"
+                                 "\n\nEither way, every ride is saved to Velorinox on its own, so your results and "
+                                 "leaderboard places are unchanged."));
+        QStringList buttons;
+        for (const QVariant& button : box.buttons) {
+            const QVariantMap map = button.toMap();
+            buttons << map.value(QStringLiteral("text")).toString()
+                    + (map.value(QStringLiteral("isDefault")).toBool() ? QStringLiteral("*") : QString());
+        }
+        QCOMPARE(buttons, (QStringList {QStringLiteral("Yes"), QStringLiteral("No*")}));
+    }
+    QCOMPARE(rig.rideLog(QStringLiteral("Queue start")), QStringList {startLog});
+    // The first segment rides without a workout.
+    QVERIFY(rig.context());
+    QCOMPARE(rig.started, QStringList {QStringLiteral("a")});
+    QCOMPARE(rig.root()->property("trainingPick").toBool(), false);
+    // A second start while the queue runs is ignored.
+    rig.start(QStringLiteral("x y"));
+    QCOMPARE(rig.started.size(), 1);
+    QCOMPARE(rig.rideLog(QStringLiteral("Queue start")).size(), 1);
+}
+
+void MainWindowQueueTest::segmentsInsideAJoinedRunAreDeferred_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QStringList>("decisions");
+    QTest::newRow("consent") << true
+                             << QStringList {QStringLiteral("Queue merge: NOT deferring segment 0 -- it is not inside a run of 2+"),
+                                    QStringLiteral("Queue merge: deferring third-party uploads for segment 1"),
+                                    QStringLiteral("Queue merge: deferring third-party uploads for segment 2")};
+    const QString off = QStringLiteral("Queue merge: NOT deferring -- saver=true queue=true consented=false");
+    QTest::newRow("no consent") << false << QStringList {off, off, off};
+}
+
+void MainWindowQueueTest::segmentsInsideAJoinedRunAreDeferred()
+{
+    QFETCH(bool, yes);
+    QFETCH(QStringList, decisions);
+    QueueRig rig;
+    rig.answerMergeWith(yes ? QMessageBox::Yes : QMessageBox::No);
+    rig.start(QStringLiteral("a b-c"));
+    QCOMPARE(rig.logs.count(QtInfoMsg, utilCategory, QStringLiteral("Queue merge: armed with runs [0] [1,2]")),
+        yes ? 1 : 0);
+    rig.rideAndStop(1);
+    rig.rideAndStop(1);
+    rig.rideAndStop(2);
+    QCOMPARE(rig.started, (QStringList {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    QCOMPARE(rig.rideLog(QStringLiteral("Queue merge:")), decisions);
+    QVERIFY(!rig.context());
+    if (yes) {
+        // The deferred segments reach the merger once saved; the first one never does.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rig.logs.contains(QtInfoMsg, utilCategory, QStringLiteral("Queue merge: collected segment 2")), 10000);
+        QVERIFY(rig.logs.contains(QtInfoMsg, utilCategory, QStringLiteral("Queue merge: collected segment 1")));
+        QVERIFY(!rig.logs.contains(QtInfoMsg, utilCategory, QStringLiteral("Queue merge: collected segment 0")));
+    }
+}
+
+void MainWindowQueueTest::endingMidQueueEndsAfterTheSegment()
+{
+    QueueRig rig;
+    rig.answerMergeWith(QMessageBox::Yes);
+    rig.start(QStringLiteral("a-b-c-d"));
+    rig.rideAndStop(1);
+    rig.rideAndStop(2);
+    QCOMPARE(rig.started, (QStringList {QStringLiteral("a"), QStringLiteral("b")}));
+    QVERIFY(!rig.context());
+    QCOMPARE(rig.summaries.size(), 1);
+    QCOMPARE(rig.summaries.first().segments, 2);
+    QCOMPARE(rig.root()->property("rideActive").toBool(), false);
+    QCOMPARE(rig.root()->property("queueAdvancing").toBool(), false);
+    QCOMPARE(rig.root()->property("rideSceneSource").toString(), QString());
+    QCOMPARE(rig.root()->property("normalPage").toInt(), 0);
+    // The merger heard of the end: once the second save is in, it uploads what it has
+    // although the run's last segment never came.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.logs.contains(QtInfoMsg, utilCategory, QStringLiteral("Queue merge: collected segment 1")),
+        10000);
+    QVERIFY(rig.logs.contains(QtInfoMsg, utilCategory, QStringLiteral("Queue merge: segments 0 and 1 are"))
+        || rig.logs.contains(QtInfoMsg, utilCategory, QStringLiteral("has nothing to merge with")));
+    // A new queue can start.
+    rig.start(QStringLiteral("e f"));
+    QCOMPARE(rig.started.size(), 3);
+}
+
+void MainWindowQueueTest::skipMovesPastTheNextSegment()
+{
+    QueueRig rig;
+    rig.start(QStringLiteral("a b c"));
+    emit rig.context()->skipNextRequested();
+    rig.rideAndStop(1);
+    QCOMPARE(rig.started, (QStringList {QStringLiteral("a"), QStringLiteral("c")}));
+    // The skip was for one step only.
+    rig.rideAndStop(2);
+    QVERIFY(!rig.context());
+    QCOMPARE(rig.summaries.size(), 1);
+    QCOMPARE(rig.summaries.first().segments, 2);
+}
+
+void MainWindowQueueTest::summaryTotalsAndRatings()
+{
+    QueueRig rig;
+    QList<QJsonObject> bodies;
+    rig.api.route("POST", QStringLiteral("/api/user/rating/save"), [&bodies](const HttpRequestRecord& request) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        bodies.append(body);
+        return HttpReply::withStatus(body.value(QStringLiteral("rideID")).toInt() == 1013 ? 500 : 200);
+    });
+    rig.ratingsGiven = {{1012, 4}, {1013, 2}};
+    rig.start(QStringLiteral("a b c"));
+
+    emit rig.context()->segmentTotals(12000.0, 150.0, 1800, 200);
+    emit rig.context()->segmentRide(1012, QStringLiteral("Col"), true);
+    rig.endSegment();
+    // The same ride again, and rides that cannot be rated.
+    emit rig.context()->segmentTotals(5000.0, 50.0, 600, 150);
+    emit rig.context()->segmentRide(1012, QStringLiteral("Col"), true);
+    emit rig.context()->segmentRide(1014, QStringLiteral("Own route"), false);
+    emit rig.context()->segmentRide(0, QStringLiteral("No id"), true);
+    rig.endSegment();
+    emit rig.context()->segmentRide(1013, QStringLiteral("Lake"), true);
+    rig.endSegment();
+
+    QVERIFY(!rig.context());
+    QCOMPARE(rig.summaries.size(), 1);
+    const SummaryShown& shown = rig.summaries.first();
+    QCOMPARE(shown.segments, 2);
+    QCOMPARE(shown.distance, 17000.0);
+    QCOMPARE(shown.elevationGain, 200.0);
+    QCOMPARE(shown.duration, qint64(2400));
+    // 1800 s at 200 W and 600 s at 150 W.
+    QCOMPARE(shown.work, 360.0 + 90.0);
+    QCOMPARE(shown.rides,
+        (QList<RideToRate> {{1012, QStringLiteral("Col"), false}, {1013, QStringLiteral("Lake"), false}}));
+
+    QTRY_COMPARE(bodies.size(), 2);
+    const int rider = rig.state->apiClient()->riderId();
+    QCOMPARE(bodies[0],
+        (QJsonObject {{QStringLiteral("rideID"), 1012}, {QStringLiteral("userID"), rider}, {QStringLiteral("rideRating"), 4}}));
+    QCOMPARE(bodies[1],
+        (QJsonObject {{QStringLiteral("rideID"), 1013}, {QStringLiteral("userID"), rider}, {QStringLiteral("rideRating"), 2}}));
+    QTRY_VERIFY(rig.logs.contains(QtWarningMsg, rideCategory, QStringLiteral("Queue rating: ride 1013 2 stars NOT saved -- 500")));
+    QVERIFY(rig.logs.contains(QtInfoMsg, rideCategory, QStringLiteral("Queue rating: ride 1012 rated 4")));
+    for (const auto& entry : rig.logs.entries())
+        QVERIFY2(!entry.message.contains(QLatin1String(velorin::test::AccountFixture::apiKey)), qPrintable(entry.message));
+}
+
+void MainWindowQueueTest::queueWithoutTotalsShowsNoSummary()
+{
+    QueueRig rig;
+    rig.ratingsGiven = {{1012, 4}};
+    rig.start(QStringLiteral("a b c"));
+    emit rig.context()->segmentRide(1012, QStringLiteral("Col"), true);
+    // Discarded and the queue ended: no figures.
+    rig.rideAndStop(3);
+    QVERIFY(!rig.context());
+    QCOMPARE(rig.started.size(), 1);
+    QVERIFY(rig.summaries.isEmpty());
+    rig.clock.advanceMs(1000);
+    QCoreApplication::processEvents();
+    QVERIFY(rig.api.requests("POST", QStringLiteral("/api/user/rating/save")).isEmpty());
+    QCOMPARE(rig.root()->property("normalPage").toInt(), 0);
+}
+
+void MainWindowQueueTest::figuresAddUpForTheNextSegment()
+{
+    QueueRig rig;
+    rig.start(QStringLiteral("a b c"));
+    velorin::model::QueueFigures first;
+    first.distanceTravelled = 2900.0;
+    first.elevationGain = 30.0;
+    first.durationMs = 600000;
+    first.distanceToGo = 6000.0;
+    first.elevationToGo = 60.0;
+    emit rig.context()->segmentFigures(first);
+    rig.endSegment();
+    velorin::model::QueueFigures second = first;
+    second.distanceTravelled = 3000.0;
+    second.elevationGain = 25.0;
+    second.distanceToGo = 3000.0;
+    emit rig.context()->segmentFigures(second);
+    rig.endSegment();
+
+    // The third segment starts with the sums of the first two; what is left of the queue
+    // is its own, not a sum.
+    velorin::model::ActivityMetrics* metrics = rig.context()->activityMetrics();
+    QVERIFY(metrics);
+    QCOMPARE(metrics->queueDistanceTravelled(), 5900.0);
+    QCOMPARE(metrics->queueElevationGain(), 55.0);
+}
+
+QTEST_MAIN(MainWindowQueueTest)
+#include "tst_mainwindowqueue.moc"
