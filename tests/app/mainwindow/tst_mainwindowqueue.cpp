@@ -219,6 +219,8 @@ private slots:
     void summaryTotalsAndRatings();
     void queueWithoutTotalsShowsNoSummary();
     void figuresAddUpForTheNextSegment();
+    void refusedSegmentEndsTheQueue();
+    void startDuringTheQuestionIsDropped();
 };
 
 void MainWindowQueueTest::lessThanTwoEntriesStartNothing()
@@ -462,6 +464,51 @@ void MainWindowQueueTest::figuresAddUpForTheNextSegment()
     QVERIFY(metrics);
     QCOMPARE(metrics->queueDistanceTravelled(), 5900.0);
     QCOMPARE(metrics->queueElevationGain(), 55.0);
+}
+
+void MainWindowQueueTest::refusedSegmentEndsTheQueue()
+{
+    QueueRig rig;
+    rig.start(QStringLiteral("a b c"));
+    emit rig.context()->segmentTotals(3000.0, 30.0, 600, 180);
+    // The second segment finds no sensors and refuses to start.
+    velorin::sensor::removeSensorConfigurationGroup(QStringLiteral("Trainer"));
+    rig.endSegment();
+    QVERIFY(!rig.context());
+    QCOMPARE(rig.started, QStringList {QStringLiteral("a")});
+    QVERIFY(rig.boxTitles().contains(QStringLiteral("No sensors configured")));
+    QCOMPARE(rig.summaries.size(), 1);
+    QCOMPARE(rig.summaries.first().segments, 1);
+    QCOMPARE(rig.root()->property("normalPage").toInt(), 0);
+    QCOMPARE(rig.root()->property("rideActive").toBool(), false);
+    // The queue is over: a new one may start.
+    velorin::sensor::SensorConfigurations sensors;
+    sensors.insert(velorin::ant::AntSensorType::SmartTrainer,
+        velorin::sensor::SensorConfiguration(velorin::ant::AntSensorType::SmartTrainer, 1700, {}));
+    velorin::sensor::addNamedSensorConfigurationGroup(
+        velorin::sensor::SensorConfigurationGroup(QStringLiteral("Trainer"), sensors, 1));
+    velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Trainer"));
+    rig.start(QStringLiteral("d e"));
+    QCOMPARE(rig.started.size(), 2);
+}
+
+void MainWindowQueueTest::startDuringTheQuestionIsDropped()
+{
+    QueueRig rig;
+    bool nested = false;
+    rig.answer = [&rig, &nested](const MessageDialogs::OpenBox& box) -> std::optional<int> {
+        // The rider presses Start again while the first question is open.
+        if (!nested) {
+            nested = true;
+            rig.start(QStringLiteral("x-y"));
+        }
+        return box.title == QStringLiteral("Rides that join up") ? std::optional<int>(int(QMessageBox::Yes))
+                                                                  : std::nullopt;
+    };
+    rig.start(QStringLiteral("a-b"));
+    QCOMPARE(rig.started, QStringList {QStringLiteral("x")});
+    QCOMPARE(rig.rideLog(QStringLiteral("Queue start")).size(), 1);
+    QVERIFY(rig.context());
 }
 
 QTEST_MAIN(MainWindowQueueTest)
