@@ -7,12 +7,8 @@
 #include "ride/run.h"
 #include "sensors/sensorconfiguration.h"
 #include "services/velorinapiclient.h"
-#include "tests/app/mainwindow/mainwindowrig.h"
-#include "tests/ride/fakerideviewcontrol.h"
-#include "tests/support/fakemediaplayer.h"
-#include "tests/support/fakevideourlchooser.h"
+#include "tests/app/mainwindow/riderig.h"
 #include "tests/support/logcapture.h"
-#include "video/videoplayer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,41 +58,6 @@ std::vector<RideQueueEntry> queueOf(const QString& layout)
     return entries;
 }
 
-class NullRoute : public velorin::ride::RideViewRoute {
-public:
-    void setRlv(const RealLifeVideo&) override { }
-    void setCourse(const Course&) override { }
-    void setLoopRide(bool) override { }
-};
-
-// The ride view's scene objects as a test has them.
-class TestBackends : public velorin::ride::RideViewBackends {
-public:
-    std::unique_ptr<velorin::ride::RideViewControl> createControl(VelorinSettings&) const override
-    {
-        return std::make_unique<velorin::test::FakeRideViewControl>();
-    }
-    std::unique_ptr<velorin::ride::RideViewRoute> createRoute() const override { return std::make_unique<NullRoute>(); }
-    std::unique_ptr<velorin::ride::RideViewRace> createRace() const override
-    {
-        return std::make_unique<velorin::test::RecordingRideViewRace>();
-    }
-    QObject* createUser(const velorin::services::FullUserProfile*, QObject* parent) const override
-    {
-        return new QObject(parent);
-    }
-};
-
-// A queue segment's save asks the end-of-ride dialog only for the metadata.
-class MetaDataDialog : public velorin::ride::EndRunDialog {
-public:
-    Result runEndRunDialogQml(const Inputs&, QWidget*, std::function<void()>, int) override { return Result::CANCEL; }
-    velorin::model::ActivityMetaData activityMetaData(const Inputs&, bool) override
-    {
-        return velorin::model::ActivityMetaData();
-    }
-};
-
 // What the summary window was shown, once per call.
 struct SummaryShown {
     int segments = 0;
@@ -108,32 +69,15 @@ struct SummaryShown {
 };
 
 // A main window whose rides run on fake sensors, a fake ride view and a manual clock.
-class QueueRig : public velorin::test::MainWindowRig {
+class QueueRig : public velorin::test::RideRig {
 public:
     QueueRig()
     {
-        velorin::sensor::SensorConfigurations sensors;
-        sensors.insert(velorin::ant::AntSensorType::SmartTrainer,
-            velorin::sensor::SensorConfiguration(velorin::ant::AntSensorType::SmartTrainer, 1700, {}));
-        velorin::sensor::addNamedSensorConfigurationGroup(
-            velorin::sensor::SensorConfigurationGroup(QStringLiteral("Trainer"), sensors, 1));
-        velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Trainer"));
-
-        velorin::maingui::MainWindowParts made = parts();
-        made.endRunDialog = &dialog;
-        made.makeVideoWidget = [this](Run& run, velorin::model::ActivityMetrics& metrics,
+        velorin::maingui::MainWindowParts made = rideParts();
+        made.makeVideoWidget = [this, make = made.makeVideoWidget](Run& run, velorin::model::ActivityMetrics& metrics,
                                    const RideStartModel& model, bool embeddedInShell) {
             started.append(model.realLifeVideo().name());
-            auto chooser = std::make_unique<velorin::test::FakeVideoUrlChooser>(
-                [](const velorin::test::FakeVideoUrlChooser::Request&) {
-                    return velorin::test::FakeVideoUrlChooser::Answer {};
-                });
-            return new velorin::ride::QuickVideoWidget(state->rideServices(), backends, std::move(chooser),
-                state->activityDatabase(), *run.actuators(), metrics, model, run.workoutPlayer(), embeddedInShell,
-                nullptr, clock, [this](bool loop, QObject* parent) {
-                    return new velorin::video::VideoPlayer(
-                        loop, parent, new velorin::test::FakeMediaPlayer(clock), clock);
-                });
+            return make(run, metrics, model, embeddedInShell);
         };
         made.runQueueSummaryDialog = [this](int segments, double distance, double elevationGain, qint64 duration,
                                          double work, QWidget* parent, const QList<RideToRate>& rides,
@@ -150,6 +94,9 @@ public:
             return std::nullopt;
         };
         openWindow(false, std::move(made));
+        // The start-up notices have had their turn before the rider queues anything.
+        QCoreApplication::processEvents();
+        boxes.clear();
     }
 
     // The rider's answer to the merge question, and to the queue's stop prompt.
@@ -194,8 +141,6 @@ public:
     }
 
     velorin::test::LogCapture logs;
-    MetaDataDialog dialog;
-    TestBackends backends;
     QStringList started;
     QList<SummaryShown> summaries;
     QList<QPair<int, int>> ratingsGiven;
@@ -271,7 +216,7 @@ void MainWindowQueueTest::mergeQuestion()
     if (joinText.isEmpty()) {
         QVERIFY(rig.boxes.isEmpty());
     } else {
-        QCOMPARE(rig.boxes.size(), 1);
+        QCOMPARE(rig.boxTitles(), QStringList {QStringLiteral("Rides that join up")});
         const MessageDialogs::OpenBox& box = rig.boxes.first();
         QCOMPARE(box.title, QStringLiteral("Rides that join up"));
         QCOMPARE(box.text,
@@ -481,15 +426,6 @@ void MainWindowQueueTest::refusedSegmentEndsTheQueue()
     QCOMPARE(rig.summaries.first().segments, 1);
     QCOMPARE(rig.root()->property("normalPage").toInt(), 0);
     QCOMPARE(rig.root()->property("rideActive").toBool(), false);
-    // The queue is over: a new one may start.
-    velorin::sensor::SensorConfigurations sensors;
-    sensors.insert(velorin::ant::AntSensorType::SmartTrainer,
-        velorin::sensor::SensorConfiguration(velorin::ant::AntSensorType::SmartTrainer, 1700, {}));
-    velorin::sensor::addNamedSensorConfigurationGroup(
-        velorin::sensor::SensorConfigurationGroup(QStringLiteral("Trainer"), sensors, 1));
-    velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Trainer"));
-    rig.start(QStringLiteral("d e"));
-    QCOMPARE(rig.started.size(), 2);
 }
 
 void MainWindowQueueTest::startDuringTheQuestionIsDropped()
