@@ -189,6 +189,8 @@ private:
     void onQueueCompleted();
     void saveQueueRating(int rideId, int stars);
     util::QueueUploadMerger* queueUploadMerger();
+    // The catalogue backends once the shell has them; null before.
+    QObject* catalogBackends() const;
 };
 
 } // namespace velorin::maingui

@@ -32,6 +32,10 @@ constexpr double joinGapMetres = 50.0;
 constexpr int ratingTimeoutMs = 10000;
 constexpr char ratingPath[] = "/api/user/rating/save";
 
+// The catalogue backends' slot that flips a ride's favourite (false) or scheduled (true) flag
+// at the service.
+constexpr char favouriteToggleSlot[] = "onRideFlagToggleRequested";
+
 const char* boolText(bool value)
 {
     return value ? "true" : "false";
@@ -160,8 +164,13 @@ void MainWindow::onQueueCompleted()
     QList<QPair<int, int>> ratings;
     if (m_parts.runQueueSummaryDialog) {
         QPointer<MainWindow> self(this);
+        const auto toggleFavourite = [self](int rideId) {
+            if (QObject* catalogue = self ? self->catalogBackends() : nullptr)
+                QMetaObject::invokeMethod(catalogue, favouriteToggleSlot, Qt::AutoConnection, Q_ARG(int, rideId),
+                    Q_ARG(bool, false));
+        };
         m_parts.runQueueSummaryDialog(m_queueSegments, m_queueDistance, m_queueElevationGain, m_queueDuration,
-            m_queueWork, this, rides, {}, ratings);
+            m_queueWork, this, rides, toggleFavourite, ratings);
         // The summary waits in a nested event loop, through which the program may have ended.
         if (!self)
             return;
@@ -193,6 +202,17 @@ void MainWindow::saveQueueRating(int rideId, int stars)
         reply->deleteLater();
         qCWarning(lcRide) << "Queue rating: ride" << rideId << "NOT saved -- request abandoned";
     });
+}
+
+QObject* MainWindow::catalogBackends() const
+{
+    // The shell launch makes them the window's child; they are found by the slot they offer.
+    static const QByteArray slot = QByteArray(favouriteToggleSlot) + "(int,bool)";
+    for (QObject* child : children()) {
+        if (child->metaObject()->indexOfMethod(slot.constData()) >= 0)
+            return child;
+    }
+    return nullptr;
 }
 
 util::QueueUploadMerger* MainWindow::queueUploadMerger()

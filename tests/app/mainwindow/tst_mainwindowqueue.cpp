@@ -58,6 +58,17 @@ std::vector<RideQueueEntry> queueOf(const QString& layout)
     return entries;
 }
 
+// The catalogue backends as the summary's favourite toggle finds them.
+class CatalogueStandIn : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    QList<QPair<int, bool>> toggles;
+
+public slots:
+    void onRideFlagToggleRequested(int rideId, bool scheduled) { toggles.append({rideId, scheduled}); }
+};
+
 // What the summary window was shown, once per call.
 struct SummaryShown {
     int segments = 0;
@@ -81,9 +92,12 @@ public:
         };
         made.runQueueSummaryDialog = [this](int segments, double distance, double elevationGain, qint64 duration,
                                          double work, QWidget* parent, const QList<RideToRate>& rides,
-                                         const std::function<void(int)>&, QList<QPair<int, int>>& ratings) {
+                                         const std::function<void(int)>& toggleFavourite,
+                                         QList<QPair<int, int>>& ratings) {
             QCOMPARE(parent, static_cast<QWidget*>(window.get()));
             summaries.append({segments, distance, elevationGain, duration, work, rides});
+            for (int rideId : favouritesToggled)
+                toggleFavourite(rideId);
             ratings = ratingsGiven;
         };
         answer = [this](const MessageDialogs::OpenBox& box) -> std::optional<int> {
@@ -144,6 +158,8 @@ public:
     QStringList started;
     QList<SummaryShown> summaries;
     QList<QPair<int, int>> ratingsGiven;
+    // The rider flips these rides' favourite flag in the summary.
+    QList<int> favouritesToggled;
     QMessageBox::StandardButton mergeAnswer = QMessageBox::No;
     int stopChoice = 0;
 };
@@ -329,6 +345,8 @@ void MainWindowQueueTest::summaryTotalsAndRatings()
         return HttpReply::withStatus(body.value(QStringLiteral("rideID")).toInt() == 1013 ? 500 : 200);
     });
     rig.ratingsGiven = {{1012, 4}, {1013, 2}};
+    rig.favouritesToggled = {1013};
+    CatalogueStandIn catalogue(rig.window.get());
     rig.start(QStringLiteral("a b c"));
 
     emit rig.context()->segmentTotals(12000.0, 150.0, 1800, 200);
@@ -354,6 +372,7 @@ void MainWindowQueueTest::summaryTotalsAndRatings()
     QCOMPARE(shown.work, 360.0 + 90.0);
     QCOMPARE(shown.rides,
         (QList<RideToRate> {{1012, QStringLiteral("Col"), false}, {1013, QStringLiteral("Lake"), false}}));
+    QCOMPARE(catalogue.toggles, (QList<QPair<int, bool>> {{1013, false}}));
 
     QTRY_COMPARE(bodies.size(), 2);
     const int rider = rig.state->apiClient()->riderId();
