@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -119,6 +121,14 @@ public:
     void start(const QString& layout) { window->onStartQueueRequested(queueOf(layout)); }
 
     RideContext* context() const { return window->rideContext(); }
+
+    // The badge the ride view shows over the segment being ridden.
+    QString badge() const
+    {
+        const auto* control
+            = qvariant_cast<QObject*>(window->engine()->rootContext()->contextProperty(QStringLiteral("rideGuiControl")));
+        return control ? control->property("queueBadgeText").toString() : QString();
+    }
 
     // Rides the current segment a while and stops it with one of the prompt's answers
     // (1 save and continue, 2 save and end, 3 discard and end), then lets the main window
@@ -325,9 +335,11 @@ void MainWindowQueueTest::skipMovesPastTheNextSegment()
 {
     QueueRig rig;
     rig.start(QStringLiteral("a b c"));
+    QCOMPARE(rig.badge(), QStringLiteral("Segment 1 of 3"));
     emit rig.context()->skipNextRequested();
     rig.rideAndStop(1);
     QCOMPARE(rig.started, (QStringList {QStringLiteral("a"), QStringLiteral("c")}));
+    QCOMPARE(rig.badge(), QStringLiteral("Segment 3 of 3"));
     // The skip was for one step only.
     rig.rideAndStop(2);
     QVERIFY(!rig.context());
