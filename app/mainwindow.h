@@ -6,8 +6,8 @@
 #include "model/activitymetrics.h"
 #include "model/ridestartmodel.h"
 #include "ride/ridecontext.h"
-#include "sensors/ant/antlibrary.h"
 #include "ride/ridequeueentry.h"
+#include "sensors/ant/antlibrary.h"
 
 #include <QList>
 #include <QNetworkInformation>
