@@ -1,7 +1,6 @@
 #include "app/mainwindow.h"
 
 #include "model/activitymetrics.h"
-#include "ride/quickvideowidget.h"
 #include "ride/ridecontext.h"
 #include "ride/ridequeueentry.h"
 #include "ride/run.h"
@@ -15,10 +14,8 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QSignalSpy>
 #include <QTest>
 
-using velorin::maingui::MainWindow;
 using velorin::maingui::RideToRate;
 using velorin::model::Course;
 using velorin::ride::RideContext;
