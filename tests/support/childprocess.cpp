@@ -21,6 +21,7 @@ QString appendOptions(const QString& existing, const QString& options)
 
 ChildProcess::ChildProcess(QString mode)
     : m_mode(std::move(mode))
+    , m_program(QCoreApplication::applicationFilePath())
     , m_environment(QProcessEnvironment::systemEnvironment())
 {
     m_environment.insert(QString::fromLatin1(modeVariable), m_mode);
@@ -49,7 +50,7 @@ bool ChildProcess::run(const QStringList& arguments, int timeoutMs)
 {
     QProcess process;
     process.setProcessEnvironment(m_environment);
-    process.start(QCoreApplication::applicationFilePath(), arguments);
+    process.start(m_program, arguments);
     if (!process.waitForStarted(timeoutMs)) {
         m_error = QStringLiteral("child \"%1\" did not start: %2").arg(m_mode, process.errorString());
         return false;
@@ -73,7 +74,7 @@ bool ChildProcess::start(const QStringList& arguments)
 {
     m_running = std::make_unique<QProcess>();
     m_running->setProcessEnvironment(m_environment);
-    m_running->start(QCoreApplication::applicationFilePath(), arguments);
+    m_running->start(m_program, arguments);
     if (!m_running->waitForStarted(30000)) {
         m_error = QStringLiteral("child \"%1\" did not start: %2").arg(m_mode, m_running->errorString());
         m_running.reset();
@@ -124,6 +125,11 @@ bool ChildProcess::waitForEnd(int timeoutMs)
     }
     collectEnd(ended, timeoutMs);
     return ended;
+}
+
+bool ChildProcess::isRunning() const
+{
+    return m_running && m_running->state() != QProcess::NotRunning;
 }
 
 void ChildProcess::collectEnd(bool ended, int timeoutMs)

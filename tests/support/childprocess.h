@@ -22,7 +22,8 @@ namespace velorin::test {
 //         ... the usual test main ...
 //     }
 //
-// The child inherits the test's environment (a TempEnvironment's HOME included).
+// The child inherits the test's environment (a TempEnvironment's HOME included). The same
+// helper runs another program of the build (setProgram), for tests of that program itself.
 class ChildProcess {
 public:
     static constexpr char modeVariable[] = "VELORINOX_TEST_CHILD_MODE";
@@ -34,6 +35,9 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     void setEnvironmentVariable(const QString& name, const QString& value);
+    // Runs that program instead of this test program (a program of the build); the mode
+    // variable is still set, and ignored by a program that does not know it.
+    void setProgram(const QString& path) { m_program = path; }
     // Leaves SIGSEGV, SIGABRT, SIGBUS, SIGFPE and SIGILL to the program's own handlers
     // under AddressSanitizer and UndefinedBehaviorSanitizer, whose own reports would
     // otherwise end the child first.
@@ -56,6 +60,9 @@ public:
     // killed then).
     bool waitForEnd(int timeoutMs = 60000);
 
+    // True while a child started with start() has not ended.
+    bool isRunning() const;
+
     // The process id the child ran under.
     qint64 processId() const { return m_processId; }
     bool crashed() const { return m_crashed; }
@@ -76,6 +83,7 @@ private:
     void collectEnd(bool ended, int timeoutMs);
 
     QString m_mode;
+    QString m_program;
     std::unique_ptr<QProcess> m_running;
     QByteArray m_unreadOutput;
     QProcessEnvironment m_environment;
