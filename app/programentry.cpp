@@ -1,0 +1,71 @@
+#include "app/programentry.h"
+
+#include "app/commandline.h"
+#include "app/mainwindow.h"
+#include "app/splashscreen.h"
+#include "app/startupsequence.h"
+#include "core/appidentity.h"
+// The main window's ride context hands out its video widget and players by guarded
+// pointers, which need their classes.
+#include "ride/quickvideowidget.h"
+#include "video/videoplayer.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace velorin::maingui {
+
+std::unique_ptr<appstate::ApplicationState> makeApplicationState(bool staging)
+{
+    return std::make_unique<appstate::ApplicationState>(staging, nullptr);
+}
+
+int doRun(QApplication& application, const ApplicationStateFactory& makeState, const util::time::Clock& clock,
+          const QStringList& arguments)
+{
+    const CommandLineResult commandLine
+        = arguments.isEmpty() ? parseCommandLine(application) : parseCommandLine(arguments);
+    std::unique_ptr<appstate::ApplicationState> appState = makeState(commandLine.staging);
+
+    SplashScreen splash;
+    splash.setTitle(QString::fromLatin1(config::applicationName));
+
+    // The start-up shows windows and waits for the network: it runs from the loop.
+    QTimer::singleShot(0, &application, [&application, &appState, &splash, &clock, windowed = commandLine.windowed] {
+        beginStartup(application, *appState, splash, windowed, clock);
+    });
+    const int result = application.exec();
+
+    // The main window went while the application announced its quit; the services go now.
+    appState.reset();
+    return result;
+}
+
+void beginStartup(QApplication& application, appstate::ApplicationState& appState, SplashScreen& splash,
+                  bool windowed, const util::time::Clock& clock)
+{
+    splash.show();
+    auto* sequence = new StartupSequence(appState.startupServices(), nullptr, clock);
+    // In this order: the state queues its own start-up tasks before the main window exists.
+    QObject::connect(sequence, &StartupSequence::startupReady, sequence, &QObject::deleteLater);
+    QObject::connect(sequence, &StartupSequence::startupReady, &appState, &appstate::ApplicationState::onStartupReady);
+    QObject::connect(sequence, &StartupSequence::startupReady, &splash,
+                     [&application, &appState, &splash, windowed] {
+                         openMainWindow(application, appState, splash, windowed);
+                     });
+    QObject::connect(sequence, &StartupSequence::startupAborted, &splash, [&application] { application.quit(); });
+    QObject::connect(sequence, &StartupSequence::messageChanged, &splash,
+                     [&splash](const QString& message) { splash.showMessage(message); });
+    sequence->start();
+}
+
+void openMainWindow(QApplication& application, appstate::ApplicationState& appState, SplashScreen& splash,
+                    bool windowed)
+{
+    auto* mainWindow = new MainWindow(appState, nullptr, windowed);
+    // Before the state goes: the window and everything it shows use the state's services.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, mainWindow, [mainWindow] { delete mainWindow; });
+    splash.close();
+}
+
+} // namespace velorin::maingui
