@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -86,7 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QObject::connect(&demuxer, &ant::AntMessageDemuxer::powerReceived, &demuxer, value(0, 65535));
     QObject::connect(&demuxer, &ant::AntMessageDemuxer::cadenceReceived, &demuxer, value(0, 255));
     QObject::connect(&demuxer, &ant::AntMessageDemuxer::pedalBalanceReceived, &demuxer, value(0, 100));
-    QObject::connect(&demuxer, &ant::AntMessageDemuxer::wheelSpeedReceived, &demuxer, value(0, 1 << 24));
+    // Wheel speed has no upper limit of its own: a revolution count that jumps within one
+    // tick gives millions of rpm, and only what does not fit an int is dropped.
+    QObject::connect(&demuxer, &ant::AntMessageDemuxer::wheelSpeedReceived, &demuxer,
+                     value(0, std::numeric_limits<int>::max()));
     QObject::connect(&demuxer, &ant::AntMessageDemuxer::sendAcknowledgedMessage, &demuxer,
                      [&](ant::ChannelId channelId, const QByteArray& bytes) {
                          check(bytes.size() == ant::AntBroadcastMessage::payloadSize);
