@@ -1,7 +1,7 @@
 // The demultiplexer and every profile handler behind it, the FE-C trainer's
 // included: broadcasts from any channel id, outcomes of acknowledged pages, trainer
 // commands and resets, with time passing between them. A device's announcement must
-// come before its values, values must be ones a device could mean, and every page
+// come before its values, values must lie in the range their decoding gives, and every page
 // asked to be sent must be an 8-byte page for a trainer or device that was heard.
 //
 // Input: records of one control byte, a channel id (4 bytes) and 8 page bytes.
@@ -84,13 +84,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     QObject::connect(&demuxer, &ant::AntMessageDemuxer::heartRateReceived, &demuxer, value(0, 255));
     QObject::connect(&demuxer, &ant::AntMessageDemuxer::rrIntervalReceived, &demuxer, value(1, 65534));
-    QObject::connect(&demuxer, &ant::AntMessageDemuxer::powerReceived, &demuxer, value(0, 65535));
-    QObject::connect(&demuxer, &ant::AntMessageDemuxer::cadenceReceived, &demuxer, value(0, 255));
+    // A power meter's torque pages give power and crank cadence from a period and a
+    // torque sum with no upper limit: a period of one tick gives millions. Only what
+    // does not fit an int is dropped, and nothing is negative.
+    constexpr int anyReading = std::numeric_limits<int>::max();
+    QObject::connect(&demuxer, &ant::AntMessageDemuxer::powerReceived, &demuxer, value(0, anyReading));
+    QObject::connect(&demuxer, &ant::AntMessageDemuxer::cadenceReceived, &demuxer, value(0, anyReading));
     QObject::connect(&demuxer, &ant::AntMessageDemuxer::pedalBalanceReceived, &demuxer, value(0, 100));
-    // Wheel speed has no upper limit of its own: a revolution count that jumps within one
-    // tick gives millions of rpm, and only what does not fit an int is dropped.
-    QObject::connect(&demuxer, &ant::AntMessageDemuxer::wheelSpeedReceived, &demuxer,
-                     value(0, std::numeric_limits<int>::max()));
+    // Wheel speed has no limit either: a revolution count that jumps within one tick.
+    QObject::connect(&demuxer, &ant::AntMessageDemuxer::wheelSpeedReceived, &demuxer, value(0, anyReading));
     QObject::connect(&demuxer, &ant::AntMessageDemuxer::sendAcknowledgedMessage, &demuxer,
                      [&](ant::ChannelId channelId, const QByteArray& bytes) {
                          check(bytes.size() == ant::AntBroadcastMessage::payloadSize);
