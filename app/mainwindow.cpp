@@ -364,10 +364,12 @@ ride::QuickVideoWidget* MainWindow::makeProgramVideoWidget(
 void MainWindow::startRunInShell(const RideStartModel& startModel, bool queueSegment, const QString& badgeText)
 {
     QObject* root = shellRoot();
-    if (!root)
-        return;
-    if (!m_parts.endRunDialog) {
-        qCWarning(lcGui) << "no end-of-ride dialog -- the ride cannot be started";
+    if (!root || !m_parts.endRunDialog) {
+        if (root)
+            qCWarning(lcGui) << "no end-of-ride dialog -- the ride cannot be started";
+        // A queue whose segment cannot start is over; left open it would refuse every later start.
+        if (queueSegment)
+            onQueueCompleted();
         return;
     }
     util::AutoUpdater* updater = m_appState.autoUpdater();

@@ -189,6 +189,7 @@ private slots:
     void figuresAddUpForTheNextSegment();
     void refusedSegmentEndsTheQueue();
     void startDuringTheQuestionIsDropped();
+    void queueThatCannotStartLeavesNothingOpen();
 };
 
 void MainWindowQueueTest::lessThanTwoEntriesStartNothing()
@@ -473,6 +474,25 @@ void MainWindowQueueTest::startDuringTheQuestionIsDropped()
     QCOMPARE(rig.started, QStringList {QStringLiteral("x")});
     QCOMPARE(rig.rideLog(QStringLiteral("Queue start")).size(), 1);
     QVERIFY(rig.context());
+}
+
+void MainWindowQueueTest::queueThatCannotStartLeavesNothingOpen()
+{
+    // Without an end-of-ride dialog no segment can be ridden.
+    velorin::test::RideRig rig;
+    rig.openWindow();
+    QCoreApplication::processEvents();
+    velorin::test::LogCapture logs;
+    rig.window->onStartQueueRequested(queueOf(QStringLiteral("a b")));
+    QVERIFY(!rig.window->rideContext());
+    // The queue that never rode is over: a later one is heard, not refused as if one ran.
+    rig.window->onStartQueueRequested(queueOf(QStringLiteral("c d")));
+    QVERIFY(!rig.window->rideContext());
+    int starts = 0;
+    for (const auto& entry : logs.matching(QtInfoMsg, rideCategory, QStringLiteral("Queue start")))
+        starts += entry.message.isEmpty() ? 0 : 1;
+    QCOMPARE(starts, 2);
+    QCOMPARE(rig.root()->property("rideActive").toBool(), false);
 }
 
 QTEST_MAIN(MainWindowQueueTest)
