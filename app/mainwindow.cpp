@@ -29,7 +29,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QMetaObject>
 #include <QQmlApplicationEngine>
@@ -501,13 +500,13 @@ void MainWindow::onRideStopped()
 
 void MainWindow::tearDownRide()
 {
-    QElapsedTimer elapsed;
-    elapsed.start();
+    const util::time::DurationType start = m_clock.steadyNow();
     qCInfo(lcGui) << "RIDE TEARDOWN: deferred RideContext.reset() begin";
     delete m_rideContext.data();
     if (util::AutoUpdater* updater = m_appState.autoUpdater())
         updater->setRideInProgress(false);
-    qCInfo(lcGui) << "RIDE TEARDOWN: deferred RideContext.reset() done in" << elapsed.elapsed() << "ms";
+    qCInfo(lcGui) << "RIDE TEARDOWN: deferred RideContext.reset() done in"
+                  << util::time::toMilliseconds(m_clock.steadyNow() - start) << "ms";
 
     if (m_queueActive && m_rideQueue) {
         if (m_endQueueRequested) {

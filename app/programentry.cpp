@@ -11,7 +11,6 @@
 #include "video/videoplayer.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace velorin::maingui {
 
@@ -31,9 +30,12 @@ int doRun(QApplication& application, const ApplicationStateFactory& makeState, c
     splash.setTitle(QString::fromLatin1(config::applicationName));
 
     // The start-up shows windows and waits for the network: it runs from the loop.
-    QTimer::singleShot(0, &application, [&application, &appState, &splash, &clock, windowed = commandLine.windowed] {
-        beginStartup(application, *appState, splash, windowed, clock);
-    });
+    QMetaObject::invokeMethod(
+        &application,
+        [&application, &appState, &splash, &clock, windowed = commandLine.windowed] {
+            beginStartup(application, *appState, splash, windowed, clock);
+        },
+        Qt::QueuedConnection);
     const int result = application.exec();
 
     // The main window went while the application announced its quit; the services go now.
