@@ -7,8 +7,6 @@
 #include "core/appidentity.h"
 // The main window's ride context hands out its video widget and players by guarded
 // pointers, which need their classes.
-#include "ride/quickvideowidget.h"
-#include "video/videoplayer.h"
 
 #include <QApplication>
 

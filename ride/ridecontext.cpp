@@ -6,7 +6,6 @@
 #include "core/velorinsettings.h"
 #include "model/activitymetrics.h"
 #include "model/quantityprinter.h"
-#include "model/raceposition.h"
 #include "ride/quickvideowidget.h"
 #include "ride/race.h"
 #include "ride/racerelay.h"
@@ -118,6 +117,11 @@ bool RideContext::waitForRaceThread() const
     return true;
 }
 
+QuickVideoWidget* RideContext::videoWidget() const
+{
+    return m_videoWidget;
+}
+
 const services::FullUserProfile& RideContext::userProfile() const
 {
     static const services::FullUserProfile signedOut;
@@ -186,8 +190,6 @@ void RideContext::showNoSensorsConfigured()
 
 void RideContext::setUpRace()
 {
-    m_raceThread = new QThread();
-    m_raceThread->setObjectName(QStringLiteral("RaceRankingThread"));
     m_race = new Race(userProfile().userName(), m_startModel, userProfile().savedUserProfile().userSimulationSettings(),
         nullptr, m_clock);
 
@@ -197,14 +199,12 @@ void RideContext::setUpRace()
     feedRaceFromSimulation(race, simulation, this);
     connect(simulation, &model::Simulation::activityFinished, this, &RideContext::onActivityFinished);
 
+    m_raceThread = moveRaceToOwnThread(m_race);
     // Without a parent: the race calls it from its thread, so it goes once that thread has
     // finished, also when the thread outlives this context.
     m_raceRelay = new RaceRelay(m_race);
     connect(m_raceThread, &QThread::finished, m_raceRelay, &QObject::deleteLater);
     connect(this, &QObject::destroyed, m_raceThread, &QThread::quit);
-    connect(m_raceThread, &QThread::finished, m_raceThread, &QObject::deleteLater);
-    connect(m_raceThread, &QThread::finished, m_race, &QObject::deleteLater);
-    m_race->moveToThread(m_raceThread);
 
     if (m_liveSessionManager) {
         connect(m_liveSessionManager, &network::LiveSessionManager::samplesReceived, this,

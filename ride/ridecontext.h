@@ -88,7 +88,7 @@ public:
     // Null until start has passed its checks.
     Run* run() const { return m_run; }
     model::ActivityMetrics* activityMetrics() const { return m_activityMetrics; }
-    QuickVideoWidget* videoWidget() const { return m_videoWidget; }
+    QuickVideoWidget* videoWidget() const;
     Race* race() const { return m_race; }
     QThread* raceThread() const { return m_raceThread; }
     bool pacerActive() const { return m_pacerActive; }

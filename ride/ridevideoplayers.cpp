@@ -40,6 +40,16 @@ RideVideoPlayers::RideVideoPlayers(RideStartModel startModel, PlayerWiring wirin
         m_wiring(m_current);
 }
 
+video::VideoPlayer* RideVideoPlayers::current() const
+{
+    return m_current;
+}
+
+video::VideoPlayer* RideVideoPlayers::successor() const
+{
+    return m_successor;
+}
+
 RideVideoPlayers::~RideVideoPlayers()
 {
     // The current player first, then the successor; each stops its own media first.

@@ -51,8 +51,8 @@ public:
                      PlayerMaker maker = {});
     ~RideVideoPlayers() override;
 
-    video::VideoPlayer* current() const { return m_current; }
-    video::VideoPlayer* successor() const { return m_successor; }
+    video::VideoPlayer* current() const;
+    video::VideoPlayer* successor() const;
     video::VideoPlayerWrapper* wrapper() const { return m_wrapper; }
     double lastDistanceOnTrack() const { return m_lastDistanceOnTrack; }
 
