@@ -1,8 +1,10 @@
 #include "app/mainwindow.h"
 
 #include "app/applinks.h"
+#include "app/logfile.h"
 #include "app/quitguard.h"
 #include "app/startupnotices.h"
+#include "core/appidentity.h"
 #include "core/appstate/applicationstate.h"
 #include "core/autoupdater.h"
 #include "core/errorreporting.h"
@@ -35,7 +37,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -178,8 +179,7 @@ void MainWindow::launchShell()
 
 void MainWindow::failShellLaunch()
 {
-    const QString logPath
-        = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Velo-Rin/velorinox.log");
+    const QString logPath = config::documentsFolder() + QLatin1Char('/') + QLatin1String(logFileName);
     qCCritical(lcGui).noquote() << "[shell] QML shell FAILED TO LOAD -- no window can be shown."
                                 << "See the QQmlApplicationEngine warnings above for the failing type."
                                 << "Log:" << QDir::toNativeSeparators(logPath);
@@ -299,7 +299,7 @@ void MainWindow::maybeWarnAboutCloudSyncedDataFolder()
 {
     PreDownloadSettings downloads;
     maingui::maybeWarnAboutCloudSyncedDataFolder(this, *m_appState.settings(), downloads.downloadFolder(),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Velo-Rin"));
+        config::documentsFolder());
 }
 
 void MainWindow::maybeOfferToRemoveStaleSensors()

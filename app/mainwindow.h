@@ -23,7 +23,6 @@
 
 class QEvent;
 class QQmlApplicationEngine;
-class QQmlContext;
 
 namespace velorin::appstate {
 class ApplicationState;

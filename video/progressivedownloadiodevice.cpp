@@ -3,6 +3,7 @@
 #include "core/errorreporting.h"
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
+#include "video/cryptfileiodevice.h"
 #include "video/videosegmentcache.h"
 #include "video/videosegmentdownloader.h"
 #include "video/videosegmenthashchecker.h"
@@ -834,7 +835,7 @@ void ProgressiveDownloadIODevice::onSegmentReady(int segment, const QByteArray& 
     if (bytes.isEmpty() || !acceptable) {
         // Nothing usable on disk: the server's copy replaces it once accepted.
         fetchFromCdn(segment);
-    } else if (sha1.size() == sha1Length) {
+    } else if (sha1.size() == CryptFileIODevice::digestLength) {
         // The cache hashed these very bytes while it verified its file: its digest is
         // held against the list, which spares a second pass over the segment.
         const QString expected = _hashChecker->hashAt(segment);

@@ -69,7 +69,6 @@ public:
     static constexpr int initialWindowPercent = 25;
     static constexpr int smallestInitialWindow = 8;
     static constexpr int mostConcurrentDownloads = 4;
-    static constexpr int sha1Length = 20;
 
     ProgressiveDownloadIODevice(const VideoInformation& videoInformation, QObject* parent = nullptr,
                                 const util::time::Clock& clock = util::time::currentClock());

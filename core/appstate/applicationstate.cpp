@@ -1,5 +1,6 @@
 #include "core/appstate/applicationstate.h"
 
+#include "core/appidentity.h"
 #include "core/autoupdater.h"
 #include "core/buildversion.h"
 #include "core/databasemanager.h"
@@ -235,8 +236,7 @@ maingui::StartupServices ApplicationState::startupServices() const
 
 QFileInfo ApplicationState::dataDirectory()
 {
-    const QString path =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Velo-Rin/");
+    const QString path = config::documentsFolder() + QLatin1Char('/');
     if (!QDir().mkpath(path)) {
         qCWarning(lcUtil) << "Unable to create Velorinox directory";
         return {};
