@@ -397,7 +397,7 @@ QByteArray CryptFileIODevice::readAndDecrypt(QByteArray* digest)
         qCDebug(lcCrypto) << "Segment ciphertext of" << length << "bytes is not whole blocks -- treating as a cache miss";
         return {};
     }
-    const qsizetype parts = std::clamp<qsizetype>(length / smallestPart, 1, 1 + partHelpers);
+    const qsizetype parts = m_readsInParts ? std::clamp<qsizetype>(length / smallestPart, 1, 1 + partHelpers) : 1;
     const qsizetype partLength = (length / parts + aesBlockLength - 1) / aesBlockLength * aesBlockLength;
     QList<QFuture<bool>> helpers;
     // Whatever way this ends, the helpers are done with the buffer before it goes.

@@ -34,6 +34,10 @@ public:
     // after close and delete the file when it is false.
     bool lastWriteSucceeded() const { return m_lastWriteSucceeded; }
     QString fileName() const { return m_file.fileName(); }
+    // Whether a large file is read and decrypted in parts on a few helper threads (the
+    // default, for the quickest single read); off where several files are read side by
+    // side already.
+    void setReadsInParts(bool inParts) { m_readsInParts = inParts; }
     // The whole plain content of a file opened for reading, decrypted and verified on
     // the first call, and shared rather than copied as readAll would; empty when it
     // cannot be decrypted or verified.
@@ -78,4 +82,5 @@ private:
     bool m_dirty = false;
     bool m_decrypted = false;
     bool m_lastWriteSucceeded = false;
+    bool m_readsInParts = true;
 };

@@ -814,8 +814,26 @@ void ProgressiveDownloadIODevice::clearAttempts(int segment)
 
 void ProgressiveDownloadIODevice::requestFromCache(int segment)
 {
+    {
+        QMutexLocker lock(&_mutex);
+        _cacheRequests.append(segment);
+        if (_cacheRequestsQueued)
+            return;
+        _cacheRequestsQueued = true;
+    }
+    // The requests that gather while the cache thread is busy reach it as one batch,
+    // whose files it reads side by side.
     VideoSegmentCache* cache = _cache;
-    QMetaObject::invokeMethod(cache, [cache, segment] { cache->requestSegment(segment); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(cache, [this, cache] {
+        QList<int> batch;
+        {
+            QMutexLocker lock(&_mutex);
+            batch.swap(_cacheRequests);
+            _cacheRequestsQueued = false;
+        }
+        if (!_closing)
+            cache->requestSegments(batch);
+    }, Qt::QueuedConnection);
 }
 
 void ProgressiveDownloadIODevice::onSegmentReady(int segment, const QByteArray& bytes, const QByteArray& sha1)

@@ -244,6 +244,8 @@ private:
     qint64 _blockedSinceMs = 0;
     qint64 _lastStatusMs = 0;
     QHash<int, int> _attempts;
+    QList<int> _cacheRequests;
+    bool _cacheRequestsQueued = false;
 };
 
 } // namespace velorin::video

@@ -9,16 +9,35 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <mutex>
 
 namespace velorin::video {
 
 namespace {
 
 constexpr qint64 mebibyte = 1048576;
+
+// A stream keeps at most this many segments in flight, so its batches are no larger.
+constexpr int sideBySideLoads = 4;
+
+// The threads that read a batch of segment files side by side.
+QThreadPool& segmentLoadPool()
+{
+    static QThreadPool pool;
+    static std::once_flag configured;
+    std::call_once(configured, [] {
+        pool.setObjectName(QStringLiteral("segment-load"));
+        pool.setMaxThreadCount(sideBySideLoads);
+    });
+    return pool;
+}
 
 bool isReadableCharacter(QChar character)
 {
@@ -277,9 +296,63 @@ void VideoSegmentCache::requestSegment(int segmentNumber)
     emit segmentReady(segmentNumber, loaded.bytes, loaded.sha1);
 }
 
+void VideoSegmentCache::requestSegments(const QList<int>& segmentNumbers)
+{
+    if (segmentNumbers.size() < 2) {
+        for (const int segmentNumber : segmentNumbers)
+            requestSegment(segmentNumber);
+        return;
+    }
+    CacheLockGuard guard(*this);
+    if (!guard.locked()) {
+        for (const int segmentNumber : segmentNumbers)
+            emit segmentReady(segmentNumber, {}, {});
+        return;
+    }
+    const QUrl url = m_videoInformation.url();
+    const QByteArray key = m_videoInformation.encryptionKey();
+    QStringList paths;
+    QList<QFuture<LoadedSegment>> loads;
+    for (const int segmentNumber : segmentNumbers) {
+        const QString path = segmentFilePath(url, segmentNumber);
+        paths.append(path);
+        loads.append(QtConcurrent::run(&segmentLoadPool(), [path, key] { return readSegmentFile(path, key, false); }));
+    }
+    // Each answer goes out as soon as it and those before it are in; the loads still
+    // running carry on meanwhile.
+    for (qsizetype i = 0; i < loads.size(); ++i) {
+        const LoadedSegment loaded = loads[i].result();
+        if (!loaded.bytes.isEmpty())
+            noteLoaded(paths[i], segmentNumbers[i], url);
+        emit segmentReady(segmentNumbers[i], loaded.bytes, loaded.sha1);
+    }
+}
+
 void VideoSegmentCache::storeSegment(int segmentNumber, const QByteArray& bytes)
 {
     saveToDiskCache(m_videoInformation, segmentNumber, bytes);
+}
+
+VideoSegmentCache::LoadedSegment VideoSegmentCache::readSegmentFile(const QString& path, const QByteArray& key,
+                                                                   bool inParts)
+{
+    LoadedSegment loaded;
+    if (path.isEmpty())
+        return loaded;
+    CryptFileIODevice file(path, key);
+    file.setReadsInParts(inParts);
+    if (file.open(QIODevice::ReadOnly)) {
+        loaded.bytes = file.contents();
+        loaded.sha1 = file.contentsDigest();
+    }
+    return loaded;
+}
+
+void VideoSegmentCache::noteLoaded(const QString& path, int segmentNumber, const QUrl& videoUrl)
+{
+    moveToMostRecent(path);
+    qCDebug(lcVideo) << "Loaded segment" << segmentNumber << "for video" << videoUrl.path(QUrl::FullyDecoded)
+                     << "from cache file";
 }
 
 VideoSegmentCache::LoadedSegment VideoSegmentCache::loadFromDiskCache(const VideoInformation& videoInformation,
@@ -289,19 +362,9 @@ VideoSegmentCache::LoadedSegment VideoSegmentCache::loadFromDiskCache(const Vide
     if (!guard.locked())
         return {};
     const QString path = segmentFilePath(videoInformation.url(), segmentNumber);
-    LoadedSegment loaded;
-    if (!path.isEmpty()) {
-        CryptFileIODevice file(path, videoInformation.encryptionKey());
-        if (file.open(QIODevice::ReadOnly)) {
-            loaded.bytes = file.contents();
-            loaded.sha1 = file.contentsDigest();
-        }
-    }
-    if (!loaded.bytes.isEmpty()) {
-        moveToMostRecent(path);
-        qCDebug(lcVideo) << "Loaded segment" << segmentNumber << "for video"
-                         << videoInformation.url().path(QUrl::FullyDecoded) << "from cache file";
-    }
+    const LoadedSegment loaded = readSegmentFile(path, videoInformation.encryptionKey(), true);
+    if (!loaded.bytes.isEmpty())
+        noteLoaded(path, segmentNumber, videoInformation.url());
     return loaded;
 }
 

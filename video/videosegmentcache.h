@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QHash>
+#include <QList>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -82,6 +83,10 @@ public:
 public slots:
     void initialize();
     void requestSegment(int segmentNumber);
+    // Several segments at once, each answered as requestSegment answers, in the order
+    // given; their files are read, decrypted and verified side by side, which a single
+    // segment's digest, taken in one sequential sweep, cannot be.
+    void requestSegments(const QList<int>& segmentNumbers);
     void storeSegment(int segmentNumber, const QByteArray& bytes);
     void saveToDiskCache(const VideoInformation& videoInformation, int segmentNumber, const QByteArray& bytes);
     void storeVideoMetadata(const QByteArray& document);
@@ -106,6 +111,8 @@ private:
     void giveBackLock();
 
     LoadedSegment loadFromDiskCache(const VideoInformation& videoInformation, int segmentNumber);
+    static LoadedSegment readSegmentFile(const QString& path, const QByteArray& key, bool inParts);
+    void noteLoaded(const QString& path, int segmentNumber, const QUrl& videoUrl);
     void book(const QString& path, qint64 size);
     void moveToMostRecent(const QString& path);
     void evictToBudget();

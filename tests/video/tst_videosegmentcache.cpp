@@ -5,6 +5,7 @@
 #include "video/cryptfileiodevice.h"
 #include "video/videosegmentcache.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QLockFile>
@@ -72,6 +73,7 @@ private slots:
     void cleanup();
     void storesAndLoadsSegments();
     void missIsEmptyAndMakesTheFolders();
+    void batchAnswersEverySegmentInOrder();
     void fileNamesStayInsideTheFolder_data();
     void fileNamesStayInsideTheFolder();
     void longPathsTakeTheHashedName();
@@ -169,6 +171,42 @@ void VideoSegmentCacheTest::missIsEmptyAndMakesTheFolders()
     QCOMPARE(ready.at(0).at(1).toByteArray(), QByteArray());
     QVERIFY(QFileInfo(VideoSegmentCache::cacheFolder() + "/videos/17").isDir());
     QCOMPARE(cache->totalBytes(), 0);
+}
+
+void VideoSegmentCacheTest::batchAnswersEverySegmentInOrder()
+{
+    VideoSegmentCache* cache = makeCache();
+    cache->initialize();
+    // Sizes on both sides of what a single read splits into parts; 2 is never stored and
+    // 3 is damaged on disk.
+    const QList<qint64> sizes{mebibyte, 700, 300000, 2 * mebibyte + 5};
+    for (int segment = 0; segment < 4; ++segment)
+        cache->storeSegment(segment == 2 ? 4 : segment, videoBytes(sizes[segment], 40 + segment));
+    const QString folder = VideoSegmentCache::cacheFolder() + "/videos/17/ride 1080.mp4_";
+    {
+        QFile damaged(folder + "3.cache");
+        QVERIFY(damaged.open(QIODevice::ReadWrite));
+        QVERIFY(damaged.seek(damaged.size() / 2));
+        QVERIFY(damaged.write("XXXX") == 4);
+    }
+    QSignalSpy ready(cache, &VideoSegmentCache::segmentReady);
+    cache->requestSegments({4, 3, 0, 2, 1, 4});
+
+    const QList<int> answered{4, 3, 0, 2, 1, 4};
+    const QList<QByteArray> expected{videoBytes(300000, 42), {}, videoBytes(mebibyte, 40), {}, videoBytes(700, 41),
+                                     videoBytes(300000, 42)};
+    QCOMPARE(ready.count(), answered.size());
+    for (int i = 0; i < answered.size(); ++i) {
+        QCOMPARE(ready.at(i).at(0).toInt(), answered[i]);
+        QVERIFY2(ready.at(i).at(1).toByteArray() == expected[i], qPrintable(QString::number(i)));
+        // The digest handed on is the one of the bytes handed on.
+        const QByteArray digest = expected[i].isEmpty() ? QByteArray()
+                                                        : QCryptographicHash::hash(expected[i], QCryptographicHash::Sha1);
+        QCOMPARE(ready.at(i).at(2).toByteArray(), digest);
+    }
+    // What was read became the most recently used, in the order answered.
+    QCOMPARE(cache->bookedPaths(),
+             QStringList({folder + "3.cache", folder + "0.cache", folder + "1.cache", folder + "4.cache"}));
 }
 
 void VideoSegmentCacheTest::fileNamesStayInsideTheFolder_data()
@@ -369,20 +407,26 @@ void VideoSegmentCacheTest::lockHeldElsewhereSkipsEveryOperation()
     cache->requestSegment(2);
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.at(0).at(1).toByteArray(), QByteArray());
+    // A batch is one operation: one wait, and every segment in it answered empty.
+    cache->requestSegments({2, 3});
+    QCOMPARE(ready.count(), 3);
+    QCOMPARE(ready.at(1).at(0).toInt(), 2);
+    QCOMPARE(ready.at(2).at(0).toInt(), 3);
+    QCOMPARE(ready.at(2).at(1).toByteArray(), QByteArray());
     QCOMPARE(cache->totalBytes(), 0);
     QVERIFY(!QFileInfo::exists(VideoSegmentCache::cacheFolder() + "/videos/17/ride 1080.mp4_2.cache"));
     QCOMPARE(VideoSegmentCache::loadVideoMetadata(rideUrl), QByteArray());
     const QString expected = QStringLiteral(
         "VideoSegmentCache: could not take the cache lock within 50 ms (error %1 ) -- skipping this cache operation")
                                  .arg(int(QLockFile::LockFailedError));
-    QCOMPARE(capturedWarnings().filter(expected).size(), 4);
+    QCOMPARE(capturedWarnings().filter(expected).size(), 5);
 
     other.unlock();
     cache->initialize();
     QVERIFY(!QFileInfo::exists(root + "/videoCache"));
     cache->storeSegment(2, videoBytes(1000, 1));
     cache->requestSegment(2);
-    QCOMPARE(ready.at(1).at(1).toByteArray(), videoBytes(1000, 1));
+    QCOMPARE(ready.at(3).at(1).toByteArray(), videoBytes(1000, 1));
 }
 
 void VideoSegmentCacheTest::sidecarIsStoredBesideTheSegments()
