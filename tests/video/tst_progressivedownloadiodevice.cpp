@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QNetworkReply>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -202,10 +203,16 @@ private:
         cache.requestSegment(segment);
         return ready.value(0).value(1).toByteArray();
     }
+    // The log events come from the device's threads, so they are read under the lock.
+    QList<QJsonObject> logEntries() const
+    {
+        QMutexLocker lock(&m_logEntriesMutex);
+        return m_logEntries;
+    }
     QStringList logEntryMessages() const
     {
         QStringList messages;
-        for (const QJsonObject& entry : m_logEntries)
+        for (const QJsonObject& entry : logEntries())
             messages.append(entry.value(QStringLiteral("logEntry")).toString());
         return messages;
     }
@@ -233,6 +240,7 @@ private:
     std::optional<util::time::ClockOverride> m_clockOverride;
     std::unique_ptr<LogCapture> m_log;
     QList<QJsonObject> m_reports;
+    mutable QMutex m_logEntriesMutex;
     QList<QJsonObject> m_logEntries;
     QByteArray m_content;
     QByteArray m_hashDocument;
@@ -284,7 +292,10 @@ void ProgressiveDownloadIODeviceTest::init()
     m_reports.clear();
     m_logEntries.clear();
     util::setErrorReportSink([this](const QJsonObject& report) { m_reports.append(report); });
-    util::addLogEntrySink(5, [this](const QJsonObject& entry) { m_logEntries.append(entry); });
+    util::addLogEntrySink(5, [this](const QJsonObject& entry) {
+        QMutexLocker lock(&m_logEntriesMutex);
+        m_logEntries.append(entry);
+    });
     m_clock = std::make_unique<ManualClock>();
     m_clockOverride.emplace(*m_clock);
     m_log = std::make_unique<LogCapture>();
@@ -306,7 +317,7 @@ void ProgressiveDownloadIODeviceTest::cleanup()
         everything.append(entry.message);
     for (const QJsonObject& report : std::as_const(m_reports))
         everything.append(QString::fromUtf8(QJsonDocument(report).toJson()));
-    for (const QJsonObject& entry : std::as_const(m_logEntries))
+    for (const QJsonObject& entry : logEntries())
         everything.append(QString::fromUtf8(QJsonDocument(entry).toJson()));
     for (const QString& text : std::as_const(everything)) {
         QVERIFY2(!text.contains(QStringLiteral("s3cr3t")), qPrintable(text));
@@ -508,8 +519,8 @@ void ProgressiveDownloadIODeviceTest::settlesTheSizeOnceWhateverTheProbeSays()
         QVERIFY(logEntryMessages().filter(QStringLiteral("mismatch")).isEmpty());
     } else {
         QCOMPARE(logEntryMessages(), QStringList{report});
-        QCOMPARE(m_logEntries.first().value(QStringLiteral("videoFileID")).toInt(), videoFileId);
-        QVERIFY(!m_logEntries.first().contains(QStringLiteral("rideID")));
+        QCOMPARE(logEntries().first().value(QStringLiteral("videoFileID")).toInt(), videoFileId);
+        QVERIFY(!logEntries().first().contains(QStringLiteral("rideID")));
         QCOMPARE(lines(QtWarningMsg, QStringLiteral("catalogue size is WRONG for ")).value(0),
                  QStringLiteral("ProgressiveDownloadIODevice: catalogue size is WRONG for %1 %2 \"%3\". Using the "
                                 "file's own value.")
@@ -1040,10 +1051,11 @@ void ProgressiveDownloadIODeviceTest::fetchFailuresAreCountedAndRetried()
         QTRY_VERIFY_WITH_TIMEOUT(requestsFor(segment) > seen, 10000);
     }
     QCOMPARE(lines(QtWarningMsg, QStringLiteral("DIAG-SEG %1 cdn-").arg(segment)), warnings);
-    QCOMPARE(logEntryMessages().filter(QStringLiteral("failed validation")),
-             report.isEmpty() ? QStringList() : QStringList{report});
+    // The count is raised before the report goes out on the device's thread.
+    QTRY_COMPARE_WITH_TIMEOUT(logEntryMessages().filter(QStringLiteral("failed validation")),
+                              report.isEmpty() ? QStringList() : QStringList{report}, 10000);
     if (!report.isEmpty())
-        QCOMPARE(m_logEntries.last().value(QStringLiteral("videoFileID")).toInt(), videoFileId);
+        QCOMPARE(logEntries().last().value(QStringLiteral("videoFileID")).toInt(), videoFileId);
     if (permanent) {
         m_clock->advanceMs(5000);
         QTest::qWait(50);
@@ -1284,14 +1296,14 @@ void ProgressiveDownloadIODeviceTest::startsFromAConsistentStoredCopy()
         QTRY_COMPARE(m_log->count(QtMsgType(type), videoCategory, line.contains('%') ? line.arg(loggedUrl()) : line + loggedUrl()),
                      1);
         QVERIFY(lines(QtWarningMsg, QStringLiteral("Video changed")).isEmpty());
-        QVERIFY(m_logEntries.isEmpty());
+        QVERIFY(logEntries().isEmpty());
     } else {
         QTRY_COMPARE(lines(QtWarningMsg, QStringLiteral("Video changed")),
                      QStringList{QStringLiteral("ProgressiveDownloadIODevice: \"%1\" (%2). This ride stays on the stored "
                                                 "copy; the next one uses the new one.")
                                      .arg(change, loggedUrl())});
-        QCOMPARE(logEntryMessages(), QStringList{change});
-        QCOMPARE(m_logEntries.first().value(QStringLiteral("videoFileID")).toInt(), videoFileId);
+        QTRY_COMPARE(logEntryMessages(), QStringList{change});
+        QCOMPARE(logEntries().first().value(QStringLiteral("videoFileID")).toInt(), videoFileId);
     }
     QVERIFY(m_reports.isEmpty());
     // This ride stays on what was stored.
