@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -147,8 +148,9 @@ QByteArray readPlainFile(const CachedVideo& video)
     return digest.result();
 }
 
-// The disk cache alone, segment after segment on one thread, the segments kept in
-// memory as the device keeps its window: the ceiling the device works under.
+// The disk cache alone, asked for four segments at a time as the device asks when it
+// keeps four in flight, the segments kept in memory as the device keeps its window: the
+// ceiling the device works under.
 QByteArray readThroughCacheAlone(const CachedVideo& video)
 {
     VideoSegmentCache cache;
@@ -159,8 +161,13 @@ QByteArray readThroughCacheAlone(const CachedVideo& video)
         digest.add(bytes.constData(), bytes.size());
         kept.append(bytes);
     });
-    for (qint64 segment = 0; segment * mebibyte < videoSize; ++segment)
-        cache.requestSegment(int(segment));
+    const int segmentCount = int((videoSize + mebibyte - 1) / mebibyte);
+    for (int first = 0; first < segmentCount; first += 4) {
+        QList<int> batch;
+        for (int segment = first; segment < std::min(first + 4, segmentCount); ++segment)
+            batch.append(segment);
+        cache.requestSegments(batch);
+    }
     return digest.result();
 }
 
@@ -196,7 +203,7 @@ static void readThroughStreamingDeviceFromDiskCache(benchmark::State& state)
 BENCHMARK(readThroughStreamingDeviceFromDiskCache)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // What the device reads from: every segment decrypted by the cache and checked
-// against the digest inside its file, one after the other, and kept.
+// against the digest inside its file, four side by side, and kept.
 static void readSegmentsFromDiskCacheAlone(benchmark::State& state)
 {
     readVideo(state, Reader::CacheAlone);
