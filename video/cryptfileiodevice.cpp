@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/logging.h"
+#include "core/namedthreadpool.h"
 
 #include <QDataStream>
 #include <QFuture>
@@ -250,12 +251,7 @@ constexpr int partHelpers = 3;
 
 QThreadPool& partPool()
 {
-    static QThreadPool pool;
-    static std::once_flag configured;
-    std::call_once(configured, [] {
-        pool.setObjectName(QStringLiteral("segment-decrypt"));
-        pool.setMaxThreadCount(partHelpers);
-    });
+    static velorin::util::NamedThreadPool pool(QStringLiteral("segment-decrypt"), partHelpers);
     return pool;
 }
 

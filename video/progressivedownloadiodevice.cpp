@@ -639,8 +639,7 @@ void ProgressiveDownloadIODevice::ensureReadAheadNow(int fromSegment)
     if (!wedgedLine.isEmpty())
         qCWarning(lcVideo).noquote() << wedgedLine;
     emitFillIfChanged(fill);
-    for (const int segment : std::as_const(toRequest))
-        requestFromCache(segment);
+    requestFromCache(toRequest);
     if (toRequest.size() >= maxConcurrent)
         queueEnsureReadAhead(fromSegment);
 }
@@ -674,8 +673,8 @@ void ProgressiveDownloadIODevice::onTick()
     for (const int segment : std::as_const(stuck)) {
         qCWarning(lcVideo) << "ProgressiveDownloadIODevice: segment" << segment << "in-flight with NO BYTES for >"
                            << unstickAfterMs / 1000 << "s \u2014 un-sticking and re-fetching";
-        requestFromCache(segment);
     }
+    requestFromCache(stuck);
     int playhead = 0;
     {
         QMutexLocker lock(&_mutex);
@@ -812,11 +811,13 @@ void ProgressiveDownloadIODevice::clearAttempts(int segment)
     _attempts.remove(segment);
 }
 
-void ProgressiveDownloadIODevice::requestFromCache(int segment)
+void ProgressiveDownloadIODevice::requestFromCache(const QList<int>& segments)
 {
+    if (segments.isEmpty())
+        return;
     {
         QMutexLocker lock(&_mutex);
-        _cacheRequests.append(segment);
+        _cacheRequests.append(segments);
         if (_cacheRequestsQueued)
             return;
         _cacheRequestsQueued = true;
@@ -980,7 +981,7 @@ void ProgressiveDownloadIODevice::scheduleRetry(int segment, int failedAttempts)
 {
     m_clock.singleShot(util::time::fromMilliseconds(retryDelayMs), m_fetchContext, [this, segment] {
         if (!_closing)
-            requestFromCache(segment);
+            requestFromCache({segment});
     });
     QMutexLocker lock(&_mutex);
     addInFlightLocked(segment);

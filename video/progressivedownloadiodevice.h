@@ -143,7 +143,7 @@ private:
     void onTick();
     void reportReadFailure(qint64 pos, const QString& reason);
     // Segment fetch, check and storage.
-    void requestFromCache(int segment);
+    void requestFromCache(const QList<int>& segments);
     void onSegmentReady(int segment, const QByteArray& bytes, const QByteArray& sha1);
     void fetchFromCdn(int segment);
     void onCdnReplyFinished(VideoSegmentDownloadReply* reply);

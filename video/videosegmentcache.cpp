@@ -2,6 +2,7 @@
 
 #include "core/appidentity.h"
 #include "core/logging.h"
+#include "core/namedthreadpool.h"
 #include "video/cryptfileiodevice.h"
 
 #include <QCoreApplication>
@@ -12,11 +13,9 @@
 #include <QFuture>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <mutex>
 
 namespace velorin::video {
 
@@ -24,18 +23,11 @@ namespace {
 
 constexpr qint64 mebibyte = 1048576;
 
-// A stream keeps at most this many segments in flight, so its batches are no larger.
-constexpr int sideBySideLoads = 4;
-
-// The threads that read a batch of segment files side by side.
+// The threads that read a batch of segment files side by side; a stream has up to four
+// segments in flight, and a few streams at once share them.
 QThreadPool& segmentLoadPool()
 {
-    static QThreadPool pool;
-    static std::once_flag configured;
-    std::call_once(configured, [] {
-        pool.setObjectName(QStringLiteral("segment-load"));
-        pool.setMaxThreadCount(sideBySideLoads);
-    });
+    static util::NamedThreadPool pool(QStringLiteral("segment-load"), 4);
     return pool;
 }
 
@@ -309,6 +301,10 @@ void VideoSegmentCache::requestSegments(const QList<int>& segmentNumbers)
             emit segmentReady(segmentNumber, {}, {});
         return;
     }
+    // Under a hold across queued work, each segment counts against the hold's limit, so
+    // that batches keep others no longer from the lock than single requests would.
+    if (m_lockHeld)
+        m_operationsUnderHold += int(segmentNumbers.size()) - 1;
     const QUrl url = m_videoInformation.url();
     const QByteArray key = m_videoInformation.encryptionKey();
     QStringList paths;

@@ -5,6 +5,7 @@
 #include "video/cryptfileiodevice.h"
 #include "video/videosegmentcache.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -83,6 +84,7 @@ private slots:
     void restoringASegmentCountsItOnce();
     void failedWriteLeavesNothing();
     void lockHeldElsewhereSkipsEveryOperation();
+    void lockHeldAcrossQueuedWorkGoesBack();
     void sidecarIsStoredBesideTheSegments();
     void sidecarLargerThan8MiBIsRefused();
     void runsOnItsOwnThread();
@@ -427,6 +429,35 @@ void VideoSegmentCacheTest::lockHeldElsewhereSkipsEveryOperation()
     cache->storeSegment(2, videoBytes(1000, 1));
     cache->requestSegment(2);
     QCOMPARE(ready.at(3).at(1).toByteArray(), videoBytes(1000, 1));
+}
+
+void VideoSegmentCacheTest::lockHeldAcrossQueuedWorkGoesBack()
+{
+    VideoSegmentCache* cache = makeCache();
+    cache->initialize();
+    for (int segment = 0; segment < 16; ++segment)
+        cache->storeSegment(segment, videoBytes(1000, segment));
+    cache->setHoldsLockAcrossQueuedWork(true);
+    QLockFile other(VideoSegmentCache::cacheFolder() + "/lock");
+    QSignalSpy ready(cache, &VideoSegmentCache::segmentReady);
+
+    // A short run keeps the lock until this thread's queue holds nothing more for it.
+    cache->requestSegments({0, 1, 2});
+    cache->requestSegment(3);
+    QVERIFY(!other.tryLock(0));
+    QCoreApplication::sendPostedEvents(cache);
+    QVERIFY(other.tryLock(0));
+    other.unlock();
+
+    // Every segment of a batch counts against the hold: sixteen use it up at once.
+    QList<int> sixteen;
+    for (int segment = 0; segment < 16; ++segment)
+        sixteen.append(segment);
+    cache->requestSegments(sixteen);
+    QCOMPARE(ready.count(), 4 + 16);
+    QCOMPARE(ready.last().at(1).toByteArray(), videoBytes(1000, 15));
+    QVERIFY(other.tryLock(0));
+    other.unlock();
 }
 
 void VideoSegmentCacheTest::sidecarIsStoredBesideTheSegments()
