@@ -194,32 +194,40 @@ void CryptFileIODeviceTest::damagedFilesReadNothing_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("position");
-    QTest::newRow("other key") << "otherKey" << 0;
-    QTest::newRow("key differing in its last byte") << "lastKeyByte" << 0;
-    QTest::newRow("flipped first ciphertext byte") << "flip" << 28;
-    QTest::newRow("flipped byte mid ciphertext") << "flip" << 28 + 2000;
-    QTest::newRow("flipped last byte") << "flip" << -1;
-    QTest::newRow("flipped IV byte") << "flip" << 10;
-    QTest::newRow("wrong magic") << "flip" << 0;
-    QTest::newRow("IV length 15") << "ivLength" << 15;
-    QTest::newRow("IV length huge") << "ivLength" << 0x7fffffff;
-    QTest::newRow("ciphertext length beyond the file") << "cipherLength" << 0x7ffffff0;
-    QTest::newRow("ciphertext length not whole blocks") << "cipherLength" << 4001;
-    QTest::newRow("cut inside the magic") << "cut" << 3;
-    QTest::newRow("cut inside the IV") << "cut" << 20;
-    QTest::newRow("cut after the header") << "cut" << 28;
-    QTest::newRow("cut by one byte") << "cut" << -1;
-    QTest::newRow("cut by one block") << "cut" << -16;
-    QTest::newRow("empty file") << "cut" << 0;
-    QTest::newRow("garbage") << "garbage" << 0;
+    QTest::addColumn<int>("plainSize");
+    QTest::newRow("other key") << "otherKey" << 0 << 4000;
+    QTest::newRow("key differing in its last byte") << "lastKeyByte" << 0 << 4000;
+    QTest::newRow("flipped first ciphertext byte") << "flip" << 28 << 4000;
+    QTest::newRow("flipped byte mid ciphertext") << "flip" << 28 + 2000 << 4000;
+    QTest::newRow("flipped last byte") << "flip" << -1 << 4000;
+    QTest::newRow("flipped IV byte") << "flip" << 10 << 4000;
+    QTest::newRow("wrong magic") << "flip" << 0 << 4000;
+    QTest::newRow("IV length 15") << "ivLength" << 15 << 4000;
+    QTest::newRow("IV length huge") << "ivLength" << 0x7fffffff << 4000;
+    QTest::newRow("ciphertext length beyond the file") << "cipherLength" << 0x7ffffff0 << 4000;
+    QTest::newRow("ciphertext length not whole blocks") << "cipherLength" << 4001 << 4000;
+    QTest::newRow("cut inside the magic") << "cut" << 3 << 4000;
+    QTest::newRow("cut inside the IV") << "cut" << 20 << 4000;
+    QTest::newRow("cut after the header") << "cut" << 28 << 4000;
+    QTest::newRow("cut by one byte") << "cut" << -1 << 4000;
+    QTest::newRow("cut by one block") << "cut" << -16 << 4000;
+    QTest::newRow("empty file") << "cut" << 0 << 4000;
+    QTest::newRow("garbage") << "garbage" << 0 << 4000;
+    // A full segment is read and decrypted in four parts of 262160 ciphertext bytes, each
+    // part taking the block before it as its IV: damage on either side of a seam.
+    QTest::newRow("segment: flipped block before a seam") << "flip" << 28 + 262160 - 1 << 1048576;
+    QTest::newRow("segment: flipped first byte after a seam") << "flip" << 28 + 2 * 262160 << 1048576;
+    QTest::newRow("segment: flipped first byte of the last part") << "flip" << 28 + 3 * 262160 << 1048576;
+    QTest::newRow("segment: cut by one block") << "cut" << -16 << 1048576;
 }
 
 void CryptFileIODeviceTest::damagedFilesReadNothing()
 {
     QFETCH(QString, damage);
     QFETCH(int, position);
+    QFETCH(int, plainSize);
     const QString file = path("damaged.cache");
-    const QByteArray plain = randomBytes(4000, 5);
+    const QByteArray plain = randomBytes(plainSize, 5);
     QVERIFY(writeEncrypted(file, testKey, plain));
     QByteArray content = fileContent(file);
     QByteArray readKey = testKey;
@@ -247,6 +255,12 @@ void CryptFileIODeviceTest::damagedFilesReadNothing()
     QCOMPARE(device.readAll(), QByteArray());
     QCOMPARE(device.read(10), QByteArray());
     QVERIFY(!device.seek(5));
+    // Read whole, as a batch of segments is read, the file is just as damaged.
+    CryptFileIODevice whole(file, readKey);
+    whole.setReadsInParts(false);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QCOMPARE(whole.contents(), QByteArray());
+    QCOMPARE(whole.contentsDigest(), QByteArray());
 }
 
 void CryptFileIODeviceTest::keyIsCutOrPaddedTo32Bytes()
