@@ -20,6 +20,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -71,15 +72,6 @@ quint32 bigEndian32(const unsigned char* bytes)
 bool fitsCipherInterface(qsizetype size)
 {
     return size >= 0 && size < std::numeric_limits<int>::max() - 64;
-}
-
-QByteArray sha1(const char* data, qsizetype size)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(data, size_t(size), digest, &length, EVP_sha1(), nullptr) != 1)
-        return {};
-    return QByteArray(reinterpret_cast<const char*>(digest), int(length));
 }
 
 // Encrypts the pieces one after another as one plaintext; output needs room for
@@ -424,31 +416,30 @@ QByteArray CryptFileIODevice::readAndDecrypt(QByteArray* digest)
     }
     unsigned char computed[digestLength];
     const qsizetype contentLength = content.finish(data, length, computed);
-    if (!checkDigest(bytes, contentLength, computed))
-        return {};
-    bytes.truncate(contentLength);
-    if (digest)
-        *digest = QByteArray(reinterpret_cast<const char*>(computed), digestLength);
-    return bytes;
+    return verifiedContent(std::move(bytes), contentLength, computed, digest);
 }
 
-bool CryptFileIODevice::checkDigest(const QByteArray& plain, qsizetype contentLength, const unsigned char* computed)
+QByteArray CryptFileIODevice::verifiedContent(QByteArray plain, qsizetype contentLength, const unsigned char* computed,
+                                              QByteArray* digest)
 {
     if (contentLength < 0) {
         qCDebug(lcCrypto) << "Segment could not be decrypted (bad key, or a truncated or corrupt cache file)"
                              " -- treating as a cache miss";
-        return false;
+        return {};
     }
     if (contentLength == 0)
-        return false;
+        return {};
     const QByteArrayView stored(plain.constData() + contentLength, digestLength);
     const QByteArrayView actual(reinterpret_cast<const char*>(computed), digestLength);
     if (actual != stored) {
         qCDebug(lcCrypto) << "Segment not decrypted correctly, hash was" << actual.toByteArray().toHex()
                           << "but should be" << stored.toByteArray().toHex();
-        return false;
+        return {};
     }
-    return true;
+    plain.truncate(contentLength);
+    if (digest)
+        *digest = actual.toByteArray();
+    return plain;
 }
 
 QByteArray CryptFileIODevice::decryptAndVerify(const QByteArray& cipher, const QByteArray& key, const QByteArray& iv,
@@ -461,19 +452,23 @@ QByteArray CryptFileIODevice::decryptAndVerify(const QByteArray& cipher, const Q
     const qsizetype contentLength =
         decryptAndDigest(reinterpret_cast<const unsigned char*>(cipher.constData()), cipher.size(), key, iv,
                          reinterpret_cast<unsigned char*>(plain.data()), computed);
-    if (!checkDigest(plain, contentLength, computed))
+    return verifiedContent(std::move(plain), contentLength, computed, digest);
+}
+
+QByteArray CryptFileIODevice::sha1(QByteArrayView data)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(data.data(), size_t(data.size()), digest, &length, EVP_sha1(), nullptr) != 1)
         return {};
-    plain.truncate(contentLength);
-    if (digest)
-        *digest = QByteArray(reinterpret_cast<const char*>(computed), digestLength);
-    return plain;
+    return QByteArray(reinterpret_cast<const char*>(digest), int(length));
 }
 
 QByteArray CryptFileIODevice::encryptWithDigest(const QByteArray& plain, const QByteArray& key, const QByteArray& iv)
 {
     if (key.size() != keyLength || iv.size() != ivLength || !fitsCipherInterface(plain.size()))
         return {};
-    const QByteArray digest = sha1(plain.constData(), plain.size());
+    const QByteArray digest = sha1(plain);
     if (digest.size() != digestLength)
         return {};
     QByteArray cipher(plain.size() + digestLength + aesBlockLength, Qt::Uninitialized);

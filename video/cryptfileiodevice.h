@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QIODevice>
 #include <QString>
@@ -45,6 +46,10 @@ public:
     // The SHA-1 of contents(), computed while verifying them; empty with them.
     QByteArray contentsDigest() const { return m_digest; }
 
+    // The SHA-1 of the bytes by the crypto library, which uses the processor's SHA
+    // instructions where it has them (several times as fast as Qt's portable one on a
+    // megabyte segment); empty when the library fails.
+    static QByteArray sha1(QByteArrayView data);
     // The cipher key: the caller's key cut to 32 bytes, or padded with zero bytes.
     static QByteArray keyBytes(const QByteArray& key);
     // The ciphertext of plain + SHA-1(plain) under a 32-byte key and a 16-byte IV;
@@ -68,9 +73,11 @@ private:
     // The plain bytes stored in the file, with their digest; empty when it is not ours
     // or does not decrypt and verify.
     QByteArray readAndDecrypt(QByteArray* digest);
-    // Whether the decryption gave content (its length; negative when it failed) whose
-    // computed digest equals the one stored after it.
-    static bool checkDigest(const QByteArray& plain, qsizetype contentLength, const unsigned char* computed);
+    // The content of a decryption (its length; negative when it failed) when its computed
+    // digest equals the one stored after it, with that digest in *digest when asked for;
+    // empty otherwise.
+    static QByteArray verifiedContent(QByteArray plain, qsizetype contentLength, const unsigned char* computed,
+                                      QByteArray* digest);
     QByteArray makeIv();
     bool writeEnvelope(const QByteArray& iv, const QByteArray& cipher);
 

@@ -9,7 +9,6 @@
 #include "video/cryptfileiodevice.h"
 #include "video/videosegmenthashchecker.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFutureWatcher>
@@ -491,7 +490,7 @@ PreDownloader::SaveResult PreDownloader::writeSegmentFile(const QByteArray& data
                                                           const QString& path, const QByteArray& key)
 {
     if (!expectedHash.isNull()
-        && QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex()) != expectedHash)
+        && VideoSegmentHashChecker::sha1Hex(data) != expectedHash)
         return SaveResult::HashMismatch;
     if (path.isEmpty())
         return SaveResult::WriteFailed;

@@ -4,6 +4,7 @@
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
 #include "core/urlfilename.h"
+#include "video/cryptfileiodevice.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -16,8 +17,6 @@
 #include <QSaveFile>
 
 #include <memory>
-
-#include <openssl/evp.h>
 
 namespace velorin::video {
 
@@ -98,13 +97,10 @@ QString VideoSegmentHashChecker::hashAt(int index) const
 
 QString VideoSegmentHashChecker::sha1Hex(const QByteArray& data)
 {
-    // The crypto library's digest uses the processor's SHA instructions where it has
-    // them, several times as fast as Qt's portable one on a megabyte segment.
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(data.constData(), size_t(data.size()), digest, &length, EVP_sha1(), nullptr) != 1)
+    const QByteArray digest = CryptFileIODevice::sha1(data);
+    if (digest.isEmpty())
         return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
+    return QString::fromLatin1(digest.toHex());
 }
 
 bool VideoSegmentHashChecker::checkSegment(int index, const QByteArray& data) const
