@@ -503,6 +503,8 @@ void WebRideImporterTest::coldImportThenWarmRevalidation()
     QVERIFY(!warm.front().isFavorite());
     QVERIFY(QFile::remove(rlvdatOf(5)));
 
+    // Phase 1 does not wait for the live request, which may not have reached the server yet.
+    QTRY_COMPARE_WITH_TIMEOUT(m_account->api().heldReplyCount(), 1, realWorkBound);
     m_account->api().releaseHeldReplies();
     QVERIFY(revalidated.wait(realWorkBound));
     QCOMPARE(updated.size(), 1);

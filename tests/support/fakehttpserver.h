@@ -94,8 +94,10 @@ public:
     int requestCount() const { return int(m_requests.size()); }
     void clearRequests() { m_requests.clear(); }
 
-    // Sends every reply marked held, in arrival order.
+    // Sends every reply marked held, in arrival order. Only what has arrived is held: a
+    // client on another thread may not have sent its request yet, so wait for the count.
     void releaseHeldReplies();
+    int heldReplyCount() const { return int(m_held.size()); }
     // Drops every open connection, like a server going down.
     void closeAllConnections();
 
