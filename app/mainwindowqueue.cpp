@@ -36,11 +36,6 @@ constexpr char ratingPath[] = "/api/user/rating/save";
 // at the service.
 constexpr char favouriteToggleSlot[] = "onRideFlagToggleRequested";
 
-const char* boolText(bool value)
-{
-    return value ? "true" : "false";
-}
-
 } // namespace
 
 void MainWindow::onStartQueueRequested(const std::vector<RideQueueEntry>& entries)
@@ -121,8 +116,8 @@ void MainWindow::planQueueUploadMerge(util::RideSaver* saver)
     const bool hasQueue = !m_rideQueue.isNull();
     const bool consented = hasQueue && m_rideQueue->mergeConsented();
     if (!saver || !consented) {
-        qCInfo(lcRide).nospace() << "Queue merge: NOT deferring -- saver=" << boolText(saver != nullptr)
-                                 << " queue=" << boolText(hasQueue) << " consented=" << boolText(consented);
+        qCInfo(lcRide).nospace() << "Queue merge: NOT deferring -- saver=" << (saver != nullptr)
+                                 << " queue=" << hasQueue << " consented=" << consented;
         return;
     }
     const int index = m_rideQueue->currentIndex();

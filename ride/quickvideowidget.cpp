@@ -63,15 +63,15 @@ QuickVideoWidget::QuickVideoWidget(const RideServices& services, const RideViewB
                                    WorkoutPlayer* workoutPlayer, bool embeddedInShell, QWidget* parent,
                                    const util::time::Clock& clock, RideVideoPlayers::PlayerMaker playerMaker)
     : QWidget(parent), m_settings(*services.settings), m_apiClient(services.apiClient),
-      m_userProfile(profileOf(services)), m_activityDatabase(activityDatabase), m_clock(clock),
+      m_userProfile(profileOf(services)), m_activityDatabase(activityDatabase),
       m_videoUrlChooser(std::move(videoUrlChooser)), m_startModel(startModel), m_actuators(actuators),
       m_metrics(metrics), m_embeddedInShell(embeddedInShell), m_noPowerDataTimer(clock.createTimer(this)),
       m_rideWrapper(backends.createRoute()), m_rideGuiControl(backends.createControl(*services.settings)),
       m_raceCompetitors(backends.createRace()), m_workoutPlayer(workoutPlayer),
       m_messages(*m_rideGuiControl, *services.settings, workoutPlayer != nullptr)
 {
-    // From here on the display and the computer stay awake.
-    m_screenSaverBlocker = new ScreenSaverBlocker(this);
+    // From here on the display and the computer stay awake, until the widget goes.
+    new ScreenSaverBlocker(this);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

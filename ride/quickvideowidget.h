@@ -54,7 +54,6 @@ class RideViewControl;
 class RideViewKeys;
 class RideViewRace;
 class RideViewRoute;
-class ScreenSaverBlocker;
 class TrainerControlWarning;
 class VideoBufferWatch;
 class WorkoutPlayer;
@@ -164,7 +163,6 @@ private:
     network::VelorinApiClient* m_apiClient;
     const services::FullUserProfile* m_userProfile;
     ActivityDatabase* m_activityDatabase;
-    const util::time::Clock& m_clock;
     std::unique_ptr<network::AbstractVideoUrlChooser> m_videoUrlChooser;
     const RideStartModel m_startModel;
     model::Simulation* m_simulation = nullptr;
@@ -184,7 +182,6 @@ private:
     std::unique_ptr<RideVideoPlayers> m_players;
     std::unique_ptr<RideVideoLoader> m_loader;
     QObject* m_userWrapper = nullptr;
-    ScreenSaverBlocker* m_screenSaverBlocker = nullptr;
     QString m_finishPositionText;
     QQuickView* m_quickView = nullptr;
 };
