@@ -246,6 +246,11 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
     }
 }
 
+QString logFilePath()
+{
+    return config::documentsFolder() + QLatin1Char('/') + QLatin1String(logFileName);
+}
+
 void setUpLogging()
 {
     util::LogFileRotater rotater;
@@ -257,7 +262,7 @@ void setUpLogging()
     const QDir folder(folderPath);
     trimRateTrace(folder, rotater);
     removeAntLogs(folder);
-    openLogFile(folder.filePath(QString::fromLatin1(logFileName)));
+    openLogFile(logFilePath());
 
     qSetMessagePattern(QString::fromLatin1(logMessagePattern));
     LogState& state = logState();

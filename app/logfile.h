@@ -17,6 +17,9 @@ inline constexpr char logMessagePattern[] =
     "%{if-warning}>>> %{endif}%{if-critical}>>> %{endif}%{if-fatal}>>> %{endif}"
     "%{type} [%{category}] [t:%{threadid}] %{message}";
 
+// Where this run's log is written.
+QString logFilePath();
+
 // Rotates the logs of earlier runs, clears the ANT logs, opens this run's log, installs
 // the pattern and the handler, prunes old crash dumps and arms the crash handler.
 // Without a writable folder the lines reach standard error only.

@@ -45,8 +45,8 @@ int main(int argc, char* argv[])
     {
         const VelorinSettings settings;
         installTranslations(*application, settings.language());
+        applyApplicationTheme(*application, settings.theme());
     }
-    applyApplicationTheme(*application, VelorinSettings().theme());
 
     // The filter installed last sees each event first.
     application->installEventFilter(new PlainTooltipWrapper(application.get()));

@@ -179,7 +179,7 @@ void MainWindow::launchShell()
 
 void MainWindow::failShellLaunch()
 {
-    const QString logPath = config::documentsFolder() + QLatin1Char('/') + QLatin1String(logFileName);
+    const QString logPath = logFilePath();
     qCCritical(lcGui).noquote() << "[shell] QML shell FAILED TO LOAD -- no window can be shown."
                                 << "See the QQmlApplicationEngine warnings above for the failing type."
                                 << "Log:" << QDir::toNativeSeparators(logPath);

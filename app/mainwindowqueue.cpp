@@ -9,14 +9,12 @@
 #include "core/messagedialogs.h"
 #include "core/networkreply.h"
 #include "importer/ridemanager.h"
-#include "ride/quickvideowidget.h"
 #include "ride/ridecontext.h"
 #include "ride/ridequeue.h"
 #include "services/upload/queueuploadmerger.h"
 #include "services/upload/ridesaver.h"
 #include "services/velorinapiclient.h"
 #include "video/predownloadmanager.h"
-#include "video/videoplayer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -5,8 +5,6 @@
 #include "app/splashscreen.h"
 #include "app/startupsequence.h"
 #include "core/appidentity.h"
-// The main window's ride context hands out its video widget and players by guarded
-// pointers, which need their classes.
 
 #include <QApplication>
 

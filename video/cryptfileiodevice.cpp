@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QList>
 #include <QScopeGuard>
+#include <QtEndian>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -63,11 +64,6 @@ struct DigestContextDeleter {
     void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
 };
 using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextDeleter>;
-
-quint32 bigEndian32(const unsigned char* bytes)
-{
-    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | quint32(bytes[3]);
-}
 
 bool fitsCipherInterface(qsizetype size)
 {
@@ -364,15 +360,15 @@ QByteArray CryptFileIODevice::readAndDecrypt(QByteArray* digest)
     // ciphertext, each after its length, all big-endian.
     unsigned char header[envelopeHeaderLength];
     if (m_file.read(reinterpret_cast<char*>(header), envelopeHeaderLength) != envelopeHeaderLength
-        || bigEndian32(header) != magic) {
+        || qFromBigEndian<quint32>(header) != magic) {
         qCDebug(lcCrypto) << "Wrong cache file magic. Cannot use cache file";
         return {};
     }
-    if (const quint32 length = bigEndian32(header + 4); length != quint32(ivLength)) {
+    if (const quint32 length = qFromBigEndian<quint32>(header + 4); length != quint32(ivLength)) {
         qCDebug(lcCrypto) << "IV has wrong size" << length;
         return {};
     }
-    const quint32 cipherLength = bigEndian32(header + 8 + ivLength);
+    const quint32 cipherLength = qFromBigEndian<quint32>(header + 8 + ivLength);
     // A length beyond the file is damage, and must not size a buffer.
     if (cipherLength > m_file.size() - envelopeHeaderLength || !fitsCipherInterface(qsizetype(cipherLength)))
         return {};
