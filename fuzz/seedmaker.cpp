@@ -28,6 +28,8 @@
 #include "video/progressivedownloadiodevice.h"
 
 #include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
@@ -372,6 +374,23 @@ void makeBluetoothStreams()
     seed("blecscmeasurement", "wheelcrank", csc.bytes());
 }
 
+// ---- pictures ----
+
+void makePictures()
+{
+    const auto encoded = [](const QSize& size, const char* format) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(QColor(30, 120, 200, 180));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    seed("boundedpicture", "flag.png", encoded(QSize(24, 16), "PNG"));
+    seed("boundedpicture", "photo.jpg", encoded(QSize(64, 36), "JPEG"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -390,6 +409,7 @@ int main(int argc, char** argv)
     makeArchives();
     makeAntSequences();
     makeBluetoothStreams();
+    makePictures();
     std::printf("seedmaker: %d seeds written to %s\n", g_written, argv[1]);
     return g_failed ? 1 : 0;
 }
