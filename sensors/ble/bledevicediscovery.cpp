@@ -92,6 +92,16 @@ bool BleDeviceDiscovery::isScanning() const
     return m_scanner->isActive();
 }
 
+QList<QBluetoothHostInfo> BleDeviceDiscovery::localAdapters() const
+{
+    return m_scanner->localAdapters();
+}
+
+QBluetoothLocalDevice::HostMode BleDeviceDiscovery::adapterHostMode(const QBluetoothAddress& adapter) const
+{
+    return m_scanner->adapterHostMode(adapter);
+}
+
 bool BleDeviceDiscovery::passesFilter(const QBluetoothDeviceInfo& device) const
 {
     if (m_serviceFilter.isEmpty())

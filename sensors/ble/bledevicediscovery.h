@@ -5,6 +5,8 @@
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothDeviceInfo>
+#include <QBluetoothHostInfo>
+#include <QBluetoothLocalDevice>
 #include <QBluetoothUuid>
 #include <QList>
 #include <QObject>
@@ -33,6 +35,9 @@ public:
     void startScan(int timeoutMs);
     void stopScan();
     bool isScanning() const;
+    // The local adapters and an adapter's mode, for diagnostics.
+    QList<QBluetoothHostInfo> localAdapters() const;
+    QBluetoothLocalDevice::HostMode adapterHostMode(const QBluetoothAddress& adapter) const;
 
     static QString permissionDeniedMessage();
 

@@ -143,6 +143,10 @@ public:
     QBluetoothDeviceDiscoveryAgent::Error error() const override { return m_agent->error(); }
     QString errorString() const override { return m_agent->errorString(); }
     QList<QBluetoothHostInfo> localAdapters() const override { return QBluetoothLocalDevice::allDevices(); }
+    QBluetoothLocalDevice::HostMode adapterHostMode(const QBluetoothAddress& adapter) const override
+    {
+        return QBluetoothLocalDevice(adapter).hostMode();
+    }
 
 private:
     QBluetoothDeviceDiscoveryAgent* m_agent;

@@ -3,6 +3,7 @@
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothDeviceInfo>
 #include <QBluetoothHostInfo>
+#include <QBluetoothLocalDevice>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -25,6 +26,8 @@ public:
     virtual QBluetoothDeviceDiscoveryAgent::Error error() const = 0;
     virtual QString errorString() const = 0;
     virtual QList<QBluetoothHostInfo> localAdapters() const = 0;
+    // Whether the adapter is on and visible, as the platform reports it.
+    virtual QBluetoothLocalDevice::HostMode adapterHostMode(const QBluetoothAddress& adapter) const = 0;
 
 signals:
     void deviceDiscovered(const QBluetoothDeviceInfo& device);

@@ -449,6 +449,15 @@ QList<QBluetoothHostInfo> FakeDeviceScanner::localAdapters() const
     return m_radio.adapterPresent() ? m_radio.adapters() : QList<QBluetoothHostInfo>();
 }
 
+QBluetoothLocalDevice::HostMode FakeDeviceScanner::adapterHostMode(const QBluetoothAddress& adapter) const
+{
+    for (const QBluetoothHostInfo& listed : localAdapters()) {
+        if (listed.address() == adapter)
+            return m_radio.adapterHostMode();
+    }
+    return QBluetoothLocalDevice::HostPoweredOff;
+}
+
 bool FakeDeviceScanner::report(const QBluetoothDeviceInfo& device)
 {
     if (!m_active)

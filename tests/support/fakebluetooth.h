@@ -8,6 +8,7 @@
 
 #include <QBluetoothDeviceInfo>
 #include <QBluetoothHostInfo>
+#include <QBluetoothLocalDevice>
 #include <QBluetoothUuid>
 #include <QByteArray>
 #include <QList>
@@ -222,6 +223,7 @@ public:
     QBluetoothDeviceDiscoveryAgent::Error error() const override { return m_error; }
     QString errorString() const override { return m_errorText; }
     QList<QBluetoothHostInfo> localAdapters() const override;
+    QBluetoothLocalDevice::HostMode adapterHostMode(const QBluetoothAddress& adapter) const override;
 
     // Reports a device while scanning; false when the scanner is idle.
     bool report(const QBluetoothDeviceInfo& device);
@@ -268,6 +270,9 @@ public:
     // The local adapters a scanner lists; one by default.
     void setAdapters(const QList<QBluetoothHostInfo>& adapters) { m_adapters = adapters; }
     QList<QBluetoothHostInfo> adapters() const { return m_adapters; }
+    // The mode every listed adapter reports; connectable by default.
+    void setAdapterHostMode(QBluetoothLocalDevice::HostMode mode) { m_adapterHostMode = mode; }
+    QBluetoothLocalDevice::HostMode adapterHostMode() const { return m_adapterHostMode; }
     // The adapter goes away: linked controllers report InvalidBluetoothAdapterError and
     // drop, running scans fail, and nothing connects until it comes back.
     void removeAdapter();
@@ -300,6 +305,7 @@ private:
     QList<QPointer<FakeGattController>> m_controllers;
     QList<QPointer<FakeDeviceScanner>> m_scanners;
     QList<QBluetoothHostInfo> m_adapters;
+    QBluetoothLocalDevice::HostMode m_adapterHostMode = QBluetoothLocalDevice::HostConnectable;
     bool m_adapterPresent = true;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/appidentity.h"
+#include "core/velorinsettings.h"
+#include "sensors/ant/antcentraldispatch.h"
 #include "sensors/ant/antsdkwrapper.h"
 #include "sensors/sensorlogger.h"
 #include "tests/support/fakeantlibrary.h"
@@ -9,6 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
+
+#include <optional>
 
 namespace velorin::test {
 
@@ -53,6 +58,57 @@ struct AntStickFixture : AntStickEnvironment {
         clock.advanceMs(ant::AntSdkWrapper::resetDelayMs);
         return library.settle() && wrapper.state() == ant::AntSdkWrapper::State::Ready;
     }
+};
+
+// The program's whole ANT+ stack on the scripted stick, with the settings' channel
+// segment.
+struct AntDispatchEnvironment : AntStickEnvironment {
+    explicit AntDispatchEnvironment(const QString& segment = QStringLiteral("default"))
+    {
+        settingsStore.setAntChannelSegment(segment);
+        dispatch.emplace(settingsStore, library, dummyNetworkKey(), sensorLog, clock);
+    }
+    ~AntDispatchEnvironment() { dispatch.reset(); }
+
+    // Starts the hub and lets the stick come up and the scanning channel open.
+    [[nodiscard]] bool start()
+    {
+        dispatch->initialize();
+        if (!library.settle())
+            return false;
+        clock.advanceMs(ant::AntSdkWrapper::resetDelayMs);
+        return library.settle() && dispatch->isAntAdapterPresent();
+    }
+
+    [[nodiscard]] bool hear(const ant::AntBroadcastMessage& message)
+    {
+        library.injectBroadcast(0, message.channelId(), message.payload());
+        return library.settle();
+    }
+
+    // The stick is pulled out; the hub notices at its next look at the stick.
+    [[nodiscard]] bool pull()
+    {
+        library.unplug();
+        clock.advanceMs(ant::AntSdkWrapper::dongleRefreshIntervalMs);
+        return library.settle() && !dispatch->isAntAdapterPresent();
+    }
+
+    // The stick is plugged in again; the hub finds it at its next retry and opens it.
+    [[nodiscard]] bool plugIn()
+    {
+        library.replug();
+        clock.advanceMs(ant::ContinuousScanningAntCentralDispatch::initializeRetryMs);
+        if (!library.settle())
+            return false;
+        clock.advanceMs(ant::AntSdkWrapper::resetDelayMs);
+        return library.settle() && dispatch->isAntAdapterPresent();
+    }
+
+    QStringList requests(const QString& fragment) const { return library.requests().filter(fragment); }
+
+    SensorConfigurationSettings settingsStore;
+    std::optional<ant::ContinuousScanningAntCentralDispatch> dispatch;
 };
 
 } // namespace velorin::test

@@ -37,36 +37,7 @@ AntBroadcastMessage heartBeat(int beat)
     return heartBeatPage(heartRateMonitor, beat, 62);
 }
 
-// The whole stack on the scripted stick, with the settings' channel segment.
-struct DispatchFixture : AntStickEnvironment {
-    explicit DispatchFixture(const QString& segment = QStringLiteral("default"))
-    {
-        settingsStore.setAntChannelSegment(segment);
-        dispatch.emplace(settingsStore, library, velorin::test::dummyNetworkKey(), sensorLog, clock);
-    }
-    ~DispatchFixture() { dispatch.reset(); }
-
-    // Starts the hub and lets the stick come up and the scanning channel open.
-    [[nodiscard]] bool start()
-    {
-        dispatch->initialize();
-        if (!library.settle())
-            return false;
-        clock.advanceMs(velorin::ant::AntSdkWrapper::resetDelayMs);
-        return library.settle() && dispatch->isAntAdapterPresent();
-    }
-
-    [[nodiscard]] bool hear(const AntBroadcastMessage& message)
-    {
-        library.injectBroadcast(0, message.channelId(), message.payload());
-        return library.settle();
-    }
-
-    QStringList requests(const QString& fragment) const { return library.requests().filter(fragment); }
-
-    SensorConfigurationSettings settingsStore;
-    std::optional<ContinuousScanningAntCentralDispatch> dispatch;
-};
+using DispatchFixture = velorin::test::AntDispatchEnvironment;
 
 // A trainer and a heart-rate monitor in range, each broadcasting four times a second.
 // The trainer answers an acknowledged request for its capabilities with page 54, and
