@@ -39,6 +39,25 @@ struct Bench : test::BluetoothHome {
         return radio.addPeripheral(name, address, services);
     }
 
+    // A heart-rate strap in range.
+    FakePeripheral& strap()
+    {
+        return test::addProfileServices(device("Strap", "C0:FF:EE:00:00:01", {uuids::heartRateService}),
+                                        SensorProfile::HeartRate);
+    }
+
+    // Opens the dialog in the mode, finds the device and lets a test connection to it
+    // come up.
+    BleScanDialogBackend& openConnected(const FakePeripheral& peripheral, int mode)
+    {
+        open();
+        backend->setMode(mode);
+        select(peripheral);
+        backend->connectToCurrent();
+        clock.fireDueTimers();
+        return *backend;
+    }
+
     // Scans until the device has been found and the scan has ended, and selects it.
     void select(const FakePeripheral& peripheral)
     {
@@ -397,6 +416,7 @@ void BleScanDialogBackendTest::connectsATestSensorOfTheType()
     QCOMPARE(dialog.statusText(), "Connecting to Sensor…");
     QVERIFY(!dialog.connectButtonEnabled());
     QCOMPARE(dialog.ftmsControlVisible(), profile == int(SensorProfile::FitnessMachine));
+    QVERIFY(!dialog.ftmsControlEnabled());
     bench.clock.fireDueTimers();
     QCOMPARE(dialog.statusText(), connectedText);
     QVERIFY(dialog.disconnectButtonEnabled());
@@ -463,13 +483,8 @@ void BleScanDialogBackendTest::refusesToConnect()
 void BleScanDialogBackendTest::linkLossAndErrorsFallBackToNotConnected()
 {
     Bench bench;
-    FakePeripheral& strap = bench.device("Strap", "C0:FF:EE:00:00:01", {uuids::heartRateService});
-    test::addProfileServices(strap, SensorProfile::HeartRate);
-    BleScanDialogBackend& dialog = bench.open();
-    dialog.setMode(BleScanDialogBackend::HeartRate);
-    bench.select(strap);
-    dialog.connectToCurrent();
-    bench.clock.fireDueTimers();
+    FakePeripheral& strap = bench.strap();
+    BleScanDialogBackend& dialog = bench.openConnected(strap, BleScanDialogBackend::HeartRate);
     QCOMPARE(strap.notify(uuids::heartRateMeasurement, QByteArray::fromHex("0048")), 1);
     QCOMPARE(dialog.bpmValue(), "72");
 
@@ -490,13 +505,8 @@ void BleScanDialogBackendTest::linkLossAndErrorsFallBackToNotConnected()
 void BleScanDialogBackendTest::disconnectKeepsTheSensorForTheNextConnect()
 {
     Bench bench;
-    FakePeripheral& strap = bench.device("Strap", "C0:FF:EE:00:00:01", {uuids::heartRateService});
-    test::addProfileServices(strap, SensorProfile::HeartRate);
-    BleScanDialogBackend& dialog = bench.open();
-    dialog.setMode(BleScanDialogBackend::HeartRate);
-    bench.select(strap);
-    dialog.connectToCurrent();
-    bench.clock.fireDueTimers();
+    FakePeripheral& strap = bench.strap();
+    BleScanDialogBackend& dialog = bench.openConnected(strap, BleScanDialogBackend::HeartRate);
     QCOMPARE(strap.notify(uuids::heartRateMeasurement, QByteArray::fromHex("0048")), 1);
 
     dialog.disconnectFromCurrent();
@@ -518,15 +528,10 @@ void BleScanDialogBackendTest::disconnectKeepsTheSensorForTheNextConnect()
 void BleScanDialogBackendTest::trainerControlNeedsTheGrant()
 {
     Bench bench;
-    FakePeripheral& trainer = bench.device("Trainer", "C0:FF:EE:00:00:04", {uuids::fitnessMachineService});
-    test::addProfileServices(trainer, SensorProfile::FitnessMachine);
-    BleScanDialogBackend& dialog = bench.open();
-    dialog.setMode(BleScanDialogBackend::FitnessMachine);
+    FakePeripheral& trainer = test::addProfileServices(
+        bench.device("Trainer", "C0:FF:EE:00:00:04", {uuids::fitnessMachineService}), SensorProfile::FitnessMachine);
+    BleScanDialogBackend& dialog = bench.openConnected(trainer, BleScanDialogBackend::FitnessMachine);
     QVERIFY(dialog.ftmsControlVisible());
-    QVERIFY(!dialog.ftmsControlEnabled());
-    bench.select(trainer);
-    dialog.connectToCurrent();
-    bench.clock.fireDueTimers();
     QVERIFY(dialog.ftmsControlEnabled());
     trainer.clearWrites();
     const auto respond = [&](const char* hex) {
@@ -585,15 +590,11 @@ void BleScanDialogBackendTest::trainerControlNeedsTheGrant()
 void BleScanDialogBackendTest::trainerCommandsNeedAFitnessMachine()
 {
     Bench bench;
-    FakePeripheral& trainer = bench.device("Trainer", "C0:FF:EE:00:00:04",
-                                           {uuids::fitnessMachineService, uuids::heartRateService});
-    test::addProfileServices(trainer, SensorProfile::FitnessMachine);
+    FakePeripheral& trainer = test::addProfileServices(
+        bench.device("Trainer", "C0:FF:EE:00:00:04", {uuids::fitnessMachineService, uuids::heartRateService}),
+        SensorProfile::FitnessMachine);
     test::addProfileServices(trainer, SensorProfile::HeartRate);
-    BleScanDialogBackend& dialog = bench.open();
-    dialog.setMode(BleScanDialogBackend::HeartRate);
-    bench.select(trainer);
-    dialog.connectToCurrent();
-    bench.clock.fireDueTimers();
+    BleScanDialogBackend& dialog = bench.openConnected(trainer, BleScanDialogBackend::HeartRate);
     const QString status = dialog.statusText();
     trainer.clearWrites();
 
