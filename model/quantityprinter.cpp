@@ -1,5 +1,6 @@
 #include "model/quantityprinter.h"
 
+#include "model/quantitytexts.h"
 #include "model/unitconverter.h"
 
 #include <cmath>
@@ -8,9 +9,30 @@ using velorin::model::quantities::Quantity;
 
 namespace {
 
-bool belowOneLargeUnit(double metres)
+constexpr double metresPerKilometre = 1000.0;
+constexpr double metresPerMile = 1609.344;
+constexpr int weightFieldWidth = 4;
+
+// The plain placeholder, not the locale form: a point and no group separators, whatever
+// locale the rider runs.
+QString number(double value, int fieldWidth, char format, int precision)
 {
-    return std::abs(UnitConverter::fromMetres(metres, UnitConverter::distanceUnit())) < 1.0;
+    return QStringLiteral("%1").arg(value, fieldWidth, format, precision);
+}
+
+// Half away from zero, which the fixed format alone does not promise.
+QString wholeNumber(double value, int fieldWidth)
+{
+    return number(std::round(value), fieldWidth, 'f', 0);
+}
+
+bool smallDistanceUnit(int choice, double metres)
+{
+    if (choice == QuantityPrinter::SmallUnit)
+        return true;
+    if (choice != QuantityPrinter::Automatic)
+        return false;
+    return std::abs(metres) < (UnitConverter::isImperial() ? metresPerMile : metresPerKilometre);
 }
 
 } // namespace
@@ -19,49 +41,25 @@ QuantityPrinter::QuantityPrinter(QObject* parent)
     : QObject(parent)
 { }
 
-QString QuantityPrinter::distanceValueString(double metres, int choice, int fieldWidth)
+QString QuantityPrinter::nameString(Quantity quantity)
 {
-    if (choice == Automatic && belowOneLargeUnit(metres)) {
-        const DistanceUnit small = UnitConverter::isImperial() ? DistanceUnit::Yard : DistanceUnit::Metre;
-        return QStringLiteral("%1").arg(std::round(UnitConverter::fromMetres(metres, small)), fieldWidth, 'f', 0);
-    }
-    return QStringLiteral("%1").arg(
-        UnitConverter::fromMetres(metres, UnitConverter::distanceUnit()), fieldWidth, 'f', 2);
+    return velorin::model::quantities::quantityName(quantity);
 }
 
-QString QuantityPrinter::distanceUnitString(int choice, double metres)
+QString QuantityPrinter::abbreviationString(Quantity quantity)
 {
-    const bool imperial = UnitConverter::isImperial();
-    if (choice == Automatic && belowOneLargeUnit(metres))
-        return imperial ? tr("yd") : tr("m");
-    return imperial ? tr("mi") : tr("km");
+    return velorin::model::quantities::quantityAbbreviation(quantity);
 }
 
-QString QuantityPrinter::altitudeValueString(double metres)
+QString QuantityPrinter::unitString(Quantity quantity, int choice, double value)
 {
-    return QString::number(std::lround(UnitConverter::altitudeToDisplay(metres)));
-}
-
-QString QuantityPrinter::altitudeUnitString()
-{
-    return UnitConverter::isImperial() ? tr("ft") : tr("m");
-}
-
-QString QuantityPrinter::speedValueString(double metresPerSecond, int fieldWidth)
-{
-    return QStringLiteral("%1").arg(UnitConverter::speedToDisplay(metresPerSecond), fieldWidth, 'f', 1);
-}
-
-QString QuantityPrinter::unitString(Quantity quantity)
-{
-    const bool imperial = UnitConverter::isImperial();
     switch (quantity) {
     case Quantity::Altitude:
         return altitudeUnitString();
     case Quantity::Distance:
-        return distanceUnitString(LargeUnit);
+        return distanceUnitString(choice, value);
     case Quantity::Speed:
-        return imperial ? tr("mph") : tr("km/h");
+        return UnitConverter::isImperial() ? QStringLiteral("mph") : QStringLiteral("km/h");
     case Quantity::Power:
         return tr("W");
     case Quantity::HeartRate:
@@ -70,13 +68,89 @@ QString QuantityPrinter::unitString(Quantity quantity)
         return tr("rpm");
     case Quantity::Grade:
         return QStringLiteral("%");
-    case Quantity::Weight:
-        return imperial ? tr("lbs") : tr("kg");
     case Quantity::FramesPerSecond:
-        return tr("fps");
+        return QStringLiteral("FPS");
+    default:
+        return QStringLiteral("#");
+    }
+}
+
+QString QuantityPrinter::altitudeUnitString()
+{
+    return UnitConverter::isImperial() ? QStringLiteral("ft") : QStringLiteral("m");
+}
+
+QString QuantityPrinter::weightUnitString()
+{
+    return UnitConverter::isImperial() ? QStringLiteral("lbs") : QStringLiteral("kg");
+}
+
+QString QuantityPrinter::distanceUnitString(int choice, double metres)
+{
+    const bool small = smallDistanceUnit(choice, metres);
+    if (UnitConverter::isImperial())
+        return small ? QStringLiteral("y") : QStringLiteral("mi");
+    return small ? QStringLiteral("m") : QStringLiteral("km");
+}
+
+QString QuantityPrinter::valueString(double value, Quantity quantity, int choice, int fieldWidth)
+{
+    switch (quantity) {
+    case Quantity::Altitude:
+        return altitudeValueString(value);
+    case Quantity::Distance:
+        return distanceValueString(value, choice, fieldWidth);
+    case Quantity::Speed:
+        return speedValueString(value, fieldWidth);
+    case Quantity::Power:
+    case Quantity::HeartRate:
+    case Quantity::Cadence:
+    case Quantity::FramesPerSecond:
+        return wholeNumber(value, fieldWidth);
+    case Quantity::Grade:
+        return number(value, fieldWidth, 'f', 1);
+    case Quantity::Weight:
+        return weightValueString(value);
+    case Quantity::Float:
+        return number(value, fieldWidth, 'g', 6);
     default:
         return {};
     }
+}
+
+QString QuantityPrinter::altitudeValueString(double metres)
+{
+    return wholeNumber(UnitConverter::altitudeToDisplay(metres), 0);
+}
+
+QString QuantityPrinter::distanceValueString(double metres, int choice, int fieldWidth)
+{
+    const bool imperial = UnitConverter::isImperial();
+    if (smallDistanceUnit(choice, metres))
+        return wholeNumber(UnitConverter::fromMetres(metres, imperial ? DistanceUnit::Yard : DistanceUnit::Metre),
+                           fieldWidth);
+    return number(UnitConverter::fromMetres(metres, imperial ? DistanceUnit::Mile : DistanceUnit::Kilometre),
+                  fieldWidth, 'f', 2);
+}
+
+QString QuantityPrinter::speedValueString(double metresPerSecond, int fieldWidth)
+{
+    return number(UnitConverter::speedToDisplay(metresPerSecond), fieldWidth, 'f', 1);
+}
+
+QString QuantityPrinter::weightValueString(double kilograms)
+{
+    return number(UnitConverter::weightToDisplay(kilograms), weightFieldWidth, 'f', 1);
+}
+
+QString QuantityPrinter::altitudePairString(double metresA, double metresB)
+{
+    return QStringLiteral("%1\u200A/\u200A%2").arg(altitudeValueString(metresA), altitudeValueString(metresB));
+}
+
+QString QuantityPrinter::pairValueString(double a, double b, Quantity quantity)
+{
+    return quantity == Quantity::Altitude ? altitudePairString(a, b) : QString();
 }
 
 #include "moc_quantityprinter.cpp"
