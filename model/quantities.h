@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace velorin::model::quantities {
 Q_NAMESPACE
@@ -52,3 +53,8 @@ constexpr int difficultyLevelForScore(int score)
         return 3;
     return 4;
 }
+
+// The names and colours ("#rrggbb") of the five difficulty levels, for the route lists and
+// details; not translated. A level outside 0 to 4 has the empty text.
+QString difficultyName(int level);
+QString difficultyColor(int level);
