@@ -3,11 +3,14 @@
 #include "app/themecolorsqml.h"
 #include "app/velorinwebsite.h"
 #include "core/logging.h"
+#include "dadozarev/dialbackend.h"
+#include "dadozarev/postridesummary.h"
 #include "dadozarev/racecompetitors.h"
 #include "dadozarev/rideguicontrol.h"
 #include "dadozarev/ridewrapper.h"
 #include "dadozarev/userwrapper.h"
 #include "model/quantities.h"
+#include "model/unitconverter.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -78,6 +81,11 @@ void registerRideViewTypes()
         qmlRegisterUncreatableType<dadozarev::UserWrapper>(uiModule, 1, 0, "User", madeByTheRideView);
         qmlRegisterUncreatableType<dadozarev::RideGuiControl>(uiModule, 1, 0, "RideGuiControl", madeByTheRideView);
         qmlRegisterUncreatableType<dadozarev::RaceCompetitors>(uiModule, 1, 0, "RaceCompetitors", madeByTheRideView);
+        // Made by the pages themselves, one per dial cell or wherever a page converts units.
+        qmlRegisterType<UnitConverter>(uiModule, 1, 0, "UnitConverter");
+        qmlRegisterType<dadozarev::DialBackend>(uiModule, 1, 0, "DialBackend");
+        // Made by the end-of-ride dialog's backend; the page only reads it.
+        qmlRegisterAnonymousType<dadozarev::PostRideSummary>(uiModule, 1);
     });
 }
 

@@ -45,7 +45,8 @@ void registerQuantitiesQmlType();
 void registerUiSingletons();
 
 // The ride scene's objects as the uncreatable types "Ride", "User", "RideGuiControl" and
-// "RaceCompetitors" of the UI module; once per process.
+// "RaceCompetitors" of the UI module, the types the pages make themselves ("UnitConverter",
+// "DialBackend") and the post-ride summary the end-of-ride page reads; once per process.
 void registerRideViewTypes();
 
 } // namespace velorin::maingui

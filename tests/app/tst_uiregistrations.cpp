@@ -4,9 +4,14 @@
 #include "app/uiregistrations.h"
 #include "app/velorinwebsite.h"
 #include "core/buildversion.h"
+#include "dadozarev/dialbackend.h"
+#include "dadozarev/postridesummary.h"
 #include "dadozarev/ridewrapper.h"
 #include "dadozarev/userwrapper.h"
+#include "model/activityfile.h"
+#include "model/unitconverter.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/unithome.h"
 
 #include "buildsettings.h"
 
@@ -39,6 +44,8 @@ private slots:
     void singletonsInPages();
     void quantitiesInPages();
     void rideViewTypesInPages();
+    void pagesMakeDialsAndReadTheSummary();
+    void programRegistersTheRideViewTypes();
     void website();
 
     void splashWindow();
@@ -160,6 +167,63 @@ void UiRegistrationsTest::rideViewTypesInPages()
         QVERIFY2(component.errorString().contains(QStringLiteral("Made by the ride view, cannot be instantiated")),
                  qPrintable(component.errorString()));
     }
+}
+
+void UiRegistrationsTest::pagesMakeDialsAndReadTheSummary()
+{
+    const velorin::test::UnitHome home(false);
+    ActivityFile ride;
+    for (int second = 0; second <= 307; ++second)
+        ride.addSample(velorin::model::ActivitySample::atTime(second * 1000).setPower(200));
+    velorin::dadozarev::PostRideSummary summary(ride, 250, 70.0);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("summary"), &summary);
+    std::unique_ptr<QObject> page = create(engine, R"(
+        import QtQml
+        import velorinox 1.0
+        QtObject {
+            property UnitConverter units: UnitConverter {}
+            property DialBackend dial: DialBackend {
+                primaryQuantity: Quantities.Speed
+                secondaryQuantity: Quantities.Distance
+            }
+            property string primary: dial.primaryName + "|" + dial.primaryValueString + "|" + dial.primaryUnit
+            property string secondary: dial.secondaryName + "|" + dial.secondaryValueString + "|" + dial.secondaryUnit
+            property string rideTime: summary.durationText
+            property int efforts: summary.peakPowers.length
+        })");
+    QVERIFY(page);
+    QVERIFY(qobject_cast<UnitConverter*>(page->property("units").value<QObject*>()));
+    auto* dial = qobject_cast<velorin::dadozarev::DialBackend*>(page->property("dial").value<QObject*>());
+    QVERIFY(dial);
+    QCOMPARE(dial->primaryQuantity(), velorin::model::quantities::Quantity::Speed);
+
+    // The texts reach the page's bindings as the values come.
+    dial->setProperty("primaryValue", 8.33);
+    dial->setProperty("secondaryValue", 950.0);
+    QCOMPARE(page->property("primary").toString(), QStringLiteral("SPD|    30.0|km/h"));
+    QCOMPARE(page->property("secondary").toString(), QStringLiteral("DST|     950|m   "));
+    dial->setProperty("secondaryValue", 1500.0);
+    QCOMPARE(page->property("secondary").toString(), QStringLiteral("DST|    1.50|km  "));
+
+    QCOMPARE(page->property("rideTime").toString(), QStringLiteral("5:07"));
+    QCOMPARE(page->property("efforts").toInt(), 4);
+}
+
+void UiRegistrationsTest::programRegistersTheRideViewTypes()
+{
+    // The pages of the ride name these types: the program registers them before its first
+    // engine exists, as it does the quantities.
+    QFile source(qEnvironmentVariable("VELORINOX_SOURCE_DIR") + QStringLiteral("/app/main.cpp"));
+    QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
+    const QString text = QString::fromUtf8(source.readAll());
+    const qsizetype entry = text.indexOf(QStringLiteral("int main("));
+    QVERIFY(entry >= 0);
+    const qsizetype application = text.indexOf(QStringLiteral("std::make_unique<QApplication>"), entry);
+    const qsizetype quantities = text.indexOf(QStringLiteral("registerQuantitiesQmlType();"), entry);
+    const qsizetype rideView = text.indexOf(QStringLiteral("registerRideViewTypes();"), entry);
+    QVERIFY(quantities > entry && quantities < application);
+    QVERIFY(rideView > entry && rideView < application);
 }
 
 void UiRegistrationsTest::website()
