@@ -1,29 +1,15 @@
 #include "dadozarev/rideguicontrol.h"
 
 #include "core/logging.h"
+#include "core/ridetables.h"
+
+#include <QGuiApplication>
 
 namespace velorin::dadozarev {
 
 namespace {
 
 using util::time::fromMilliseconds;
-
-QString mainViewModeText(MainViewMode mode)
-{
-    switch (mode) {
-    case MainViewMode::ALL_PROFILE_ON_TOP:
-        return QStringLiteral("allProfileOnTop");
-    case MainViewMode::VIDEO_AND_PROFILE:
-        return QStringLiteral("profileAndVideo");
-    case MainViewMode::VIDEO_AND_METRICS:
-        return QStringLiteral("dialsAndVideo");
-    case MainViewMode::VIDEO_ONLY:
-        return QStringLiteral("onlyVideo");
-    case MainViewMode::ALL:
-        break;
-    }
-    return QStringLiteral("all");
-}
 
 MainViewMode mainViewModeOfText(const QString& text)
 {
@@ -38,31 +24,27 @@ MainViewMode mainViewModeOfText(const QString& text)
     return MainViewMode::ALL;
 }
 
-QString profileModeText(ProfileMode mode)
-{
-    switch (mode) {
-    case ProfileMode::FULL:
-        return QStringLiteral("onlyComplete");
-    case ProfileMode::SHORT:
-        return QStringLiteral("onlyZoomed");
-    case ProfileMode::WORKOUT:
-        return QStringLiteral("workout");
-    case ProfileMode::WORKOUT_AND_FULL:
-        return QStringLiteral("workoutAndCompleteProfile");
-    case ProfileMode::BOTH:
-        break;
-    }
-    return QStringLiteral("default");
-}
-
 } // namespace
 
-RideGuiControl::RideGuiControl(VelorinSettings& settings, QObject* parent, const util::time::Clock& clock)
+RideGuiControl::RideGuiControl(const VelorinSettings& settings, QObject* parent, const util::time::Clock& clock)
     : RideViewControl(parent), m_clock(clock), m_debugItemObject(new DebugItemObject(this)),
-      m_mainViewMode(settings.mainViewMode()), m_profileMode(settings.profileMode()),
-      m_workoutProfileMode(settings.profileModeWorkout()), m_mapMode(settings.mapMode()),
-      m_mapSize(settings.rideMapSize()), m_clearTimer(clock.createTimer(this)), m_fadeTimer(clock.createTimer(this))
+      m_aspectRatioMode(settings.aspectRatioMode()), m_mainViewMode(settings.mainViewMode()),
+      m_profileMode(settings.profileMode()), m_workoutProfileMode(settings.profileModeWorkout()),
+      m_rideControlsBelowVideo(settings.isRideControlsBelowVideo()),
+      m_clearTimer(clock.createTimer(this)), m_fadeTimer(clock.createTimer(this))
 {
+    // Controls floating over the video leave no band for the profile: it is drawn over the
+    // video. Controls below the video have their band and keep the metrics bar in it.
+    m_showTransparentProfile = !m_rideControlsBelowVideo;
+    m_metricsOpacity = settings.metricsOpacity();
+    m_mapMode = settings.mapMode();
+    m_showPathOnMap = settings.pathOnMapEnabled();
+    m_mapSize = settings.rideMapSize();
+    m_metricsHorizontally = m_rideControlsBelowVideo || !settings.isMetricsBarVertical();
+    m_metricsPreset = settings.metricsPreset();
+    m_showWattbikeIndicator = settings.bikeStudio().wattbikeShowIndicator();
+    m_hudTheme = new RideHudTheme(settings.rideHudTheme(), this);
+
     m_clearTimer->setSingleShot(true);
     m_fadeTimer->setSingleShot(true);
     connect(m_clearTimer, &util::time::Timer::timeout, this, &RideGuiControl::clearMessageText);
@@ -72,21 +54,31 @@ RideGuiControl::RideGuiControl(VelorinSettings& settings, QObject* parent, const
     });
 }
 
+RideGuiControl::RideGuiControl(QObject* parent)
+    : RideGuiControl(VelorinSettings(), parent)
+{
+}
+
 RideGuiControl::~RideGuiControl() = default;
 
 QString RideGuiControl::mainViewModeVal() const
 {
-    return mainViewModeText(m_mainViewMode);
+    return config::mainViewModeName(int(m_mainViewMode));
 }
 
 QString RideGuiControl::profileModeVal() const
 {
-    return profileModeText(currentProfileMode());
+    return config::profileModeName(int(currentProfileMode()), m_workoutActive);
 }
 
 QString RideGuiControl::mapModeVal() const
 {
-    return m_mapMode == MapMode::STREET ? QStringLiteral("street") : QStringLiteral("off");
+    return config::mapModeName(m_mapMode == MapMode::STREET);
+}
+
+QString RideGuiControl::metricsBackgroundColorVal() const
+{
+    return config::metricsBackgroundColorName(int(m_metricsOpacity));
 }
 
 ride::RideViewDebugValues* RideGuiControl::debugValues() const
@@ -129,6 +121,11 @@ void RideGuiControl::setMessageOpacity(double opacity)
 void RideGuiControl::requestRefocus()
 {
     emit refocusRequested();
+}
+
+bool RideGuiControl::isModalDialogOpen() const
+{
+    return QGuiApplication::modalWindow() != nullptr;
 }
 
 void RideGuiControl::boundaryContinueNow()
@@ -310,6 +307,15 @@ void RideGuiControl::cycleMapSize()
     else
         m_mapSize = QStringLiteral("small");
     emit mapSizeChanged();
+}
+
+void RideGuiControl::setShowTransparentProfile(bool show)
+{
+    if (m_showTransparentProfile == show)
+        return;
+    m_showTransparentProfile = show;
+    qCDebug(lcQml) << "toggle _showProfileAsOverlay ->" << show;
+    emit showTransparentProfileChanged(show);
 }
 
 void RideGuiControl::setQueueBadgeText(const QString& text)

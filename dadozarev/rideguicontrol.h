@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/velorinsettings.h"
 #include "dadozarev/debugitemobject.h"
+#include "dadozarev/ridehudtheme.h"
 #include "ride/rideviewbackends.h"
 
 #include <QString>
@@ -14,15 +15,29 @@ namespace velorin::dadozarev {
 // The controller behind the ride scene: the rider's view choices as the pages bind to them,
 // the centre message with its clear and fade times, the buffering message with its
 // percentage, the top banner, the ride-queue badge and card, and the pages' keys and
-// requests turned into signals for the ride view. One per ride; the view choices are read
-// from the settings once, when it is made.
+// requests turned into signals for the ride view. One per ride; the view choices and the
+// layout are read from the settings once, when it is made, so a change in the settings
+// window shows from the next ride on.
+//
+// The pages may also make one of their own as a placeholder until the ride view's
+// control reaches them; such a one reads the settings the same way and is connected to
+// nothing.
 class RideGuiControl : public ride::RideViewControl {
     Q_OBJECT
+    Q_PROPERTY(Qt::AspectRatioMode aspectRatioMode READ aspectRatioMode CONSTANT)
     Q_PROPERTY(bool usingVirtualSpeed READ usingVirtualSpeed NOTIFY usingVirtualSpeedChanged)
     Q_PROPERTY(QString mainViewModeVal READ mainViewModeVal WRITE setMainViewModeAsString NOTIFY mainViewModeAsStringChanged)
     Q_PROPERTY(QString profileModeVal READ profileModeVal WRITE setProfileModeAsString NOTIFY profileModeAsStringChanged)
+    Q_PROPERTY(bool showTransparentProfile READ showTransparentProfile NOTIFY showTransparentProfileChanged)
     Q_PROPERTY(QString mapModeVal READ mapModeVal WRITE setMapModeAsString NOTIFY mapModeAsStringChanged)
     Q_PROPERTY(QString mapSizeVal READ mapSize NOTIFY mapSizeChanged)
+    Q_PROPERTY(bool showPathOnMap READ showPathOnMap CONSTANT)
+    Q_PROPERTY(bool metricsHorizontally READ metricsHorizontally CONSTANT)
+    Q_PROPERTY(bool rideControlsBelowVideo READ rideControlsBelowVideo CONSTANT)
+    Q_PROPERTY(QString metricsBackgroundColorVal READ metricsBackgroundColorVal CONSTANT)
+    Q_PROPERTY(QString metricsPresetVal READ metricsPresetVal CONSTANT)
+    Q_PROPERTY(velorin::dadozarev::RideHudTheme* hudTheme READ hudTheme CONSTANT)
+    Q_PROPERTY(bool showWattbikeIndicatorItem READ showWattbikeIndicatorItem CONSTANT)
     Q_PROPERTY(QString messageText READ messageText WRITE setMessageText NOTIFY messageTextChanged)
     Q_PROPERTY(double messageOpacity READ messageOpacity NOTIFY messageOpacityChanged)
     Q_PROPERTY(QString topMessageText READ topMessageText NOTIFY topMessageTextChanged)
@@ -40,15 +55,27 @@ class RideGuiControl : public ride::RideViewControl {
     Q_PROPERTY(int queueBoundaryCountdown READ queueBoundaryCountdown NOTIFY queueBoundaryCountdownChanged)
 
 public:
-    RideGuiControl(VelorinSettings& settings, QObject* parent = nullptr,
+    RideGuiControl(const VelorinSettings& settings, QObject* parent = nullptr,
                    const util::time::Clock& clock = util::time::currentClock());
+    // A page's own placeholder: the rider's settings, the current clock.
+    explicit RideGuiControl(QObject* parent = nullptr);
     ~RideGuiControl() override;
 
+    Qt::AspectRatioMode aspectRatioMode() const { return m_aspectRatioMode; }
     bool usingVirtualSpeed() const { return m_usingVirtualSpeed; }
     // The texts the pages use for the view choices.
     QString mainViewModeVal() const;
     QString profileModeVal() const;
+    bool showTransparentProfile() const { return m_showTransparentProfile; }
     QString mapModeVal() const;
+    bool showPathOnMap() const { return m_showPathOnMap; }
+    bool metricsHorizontally() const { return m_metricsHorizontally; }
+    bool rideControlsBelowVideo() const { return m_rideControlsBelowVideo; }
+    // The metrics panel's tint as an ARGB text.
+    QString metricsBackgroundColorVal() const;
+    QString metricsPresetVal() const { return m_metricsPreset; }
+    RideHudTheme* hudTheme() const { return m_hudTheme; }
+    bool showWattbikeIndicatorItem() const { return m_showWattbikeIndicator; }
     QString messageText() const { return m_messageText; }
     double messageOpacity() const { return m_messageOpacity; }
     QString topMessageText() const { return m_topMessageText; }
@@ -80,6 +107,7 @@ public:
 
 signals:
     void usingVirtualSpeedChanged(bool usingVirtualSpeed);
+    void showTransparentProfileChanged(bool show);
     void mainViewModeAsStringChanged(QString mode);
     void profileModeAsStringChanged(QString mode);
     void mapModeAsStringChanged(QString mode);
@@ -96,6 +124,8 @@ signals:
 
 public slots:
     void requestRefocus() override;
+    // A page keeps its keys to itself while a dialog holds the application.
+    bool isModalDialogOpen() const;
     void boundaryContinueNow();
     void boundaryEndQueue();
     void boundarySkipNext();
@@ -127,6 +157,7 @@ public slots:
     void setMapModeAsString(const QString& mode);
     // Small, medium, large and round again.
     void cycleMapSize();
+    void setShowTransparentProfile(bool show);
 
     void setQueueBadgeText(const QString& text) override;
     void showQueueBoundary(const QString& title, const QString& summary, const QString& nextText, int seconds,
@@ -141,12 +172,21 @@ private:
 
     const util::time::Clock& m_clock;
     DebugItemObject* m_debugItemObject;
+    Qt::AspectRatioMode m_aspectRatioMode;
     bool m_workoutActive = false;
     MainViewMode m_mainViewMode;
     ProfileMode m_profileMode;
     ProfileMode m_workoutProfileMode;
+    bool m_showTransparentProfile;
+    MetricsOpacity m_metricsOpacity;
     MapMode m_mapMode;
+    bool m_showPathOnMap;
     QString m_mapSize;
+    bool m_metricsHorizontally;
+    bool m_rideControlsBelowVideo;
+    QString m_metricsPreset;
+    bool m_showWattbikeIndicator;
+    RideHudTheme* m_hudTheme;
     QString m_messageText;
     double m_messageOpacity = 0.0;
     QString m_topMessageText;

@@ -1,15 +1,20 @@
 #include "dadozarev/rideguicontrol.h"
 
+#include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantMap>
+#include <QWindow>
 
 #include <memory>
 
 using namespace std::chrono_literals;
 using velorin::dadozarev::RideGuiControl;
+using velorin::dadozarev::RideHudTheme;
+using velorin::test::LogCapture;
 using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
 
@@ -29,6 +34,10 @@ private slots:
     void bannerWithoutTimeStaysUntilCleared();
     void viewChoicesFromTheSettings_data();
     void viewChoicesFromTheSettings();
+    void layoutFromTheSettings_data();
+    void layoutFromTheSettings();
+    void transparentProfileAnnouncedOnlyOnChange();
+    void modalDialogOpen();
     void pagesChangeTheViewChoices();
     void workoutRideUsesTheWorkoutProfileModes();
     void queueBadgeAndCard();
@@ -206,6 +215,126 @@ void RideGuiControlTest::viewChoicesFromTheSettings()
     QCOMPARE(control->profileModeVal(), QStringLiteral("default"));
 }
 
+void RideGuiControlTest::layoutFromTheSettings_data()
+{
+    // Stored values ("display" group unless the key names another), then what the pages see.
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<int>("aspectRatioMode");
+    QTest::addColumn<bool>("transparentProfile");
+    QTest::addColumn<bool>("pathOnMap");
+    QTest::addColumn<bool>("metricsHorizontally");
+    QTest::addColumn<bool>("controlsBelowVideo");
+    QTest::addColumn<QString>("tint");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<bool>("wattbike");
+    QTest::addColumn<QString>("theme");
+
+    const int expanding = Qt::KeepAspectRatioByExpanding;
+    const int keep = Qt::KeepAspectRatio;
+    QTest::newRow("nothing stored") << QVariantMap{} << expanding << true << true << true << false << "#66353839"
+                                    << "full" << false << "modern";
+    QTest::newRow("older classic layout, below the video")
+        << QVariantMap{{"display/classicRideViewLayout", true}, {"display/layoutOrientationMetricsBar", "vertical_left"}}
+        << expanding << false << true << true << true << "#66353839" << "full" << false << "classic";
+    QTest::newRow("placement wins over the older layout")
+        << QVariantMap{{"display/classicRideViewLayout", true}, {"display/rideControlsPlacement", "over_video"}}
+        << expanding << true << true << true << false << "#66353839" << "full" << false << "modern";
+    QTest::newRow("over the video, bar at the left")
+        << QVariantMap{{"display/rideControlsPlacement", "over_video"},
+                       {"display/layoutOrientationMetricsBar", "vertical_left"}}
+        << expanding << true << true << false << false << "#66353839" << "full" << false << "modern";
+    QTest::newRow("unknown placement and orientation")
+        << QVariantMap{{"display/rideControlsPlacement", "Below_Video"},
+                       {"display/layoutOrientationMetricsBar", "Vertical_Left"}}
+        << expanding << true << true << true << false << "#66353839" << "full" << false << "modern";
+    QTest::newRow("below the video with a stored theme")
+        << QVariantMap{{"display/rideControlsPlacement", "below_video"}, {"display/rideHudTheme", "daylight"}}
+        << expanding << false << true << true << true << "#66353839" << "full" << false << "daylight";
+    QTest::newRow("keep aspect ratio, light, no path, Wattbike")
+        << QVariantMap{{"display/aspectRatioMode", "KeepAspectRatio"}, {"display/metrics_opacity", "light"},
+                       {"display/pathOnMapEnabled", false}, {"bikeStudio/wattbikeShowIndicator", true},
+                       {"display/metricsPreset", "training"}}
+        << keep << true << false << true << false << "#33353839" << "training" << true << "modern";
+    QTest::newRow("aspect ratio and tint in other cases")
+        << QVariantMap{{"display/aspectRatioMode", "keepAspectRatio"}, {"display/metrics_opacity", "Dark"},
+                       {"display/rideHudTheme", "Classic"}}
+        << expanding << true << true << true << false << "#99353839" << "full" << false << "modern";
+    QTest::newRow("normal") << QVariantMap{{"display/metrics_opacity", "normal"}} << expanding << true << true << true
+                            << false << "#99353839" << "full" << false << "modern";
+    QTest::newRow("darker") << QVariantMap{{"display/metrics_opacity", "darker"}} << expanding << true << true << true
+                            << false << "#CC353839" << "full" << false << "modern";
+    QTest::newRow("dark, stored classic over the video")
+        << QVariantMap{{"display/metrics_opacity", "dark"}, {"display/rideHudTheme", "classic"}} << expanding << true
+        << true << true << false << "#FF353839" << "full" << false << "classic";
+}
+
+void RideGuiControlTest::layoutFromTheSettings()
+{
+    QFETCH(QVariantMap, stored);
+    {
+        QSettings store;
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            store.setValue(it.key(), it.value());
+    }
+    const auto control = makeControl();
+    // As the pages read them.
+    QTEST(control->property("aspectRatioMode").toInt(), "aspectRatioMode");
+    QTEST(control->property("showTransparentProfile").toBool(), "transparentProfile");
+    QTEST(control->property("showPathOnMap").toBool(), "pathOnMap");
+    QTEST(control->property("metricsHorizontally").toBool(), "metricsHorizontally");
+    QTEST(control->property("rideControlsBelowVideo").toBool(), "controlsBelowVideo");
+    QTEST(control->property("metricsBackgroundColorVal").toString(), "tint");
+    QTEST(control->property("metricsPresetVal").toString(), "preset");
+    QTEST(control->property("showWattbikeIndicatorItem").toBool(), "wattbike");
+    auto* theme = control->property("hudTheme").value<RideHudTheme*>();
+    QVERIFY(theme);
+    QCOMPARE(theme->parent(), control.get());
+    QTEST(theme->id(), "theme");
+
+    // Read once: a later change in the settings window waits for the next ride.
+    QSettings().setValue(QStringLiteral("display/metricsPreset"), QStringLiteral("route"));
+    QTEST(control->metricsPresetVal(), "preset");
+}
+
+void RideGuiControlTest::transparentProfileAnnouncedOnlyOnChange()
+{
+    const auto control = makeControl();
+    QVERIFY(control->showTransparentProfile());
+    QSignalSpy changed(control.get(), &RideGuiControl::showTransparentProfileChanged);
+    LogCapture logs;
+    control->setShowTransparentProfile(true);
+    QCOMPARE(changed.size(), 0);
+    control->setShowTransparentProfile(false);
+    control->setShowTransparentProfile(false);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().at(0).toBool(), false);
+    QVERIFY(!control->showTransparentProfile());
+    QCOMPARE(logs.messages(QtDebugMsg, QStringLiteral("velorinox.qml")),
+             QStringList{QStringLiteral("toggle _showProfileAsOverlay -> false")});
+}
+
+void RideGuiControlTest::modalDialogOpen()
+{
+    const auto control = makeControl();
+    QWindow ordinary;
+    ordinary.show();
+    QVERIFY(!control->isModalDialogOpen());
+    {
+        QWindow dialog;
+        dialog.setModality(Qt::ApplicationModal);
+        dialog.show();
+        // As the pages ask.
+        bool open = false;
+        QVERIFY(QMetaObject::invokeMethod(control.get(), "isModalDialogOpen", Q_RETURN_ARG(bool, open)));
+        QVERIFY(open);
+        dialog.hide();
+        QVERIFY(!control->isModalDialogOpen());
+        dialog.show();
+        QVERIFY(control->isModalDialogOpen());
+    }
+    QVERIFY(!control->isModalDialogOpen());
+}
+
 void RideGuiControlTest::pagesChangeTheViewChoices()
 {
     const auto control = makeControl();
@@ -321,5 +450,5 @@ void RideGuiControlTest::pageRequestsBecomeSignals()
     QCOMPARE(key.first().at(0).value<Qt::Key>(), Qt::Key_E);
 }
 
-QTEST_GUILESS_MAIN(RideGuiControlTest)
+QTEST_MAIN(RideGuiControlTest)
 #include "tst_rideguicontrol.moc"
