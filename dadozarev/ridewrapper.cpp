@@ -1,9 +1,11 @@
 #include "dadozarev/ridewrapper.h"
 
+#include "model/fuzzycompare.h"
+
 namespace velorin::dadozarev {
 
 RideWrapper::RideWrapper(QObject* parent)
-    : RideViewRoute(parent)
+    : RideViewRoute(parent), m_workoutIntervalModel(new ride::WorkoutIntervalListModel(this))
 {
 }
 
@@ -44,6 +46,30 @@ void RideWrapper::setLoopRide(bool loopRide)
 {
     m_loopRide = loopRide;
     emit loopRideChanged(m_loopRide);
+}
+
+void RideWrapper::setDistance(double distance)
+{
+    if (!(distance > m_lastDistance + 1.0))
+        return;
+    m_lastDistance = distance;
+    const GeoPosition position = m_rlv.geoPositionAt(distance);
+    m_riderPosition = position.coordinate();
+    emit riderPositionChanged(m_riderPosition);
+    if (!model::fuzzyEqual(position.bearing(), m_riderBearing)) {
+        m_riderBearing = position.bearing();
+        emit riderBearingChanged(m_riderBearing);
+    }
+}
+
+void RideWrapper::setWorkout(const model::Workout& workout)
+{
+    m_workout = workout;
+    m_workoutIntervalModel->deleteLater();
+    m_workoutIntervalModel = new ride::WorkoutIntervalListModel(this);
+    m_workoutIntervalModel->setWorkout(m_workout);
+    emit workoutAvailableChanged();
+    emit workoutIntervalModelChanged();
 }
 
 } // namespace velorin::dadozarev

@@ -3,6 +3,7 @@
 #include "model/course.h"
 #include "model/reallifevideo.h"
 #include "ride/rideviewbackends.h"
+#include "ride/workoutintervallistmodel.h"
 
 #include <QGeoCoordinate>
 #include <QVariantList>
@@ -10,7 +11,8 @@
 namespace velorin::dadozarev {
 
 // The route being ridden as the ride scene's pages see it: the route, the chosen course,
-// whether it is ridden in laps, whether the route has a track, and where the rider starts.
+// whether it is ridden in laps, whether the route has a track, where the rider is and
+// which way they face, and a workout with its intervals.
 class RideWrapper : public ride::RideViewRoute {
     Q_OBJECT
     Q_PROPERTY(RealLifeVideo rlv READ rlv NOTIFY rlvChanged)
@@ -18,7 +20,11 @@ class RideWrapper : public ride::RideViewRoute {
     Q_PROPERTY(velorin::model::Course course READ course NOTIFY courseChanged)
     Q_PROPERTY(bool loopRide READ loopRide NOTIFY loopRideChanged)
     Q_PROPERTY(bool trackAvailable READ trackAvailable NOTIFY trackAvailableChanged)
+    Q_PROPERTY(bool workoutAvailable READ workoutAvailable NOTIFY workoutAvailableChanged)
     Q_PROPERTY(QGeoCoordinate riderPosition READ riderPosition NOTIFY riderPositionChanged)
+    Q_PROPERTY(double riderBearing READ riderBearing NOTIFY riderBearingChanged)
+    Q_PROPERTY(velorin::ride::WorkoutIntervalListModel* workoutIntervalModel READ workoutIntervalModel
+                   NOTIFY workoutIntervalModelChanged)
 
 public:
     explicit RideWrapper(QObject* parent = nullptr);
@@ -28,7 +34,11 @@ public:
     const model::Course& course() const { return m_course; }
     bool loopRide() const { return m_loopRide; }
     bool trackAvailable() const { return m_trackAvailable; }
+    bool workoutAvailable() const { return !m_workout.isEmpty(); }
     QGeoCoordinate riderPosition() const { return m_riderPosition; }
+    double riderBearing() const { return m_riderBearing; }
+    const model::Workout& workout() const { return m_workout; }
+    ride::WorkoutIntervalListModel* workoutIntervalModel() const { return m_workoutIntervalModel; }
 
     // One coordinate per point of the route's track, in route order.
     Q_INVOKABLE QVariantList getCoordinates() const;
@@ -40,6 +50,9 @@ signals:
     void loopRideChanged(bool loopRide);
     void trackAvailableChanged(bool trackAvailable);
     void riderPositionChanged(QGeoCoordinate coordinate);
+    void riderBearingChanged(double bearing);
+    void workoutAvailableChanged();
+    void workoutIntervalModelChanged();
 
 public slots:
     // The rider starts at the route's beginning on the route's first course; the ride view
@@ -48,6 +61,13 @@ public slots:
     // Announced on every call, also with the same value.
     void setCourse(const velorin::model::Course& course) override;
     void setLoopRide(bool loopRide) override;
+    // The rider's distance along the route in metres. The position follows once per metre
+    // of progress; a distance that goes back (a new lap) is ignored until it passes the
+    // furthest one again.
+    void setDistance(double distance);
+    // A new interval model replaces the old one, also for an empty workout: pages that
+    // hold the old model take the new one from workoutIntervalModel.
+    void setWorkout(const velorin::model::Workout& workout);
 
 private:
     RealLifeVideo m_rlv;
@@ -55,6 +75,10 @@ private:
     bool m_loopRide = false;
     bool m_trackAvailable = false;
     QGeoCoordinate m_riderPosition;
+    double m_riderBearing = 0.0;
+    double m_lastDistance = -1.0;
+    model::Workout m_workout;
+    ride::WorkoutIntervalListModel* m_workoutIntervalModel;
 };
 
 } // namespace velorin::dadozarev

@@ -8,6 +8,7 @@
 
 #include "tests/support/tempenvironment.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,6 +20,9 @@ using velorin::dadozarev::RideViewBackendFactory;
 using velorin::dadozarev::RideWrapper;
 using velorin::dadozarev::UserWrapper;
 using velorin::model::Course;
+using velorin::model::Interval;
+using velorin::model::Workout;
+using velorin::ride::WorkoutIntervalListModel;
 using velorin::services::ApiUserProfile;
 using velorin::services::FullUserProfile;
 using velorin::services::SavedUserProfile;
@@ -56,6 +60,12 @@ private slots:
     void debugValuesAnnounceTextsAlwaysAndFiguresOnChange();
     void routeStartsAtItsBeginningOnItsFirstCourse();
     void routeWithoutTrackOrCourses();
+    void freshRideHasNoWorkoutAndFacesNorth();
+    void positionFollowsTheDistance_data();
+    void positionFollowsTheDistance();
+    void bearingChangesBeyondRoundingOnly();
+    void workoutReplacesTheIntervalModel_data();
+    void workoutReplacesTheIntervalModel();
     void riderFtp_data();
     void riderFtp();
 };
@@ -150,6 +160,110 @@ void RideViewBackendsTest::routeWithoutTrackOrCourses()
     QVERIFY(!wrapper.trackAvailable());
     QVERIFY(wrapper.getCoordinates().isEmpty());
     QCOMPARE(wrapper.course().name(), QStringLiteral("Mine"));
+}
+
+void RideViewBackendsTest::freshRideHasNoWorkoutAndFacesNorth()
+{
+    RideWrapper wrapper;
+    QVERIFY(!wrapper.property("workoutAvailable").toBool());
+    QCOMPARE(wrapper.property("riderBearing").toDouble(), 0.0);
+    QVERIFY(!wrapper.property("riderPosition").value<QGeoCoordinate>().isValid());
+    QVERIFY(!wrapper.rlv().isValid());
+    auto* intervals = wrapper.property("workoutIntervalModel").value<WorkoutIntervalListModel*>();
+    QVERIFY(intervals);
+    QCOMPARE(intervals->parent(), &wrapper);
+    QCOMPARE(intervals->rowCount(), 0);
+}
+
+void RideViewBackendsTest::positionFollowsTheDistance_data()
+{
+    QTest::addColumn<QList<double>>("distances");
+    QTest::addColumn<QList<bool>>("moved");
+    QTest::newRow("once per metre") << QList<double>{0.5, 1.4, 1.6} << QList<bool>{true, false, true};
+    QTest::newRow("exactly one metre is not beyond") << QList<double>{-0.1, 0.0, 0.01, 1.01, 1.02}
+                                                     << QList<bool>{false, false, true, false, true};
+    QTest::newRow("a new lap waits for the furthest distance")
+        << QList<double>{1500.0, 20.0, 900.0, 1500.5, 1501.5} << QList<bool>{true, false, false, false, true};
+}
+
+void RideViewBackendsTest::positionFollowsTheDistance()
+{
+    QFETCH(QList<double>, distances);
+    QFETCH(QList<bool>, moved);
+    const RealLifeVideo rlv = route(RideTypeWeb, {}, true);
+    RideWrapper wrapper;
+    wrapper.setRlv(rlv);
+    QSignalSpy position(&wrapper, &RideWrapper::riderPositionChanged);
+    QGeoCoordinate expected = start;
+    int moves = 0;
+    for (int i = 0; i < distances.size(); ++i) {
+        wrapper.setDistance(distances.at(i));
+        if (moved.at(i)) {
+            expected = rlv.geoPositionAt(distances.at(i)).coordinate();
+            ++moves;
+        }
+        QCOMPARE(position.size(), moves);
+        QCOMPARE(wrapper.riderPosition(), expected);
+    }
+}
+
+void RideViewBackendsTest::bearingChangesBeyondRoundingOnly()
+{
+    // East, then east again but for the last digits, then turning south.
+    const QGeoCoordinate bend = start.atDistanceAndAzimuth(1000.0, 90.0);
+    const RealLifeVideo rlv = route(RideTypeWeb, {}, true)
+                                  .withTrack({GeoPosition(0.0, 90.0, start), GeoPosition(1000.0, 90.0 + 1e-13, bend),
+                                              GeoPosition(2000.0, 180.0, bend.atDistanceAndAzimuth(1000.0, 180.0)),
+                                              GeoPosition(3000.0, 180.0, bend.atDistanceAndAzimuth(2000.0, 180.0))},
+                                             {});
+    RideWrapper wrapper;
+    wrapper.setRlv(rlv);
+    QCOMPARE(wrapper.riderBearing(), 0.0);   // the start leaves the bearing alone
+    QSignalSpy bearing(&wrapper, &RideWrapper::riderBearingChanged);
+    wrapper.setDistance(100.0);
+    QCOMPARE(bearing.size(), 1);
+    QCOMPARE(wrapper.riderBearing(), 90.0);
+    wrapper.setDistance(999.0);
+    QCOMPARE(bearing.size(), 1);
+    QCOMPARE(wrapper.riderBearing(), 90.0);
+    wrapper.setDistance(1500.0);
+    QCOMPARE(bearing.size(), 2);
+    QCOMPARE(bearing.last().at(0).toDouble(), rlv.geoPositionAt(1500.0).bearing());
+    QVERIFY(wrapper.riderBearing() > 90.5);
+}
+
+void RideViewBackendsTest::workoutReplacesTheIntervalModel_data()
+{
+    QTest::addColumn<Workout>("workout");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("empty") << Workout() << false << 0;
+    QTest::newRow("two intervals")
+        << Workout::ownWorkout(QStringLiteral("Steady"), {}, {}, {},
+                               {Interval::steadyPower(60, 200, 0, 0), Interval::slopeInterval(30, 4.0, 0)})
+        << true << 2;
+}
+
+void RideViewBackendsTest::workoutReplacesTheIntervalModel()
+{
+    QFETCH(Workout, workout);
+    RideWrapper wrapper;
+    const QPointer<WorkoutIntervalListModel> old = wrapper.workoutIntervalModel();
+    QSignalSpy available(&wrapper, &RideWrapper::workoutAvailableChanged);
+    QSignalSpy model(&wrapper, &RideWrapper::workoutIntervalModelChanged);
+    wrapper.setWorkout(workout);
+    QCOMPARE(available.size(), 1);
+    QCOMPARE(model.size(), 1);
+    QTEST(wrapper.workoutAvailable(), "available");
+    WorkoutIntervalListModel* intervals = wrapper.workoutIntervalModel();
+    QVERIFY(intervals != old);
+    QCOMPARE(intervals->parent(), &wrapper);
+    QTEST(intervals->rowCount(), "rows");
+    QCOMPARE(intervals->workout().intervals().size(), workout.intervals().size());
+    // A page still holding the old model has until the next turn of the event loop.
+    QVERIFY(old);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!old);
 }
 
 void RideViewBackendsTest::riderFtp_data()
