@@ -3,12 +3,17 @@
 #include "app/themecolorsqml.h"
 #include "app/velorinwebsite.h"
 #include "core/logging.h"
+#include "dadozarev/debugitemobject.h"
 #include "dadozarev/dialbackend.h"
+#include "dadozarev/helpmessage.h"
 #include "dadozarev/postridesummary.h"
 #include "dadozarev/racecompetitors.h"
 #include "dadozarev/rideguicontrol.h"
+#include "dadozarev/ridehudtheme.h"
 #include "dadozarev/ridewrapper.h"
+#include "dadozarev/screenshotsaver.h"
 #include "dadozarev/userwrapper.h"
+#include "dadozarev/wattbikeindicator.h"
 #include "model/quantities.h"
 #include "model/unitconverter.h"
 
@@ -77,15 +82,22 @@ void registerRideViewTypes()
     std::call_once(once, [] {
         // The ride view makes them and hands them to the scene; the pages only name their types.
         const QString madeByTheRideView = QStringLiteral("Error: Made by the ride view, cannot be instantiated");
-        qmlRegisterUncreatableType<dadozarev::RideWrapper>(uiModule, 1, 0, "Ride", madeByTheRideView);
         qmlRegisterUncreatableType<dadozarev::UserWrapper>(uiModule, 1, 0, "User", madeByTheRideView);
-        qmlRegisterUncreatableType<dadozarev::RideGuiControl>(uiModule, 1, 0, "RideGuiControl", madeByTheRideView);
         qmlRegisterUncreatableType<dadozarev::RaceCompetitors>(uiModule, 1, 0, "RaceCompetitors", madeByTheRideView);
         // Made by the pages themselves, one per dial cell or wherever a page converts units.
         qmlRegisterType<UnitConverter>(uiModule, 1, 0, "UnitConverter");
         qmlRegisterType<dadozarev::DialBackend>(uiModule, 1, 0, "DialBackend");
         // Made by the end-of-ride dialog's backend; the page only reads it.
         qmlRegisterAnonymousType<dadozarev::PostRideSummary>(uiModule, 1);
+        // Pages make their own as placeholders until the ride view's objects reach them.
+        qmlRegisterType<dadozarev::RideWrapper>(uiModule, 1, 0, "Ride");
+        qmlRegisterType<dadozarev::RideGuiControl>(uiModule, 1, 0, "RideGuiControl");
+        qmlRegisterType<dadozarev::DebugItemObject>(uiModule, 1, 0, "DebugItemObject");
+        qmlRegisterType<dadozarev::HelpMessage>(uiModule, 1, 0, "HelpMessage");
+        qmlRegisterType<dadozarev::WattBikeIndicator>(uiModule, 1, 0, "WattBikeIndicator");
+        qmlRegisterType<dadozarev::ScreenshotSaver>(uiModule, 1, 0, "ScreenshotSaver");
+        qmlRegisterUncreatableType<dadozarev::RideHudTheme>(uiModule, 1, 0, "RideHudTheme",
+                                                            QStringLiteral("RideHudTheme is created by RideGuiControl"));
     });
 }
 

@@ -4,13 +4,19 @@
 #include "app/uiregistrations.h"
 #include "app/velorinwebsite.h"
 #include "core/buildversion.h"
+#include "dadozarev/debugitemobject.h"
 #include "dadozarev/dialbackend.h"
+#include "dadozarev/helpmessage.h"
 #include "dadozarev/postridesummary.h"
+#include "dadozarev/rideguicontrol.h"
 #include "dadozarev/ridewrapper.h"
+#include "dadozarev/screenshotsaver.h"
 #include "dadozarev/userwrapper.h"
+#include "dadozarev/wattbikeindicator.h"
 #include "model/activityfile.h"
 #include "model/unitconverter.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/tempenvironment.h"
 #include "tests/support/unithome.h"
 
 #include "buildsettings.h"
@@ -46,6 +52,9 @@ private slots:
     void rideViewTypesInPages();
     void pagesMakeDialsAndReadTheSummary();
     void programRegistersTheRideViewTypes();
+    void rideSceneTypesMadeByPages_data();
+    void rideSceneTypesMadeByPages();
+    void pagesOwnControlReadsTheSettings();
     void website();
 
     void splashWindow();
@@ -160,12 +169,85 @@ void UiRegistrationsTest::rideViewTypesInPages()
     QCOMPARE(page->property("ride").value<QObject*>(), &ride);
     QCOMPARE(page->property("user").value<QObject*>(), &user);
 
-    for (const char* type : {"Ride", "User", "RideGuiControl", "RaceCompetitors"}) {
+    for (const char* type : {"User", "RaceCompetitors"}) {
         QQmlComponent component(&engine);
         component.setData(QByteArray("import velorinox 1.0\n") + type + " {}", QUrl(QStringLiteral("qrc:/made.qml")));
         QVERIFY(!component.create());
         QVERIFY2(component.errorString().contains(QStringLiteral("Made by the ride view, cannot be instantiated")),
                  qPrintable(component.errorString()));
+    }
+    // The theme comes with the control only.
+    QQmlComponent theme(&engine);
+    theme.setData("import velorinox 1.0\nRideHudTheme {}", QUrl(QStringLiteral("qrc:/made.qml")));
+    QVERIFY(!theme.create());
+    QVERIFY2(theme.errorString().contains(QStringLiteral("RideHudTheme is created by RideGuiControl")),
+             qPrintable(theme.errorString()));
+}
+
+void UiRegistrationsTest::rideSceneTypesMadeByPages_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QByteArray>("className");
+    QTest::newRow("Ride") << QByteArray("Ride") << QByteArray("velorin::dadozarev::RideWrapper");
+    QTest::newRow("RideGuiControl") << QByteArray("RideGuiControl") << QByteArray("velorin::dadozarev::RideGuiControl");
+    QTest::newRow("DebugItemObject") << QByteArray("DebugItemObject")
+                                     << QByteArray("velorin::dadozarev::DebugItemObject");
+    QTest::newRow("HelpMessage") << QByteArray("HelpMessage") << QByteArray("velorin::dadozarev::HelpMessage");
+    QTest::newRow("WattBikeIndicator") << QByteArray("WattBikeIndicator")
+                                       << QByteArray("velorin::dadozarev::WattBikeIndicator");
+    QTest::newRow("ScreenshotSaver") << QByteArray("ScreenshotSaver")
+                                     << QByteArray("velorin::dadozarev::ScreenshotSaver");
+}
+
+void UiRegistrationsTest::rideSceneTypesMadeByPages()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(QByteArray, className);
+    const velorin::test::TempEnvironment environment;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> made = create(engine, "import velorinox 1.0\n" + element + " {}");
+    QVERIFY(made);
+    QCOMPARE(QByteArray(made->metaObject()->className()), className);
+}
+
+void UiRegistrationsTest::pagesOwnControlReadsTheSettings()
+{
+    const velorin::test::TempEnvironment environment;
+    {
+        QSettings store;
+        store.setValue(QStringLiteral("display/metricsPreset"), QStringLiteral("training"));
+        store.setValue(QStringLiteral("display/rideHudTheme"), QStringLiteral("daylight"));
+        store.setValue(QStringLiteral("display/mainViewMode"), QStringLiteral("videoOnly"));
+    }
+    QQmlEngine engine;
+    // The way a page declares its placeholder and hands it on.
+    std::unique_ptr<QObject> page = create(engine, R"(
+        import QtQml
+        import velorinox 1.0
+        QtObject {
+            property RideGuiControl control: RideGuiControl {}
+            property ScreenshotSaver saver: ScreenshotSaver { rideGuiControl: control }
+            property WattBikeIndicator airbrake: WattBikeIndicator { ride: Ride {} }
+            property string preset: control.metricsPresetVal
+            property string theme: control.hudTheme.id
+        })");
+    QVERIFY(page);
+    auto* control = page->property("control").value<velorin::dadozarev::RideGuiControl*>();
+    QVERIFY(control);
+    QCOMPARE(page->property("preset").toString(), QStringLiteral("training"));
+    QCOMPARE(page->property("theme").toString(), QStringLiteral("daylight"));
+    QCOMPARE(control->mainViewModeVal(), QStringLiteral("onlyVideo"));
+    QCOMPARE(page->property("saver").value<velorin::dadozarev::ScreenshotSaver*>()->rideGuiControl(), control);
+    QVERIFY(page->property("airbrake").value<velorin::dadozarev::WattBikeIndicator*>()->ride());
+
+    // Nothing listens to the placeholder's requests: only the ride view's own control is
+    // wired to the ride.
+    for (const char* request : {"guiLoadingCompleted()", "keyPressed(Qt::Key)", "escapePressed()", "spacePressed()",
+                                "fullscreenToggle()", "boundaryContinueRequested()", "refocusRequested()"}) {
+        const int index = control->metaObject()->indexOfSignal(request);
+        QVERIFY2(index >= 0, request);
+        QVERIFY2(!QObject::disconnect(control, control->metaObject()->method(index), nullptr, QMetaMethod()),
+                 request);
     }
 }
 
