@@ -17,7 +17,7 @@ inline constexpr std::array<FontFile, 13> fontFiles{{
     {"res/fonts/Roboto-Medium.ttf", "Roboto"},
     {"res/fonts/RobotoMono-Bold.ttf", "Roboto Mono"},
     {"res/fonts/RobotoMono-Regular.ttf", "Roboto Mono"},
-    {"res/fonts/Digital7-Mono.ttf", ""},
+    {"res/fonts/Digital7-Mono.ttf", "Digital-7 Mono"},
     {"res/fonts/VelorinSeven-Regular.ttf", "Velorin Seven"},
     {"res/fonts/VelorinSeven-Bold.ttf", "Velorin Seven"},
     {"res/fonts/VelorinFourteen-Bold.ttf", "Velorin Fourteen"},

@@ -392,7 +392,8 @@ void UiRegistrationsTest::fonts()
     QCOMPARE(QFont::substitutes(QStringLiteral("Roboto Mono")).mid(0, 2),
              (QStringList{QStringLiteral("lucida console"), QStringLiteral("menlo")}));
     // The faces this build ships answer to the families the pages ask for.
-    for (const char* family : {"Roboto", "Roboto Mono", "Inter", "Velorin Seven", "Velorin Fourteen"}) {
+    for (const char* family :
+         {"Roboto", "Roboto Mono", "Inter", "Velorin Seven", "Velorin Fourteen", "Digital-7 Mono"}) {
         const QString wanted = QString::fromLatin1(family);
         const bool shipped = std::any_of(fontFiles.begin(), fontFiles.end(), [&](const FontFile& font) {
             return wanted == QLatin1String(font.family) && QFile::exists(QStringLiteral(":/") + QLatin1String(font.path));
