@@ -96,8 +96,8 @@ void registerRideViewTypes()
         qmlRegisterType<dadozarev::HelpMessage>(uiModule, 1, 0, "HelpMessage");
         qmlRegisterType<dadozarev::WattBikeIndicator>(uiModule, 1, 0, "WattBikeIndicator");
         qmlRegisterType<dadozarev::ScreenshotSaver>(uiModule, 1, 0, "ScreenshotSaver");
-        qmlRegisterUncreatableType<dadozarev::RideHudTheme>(uiModule, 1, 0, "RideHudTheme",
-                                                            QStringLiteral("RideHudTheme is created by RideGuiControl"));
+        qmlRegisterUncreatableType<dadozarev::RideHudTheme>(
+            uiModule, 1, 0, "RideHudTheme", QStringLiteral("RideHudTheme is created by RideGuiControl"));
     });
 }
 

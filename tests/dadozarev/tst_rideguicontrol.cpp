@@ -234,7 +234,8 @@ void RideGuiControlTest::layoutFromTheSettings_data()
     QTest::newRow("nothing stored") << QVariantMap{} << expanding << true << true << true << false << "#66353839"
                                     << "full" << false << "modern";
     QTest::newRow("older classic layout, below the video")
-        << QVariantMap{{"display/classicRideViewLayout", true}, {"display/layoutOrientationMetricsBar", "vertical_left"}}
+        << QVariantMap{{"display/classicRideViewLayout", true},
+                       {"display/layoutOrientationMetricsBar", "vertical_left"}}
         << expanding << false << true << true << true << "#66353839" << "full" << false << "classic";
     QTest::newRow("placement wins over the older layout")
         << QVariantMap{{"display/classicRideViewLayout", true}, {"display/rideControlsPlacement", "over_video"}}

@@ -2,6 +2,7 @@
 #include "dadozarev/ridewrapper.h"
 #include "dadozarev/screenshotsaver.h"
 
+#include "tests/support/generatedroute.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -32,12 +33,20 @@ namespace {
 const QSize sceneSize(320, 180);
 const QString savedText = QStringLiteral("Screenshot saved");
 
-RealLifeVideo route(const QString& name)
-{
-    return RealLifeVideo(RideInformation(QStringLiteral("col.rlv"), name, QString(), RideTypeWeb),
-                         {VideoInformation::fromUrl(QUrl::fromLocalFile(QStringLiteral("/videos/col.mp4")))}, {},
-                         {DistanceMappingEntry(0.0, 0, 0.5)}, Profile(1, {ProfileEntry(0.0, 1.0, 500.0)}), {}, {}, {});
-}
+// What the ride screen page hands the saver: the ride object, and its controller for the
+// banner.
+struct RideScreen {
+    RideScreen(const VelorinSettings& settings, const ManualClock& clock, const QString& routeName)
+        : control(std::make_unique<RideGuiControl>(settings, nullptr, clock)), saver(nullptr, clock)
+    {
+        ride.setRlv(velorin::test::generatedRollingRoute(1000.0, routeName));
+        saver.setRideGuiControl(control.get());
+    }
+
+    RideWrapper ride;
+    std::unique_ptr<RideGuiControl> control;
+    ScreenshotSaver saver;
+};
 
 } // namespace
 
@@ -148,13 +157,13 @@ void ScreenshotSaverTest::grabBecomesAJpegNamedAfterRouteAndTime()
     const QSize size = grab->image().size();
     QVERIFY(!size.isEmpty());
 
-    RideWrapper ride;
-    ride.setRlv(route(routeName));
-    RideGuiControl control(*m_settings, nullptr, *m_clock);
-    ScreenshotSaver saver(nullptr, *m_clock);
-    QSignalSpy controlSet(&saver, &ScreenshotSaver::rideGuiControlChanged);
-    saver.setProperty("rideGuiControl", QVariant::fromValue(&control));
+    RideScreen screen(*m_settings, *m_clock, routeName);
+    RideGuiControl& control = *screen.control;
+    // As the page hands it over: announced every time.
+    QSignalSpy controlSet(&screen.saver, &ScreenshotSaver::rideGuiControlChanged);
+    screen.saver.setProperty("rideGuiControl", QVariant::fromValue(&control));
     QCOMPARE(controlSet.size(), 1);
+    QCOMPARE(screen.saver.property("rideGuiControl").value<RideGuiControl*>(), &control);
     const QString path = QDir(m_folder).filePath(fileName);
     // What lies on disk when the rider is told.
     QSize sizeWhenTold;
@@ -163,8 +172,8 @@ void ScreenshotSaverTest::grabBecomesAJpegNamedAfterRouteAndTime()
             sizeWhenTold = QImageReader(path).size();
     });
 
-    QVERIFY(QMetaObject::invokeMethod(&saver, "saveScreenshot", Q_ARG(QQuickItemGrabResult*, grab.data()),
-                                      Q_ARG(velorin::dadozarev::RideWrapper*, withRide ? &ride : nullptr)));
+    QVERIFY(QMetaObject::invokeMethod(&screen.saver, "saveScreenshot", Q_ARG(QQuickItemGrabResult*, grab.data()),
+                                      Q_ARG(velorin::dadozarev::RideWrapper*, withRide ? &screen.ride : nullptr)));
     finishSaves();
     QCOMPARE(savedFiles(), QStringList{fileName});
     QImageReader reader(path);
@@ -192,15 +201,12 @@ void ScreenshotSaverTest::unwritableFolderGivesTheFailureBanner()
     const QSharedPointer<QQuickItemGrabResult> grab = grabScene();
     QVERIFY(grab);
     const QSize size = grab->image().size();
-    RideWrapper ride;
-    ride.setRlv(route(QStringLiteral("Col")));
-    RideGuiControl control(*m_settings, nullptr, *m_clock);
-    ScreenshotSaver saver(nullptr, *m_clock);
-    saver.setRideGuiControl(&control);
+    RideScreen screen(*m_settings, *m_clock, QStringLiteral("Col"));
+    const RideGuiControl& control = *screen.control;
     QSignalSpy banner(&control, &RideGuiControl::topMessageTextChanged);
 
     LogCapture logs;
-    saver.saveScreenshot(grab.data(), &ride);
+    screen.saver.saveScreenshot(grab.data(), &screen.ride);
     finishSaves();
     const QString path = blocker + QStringLiteral("/Col_2026_03_14_15_09_26.jpg");
     const QString failure = QStringLiteral("Unable to save screenshot %1").arg(path);
@@ -224,14 +230,10 @@ void ScreenshotSaverTest::unwritableFolderGivesTheFailureBanner()
 
 void ScreenshotSaverTest::nullGrabWritesNothing()
 {
-    RideWrapper ride;
-    ride.setRlv(route(QStringLiteral("Col")));
-    RideGuiControl control(*m_settings, nullptr, *m_clock);
-    ScreenshotSaver saver(nullptr, *m_clock);
-    saver.setRideGuiControl(&control);
-    QSignalSpy banner(&control, &RideGuiControl::topMessageTextChanged);
+    RideScreen screen(*m_settings, *m_clock, QStringLiteral("Col"));
+    QSignalSpy banner(screen.control.get(), &RideGuiControl::topMessageTextChanged);
     LogCapture logs;
-    saver.saveScreenshot(nullptr, &ride);
+    screen.saver.saveScreenshot(nullptr, &screen.ride);
     finishSaves();
     QCOMPARE(savedFiles(), QStringList());
     QCOMPARE(logs.messages(QtWarningMsg, QStringLiteral("velorinox.qml")),
@@ -251,16 +253,13 @@ void ScreenshotSaverTest::noControllerToTell()
     QFETCH(bool, controllerGoesDuringTheWrite);
     const QSharedPointer<QQuickItemGrabResult> grab = grabScene();
     QVERIFY(grab);
-    RideWrapper ride;
-    ride.setRlv(route(QStringLiteral("Col")));
-    ScreenshotSaver saver(nullptr, *m_clock);
-    auto control = std::make_unique<RideGuiControl>(*m_settings, nullptr, *m_clock);
-    if (controllerGoesDuringTheWrite)
-        saver.setRideGuiControl(control.get());
-    saver.saveScreenshot(grab.data(), &ride);
+    RideScreen screen(*m_settings, *m_clock, QStringLiteral("Col"));
+    if (!controllerGoesDuringTheWrite)
+        screen.saver.setRideGuiControl(nullptr);
+    screen.saver.saveScreenshot(grab.data(), &screen.ride);
     // The report cannot have reached the GUI thread yet: that needs an event-loop turn.
-    control.reset();
-    QCOMPARE(saver.rideGuiControl(), nullptr);
+    screen.control.reset();
+    QCOMPARE(screen.saver.rideGuiControl(), nullptr);
     finishSaves();
     QCOMPARE(savedFiles(), QStringList{QStringLiteral("Col_2026_03_14_15_09_26.jpg")});
 }
