@@ -254,14 +254,18 @@ void ScreenshotSaverTest::noControllerToTell()
     const QSharedPointer<QQuickItemGrabResult> grab = grabScene();
     QVERIFY(grab);
     RideScreen screen(*m_settings, *m_clock, QStringLiteral("Col"));
+    QSignalSpy banner(screen.control.get(), &RideGuiControl::topMessageTextChanged);
     if (!controllerGoesDuringTheWrite)
         screen.saver.setRideGuiControl(nullptr);
     screen.saver.saveScreenshot(grab.data(), &screen.ride);
     // The report cannot have reached the GUI thread yet: that needs an event-loop turn.
-    screen.control.reset();
+    if (controllerGoesDuringTheWrite)
+        screen.control.reset();
     QCOMPARE(screen.saver.rideGuiControl(), nullptr);
     finishSaves();
     QCOMPARE(savedFiles(), QStringList{QStringLiteral("Col_2026_03_14_15_09_26.jpg")});
+    // The page's controller, left out of the saver, hears nothing of it.
+    QCOMPARE(banner.size(), 0);
 }
 
 QTEST_MAIN(ScreenshotSaverTest)
