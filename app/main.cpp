@@ -27,6 +27,7 @@ int main(int argc, char* argv[])
     // Before the application object: environment, scaling, shared contexts, controls style.
     prepareFramework();
     registerQuantitiesQmlType();
+    registerUiSingletons();
     registerRideViewTypes();
     auto application = std::make_unique<QApplication>(argc, argv);
 

@@ -4,13 +4,16 @@
 #include "app/logfile.h"
 #include "app/quitguard.h"
 #include "app/startupnotices.h"
+#include "app/timednetworkfactory.h"
 #include "core/appidentity.h"
 #include "core/appstate/applicationstate.h"
 #include "core/autoupdater.h"
 #include "core/errorreporting.h"
 #include "core/logging.h"
 #include "core/messagedialogs.h"
+#include "core/networkaccessmanager.h"
 #include "core/rendererdiagnostics.h"
+#include "dadozarev/tileloader.h"
 #include "importer/ridemanager.h"
 #include "importer/webrideimporter.h"
 #include "model/activitysummary.h"
@@ -28,6 +31,8 @@
 #include "video/predownloadmanager.h"
 #include "video/videoplayer.h"
 
+#include "buildsettings.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -37,6 +42,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -132,6 +138,9 @@ void MainWindow::launchShell()
 {
     qCInfo(lcGui) << "[shell] Launching the QML ApplicationWindow shell as the app window";
     m_engine = new QQmlApplicationEngine(this);
+    m_networkFactory = std::make_unique<TimedNetworkAccessManagerFactory>();
+    m_engine->setNetworkAccessManagerFactory(m_networkFactory.get());
+    installTileLoader();
     QQmlContext* context = m_engine->rootContext();
     VelorinSettings& settings = *m_appState.settings();
     context->setContextProperty(QStringLiteral("shellStartScreen"), shellStartScreen(settings));
@@ -175,6 +184,20 @@ void MainWindow::launchShell()
 
     installQuitGuard();
     QMetaObject::invokeMethod(this, &MainWindow::initialize, Qt::QueuedConnection);
+}
+
+void MainWindow::installTileLoader()
+{
+    // The maps of the shell's pages and of the ride scene, which runs in this engine too. The
+    // loader retries its own failures, so one failed tile must not reset the others' requests.
+    auto* tileNetwork = new network::NetworkAccessManager(nullptr, m_clock);
+    tileNetwork->setRecreateOnReplyError(false);
+    const QString cacheRoot = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                  .filePath(QStringLiteral("mapTiles"));
+    auto* loader = new dadozarev::TileLoader(*tileNetwork, QUrl(QString::fromUtf8(build::mapTileHost)), cacheRoot,
+                                             nullptr, m_clock);
+    tileNetwork->setParent(loader);
+    dadozarev::TileLoader::install(*m_engine, loader);
 }
 
 void MainWindow::failShellLaunch()

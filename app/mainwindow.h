@@ -18,11 +18,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QEvent;
 class QQmlApplicationEngine;
+class QQmlNetworkAccessManagerFactory;
 
 namespace velorin::appstate {
 class ApplicationState;
@@ -135,6 +137,7 @@ public slots:
 
 private:
     void launchShell();
+    void installTileLoader();
     void failShellLaunch();
     void installQuitGuard();
     void setShellProperty(const char* name, const QVariant& value);
@@ -151,6 +154,8 @@ private:
     ant::ContinuousScanningAntCentralDispatch* m_antDispatch = nullptr;
     ble::BleLiveSensorHub* m_bleHub = nullptr;
     bool m_initialized = false;
+    // Outlives the engine, which only borrows it.
+    std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;
     QQmlApplicationEngine* m_engine = nullptr;
     QPointer<ride::RideContext> m_rideContext;
     bool m_sensorProfileChangePending = false;

@@ -12,7 +12,11 @@
 #include "dadozarev/ridehudtheme.h"
 #include "dadozarev/ridewrapper.h"
 #include "dadozarev/screenshotsaver.h"
+#include "dadozarev/tilemapitem.h"
+#include "dadozarev/tilemapmarker.h"
+#include "dadozarev/tilemappolyline.h"
 #include "dadozarev/userwrapper.h"
+#include "dadozarev/wallclock.h"
 #include "dadozarev/wattbikeindicator.h"
 #include "model/quantities.h"
 #include "model/unitconverter.h"
@@ -29,7 +33,39 @@ namespace {
 
 constexpr char uiModule[] = "velorinox";
 
+QList<UiType>& typeTable()
+{
+    static QList<UiType> types;
+    return types;
+}
+
+template <typename T>
+void creatable(const char* name)
+{
+    qmlRegisterType<T>(uiModule, 1, 0, name);
+    typeTable().append({QString::fromLatin1(name), &T::staticMetaObject, UiType::Kind::Creatable, {}});
+}
+
+template <typename T>
+void uncreatable(const char* name, const QString& refusal)
+{
+    qmlRegisterUncreatableType<T>(uiModule, 1, 0, name, refusal);
+    typeTable().append({QString::fromLatin1(name), &T::staticMetaObject, UiType::Kind::Uncreatable, refusal});
+}
+
+template <typename T>
+void singleton(const char* name)
+{
+    qmlRegisterSingletonType<T>(uiModule, 1, 0, name, [](QQmlEngine*, QJSEngine*) -> QObject* { return new T; });
+    typeTable().append({QString::fromLatin1(name), &T::staticMetaObject, UiType::Kind::Singleton, {}});
+}
+
 } // namespace
+
+QList<UiType> registeredUiTypes()
+{
+    return typeTable();
+}
 
 int loadFont(const QString& path)
 {
@@ -59,8 +95,10 @@ void registerQuantitiesQmlType()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableMetaObject(model::quantities::staticMetaObject, uiModule, 1, 0, "Quantities",
-                                         QStringLiteral("Error: Only contains enums, cannot be instantiated"));
+        const QString refusal = QStringLiteral("Error: Only contains enums, cannot be instantiated");
+        qmlRegisterUncreatableMetaObject(model::quantities::staticMetaObject, uiModule, 1, 0, "Quantities", refusal);
+        typeTable().append({QStringLiteral("Quantities"), &model::quantities::staticMetaObject,
+                            UiType::Kind::Enumerations, refusal});
         qRegisterMetaType<model::quantities::Quantity>("Quantity");
     });
 }
@@ -69,10 +107,9 @@ void registerUiSingletons()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterSingletonType<VelorinWebsite>(uiModule, 1, 0, "VelorinWebsite",
-                                                 [](QQmlEngine*, QJSEngine*) -> QObject* { return new VelorinWebsite; });
-        qmlRegisterSingletonType<ThemeColors>(uiModule, 1, 0, "ThemeColors",
-                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new ThemeColors; });
+        singleton<VelorinWebsite>("VelorinWebsite");
+        singleton<ThemeColors>("ThemeColors");
+        singleton<dadozarev::WallClock>("WallClock");
     });
 }
 
@@ -82,22 +119,25 @@ void registerRideViewTypes()
     std::call_once(once, [] {
         // The ride view makes them and hands them to the scene; the pages only name their types.
         const QString madeByTheRideView = QStringLiteral("Error: Made by the ride view, cannot be instantiated");
-        qmlRegisterUncreatableType<dadozarev::UserWrapper>(uiModule, 1, 0, "User", madeByTheRideView);
-        qmlRegisterUncreatableType<dadozarev::RaceCompetitors>(uiModule, 1, 0, "RaceCompetitors", madeByTheRideView);
+        uncreatable<dadozarev::UserWrapper>("User", madeByTheRideView);
+        uncreatable<dadozarev::RaceCompetitors>("RaceCompetitors", madeByTheRideView);
         // Made by the pages themselves, one per dial cell or wherever a page converts units.
-        qmlRegisterType<UnitConverter>(uiModule, 1, 0, "UnitConverter");
-        qmlRegisterType<dadozarev::DialBackend>(uiModule, 1, 0, "DialBackend");
+        creatable<UnitConverter>("UnitConverter");
+        creatable<dadozarev::DialBackend>("DialBackend");
         // Made by the end-of-ride dialog's backend; the page only reads it.
         qmlRegisterAnonymousType<dadozarev::PostRideSummary>(uiModule, 1);
         // Pages make their own as placeholders until the ride view's objects reach them.
-        qmlRegisterType<dadozarev::RideWrapper>(uiModule, 1, 0, "Ride");
-        qmlRegisterType<dadozarev::RideGuiControl>(uiModule, 1, 0, "RideGuiControl");
-        qmlRegisterType<dadozarev::DebugItemObject>(uiModule, 1, 0, "DebugItemObject");
-        qmlRegisterType<dadozarev::HelpMessage>(uiModule, 1, 0, "HelpMessage");
-        qmlRegisterType<dadozarev::WattBikeIndicator>(uiModule, 1, 0, "WattBikeIndicator");
-        qmlRegisterType<dadozarev::ScreenshotSaver>(uiModule, 1, 0, "ScreenshotSaver");
-        qmlRegisterUncreatableType<dadozarev::RideHudTheme>(
-            uiModule, 1, 0, "RideHudTheme", QStringLiteral("RideHudTheme is created by RideGuiControl"));
+        creatable<dadozarev::RideWrapper>("Ride");
+        creatable<dadozarev::RideGuiControl>("RideGuiControl");
+        creatable<dadozarev::DebugItemObject>("DebugItemObject");
+        creatable<dadozarev::HelpMessage>("HelpMessage");
+        creatable<dadozarev::WattBikeIndicator>("WattBikeIndicator");
+        creatable<dadozarev::ScreenshotSaver>("ScreenshotSaver");
+        uncreatable<dadozarev::RideHudTheme>("RideHudTheme", QStringLiteral("RideHudTheme is created by RideGuiControl"));
+        // The live map and the catalogue map.
+        creatable<dadozarev::TileMapItem>("TileMap");
+        creatable<dadozarev::TileMapMarker>("TileMapMarker");
+        creatable<dadozarev::TileMapPolyline>("TileMapPolyline");
     });
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <array>
+
+struct QMetaObject;
 
 namespace velorin::maingui {
 
@@ -40,15 +43,30 @@ void registerFonts();
 // per process, before the application object exists.
 void registerQuantitiesQmlType();
 
-// The singletons "VelorinWebsite" and "ThemeColors" of the UI module, created by each UI
-// engine that uses them; once per process.
+// The singletons "VelorinWebsite", "ThemeColors" and "WallClock" of the UI module, created by
+// each UI engine that uses them; once per process.
 void registerUiSingletons();
 
 // The ride scene's objects as types of the UI module: "User" and "RaceCompetitors"
 // uncreatable; "Ride", "RideGuiControl", "DebugItemObject", "HelpMessage",
 // "WattBikeIndicator" and "ScreenshotSaver" creatable; "RideHudTheme" uncreatable, made
-// by the control; the types the pages make themselves ("UnitConverter", "DialBackend") and
-// the post-ride summary the end-of-ride page reads. Once per process.
+// by the control; the types the pages make themselves ("UnitConverter", "DialBackend"), the
+// post-ride summary the end-of-ride page reads, and the map's "TileMap", "TileMapMarker" and
+// "TileMapPolyline". Once per process.
 void registerRideViewTypes();
+
+// One type the registrations above added to the UI module: the tests create each one (or see
+// it refused) and check the documents against them.
+struct UiType {
+    enum class Kind { Creatable, Uncreatable, Singleton, Enumerations };
+    QString name;
+    const QMetaObject* metaObject = nullptr;
+    Kind kind = Kind::Creatable;
+    // What creating an uncreatable type says.
+    QString refusal;
+};
+
+// The types registered so far, in the order they were registered.
+QList<UiType> registeredUiTypes();
 
 } // namespace velorin::maingui

@@ -73,6 +73,8 @@ velorinox_build_setting(VELORINOX_SUPPORT_EMAIL supportEmail "support@velorin.in
     "Support address named to riders who send their logs by e-mail")
 velorinox_build_setting(VELORINOX_MAP_TILE_API_KEY mapTileApiKey ""
     "API key of the map-tile service")
+velorinox_build_setting(VELORINOX_MAP_TILE_HOST mapTileHost "https://tiles.invalid"
+    "Base address of the map-tile service (scheme and host, no path); the maps give the path")
 velorinox_build_setting(VELORINOX_LIVE_ENDPOINT liveEndpoint "wss://live.invalid/live"
     "WebSocket address of the live server (wss, path /live)")
 velorinox_build_setting(VELORINOX_LIVE_CREDENTIAL liveCredential ""

@@ -104,11 +104,13 @@ function(velorinox_track_moc_inputs target)
     include(${list_file})
 endfunction()
 
-# velorinox_tests([LIBS ...])
+# velorinox_tests([LIBS ...] [DISPLAY <test> ...])
 # Every tst_*.cpp in the calling folder becomes one Qt Test executable and one
-# CTest test named <folder>/<file>, run headless in its own temporary setting.
+# CTest test named <folder>/<file>, run headless in its own temporary setting. The tests
+# named after DISPLAY need OpenGL pixels: they run on a virtual display of their own
+# (tests/support/display-launcher) and carry the label "display".
 function(velorinox_tests)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LIBS;DISPLAY" ${ARGN})
     file(RELATIVE_PATH room ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
     string(REPLACE "/" "_" prefix "${room}")
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -117,10 +119,51 @@ function(velorinox_tests)
         set(target ${prefix}_${test_name})
         add_executable(${target} ${test_source})
         target_link_libraries(${target} PRIVATE velorinox_test_support Qt6::Test ${ARG_LIBS})
-        add_test(NAME ${room}/${test_name} COMMAND ${target})
-        set_tests_properties(${room}/${test_name} PROPERTIES
-            LABELS ${room}
-            TIMEOUT 300
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_MEDIA_BACKEND=ffmpeg;LC_ALL=C;VELORINOX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        set(display "")
+        if(test_name IN_LIST ARG_DISPLAY)
+            set(display DISPLAY)
+        endif()
+        velorinox_add_test(${room}/${test_name} ${room} ${display} COMMAND $<TARGET_FILE:${target}>)
     endforeach()
+endfunction()
+
+# velorinox_page_tests([LIBS ...] [DISPLAY])
+# The calling folder's QML page tests (Qt Quick Test): its main.cpp
+# (VELORINOX_PAGE_TEST_MAIN) becomes the program <folder>_pages, and each tst_*.qml one CTest
+# test <folder>/<file> that runs that file alone, offscreen, or on the display launcher's
+# virtual display with DISPLAY.
+function(velorinox_page_tests)
+    cmake_parse_arguments(ARG "DISPLAY" "" "LIBS" ${ARGN})
+    file(RELATIVE_PATH room ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" prefix "${room}")
+    set(target ${prefix}_pages)
+    add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    target_compile_definitions(${target} PRIVATE QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${target} PRIVATE velorinox_test_support_pages ${ARG_LIBS})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.qml)
+    set(display "")
+    if(ARG_DISPLAY)
+        set(display DISPLAY)
+    endif()
+    foreach(test_file ${tests})
+        get_filename_component(test_name ${test_file} NAME_WE)
+        velorinox_add_test(${room}/${test_name} ${room} ${display} COMMAND $<TARGET_FILE:${target}> -input ${test_file})
+    endforeach()
+endfunction()
+
+# velorinox_add_test(<name> <label> [DISPLAY] COMMAND <command...>)
+# One CTest test with the tests' environment: offscreen, or through the display launcher
+# with DISPLAY (and the label "display" beside <label>).
+function(velorinox_add_test name label)
+    cmake_parse_arguments(ARG "DISPLAY" "" "COMMAND" ${ARGN})
+    set(environment "QT_MEDIA_BACKEND=ffmpeg;LC_ALL=C;VELORINOX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    if(ARG_DISPLAY)
+        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/display-launcher ${ARG_COMMAND})
+        set(labels "${label};display")
+    else()
+        add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+        set(labels "${label}")
+        list(APPEND environment "QT_QPA_PLATFORM=offscreen")
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT 300 ENVIRONMENT "${environment}")
 endfunction()

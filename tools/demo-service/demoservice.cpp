@@ -4,6 +4,7 @@
 #include "importer/vlrtfileparser.h"
 #include "model/videoinformation.h"
 #include "tests/support/accountfixture.h"
+#include "tests/support/generatedtiles.h"
 #include "tests/support/logintokens.h"
 
 #include <QDateTime>
@@ -161,6 +162,15 @@ void DemoService::addRoutes()
     m_server.route("GET", path(storePath) + path(controlFileName), [this](const HttpRequestRecord&) {
         const QByteArray sealed = sealedControlFile();
         return sealed.isEmpty() ? HttpReply::withStatus(503) : HttpReply::file(sealed);
+    });
+
+    // The map tiles of every style: generated pictures that show their level, column and row.
+    m_server.setFallback([](const HttpRequestRecord& request) {
+        const std::optional<test::TileAddress> tile = request.method == "GET" ? test::parseTileAddress(request.path)
+                                                                              : std::nullopt;
+        if (!tile)
+            return HttpReply::withStatus(404);
+        return HttpReply::file(test::generatedTilePng(tile->z, tile->x, tile->y), "image/png");
     });
 }
 

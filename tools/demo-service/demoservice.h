@@ -17,9 +17,10 @@ class VlrtFileParser;
 
 namespace velorin::demo {
 
-// A stand-in for the maker's web service and Google's sign-in on 127.0.0.1, for running the
-// program without the real hosts: one demo rider without pre-downloads, one demo ride, logs
-// accepted and dropped; anything else is answered 404.
+// A stand-in for the maker's web service, the map-tile service and Google's sign-in on
+// 127.0.0.1, for running the program without the real hosts: one demo rider without
+// pre-downloads, one demo ride, logs accepted and dropped, generated map tiles of any style;
+// anything else is answered 404.
 // The consent page agrees at once and sends the browser back to the program's loopback
 // listener with a code and the state it was given; the token endpoint trades any code for an
 // id token of the demo rider issued for the client that asks.

@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
+#include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
+#include "dadozarev/tileloader.h"
 #include "ride/quickvideowidget.h"
 #include "video/videoplayer.h"
 #include "sensors/ant/antcentraldispatch.h"
@@ -11,6 +13,9 @@
 #include "tests/support/logcapture.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QStandardPaths>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,6 +66,7 @@ private slots:
     void offlineFollowsTheReachability_data();
     void offlineFollowsTheReachability();
     void staysOnlineWithoutReachability();
+    void shellEngineHasItsTileLoaderAndTimedNetwork();
 };
 
 void MainWindowTest::publishesTheStartScreenOnce_data()
@@ -251,6 +257,22 @@ void MainWindowTest::staysOnlineWithoutReachability()
     window.updateOfflineState();
     QCOMPARE(rig.root()->property("offline").toBool(), false);
     QCOMPARE(rig.root()->findChild<QObject*>(QStringLiteral("offlineBanner"))->property("visible").toBool(), false);
+}
+
+void MainWindowTest::shellEngineHasItsTileLoaderAndTimedNetwork()
+{
+    MainWindowRig rig;
+    MainWindow& window = rig.openWindow();
+    QVERIFY(rig.root());
+    // The maps of the shell and of the ride scene in it.
+    const velorin::dadozarev::TileLoader* tiles = velorin::dadozarev::TileLoader::of(window.engine());
+    QVERIFY(tiles);
+    QVERIFY(tiles->canFetch());
+    QCOMPARE(tiles->cacheRoot(), QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                     .filePath(QStringLiteral("mapTiles")));
+    // What the pages load by address gives up on a server that stops sending.
+    QCOMPARE(window.engine()->networkAccessManager()->transferTimeout(),
+             velorin::network::NetworkAccessManager::transferTimeoutMs);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,0 +1,72 @@
+#include "dadozarev/tilemapmarker.h"
+
+#include "dadozarev/tilemapitem.h"
+
+namespace velorin::dadozarev {
+
+TileMapMarker::TileMapMarker(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    setPosition(QPointF(outOfSight, outOfSight));
+    // A parent given here does not reach itemChange().
+    m_map = qobject_cast<TileMapItem*>(parent);
+    if (m_map)
+        m_map->attach(this);
+}
+
+TileMapMarker::~TileMapMarker()
+{
+    if (m_map)
+        m_map->detach(this);
+}
+
+void TileMapMarker::setCoordinate(const QGeoCoordinate& coordinate)
+{
+    if (coordinate == m_coordinate)
+        return;
+    m_coordinate = coordinate;
+    if (coordinate.isValid())
+        m_mercator = toMercator(coordinate);
+    emit coordinateChanged();
+    moved();
+}
+
+void TileMapMarker::setAnchorPoint(const QPointF& point)
+{
+    if (point == m_anchorPoint)
+        return;
+    m_anchorPoint = point;
+    emit anchorPointChanged();
+    moved();
+}
+
+void TileMapMarker::moved()
+{
+    if (m_map)
+        m_map->markerMoved(this);
+}
+
+void TileMapMarker::place(const MapCamera& camera)
+{
+    const std::optional<QPointF> point = m_coordinate.isValid() ? camera.toView(m_mercator) : std::nullopt;
+    setPosition(point ? *point - m_anchorPoint : QPointF(outOfSight, outOfSight));
+}
+
+void TileMapMarker::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change != ItemParentHasChanged)
+        return;
+    auto* map = qobject_cast<TileMapItem*>(value.item);
+    if (map == m_map)
+        return;
+    if (m_map)
+        m_map->detach(this);
+    m_map = map;
+    if (m_map)
+        m_map->attach(this);
+}
+
+} // namespace velorin::dadozarev
+
+#include "moc_tilemapmarker.cpp"

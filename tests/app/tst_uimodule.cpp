@@ -1,0 +1,256 @@
+#include "app/splashscreen.h"
+#include "app/uiregistrations.h"
+#include "dadozarev/logindialogbackend.h"
+#include "dadozarev/termsandconditionsdialogbackend.h"
+#include "tests/support/accountfixture.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/pageharness.h"
+#include "tests/support/qmltypesdump.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVariantList>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(velorin::maingui::UiType)
+
+using velorin::maingui::UiType;
+using velorin::test::LogCapture;
+using velorin::test::PageHarness;
+
+namespace {
+
+const QString moduleFolder = QStringLiteral(":/qt/qml/velorinox/dadozarev");
+
+// What the message box page binds to as "msgbox" (the program's own is private to its dialog).
+class StandInMessageBox : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int iconType READ iconType CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString text READ text CONSTANT)
+    Q_PROPERTY(QString informativeText READ informativeText CONSTANT)
+    Q_PROPERTY(bool richText READ richText CONSTANT)
+    Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
+public:
+    using QObject::QObject;
+    int iconType() const { return 2; }
+    QString title() const { return QStringLiteral("Title"); }
+    QString text() const { return QStringLiteral("Text"); }
+    QString informativeText() const { return QStringLiteral("More"); }
+    bool richText() const { return false; }
+    QVariantList buttons() const
+    {
+        return {QVariantMap{{QStringLiteral("text"), QStringLiteral("OK")},
+                            {QStringLiteral("value"), 1},
+                            {QStringLiteral("isDefault"), true}}};
+    }
+    Q_INVOKABLE void clicked(int) {}
+};
+
+// What this qmllint (6.4) says of correct documents: it takes the framework's Qt.callLater,
+// which the pages use to run something once on the next turn, for a property.
+bool knownFalsePositive(const QJsonObject& finding)
+{
+    return finding.value(QStringLiteral("message")).toString().startsWith(
+        QStringLiteral("Property \"callLater\" is a QJSValue property."));
+}
+
+// The warnings (and worse) the capture holds.
+QStringList warningsIn(const LogCapture& logs)
+{
+    QStringList warnings;
+    for (const LogCapture::Entry& entry : logs.entries()) {
+        if (entry.type != QtDebugMsg && entry.type != QtInfoMsg)
+            warnings.append(entry.category + QStringLiteral(": ") + entry.message);
+    }
+    return warnings;
+}
+
+} // namespace
+
+// The UI module as a whole: every document is made without a warning, every registered type
+// is made or refused as registered, the generated qmldir lists the documents, and qmllint
+// finds nothing in them.
+class UiModuleTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit UiModuleTest(PageHarness& harness) : m_harness(harness) {}
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void everyDocumentIsMadeWithoutAWarning_data();
+    void everyDocumentIsMadeWithoutAWarning();
+    void everyRegisteredTypeIsMadeOrRefused_data();
+    void everyRegisteredTypeIsMadeOrRefused();
+    void qmldirListsTheDocuments();
+    void qmllintFindsNothing();
+
+private:
+    PageHarness& m_harness;
+    std::unique_ptr<velorin::test::AccountFixture> m_account;
+};
+
+void UiModuleTest::initTestCase()
+{
+    velorin::services::SignInHandlerFactory signIn;
+    signIn.google = [](QObject* parent) { return new velorin::test::ScriptedGoogleSignIn(parent); };
+    signIn.apple = [](QObject* parent) { return new velorin::test::ScriptedAppleSignIn(parent); };
+    m_account = std::make_unique<velorin::test::AccountFixture>(signIn, m_harness.clock());
+    QVERIFY(m_account->isValid());
+
+    // What the program puts on the documents' contexts.
+    m_harness.addFake(QStringLiteral("splash"), [](QObject* parent) { return new velorin::maingui::SplashScreen(parent); });
+    m_harness.addFake(QStringLiteral("tac"), [](QObject* parent) {
+        return new velorin::dadozarev::TermsAndConditionsDialogBackend(parent);
+    });
+    m_harness.addFake(QStringLiteral("loginDialog"), [this](QObject* parent) {
+        return new velorin::dadozarev::LoginDialogBackend(&m_account->handler(), parent, m_harness.clock());
+    });
+    m_harness.addFake(QStringLiteral("msgbox"), [](QObject* parent) { return new StandInMessageBox(parent); });
+    m_harness.addValue(QStringLiteral("shellStartScreen"), 0);
+    m_harness.addValue(QStringLiteral("shellStartWindowed"), true);
+    m_harness.addValue(QStringLiteral("shellRiderName"), QStringLiteral("Demo Rider"));
+}
+
+void UiModuleTest::cleanupTestCase()
+{
+    m_account.reset();
+}
+
+void UiModuleTest::everyDocumentIsMadeWithoutAWarning_data()
+{
+    QTest::addColumn<QString>("document");
+    const QStringList documents = QDir(moduleFolder).entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
+    QVERIFY(documents.contains(QStringLiteral("VlNxConstants.qml")));
+    for (const QString& document : documents)
+        QTest::newRow(qPrintable(document)) << document;
+}
+
+void UiModuleTest::everyDocumentIsMadeWithoutAWarning()
+{
+    QFETCH(QString, document);
+    QQmlEngine engine;
+    LogCapture logs;
+    std::unique_ptr<QObject> page(m_harness.createPage(engine, PageHarness::document(document)));
+    QVERIFY(page);
+    // A binding or a handler that fails does so in the first turns of the event loop.
+    QTest::qWait(20);
+    m_harness.advance(100);
+    page.reset();
+    QCOMPARE(warningsIn(logs), QStringList());
+}
+
+void UiModuleTest::everyRegisteredTypeIsMadeOrRefused_data()
+{
+    QTest::addColumn<UiType>("type");
+    const QList<UiType> types = velorin::maingui::registeredUiTypes();
+    QVERIFY(!types.isEmpty());
+    for (const UiType& type : types)
+        QTest::newRow(qPrintable(type.name)) << type;
+}
+
+void UiModuleTest::everyRegisteredTypeIsMadeOrRefused()
+{
+    QFETCH(UiType, type);
+    QQmlEngine engine;
+    LogCapture logs;
+    QQmlComponent component(&engine);
+    if (type.kind == UiType::Kind::Singleton) {
+        component.setData("import QtQml\nimport velorinox 1.0\nQtObject { property QtObject one: " + type.name.toUtf8()
+                              + " }",
+                          QUrl(QStringLiteral("qrc:/made.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QObject* one = object->property("one").value<QObject*>();
+        QVERIFY(one);
+        QVERIFY(one->metaObject()->inherits(type.metaObject));
+    } else {
+        component.setData("import velorinox 1.0\n" + type.name.toUtf8() + " {}", QUrl(QStringLiteral("qrc:/made.qml")));
+        if (type.kind == UiType::Kind::Creatable) {
+            std::unique_ptr<QObject> object(component.create());
+            QVERIFY2(object, qPrintable(component.errorString()));
+            QCOMPARE(object->metaObject(), type.metaObject);
+        } else {
+            QVERIFY(component.isError());
+            QVERIFY2(component.errorString().contains(type.refusal), qPrintable(component.errorString()));
+        }
+    }
+    QCOMPARE(warningsIn(logs), QStringList());
+}
+
+void UiModuleTest::qmldirListsTheDocuments()
+{
+    QFile qmldir(moduleFolder + QStringLiteral("/qmldir"));
+    QVERIFY(qmldir.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(qmldir.readAll()).split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("module velorinox.dadozarev")));
+    for (const QString& document : QDir(moduleFolder).entryList({QStringLiteral("*.qml")}, QDir::Files)) {
+        const QString type = document.chopped(4);
+        QVERIFY2(lines.contains(QStringLiteral("%1 1.0 %2").arg(type, document)), qPrintable(document));
+    }
+}
+
+void UiModuleTest::qmllintFindsNothing()
+{
+    QTemporaryDir types;
+    QVERIFY(velorin::test::writeUiModuleDescription(types.path()));
+    const QDir sources(QStringLiteral(VELORINOX_UI_DOCUMENTS));
+    QStringList arguments{QStringLiteral("--bare"),
+                          QStringLiteral("-I"),
+                          QLibraryInfo::path(QLibraryInfo::QmlImportsPath),
+                          QStringLiteral("-I"),
+                          types.path(),
+                          QStringLiteral("--json"),
+                          QStringLiteral("-")};
+    const QStringList documents = sources.entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
+    QVERIFY(!documents.isEmpty());
+    for (const QString& document : documents)
+        arguments.append(sources.filePath(document));
+
+    QProcess lint;
+    lint.start(QStringLiteral(VELORINOX_QMLLINT), arguments);
+    QVERIFY(lint.waitForFinished(120000));
+    const QJsonDocument report = QJsonDocument::fromJson(lint.readAllStandardOutput());
+    QStringList findings;
+    for (const QJsonValue file : report.object().value(QStringLiteral("files")).toArray()) {
+        const QJsonObject result = file.toObject();
+        for (const QJsonValue warning : result.value(QStringLiteral("warnings")).toArray()) {
+            const QJsonObject entry = warning.toObject();
+            if (entry.value(QStringLiteral("type")).toString() == u"info" || knownFalsePositive(entry))
+                continue;
+            findings.append(QStringLiteral("%1:%2: %3")
+                                .arg(QFileInfo(result.value(QStringLiteral("filename")).toString()).fileName())
+                                .arg(entry.value(QStringLiteral("line")).toInt())
+                                .arg(entry.value(QStringLiteral("message")).toString()));
+        }
+    }
+    QCOMPARE(findings, QStringList());
+    QCOMPARE(report.object().value(QStringLiteral("files")).toArray().size(), documents.size());
+}
+
+int main(int argc, char** argv)
+{
+    PageHarness harness;
+    QApplication application(argc, argv);
+    harness.applicationAvailable();
+    UiModuleTest test(harness);
+    const int status = QTest::qExec(&test, argc, argv);
+    harness.finish();
+    return status;
+}
+
+#include "tst_uimodule.moc"

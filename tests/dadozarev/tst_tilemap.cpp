@@ -1,0 +1,328 @@
+#include "dadozarev/tilemapitem.h"
+#include "dadozarev/tilemapmarker.h"
+#include "dadozarev/tilemappolyline.h"
+#include "tests/dadozarev/tilemapfixture.h"
+
+#include <QPainterPath>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+using velorin::dadozarev::MapCamera;
+using velorin::dadozarev::TileMapItem;
+using velorin::dadozarev::TileMapMarker;
+using velorin::dadozarev::TileMapPolyline;
+using velorin::test::mapDocument;
+using velorin::test::TileMapFixture;
+
+namespace {
+
+double distance(const QPointF& a, const QPointF& b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+bool isInvalid(const QPointF& point)
+{
+    return std::isnan(point.x()) && std::isnan(point.y());
+}
+
+} // namespace
+
+// The camera of the tile map: where coordinates land, the way back, the horizon of a tilted
+// view, zoom limits, and the rider's opt-in wheel and drag.
+class TileMapTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void flatViewIsWebMercator_data();
+    void flatViewIsWebMercator();
+    void tiltedViewFollowsThePerspective();
+    void projectionsUndoEachOther_data();
+    void projectionsUndoEachOther();
+    void nothingIsSeenAboveTheHorizonOrBehindTheCamera();
+    void alignCoordinateToPoint_data();
+    void alignCoordinateToPoint();
+    void zoomStaysWithinItsLimits();
+    void wheelZoomsOnlyWhenEnabled();
+    void dragPansOnlyWhenEnabled();
+    void markersStandOnTheirCoordinates();
+    void lineProjectsTheSegmentsInSight();
+};
+
+void TileMapTest::flatViewIsWebMercator_data()
+{
+    QTest::addColumn<double>("bearing");
+    QTest::addColumn<QGeoCoordinate>("coordinate");
+    QTest::addColumn<QPointF>("expected");
+
+    // A 512-pixel view of the whole world at zoom 1 (512 pixels wide), centred on 0°, 0°: a
+    // quarter of the world east is a quarter of the view right; 66.5133° N is a quarter of
+    // the Mercator plane up.
+    QTest::newRow("east") << 0.0 << QGeoCoordinate(0.0, 90.0) << QPointF(384.0, 256.0);
+    QTest::newRow("north") << 0.0 << QGeoCoordinate(66.513260, 0.0) << QPointF(256.0, 128.0);
+    QTest::newRow("south-west") << 0.0 << QGeoCoordinate(-66.513260, -45.0) << QPointF(192.0, 384.0);
+    // Heading east: east points up the view.
+    QTest::newRow("east, bearing 90") << 90.0 << QGeoCoordinate(0.0, 90.0) << QPointF(256.0, 128.0);
+    QTest::newRow("north, bearing 90") << 90.0 << QGeoCoordinate(66.513260, 0.0) << QPointF(128.0, 256.0);
+    QTest::newRow("east, bearing 180") << 180.0 << QGeoCoordinate(0.0, 90.0) << QPointF(128.0, 256.0);
+}
+
+void TileMapTest::flatViewIsWebMercator()
+{
+    QFETCH(double, bearing);
+    QFETCH(QGeoCoordinate, coordinate);
+    QFETCH(QPointF, expected);
+    TileMapFixture fixture;
+    TileMapItem* map = fixture.show(mapDocument(512, 512, 0.0, 0.0, 1.0, bearing, 0.0));
+    QVERIFY(map);
+    const QPointF seen = map->fromCoordinate(coordinate);
+    QVERIFY2(distance(seen, expected) < 1e-3, qPrintable(QDebug::toString(seen)));
+}
+
+void TileMapTest::tiltedViewFollowsThePerspective()
+{
+    TileMapFixture fixture;
+    TileMapItem* map = fixture.show(mapDocument(512, 512, 0.0, 0.0, 1.0, 0.0, 60.0));
+    QVERIFY(map);
+    // The camera stands D = 256 / tan(22.5°) = 618.04 px from the middle. Along the middle row
+    // nothing changes; 128 px north lies 128 × sin 60° = 110.85 px farther, so it shows at
+    // 128 × cos 60° × 618.04 / 728.89 = 54.27 px above the middle; as far south lies nearer
+    // and shows lower, 64 × 618.04 / 507.19 = 77.99 px below.
+    QVERIFY(distance(map->fromCoordinate(QGeoCoordinate(0.0, 90.0)), QPointF(384.0, 256.0)) < 1e-3);
+    QVERIFY(distance(map->fromCoordinate(QGeoCoordinate(66.513260, 0.0)), QPointF(256.0, 256.0 - 54.27)) < 0.01);
+    QVERIFY(distance(map->fromCoordinate(QGeoCoordinate(-66.513260, 0.0)), QPointF(256.0, 256.0 + 77.99)) < 0.01);
+    // Farther ground is smaller: a quarter of the world east, 128 px north, is nearer the middle
+    // column than the same distance east on the middle row.
+    const QPointF northEast = map->fromCoordinate(QGeoCoordinate(66.513260, 90.0));
+    QVERIFY(northEast.x() > 256.0 && northEast.x() < 384.0);
+}
+
+void TileMapTest::projectionsUndoEachOther_data()
+{
+    QTest::addColumn<double>("tilt");
+    QTest::addColumn<double>("bearing");
+
+    for (double tilt : {0.0, 60.0}) {
+        for (double bearing : {0.0, 45.0, 200.0, 315.0})
+            QTest::addRow("tilt %g, bearing %g", tilt, bearing) << tilt << bearing;
+    }
+}
+
+void TileMapTest::projectionsUndoEachOther()
+{
+    QFETCH(double, tilt);
+    QFETCH(double, bearing);
+    TileMapFixture fixture;
+    TileMapItem* map = fixture.show(mapDocument(400, 300, 46.52, 7.45, 15.4, bearing, tilt));
+    QVERIFY(map);
+    const MapCamera camera = map->camera();
+    for (int x = 0; x <= 400; x += 50) {
+        for (int y = 0; y <= 300; y += 50) {
+            const QPointF point(x, y);
+            const QGeoCoordinate coordinate = map->toCoordinate(point);
+            QVERIFY2(coordinate.isValid(), qPrintable(QDebug::toString(point)));
+            // The coordinate seen at a pixel lands on that pixel again (the edges, rounded, may
+            // fall just outside)...
+            QVERIFY2(distance(map->fromCoordinate(coordinate, false), point) < 0.5, qPrintable(QDebug::toString(point)));
+            // ... and a coordinate goes out and back within half a pixel of the ground.
+            const QGeoCoordinate back = map->toCoordinate(map->fromCoordinate(coordinate, false), false);
+            const auto a = velorin::dadozarev::toMercator(coordinate);
+            const auto b = velorin::dadozarev::toMercator(back);
+            QVERIFY(std::hypot(a.x - b.x, a.y - b.y) * camera.worldSize() < 0.5);
+        }
+    }
+}
+
+void TileMapTest::nothingIsSeenAboveTheHorizonOrBehindTheCamera()
+{
+    TileMapFixture fixture;
+    TileMapItem* map = fixture.show(mapDocument(512, 512, 46.0, 8.0, 14.0, 30.0, 80.0));
+    QVERIFY(map);
+    QCOMPARE(map->tilt(), 80.0);
+    // The horizon lies 618.04 × cot 80° = 108.98 px above the middle.
+    QVERIFY(!map->toCoordinate(QPointF(256.0, 0.0)).isValid());
+    QVERIFY(!map->toCoordinate(QPointF(256.0, 256.0 - 110.0)).isValid());
+    QVERIFY(map->toCoordinate(QPointF(256.0, 256.0 - 105.0)).isValid());
+    QVERIFY(map->toCoordinate(QPointF(0.0, 511.0)).isValid());
+    // Outside the item only when asked not to clip.
+    QVERIFY(!map->toCoordinate(QPointF(-10.0, 400.0)).isValid());
+    QVERIFY(map->toCoordinate(QPointF(-10.0, 400.0), false).isValid());
+
+    // Ground far behind the camera cannot be seen at all; ground beside the view only unclipped.
+    const QGeoCoordinate behind = map->toCoordinate(QPointF(256.0, 511.0), false);
+    const QGeoCoordinate farBehind(behind.latitude() - 0.5 * std::cos(30.0 * std::numbers::pi / 180.0),
+                                   behind.longitude() - 0.5 * std::sin(30.0 * std::numbers::pi / 180.0));
+    QVERIFY(isInvalid(map->fromCoordinate(farBehind, false)));
+    const QGeoCoordinate beside = map->toCoordinate(QPointF(-200.0, 400.0), false);
+    QVERIFY(isInvalid(map->fromCoordinate(beside)));
+    QVERIFY(distance(map->fromCoordinate(beside, false), QPointF(-200.0, 400.0)) < 0.5);
+}
+
+void TileMapTest::alignCoordinateToPoint_data()
+{
+    QTest::addColumn<double>("tilt");
+    QTest::addColumn<double>("bearing");
+    QTest::addColumn<QPointF>("point");
+
+    QTest::newRow("flat") << 0.0 << 0.0 << QPointF(30.0, 270.0);
+    QTest::newRow("tilted, turned") << 60.0 << 30.0 << QPointF(100.0, 250.0);
+    QTest::newRow("tilted, near the top") << 60.0 << 300.0 << QPointF(390.0, 5.0);
+}
+
+void TileMapTest::alignCoordinateToPoint()
+{
+    QFETCH(double, tilt);
+    QFETCH(double, bearing);
+    QFETCH(QPointF, point);
+    TileMapFixture fixture;
+    TileMapItem* map = fixture.show(mapDocument(400, 300, 46.0, 8.0, 13.5, bearing, tilt));
+    QVERIFY(map);
+    const QGeoCoordinate target(46.01, 8.02);
+    map->alignCoordinateToPoint(target, point);
+    QVERIFY2(distance(map->fromCoordinate(target), point) < 0.01, qPrintable(QDebug::toString(map->fromCoordinate(target))));
+    QCOMPARE(map->zoomLevel(), 13.5);
+    QCOMPARE(map->bearing(), bearing);
+}
+
+void TileMapTest::zoomStaysWithinItsLimits()
+{
+    TileMapFixture fixture;
+    TileMapItem* map =
+        fixture.show(mapDocument(300, 200, 46.5, 10.0, 4.0, 0.0, 0.0, "minimumZoomLevel: 2; maximumZoomLevel: 12"));
+    QVERIFY(map);
+    QSignalSpy changed(map, &TileMapItem::zoomLevelChanged);
+    map->setZoomLevel(12.7);
+    QCOMPARE(map->zoomLevel(), 12.0);
+    map->setZoomLevel(0.5);
+    QCOMPARE(map->zoomLevel(), 2.0);
+    map->setZoomLevel(2.0);
+    QCOMPARE(changed.size(), 2);
+    map->setZoomLevel(9.0);
+    map->setMaximumZoomLevel(8.0);
+    QCOMPARE(map->zoomLevel(), 8.0);
+    map->setMinimumZoomLevel(8.5);
+    QCOMPARE(map->zoomLevel(), 8.0);   // a minimum above the maximum is the maximum
+    QCOMPARE(map->minimumZoomLevel(), 8.0);
+}
+
+void TileMapTest::wheelZoomsOnlyWhenEnabled()
+{
+    TileMapFixture fixture;
+    TileMapItem* map = fixture.show(mapDocument(400, 300, 46.0, 8.0, 10.0, 20.0, 45.0));
+    QVERIFY(map);
+    const QPointF pointer(120.0, 200.0);
+    const QGeoCoordinate under = map->toCoordinate(pointer);
+    const auto turn = [&](int delta) {
+        QWheelEvent event(pointer, map->mapToGlobal(pointer), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&fixture.window, &event);
+    };
+    turn(120);
+    QCOMPARE(map->zoomLevel(), 10.0);
+
+    map->setWheelZoomEnabled(true);
+    turn(120);
+    QCOMPARE(map->zoomLevel(), 11.0);
+    QVERIFY(distance(map->fromCoordinate(under), pointer) < 0.01);
+    turn(-60);
+    QCOMPARE(map->zoomLevel(), 10.5);
+    QVERIFY(distance(map->fromCoordinate(under), pointer) < 0.01);
+}
+
+void TileMapTest::dragPansOnlyWhenEnabled()
+{
+    TileMapFixture fixture;
+    TileMapItem* map = fixture.show(mapDocument(400, 300, 46.0, 8.0, 12.0, 0.0, 0.0));
+    QVERIFY(map);
+    const QGeoCoordinate start = map->center();
+    const auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(&fixture.window, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(&fixture.window, (from + to) / 2);
+        QTest::mouseMove(&fixture.window, to);
+        QTest::mouseRelease(&fixture.window, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    drag(QPoint(200, 150), QPoint(260, 100));
+    QCOMPARE(map->center(), start);
+
+    map->setPanEnabled(true);
+    const QGeoCoordinate grabbed = map->toCoordinate(QPointF(200.0, 150.0));
+    drag(QPoint(200, 150), QPoint(260, 100));
+    QVERIFY(distance(map->fromCoordinate(grabbed), QPointF(260.0, 100.0)) < 0.01);
+}
+
+void TileMapTest::markersStandOnTheirCoordinates()
+{
+    TileMapFixture fixture;
+    TileMapItem* map = fixture.show(mapDocument(400, 300, 46.0, 8.0, 12.0, 0.0, 0.0, R"(
+        TileMapMarker {
+            objectName: "pin"
+            coordinate: QtPositioning.coordinate(46.01, 8.01)
+            anchorPoint: Qt.point(11, 34)
+            width: 22; height: 34
+        })"));
+    QVERIFY(map);
+    auto* pin = map->findChild<TileMapMarker*>(QStringLiteral("pin"));
+    QVERIFY(pin);
+    const auto tipOf = [pin] { return pin->position() + QPointF(11.0, 34.0); };
+    QVERIFY(QQuickTest::qWaitForPolish(map));
+    QVERIFY(distance(tipOf(), map->fromCoordinate(pin->coordinate())) < 1e-6);
+
+    // The marker follows the camera and its own coordinate within the frame.
+    map->setTilt(60.0);
+    map->setBearing(130.0);
+    QVERIFY(QQuickTest::qWaitForPolish(map));
+    QVERIFY(distance(tipOf(), map->fromCoordinate(pin->coordinate())) < 1e-6);
+    pin->setCoordinate(QGeoCoordinate(45.995, 8.004));
+    QVERIFY(distance(tipOf(), map->fromCoordinate(pin->coordinate())) < 1e-6);
+    // A marker without a place is out of sight; its own visibility stays the document's.
+    pin->setCoordinate(QGeoCoordinate());
+    QCOMPARE(pin->position(), QPointF(TileMapMarker::outOfSight, TileMapMarker::outOfSight));
+    QVERIFY(pin->isVisible());
+}
+
+void TileMapTest::lineProjectsTheSegmentsInSight()
+{
+    TileMapFixture fixture;
+    TileMapItem* map = fixture.show(mapDocument(400, 300, 46.0, 8.0, 14.0, 0.0, 0.0, R"(
+        TileMapPolyline { objectName: "line"; lineWidth: 6 })"));
+    QVERIFY(map);
+    auto* line = map->findChild<TileMapPolyline*>(QStringLiteral("line"));
+    QVERIFY(line);
+    QCOMPARE(line->size(), map->size());
+    const auto at = [map](double x, double y) { return map->toCoordinate(QPointF(x, y), false); };
+    const auto elements = [line] {
+        QList<QPainterPath::Element> all;
+        for (int i = 0; i < line->projected().elementCount(); ++i)
+            all.append(line->projected().elementAt(i));
+        return all;
+    };
+    // In through the left edge and out through the right, a long way round outside the view
+    // and in from below: two runs, each starting at the last point outside the view; the
+    // segments wholly outside are not projected.
+    line->setCoordinates({at(-40.0, 150.0), at(200.0, 150.0), at(440.0, 160.0), at(2000.0, 160.0),
+                          at(2000.0, 1000.0), at(200.0, 340.0), at(200.0, 200.0)});
+    QList<QPainterPath::Element> path = elements();
+    const QList<QPointF> expected{{-40.0, 150.0}, {200.0, 150.0}, {440.0, 160.0}, {200.0, 340.0}, {200.0, 200.0}};
+    QCOMPARE(path.size(), expected.size());
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        QVERIFY2(distance(path[i], expected[i]) < 0.01, qPrintable(QDebug::toString(QPointF(path[i]))));
+        QCOMPARE(path[i].isMoveTo(), i == 0 || i == 3);
+    }
+
+    // Tilted, a segment reaching behind the camera is cut where it leaves the camera's sight,
+    // never turned inside out.
+    map->setTilt(60.0);
+    QVERIFY(QQuickTest::qWaitForPolish(map));
+    const QGeoCoordinate inside = at(200.0, 200.0);
+    const QGeoCoordinate bottom = at(200.0, 299.0);
+    line->setCoordinates({inside, QGeoCoordinate(bottom.latitude() - 0.2, bottom.longitude())});
+    path = elements();
+    QCOMPARE(path.size(), 2);
+    QVERIFY(distance(path[0], QPointF(200.0, 200.0)) < 0.01);
+    QVERIFY(path[1].y > 300.0);
+    QVERIFY(std::abs(path[1].x - 200.0) < 1.0);
+}
+
+QTEST_MAIN(TileMapTest)
+#include "tst_tilemap.moc"

@@ -1,0 +1,172 @@
+#include "tests/support/pageharness.h"
+
+#include "app/applicationthemes.h"
+#include "app/uiregistrations.h"
+#include "core/clock.h"
+#include "tests/support/seamtimer.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLocale>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace velorin::test {
+
+namespace {
+
+PageHarness* current = nullptr;
+
+constexpr char testModule[] = "velorinox.test";
+constexpr const char* linkSchemes[] = {"http", "https", "mailto", "file", "velorinox"};
+
+} // namespace
+
+PageHarness::PageHarness()
+{
+    current = this;
+    // A window shown later would otherwise install its render loop's own animation driver
+    // over the manual one.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+PageHarness::~PageHarness()
+{
+    finish();
+    current = nullptr;
+}
+
+void PageHarness::finish()
+{
+    if (!m_animationClock)
+        return;
+    for (const char* scheme : linkSchemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    m_animationClock.reset();
+    m_clockOverride.reset();
+}
+
+PageHarness* PageHarness::instance()
+{
+    return current;
+}
+
+void PageHarness::applicationAvailable()
+{
+    maingui::registerQuantitiesQmlType();
+    maingui::registerUiSingletons();
+    maingui::registerRideViewTypes();
+    maingui::registerFonts();
+    setTheme(QStringLiteral("light"));
+    m_clockOverride = std::make_unique<util::time::ClockOverride>(m_clock);
+    m_animationClock = std::make_unique<ManualAnimationClock>(m_clock);
+    for (const char* scheme : linkSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openLink");
+
+    qmlRegisterSingletonType<PageHarness>(testModule, 1, 0, "PageHarness", [](QQmlEngine*, QJSEngine*) -> QObject* {
+        QQmlEngine::setObjectOwnership(current, QQmlEngine::CppOwnership);
+        return current;
+    });
+    qmlRegisterType<SeamTimer>(testModule, 1, 0, "SeamTimer");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/PageTestCase.qml")), testModule, 1, 0, "PageTestCase");
+}
+
+void PageHarness::engineAvailable(QQmlEngine* engine)
+{
+    m_engine = engine;
+}
+
+void PageHarness::addFake(const QString& name, FakeMaker maker)
+{
+    m_fakes.append({name, std::move(maker)});
+}
+
+void PageHarness::addValue(const QString& name, const QVariant& value)
+{
+    m_values.append({name, value});
+}
+
+QUrl PageHarness::document(const QString& fileName)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/velorinox/dadozarev/") + fileName);
+}
+
+QObject* PageHarness::createPage(const QUrl& url, QQuickItem* parent, const QVariantMap& properties)
+{
+    QQmlEngine* engine = parent ? qmlEngine(parent) : m_engine;
+    if (!engine) {
+        qWarning("PageHarness: no engine to make %s in", qPrintable(url.toString()));
+        return nullptr;
+    }
+    return createPage(*engine, url, parent, properties);
+}
+
+QObject* PageHarness::createPage(QQmlEngine& engine, const QUrl& url, QQuickItem* parent,
+                                 const QVariantMap& properties)
+{
+    auto* context = new QQmlContext(engine.rootContext());
+    for (const auto& [name, maker] : std::as_const(m_fakes))
+        context->setContextProperty(name, maker(context));
+    for (const auto& [name, value] : std::as_const(m_values))
+        context->setContextProperty(name, value);
+
+    QQmlComponent component(&engine, url);
+    if (component.isError()) {
+        for (const QQmlError& error : component.errors())
+            qWarning().noquote() << error.toString();
+        delete context;
+        return nullptr;
+    }
+    QObject* page = component.createWithInitialProperties(properties, context);
+    if (!page) {
+        for (const QQmlError& error : component.errors())
+            qWarning().noquote() << error.toString();
+        delete context;
+        return nullptr;
+    }
+    // The context and its fakes go with the page.
+    context->setParent(page);
+    if (parent) {
+        page->setParent(parent);
+        if (auto* item = qobject_cast<QQuickItem*>(page))
+            item->setParentItem(parent);
+    }
+    QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
+    return page;
+}
+
+QVariant PageHarness::contextValue(QObject* page, const QString& name) const
+{
+    QQmlContext* context = page ? qmlContext(page) : nullptr;
+    // The page's own context is the document's; the fakes are in its parent.
+    for (; context; context = context->parentContext()) {
+        const QVariant value = context->contextProperty(name);
+        if (value.isValid())
+            return value;
+    }
+    return {};
+}
+
+void PageHarness::advance(int milliseconds)
+{
+    m_animationClock->advance(milliseconds);
+}
+
+void PageHarness::setTheme(const QString& key)
+{
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        maingui::applyApplicationTheme(*application, key.toUtf8());
+}
+
+void PageHarness::openLink(const QUrl& url)
+{
+    m_links.append(url.toString());
+    emit linkOpened(url);
+}
+
+} // namespace velorin::test
+
+#include "moc_pageharness.cpp"

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "tests/support/manualanimationclock.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace velorin::util::time {
+class ClockOverride;
+}
+
+namespace velorin::test {
+
+// What a page test (and the screenshot tool) runs the UI pages in, as the program would but
+// with nothing real outside: a private home (TempEnvironment) and a fixed locale (English,
+// United States), the program's fonts, a theme, every registration of the UI module, a manual
+// clock installed as the current one and driving the QML animations (ManualAnimationClock), and
+// links recorded instead of opened. Pages are made in a child context of the engine holding
+// the named fakes, each page with fresh ones.
+//
+// Build it before the application object (it sets the environment), then call
+// applicationAvailable() once the application exists. QML tests reach it as the singleton
+// "PageHarness" of the module "velorinox.test", together with "PageTestCase" (a TestCase that
+// fails on any warning the test did not expect) and "SeamTimer" (a timer on the clock seam).
+class PageHarness : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList openedLinks READ openedLinks NOTIFY linkOpened)
+
+public:
+    // Makes one fake of a name for a page; the context is the fake's parent.
+    using FakeMaker = std::function<QObject*(QObject* parent)>;
+
+    PageHarness();
+    ~PageHarness() override;
+
+    static PageHarness* instance();
+
+    // Fonts, theme, registrations, clocks and the link recorder; once the application exists.
+    void applicationAvailable();
+    // The QML test's engine.
+    void engineAvailable(QQmlEngine* engine);
+    // Before the application object goes: the clocks and the link handlers go first.
+    void finish();
+
+    // Named fakes every page's context holds: made afresh for each page.
+    void addFake(const QString& name, FakeMaker maker);
+    // A plain value every page's context holds.
+    void addValue(const QString& name, const QVariant& value);
+
+    // Makes the document in a new child context of the engine's root context, holding the
+    // named fakes, with the initial properties; the page belongs to the parent item (and
+    // shows in it) when one is given. Null, with the document's errors as warnings, when it
+    // cannot be made.
+    Q_INVOKABLE QObject* createPage(const QUrl& url, QQuickItem* parent = nullptr,
+                                    const QVariantMap& properties = {});
+    QObject* createPage(QQmlEngine& engine, const QUrl& url, QQuickItem* parent = nullptr,
+                        const QVariantMap& properties = {});
+    // The URL of a document of the UI module by its file name.
+    Q_INVOKABLE static QUrl document(const QString& fileName);
+    // What a page's context holds under that name.
+    Q_INVOKABLE QVariant contextValue(QObject* page, const QString& name) const;
+
+    // Moves the manual clock and the QML animations forward together.
+    Q_INVOKABLE void advance(int milliseconds);
+    // The theme every page shows (the theme table's key, "light" to start with).
+    Q_INVOKABLE void setTheme(const QString& key);
+
+    QStringList openedLinks() const { return m_links; }
+    Q_INVOKABLE void clearLinks() { m_links.clear(); }
+
+    ManualClock& clock() { return m_clock; }
+    ManualAnimationClock& animationClock() { return *m_animationClock; }
+    const TempEnvironment& environment() const { return m_environment; }
+
+public slots:
+    // The handler of every link scheme: the link is recorded, never opened.
+    void openLink(const QUrl& url);
+
+signals:
+    void linkOpened(const QUrl& url);
+
+private:
+    TempEnvironment m_environment;
+    ManualClock m_clock;
+    std::unique_ptr<util::time::ClockOverride> m_clockOverride;
+    std::unique_ptr<ManualAnimationClock> m_animationClock;
+    QList<QPair<QString, FakeMaker>> m_fakes;
+    QList<QPair<QString, QVariant>> m_values;
+    QStringList m_links;
+    QQmlEngine* m_engine = nullptr;
+};
+
+} // namespace velorin::test

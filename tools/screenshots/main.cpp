@@ -1,0 +1,183 @@
+// velorinox-screenshots [--out <folder>] [--scene <name>]...
+//
+// Renders every scene (a document per page and state, in scenes/) into PNG files named
+// <scene>-<theme>@<scale>x.png: in the light and the dark theme, at scale 1 and 2 (each
+// scale in a run of its own, as the scale is fixed when the application starts). The scenes
+// run in the page harness: the program's fonts and registrations, named fakes, a manual clock,
+// and the demo service (in this process) for the map tiles. A warning, a scene that cannot be
+// made or a picture of one colour fails the run. It needs OpenGL: run it through
+// tests/support/display-launcher.
+#include "dadozarev/tileloader.h"
+#include "dadozarev/tilemapitem.h"
+#include "core/networkaccessmanager.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/pageharness.h"
+#include "tools/demo-service/demoservice.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTextStream>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr const char* themes[][2] = {{"light", "light"}, {"dark_slate", "dark"}};
+
+struct Options {
+    QString out = QStringLiteral("screenshots");
+    QStringList scenes;
+    int scale = 0;   // 0: both, each in a run of its own
+};
+
+// Read before the application exists: the scale must be in place by then.
+Options readOptions(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--out") == 0)
+            options.out = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--scene") == 0)
+            options.scenes.append(QString::fromLocal8Bit(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--scale") == 0)
+            options.scale = std::atoi(argv[i + 1]);
+    }
+    return options;
+}
+
+bool isBlank(const QImage& picture)
+{
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = pixels.pixel(0, 0);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (line[x] != first)
+                return false;
+        }
+    }
+    return true;
+}
+
+QStringList warningsIn(const velorin::test::LogCapture& logs)
+{
+    QStringList warnings;
+    for (const velorin::test::LogCapture::Entry& entry : logs.entries()) {
+        if (entry.type != QtDebugMsg && entry.type != QtInfoMsg)
+            warnings.append(entry.category + QStringLiteral(": ") + entry.message);
+    }
+    return warnings;
+}
+
+// One scale in this process.
+int render(const Options& options, velorin::test::PageHarness& harness)
+{
+    QTextStream err(stderr);
+    QTextStream out(stdout);
+    velorin::demo::DemoService service;
+    if (!service.listen()) {
+        err << "screenshots: the demo service cannot listen" << Qt::endl;
+        return 1;
+    }
+    velorin::network::NetworkAccessManager network(nullptr, harness.clock());
+    network.setRecreateOnReplyError(false);
+    QQmlEngine engine;
+    velorin::dadozarev::TileLoader::install(
+        engine, new velorin::dadozarev::TileLoader(network, service.baseUrl(),
+                                                   harness.environment().filePath(QStringLiteral("tiles")), nullptr,
+                                                   harness.clock()));
+
+    QStringList scenes = options.scenes;
+    if (scenes.isEmpty()) {
+        for (const QString& file : QDir(QStringLiteral(":/screenshots/scenes")).entryList({QStringLiteral("*.qml")}))
+            scenes.append(file.chopped(4));
+    }
+    if (!QDir().mkpath(options.out)) {
+        err << "screenshots: cannot make " << options.out << Qt::endl;
+        return 1;
+    }
+    int failures = 0;
+    for (const QString& scene : scenes) {
+        for (const auto& [key, label] : themes) {
+            velorin::test::LogCapture logs;
+            harness.setTheme(QString::fromLatin1(key));
+            QQuickWindow window;
+            window.setColor(Qt::black);
+            std::unique_ptr<QObject> page(harness.createPage(
+                engine, QUrl(QStringLiteral("qrc:/screenshots/scenes/") + scene + QStringLiteral(".qml")),
+                window.contentItem()));
+            auto* item = qobject_cast<QQuickItem*>(page.get());
+            const QString name = QStringLiteral("%1-%2@%3x.png").arg(scene, QLatin1String(label)).arg(options.scale);
+            if (!item) {
+                err << name << ": the scene cannot be made" << Qt::endl;
+                ++failures;
+                continue;
+            }
+            window.resize(qMax(1, int(item->width())), qMax(1, int(item->height())));
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window)) {
+                err << name << ": the window never showed" << Qt::endl;
+                ++failures;
+                continue;
+            }
+            // Animations to their end, then the maps' tiles from the demo service.
+            harness.advance(2000);
+            const QList<velorin::dadozarev::TileMapItem*> maps = item->findChildren<velorin::dadozarev::TileMapItem*>();
+            QTest::qWaitFor(
+                [&maps] {
+                    return std::none_of(maps.begin(), maps.end(), [](const auto* map) { return map->isLoading(); });
+                },
+                20000);
+            harness.advance(100);
+            const QImage picture = window.grabWindow();
+            const QStringList warnings = warningsIn(logs);
+            if (!warnings.isEmpty()) {
+                err << name << ": warnings:\n  " << warnings.join(QStringLiteral("\n  ")) << Qt::endl;
+                ++failures;
+            } else if (picture.isNull() || isBlank(picture)) {
+                err << name << ": the picture is blank" << Qt::endl;
+                ++failures;
+            } else if (!picture.save(QDir(options.out).filePath(name))) {
+                err << name << ": cannot be written to " << options.out << Qt::endl;
+                ++failures;
+            } else {
+                out << QDir(options.out).filePath(name) << Qt::endl;
+            }
+            page.reset();
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = readOptions(argc, argv);
+    if (options.scale == 0) {
+        // Each scale in a run of its own.
+        int status = 0;
+        for (int scale : {1, 2}) {
+            QStringList arguments;
+            for (int i = 1; i < argc; ++i)
+                arguments.append(QString::fromLocal8Bit(argv[i]));
+            arguments << QStringLiteral("--scale") << QString::number(scale);
+            status |= QProcess::execute(QString::fromLocal8Bit(argv[0]), arguments) == 0 ? 0 : 1;
+        }
+        return status;
+    }
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
+    velorin::test::PageHarness harness;
+    QApplication application(argc, argv);
+    harness.applicationAvailable();
+    const int status = render(options, harness);
+    harness.finish();
+    return status;
+}
