@@ -23,6 +23,7 @@
 #include "tests/importer/activityfixtures.h"
 #include "tests/importer/blockfilewriter.h"
 #include "tests/importer/controlfilebody.h"
+#include "tests/support/generatedtiles.h"
 #include "tests/support/zipfixture.h"
 #include "video/cryptfileiodevice.h"
 #include "video/progressivedownloadiodevice.h"
@@ -389,6 +390,13 @@ void makePictures()
     };
     seed("boundedpicture", "flag.png", encoded(QSize(24, 16), "PNG"));
     seed("boundedpicture", "photo.jpg", encoded(QSize(64, 36), "JPEG"));
+    // Map tiles as a tile service sends them: 256-pixel PNG, and JPEG for photographic styles.
+    seed("boundedpicture", "tile.png", velorin::test::generatedTilePng(15, 17066, 11591));
+    QByteArray jpegTile;
+    QBuffer buffer(&jpegTile);
+    buffer.open(QIODevice::WriteOnly);
+    velorin::test::generatedTile(14, 8531, 5794).save(&buffer, "JPEG", 80);
+    seed("boundedpicture", "tile.jpg", jpegTile);
 }
 
 } // namespace

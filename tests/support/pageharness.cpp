@@ -1,6 +1,7 @@
 #include "tests/support/pageharness.h"
 
 #include "app/applicationthemes.h"
+#include "app/frameworksetup.h"
 #include "app/uiregistrations.h"
 #include "core/clock.h"
 #include "tests/support/seamtimer.h"
@@ -27,6 +28,9 @@ constexpr const char* linkSchemes[] = {"http", "https", "mailto", "file", "velor
 PageHarness::PageHarness()
 {
     current = this;
+    // As the program starts: the controls' style (which follows the theme's palette), the
+    // scaling rules and the media back end.
+    maingui::prepareFramework();
     // A window shown later would otherwise install its render loop's own animation driver
     // over the manual one.
     qputenv("QSG_RENDER_LOOP", "basic");

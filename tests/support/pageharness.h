@@ -24,8 +24,9 @@ class ClockOverride;
 namespace velorin::test {
 
 // What a page test (and the screenshot tool) runs the UI pages in, as the program would but
-// with nothing real outside: a private home (TempEnvironment) and a fixed locale (English,
-// United States), the program's fonts, a theme, every registration of the UI module, a manual
+// with nothing real outside: the program's framework set-up (the Fusion style among it), a
+// private home (TempEnvironment) and a fixed locale (English, United States), the program's
+// fonts, a theme, every registration of the UI module, a manual
 // clock installed as the current one and driving the QML animations (ManualAnimationClock), and
 // links recorded instead of opened. Pages are made in a child context of the engine holding
 // the named fakes, each page with fresh ones.

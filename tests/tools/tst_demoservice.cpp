@@ -13,12 +13,14 @@
 #include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/fakeoauthserver.h"
+#include "tests/support/generatedtiles.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -74,6 +76,8 @@ private slots:
     void tokenEndpointSignsInTheDemoRiderForTheAskingClient();
     void googleSignInOfTheProgramGetsTheDemoRider();
     void importOfTheCatalogueGetsTheDemoRide();
+    void servesGeneratedMapTiles_data();
+    void servesGeneratedMapTiles();
     void programPrintsItsAddressAndAnswers();
     void programRefusesATakenPort();
 };
@@ -222,6 +226,41 @@ void DemoServiceTest::importOfTheCatalogueGetsTheDemoRide()
     QCOMPARE(routes.front().name(), QStringLiteral("Demo Ride"));
     // The sealed control file was opened and read: the track has its length.
     QVERIFY2(routes.front().totalDistance() > 1500.0, qPrintable(QString::number(routes.front().totalDistance())));
+}
+
+void DemoServiceTest::servesGeneratedMapTiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("street tile") << QStringLiteral("/maps/streets-v2/256/3/5/2.png") << 200;
+    QTest::newRow("outdoor tile") << QStringLiteral("/maps/outdoor-v2/256/15/17066/11591.png") << 200;
+    QTest::newRow("column beyond the level") << QStringLiteral("/maps/streets-v2/256/3/8/2.png") << 404;
+    QTest::newRow("not a tile") << QStringLiteral("/maps/streets-v2/256/3/5/2.jpg") << 404;
+}
+
+void DemoServiceTest::servesGeneratedMapTiles()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    DemoService service(randomKey());
+    QVERIFY(service.listen());
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(service.baseUrl().resolved(QUrl(path + "?key=k")))));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    QVERIFY(reply->isFinished());
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+    if (status != 200)
+        return;
+    // The tile the address names: its colour in the middle.
+    const std::optional<velorin::test::TileAddress> tile = velorin::test::parseTileAddress(path);
+    const QImage picture = QImage::fromData(reply->readAll(), "PNG");
+    QCOMPARE(picture.size(), QSize(256, 256));
+    QCOMPARE(picture.pixelColor(128, 128), velorin::test::generatedTileColor(tile->z, tile->x, tile->y));
 }
 
 void DemoServiceTest::programPrintsItsAddressAndAnswers()

@@ -1,8 +1,8 @@
 // velorinox-screenshots [--out <folder>] [--scene <name>]...
 //
 // Renders every scene (a document per page and state, in scenes/) into PNG files named
-// <scene>-<theme>@<scale>x.png: in the light and the dark theme, at scale 1 and 2 (each
-// scale in a run of its own, as the scale is fixed when the application starts). The scenes
+// <scene>-<theme>@<scale>x.png: in the light and the dark theme, at scale 1 and 2, each pair in
+// a run of its own (the scale and the controls' palette are fixed when the first page starts). The scenes
 // run in the page harness: the program's fonts and registrations, named fakes, a manual clock,
 // and the demo service (in this process) for the map tiles. A warning, a scene that cannot be
 // made or a picture of one colour fails the run. It needs OpenGL: run it through
@@ -34,7 +34,9 @@ constexpr const char* themes[][2] = {{"light", "light"}, {"dark_slate", "dark"}}
 struct Options {
     QString out = QStringLiteral("screenshots");
     QStringList scenes;
-    int scale = 0;   // 0: both, each in a run of its own
+    // 0 and empty: every pair of scale and theme, each in a run of its own.
+    int scale = 0;
+    QString theme;
 };
 
 // Read before the application exists: the scale must be in place by then.
@@ -48,6 +50,8 @@ Options readOptions(int argc, char** argv)
             options.scenes.append(QString::fromLocal8Bit(argv[i + 1]));
         else if (std::strcmp(argv[i], "--scale") == 0)
             options.scale = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--theme") == 0)
+            options.theme = QString::fromLocal8Bit(argv[i + 1]);
     }
     return options;
 }
@@ -103,18 +107,23 @@ int render(const Options& options, velorin::test::PageHarness& harness)
         err << "screenshots: cannot make " << options.out << Qt::endl;
         return 1;
     }
+    QString label;
+    for (const auto& [key, name] : themes) {
+        if (options.theme == QLatin1String(key))
+            label = QString::fromLatin1(name);
+    }
+    harness.setTheme(options.theme);
     int failures = 0;
     for (const QString& scene : scenes) {
-        for (const auto& [key, label] : themes) {
+        {
             velorin::test::LogCapture logs;
-            harness.setTheme(QString::fromLatin1(key));
             QQuickWindow window;
             window.setColor(Qt::black);
             std::unique_ptr<QObject> page(harness.createPage(
                 engine, QUrl(QStringLiteral("qrc:/screenshots/scenes/") + scene + QStringLiteral(".qml")),
                 window.contentItem()));
             auto* item = qobject_cast<QQuickItem*>(page.get());
-            const QString name = QStringLiteral("%1-%2@%3x.png").arg(scene, QLatin1String(label)).arg(options.scale);
+            const QString name = QStringLiteral("%1-%2@%3x.png").arg(scene, label).arg(options.scale);
             if (!item) {
                 err << name << ": the scene cannot be made" << Qt::endl;
                 ++failures;
@@ -161,19 +170,24 @@ int render(const Options& options, velorin::test::PageHarness& harness)
 int main(int argc, char** argv)
 {
     const Options options = readOptions(argc, argv);
-    if (options.scale == 0) {
-        // Each scale in a run of its own.
+    if (options.scale == 0 || options.theme.isEmpty()) {
         int status = 0;
         for (int scale : {1, 2}) {
-            QStringList arguments;
-            for (int i = 1; i < argc; ++i)
-                arguments.append(QString::fromLocal8Bit(argv[i]));
-            arguments << QStringLiteral("--scale") << QString::number(scale);
-            status |= QProcess::execute(QString::fromLocal8Bit(argv[0]), arguments) == 0 ? 0 : 1;
+            for (const auto& [key, name] : themes) {
+                QStringList arguments;
+                for (int i = 1; i < argc; ++i)
+                    arguments.append(QString::fromLocal8Bit(argv[i]));
+                arguments << QStringLiteral("--scale") << QString::number(scale) << QStringLiteral("--theme")
+                          << QString::fromLatin1(key);
+                status |= QProcess::execute(QString::fromLocal8Bit(argv[0]), arguments) == 0 ? 0 : 1;
+            }
         }
         return status;
     }
     qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
+    // The pictures' names on the console; the requests' lines only when asked for.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "*.debug=false");
     velorin::test::PageHarness harness;
     QApplication application(argc, argv);
     harness.applicationAvailable();

@@ -9,6 +9,14 @@ Pane {
     width: 640
     height: 420
     padding: 8
+    // As the pages do: the controls follow the theme through the application's palette.
+    palette.window: system.window
+    palette.highlight: system.highlight
+
+    SystemPalette {
+        id: system
+        colorGroup: SystemPalette.Active
+    }
 
     TileMap {
         anchors.fill: parent

@@ -8,6 +8,14 @@ Pane {
     width: 416 + 16
     height: 320 + 16
     padding: 8
+    // As the pages do: the controls follow the theme through the application's palette.
+    palette.window: system.window
+    palette.highlight: system.highlight
+
+    SystemPalette {
+        id: system
+        colorGroup: SystemPalette.Active
+    }
 
     TileMap {
         id: map
