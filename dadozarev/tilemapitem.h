@@ -121,7 +121,20 @@ public:
     // The tiles the last layout placed, nearest the middle first.
     QList<PlacedTile> placedTiles() const { return m_placed; }
 
-    // For markers and lines among the children.
+    // For markers and lines among the children: leaves the map the child stood on, if any,
+    // and joins its new parent when that is a map.
+    template <typename Child>
+    static void followParent(QPointer<TileMapItem>& map, QQuickItem* parent, Child* child)
+    {
+        auto* next = qobject_cast<TileMapItem*>(parent);
+        if (next == map)
+            return;
+        if (map)
+            map->detach(child);
+        map = next;
+        if (map)
+            map->attach(child);
+    }
     void attach(TileMapMarker* marker);
     void detach(TileMapMarker* marker);
     void attach(TileMapPolyline* line);

@@ -9,9 +9,7 @@ TileMapMarker::TileMapMarker(QQuickItem* parent)
 {
     setPosition(QPointF(outOfSight, outOfSight));
     // A parent given here does not reach itemChange().
-    m_map = qobject_cast<TileMapItem*>(parent);
-    if (m_map)
-        m_map->attach(this);
+    TileMapItem::followParent(m_map, parent, this);
 }
 
 TileMapMarker::~TileMapMarker()
@@ -55,16 +53,8 @@ void TileMapMarker::place(const MapCamera& camera)
 void TileMapMarker::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
-    if (change != ItemParentHasChanged)
-        return;
-    auto* map = qobject_cast<TileMapItem*>(value.item);
-    if (map == m_map)
-        return;
-    if (m_map)
-        m_map->detach(this);
-    m_map = map;
-    if (m_map)
-        m_map->attach(this);
+    if (change == ItemParentHasChanged)
+        TileMapItem::followParent(m_map, value.item, this);
 }
 
 } // namespace velorin::dadozarev

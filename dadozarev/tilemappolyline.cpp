@@ -38,9 +38,7 @@ TileMapPolyline::TileMapPolyline(QQuickItem* parent)
 {
     setAntialiasing(true);
     // A parent given here does not reach itemChange().
-    m_map = qobject_cast<TileMapItem*>(parent);
-    if (m_map)
-        m_map->attach(this);
+    TileMapItem::followParent(m_map, parent, this);
 }
 
 TileMapPolyline::~TileMapPolyline()
@@ -180,16 +178,8 @@ void TileMapPolyline::paint(QPainter* painter)
 void TileMapPolyline::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickPaintedItem::itemChange(change, value);
-    if (change != ItemParentHasChanged)
-        return;
-    auto* map = qobject_cast<TileMapItem*>(value.item);
-    if (map == m_map)
-        return;
-    if (m_map)
-        m_map->detach(this);
-    m_map = map;
-    if (m_map)
-        m_map->attach(this);
+    if (change == ItemParentHasChanged)
+        TileMapItem::followParent(m_map, value.item, this);
 }
 
 } // namespace velorin::dadozarev

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -32,31 +33,6 @@ using velorin::test::PageHarness;
 namespace {
 
 const QString moduleFolder = QStringLiteral(":/qt/qml/velorinox/dadozarev");
-
-// What the message box page binds to as "msgbox" (the program's own is private to its dialog).
-class StandInMessageBox : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int iconType READ iconType CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString text READ text CONSTANT)
-    Q_PROPERTY(QString informativeText READ informativeText CONSTANT)
-    Q_PROPERTY(bool richText READ richText CONSTANT)
-    Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
-public:
-    using QObject::QObject;
-    int iconType() const { return 2; }
-    QString title() const { return QStringLiteral("Title"); }
-    QString text() const { return QStringLiteral("Text"); }
-    QString informativeText() const { return QStringLiteral("More"); }
-    bool richText() const { return false; }
-    QVariantList buttons() const
-    {
-        return {QVariantMap{{QStringLiteral("text"), QStringLiteral("OK")},
-                            {QStringLiteral("value"), 1},
-                            {QStringLiteral("isDefault"), true}}};
-    }
-    Q_INVOKABLE void clicked(int) {}
-};
 
 // What this qmllint (6.4) says of correct documents: it takes the framework's Qt.callLater,
 // which the pages use to run something once on the next turn, for a property.
@@ -120,7 +96,17 @@ void UiModuleTest::initTestCase()
     m_harness.addFake(QStringLiteral("loginDialog"), [this](QObject* parent) {
         return new velorin::dadozarev::LoginDialogBackend(&m_account->handler(), parent, m_harness.clock());
     });
-    m_harness.addFake(QStringLiteral("msgbox"), [](QObject* parent) { return new StandInMessageBox(parent); });
+    // The message box's own model is private to its dialog: what the page reads of it.
+    m_harness.addValue(QStringLiteral("msgbox"),
+                       QVariantMap{{QStringLiteral("iconType"), 2},
+                                   {QStringLiteral("title"), QStringLiteral("Title")},
+                                   {QStringLiteral("text"), QStringLiteral("Text")},
+                                   {QStringLiteral("informativeText"), QStringLiteral("More")},
+                                   {QStringLiteral("richText"), false},
+                                   {QStringLiteral("buttons"), QVariantList{QVariantMap{
+                                                                   {QStringLiteral("text"), QStringLiteral("OK")},
+                                                                   {QStringLiteral("value"), 1},
+                                                                   {QStringLiteral("isDefault"), true}}}}});
     m_harness.addValue(QStringLiteral("shellStartScreen"), 0);
     m_harness.addValue(QStringLiteral("shellStartWindowed"), true);
     m_harness.addValue(QStringLiteral("shellRiderName"), QStringLiteral("Demo Rider"));

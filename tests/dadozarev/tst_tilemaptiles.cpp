@@ -28,12 +28,14 @@ constexpr double latitude = 46.52;
 constexpr double longitude = 7.45;
 
 // The tiles of a level that share some area with the ground the view shows, worked out from
-// the four corners the view sees and the polygon arithmetic of the framework.
+// the four corners the view sees (below the far limit of a steep view) and the polygon
+// arithmetic of the framework.
 QSet<TileId> tilesUnder(const TileMapItem& map, int level)
 {
     QPolygonF ground;
     const double scale = std::exp2(level);
-    for (const QPointF& corner : {QPointF(0.0, 0.0), QPointF(map.width(), 0.0), QPointF(map.width(), map.height()),
+    const double top = std::max(0.0, map.camera().farEdge());
+    for (const QPointF& corner : {QPointF(0.0, top), QPointF(map.width(), top), QPointF(map.width(), map.height()),
                                   QPointF(0.0, map.height())}) {
         const QGeoCoordinate coordinate = map.toCoordinate(corner);
         const double s = std::sin(coordinate.latitude() * std::numbers::pi / 180.0);
@@ -103,6 +105,8 @@ void TileMapTilesTest::asksForExactlyTheVisibleTiles_data()
     QTest::newRow("flat, turned") << 14.3 << 33.0 << 0.0;
     QTest::newRow("tilted") << 15.0 << 0.0 << 60.0;
     QTest::newRow("tilted, turned") << 15.6 << 130.0 << 60.0;
+    // Near the horizon, ground beyond the far limit is not fetched.
+    QTest::newRow("steep") << 15.0 << 250.0 << 80.0;
 }
 
 void TileMapTilesTest::asksForExactlyTheVisibleTiles()

@@ -43,9 +43,10 @@ void drawNumber(QPainter& painter, int number, int left, int top, int block)
 
 QColor generatedTileColor(int z, int x, int y)
 {
-    // Neighbouring tiles get clearly different hues.
+    // Neighbouring tiles get clearly different hues. Kept to eight bits a channel, as a decoded
+    // picture gives it back, so that the two compare equal.
     const int hue = int((unsigned(x) * 67u + unsigned(y) * 151u + unsigned(z) * 29u) % 360u);
-    return QColor::fromHsv(hue, 90, 230);
+    return QColor(QColor::fromHsv(hue, 90, 230).rgb());
 }
 
 QImage generatedTile(int z, int x, int y)

@@ -61,6 +61,24 @@ PageTestCase {
         page.destroy()
     }
 
+    SystemPalette {
+        id: system
+        colorGroup: SystemPalette.Active
+    }
+
+    // The program's fonts, a fixed locale and a theme the test can change.
+    function test_pagesRunAsInTheProgram() {
+        compare(Qt.locale().name, "en_US")
+        compare(Number(1234.5).toLocaleString(Qt.locale(), "f", 1), "1,234.5")
+        for (const family of ["Inter", "Roboto", "Roboto Mono"])
+            verify(Qt.fontFamilies().indexOf(family) >= 0, family)
+        const light = Qt.color(system.window)
+        PageHarness.setTheme("dark_slate")
+        verify(!Qt.colorEqual(system.window, light))
+        PageHarness.setTheme("light")
+        verify(Qt.colorEqual(system.window, light))
+    }
+
     function test_linksAreRecordedNeverOpened() {
         PageHarness.clearLinks()
         Qt.openUrlExternally("https://www.velorin.invalid/help")
