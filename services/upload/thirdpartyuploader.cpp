@@ -171,6 +171,14 @@ void ThirdPartyUploader::deferToMergedQueue(const ActivitySummary& summary)
     writeStatus(summary, UploadStatus::INITIAL);
 }
 
+void ThirdPartyUploader::leaveForRetry(const ActivitySummary& summary)
+{
+    if (!m_client->isConfigured())
+        return;
+    qCInfo(lcNetworkUpload) << m_name << "upload of activity" << summary.id() << "left to the retries of the next start";
+    writeStatus(summary, UploadStatus::INITIAL);
+}
+
 void ThirdPartyUploader::markMerged(const ActivitySummary& summary)
 {
     if (!m_client->isConfigured())
