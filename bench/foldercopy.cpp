@@ -1,7 +1,7 @@
 // Moving downloaded rides to another volume: the verified copy (every file hashed on
 // the way, read back and compared before it is put in place) against a plain copy of
 // the same files, in the same run. Target: within 2x of the plain copy. The plain copy is
-// the least any copy costs: the kernel's own copy of each file whole, as ours starts with,
+// the least any copy costs: the same kernel copy of each file whole that ours starts with,
 // and nothing read back.
 
 #include "bench/ratioreporter.h"
@@ -15,10 +15,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
-#include <algorithm>
-
-#include <unistd.h>
 
 namespace {
 
@@ -92,39 +88,6 @@ static void verifiedCopy(benchmark::State& state)
 }
 BENCHMARK(verifiedCopy)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-namespace {
-
-// The kernel copies the file whole; where it refuses, large plain reads and writes.
-bool plainCopy(const QString& source, const QString& destination)
-{
-    QFile in(source);
-    QFile out(destination);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-        || !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return false;
-    qint64 left = in.size();
-    while (left > 0) {
-        const ssize_t copied =
-            ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, size_t(std::min(left, treeBytes)), 0);
-        if (copied <= 0)
-            break;
-        left -= copied;
-    }
-    if (left == 0)
-        return true;
-    if (!in.seek(0) || !out.resize(0) || !out.seek(0))
-        return false;
-    QByteArray buffer(segmentBytes, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(buffer.data(), buffer.size());
-        if (got < 0 || (got > 0 && out.write(buffer.constData(), got) != got))
-            return false;
-        if (got == 0)
-            return true;
-    }
-}
-
-} // namespace
 
 // The anchor: the same files copied plainly, nothing checked.
 static void plainCopyAnchor(benchmark::State& state)
@@ -133,7 +96,11 @@ static void plainCopyAnchor(benchmark::State& state)
         QDir().mkpath(destination);
         const QStringList names = QDir(source).entryList(QDir::Files);
         for (const QString& name : names) {
-            if (!plainCopy(source + QLatin1Char('/') + name, destination + QLatin1Char('/') + name))
+            QFile in(source + QLatin1Char('/') + name);
+            QFile out(destination + QLatin1Char('/') + name);
+            if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+                || !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+                || !velorin::video::copyFileBytes(in, out))
                 return false;
         }
         return true;
