@@ -68,6 +68,8 @@ void ThirdPartyUploader::attemptUpload(const ActivitySummary& summary, const QSt
 {
     qCDebug(lcNetworkUpload) << m_name << "Uploader, attempting upload";
     ThirdPartyActivityUploadReply* reply = m_client->uploadRide(summary, rlvDescription, fitBytes);
+    // The transfer is the uploader's until it ends: one still open goes with the uploader.
+    reply->setParent(this);
 
     util::time::Timer* watchdog = m_clock.createTimer(reply);
     watchdog->setSingleShot(true);
