@@ -112,6 +112,9 @@ MainWindow::MainWindow(appstate::ApplicationState& appState, QWidget* parent, bo
 
 MainWindow::~MainWindow()
 {
+    // The ride savers still at work go with this window's children, after this body: what
+    // they report on the way is for a main window no longer there.
+    disconnect(&m_appState, &appstate::ApplicationState::ridesSaved, this, nullptr);
     if (m_urlHandlerInstalled)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(appLinkScheme));
     if (m_filterInstalled && QCoreApplication::instance())
@@ -161,14 +164,13 @@ void MainWindow::launchShell()
         return;
     }
 
-    QNetworkInformation* network = nullptr;
-    if (m_parts.networkInformation) {
-        network = m_parts.networkInformation();
-    } else if (QNetworkInformation::loadDefaultBackend()) {
-        network = QNetworkInformation::instance();
-    }
-    if (network) {
-        connect(network, &QNetworkInformation::reachabilityChanged, this, &MainWindow::updateOfflineState);
+    if (m_parts.networkInformation)
+        m_networkInformation = m_parts.networkInformation();
+    else if (QNetworkInformation::loadDefaultBackend())
+        m_networkInformation = QNetworkInformation::instance();
+    if (m_networkInformation) {
+        connect(m_networkInformation, &QNetworkInformation::reachabilityChanged, this,
+            &MainWindow::updateOfflineState);
         updateOfflineState();
     }
 
@@ -241,9 +243,27 @@ void MainWindow::installQuitGuard()
         m_antDispatch->closeAllChannels();
         m_antDispatch->close();
     };
-    m_quitGuard = new QuitGuard(std::move(hooks), this, this);
+    hooks.savesRunning = [this]() { return savesRunning(); };
+    hooks.handOverHeldUploads = [this]() {
+        if (m_queueUploadMerger)
+            m_queueUploadMerger->leaveHeldUploadsToRetries();
+        m_appState.leaveUnsentUploadsToRetries();
+    };
+    m_quitGuard = new QuitGuard(std::move(hooks), this, this, m_clock);
+    connect(&m_appState, &appstate::ApplicationState::ridesSaved, this, &MainWindow::onSaveSettled);
     QCoreApplication::instance()->installEventFilter(this);
     m_filterInstalled = true;
+}
+
+bool MainWindow::savesRunning() const
+{
+    return m_appState.ridesBeingSaved() || (m_queueUploadMerger && m_queueUploadMerger->isBusy());
+}
+
+void MainWindow::onSaveSettled()
+{
+    if (m_quitGuard && !savesRunning())
+        m_quitGuard->onSavesFinished();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -281,12 +301,9 @@ bool MainWindow::isOffline(QNetworkInformation::Reachability reachability)
 
 void MainWindow::updateOfflineState()
 {
-    QNetworkInformation* network = QNetworkInformation::instance();
-    if (m_parts.networkInformation)
-        network = m_parts.networkInformation();
-    if (!network || !shellRoot())
+    if (!m_networkInformation || !shellRoot())
         return;
-    setShellProperty("offline", isOffline(network->reachability()));
+    setShellProperty("offline", isOffline(m_networkInformation->reachability()));
 }
 
 void MainWindow::setShellProperty(const char* name, const QVariant& value)

@@ -140,6 +140,10 @@ private:
     void installTileLoader();
     void failShellLaunch();
     void installQuitGuard();
+    // A ride is still being saved, or a queue's merged upload still runs.
+    bool savesRunning() const;
+    // A save or a merged upload has ended: a quit waiting for them may go on.
+    void onSaveSettled();
     void setShellProperty(const char* name, const QVariant& value);
     void offerToResumeUnfinishedDownloads();
 
@@ -179,6 +183,8 @@ private:
     const util::time::Clock& m_clock;
     dadozarev::RideViewBackendFactory m_rideViewBackends;
     QuitGuard* m_quitGuard = nullptr;
+    // The reachability the shell's offline banner follows, chosen once at the shell's launch.
+    QPointer<QNetworkInformation> m_networkInformation;
     bool m_urlHandlerInstalled = false;
     bool m_filterInstalled = false;
 

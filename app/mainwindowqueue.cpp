@@ -210,9 +210,11 @@ QObject* MainWindow::catalogBackends() const
 
 util::QueueUploadMerger* MainWindow::queueUploadMerger()
 {
-    if (!m_queueUploadMerger)
+    if (!m_queueUploadMerger) {
         m_queueUploadMerger = new util::QueueUploadMerger(m_appState.stravaUploader(),
             m_appState.trainingPeaksUploader(), m_appState.intervalsIcuUploader(), this);
+        connect(m_queueUploadMerger, &util::QueueUploadMerger::settled, this, &MainWindow::onSaveSettled);
+    }
     return m_queueUploadMerger;
 }
 

@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMetaObject>
+
+#include <utility>
 
 namespace velorin::maingui {
 
@@ -23,11 +26,22 @@ bool call(const std::function<bool()>& hook)
 
 } // namespace
 
-QuitGuard::QuitGuard(Hooks hooks, QWidget* dialogParent, QObject* parent)
+QuitGuard::QuitGuard(Hooks hooks, QWidget* dialogParent, QObject* parent, const util::time::Clock& clock)
     : QObject(parent)
     , m_hooks(std::move(hooks))
     , m_dialogParent(dialogParent)
+    , m_clock(clock)
 { }
+
+QuitGuard::~QuitGuard()
+{
+    delete m_savingNotice.data();
+}
+
+const QLabel* QuitGuard::savingNotice() const
+{
+    return m_savingNotice.data();
+}
 
 bool QuitGuard::closedTopModal() const
 {
@@ -46,7 +60,62 @@ bool QuitGuard::confirmQuit()
             m_hooks.askStopRide();
         return false;
     }
-    return !downloads || confirmQuitWhileDownloading();
+    if (downloads && !confirmQuitWhileDownloading())
+        return false;
+    return savesLetQuitGo();
+}
+
+bool QuitGuard::savesLetQuitGo()
+{
+    if (m_saveWait)
+        return false;
+    if (m_saveWaitOver || !call(m_hooks.savesRunning)) {
+        if (m_hooks.handOverHeldUploads)
+            m_hooks.handOverHeldUploads();
+        return true;
+    }
+    qCInfo(lcGui) << "MainWindow: a ride is still being saved -- the quit waits for it";
+    if (!m_savingNotice) {
+        m_savingNotice = new QLabel(tr("Saving your ride..."), m_dialogParent,
+            Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_savingNotice->setObjectName(QStringLiteral("savingRideNotice"));
+        m_savingNotice->setContentsMargins(24, 16, 24, 16);
+    }
+    m_savingNotice->show();
+    m_saveWait = m_clock.createTimer(this);
+    m_saveWait->setSingleShot(true);
+    connect(m_saveWait, &util::time::Timer::timeout, this, [this] { endSaveWait(true); });
+    m_saveWait->start(saveWaitLimit);
+    return false;
+}
+
+void QuitGuard::onSavesFinished()
+{
+    if (m_saveWait)
+        endSaveWait(false);
+}
+
+void QuitGuard::endSaveWait(bool timedOut)
+{
+    m_saveWait->deleteLater();
+    m_saveWait = nullptr;
+    if (m_savingNotice)
+        m_savingNotice->hide();
+    if (timedOut) {
+        qCWarning(lcGui).noquote()
+            << QStringLiteral("MainWindow: the ride's save did not end within %1 s -- quitting; the crash-safe copy "
+                              "is kept and what was not sent is retried at the next start")
+                   .arg(saveWaitLimit.count());
+        m_saveWaitOver = true;
+    } else {
+        qCInfo(lcGui) << "MainWindow: the ride is saved -- quitting";
+    }
+    if (std::exchange(m_releaseStickAfterWait, false) && m_hooks.releaseAntStick)
+        m_hooks.releaseAntStick();
+    // This quit passes the filter again and goes through: nothing is saving any more, or
+    // the wait is over.
+    QMetaObject::invokeMethod(
+        this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
 }
 
 bool QuitGuard::confirmQuitWhileDownloading()
@@ -89,8 +158,12 @@ bool QuitGuard::eventFilter(QObject* watched, QEvent* event)
 
 void QuitGuard::handleShellCloseRequest()
 {
-    if (closedTopModal() || !confirmQuit())
+    if (closedTopModal())
         return;
+    if (!confirmQuit()) {
+        m_releaseStickAfterWait = isWaitingForSaves();
+        return;
+    }
     if (m_hooks.releaseAntStick)
         m_hooks.releaseAntStick();
     // This quit passes the filter again; the downloads are stopped by now, so it goes through.

@@ -71,10 +71,21 @@ struct RideHome {
     velorin::sensor::SensorLogger sensorLog{clock};
 };
 
+// Set by any hour over its target or any ride that went wrong: the program then exits
+// non-zero.
+bool g_targetMissed = false;
+
+void stopWithError(benchmark::State& state, const char* error)
+{
+    g_targetMissed = true;
+    state.SkipWithError(error);
+}
+
 // The hour's figures beside the target.
 void reportHour(benchmark::State& state, const char* hub, double cpuSeconds, std::uint64_t readings)
 {
     const double sharePercent = cpuSeconds / simulatedSeconds * 100.0;
+    g_targetMissed = g_targetMissed || sharePercent >= targetSharePercent;
     state.counters["cpu_s_per_hour"] = cpuSeconds;
     state.counters["core_share_percent"] = sharePercent;
     state.counters["readings"] = double(readings);
@@ -154,10 +165,10 @@ void antHubRideHour(benchmark::State& state)
         countReadings(hub, readings);
         hub.initialize();
         if (!library.settle())
-            state.SkipWithError("the stick did not come to rest");
+            stopWithError(state, "the stick did not come to rest");
         clock.advanceMs(ant::AntSdkWrapper::resetDelayMs);
         if (!library.settle())
-            state.SkipWithError("the stick did not come to rest");
+            stopWithError(state, "the stick did not come to rest");
         const std::vector<Device> devices = devicesInRange();
         state.ResumeTiming();
 
@@ -172,7 +183,7 @@ void antHubRideHour(benchmark::State& state)
             if (tick > 8 && tick % broadcastsPerSecond == 0)
                 hub.setSlope(1701, double(tick % 80) / 10.0, velorin::model::defaultCrr(), 0.5);
             if (!library.settle()) {
-                state.SkipWithError("the stick did not come to rest");
+                stopWithError(state, "the stick did not come to rest");
                 break;
             }
             clock.advanceMs(1000 / broadcastsPerSecond);
@@ -187,7 +198,7 @@ void antHubRideHour(benchmark::State& state)
         state.ResumeTiming();
     }
     if (readings == 0 || acknowledged == 0 || logBytes <= 0)
-        state.SkipWithError("the ride produced no readings, no acknowledged trainer page or no sensor.log");
+        stopWithError(state, "the ride produced no readings, no acknowledged trainer page or no sensor.log");
     reportHour(state, "ANT+ hub", cpuSeconds, readings);
     state.counters["trainer_pages"] = double(acknowledged);
 }
@@ -258,14 +269,14 @@ void bleHubRideHour(benchmark::State& state)
         countReadings(hub, readings);
         clock.advanceMs(1000);
         if (hub.currentStep() != int(devices.size()))
-            state.SkipWithError("the Bluetooth sensors did not link");
+            stopWithError(state, "the Bluetooth sensors did not link");
         state.ResumeTiming();
 
         const double start = processCpuSeconds();
         for (unsigned tick = 0; tick < unsigned(simulatedSeconds * broadcastsPerSecond); ++tick) {
             for (std::size_t index = 0; index < devices.size(); ++index) {
                 if (peripherals[index]->notify(devices[index].measurement, devices[index].payload(tick)) != 1) {
-                    state.SkipWithError("a sensor lost its link");
+                    stopWithError(state, "a sensor lost its link");
                     break;
                 }
             }
@@ -278,7 +289,7 @@ void bleHubRideHour(benchmark::State& state)
         state.ResumeTiming();
     }
     if (readings < std::uint64_t(simulatedSeconds * broadcastsPerSecond) * 4 || logBytes <= 0)
-        state.SkipWithError("the ride produced too few readings or no sensor.log");
+        stopWithError(state, "the ride produced too few readings or no sensor.log");
     reportHour(state, "Bluetooth hub", cpuSeconds, readings);
 }
 
@@ -292,5 +303,6 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     // A ride runs with the ANT+ debug lines off.
     QLoggingCategory::setFilterRules(QStringLiteral("velorinox.ant.debug=false\nvelorinox.ble.debug=false\nvelorinox.ride.debug=false"));
-    return velorin::bench::runBenchmarks(argc, argv);
+    const int result = velorin::bench::runBenchmarks(argc, argv);
+    return result != 0 ? result : (g_targetMissed ? 1 : 0);
 }

@@ -1,6 +1,8 @@
 // Moving downloaded rides to another volume: the verified copy (every file hashed on
 // the way, read back and compared before it is put in place) against a plain copy of
-// the same files, in the same run. Target: within 2x of the plain copy.
+// the same files, in the same run. Target: within 2x of the plain copy. The plain copy is
+// the least any copy costs: the same kernel copy of each file whole that ours starts with,
+// and nothing read back.
 
 #include "bench/ratioreporter.h"
 #include "video/downloadfolders.h"
@@ -86,14 +88,19 @@ static void verifiedCopy(benchmark::State& state)
 }
 BENCHMARK(verifiedCopy)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The anchor: the framework's file copy of the same files, nothing checked.
+
+// The anchor: the same files copied plainly, nothing checked.
 static void plainCopyAnchor(benchmark::State& state)
 {
     copyTree(state, [](const QString& source, const QString& destination) {
         QDir().mkpath(destination);
         const QStringList names = QDir(source).entryList(QDir::Files);
         for (const QString& name : names) {
-            if (!QFile::copy(source + QLatin1Char('/') + name, destination + QLatin1Char('/') + name))
+            QFile in(source + QLatin1Char('/') + name);
+            QFile out(destination + QLatin1Char('/') + name);
+            if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+                || !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+                || !velorin::video::copyFileBytes(in, out))
                 return false;
         }
         return true;

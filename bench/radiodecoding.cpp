@@ -392,16 +392,16 @@ int main(int argc, char** argv)
         return 1;
     velorin::bench::RatioReporter reporter(anchorName, "per message", [](const std::string& name, double nanoseconds, double ratio) {
         if (name.rfind("decoder/", 0) == 0)
-            return std::string(ratio <= decoderRatioTarget ? "within 25x" : "OVER 25x");
+            return std::string(ratio <= decoderRatioTarget ? "met" : "MISSED") + " (<= 25x)";
         if (name.rfind("framer/", 0) == 0)
-            return std::string(ratio <= framerRatioTarget ? "within 100x" : "OVER 100x");
+            return std::string(ratio <= framerRatioTarget ? "met" : "MISSED") + " (<= 100x)";
         if (name.rfind("handler/", 0) == 0)
-            return std::string(nanoseconds < handlerTargetNs ? "under 1 us" : "OVER 1 us");
+            return std::string(nanoseconds < handlerTargetNs ? "met" : "MISSED") + " (< 1 us)";
         return std::string();
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitCode();
 }
 
 #include "radiodecoding.moc"

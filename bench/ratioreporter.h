@@ -14,7 +14,9 @@
 namespace velorin::bench {
 
 // Prints the usual table, then each benchmark's time per item against an anchor that ran
-// in the same process, with the verdict the caller gives against its target.
+// in the same process, with the verdict the caller gives against its target. A verdict
+// that begins with "MISSED", a benchmark that stopped with an error and an anchor that did
+// not run are misses: the program then exits non-zero.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // The target text of one benchmark (empty when it has none).
@@ -30,7 +32,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median))
+            if (run.error_occurred) {
+                std::fprintf(stderr, "%s stopped with an error: MISSED\n", run.benchmark_name().c_str());
+                m_missed = true;
+                continue;
+            }
+            if (run.run_type == Run::RT_Aggregate && !median)
                 continue;
             // A median, where repetitions made one, wins over the single runs.
             const std::string name = run.run_name.function_name;
@@ -46,16 +53,22 @@ public:
         ConsoleReporter::Finalize();
         const auto anchor = m_nanoseconds.find(m_anchorName);
         if (anchor == m_nanoseconds.end() || anchor->second <= 0.0) {
-            std::fprintf(stderr, "%s did not run, no ratios\n", m_anchorName.c_str());
+            std::fprintf(stderr, "%s did not run, no ratios: MISSED\n", m_anchorName.c_str());
+            m_missed = true;
             return;
         }
         std::printf("\n%-44s %12s %10s  %s\n", m_heading.c_str(), "ns", "x anchor", "target");
         for (const auto& [name, nanoseconds] : m_nanoseconds) {
             const double ratio = nanoseconds / anchor->second;
-            std::printf("%-44s %12.2f %10.1f  %s\n", name.c_str(), nanoseconds, ratio,
-                        m_verdict(name, nanoseconds, ratio).c_str());
+            const std::string verdict = m_verdict(name, nanoseconds, ratio);
+            m_missed = m_missed || verdict.rfind("MISSED", 0) == 0;
+            std::printf("%-44s %12.2f %10.1f  %s\n", name.c_str(), nanoseconds, ratio, verdict.c_str());
         }
     }
+
+    bool missed() const { return m_missed; }
+    // What the program returns: non-zero when a target was missed.
+    int exitCode() const { return m_missed ? 1 : 0; }
 
 private:
     static double nanosecondsPer(benchmark::TimeUnit unit)
@@ -74,10 +87,11 @@ private:
     Verdict m_verdict;
     std::map<std::string, double> m_nanoseconds;
     std::map<std::string, bool> m_fromMedian;
+    bool m_missed = false;
 };
 
 // Runs the benchmarks with the table of ratios against the anchor, each judged against one
-// target ratio ("met" or "MISSED"). A Qt application object exists while they run (a
+// target ratio ("met" or "MISSED"); non-zero when one missed. A Qt application object exists while they run (a
 // QGuiApplication or QApplication where the measured work needs windows or widgets).
 template <typename Application = QCoreApplication>
 int runWithRatioTarget(int argc, char** argv, const std::string& anchorName, const std::string& heading,
@@ -98,7 +112,7 @@ int runWithRatioTarget(int argc, char** argv, const std::string& anchorName, con
                            });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitCode();
 }
 
 } // namespace velorin::bench

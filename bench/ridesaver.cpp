@@ -183,5 +183,5 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     QThreadPool::globalInstance()->waitForDone();
     world.reset();
-    return 0;
+    return reporter.exitCode();
 }

@@ -153,5 +153,6 @@ int main(int argc, char** argv)
                                                        + " (<= 1.5x)";
                                                return std::string();
                                            });
-    return velorin::bench::runBenchmarks(argc, argv, &reporter);
+    const int result = velorin::bench::runBenchmarks(argc, argv, &reporter);
+    return result != 0 ? result : reporter.exitCode();
 }

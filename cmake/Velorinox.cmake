@@ -167,3 +167,13 @@ function(velorinox_add_test name label)
     endif()
     set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT 300 ENVIRONMENT "${environment}")
 endfunction()
+
+# velorinox_threaded_tests(<tst_name> ...)
+# Labels those tests of the calling folder "threads": they run work on threads of their
+# own, and ThreadSanitizer checks them (VELORINOX_SANITIZE=thread scripts/test -L threads).
+function(velorinox_threaded_tests)
+    file(RELATIVE_PATH room ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    foreach(test_name ${ARGN})
+        set_property(TEST ${room}/${test_name} APPEND PROPERTY LABELS threads)
+    endforeach()
+endfunction()

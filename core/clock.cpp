@@ -65,6 +65,11 @@ QDateTime toDateTime(TimestampType timestamp)
     return QDateTime::fromMSecsSinceEpoch(toMilliseconds(timestamp.time_since_epoch()), Qt::UTC);
 }
 
+QDate localDate(TimestampType timestamp)
+{
+    return toDateTime(timestamp).toLocalTime().date();
+}
+
 TimestampType fromDateTime(const QDateTime& dateTime)
 {
     if (!dateTime.isValid())

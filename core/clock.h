@@ -31,6 +31,8 @@ constexpr DurationType fromMilliseconds(std::int64_t ms) { return DurationType{m
 QDateTime toDateTime(TimestampType timestamp);
 // Time stamp of a date-time; an invalid date-time gives the epoch (0).
 TimestampType fromDateTime(const QDateTime& dateTime);
+// The calendar date at the time stamp in the machine's time zone.
+QDate localDate(TimestampType timestamp);
 
 class Clock;
 

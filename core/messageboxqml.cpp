@@ -4,13 +4,13 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
 #include <QTextDocument>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -126,13 +126,16 @@ void answerWhenOpen(MessageBoxModel& model, const MessageDialogs::OpenBox& box, 
 {
     if (!responder())
         return;
-    QTimer::singleShot(0, &model, [&model, box, close = std::move(close)] {
-        const std::optional<int> answer = responder()(box);
-        if (answer)
-            model.clicked(*answer);
-        else
-            close();
-    });
+    QMetaObject::invokeMethod(
+        &model,
+        [&model, box, close = std::move(close)] {
+            const std::optional<int> answer = responder()(box);
+            if (answer)
+                model.clicked(*answer);
+            else
+                close();
+        },
+        Qt::QueuedConnection);
 }
 
 void runInOwnWindow(MessageBoxModel& model, QWidget* parent, MessageDialogs::OpenBox box)

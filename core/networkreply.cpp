@@ -5,8 +5,8 @@
 #include "core/networkaccessmanager.h"
 
 #include <QJsonParseError>
+#include <QMetaObject>
 #include <QNetworkReply>
-#include <QTimer>
 
 namespace velorin::network {
 
@@ -15,7 +15,7 @@ NetworkReply::NetworkReply(QNetworkReply* reply)
     , m_startTicks(util::time::toTicks(util::time::steadyNow()))
 {
     if (!reply) {
-        QTimer::singleShot(0, this, [this] { emit finished(); });
+        QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
         return;
     }
     connect(reply, &QNetworkReply::finished, this, &NetworkReply::onTransferFinished);

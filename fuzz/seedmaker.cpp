@@ -1,7 +1,10 @@
 // Writes the seed inputs of the fuzz targets whose formats our own writers make or
 // whose bytes are easier built than typed: recorded rides (FIT, TCX), the ride auto-save,
 // RLV and PGMF files, a control-file body, the parsed-route cache, encrypted segment files,
-// zip archives, deflate streams, ANT+ page sequences and Bluetooth notification streams.
+// zip archives, deflate streams, ANT+ page sequences and Bluetooth notification streams,
+// pictures, a folder-move journal and the sealed search cache. The answers of the services
+// (workouts, the workout list, the ride search, statistics, tokens, live payloads) and the
+// sign-in's callback request are written here too, after the tests' fixtures.
 // A fuzzer that starts from a valid file reaches the deep parts of a reader at once
 // instead of spending its time on the first magic number.
 //
@@ -26,6 +29,7 @@
 #include "tests/support/generatedtiles.h"
 #include "tests/support/zipfixture.h"
 #include "video/cryptfileiodevice.h"
+#include "video/foldermove.h"
 #include "video/progressivedownloadiodevice.h"
 
 #include <QBuffer>
@@ -399,6 +403,102 @@ void makePictures()
     seed("boundedpicture", "tile.jpg", jpegTile);
 }
 
+// ---- answers of the services and other text inputs, after the tests' fixtures ----
+
+void makeServiceAnswers()
+{
+    seed("trainingworkout", "plan.json", R"({"name":"w","description":"Threshold","tags":["ftp"],"steps":[
+        {"type":"warmup","durationSec":600,"powerLow":0.4,"powerHigh":0.7},
+        {"type":"intervals","repeat":3,"on":{"durationSec":300,"power":1.05,"cadence":95},
+         "off":{"durationSec":120,"power":0.5},"cues":[{"text":"Go!","atSec":0}]},
+        {"type":"steady","durationSec":60,"power":0.8},{"type":"ramp","durationSec":30,"powerLow":0.6,"powerHigh":0.9},
+        {"type":"freeride","durationSec":120,"slope":2.5},
+        {"type":"cooldown","durationSec":300,"power":0.45}]})");
+    seed("serviceworkout", "entries.json", R"({"name":"w","workout":[
+        {"type":"STEADY_STATE","onDuration":300,"startPowerRelative":0.75,"onCadence":90},
+        {"type":"RAMP","onDuration":600,"startPowerRelative":0.4,"endPowerRelative":0.8},
+        {"type":"FREE_RIDE","onDuration":120,"slope":2.5,"onCadence":70},
+        {"type":"INTERVAL","nrOfRepeats":3,"onDuration":60,"offDuration":30,"onPowerRelative":1.2,
+         "offPowerRelative":0.5}]})");
+    seed("workoutlist", "entries.json",
+         R"({"Workouts":[{"workoutID":12,"WorkoutFile":"https://files.example/w/12.zwo"},{},{"workoutID":13}]})");
+    seed("stravadescription", "level.json",
+         R"({"rings":3,"ringsTier":"Short","level":{"index":2,"stars":5,"starsPerLevel":5,"rings":1,"toNextStar":7}})");
+    seed("stravadescription", "rings.json", R"({"rings":40,"ringsTier":"Epic"})");
+    seed("uploadtokenanswers", "strava.json",
+         QByteArray(1, '\0') + R"({"refresh_token":"r","access_token":"a","expires_at":4102444800,"expires_in":21600})");
+    seed("uploadtokenanswers", "trainingpeaks.json",
+         QByteArray(1, '\1') + R"({"refresh_token":"r","access_token":"a","expires_in":3600,"token_type":"bearer"})");
+    seed("downloadfolderowners", "owners", "42\n7\n");
+    seed("oauthcallbackrequest", "callback",
+         "GET /?code=abc123&state=s7x HTTP/1.1\r\nHost: 127.0.0.1:8090\r\nAccept: text/html\r\n\r\n");
+    seed("oauthcallbackrequest", "refused", "GET /?error=access_denied&state=s7x HTTP/1.1\r\n\r\n");
+
+    velorin::video::FolderMoveJournal journal;
+    journal.oldRoot = QStringLiteral("/home/rider/Videos/Velo-Rin");
+    journal.newRoot = QStringLiteral("/media/disk/Velo-Rin");
+    journal.stage = velorin::video::FolderMoveJournal::Stage::Moved;
+    journal.entries = {{QStringLiteral("1234"), velorin::video::FolderMoveJournal::Way::Copy, false, true},
+                       {QStringLiteral("5678"), velorin::video::FolderMoveJournal::Way::Rename, true, false}};
+    seed("foldermovejournal", "journal.json", journal.toJson());
+
+    const QByteArray search = R"([{"rideID":1,"name":"Ride 1","favorite":0,"videoFrameRate":30,
+        "controlFileUrl":"https://store.invalid/cf/ride1.vlrt","videoFiles":[{"fileID":10,"resolution":1280,
+        "effectiveBitRate":4000,"formatName":"h264","size":900}],"rideData":{"vlDifficulty":4,"estimatedRideTime":3599.9}},
+        {"rideID":2,"name":"Ride 2","favorite":1,"videoFrameRate":25,"controlFileUrl":"https://store.invalid/cf/ride2.vlrt",
+        "videoFiles":[]}])";
+    seed("ridesearch", "answer.json", search);
+    seed("ridesearchcache", "answer.json", search);
+    // The fuzz target's own key: what it opens is the cache as the importer seals it.
+    const velorin::importer::VlrtFileParser parser(QByteArray(velorin::importer::VlrtFileParser::keyLength, '\x5a'),
+                                                   {}, {});
+    seed("ridesearchcache", "sealed", parser.encrypt(search));
+
+    seed("livesessiondispatch", "sessions",
+         R"({"type":"allSessions","sessions":[{"sid":9,"uid":7,"name":"Anna","rideId":5},{"sid":12,"uid":3,"name":"Bo","rideId":5}]})"
+         "\n"
+         R"({"type":"sessionAdded","sid":25,"uid":3,"name":"Bo","rideId":5})"
+         "\n"
+         R"({"type":"competitorAdded","sessionId":12,"riderWeight":80,"historicalSamples":{"startTimestamp":"2026-12-15T12:00:00.000Z","offsets":[0,1000],"dtrCm":[5,6]}})"
+         "\n"
+         R"({"type":"update","timestamp":"2026-12-15T13:00:00.000Z","samples":[{"sid":12,"dtrCm":100,"spdCm":750,"pwr":210,"off":250}]})"
+         "\n"
+         R"({"type":"currentPositionsReply","rideId":5,"positions":[{"sid":25,"dtrCm":250}]})"
+         "\n"
+         R"({"type":"sessionUpdated","sid":12,"uid":3,"name":"Bob","rideId":5})"
+         "\n"
+         R"({"type":"sessionRemoved","sid":12})");
+}
+
+// The demultiplexer's records: a heart-rate belt, a power meter and an FE-C trainer heard,
+// a trainer command and a page's outcome.
+void makeDemuxerRecords()
+{
+    using velorin::ant::ChannelId;
+    QByteArray records;
+    const auto record = [&records](int kind, int quarterSeconds, const ChannelId& channel,
+                                   std::initializer_list<int> page) {
+        records.append(char((kind << 5) | (quarterSeconds & 0x1f)));
+        records += channel.toBytes();
+        records += bytesOf(page);
+    };
+    const ChannelId belt(4321, 120, 1);
+    const ChannelId meter(777, 11, 5);
+    const ChannelId trainer(1700, 17, 5);
+    for (int beat = 1; beat <= 4; ++beat)
+        record(0, 4, belt, {beat % 2 ? 0x84 : 0x04, 0xff, (beat * 870) & 0xff, (beat * 870) >> 8, (beat * 870) & 0xff,
+                            (beat * 870) >> 8, beat, 70});
+    for (int event = 1; event <= 4; ++event)
+        record(1, 1, meter, {0x10, event, 0xb2, 90, (event * 210) & 0xff, (event * 210) >> 8, 210, 0});
+    record(2, 1, trainer, {0x10, 25, 0, 0, 0xe8, 0x03, 0xff, 0x24});
+    record(3, 1, trainer, {0x19, 1, 90, 0x10, 0x27, 0xd2, 0x00, 0x30});
+    record(5, 2, trainer, {0x33, 0xff, 0xff, 0xff, 0xff, 0x10, 0x27, 0x53});
+    record(4, 1, trainer, {0x33, 0xff, 0xff, 0xff, 0xff, 0x10, 0x27, 0x53});
+    record(7, 8, meter, {0x50, 0xff, 0xff, 3, 0x2a, 0x01, 0x10, 0x00});
+    record(6, 4, trainer, {0, 0, 0, 0, 0, 0, 0, 0});
+    seed("antmessagedemuxer", "devices", records);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -418,6 +518,8 @@ int main(int argc, char** argv)
     makeAntSequences();
     makeBluetoothStreams();
     makePictures();
+    makeServiceAnswers();
+    makeDemuxerRecords();
     std::printf("seedmaker: %d seeds written to %s\n", g_written, argv[1]);
     return g_failed ? 1 : 0;
 }

@@ -9,13 +9,13 @@
 #include <QDir>
 #include <QFutureWatcher>
 #include <QMetaEnum>
+#include <QMetaObject>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QSettings>
-#include <QThreadPool>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QThreadPool>
 
 namespace velorin::importer {
 
@@ -134,7 +134,7 @@ void BulkControlFilesDownloader::onReplyFinished(QNetworkReply* reply, int attem
               qUtf8Printable(errorName(reply->error())), qUtf8Printable(errorText), elapsedMs);
     if (attempt + 1 < maxAttempts) {
         // The next attempt at once, but from the event loop, not from inside this reply's signal.
-        QTimer::singleShot(0, this, [this, attempt] { startDownload(attempt + 1); });
+        QMetaObject::invokeMethod(this, [this, attempt] { startDownload(attempt + 1); }, Qt::QueuedConnection);
         return;
     }
     qCWarning(lcImporter, "BulkControlFilesDownloader: giving up after %d attempts -- per-ride downloads will run as "

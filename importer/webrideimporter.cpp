@@ -556,6 +556,8 @@ void WebRideImporter::fetchRidesList()
     const int sequenceNumber = m_importSequenceNumber;
     network::WebRidesReply* reply
         = m_apiClient.requestWebRides(QNetworkRequest::User, sequenceNumber, listRequestTimeoutMs);
+    // The transfer is the importer's until it ends: one still open goes with the importer.
+    reply->setParent(this);
     connect(reply, &network::NetworkReply::finished, this, [this, reply, sequenceNumber] {
         reply->deleteLater();
         m_lastReplyTiming = reply->timingText();
@@ -953,6 +955,7 @@ void WebRideImporter::ensureControlFilesBaseUrl(QObject* context, std::function<
     }
     const model::DownloadRegion region = m_settings.downloadRegion();
     network::ControlFilesReply* reply = m_apiClient.retrieveControlFileUrls(region);
+    reply->setParent(this);
     connect(reply, &network::NetworkReply::finished, context, [this, reply, region, continuation] {
         reply->deleteLater();
         const std::vector<QUrl> urls = reply->controlFileUrls();

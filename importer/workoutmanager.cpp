@@ -72,6 +72,8 @@ void WorkoutManager::fetchTrainingLibrary(bool allowLegacyFallback)
     if (isTrainingLibraryLoading())
         return;
     network::JsonReply* reply = m_api->fetchTrainingLibrary();
+    // The transfers are the manager's until they end: one still open goes with the manager.
+    reply->setParent(this);
     m_trainingLibraryReply = reply;
     connect(reply, &network::NetworkReply::finished, this,
             [this, reply, allowLegacyFallback] { onTrainingLibraryReply(reply, allowLegacyFallback); });
@@ -125,6 +127,7 @@ void WorkoutManager::onTrainingLibraryUnavailable(int statusCode, bool allowLega
 void WorkoutManager::fetchLegacyWorkoutList()
 {
     network::WorkoutListReply* reply = m_api->listWorkouts();
+    reply->setParent(this);
     connect(reply, &network::NetworkReply::finished, this, [this, reply] { onLegacyWorkoutList(reply); });
     connect(reply, &network::NetworkReply::abandoned, reply, &QObject::deleteLater);
 }
@@ -161,6 +164,7 @@ void WorkoutManager::fetchNextLegacyWorkout()
         connect(json, &network::NetworkReply::finished, this, [json, store] { store(json, json->workout()); });
         reply = json;
     }
+    reply->setParent(this);
     // An abandoned download ends the chain; what is still queued waits for the next list.
     connect(reply, &network::NetworkReply::abandoned, reply, &QObject::deleteLater);
 }

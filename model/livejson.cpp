@@ -2,7 +2,19 @@
 
 #include "core/numbertext.h"
 
+#include <cmath>
+
 namespace velorin::model::livejson {
+
+int integer(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return 0;
+    const double number = value.toDouble();
+    if (number != std::trunc(number))
+        return 0;
+    return util::wholeNumber<int>(number).value_or(0);
+}
 
 std::int64_t id(const QJsonObject& object, const char* key)
 {

@@ -9,14 +9,11 @@
 namespace velorin::model::livejson {
 
 // A whole JSON number that fits an int; anything else (missing, text, 12.5, 1e12) is 0.
-inline int wholeNumber(const QJsonValue& value)
-{
-    return value.toInt(0);
-}
+int integer(const QJsonValue& value);
 
-inline int wholeNumber(const QJsonObject& object, const char* key)
+inline int integer(const QJsonObject& object, const char* key)
 {
-    return wholeNumber(object.value(QLatin1String(key)));
+    return integer(object.value(QLatin1String(key)));
 }
 
 // A 64-bit id: a number cut toward zero, or decimal text; 0 when missing, out of range

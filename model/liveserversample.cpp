@@ -19,11 +19,11 @@ bool LiveServerSample::isValid() const
 LiveServerSample LiveServerSample::fromJson(const QJsonObject& object, util::time::TimestampType base,
                                             std::chrono::milliseconds serverTimeOffset)
 {
-    const auto afterBase = util::time::fromMilliseconds(livejson::wholeNumber(object, "off"));
+    const auto afterBase = util::time::fromMilliseconds(livejson::integer(object, "off"));
     const auto serverAhead = util::time::fromMilliseconds(serverTimeOffset.count());
     return LiveServerSample(base + afterBase - serverAhead, livejson::id(object, "sid"),
-                            livejson::wholeNumber(object, "dtrCm") / 100.0,
-                            livejson::wholeNumber(object, "spdCm") / 100.0, livejson::wholeNumber(object, "pwr"));
+                            livejson::integer(object, "dtrCm") / 100.0,
+                            livejson::integer(object, "spdCm") / 100.0, livejson::integer(object, "pwr"));
 }
 
 bool operator==(const LiveServerSample& a, const LiveServerSample& b)

@@ -16,7 +16,7 @@ bool LiveSession::isValid() const
 
 LiveSession LiveSession::fromJson(const QJsonObject& object)
 {
-    const int rideId = livejson::wholeNumber(object, "rideId");
+    const int rideId = livejson::integer(object, "rideId");
     return LiveSession(livejson::id(object, "sid"), livejson::id(object, "uid"),
                        object.value(QLatin1String("name")).toString(),
                        rideId > 0 ? std::optional<int>(rideId) : std::nullopt);

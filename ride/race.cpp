@@ -70,11 +70,6 @@ const auto& payloadOf(QEvent* event)
     return static_cast<Event*>(event)->payload;
 }
 
-QDate todayOn(const util::time::Clock& clock)
-{
-    return util::time::toDateTime(clock.now()).toLocalTime().date();
-}
-
 } // namespace
 
 Race::Race(const QString& name, const RideStartModel& startModel, const config::UserSimulationSettings& settings,
@@ -82,7 +77,7 @@ Race::Race(const QString& name, const RideStartModel& startModel, const config::
     : QObject(parent), m_clock(clock),
       m_pacerCreator(new util::PacerCreator(settings.totalWeight(startModel.realLifeVideo().bikeKind()),
                                             settings.powerForElevationCorrection(), this)),
-      m_rider(Competitor::selfId, name, settings.userWeight(), todayOn(clock), QColor(Qt::black), Competitor::Self),
+      m_rider(Competitor::selfId, name, settings.userWeight(), util::time::localDate(clock.now()), QColor(Qt::black), Competitor::Self),
       m_startModel(startModel),
       // The setting is a factor of whole percent points per percent of slope.
       m_pacerSlopeFactor(static_cast<int>(settings.pacerSlopePowerFactor())), m_currentTime(clock.now())
@@ -92,7 +87,7 @@ Race::Race(const QString& name, const RideStartModel& startModel, const config::
     const RealLifeVideo& route = m_startModel.realLifeVideo();
     if (m_startModel.isLapRide()) {
         const Competitor fastestLap(Competitor::fastestLapPacerId, tr("Fastest lap"), settings.userWeight(),
-                                    todayOn(clock), QColor(QStringLiteral("orangered")), Competitor::FastestLapPacer);
+                                    util::time::localDate(clock.now()), QColor(QStringLiteral("orangered")), Competitor::FastestLapPacer);
         m_raceState = std::make_unique<LoopRaceState>(route, fastestLap);
     } else {
         m_raceState = std::make_unique<LinearRaceState>(route, m_startModel.course());
@@ -315,7 +310,7 @@ Race::Pacer Race::makePacer(int power) const
 {
     Pacer pacer;
     pacer.competitor = Competitor(Competitor::coachPacerId, QStringLiteral("Coach %1W").arg(power), m_rider.weight(),
-                                  todayOn(m_clock), QColor(QStringLiteral("orange")), Competitor::CoachPacer)
+                                  util::time::localDate(m_clock.now()), QColor(QStringLiteral("orange")), Competitor::CoachPacer)
                            .withPower(power);
     pacer.basePower = power;
     return pacer;

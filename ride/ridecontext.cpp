@@ -246,7 +246,7 @@ void RideContext::requestCompetitorActivity(const ActivitySummary& summary, cons
     connect(reply, &network::NetworkReply::finished, this, [this, reply, summary, competitor, attempt]() {
         reply->deleteLater();
         if (reply->statusCode() != 0) {
-            acceptCompetitorTrace(summary, competitor, reply->samples());
+            onActivityReceived(summary, competitor, reply->samples());
             return;
         }
         if (attempt == 1) {
@@ -262,7 +262,7 @@ void RideContext::requestCompetitorActivity(const ActivitySummary& summary, cons
     });
 }
 
-void RideContext::acceptCompetitorTrace(
+void RideContext::onActivityReceived(
     const ActivitySummary& summary, const Competitor& competitor, const std::vector<model::ActivitySample>& samples)
 {
     if (!m_race || summary.rideName() != m_startModel.realLifeVideo().name()
@@ -325,12 +325,9 @@ void RideContext::wireUp()
 }
 
 // A smart trainer that the rider set up only as a power meter reads watts but never gets
-// the road's resistance; the rider is told once per ride.
+// the road's resistance; the rider is told once per ride (a context starts once).
 void RideContext::checkTrainerSetUp()
 {
-    if (m_trainerChecked)
-        return;
-    m_trainerChecked = true;
     const sensor::SensorConfigurationGroup group = sensor::loadSelectedSensorConfigurationGroup(fixedPowerPermitted());
     if (group.sensor(ant::AntSensorType::SmartTrainer).isValid())
         return;

@@ -132,7 +132,8 @@ private:
     void setUpRace();
     void addCompetitors();
     void requestCompetitorActivity(const ActivitySummary& summary, const Competitor& competitor, int attempt);
-    void acceptCompetitorTrace(const ActivitySummary& summary, const Competitor& competitor,
+    // A competitor's trace has arrived.
+    void onActivityReceived(const ActivitySummary& summary, const Competitor& competitor,
         const std::vector<model::ActivitySample>& samples);
     void createVideoWidget();
     void wireUp();
@@ -151,7 +152,6 @@ private:
     void logRideLoading();
     void logRideStarted();
 
-    bool m_trainerChecked = false;
     bool m_powerMeterOnlyWarned = false;
     QWidget* m_parentWidget = nullptr;
     Run* m_run = nullptr;

@@ -46,6 +46,8 @@ void RideVideoLoader::onGuiLoadingCompleted()
         player->stop();
     network::VideoUrlChooserReply* reply =
         m_chooser.retrieveDefinitiveVideoInformation(m_startModel.realLifeVideo(), chooserTries, false, false);
+    // Owned here until it has answered: a ride that ends before the answer takes it along.
+    reply->setParent(this);
     connect(reply, &network::VideoUrlChooserReply::finished, this, [this, reply] {
         reply->deleteLater();
         if (reply->hasVideoInformation())

@@ -104,9 +104,9 @@ std::vector<LiveServerSample> LiveSessionManager::historicalSamplesFromJson(cons
     std::vector<LiveServerSample> samples;
     samples.reserve(std::size_t(n));
     for (qsizetype i = 0; i < n; ++i) {
-        const auto at = start + vtime::fromMilliseconds(model::livejson::wholeNumber(offsets.at(i)));
+        const auto at = start + vtime::fromMilliseconds(model::livejson::integer(offsets.at(i)));
         samples.emplace_back(toLocal(at, serverTimeOffset), sessionId,
-                             model::livejson::wholeNumber(distances.at(i)) * 0.01, 0.0, 0);
+                             model::livejson::integer(distances.at(i)) * 0.01, 0.0, 0);
     }
     return samples;
 }
@@ -412,7 +412,7 @@ void LiveSessionManager::onCompetitorAdded(const QJsonObject& payload)
                                                    sessionId, m_serverTimeOffset);
     const auto session = m_sessionsById.find(sessionId);
     if (m_currentActivity && session != m_sessionsById.end()) {
-        const auto competitor = makeLiveCompetitor(session->second, riderWeight, util::time::toDateTime(m_clock.now()).toLocalTime().date());
+        const auto competitor = makeLiveCompetitor(session->second, riderWeight, util::time::localDate(m_clock.now()));
         m_currentActivity->competitors.insert_or_assign(sessionId, competitor);
         emit competitorAdded(competitor, history);
     }
@@ -436,7 +436,7 @@ void LiveSessionManager::onCompetitorRemoved(const QJsonObject& payload)
 
 void LiveSessionManager::onCurrentPositionsReply(const QJsonObject& payload)
 {
-    const auto rideId = model::livejson::wholeNumber(payload, "rideId");
+    const auto rideId = model::livejson::integer(payload, "rideId");
     const auto now = m_clock.now();
     std::vector<model::LiveCompetitorServerSample> positions;
     for (const auto& element : payload.value(QLatin1String("positions")).toArray()) {
@@ -447,9 +447,9 @@ void LiveSessionManager::onCurrentPositionsReply(const QJsonObject& payload)
             continue;
         }
         // The reply carries no weights.
-        positions.emplace_back(makeLiveCompetitor(session->second, 9.0, util::time::toDateTime(now).toLocalTime().date()),
+        positions.emplace_back(makeLiveCompetitor(session->second, 9.0, util::time::localDate(now)),
                                LiveServerSample(now, sessionId,
-                                                model::livejson::wholeNumber(position, "dtrCm") / 100.0, 0.0, 0));
+                                                model::livejson::integer(position, "dtrCm") / 100.0, 0.0, 0));
     }
     m_positionsRideId = rideId;
     m_currentPositions = positions;

@@ -50,6 +50,8 @@ UserLoginResult* VelorinAccountHandler::login(const SavedUserProfile& targetUser
 {
     qCDebug(lcNetwork).noquote() << "Attempt to login for user" << util::maskEmailAddress(targetUserProfile.email());
     network::UserReply* reply = m_apiClient.login(targetUserProfile.email(), targetUserProfile.subject());
+    // The transfer is the handler's until it ends: one still open goes with the handler.
+    reply->setParent(this);
     auto* result = new UserLoginResult(targetUserProfile);
     // The caller may drop its result early; the sign-in itself still completes.
     const QPointer<UserLoginResult> guarded(result);
@@ -166,6 +168,8 @@ void VelorinAccountHandler::refreshLogin()
 {
     m_tokenRefreshInProgress = true;
     UserLoginResult* result = loginForCurrentProfile();
+    // Nobody else holds this result: it goes with the handler if the sign-in never ends.
+    result->setParent(this);
     connect(result, &UserLoginResult::finished, this, [this, result] {
         result->deleteLater();
         m_tokenRefreshInProgress = false;

@@ -119,8 +119,20 @@ void VlNxLiveClientImpl::shutDownOnClientThread()
     QThread::currentThread()->quit();
 }
 
+bool VlNxLiveClientImpl::hasLiveHost(const QUrl& url)
+{
+    const QString host = url.host().toLower();
+    return url.isValid() && !host.isEmpty() && host != QLatin1String("invalid")
+        && !host.endsWith(QLatin1String(".invalid"));
+}
+
 void VlNxLiveClientImpl::connectToHost()
 {
+    if (!hasLiveHost(m_url)) {
+        // Checked once here: every later attempt would be a retry of this one.
+        qCInfo(lcNetwork) << "No live server in this build -- the live link stays off";
+        return;
+    }
     QMetaObject::invokeMethod(this, &VlNxLiveClientImpl::connectToHostInternal, Qt::QueuedConnection);
 }
 

@@ -37,7 +37,8 @@ struct LiveLinkOptions {
 // The live link on a WebSocket, on a thread of its own ("VlNxLiveClientThread"). Build it
 // on the owner's thread, which must also destroy it; connectToHost and sendTextMessage
 // may be called from any thread. Once connected it reconnects by itself, with back-off,
-// for as long as it lives.
+// for as long as it lives. A build without a live host (no address, or one in the
+// reserved "invalid" domain, which never resolves) makes no attempt at all.
 class VlNxLiveClientImpl final : public VlNxLiveClient {
     Q_OBJECT
 
@@ -45,6 +46,8 @@ public:
     VlNxLiveClientImpl(QUrl url, QString clientId, QObject* parent = nullptr,
                        const util::time::Clock& clock = util::time::currentClock(), LiveLinkOptions options = {});
     ~VlNxLiveClientImpl() override;
+
+    static bool hasLiveHost(const QUrl& url);
 
 public slots:
     void connectToHost();

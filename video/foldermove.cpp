@@ -113,33 +113,6 @@ bool sameFileContent(const QString& first, const QString& second)
     return a && b && a->first == b->first && sameDigest(a->second, b->second);
 }
 
-// Writes the whole file into the side file; the kernel copies, the bytes never pass
-// through this process.
-bool copyBytes(QFile& in, QFile& out)
-{
-    const int from = in.handle();
-    const int to = out.handle();
-    qint64 left = in.size();
-    while (left > 0) {
-        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, size_t(std::min(left, copyChunk * 64)), 0);
-        if (copied <= 0)
-            break;
-        left -= copied;
-    }
-    if (left == 0)
-        return true;
-    // Some file systems refuse a kernel copy: start over the plain way.
-    if (!in.seek(0) || !out.resize(0) || !out.seek(0))
-        return false;
-    QByteArray buffer(copyChunk, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(buffer.data(), buffer.size());
-        if (got < 0 || (got > 0 && out.write(buffer.constData(), got) != got))
-            return false;
-        if (got == 0)
-            return true;
-    }
-}
 
 // Copies into a side file, compares it with the original (size and content hash) and
 // puts it in place only when it matches: a file under its final name is always whole.
@@ -152,7 +125,7 @@ bool copyVerifiedFile(const QString& source, const QString& target)
         QFile in(source);
         QFile out(partial);
         ok = in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-            && out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) && copyBytes(in, out);
+            && out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) && copyFileBytes(in, out);
     }
     if (ok) {
         const auto original = fileDigest(source);
@@ -338,6 +311,32 @@ void storeRoot(PreDownloadSettings& settings, const QString& root)
 }
 
 } // namespace
+
+bool copyFileBytes(QFile& in, QFile& out)
+{
+    const int from = in.handle();
+    const int to = out.handle();
+    qint64 left = in.size();
+    while (left > 0) {
+        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, size_t(std::min(left, copyChunk * 64)), 0);
+        if (copied <= 0)
+            break;
+        left -= copied;
+    }
+    if (left == 0)
+        return true;
+    // Some file systems refuse a kernel copy: start over the plain way.
+    if (!in.seek(0) || !out.resize(0) || !out.seek(0))
+        return false;
+    QByteArray buffer(copyChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(buffer.data(), buffer.size());
+        if (got < 0 || (got > 0 && out.write(buffer.constData(), got) != got))
+            return false;
+        if (got == 0)
+            return true;
+    }
+}
 
 QString FolderMoveJournal::source(const Entry& entry) const
 {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class PreDownloadSettings;
+class QFile;
 
 namespace velorin::video {
 
@@ -72,6 +73,10 @@ struct FolderMoveSetup {
     const util::VolumeInformation* volumes = &util::systemVolumes();
     FolderMoveStepHook afterStep;
 };
+
+// Writes the whole of one open file into another, by the kernel where it can (the bytes
+// never pass through this process), else in blocks of 1 MiB. False when it could not.
+bool copyFileBytes(QFile& in, QFile& out);
 
 // Copies a folder with everything in it, hidden files included, into the destination,
 // merging with what is there already. A file already at the destination is kept only

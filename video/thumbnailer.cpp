@@ -44,7 +44,6 @@ Thumbnailer::Thumbnailer(velorin::network::NetworkAccessManager* network,
     , m_chooser(chooser)
     , m_baseFolder(std::move(baseFolder))
     , m_loadingPixmap(placeholderPixmap(tr("Loading screenshot")))
-    , m_failurePixmap(placeholderPixmap(tr("Unable to create screenshot")))
     , m_clock(clock)
 {
     qRegisterMetaType<RealLifeVideo>();
@@ -132,17 +131,17 @@ QPixmap Thumbnailer::titleImage(const RealLifeVideo& rlv)
             return stored;
         // The file stays: the next request tries it again.
         m_failedTitleImages.insert(url);
-        return m_failurePixmap;
+        return failurePixmap();
     }
     if (m_failedTitleImages.contains(url))
-        return m_failurePixmap;
+        return failurePixmap();
     if (m_pendingTitleImages.contains(url))
         return m_loadingPixmap;
     if (!isFetchable(url)) {
         qCWarning(lcVideo).noquote() << "Thumbnailer: title image URL is not http or https, not fetched:"
                                      << velorin::network::urlForLog(url);
         m_failedTitleImages.insert(url);
-        return m_failurePixmap;
+        return failurePixmap();
     }
     m_pendingTitleImages.insert(url);
     downloadTitleImage(rlv);
@@ -221,7 +220,7 @@ void Thumbnailer::storePreview(const RealLifeVideo& rlv, double distance, const 
     // A video that cannot be read keeps failing, so the failure is stored like a picture
     // and later requests show it without trying again.
     if (frame.isNull()) {
-        pixmap = m_failurePixmap;
+        pixmap = failurePixmap();
         if (!path.isEmpty())
             pixmap.save(path, "JPG");
     } else {
@@ -230,6 +229,13 @@ void Thumbnailer::storePreview(const RealLifeVideo& rlv, double distance, const 
         pixmap = QPixmap::fromImage(frame);
     }
     emit previewPixmapUpdated(rlv, distance, pixmap);
+}
+
+const QPixmap& Thumbnailer::failurePixmap()
+{
+    if (m_failurePixmap.isNull())
+        m_failurePixmap = placeholderPixmap(tr("Unable to create screenshot"));
+    return m_failurePixmap;
 }
 
 QPixmap Thumbnailer::placeholderPixmap(const QString& text)

@@ -80,6 +80,7 @@ private:
     QString previewPath(const RealLifeVideo& rlv, double distance) const;
 
     static QPixmap placeholderPixmap(const QString& text);
+    const QPixmap& failurePixmap();
 
     ThumbnailCreatingVideoReader* m_reader;
     QThread* m_thread;
@@ -88,6 +89,7 @@ private:
     QString m_baseFolder;
     QPixmap m_loadingPixmap;
     // Painted once: a catalogue page asks again for every picture that failed.
+    // Painted on first use: most runs never need it.
     QPixmap m_failurePixmap;
     QSet<QUrl> m_pendingTitleImages;
     // The title images that failed in this run; a later run tries them again.

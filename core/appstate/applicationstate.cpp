@@ -52,6 +52,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+
 namespace velorin::appstate {
 
 namespace {
@@ -124,7 +126,10 @@ ApplicationState::ApplicationState(bool staging, QObject* parent, ApplicationSta
     m_activityDatabase = new ride::ActivityDatabase(m_databaseManager, this);
     m_stravaClient = new network::StravaApiClient(m_networkAccessManager, m_accountHandler, this);
     m_trainingPeaksClient = new network::TrainingPeaksClient(m_networkAccessManager, m_accountHandler, this);
-    m_intervalsIcuClient = new network::IntervalsIcuClient(m_networkAccessManager, m_accountHandler, this);
+    m_intervalsIcuClient = options.intervalsIcuBaseUrl.isEmpty()
+        ? new network::IntervalsIcuClient(m_networkAccessManager, m_accountHandler, this)
+        : new network::IntervalsIcuClient(m_networkAccessManager, m_accountHandler, options.intervalsIcuBaseUrl, this,
+                                          m_clock);
 
     m_velorinoxUploader = new network::VlNxUploader(m_activityDatabase, m_apiClient, this);
     m_stravaUploader = new network::ThirdPartyUploader(m_stravaClient, m_activityDatabase, this, m_clock);
@@ -305,7 +310,38 @@ std::unique_ptr<util::RideSaver> ApplicationState::createRideSaver()
                     m_uploadManager->setUploadFailed();
             });
     connect(saver.get(), &util::RideSaver::rideCompleted, m_rideManager, &util::RideManager::markRideAsCompleted);
+
+    m_runningSavers.emplace_back(saver.get());
+    connect(saver.get(), &util::RideSaver::finished, this,
+            [this, watched = saver.get()]() { forgetSaver(watched); });
+    // Gone without finishing: the pointer is cleared by then and goes in the sweep.
+    connect(saver.get(), &QObject::destroyed, this, [this]() { forgetSaver(nullptr); });
     return saver;
+}
+
+bool ApplicationState::ridesBeingSaved() const
+{
+    return std::any_of(m_runningSavers.begin(), m_runningSavers.end(),
+                       [](const QPointer<util::RideSaver>& saver) { return !saver.isNull(); });
+}
+
+void ApplicationState::forgetSaver(const util::RideSaver* saver)
+{
+    if (m_runningSavers.empty())
+        return;
+    std::erase_if(m_runningSavers, [saver](const QPointer<util::RideSaver>& running) {
+        return running.isNull() || running.data() == saver;
+    });
+    if (m_runningSavers.empty())
+        emit ridesSaved();
+}
+
+void ApplicationState::leaveUnsentUploadsToRetries()
+{
+    for (const QPointer<util::RideSaver>& saver : m_runningSavers) {
+        if (saver)
+            saver->leaveUnsentUploadsToRetries();
+    }
 }
 
 void ApplicationState::requestDownloadServers(QObject* context, std::function<void(bool)> done)

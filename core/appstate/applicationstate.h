@@ -79,6 +79,8 @@ struct ApplicationStateOptions {
     QUrl releaseFeed;
     QString apiKey;
     const util::time::Clock* clock = nullptr;
+    // intervals.icu's API base ("<host>/api/v1"); empty: the build's host.
+    QString intervalsIcuBaseUrl;
 };
 
 // The program's services, built once in dependency order and wired to each other. Every
@@ -133,6 +135,11 @@ public:
     // A saver for one finished ride; the caller owns it. An upload that went wrong is told
     // to the upload manager once the saver has finished.
     std::unique_ptr<util::RideSaver> createRideSaver();
+    // Whether a saver made here has not yet finished its ride.
+    bool ridesBeingSaved() const;
+    // The program is about to end under the running savers: what they have not sent yet
+    // is left to the upload retries of the next start.
+    void leaveUnsentUploadsToRetries();
 
     // Calls done on the context's thread, always from the event loop: true once the list
     // holds servers, false when the service listed none or could not be reached.
@@ -143,6 +150,8 @@ public:
 
 signals:
     void autoSaveFileSavedToTcx(const QString& filePath);
+    // The last ride being saved has finished (or its saver went away).
+    void ridesSaved();
 
 public slots:
     void onStartupReady();
@@ -153,6 +162,7 @@ private:
     void checkForUpdates();
     void checkAutoSaves();
     void loadWorkouts();
+    void forgetSaver(const util::RideSaver* saver);
 
     const util::time::Clock& m_clock;
     services::CredentialStore* m_credentials = nullptr;
@@ -184,6 +194,7 @@ private:
     std::unique_ptr<network::VideoUrlChooser> m_thumbnailChooser;
     Thumbnailer* m_thumbnailer = nullptr;
     std::vector<DownloadServer> m_downloadServers;
+    std::vector<QPointer<util::RideSaver>> m_runningSavers;
     int m_lastRiderId = 0;
     // Read by the error pipeline from any thread; the profile itself is the GUI thread's.
     std::shared_ptr<std::atomic<int>> m_reportedRiderId;

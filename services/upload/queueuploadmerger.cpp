@@ -52,6 +52,8 @@ QueueUploadMerger::QueueUploadMerger(network::ThirdPartyUploader* strava, networ
                 [this, uploader = uploader, target = int(target)](const ActivitySummary& summary, bool) {
                     onMergedAccepted(uploader, target, summary);
                 });
+        connect(uploader, &network::ThirdPartyUploader::activityUploadFailed, this,
+                [this, target = int(target)](const ActivitySummary& summary) { onMergedFailed(target, summary); });
     }
 }
 
@@ -101,6 +103,7 @@ void QueueUploadMerger::onSegmentSaved(int queueIndex, const ActivitySummary& su
                              << " so far, " << m_inFlight.size() << " still in flight)";
     if (queueIndex == lastIndexOfRun(queueIndex) || (m_queueFinished && m_inFlight.empty()))
         flushCollected();
+    reportIfSettled();
 }
 
 void QueueUploadMerger::onQueueFinished()
@@ -108,12 +111,42 @@ void QueueUploadMerger::onQueueFinished()
     m_queueFinished = true;
     if (!m_collected.empty() && m_inFlight.empty())
         flushCollected();
+    reportIfSettled();
+}
+
+bool QueueUploadMerger::isBusy() const
+{
+    return !m_inFlight.empty() || !m_collected.empty() || !m_pendingByTarget.empty();
+}
+
+void QueueUploadMerger::reportIfSettled()
+{
+    if (!isBusy())
+        emit settled();
+}
+
+void QueueUploadMerger::leaveHeldUploadsToRetries()
+{
+    std::size_t pending = 0;
+    for (const auto& [target, entries] : m_pendingByTarget)
+        pending += entries.size();
+    if (m_collected.empty() && m_inFlight.empty() && pending == 0)
+        return;
+    qCInfo(lcUtil).nospace() << "Queue merge: the program ends with " << m_collected.size() << " segment(s) held, "
+                             << m_inFlight.size() << " still being saved and " << pending
+                             << " upload(s) unanswered -- their rows stay pending for the upload retries";
+    m_collected.clear();
+    m_inFlight.clear();
+    m_pendingByTarget.clear();
 }
 
 int QueueUploadMerger::pendingCount(UploadTarget target) const
 {
     const auto list = m_pendingByTarget.find(int(target));
-    return list == m_pendingByTarget.end() ? 0 : int(list->second.size());
+    if (list == m_pendingByTarget.end())
+        return 0;
+    return int(std::count_if(list->second.begin(), list->second.end(),
+                             [](const PendingMergedUpload& pending) { return !pending.carried.empty(); }));
 }
 
 void QueueUploadMerger::flushCollected()
@@ -170,6 +203,10 @@ void QueueUploadMerger::uploadMerged(const std::vector<CollectedSegment>& group)
     if (group.size() == 1) {
         qCInfo(lcUtil).nospace() << "Queue merge: segment " << carrier.queueIndex
                                  << " has nothing to merge with; uploading it alone";
+        // Kept as an upload that carries nothing, so the merger stays busy until it is answered.
+        for (const UploadTarget target :
+             {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU})
+            m_pendingByTarget[int(target)].push_back({carrier.summary.id(), {}});
         for (network::ThirdPartyUploader* uploader : uploaders)
             uploader->upload(carrier.summary, carrier.rlvDescription, carrier.activityFile);
         return;
@@ -197,23 +234,47 @@ void QueueUploadMerger::uploadMerged(const std::vector<CollectedSegment>& group)
 void QueueUploadMerger::onMergedAccepted(network::ThirdPartyUploader* uploader, int target,
                                          const ActivitySummary& summary)
 {
+    const std::optional<PendingMergedUpload> accepted = takePending(target, summary.id());
+    if (!accepted)
+        return;
+    for (const ActivitySummary& segment : accepted->carried)
+        uploader->markMerged(segment);
+    if (!accepted->carried.empty())
+        qCInfo(lcUtil).nospace() << "Queue merge: " << uploadTargetToString(UploadTarget(target))
+                                 << " accepted the merged activity; " << accepted->carried.size()
+                                 << " segment(s) marked MERGED";
+    reportIfSettled();
+}
+
+void QueueUploadMerger::onMergedFailed(int target, const ActivitySummary& summary)
+{
+    const std::optional<PendingMergedUpload> refused = takePending(target, summary.id());
+    if (!refused)
+        return;
+    // The rows of every segment stay pending: the retries send each segment on its own.
+    if (!refused->carried.empty())
+        qCWarning(lcUtil).nospace() << "Queue merge: " << uploadTargetToString(UploadTarget(target))
+                                    << " did not take the merged activity; its " << refused->carried.size() + 1
+                                    << " segment(s) are left to the upload retries";
+    reportIfSettled();
+}
+
+std::optional<QueueUploadMerger::PendingMergedUpload> QueueUploadMerger::takePending(int target, int carrierActivityId)
+{
     const auto list = m_pendingByTarget.find(target);
     if (list == m_pendingByTarget.end())
-        return;
+        return std::nullopt;
     std::vector<PendingMergedUpload>& entries = list->second;
-    const auto entry = std::find_if(entries.begin(), entries.end(), [&summary](const PendingMergedUpload& pending) {
-        return pending.carrierActivityId == summary.id();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [carrierActivityId](const PendingMergedUpload& pending) {
+        return pending.carrierActivityId == carrierActivityId;
     });
     if (entry == entries.end())
-        return;
-    const std::vector<ActivitySummary> carried = std::move(entry->carried);
+        return std::nullopt;
+    PendingMergedUpload taken = std::move(*entry);
     entries.erase(entry);
     if (entries.empty())
         m_pendingByTarget.erase(list);
-    for (const ActivitySummary& segment : carried)
-        uploader->markMerged(segment);
-    qCInfo(lcUtil).nospace() << "Queue merge: " << uploadTargetToString(UploadTarget(target))
-                             << " accepted the merged activity; " << carried.size() << " segment(s) marked MERGED";
+    return taken;
 }
 
 } // namespace velorin::util

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -41,8 +42,18 @@ public:
                         const ActivityFile& activityFile);
     void onQueueFinished();
 
-    // Merged uploads still waiting for the service of that target to accept them.
+    // Merged uploads still waiting for the service of that target to accept them (a
+    // segment that goes alone is not counted).
     int pendingCount(UploadTarget target) const;
+    // A segment's save, a merge or a merged upload is still under way.
+    bool isBusy() const;
+    // The program ends now: the segments held back or still on their way to a merged
+    // upload keep their pending rows, which the next start's upload retries send one by one.
+    void leaveHeldUploadsToRetries();
+
+signals:
+    // Nothing is under way any more.
+    void settled();
 
 private:
     struct CollectedSegment {
@@ -61,6 +72,10 @@ private:
     bool areJoined(const CollectedSegment& earlier, const CollectedSegment& later) const;
     void uploadMerged(const std::vector<CollectedSegment>& group);
     void onMergedAccepted(network::ThirdPartyUploader* uploader, int target, const ActivitySummary& summary);
+    void onMergedFailed(int target, const ActivitySummary& summary);
+    // Takes the pending entry of that carrier off the target's list; empty when none.
+    std::optional<PendingMergedUpload> takePending(int target, int carrierActivityId);
+    void reportIfSettled();
 
     network::ThirdPartyUploader* m_strava;
     network::ThirdPartyUploader* m_trainingPeaks;

@@ -16,6 +16,8 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <utility>
+
 namespace velorin::util {
 
 namespace {
@@ -83,6 +85,20 @@ RideSaver::RideSaver(services::VelorinAccountHandler* accountHandler, ride::Acti
 void RideSaver::setDeferThirdPartyUploads(bool defer)
 {
     m_deferThirdPartyUploads = defer;
+}
+
+void RideSaver::leaveUnsentUploadsToRetries()
+{
+    if (m_activitySummary.id() <= 0)
+        return;
+    const std::pair<bool, network::ThirdPartyUploader*> targets[] = {
+        {m_stravaUploadStarted || m_stravaUploadDone, m_stravaUploader},
+        {m_trainingPeaksUploadStarted || m_trainingPeaksUploadDone, m_trainingPeaksUploader},
+        {m_intervalsIcuUploadStarted || m_intervalsIcuUploadDone, m_intervalsIcuUploader}};
+    for (const auto& [started, uploader] : targets) {
+        if (!started)
+            uploader->leaveForRetry(m_activitySummary);
+    }
 }
 
 bool RideSaver::hasNoSamples() const

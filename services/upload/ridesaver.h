@@ -44,6 +44,9 @@ public:
 
     // Before saveRide: the outside uploads wait for the ride queue's merged activity.
     void setDeferThirdPartyUploads(bool defer);
+    // The program ends before this save does: the outside uploads not yet started keep a
+    // pending row for the next start's retries (the maker's row is pending from the start).
+    void leaveUnsentUploadsToRetries();
 
     bool velorinoxUploadSucceeded() const { return m_velorinoxUploadOk; }
     bool stravaUploadSucceeded() const { return m_stravaUploadOk; }

@@ -68,6 +68,8 @@ void ThirdPartyUploader::attemptUpload(const ActivitySummary& summary, const QSt
 {
     qCDebug(lcNetworkUpload) << m_name << "Uploader, attempting upload";
     ThirdPartyActivityUploadReply* reply = m_client->uploadRide(summary, rlvDescription, fitBytes);
+    // The transfer is the uploader's until it ends: one still open goes with the uploader.
+    reply->setParent(this);
 
     util::time::Timer* watchdog = m_clock.createTimer(reply);
     watchdog->setSingleShot(true);
@@ -168,6 +170,14 @@ void ThirdPartyUploader::deferToMergedQueue(const ActivitySummary& summary)
     if (!m_client->isConfigured())
         return;
     qCDebug(lcNetworkUpload) << m_name << "upload deferred into a merged queue activity; row kept pending";
+    writeStatus(summary, UploadStatus::INITIAL);
+}
+
+void ThirdPartyUploader::leaveForRetry(const ActivitySummary& summary)
+{
+    if (!m_client->isConfigured())
+        return;
+    qCInfo(lcNetworkUpload) << m_name << "upload of activity" << summary.id() << "left to the retries of the next start";
     writeStatus(summary, UploadStatus::INITIAL);
 }
 

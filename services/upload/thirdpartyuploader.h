@@ -50,6 +50,9 @@ public slots:
                 QByteArray storedFitBytes = {});
     // A ride-queue segment whose upload waits for the merged activity: its row stays pending.
     void deferToMergedQueue(const ActivitySummary& summary);
+    // An upload that will not be started in this run: its row stays pending, so the next
+    // start's retries send it.
+    void leaveForRetry(const ActivitySummary& summary);
     // A ride-queue segment delivered inside another activity's merged upload.
     void markMerged(const ActivitySummary& summary);
 

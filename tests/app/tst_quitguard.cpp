@@ -2,9 +2,11 @@
 
 #include "core/messagedialogs.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/manualclock.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -12,6 +14,7 @@
 
 using velorin::maingui::QuitGuard;
 using velorin::test::LogCapture;
+using velorin::test::ManualClock;
 
 namespace {
 
@@ -38,6 +41,8 @@ struct World {
     QStringList downloading;
     int aborts = 0;
     int antReleases = 0;
+    bool saving = false;
+    int handOvers = 0;
 
     QuitGuard::Hooks hooks()
     {
@@ -57,16 +62,21 @@ struct World {
             downloading.clear();
         };
         h.releaseAntStick = [this] { ++antReleases; };
+        h.savesRunning = [this] { return saving; };
+        h.handOverHeldUploads = [this] { ++handOvers; };
         return h;
     }
 };
 
-// The observer first, then the guard: the guard filters each event before the observer.
+// The world, the observer and the guard on a manual clock. The observer is installed
+// first, so the guard filters each event before it.
 struct Guarded {
+    World world;
+    ManualClock clock;
     QuitObserver observer;
     QuitGuard guard;
-    explicit Guarded(World& world)
-        : guard(world.hooks(), nullptr)
+    Guarded()
+        : guard(world.hooks(), nullptr, nullptr, clock)
     {
         qApp->installEventFilter(&observer);
         qApp->installEventFilter(&guard);
@@ -96,8 +106,7 @@ private slots:
 
     void quitOutsideRideAndDownloadsPasses()
     {
-        World world;
-        Guarded fixture(world);
+        Guarded fixture;
         QuitObserver& observer = fixture.observer;
         QuitGuard& guard = fixture.guard;
         int boxes = 0;
@@ -115,10 +124,10 @@ private slots:
 
     void quitInRideAsksTheRideToStop()
     {
-        World world;
+        Guarded fixture;
+        World& world = fixture.world;
         world.rideActive = true;
         world.downloading = { "Alpe" };
-        Guarded fixture(world);
         QuitObserver& observer = fixture.observer;
         QuitGuard& guard = fixture.guard;
         int boxes = 0;
@@ -142,9 +151,9 @@ private slots:
 
     void openDialogIsClosedFirst()
     {
-        World world;
+        Guarded fixture;
+        World& world = fixture.world;
         world.downloading = { "Alpe" };
-        Guarded fixture(world);
         QuitObserver& observer = fixture.observer;
         QuitGuard& guard = fixture.guard;
         int boxes = 0;
@@ -165,9 +174,9 @@ private slots:
 
     void twoDownloadsAskOnceNamingBoth()
     {
-        World world;
+        Guarded fixture;
+        World& world = fixture.world;
         world.downloading = { "Col du <Galibier>", "Stelvio & Gavia" };
-        Guarded fixture(world);
         QuitObserver& observer = fixture.observer;
         QuitGuard& guard = fixture.guard;
         QList<MessageDialogs::OpenBox> shown;
@@ -210,9 +219,9 @@ private slots:
 
     void closeWhileDownloadingConfirmedQuitsOnce()
     {
-        World world;
+        Guarded fixture;
+        World& world = fixture.world;
         world.downloading = { "Alpe", "Ventoux" };
-        Guarded fixture(world);
         fixture.observer.swallow = false;
         QuitObserver& observer = fixture.observer;
         QuitGuard& guard = fixture.guard;
@@ -240,9 +249,9 @@ private slots:
 
     void closeWhileDownloadingRefusedKeepsEverything()
     {
-        World world;
+        Guarded fixture;
+        World& world = fixture.world;
         world.downloading = { "Alpe", "Ventoux" };
-        Guarded fixture(world);
         QuitObserver& observer = fixture.observer;
         QuitGuard& guard = fixture.guard;
         MessageDialogs::setResponder([](const MessageDialogs::OpenBox&) -> std::optional<int> {
@@ -254,6 +263,80 @@ private slots:
         QCOMPARE(world.antReleases, 0);
         QCOMPARE(world.downloading.size(), 2);
         QCOMPARE(observer.quits, 0);
+    }
+    void quitWaitsForTheRideBeingSaved_data()
+    {
+        QTest::addColumn<bool>("fromShell");
+        QTest::addColumn<bool>("saveEnds");
+        QTest::newRow("quit, the save ends") << false << true;
+        QTest::newRow("quit, the save outlasts the wait") << false << false;
+        QTest::newRow("window close, the save ends") << true << true;
+    }
+
+    void quitWaitsForTheRideBeingSaved()
+    {
+        QFETCH(bool, fromShell);
+        QFETCH(bool, saveEnds);
+        Guarded fixture;
+        World& world = fixture.world;
+        world.saving = true;
+        fixture.observer.swallow = false;
+        QuitGuard& guard = fixture.guard;
+        LogCapture log;
+        if (fromShell)
+            guard.handleShellCloseRequest();
+        else
+            sendQuit();
+        QVERIFY(guard.isWaitingForSaves());
+        QCOMPARE(fixture.observer.quits, 0);
+        QVERIFY(guard.savingNotice() && guard.savingNotice()->isVisible());
+        QCOMPARE(guard.savingNotice()->text(), QStringLiteral("Saving your ride..."));
+        QCOMPARE(world.handOvers, 0);
+        QVERIFY(log.contains(QtInfoMsg, "velorinox.gui", "MainWindow: a ride is still being saved -- the quit waits for it"));
+
+        // Another quit meanwhile is held back too, and starts no second wait.
+        fixture.clock.advance(QuitGuard::saveWaitLimit - std::chrono::milliseconds(1));
+        sendQuit();
+        QCOMPARE(fixture.observer.quits, 0);
+        QVERIFY(guard.isWaitingForSaves());
+        QCOMPARE(fixture.clock.activeTimerCount(), 1);
+
+        // The save ends, or the wait runs out, while the event loop runs: the quit goes on
+        // by itself. The fallback only ends a quit that was swallowed.
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                if (saveEnds) {
+                    world.saving = false;
+                    guard.onSavesFinished();
+                } else {
+                    fixture.clock.advance(std::chrono::milliseconds(1));
+                }
+            },
+            Qt::QueuedConnection);
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        connect(&fallback, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+        fallback.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!guard.isWaitingForSaves());
+        QVERIFY(!guard.savingNotice()->isVisible());
+        QCOMPARE(world.antReleases, fromShell ? 1 : 0);
+        QCOMPARE(log.contains(QtWarningMsg, "velorinox.gui", "MainWindow: the ride's save did not end within 30 s"),
+            !saveEnds);
+        // The platform may deliver the one quit more than once; each passes.
+        QVERIFY(fixture.observer.quits >= 1);
+        // What was not sent is left to the next start's retries.
+        QVERIFY(world.handOvers >= 1);
+
+        // A save running out its wait does not hold a later quit again.
+        if (!saveEnds) {
+            const int quits = fixture.observer.quits;
+            fixture.observer.swallow = true;
+            sendQuit();
+            QCOMPARE(fixture.observer.quits, quits + 1);
+            QVERIFY(!guard.isWaitingForSaves());
+        }
     }
 };
 

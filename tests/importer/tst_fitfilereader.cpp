@@ -487,6 +487,25 @@ void FitFileReaderTest::stationaryLaps_data()
     QTest::newRow("same coordinate") << activityOf({moving(10, 2), samePlace}) << std::vector<int>{1, 1, 2, 2, 2};
     QTest::newRow("a coordinate moved a little") << activityOf({moving(10, 2), moved})
                                                  << std::vector<int>{1, 1, 1, 1, 1};
+    // Pedalling through the warm-up covers distance at the start's position.
+    auto pedalled = samePlace;
+    for (std::size_t i = 0; i < pedalled.size(); ++i)
+        pedalled[i].setDistanceTravelled(double(i) * 30.0);
+    QTest::newRow("distance at a known position") << activityOf({pedalled, moving(10, 2)})
+                                                  << std::vector<int>{0, 0, 0, 1, 1};
+
+    // A route without coordinates: every sample at the empty position, the distance alone
+    // tells riding from standing.
+    const auto unplaced = [&standing](int from, int count, double startMetres, double metresPerSecond) {
+        std::vector<ActivitySample> samples = standing(from, count);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i].setDistanceTravelled(startMetres + double(i) * metresPerSecond);
+        return samples;
+    };
+    QTest::newRow("no coordinates, riding") << activityOf({unplaced(0, 3, 0.0, 8.0)}) << std::vector<int>{1, 1, 1};
+    QTest::newRow("no coordinates, standing at both ends")
+        << activityOf({unplaced(0, 2, 0.0, 0.0), unplaced(2, 3, 0.0, 8.0), unplaced(5, 2, 16.0, 0.0)})
+        << std::vector<int>{0, 0, 1, 1, 1, 2, 2};
 }
 
 void FitFileReaderTest::stationaryLaps()

@@ -131,6 +131,13 @@ public:
         return context;
     }
 
+    // Makes the context and starts it, as the main window does.
+    QuickVideoWidget* start()
+    {
+        makeContext();
+        return context->start();
+    }
+
     void destroyContext()
     {
         QPointer<RideContext> guard(context);
@@ -501,8 +508,7 @@ void RideContextTest::recordedCompetitorsTakeIdsColoursAndTraces()
     competitors.insert(competitors.begin() + 2, catalogueActivity(500, 9));
     ContextRig rig(webRideWith(competitors));
     rig.rig.account->api().route("POST", QStringLiteral("/api/activity"), velorin::test::HttpReply::json(traceBody()));
-    rig.makeContext();
-    QVERIFY(rig.context->start());
+    QVERIFY(rig.start());
     QTRY_COMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), 13);
     for (const auto& request : rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")))
         QVERIFY(!request.body.contains("500"));
@@ -558,8 +564,7 @@ void RideContextTest::competitorTraceDownloads()
             count += request.body.contains("100") ? 1 : 0;
         return count;
     };
-    rig.makeContext();
-    QVERIFY(rig.context->start());
+    QVERIFY(rig.start());
     if (answer == 0) {
         // Unanswered until the client gives up: retried at once, then given up.
         QTRY_COMPARE(firstRequests(), 1);
@@ -600,8 +605,7 @@ void RideContextTest::pacerButtons()
     QFETCH(int, step);
     QFETCH(QList<int>, powers);
     ContextRig rig(localRide(active, startPower));
-    rig.makeContext();
-    QuickVideoWidget* widget = rig.context->start();
+    QuickVideoWidget* widget = rig.start();
     QVERIFY(widget);
     QSignalSpy changed(rig.context, &RideContext::pacerPowerChanged);
     QList<int> seen;
@@ -619,8 +623,7 @@ void RideContextTest::pacerButtons()
 void RideContextTest::pacerToggle()
 {
     ContextRig rig(localRide(false, 240));
-    rig.makeContext();
-    QuickVideoWidget* widget = rig.context->start();
+    QuickVideoWidget* widget = rig.start();
     QSignalSpy activated(rig.context, &RideContext::pacerActivated);
     QSignalSpy deactivated(rig.context, &RideContext::pacerDeactivated);
     loggedEvents.clear();
@@ -650,8 +653,7 @@ void RideContextTest::videoSourceEvent()
     QFETCH(int, videoFileId);
     QFETCH(QString, event);
     ContextRig rig(webRide());
-    rig.makeContext();
-    QuickVideoWidget* widget = rig.context->start();
+    QuickVideoWidget* widget = rig.start();
     loggedEvents.clear();
     const QUrl url = videoFileId ? QUrl(QStringLiteral("https://cdn.example.org/videos/route.mp4"))
                                  : QUrl::fromLocalFile(QStringLiteral("/videos/route.mp4"));
@@ -890,8 +892,7 @@ void RideContextTest::powerMeterOnlyTrainerWarnedOnce()
         rig.rig.antLink.feCDevices.insert(RunRig::powerMeterNumber);
     const QString name = QStringLiteral("Your trainer (ANT+ %1)").arg(RunRig::powerMeterNumber);
     const QString event = QStringLiteral("Smart trainer set up as power meter only (%1): resistance not controlled");
-    rig.makeContext();
-    QPointer<QuickVideoWidget> widget = rig.context->start();
+    QPointer<QuickVideoWidget> widget = rig.start();
     QVERIFY(widget);
     QCOMPARE(loggedEvents.filter(QStringLiteral("Smart trainer")).size(), heardBefore && !trainerConfigured ? 1 : 0);
     // Another device announcing itself as a trainer is not the configured power meter.
@@ -940,8 +941,7 @@ void RideContextTest::bluetoothPowerMeterThatIsATrainer()
         rig.rig.clock.fireDueTimers();
         QCOMPARE(rig.bleHub->powerDeviceTrainerName(), QStringLiteral("KICKR POWER"));
     }
-    rig.makeContext();
-    QVERIFY(rig.context->start());
+    QVERIFY(rig.start());
     const QString event
         = QStringLiteral("Smart trainer set up as power meter only (KICKR POWER): resistance not controlled");
     QCOMPARE(loggedEvents.filter(event).size(), seenBefore ? 1 : 0);
@@ -991,8 +991,7 @@ void RideContextTest::notRespondingSensorsReportedAfterTheDelay()
     QCOMPARE(rig.bleHub->notRespondingSensorNames(),
         (QStringList { QStringLiteral("Your heart-rate strap"), QStringLiteral("Stages P") }));
 
-    rig.makeContext();
-    QPointer<QuickVideoWidget> widget = rig.context->start();
+    QPointer<QuickVideoWidget> widget = rig.start();
     QVERIFY(widget);
     const QString joined = QStringLiteral("Your heart-rate strap, Stages P isn't responding.");
     rig.rig.clock.advanceMs(7999);
@@ -1034,8 +1033,7 @@ void RideContextTest::fixedPowerKeysNeedThePermission()
     if (onlyGroup)
         velorin::sensor::removeSensorConfigurationGroup(QStringLiteral("Trainer"));
     selectGroup(QStringLiteral("Steady"), {}, int(velorin::sensor::SimulationSetting::FixedPower), 200);
-    rig.makeContext();
-    QuickVideoWidget* widget = rig.context->start();
+    QuickVideoWidget* widget = rig.start();
     if (onlyGroup && !permitted) {
         // Without the permission a fixed-power group does not count as a configuration.
         QVERIFY(!widget);
@@ -1063,8 +1061,7 @@ void RideContextTest::fixedPowerKeysNeedThePermission()
 void RideContextTest::roadSurfaceReachesTheWindowAtOnce()
 {
     ContextRig rig(localRide());
-    rig.makeContext();
-    QVERIFY(rig.context->start());
+    QVERIFY(rig.start());
     velorin::model::Simulation* simulation = rig.context->run()->simulation();
     const auto surfaces = [&rig]() { return rig.backends.control->debug.calls.filter(QStringLiteral("surface|")); };
     // Before any time passes the window shows the surface the ride starts on.
@@ -1088,8 +1085,7 @@ void RideContextTest::liveRidersReachTheRaceAndTheRiderTheLiveLink()
     rig.liveManager->onUserProfileChanged(velorin::services::FullUserProfile(
         velorin::services::ApiUserProfile(7, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1, false, 0, true),
         velorin::services::SavedUserProfile(QStringLiteral("rider@example.org"), QStringLiteral("sub-1"), {}, {}, {})));
-    rig.makeContext();
-    QVERIFY(rig.context->start());
+    QVERIFY(rig.start());
     client.clearSent();
     rig.rideOn(3);
     // Every sample the rider's run takes goes to the live link.
@@ -1146,8 +1142,7 @@ void RideContextTest::queueTotalsReachTheMetrics()
 void RideContextTest::raceThreadThatWillNotStopIsLeftRunning()
 {
     ContextRig rig(localRide());
-    rig.makeContext();
-    QVERIFY(rig.context->start());
+    QVERIFY(rig.start());
     QPointer<QThread> thread = rig.context->raceThread();
     QPointer<Race> race = rig.context->race();
     // The race is busy and will not see the request to quit; meanwhile the clock moves on.
@@ -1214,8 +1209,7 @@ void RideContextTest::rideStartedEventNamesWorkoutAndTrainer()
             velorin::sensor::SensorConfigurationGroup(QStringLiteral("Other"), sensors, 1));
         velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Other"));
     }
-    rig.makeContext();
-    QVERIFY(rig.context->start());
+    QVERIFY(rig.start());
     loggedEvents.clear();
     emit rig.context->run()->simulation()->rideStarted();
     QCOMPARE(loggedEvents, QStringList { event.replace(QStringLiteral("%2"), QString::number(route.id())) });

@@ -91,6 +91,8 @@ private slots:
     void silentPeerIsClosedOnlyPastTheDeadLinkRule();
     void reconnectsWithBackoff();
     void destructionClosesTheLinkPromptly();
+    void noLiveHostMakesNoAttempt_data();
+    void noLiveHostMakesNoAttempt();
 
 private:
     std::unique_ptr<VlNxLiveClientImpl> makeClient(const QUrl& url);
@@ -370,3 +372,29 @@ void VlNxLiveClientTest::destructionClosesTheLinkPromptly()
 
 QTEST_GUILESS_MAIN(VlNxLiveClientTest)
 #include "tst_vlnxliveclient.moc"
+
+void VlNxLiveClientTest::noLiveHostMakesNoAttempt_data()
+{
+    QTest::addColumn<QUrl>("endpoint");
+    QTest::newRow("the build's placeholder") << QUrl(QStringLiteral("wss://live.invalid/live"));
+    QTest::newRow("the reserved name itself") << QUrl(QStringLiteral("wss://INVALID/live"));
+    QTest::newRow("no address") << QUrl();
+}
+
+void VlNxLiveClientTest::noLiveHostMakesNoAttempt()
+{
+    QFETCH(QUrl, endpoint);
+    m_client = makeClient(endpoint);
+    QSignalSpy disconnected(m_events.get(), &LinkEvents::disconnected);
+    m_client->connectToHost();
+    // A minute of the back-off's rule passes: nothing is tried, and the link says so once.
+    for (int second = 0; second < 60; ++second) {
+        m_clock->advance(1s);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_clock->activeTimerCount(), 0);
+    QCOMPARE(disconnected.size(), 0);
+    QCOMPARE(m_logs->count(QtInfoMsg, network, QStringLiteral("No live server in this build -- the live link stays off")),
+             1);
+    QVERIFY(VlNxLiveClientImpl::hasLiveHost(m_server->url(QString())));
+}

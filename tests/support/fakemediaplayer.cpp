@@ -107,7 +107,6 @@ void FakeMediaPlayer::setSlowness(double slowness)
 void FakeMediaPlayer::setVideoOutput(QObject* output)
 {
     m_output = output;
-    m_sink = qobject_cast<QVideoSink*>(output);
 }
 
 void FakeMediaPlayer::setMediaStatus(QMediaPlayer::MediaStatus status)
@@ -130,7 +129,8 @@ void FakeMediaPlayer::raiseError(QMediaPlayer::Error error, const QString& text)
 
 void FakeMediaPlayer::deliverFrame()
 {
-    if (!m_sink)
+    QVideoSink* sink = videoSink();
+    if (!sink)
         return;
     QVideoFrame frame(QVideoFrameFormat(QSize(16, 16), QVideoFrameFormat::Format_ARGB8888));
     if (frame.map(QVideoFrame::WriteOnly)) {
@@ -139,7 +139,7 @@ void FakeMediaPlayer::deliverFrame()
     }
     frame.setStartTime(position() * 1000);
     ++m_frameCount;
-    m_sink->setVideoFrame(frame);
+    sink->setVideoFrame(frame);
 }
 
 } // namespace velorin::test

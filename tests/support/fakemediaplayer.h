@@ -36,7 +36,7 @@ public:
     float bufferProgress() const override { return m_bufferProgress; }
     QMediaMetaData metaData() const override { return m_metaData; }
     void setVideoOutput(QObject* output) override;
-    QVideoSink* videoSink() const override { return m_sink; }
+    QVideoSink* videoSink() const override { return qobject_cast<QVideoSink*>(m_output.data()); }
 
     // The test's side.
     void setDuration(qint64 ms) { m_durationMs = ms; }
@@ -64,7 +64,6 @@ private:
     void setState(QMediaPlayer::PlaybackState state);
 
     const util::time::Clock& m_clock;
-    QPointer<QVideoSink> m_sink;
     QPointer<QObject> m_output;
     QPointer<QIODevice> m_device;
     QUrl m_source;

@@ -10,6 +10,9 @@
 #include "core/errorreporting.h"
 #include "core/messagedialogs.h"
 #include "core/velorinsettings.h"
+#include "services/upload/uploadmanager.h"
+#include "services/userprofile.h"
+#include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/accountfixture.h"
 #include "tests/support/fakeantlibrary.h"
@@ -21,6 +24,8 @@
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -30,6 +35,9 @@ namespace velorin::test {
 
 class MainWindowRig {
 public:
+    // Where the fake API server takes intervals.icu's uploads.
+    static constexpr char intervalsIcuUploads[] = "/intervals/api/v1/athlete/0/activities";
+
     MainWindowRig()
     {
         api.listen();
@@ -64,8 +72,43 @@ public:
         options.releaseFeed = api.url(QStringLiteral("/feed/appcast.xml"));
         options.apiKey = QString::fromLatin1(AccountFixture::apiKey);
         options.clock = &clock;
+        options.intervalsIcuBaseUrl = api.url(QStringLiteral("/intervals/api/v1")).toString();
         state = std::make_unique<appstate::ApplicationState>(false, nullptr, options);
         return *state;
+    }
+
+    // A rider signed in with intervals.icu connected, as the account check leaves them.
+    void signInWithIntervalsIcu()
+    {
+        const services::FullUserProfile profile(
+            services::ApiUserProfile(7, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1, false, 0, false),
+            services::SavedUserProfile(QStringLiteral("rider@example.org"), QStringLiteral("sub-7"), {}, {}, {})
+                .withIntervalsIcuApiKey(QStringLiteral("intervals-key")));
+        state->accountHandler()->replaceUserProfile(profile);
+        emit state->accountHandler()->userLoginCompleted(profile);
+    }
+
+    // The program's next start on the same home: a new state whose rider signs in again,
+    // which starts the retries of unfinished uploads; true once they have ended.
+    bool startAgain()
+    {
+        closeWindow();
+        state.reset();
+        util::DatabaseManager::removeConnection();
+        buildState();
+        signInWithIntervalsIcu();
+        return QTest::qWaitFor([&] { return !state->uploadManager()->recoveryActive(); }, 10000);
+    }
+
+    // Runs the event loop until the application quits; the exit code, or -1 when no quit
+    // came within the bound.
+    static int runUntilQuit(int boundMs = 10000)
+    {
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        QObject::connect(&fallback, &QTimer::timeout, qApp, [] { QCoreApplication::exit(-1); });
+        fallback.start(boundMs);
+        return QCoreApplication::exec();
     }
 
     // The fakes of the rig, with no reachability object unless the test gives one.

@@ -6,6 +6,8 @@
 
 #include "dadozarev/rideviewbackendfactory.h"
 #include "model/course.h"
+#include "model/simulation.h"
+#include "ride/ridecontext.h"
 #include "ride/quickvideowidget.h"
 #include "ride/run.h"
 #include "sensors/sensorconfiguration.h"
@@ -63,6 +65,19 @@ public:
     }
 
     maingui::MainWindow& openRideWindow() { return openWindow(false, rideParts()); }
+
+    // The rider of the running ride pedals at that power for a while (the ANT+ stick of
+    // the rig is never opened, so the readings go to the simulation as the sensors would).
+    void pedal(int seconds, int watts = 200)
+    {
+        model::Simulation* simulation = window->rideContext()->run()->simulation();
+        simulation->setVideoReady();
+        for (int second = 0; second < seconds; ++second) {
+            simulation->setPower(watts);
+            simulation->setCadence(90);
+            clock.advanceMs(1000);
+        }
+    }
 
     static RideStartModel localRide()
     {

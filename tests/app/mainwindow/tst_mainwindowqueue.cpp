@@ -5,6 +5,8 @@
 #include "ride/ridequeueentry.h"
 #include "ride/run.h"
 #include "sensors/sensorconfiguration.h"
+#include "services/storage/activitydatabase.h"
+#include "services/upload/uploadmanager.h"
 #include "services/velorinapiclient.h"
 #include "tests/app/mainwindow/riderig.h"
 #include "tests/support/logcapture.h"
@@ -30,11 +32,16 @@ const QGeoCoordinate home(45.0, 6.0);
 constexpr double legLength = 3000.0;
 
 // A local route heading east from its start, so that one leg ends where the next one
-// placed 3 km further east begins.
-RealLifeVideo leg(const QString& name, const QGeoCoordinate& start)
+// placed 3 km further east begins. A loop goes out east and comes back to its start: two
+// loops join as ridden even by a rider who never moves.
+RealLifeVideo leg(const QString& name, const QGeoCoordinate& start, bool loop = false)
 {
-    const std::vector<GeoPosition> track {GeoPosition(0.0, 90.0, start),
-        GeoPosition(legLength, 90.0, start.atDistanceAndAzimuth(legLength, 90.0))};
+    const std::vector<GeoPosition> track = loop
+        ? std::vector<GeoPosition> {GeoPosition(0.0, 90.0, start),
+              GeoPosition(legLength / 2, 270.0, start.atDistanceAndAzimuth(legLength / 2, 90.0)),
+              GeoPosition(legLength, 270.0, start)}
+        : std::vector<GeoPosition> {GeoPosition(0.0, 90.0, start),
+              GeoPosition(legLength, 90.0, start.atDistanceAndAzimuth(legLength, 90.0))};
     const Profile profile(1, {ProfileEntry(0.0, 1.0, 100.0), ProfileEntry(legLength, 0.0, 130.0)});
     return RealLifeVideo(RideInformation(name + QStringLiteral(".gpx"), name, QString(), RideTypeGpx),
         {VideoInformation::fromUrl(QUrl::fromLocalFile(QStringLiteral("/videos/") + name + QStringLiteral(".mp4")))},
@@ -116,6 +123,7 @@ public:
     void answerMergeWith(QMessageBox::StandardButton button) { mergeAnswer = button; }
 
     void start(const QString& layout) { window->onStartQueueRequested(queueOf(layout)); }
+    void start(const std::vector<RideQueueEntry>& entries) { window->onStartQueueRequested(entries); }
 
     RideContext* context() const { return window->rideContext(); }
 
@@ -127,16 +135,20 @@ public:
         return control ? control->property("queueBadgeText").toString() : QString();
     }
 
-    // Rides the current segment a while and stops it with one of the prompt's answers
-    // (1 save and continue, 2 save and end, 3 discard and end), then lets the main window
-    // take it down and start what comes next.
-    void rideAndStop(int choice, int seconds = 5)
+    // Rides the current segment a while (pedalling at that power, or not at all) and stops
+    // it with one of the prompt's answers (1 save and continue, 2 save and end, 3 discard
+    // and end), then lets the main window take it down and start what comes next.
+    void rideAndStop(int choice, int seconds = 5, int watts = 0)
     {
         RideContext* ride = context();
         QVERIFY(ride);
-        ride->run()->simulation()->setVideoReady();
-        for (int second = 0; second < seconds; ++second)
-            clock.advanceMs(1000);
+        if (watts > 0) {
+            pedal(seconds, watts);
+        } else {
+            ride->run()->simulation()->setVideoReady();
+            for (int second = 0; second < seconds; ++second)
+                clock.advanceMs(1000);
+        }
         stopChoice = choice;
         QPointer<RideContext> guard(ride);
         ride->askStopQueue();
@@ -190,6 +202,7 @@ private slots:
     void refusedSegmentEndsTheQueue();
     void startDuringTheQuestionIsDropped();
     void queueThatCannotStartLeavesNothingOpen();
+    void aQuitRightAfterTheLastSegmentLosesNothing();
 };
 
 void MainWindowQueueTest::lessThanTwoEntriesStartNothing()
@@ -497,3 +510,40 @@ void MainWindowQueueTest::queueThatCannotStartLeavesNothingOpen()
 
 QTEST_MAIN(MainWindowQueueTest)
 #include "tst_mainwindowqueue.moc"
+
+void MainWindowQueueTest::aQuitRightAfterTheLastSegmentLosesNothing()
+{
+    QueueRig rig;
+    rig.signInWithIntervalsIcu();
+    HttpReply accepted = HttpReply::withStatus(201);
+    accepted.held = true;
+    const QString uploads = QString::fromLatin1(QueueRig::intervalsIcuUploads);
+    rig.api.route("POST", uploads, accepted);
+    rig.answerMergeWith(QMessageBox::Yes);
+    rig.start({{leg(QStringLiteral("a"), home, true), Course::named(QStringLiteral("a"), legLength)},
+        {leg(QStringLiteral("b"), home, true), Course::named(QStringLiteral("b"), legLength)}});
+    // A few seconds each, so the ride ends within the join's 50 m of the next one's start.
+    rig.rideAndStop(1, 3, 150);
+    rig.rideAndStop(2, 3, 150);
+    QVERIFY(!rig.context());
+    QCOMPARE(rig.summaries.size(), 1);
+
+    // The quit comes while the last segment is saved and the merged upload still runs.
+    QEvent quit(QEvent::Quit);
+    QVERIFY(QCoreApplication::sendEvent(qApp, &quit));
+    QTRY_COMPARE(rig.api.heldReplyCount(), 1);
+    QVERIFY(rig.logs.contains(QtInfoMsg, QStringLiteral("velorinox.gui"),
+        QStringLiteral("MainWindow: a ride is still being saved -- the quit waits for it")));
+    rig.api.releaseHeldReplies();
+    QCOMPARE(QueueRig::runUntilQuit(), 0);
+    QVERIFY(rig.logs.contains(QtInfoMsg, utilCategory,
+        QStringLiteral("Queue merge: \"Intervals.icu\" accepted the merged activity; 1 segment(s) marked MERGED")));
+
+    // The next start has nothing left to send: the two segments went out once, as one.
+    rig.api.route("POST", uploads, HttpReply::withStatus(201));
+    QVERIFY(rig.startAgain());
+    velorin::ride::ActivityDatabase* database = rig.state->activityDatabase();
+    QCOMPARE(database->activityUploadStatusForTarget(1, UploadTarget::INTERVALS_ICU), UploadStatus::OK);
+    QVERIFY(!rig.state->uploadManager()->hasUnfinishedUploads());
+    QCOMPARE(rig.api.requests("POST", uploads).size(), 1);
+}

@@ -3,10 +3,15 @@
 #include "core/feedautoupdater.h"
 #include "ride/ridecontext.h"
 #include "services/userprofile.h"
+#include "services/storage/activityautosavemanager.h"
+#include "services/storage/activitydatabase.h"
+#include "services/upload/ridesaver.h"
+#include "services/upload/uploadmanager.h"
 #include "services/velorinaccounthandler.h"
 #include "tests/app/mainwindow/riderig.h"
 #include "tests/support/logcapture.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -15,6 +20,7 @@
 using velorin::maingui::MainWindow;
 using velorin::ride::EndRunDialog;
 using velorin::ride::RideContext;
+using velorin::test::HttpReply;
 using velorin::test::LogCapture;
 using velorin::test::RideRig;
 
@@ -54,6 +60,7 @@ private slots:
     void aSensorProfileChangeWithoutARideReloadsAtOnce();
     void aQuitDuringARideAsksToStopIt();
     void aSettingsLinkDuringARideOpensAfterIt();
+    void aQuitRightAfterARideWaitsForItsSave();
 };
 
 void MainWindowRidesTest::startTwiceGivesOneRide()
@@ -224,6 +231,50 @@ void MainWindowRidesTest::aSettingsLinkDuringARideOpensAfterIt()
     QTRY_COMPARE(root->property("normalPage").toInt(), 6);
     auto* title = root->findChild<QObject*>(QStringLiteral("pageTitle"));
     QCOMPARE(title->property("text").toString(), QStringLiteral("Settings – sensors"));
+}
+
+void MainWindowRidesTest::aQuitRightAfterARideWaitsForItsSave()
+{
+    RideRig rig;
+    LogCapture logs;
+    rig.signInWithIntervalsIcu();
+    HttpReply accepted = HttpReply::withStatus(201);
+    accepted.held = true;
+    rig.api.route("POST", QString::fromLatin1(RideRig::intervalsIcuUploads), accepted);
+    MainWindow& window = rig.openRideWindow();
+    window.onRideStartRequested(RideRig::localRide());
+    QPointer<RideContext> context = window.rideContext();
+    rig.pedal(5);
+    rig.dialog.result = EndRunDialog::Result::SAVE;
+    context->askStopQueue();
+    QTRY_VERIFY(context.isNull());
+    QVERIFY(rig.state->ridesBeingSaved());
+
+    // The quit comes while the ride is being saved: it waits behind the notice.
+    QEvent quit(QEvent::Quit);
+    QVERIFY(QCoreApplication::sendEvent(qApp, &quit));
+    QTRY_COMPARE(rig.api.heldReplyCount(), 1);
+    QVERIFY(rig.state->ridesBeingSaved());
+    QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("MainWindow: a ride is still being saved -- the quit waits")), 1);
+    auto* notice = window.findChild<QWidget*>(QStringLiteral("savingRideNotice"));
+    QVERIFY(notice && notice->isVisible());
+
+    // The service takes the ride, the save ends and the quit goes on by itself.
+    rig.api.releaseHeldReplies();
+    QCOMPARE(RideRig::runUntilQuit(), 0);
+    QVERIFY(!rig.state->ridesBeingSaved());
+    QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("MainWindow: the ride is saved -- quitting")), 1);
+
+    // The next start finds the ride stored with its file, no crash-safe copy and nothing
+    // left to send: the ride went to the service once.
+    rig.api.route("POST", QString::fromLatin1(RideRig::intervalsIcuUploads), HttpReply::withStatus(201));
+    QVERIFY(rig.startAgain());
+    const ActivitySummary stored = rig.state->activityDatabase()->findById(1);
+    QVERIFY(stored.isDurationValid());
+    QVERIFY(QFileInfo::exists(velorin::util::RideSaver::fitPathFor(stored.activityFilePath())));
+    QVERIFY(rig.state->activityAutoSaveManager()->leftOverFiles().isEmpty());
+    QVERIFY(!rig.state->uploadManager()->hasUnfinishedUploads());
+    QCOMPARE(rig.api.requests("POST", QString::fromLatin1(RideRig::intervalsIcuUploads)).size(), 1);
 }
 
 QTEST_MAIN(MainWindowRidesTest)

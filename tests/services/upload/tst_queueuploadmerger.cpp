@@ -127,6 +127,8 @@ private slots:
     void groupsFollowTheRoad();
     void lateSegmentGoesInALaterFlush();
     void queueEndWaitsForTheSegmentInFlight();
+    void busyUntilTheMergedUploadIsAnswered_data();
+    void busyUntilTheMergedUploadIsAnswered();
 
 private:
     std::unique_ptr<MergerRig> m_rig;
@@ -297,6 +299,63 @@ void QueueUploadMergerTest::queueEndWaitsForTheSegmentInFlight()
 
     QCOMPARE(m_rig->sentIds(m_rig->stravaClient), std::vector<int>{queue.summaries[0].id()});
     QCOMPARE(m_rig->row(queue.summaries[2].id(), UploadTarget::STRAVA).first, QStringLiteral("MERGED"));
+}
+
+void QueueUploadMergerTest::busyUntilTheMergedUploadIsAnswered_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Strava takes it") << QStringLiteral("taken");
+    QTest::newRow("Strava refuses it") << QStringLiteral("refused");
+    QTest::newRow("the program ends first") << QStringLiteral("quit");
+}
+
+void QueueUploadMergerTest::busyUntilTheMergedUploadIsAnswered()
+{
+    QFETCH(QString, ending);
+    using velorin::test::ScriptedAnswer;
+    const Queue queue = m_rig->storeQueue({5.0});
+    const int carrier = queue.summaries[0].id();
+    const int carried = queue.summaries[1].id();
+    if (ending == QStringLiteral("refused"))
+        m_rig->stravaClient.answers = {ScriptedAnswer::failure(), ScriptedAnswer::failure(), ScriptedAnswer::failure()};
+    if (ending == QStringLiteral("quit"))
+        m_rig->stravaClient.answers = {ScriptedAnswer::noAnswer()};
+    QSignalSpy settled(&m_rig->merger, &QueueUploadMerger::settled);
+    m_rig->merger.arm({{0, 1}});
+    QVERIFY(!m_rig->merger.isBusy());
+    m_rig->merger.markInFlight(0);
+    m_rig->merger.markInFlight(1);
+    m_rig->save(queue, 0);
+    QVERIFY(m_rig->merger.isBusy());
+    m_rig->save(queue, 1);
+    QVERIFY(m_rig->merger.isBusy());
+    QCOMPARE(settled.size(), 0);
+
+    if (ending == QStringLiteral("quit")) {
+        m_rig->merger.leaveHeldUploadsToRetries();
+        QVERIFY(!m_rig->merger.isBusy());
+        QCOMPARE(m_rig->logCount(QStringLiteral("Queue merge: the program ends with 0 segment(s) held, 0 still being "
+                                                "saved and 2 upload(s) unanswered")),
+                 1);
+        // Both segments stay pending: the next start's retries send each on its own.
+        QCOMPARE(m_rig->row(carrier, UploadTarget::STRAVA).first, QStringLiteral("INITIAL"));
+        QCOMPARE(m_rig->row(carried, UploadTarget::STRAVA).first, QStringLiteral("INITIAL"));
+        return;
+    }
+    m_rig->settle();
+    QVERIFY(!m_rig->merger.isBusy());
+    QCOMPARE(settled.size(), 1);
+    QCOMPARE(m_rig->row(carried, UploadTarget::TRAINING_PEAKS).first, QStringLiteral("MERGED"));
+    if (ending == QStringLiteral("taken")) {
+        QCOMPARE(m_rig->row(carrier, UploadTarget::STRAVA).first, QStringLiteral("OK"));
+        QCOMPARE(m_rig->row(carried, UploadTarget::STRAVA).first, QStringLiteral("MERGED"));
+    } else {
+        QCOMPARE(m_rig->row(carrier, UploadTarget::STRAVA), qMakePair(QStringLiteral("INITIAL"), 1));
+        QCOMPARE(m_rig->row(carried, UploadTarget::STRAVA), qMakePair(QStringLiteral("INITIAL"), 0));
+        QCOMPARE(m_rig->logCount(QStringLiteral("Queue merge: \"Strava\" did not take the merged activity; its 2 "
+                                                "segment(s) are left to the upload retries")),
+                 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(QueueUploadMergerTest)

@@ -44,6 +44,18 @@ struct Watch {
     QSignalSpy progress;
 };
 
+// One uploader on a scripted client, its signals watched.
+struct Uploading {
+    Uploading(UploaderRig& rig, UploadTarget target)
+        : client(target, rig.clock), uploader(&client, rig.database, nullptr, rig.clock), watch(uploader)
+    {
+    }
+
+    ScriptedUploadClient client;
+    ThirdPartyUploader uploader;
+    Watch watch;
+};
+
 // Lets the FIT encoding and the replies finish, and moves the clock a second at a time
 // until the upload has ended or the seconds are used up.
 bool runUntilEnded(UploaderRig& rig, const Watch& watch, int maxSeconds)
@@ -77,7 +89,8 @@ private slots:
     void progressOfOddTotals();
     void activityWithoutFitDataIsGivenUpAtOnce();
     void storedFileGoesOutUnchanged();
-    void deferredAndMergedRowsOnlyForAConfiguredClient();
+    void pendingAndMergedRowsOnlyForAConfiguredClient_data();
+    void pendingAndMergedRowsOnlyForAConfiguredClient();
     void unsavedActivityGetsNoRows();
 
 private:
@@ -97,24 +110,22 @@ void ThirdPartyUploaderTest::cleanup()
 
 void ThirdPartyUploaderTest::clientWithoutTokenCountsAsDone()
 {
-    ScriptedUploadClient client(UploadTarget::STRAVA, m_rig->clock);
-    client.configured = false;
-    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
-    Watch watch(uploader);
+    Uploading up(*m_rig, UploadTarget::STRAVA);
+    up.client.configured = false;
     const ActivitySummary fresh = m_rig->storeActivity(recordedRide(rideStart));
     const ActivitySummary earlier = m_rig->storeActivity(recordedRide(rideStart.addDays(-1)));
     m_rig->database->saveActivityUploadStatus(earlier.id(), UploadTarget::STRAVA, UploadStatus::INITIAL);
 
-    uploader.upload(fresh, {}, recordedRide(rideStart));
-    QCOMPARE(watch.finished.size(), 1);
-    QCOMPARE(watch.finished.at(0).at(1).toBool(), false);
-    uploader.upload(earlier, {}, recordedRide(rideStart));
+    up.uploader.upload(fresh, {}, recordedRide(rideStart));
+    QCOMPARE(up.watch.finished.size(), 1);
+    QCOMPARE(up.watch.finished.at(0).at(1).toBool(), false);
+    up.uploader.upload(earlier, {}, recordedRide(rideStart));
 
-    QCOMPARE(watch.finished.size(), 2);
+    QCOMPARE(up.watch.finished.size(), 2);
     QCOMPARE(m_rig->row(fresh.id(), UploadTarget::STRAVA).first, QString());
     QCOMPARE(m_rig->row(earlier.id(), UploadTarget::STRAVA).first, QStringLiteral("OK"));
-    QVERIFY(watch.progress.isEmpty());
-    QVERIFY(client.sentBytes.isEmpty());
+    QVERIFY(up.watch.progress.isEmpty());
+    QVERIFY(up.client.sentBytes.isEmpty());
 }
 
 void ThirdPartyUploaderTest::triesAndRuns_data()
@@ -157,74 +168,70 @@ void ThirdPartyUploaderTest::triesAndRuns()
     QFETCH(bool, expectedGivenUp);
     QFETCH(int, lastTryAfterSeconds);
 
-    ScriptedUploadClient client(UploadTarget::STRAVA, m_rig->clock);
-    client.answers.assign(answers.begin(), answers.end());
-    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
-    Watch watch(uploader);
+    Uploading up(*m_rig, UploadTarget::STRAVA);
+    up.client.answers.assign(answers.begin(), answers.end());
     const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
     m_rig->database->saveActivityUploadStatus(summary.id(), UploadTarget::STRAVA, UploadStatus::FAIL);
     for (int run = 0; run < earlierFailedRuns; ++run)
         m_rig->database->incrementUploadAttempts(summary.id(), UploadTarget::STRAVA);
 
-    uploader.upload(summary, QStringLiteral("Up the col"), recordedRide(rideStart));
-    QVERIFY(runUntilEnded(*m_rig, watch, 45));
+    up.uploader.upload(summary, QStringLiteral("Up the col"), recordedRide(rideStart));
+    QVERIFY(runUntilEnded(*m_rig, up.watch, 45));
     // Nothing more comes once the upload has ended.
     m_rig->clock.advanceMs(ThirdPartyUploader::watchdogMs * 2);
     QCoreApplication::processEvents();
 
-    QCOMPARE(client.sentBytes.size(), expectedTries);
-    for (const QByteArray& bytes : std::as_const(client.sentBytes)) {
+    QCOMPARE(up.client.sentBytes.size(), expectedTries);
+    for (const QByteArray& bytes : std::as_const(up.client.sentBytes)) {
         QCOMPARE(bytes.mid(8, 4), QByteArray(".FIT"));
-        QCOMPARE(bytes, client.sentBytes.first());
+        QCOMPARE(bytes, up.client.sentBytes.first());
     }
-    QCOMPARE(client.sentAtMs.last() - client.sentAtMs.first(), qint64(lastTryAfterSeconds) * 1000);
-    QCOMPARE(client.sentDescriptions.first(), QStringLiteral("Up the col"));
+    QCOMPARE(up.client.sentAtMs.last() - up.client.sentAtMs.first(), qint64(lastTryAfterSeconds) * 1000);
+    QCOMPARE(up.client.sentDescriptions.first(), QStringLiteral("Up the col"));
     QCOMPARE(m_rig->row(summary.id(), UploadTarget::STRAVA), qMakePair(expectedStatus, expectedAttempts));
-    QCOMPARE(watch.finished.size(), expectedSuccess ? 1 : 0);
-    QCOMPARE(watch.failed.size(), expectedSuccess ? 0 : 1);
+    QCOMPARE(up.watch.finished.size(), expectedSuccess ? 1 : 0);
+    QCOMPARE(up.watch.failed.size(), expectedSuccess ? 0 : 1);
     if (expectedSuccess)
-        QCOMPARE(watch.finished.at(0).at(1).toBool(), true);
-    QCOMPARE(watch.givenUp.size(), expectedGivenUp ? 1 : 0);
+        QCOMPARE(up.watch.finished.at(0).at(1).toBool(), true);
+    QCOMPARE(up.watch.givenUp.size(), expectedGivenUp ? 1 : 0);
     if (expectedGivenUp) {
-        QCOMPARE(watch.givenUp.at(0).at(1).toString(), QStringLiteral("Strava"));
-        QCOMPARE(watch.givenUp.at(0).at(2).toBool(), true);
+        QCOMPARE(up.watch.givenUp.at(0).at(1).toString(), QStringLiteral("Strava"));
+        QCOMPARE(up.watch.givenUp.at(0).at(2).toBool(), true);
     }
     // Every try reports half its bytes sent; the end reports 100.
-    QCOMPARE(watch.progressValues().last(), 100);
-    QCOMPARE(watch.progressValues().count(50), expectedTries);
+    QCOMPARE(up.watch.progressValues().last(), 100);
+    QCOMPARE(up.watch.progressValues().count(50), expectedTries);
 }
 
 void ThirdPartyUploaderTest::watchdogEndsTheRunAndIgnoresTheLateAnswer()
 {
-    ScriptedUploadClient client(UploadTarget::TRAINING_PEAKS, m_rig->clock);
-    client.answers = {ScriptedAnswer::noAnswer()};
-    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
-    Watch watch(uploader);
+    Uploading up(*m_rig, UploadTarget::TRAINING_PEAKS);
+    up.client.answers = {ScriptedAnswer::noAnswer()};
     const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
 
-    uploader.upload(summary, {}, {}, QByteArray("stored fit"));
-    QCOMPARE(client.replies.size(), 1);
-    client.replies.first()->setUploadProgress(0, 0);
-    QCOMPARE(watch.progressValues(), QList<int>{0});
+    up.uploader.upload(summary, {}, {}, QByteArray("stored fit"));
+    QCOMPARE(up.client.replies.size(), 1);
+    up.client.replies.first()->setUploadProgress(0, 0);
+    QCOMPARE(up.watch.progressValues(), QList<int>{0});
     m_rig->clock.advanceMs(ThirdPartyUploader::watchdogMs - 1);
     QCoreApplication::processEvents();
-    QVERIFY(!watch.ended());
+    QVERIFY(!up.watch.ended());
 
     m_rig->clock.advanceMs(1);
-    QCOMPARE(watch.failed.size(), 1);
+    QCOMPARE(up.watch.failed.size(), 1);
     QCOMPARE(m_rig->logCount(QStringLiteral("upload watchdog timed out")), 1);
     QCOMPARE(m_rig->row(summary.id(), UploadTarget::TRAINING_PEAKS), qMakePair(QStringLiteral("INITIAL"), 1));
 
     // The answer that comes after the watchdog finds nobody listening.
-    if (client.replies.first())
-        client.replies.first()->setStatusCode(201);
+    if (up.client.replies.first())
+        up.client.replies.first()->setStatusCode(201);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(client.replies.first().isNull());
-    QCOMPARE(watch.finished.size(), 0);
-    QCOMPARE(client.sentBytes.size(), 1);
+    QVERIFY(up.client.replies.first().isNull());
+    QCOMPARE(up.watch.finished.size(), 0);
+    QCOMPARE(up.client.sentBytes.size(), 1);
     QCOMPARE(m_rig->row(summary.id(), UploadTarget::TRAINING_PEAKS), qMakePair(QStringLiteral("INITIAL"), 1));
-    QCOMPARE(watch.progressValues().last(), 100);
+    QCOMPARE(up.watch.progressValues().last(), 100);
 }
 
 void ThirdPartyUploaderTest::progressOfOddTotals_data()
@@ -243,93 +250,94 @@ void ThirdPartyUploaderTest::progressOfOddTotals()
     QFETCH(qlonglong, sent);
     QFETCH(qlonglong, total);
     QFETCH(int, expected);
-    ScriptedUploadClient client(UploadTarget::TRAINING_PEAKS, m_rig->clock);
-    client.answers = {ScriptedAnswer::noAnswer()};
-    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
-    Watch watch(uploader);
+    Uploading up(*m_rig, UploadTarget::TRAINING_PEAKS);
+    up.client.answers = {ScriptedAnswer::noAnswer()};
     const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
 
-    uploader.upload(summary, {}, {}, QByteArray("stored fit"));
-    QCOMPARE(client.replies.size(), 1);
-    client.replies.first()->setUploadProgress(sent, total);
-    QCOMPARE(watch.progressValues(), QList<int>{expected});
+    up.uploader.upload(summary, {}, {}, QByteArray("stored fit"));
+    QCOMPARE(up.client.replies.size(), 1);
+    up.client.replies.first()->setUploadProgress(sent, total);
+    QCOMPARE(up.watch.progressValues(), QList<int>{expected});
 }
 
 void ThirdPartyUploaderTest::activityWithoutFitDataIsGivenUpAtOnce()
 {
-    ScriptedUploadClient client(UploadTarget::INTERVALS_ICU, m_rig->clock);
-    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
-    Watch watch(uploader);
+    Uploading up(*m_rig, UploadTarget::INTERVALS_ICU);
     const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
     m_rig->database->saveActivityUploadStatus(summary.id(), UploadTarget::INTERVALS_ICU, UploadStatus::INITIAL);
     m_rig->database->incrementUploadAttempts(summary.id(), UploadTarget::INTERVALS_ICU);
 
-    uploader.upload(summary, {}, ActivityFile(QStringLiteral("empty"), {}, rideStart, true));
-    QVERIFY(runUntilEnded(*m_rig, watch, 0));
+    up.uploader.upload(summary, {}, ActivityFile(QStringLiteral("empty"), {}, rideStart, true));
+    QVERIFY(runUntilEnded(*m_rig, up.watch, 0));
 
-    QVERIFY(client.sentBytes.isEmpty());
+    QVERIFY(up.client.sentBytes.isEmpty());
     QCOMPARE(m_rig->row(summary.id(), UploadTarget::INTERVALS_ICU), qMakePair(QStringLiteral("FAIL"), 1));
-    QCOMPARE(watch.progressValues(), QList<int>{100});
-    QCOMPARE(watch.failed.size(), 1);
-    QCOMPARE(watch.givenUp.size(), 1);
-    QCOMPARE(watch.givenUp.at(0).at(1).toString(), QStringLiteral("Intervals.icu"));
-    QCOMPARE(watch.givenUp.at(0).at(2).toBool(), false);
+    QCOMPARE(up.watch.progressValues(), QList<int>{100});
+    QCOMPARE(up.watch.failed.size(), 1);
+    QCOMPARE(up.watch.givenUp.size(), 1);
+    QCOMPARE(up.watch.givenUp.at(0).at(1).toString(), QStringLiteral("Intervals.icu"));
+    QCOMPARE(up.watch.givenUp.at(0).at(2).toBool(), false);
 }
 
 void ThirdPartyUploaderTest::storedFileGoesOutUnchanged()
 {
-    ScriptedUploadClient client(UploadTarget::STRAVA, m_rig->clock);
-    client.answers = {ScriptedAnswer::failure(), ScriptedAnswer::ok()};
-    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
-    Watch watch(uploader);
+    Uploading up(*m_rig, UploadTarget::STRAVA);
+    up.client.answers = {ScriptedAnswer::failure(), ScriptedAnswer::ok()};
     const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
     const QByteArray stored = ThirdPartyUploader::activityToFitBytes(recordedRide(rideStart.addSecs(-5), 7)) + "tail";
 
-    uploader.upload(summary, {}, recordedRide(rideStart), stored);
-    QVERIFY(runUntilEnded(*m_rig, watch, 0));
+    up.uploader.upload(summary, {}, recordedRide(rideStart), stored);
+    QVERIFY(runUntilEnded(*m_rig, up.watch, 0));
 
-    QCOMPARE(client.sentBytes, (QList<QByteArray>{stored, stored}));
-    QCOMPARE(watch.finished.size(), 1);
+    QCOMPARE(up.client.sentBytes, (QList<QByteArray>{stored, stored}));
+    QCOMPARE(up.watch.finished.size(), 1);
 }
 
-void ThirdPartyUploaderTest::deferredAndMergedRowsOnlyForAConfiguredClient()
+void ThirdPartyUploaderTest::pendingAndMergedRowsOnlyForAConfiguredClient_data()
 {
-    ScriptedUploadClient configured(UploadTarget::STRAVA, m_rig->clock);
-    ScriptedUploadClient unconfigured(UploadTarget::TRAINING_PEAKS, m_rig->clock);
-    unconfigured.configured = false;
-    ThirdPartyUploader strava(&configured, m_rig->database, nullptr, m_rig->clock);
-    ThirdPartyUploader trainingPeaks(&unconfigured, m_rig->database, nullptr, m_rig->clock);
-    Watch watch(strava);
+    QTest::addColumn<bool>("leftForRetry");
+    QTest::newRow("deferred to a merged queue activity") << false;
+    QTest::newRow("left to the next start's retries") << true;
+}
+
+void ThirdPartyUploaderTest::pendingAndMergedRowsOnlyForAConfiguredClient()
+{
+    QFETCH(bool, leftForRetry);
+    Uploading strava(*m_rig, UploadTarget::STRAVA);
+    Uploading trainingPeaks(*m_rig, UploadTarget::TRAINING_PEAKS);
+    trainingPeaks.client.configured = false;
     const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
 
-    strava.deferToMergedQueue(summary);
-    trainingPeaks.deferToMergedQueue(summary);
+    for (ThirdPartyUploader* uploader : {&strava.uploader, &trainingPeaks.uploader}) {
+        if (leftForRetry)
+            uploader->leaveForRetry(summary);
+        else
+            uploader->deferToMergedQueue(summary);
+    }
     QCOMPARE(m_rig->row(summary.id(), UploadTarget::STRAVA), qMakePair(QStringLiteral("INITIAL"), 0));
-    strava.markMerged(summary);
-    trainingPeaks.markMerged(summary);
+    strava.uploader.markMerged(summary);
+    trainingPeaks.uploader.markMerged(summary);
 
     QCOMPARE(m_rig->row(summary.id(), UploadTarget::STRAVA), qMakePair(QStringLiteral("MERGED"), 0));
     QCOMPARE(m_rig->row(summary.id(), UploadTarget::TRAINING_PEAKS).first, QString());
     QCOMPARE(m_rig->logCount(QStringLiteral("TrainingPeaks")), 0);
-    QVERIFY(!watch.ended());
-    QVERIFY(configured.sentBytes.isEmpty());
+    QVERIFY(!strava.watch.ended());
+    QVERIFY(strava.client.sentBytes.isEmpty());
 }
 
 void ThirdPartyUploaderTest::unsavedActivityGetsNoRows()
 {
-    ScriptedUploadClient client(UploadTarget::STRAVA, m_rig->clock);
-    client.answers = {ScriptedAnswer::failure(), ScriptedAnswer::failure(), ScriptedAnswer::failure()};
-    ThirdPartyUploader uploader(&client, m_rig->database, nullptr, m_rig->clock);
-    Watch watch(uploader);
+    Uploading up(*m_rig, UploadTarget::STRAVA);
+    up.client.answers = {ScriptedAnswer::failure(), ScriptedAnswer::failure(), ScriptedAnswer::failure()};
     const ActivitySummary unsaved;
 
-    uploader.deferToMergedQueue(unsaved);
-    uploader.upload(unsaved, {}, recordedRide(rideStart));
-    QVERIFY(runUntilEnded(*m_rig, watch, 0));
+    up.uploader.deferToMergedQueue(unsaved);
+    up.uploader.upload(unsaved, {}, recordedRide(rideStart));
+    QVERIFY(runUntilEnded(*m_rig, up.watch, 0));
 
-    QCOMPARE(client.sentBytes.size(), 3);
-    QCOMPARE(watch.failed.size(), 1);
-    QCOMPARE(watch.givenUp.size(), 0);
+    QCOMPARE(up.client.sentBytes.size(), 3);
+    QCOMPARE(up.watch.failed.size(), 1);
+    QCOMPARE(up.watch.givenUp.size(), 0);
     QCOMPARE(m_rig->logCount(QStringLiteral("attempt count unavailable")), 1);
     QSqlQuery rows(m_rig->store.manager->database());
     QVERIFY(rows.exec(QStringLiteral("SELECT COUNT(*) FROM activity_upload")) && rows.next());

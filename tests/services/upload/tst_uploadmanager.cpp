@@ -68,6 +68,31 @@ ActivityFile movingRide(const QDateTime& start, int samples)
     return file;
 }
 
+// A ride of three laps 10 s a sample: standing at its start, riding 800 m in 40 s, and
+// standing at its end. With coordinates along a line of latitude, or none at all as on a
+// route that has no track; a rider standing still covers no distance either way.
+ActivityFile rideWithStops(const QDateTime& start, bool withCoordinates)
+{
+    ActivityFile file(QStringLiteral("ride"), QStringLiteral("Summit"), start, true);
+    const QGeoCoordinate from(47.0, 8.0);
+    const auto add = [&](int second, double distance) {
+        velorin::model::ActivitySample sample = velorin::model::ActivitySample::atTime(second * 1000);
+        sample.setType(velorin::model::ActivitySample::RIDING).setDistanceTravelled(distance).setPower(180);
+        if (withCoordinates)
+            sample.setGeoPosition(GeoPosition(distance, 90.0, from.atDistanceAndAzimuth(distance, 90.0)));
+        file.addSample(sample);
+    };
+    for (int second = 0; second <= 20; second += 10)
+        add(second, 0.0);
+    file.startNewSegment(ActivitySegment::LOCATION);
+    for (int second = 30; second <= 70; second += 10)
+        add(second, (second - 30) * 20.0);
+    file.startNewSegment(ActivitySegment::LOCATION);
+    for (int second = 80; second <= 100; second += 10)
+        add(second, 800.0);
+    return file;
+}
+
 // The FIT file of a ride as an earlier release wrote it: an older profile version in the
 // header, the same ride. A fresh encoding of what it holds differs from it, so only the
 // file itself can match what a service received.
@@ -114,6 +139,8 @@ private slots:
     void nothingToRetry_data();
     void nothingToRetry();
     void givenUpUploadsAreReportedInTheirRun();
+    void makerGetsTheRiddenPartOfAStoredRide_data();
+    void makerGetsTheRiddenPartOfAStoredRide();
 
 private:
     // Activities 1..count of the signed-in rider, each with its FIT file on disk.
@@ -508,3 +535,35 @@ void UploadManagerTest::givenUpUploadsAreReportedInTheirRun()
 
 QTEST_GUILESS_MAIN(UploadManagerTest)
 #include "tst_uploadmanager.moc"
+
+void UploadManagerTest::makerGetsTheRiddenPartOfAStoredRide_data()
+{
+    QTest::addColumn<ActivityFile>("ride");
+    QTest::addColumn<qint64>("ridingSeconds");
+    // Read back from its file, a ride carries no phase: laps standing still at its ends are
+    // its warm-up and cool-down.
+    QTest::newRow("no coordinates, no stop") << recordedRide(firstStart, 8) << qint64(70);
+    QTest::newRow("no coordinates, standing at both ends") << rideWithStops(firstStart, false) << qint64(40);
+    QTest::newRow("coordinates, standing at both ends") << rideWithStops(firstStart, true) << qint64(40);
+}
+
+void UploadManagerTest::makerGetsTheRiddenPartOfAStoredRide()
+{
+    QFETCH(ActivityFile, ride);
+    QFETCH(qint64, ridingSeconds);
+    const ActivitySummary summary = m_store->storeActivity(ride);
+    m_activities[summary.id()] = summary;
+    QVERIFY(RideSaver::writeFitFile(fitPath(summary.id()), RideSaver::activityToFitBytes(ride)));
+    seedRow(summary.id(), UploadTarget::VELORINOX);
+    makeManager();
+    QSignalSpy finished(m_manager.get(), &UploadManager::uploadsFinished);
+
+    signInAndRetry();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+
+    QCOMPARE(uploadOrder(), (QStringList{QStringLiteral("maker record"), QStringLiteral("maker content")}));
+    const QJsonObject record = QJsonDocument::fromJson(m_rig->server.requests("POST", metaDataPath).first().body).object();
+    QCOMPARE(record.value(QStringLiteral("rideTimeSec")).toInteger(), ridingSeconds);
+    QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX).first, QStringLiteral("OK"));
+    QCOMPARE(idsOf(finished), std::vector<int>{summary.id()});
+}
