@@ -80,10 +80,11 @@ void registerRideViewTypes()
         qmlRegisterUncreatableType<dadozarev::RideWrapper>(uiModule, 1, 0, "Ride", madeByTheRideView);
         qmlRegisterUncreatableType<dadozarev::UserWrapper>(uiModule, 1, 0, "User", madeByTheRideView);
         qmlRegisterUncreatableType<dadozarev::RideGuiControl>(uiModule, 1, 0, "RideGuiControl", madeByTheRideView);
-        qmlRegisterUncreatableType<dadozarev::RaceCompetitors>(uiModule, 1, 0, "RaceCompetitors", madeByTheRideView);
         // Made by the pages themselves, one per dial cell or wherever a page converts units.
         qmlRegisterType<UnitConverter>(uiModule, 1, 0, "UnitConverter");
         qmlRegisterType<dadozarev::DialBackend>(uiModule, 1, 0, "DialBackend");
+        // The ride view publishes its own; pages declare an empty one as a property's default.
+        qmlRegisterType<dadozarev::RaceCompetitors>(uiModule, 1, 0, "RaceCompetitors");
         // Made by the end-of-ride dialog's backend; the page only reads it.
         qmlRegisterAnonymousType<dadozarev::PostRideSummary>(uiModule, 1);
     });

@@ -44,9 +44,9 @@ void registerQuantitiesQmlType();
 // engine that uses them; once per process.
 void registerUiSingletons();
 
-// The ride scene's objects as the uncreatable types "Ride", "User", "RideGuiControl" and
-// "RaceCompetitors" of the UI module, the types the pages make themselves ("UnitConverter",
-// "DialBackend") and the post-ride summary the end-of-ride page reads; once per process.
+// The ride scene's objects as the uncreatable types "Ride", "User" and "RideGuiControl" of
+// the UI module, the types the pages make themselves ("UnitConverter", "DialBackend",
+// "RaceCompetitors") and the post-ride summary the end-of-ride page reads; once per process.
 void registerRideViewTypes();
 
 } // namespace velorin::maingui

@@ -6,6 +6,7 @@
 #include "core/buildversion.h"
 #include "dadozarev/dialbackend.h"
 #include "dadozarev/postridesummary.h"
+#include "dadozarev/racecompetitors.h"
 #include "dadozarev/ridewrapper.h"
 #include "dadozarev/userwrapper.h"
 #include "model/activityfile.h"
@@ -45,6 +46,7 @@ private slots:
     void quantitiesInPages();
     void rideViewTypesInPages();
     void pagesMakeDialsAndReadTheSummary();
+    void pagesDeclareAnEmptyRace();
     void programRegistersTheRideViewTypes();
     void website();
 
@@ -160,7 +162,7 @@ void UiRegistrationsTest::rideViewTypesInPages()
     QCOMPARE(page->property("ride").value<QObject*>(), &ride);
     QCOMPARE(page->property("user").value<QObject*>(), &user);
 
-    for (const char* type : {"Ride", "User", "RideGuiControl", "RaceCompetitors"}) {
+    for (const char* type : {"Ride", "User", "RideGuiControl"}) {
         QQmlComponent component(&engine);
         component.setData(QByteArray("import velorinox 1.0\n") + type + " {}", QUrl(QStringLiteral("qrc:/made.qml")));
         QVERIFY(!component.create());
@@ -208,6 +210,29 @@ void UiRegistrationsTest::pagesMakeDialsAndReadTheSummary()
 
     QCOMPARE(page->property("rideTime").toString(), QStringLiteral("5:07"));
     QCOMPARE(page->property("efforts").toInt(), 4);
+}
+
+void UiRegistrationsTest::pagesDeclareAnEmptyRace()
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> page = create(engine, R"(
+        import QtQml
+        import velorinox 1.0
+        QtObject {
+            property RaceCompetitors race: RaceCompetitors {}
+            property int markers: race.competitorPositionModel.rowCount()
+            property int rows: race.rankingListModel.rowCount()
+            property string longestName: race.rankingListModel.longestName()
+            property bool available: race.rankingAvailable
+            property bool finished: race.raceFinished
+        })");
+    QVERIFY(page);
+    QVERIFY(qobject_cast<velorin::dadozarev::RaceCompetitors*>(page->property("race").value<QObject*>()));
+    QCOMPARE(page->property("markers").toInt(), 0);
+    QCOMPARE(page->property("rows").toInt(), 0);
+    QCOMPARE(page->property("longestName").toString(), QString());
+    QCOMPARE(page->property("available").toBool(), false);
+    QCOMPARE(page->property("finished").toBool(), false);
 }
 
 void UiRegistrationsTest::programRegistersTheRideViewTypes()
