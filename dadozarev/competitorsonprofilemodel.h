@@ -1,11 +1,8 @@
 #pragma once
 
-#include "model/competitor.h"
+#include "dadozarev/competitormarkers.h"
 
-#include <QAbstractListModel>
 #include <QPointF>
-
-#include <vector>
 
 namespace velorin::dadozarev {
 
@@ -18,7 +15,7 @@ struct CompetitorOnProfile {
 // The competitors' markers on the ride screen's route profile, one row per competitor in
 // the order given (ascending id, the rider left out). The profile item refills it at the
 // simulation rate; the roles the page does not bind give nothing.
-class CompetitorsOnProfileModel : public QAbstractListModel {
+class CompetitorsOnProfileModel : public CompetitorMarkerRows<CompetitorOnProfile> {
     Q_OBJECT
 
 public:
@@ -26,7 +23,6 @@ public:
 
     explicit CompetitorsOnProfileModel(QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
@@ -34,9 +30,6 @@ public:
     // point, so competitors standing still (not started, finished) cost nothing per tick;
     // a field of another size replaces every row.
     void setCompetitorPositions(const std::vector<CompetitorOnProfile>& positions);
-
-private:
-    std::vector<CompetitorOnProfile> m_rows;
 };
 
 } // namespace velorin::dadozarev

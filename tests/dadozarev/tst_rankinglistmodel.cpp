@@ -85,9 +85,9 @@ void RankingListModelTest::nameTexts_data()
     // The C locale's short date.
     QTest::newRow("recorded") << other(1, QStringLiteral("Anna Berg")) << QStringLiteral("A Berg");
     QTest::newRow("one word") << other(1, QStringLiteral("Anna")) << QStringLiteral("Anna");
-    QTest::newRow("empty name: the date alone") << other(1, QString()) << QStringLiteral("1/4/26");
+    QTest::newRow("empty name: the date alone") << other(1, QString()) << QStringLiteral("1 Apr 2026");
     QTest::newRow("the rider's earlier ride") << other(1, QStringLiteral("Jan van Dijk"))
-                                              << QStringLiteral("Jv Dijk 1/4/26");
+                                              << QStringLiteral("Jv Dijk 1 Apr 2026");
     QTest::newRow("same name in other case") << other(1, QStringLiteral("jan van dijk")) << QStringLiteral("jv dijk");
     QTest::newRow("the rider's own row") << rider() << QStringLiteral("Jv Dijk");
     QTest::newRow("blanks simplified") << other(1, QStringLiteral("Anna\tBerg  ")) << QStringLiteral("AB");
