@@ -120,10 +120,11 @@ void registerRideViewTypes()
         // The ride view makes them and hands them to the scene; the pages only name their types.
         const QString madeByTheRideView = QStringLiteral("Error: Made by the ride view, cannot be instantiated");
         uncreatable<dadozarev::UserWrapper>("User", madeByTheRideView);
-        uncreatable<dadozarev::RaceCompetitors>("RaceCompetitors", madeByTheRideView);
         // Made by the pages themselves, one per dial cell or wherever a page converts units.
         creatable<UnitConverter>("UnitConverter");
         creatable<dadozarev::DialBackend>("DialBackend");
+        // The ride view publishes its own; pages declare an empty one as a property's default.
+        creatable<dadozarev::RaceCompetitors>("RaceCompetitors");
         // Made by the end-of-ride dialog's backend; the page only reads it.
         qmlRegisterAnonymousType<dadozarev::PostRideSummary>(uiModule, 1);
         // Pages make their own as placeholders until the ride view's objects reach them.

@@ -47,12 +47,12 @@ void registerQuantitiesQmlType();
 // each UI engine that uses them; once per process.
 void registerUiSingletons();
 
-// The ride scene's objects as types of the UI module: "User" and "RaceCompetitors"
-// uncreatable; "Ride", "RideGuiControl", "DebugItemObject", "HelpMessage",
-// "WattBikeIndicator" and "ScreenshotSaver" creatable; "RideHudTheme" uncreatable, made
-// by the control; the types the pages make themselves ("UnitConverter", "DialBackend"), the
-// post-ride summary the end-of-ride page reads, and the map's "TileMap", "TileMapMarker" and
-// "TileMapPolyline". Once per process.
+// The ride scene's objects as types of the UI module: "User" uncreatable; "Ride",
+// "RideGuiControl", "RaceCompetitors", "DebugItemObject", "HelpMessage", "WattBikeIndicator"
+// and "ScreenshotSaver" creatable; "RideHudTheme" uncreatable, made by the control; the types
+// the pages make themselves ("UnitConverter", "DialBackend"), the post-ride summary the
+// end-of-ride page reads, and the map's "TileMap", "TileMapMarker" and "TileMapPolyline".
+// Once per process.
 void registerRideViewTypes();
 
 // One type the registrations above added to the UI module: the tests create each one (or see

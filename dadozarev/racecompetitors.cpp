@@ -1,21 +1,18 @@
 #include "dadozarev/racecompetitors.h"
 
-#include <array>
+#include "core/ridetables.h"
 
 namespace velorin::dadozarev {
 
 RaceCompetitors::RaceCompetitors(QObject* parent)
-    : RideViewRace(parent)
+    : RideViewRace(parent), m_positionModel(new CompetitorPositionModel(this)),
+      m_rankingModel(new RankingListModel(this))
 {
 }
 
 QColor RaceCompetitors::competitorColor(int n)
 {
-    static constexpr std::array<Qt::GlobalColor, 12> palette{
-        Qt::red,     Qt::green,      Qt::blue,     Qt::cyan,        Qt::magenta,     Qt::yellow,
-        Qt::darkRed, Qt::darkGreen, Qt::darkBlue, Qt::darkCyan, Qt::darkMagenta, Qt::darkYellow};
-    const int size = int(palette.size());
-    return QColor(palette[std::size_t(((n % size) + size) % size)]);
+    return config::liveCompetitorColour(n);
 }
 
 std::vector<model::CompetitorRacePosition> RaceCompetitors::currentCompetitorPositions() const
@@ -45,17 +42,18 @@ void RaceCompetitors::setCompetitorRemoved(const Competitor& competitor)
 
 void RaceCompetitors::setRanking(const Ranking& ranking)
 {
-    const std::size_t rowsBefore = m_ranking.entries().size();
-    m_ranking = ranking;
-    emit rankingChanged(m_ranking);
-    if (m_ranking.entries().size() != rowsBefore)
+    const int rowsBefore = m_rankingModel->rowCount();
+    m_rankingModel->setRanking(ranking);
+    if (m_rankingModel->rowCount() != rowsBefore)
         emit rankingAvailableChanged(rankingAvailable());
 }
 
 void RaceCompetitors::setCurrentRaceTime(util::time::TimestampType raceTime)
 {
     m_raceTime = raceTime;
-    emit currentCompetitorPositionsUpdated(currentCompetitorPositions());
+    std::vector<model::CompetitorRacePosition> positions = currentCompetitorPositions();
+    m_positionModel->setCompetitorPositions(positions);
+    emit currentCompetitorPositionsUpdated(std::move(positions));
 }
 
 void RaceCompetitors::setRaceFinished(bool finished)

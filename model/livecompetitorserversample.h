@@ -21,6 +21,10 @@ public:
 
     const Competitor& competitor() const { return m_competitor; }
     const LiveServerSample& sample() const { return m_sample; }
+    util::time::TimestampType timestamp() const { return m_sample.timestamp(); }
+    double distance() const { return m_sample.distance(); }
+    double speed() const { return m_sample.speed(); }
+    int power() const { return m_sample.power(); }
 
     // Competitors compare by id alone.
     friend bool operator==(const LiveCompetitorServerSample&, const LiveCompetitorServerSample&) = default;

@@ -3,6 +3,7 @@
 #include "core/errorreporting.h"
 #include "core/logging.h"
 #include "core/messagedialogs.h"
+#include "core/ridetables.h"
 #include "core/velorinsettings.h"
 #include "model/activitymetrics.h"
 #include "model/quantityprinter.h"
@@ -28,27 +29,11 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace velorin::ride {
 
 namespace {
-
-constexpr std::array<Qt::GlobalColor, 12> competitorPalette {
-    Qt::red,
-    Qt::green,
-    Qt::blue,
-    Qt::cyan,
-    Qt::magenta,
-    Qt::yellow,
-    Qt::darkRed,
-    Qt::darkGreen,
-    Qt::darkBlue,
-    Qt::darkCyan,
-    Qt::darkMagenta,
-    Qt::darkYellow,
-};
 
 constexpr int pacerPowerStep = 5;
 constexpr int pacerPowerMinimum = 25;
@@ -225,7 +210,7 @@ void RideContext::addCompetitors()
 {
     const services::FullUserProfile& profile = userProfile();
     for (const ActivitySummary& summary : m_startModel.competitors()) {
-        const QColor colour(competitorPalette[std::size_t(m_competitorCounter) % competitorPalette.size()]);
+        const QColor colour = config::liveCompetitorColour(m_competitorCounter);
         ++m_competitorCounter;
         const Competitor competitor(m_competitorCounter, summary.riderName(), summary.metrics().riderWeight(),
             summary.startTime().date(), colour, Competitor::Recorded);

@@ -9,6 +9,7 @@
 #include "dadozarev/helpmessage.h"
 #include "dadozarev/postridesummary.h"
 #include "dadozarev/rideguicontrol.h"
+#include "dadozarev/racecompetitors.h"
 #include "dadozarev/ridewrapper.h"
 #include "dadozarev/screenshotsaver.h"
 #include "dadozarev/userwrapper.h"
@@ -51,6 +52,7 @@ private slots:
     void quantitiesInPages();
     void rideViewTypesInPages();
     void pagesMakeDialsAndReadTheSummary();
+    void pagesDeclareAnEmptyRace();
     void programRegistersTheRideViewTypes();
     void rideSceneTypesMadeByPages_data();
     void rideSceneTypesMadeByPages();
@@ -169,7 +171,7 @@ void UiRegistrationsTest::rideViewTypesInPages()
     QCOMPARE(page->property("ride").value<QObject*>(), &ride);
     QCOMPARE(page->property("user").value<QObject*>(), &user);
 
-    for (const char* type : {"User", "RaceCompetitors"}) {
+    for (const char* type : {"User"}) {
         QQmlComponent component(&engine);
         component.setData(QByteArray("import velorinox 1.0\n") + type + " {}", QUrl(QStringLiteral("qrc:/made.qml")));
         QVERIFY(!component.create());
@@ -290,6 +292,29 @@ void UiRegistrationsTest::pagesMakeDialsAndReadTheSummary()
 
     QCOMPARE(page->property("rideTime").toString(), QStringLiteral("5:07"));
     QCOMPARE(page->property("efforts").toInt(), 4);
+}
+
+void UiRegistrationsTest::pagesDeclareAnEmptyRace()
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> page = create(engine, R"(
+        import QtQml
+        import velorinox 1.0
+        QtObject {
+            property RaceCompetitors race: RaceCompetitors {}
+            property int markers: race.competitorPositionModel.rowCount()
+            property int rows: race.rankingListModel.rowCount()
+            property string longestName: race.rankingListModel.longestName()
+            property bool available: race.rankingAvailable
+            property bool finished: race.raceFinished
+        })");
+    QVERIFY(page);
+    QVERIFY(qobject_cast<velorin::dadozarev::RaceCompetitors*>(page->property("race").value<QObject*>()));
+    QCOMPARE(page->property("markers").toInt(), 0);
+    QCOMPARE(page->property("rows").toInt(), 0);
+    QCOMPARE(page->property("longestName").toString(), QString());
+    QCOMPARE(page->property("available").toBool(), false);
+    QCOMPARE(page->property("finished").toBool(), false);
 }
 
 void UiRegistrationsTest::programRegistersTheRideViewTypes()
