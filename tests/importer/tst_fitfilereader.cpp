@@ -263,8 +263,9 @@ void FitFileReaderTest::roundTripValues()
         const ActivitySample& in = written[i];
         const ActivitySample& out = samples[i];
         QCOMPARE(out.heartRate(), std::max(0, in.heartRate()));
-        QCOMPARE(out.power(), std::max(0, in.power()));
-        QCOMPARE(out.cadence(), std::max(0, in.cadence()));
+        // Power and cadence without a reading come back without one, not as a reading of 0.
+        QCOMPARE(out.power(), in.power() < 0 ? -1 : in.power());
+        QCOMPARE(out.cadence(), in.cadence() < 0 ? -1 : in.cadence());
         QCOMPARE(out.pedalBalance(), in.pedalBalance());
         QVERIFY(qAbs(out.altitude() - in.altitude()) <= 0.1 + 1e-9); // 0.2 m steps
         QVERIFY(qAbs(out.speed() - in.speed()) <= 0.001);
