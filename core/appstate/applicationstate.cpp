@@ -124,7 +124,10 @@ ApplicationState::ApplicationState(bool staging, QObject* parent, ApplicationSta
     m_activityDatabase = new ride::ActivityDatabase(m_databaseManager, this);
     m_stravaClient = new network::StravaApiClient(m_networkAccessManager, m_accountHandler, this);
     m_trainingPeaksClient = new network::TrainingPeaksClient(m_networkAccessManager, m_accountHandler, this);
-    m_intervalsIcuClient = new network::IntervalsIcuClient(m_networkAccessManager, m_accountHandler, this);
+    m_intervalsIcuClient = options.intervalsIcuBaseUrl.isEmpty()
+        ? new network::IntervalsIcuClient(m_networkAccessManager, m_accountHandler, this)
+        : new network::IntervalsIcuClient(m_networkAccessManager, m_accountHandler, options.intervalsIcuBaseUrl, this,
+                                          m_clock);
 
     m_velorinoxUploader = new network::VlNxUploader(m_activityDatabase, m_apiClient, this);
     m_stravaUploader = new network::ThirdPartyUploader(m_stravaClient, m_activityDatabase, this, m_clock);

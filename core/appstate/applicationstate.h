@@ -78,6 +78,8 @@ struct ApplicationStateOptions {
     QUrl liveEndpoint;
     QUrl releaseFeed;
     QString apiKey;
+    // Empty: the service's own address. Else its API base ("<host>/api/v1").
+    QString intervalsIcuBaseUrl;
     const util::time::Clock* clock = nullptr;
 };
 
