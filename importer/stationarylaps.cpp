@@ -6,6 +6,9 @@ using model::ActivitySample;
 
 namespace {
 
+// The files keep distances to the centimetre.
+constexpr double distanceResolution = 0.01; // m
+
 void setType(ActivitySegment& segment, int type)
 {
     for (ActivitySample& sample : segment.samples)
@@ -18,9 +21,17 @@ bool isStationarySegment(const ActivitySegment& segment)
 {
     if (segment.samples.size() <= 1)
         return false;
-    const GeoPosition& first = segment.samples.front().geoPosition();
+    const ActivitySample& first = segment.samples.front();
     for (const ActivitySample& sample : segment.samples) {
-        if (sample.geoPosition() != first)
+        if (sample.geoPosition() != first.geoPosition())
+            return false;
+    }
+    // On a route without coordinates every sample has the same empty position, standing
+    // or riding: there only a distance that does not grow tells a stop.
+    if (first.geoPosition().isValid())
+        return true;
+    for (const ActivitySample& sample : segment.samples) {
+        if (sample.distanceTravelled() > first.distanceTravelled() + distanceResolution)
             return false;
     }
     return true;

@@ -10,8 +10,10 @@
 // carry the phase of the ride.
 namespace velorin::importer {
 
-// More than one sample, all at the first sample's position (samples without a position
-// count as being at the same place).
+// More than one sample, all at the first sample's position. Samples without a position
+// are at the same place only while their distance does not grow: on a route without
+// coordinates a lap ridden has no position either. A lap at a known position counts by
+// its position alone, since a rider pedalling through the warm-up covers distance there.
 bool isStationarySegment(const ActivitySegment& segment);
 
 // A copy in which a stationary first segment is warming up and the stationary segments

@@ -488,6 +488,23 @@ void FitFileReaderTest::stationaryLaps_data()
     QTest::newRow("same coordinate") << activityOf({moving(10, 2), samePlace}) << std::vector<int>{1, 1, 2, 2, 2};
     QTest::newRow("a coordinate moved a little") << activityOf({moving(10, 2), moved})
                                                  << std::vector<int>{1, 1, 1, 1, 1};
+
+    // A route without coordinates: only the distance tells riding from standing.
+    const auto unmapped = [&moving](int from, int count, bool stopped) {
+        auto samples = moving(from, count);
+        const double stoppedAt = samples.front().distanceTravelled();
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i].setGeoPosition(GeoPosition());
+            // Standing, the distance only wavers below the files' centimetre.
+            if (stopped)
+                samples[i].setDistanceTravelled(stoppedAt + (i % 2) * 0.004);
+        }
+        return samples;
+    };
+    QTest::newRow("laps ridden without coordinates")
+        << activityOf({unmapped(0, 3, false), unmapped(3, 2, false)}) << std::vector<int>{1, 1, 1, 1, 1};
+    QTest::newRow("a stop without coordinates") << activityOf({unmapped(0, 2, false), unmapped(2, 3, true)})
+                                                << std::vector<int>{1, 1, 2, 2, 2};
 }
 
 void FitFileReaderTest::stationaryLaps()
