@@ -5,6 +5,7 @@
 // time of every thread of the process per second of ride, against the wall-clock second.
 
 #include "bench/benchmain.h"
+#include "bench/processcpu.h"
 #include "core/velorinsettings.h"
 #include "model/competitor.h"
 #include "model/raceposition.h"
@@ -50,12 +51,7 @@ int rideSeconds()
     return ok && asked > 30 ? asked : 30;
 }
 
-double processCpuSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
+using velorin::bench::processCpuSeconds;
 
 // The ride loop never reaches the end of the ride, so the dialog is never asked.
 class UnusedEndRunDialog : public velorin::ride::EndRunDialog {

@@ -9,6 +9,7 @@
 // flat after the first minute (growing no more than 1 MB a minute, at least 8 MB allowed for
 // a short ride). Exits non-zero when a target is missed, or when the ride or the decode
 // showed too few frames or the ride did not ride. MB are 10^6 bytes.
+#include "bench/processcpu.h"
 #include "core/clock.h"
 #include "core/velorinsettings.h"
 #include "dadozarev/rideviewbackendfactory.h"
@@ -68,12 +69,7 @@ constexpr double memoryTargetMb = 400.0;
 constexpr double flatGrowthMbPerMinute = 1.0;
 constexpr double flatGrowthLeastMb = 8.0;
 
-double processCpuSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
+using velorin::bench::processCpuSeconds;
 
 double residentMb()
 {
@@ -100,7 +96,7 @@ struct Minute {
 
 // Follows the CPU and memory of what runs, every ten seconds, and prints each minute.
 struct Meter {
-    const char* what;
+    const char* what = "";
     std::function<double()> secondsDone;   // of ride, or of playback
     std::vector<Minute> minutes;
     std::vector<double> residents;         // every ten seconds
@@ -196,7 +192,8 @@ struct RideResult {
 
 RideResult ride(const QString& videoPath, int videoSeconds, int seconds)
 {
-    RideResult result { { "ride", {} } };
+    RideResult result;
+    result.meter.what = "ride";
     velorin::test::TempEnvironment environment;
     const ut::Clock& clock = ut::currentClock();
     velorin::test::AccountFixture account(velorin::services::SignInHandlerFactory {}, clock);
@@ -271,7 +268,8 @@ struct DecodeResult {
 // The same video through Qt Multimedia alone: a player and a sink that takes the frames.
 DecodeResult bareDecode(const QString& videoPath, int seconds)
 {
-    DecodeResult result { { "bare decode", {} } };
+    DecodeResult result;
+    result.meter.what = "bare decode";
     QMediaPlayer player;
     QVideoSink sink;
     player.setVideoSink(&sink);
