@@ -55,7 +55,12 @@
 #define VELORINOX_SOAK_ASAN 1
 #endif
 #ifdef VELORINOX_SOAK_ASAN
+#if __has_include(<sanitizer/allocator_interface.h>)
 #include <sanitizer/allocator_interface.h>
+#else
+// GCC 12 ships the runtime's allocator statistics without their header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 #endif
 
 using namespace velorin;
