@@ -10,6 +10,7 @@
 // relays.
 // The figure is the process's CPU time per simulated hour and its share of one core;
 // the target is under 0.1 % (3.6 s per hour) for each hub.
+#include "bench/processcpu.h"
 #include "core/appidentity.h"
 #include "core/velorinsettings.h"
 #include "sensors/ant/antcentraldispatch.h"
@@ -45,14 +46,7 @@ constexpr int broadcastsPerSecond = 4;
 constexpr int simulatedSeconds = 3600;
 constexpr double targetSharePercent = 0.1;
 
-// The figure is the process's CPU time, which only the platform keeps; the clock seam
-// gives the simulated ride its time, not this.
-double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
+using velorin::bench::processCpuSeconds;
 
 ant::AntBroadcastMessage::Payload bytesOf(std::initializer_list<unsigned> bytes)
 {

@@ -7,6 +7,7 @@
 // the floor that one wake-up per simulation step costs on this machine.
 
 #include "bench/benchmain.h"
+#include "bench/processcpu.h"
 #include "core/velorinsettings.h"
 #include "model/competitor.h"
 #include "model/raceposition.h"
@@ -57,12 +58,7 @@ int rideSeconds()
     return ok && asked > 30 ? asked : 30;
 }
 
-double processCpuSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
+using velorin::bench::processCpuSeconds;
 
 // The ride loop never reaches the end of the ride, so the dialog is never asked.
 class UnusedEndRunDialog : public velorin::ride::EndRunDialog {

@@ -30,7 +30,8 @@ struct FitMessageDefinition {
     int dataSize = 0;
 };
 
-// One record message; absent or invalid values keep these starting values.
+// One record message; absent or invalid values keep these starting values. Cadence and
+// power without a reading are -1, as the ride records them: 0 is a reading of its own.
 struct FitRecordValues {
     std::int64_t timestamp = -1; // FIT seconds
     bool hasPosition = false;
@@ -39,9 +40,9 @@ struct FitRecordValues {
     double altitude = 0.0;
     double distance = 0.0;
     double speed = 0.0;
-    int cadence = 0;
+    int cadence = -1;
     int heartRate = 0;
-    int power = 0;
+    int power = -1;
     int pedalBalance = -1;
 };
 

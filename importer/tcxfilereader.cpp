@@ -71,7 +71,7 @@ void readTcxHeartRate(QXmlStreamReader& reader, ActivitySample& sample)
 
 void readTcxExtensions(QXmlStreamReader& reader, ActivitySample& sample)
 {
-    sample.setSpeed(0.0).setPower(0);
+    sample.setSpeed(0.0);
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("TPX")) {
             reader.skipCurrentElement();
@@ -91,7 +91,9 @@ void readTcxExtensions(QXmlStreamReader& reader, ActivitySample& sample)
 ActivitySample readTcxTrackpoint(TcxReading& reading)
 {
     QXmlStreamReader& reader = reading.reader;
+    // A trackpoint without cadence or watts had no reading of them, as the ride records it.
     ActivitySample sample;
+    sample.setCadence(-1).setPower(-1);
     while (reader.readNextStartElement()) {
         const QStringView name = reader.name();
         if (name == QLatin1String("Time")) {

@@ -15,13 +15,25 @@ void Cyclist::setHeartRate(int heartRate)
 void Cyclist::setCadence(int cadence)
 {
     m_cadence = cadence;
+    m_cadenceRead = true;
     emit cadenceChanged(cadence);
 }
 
 void Cyclist::setPower(int power)
 {
     m_power = power;
+    m_powerRead = true;
     emit powerChanged(power);
+}
+
+void Cyclist::clearPowerReading()
+{
+    m_powerRead = false;
+}
+
+void Cyclist::clearCadenceReading()
+{
+    m_cadenceRead = false;
 }
 
 void Cyclist::setBalance(int leftPercent)

@@ -23,6 +23,11 @@ public:
     int heartRate() const { return m_heartRate; }
     int cadence() const { return m_cadence; }
     int power() const { return m_power; }
+    // What a recording holds: the reading, or noValue while the sensor has given none (before
+    // its first reading, and from its loss until it reports again). power() and cadence()
+    // meanwhile hold what the ride goes on with.
+    int recordedPower() const { return m_powerRead ? m_power : noValue; }
+    int recordedCadence() const { return m_cadenceRead ? m_cadence : noValue; }
     int pedalBalance() const { return m_pedalBalance; }
     double speed() const { return m_speed; }
     // Position on the route from its start; wraps back on every lap of a loop.
@@ -54,6 +59,9 @@ public slots:
     void setCadence(int cadence);
     void setPower(int power);
     void setBalance(int leftPercent);
+    // The sensor of the reading is gone; the value last set stays for the ride.
+    void clearPowerReading();
+    void clearCadenceReading();
     void setLastUpdateTimestamp(velorin::util::time::TimestampType timestamp);
     // A position behind the current one counts a lap, whatever the reason.
     void setDistanceOnTrack(double distanceOnTrack);
@@ -70,6 +78,8 @@ private:
     int m_heartRate = noValue;
     int m_cadence = noValue;
     int m_power = 0;
+    bool m_powerRead = false;
+    bool m_cadenceRead = false;
     int m_pedalBalance = noValue;
     double m_speed = 0.0;
     double m_distanceOnTrack = 0.0;

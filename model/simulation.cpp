@@ -185,6 +185,16 @@ void Simulation::setCadence(int cadenceRpm)
     m_cyclist.setCadence(cadenceRpm);
 }
 
+void Simulation::onPowerLost()
+{
+    m_cyclist.clearPowerReading();
+}
+
+void Simulation::onCadenceLost()
+{
+    m_cyclist.clearCadenceReading();
+}
+
 void Simulation::setHeartRate(int heartRate)
 {
     m_cyclist.setHeartRate(heartRate);

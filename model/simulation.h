@@ -124,6 +124,10 @@ public slots:
     void finishRide(bool riddenToEnd);
     void setPower(int power);
     void setCadence(int cadenceRpm);
+    // The sensor of the reading is gone: the ride goes on with what was last set (the
+    // sensors set 0, so the rider stops), the recording shows no reading.
+    void onPowerLost();
+    void onCadenceLost();
     void setHeartRate(int heartRate);
     bool hasReceivedPowerData() const { return m_hasReceivedPowerData; }
     void setBalance(int leftPercent);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <utility>
 
 namespace velorin::ride {
@@ -278,9 +279,10 @@ void Race::convertRecordedSamples(const Competitor& competitor, const std::vecto
     RacePositions positions;
     positions.reserve(samples.size());
     // The route's altitude and track, not the file's: the competitor is drawn on this route.
+    // A stretch without a power reading shows none.
     for (const auto& sample : samples)
         positions.push_back(routePosition(m_raceStartTime + util::time::fromMilliseconds(sample.timeMs()),
-                                          sample.distanceOnTrack(), sample.power(), sample.speed()));
+                                          sample.distanceOnTrack(), std::max(0, sample.power()), sample.speed()));
     m_raceState->setRacePositions(competitor, positions);
 }
 

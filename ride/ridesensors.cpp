@@ -292,27 +292,35 @@ void Sensors::checkForLostSensors()
 
 void Sensors::resetValuesOfLostKind(AntSensorType kind)
 {
+    const auto losePower = [this] {
+        emit powerWattsMeasured(0);
+        emit powerLost();
+    };
+    const auto loseCadence = [this] {
+        emit cadenceRpmMeasured(0);
+        emit cadenceLost();
+    };
     switch (kind) {
     case AntSensorType::Power:
-        emit powerWattsMeasured(0);
+        losePower();
         if (m_cadenceSource != AntSensorType::Cadence)
-            emit cadenceRpmMeasured(0);
+            loseCadence();
         break;
     case AntSensorType::SmartTrainer:
         if (m_powerSource == AntSensorType::SmartTrainer)
-            emit powerWattsMeasured(0);
+            losePower();
         if (m_cadenceSource == AntSensorType::SmartTrainer)
-            emit cadenceRpmMeasured(0);
+            loseCadence();
         break;
     case AntSensorType::HeartRate:
         emit heartRateBpmMeasured(0);
         break;
     case AntSensorType::Cadence:
-        emit cadenceRpmMeasured(0);
+        loseCadence();
         break;
     case AntSensorType::Speed:
         if (isVirtualPower())
-            emit powerWattsMeasured(0);
+            losePower();
         break;
     default:
         break;

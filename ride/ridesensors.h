@@ -28,7 +28,8 @@ namespace velorin::ride {
 // Bluetooth streams. Only the device configured for a reading's kind counts; cadence and
 // power each follow one source device at a time; a fixed or a wheel-speed power stands
 // in for a power meter when the group asks for it; a sensor that falls silent is
-// reported with zeroes so the ride sees the rider stop.
+// reported with zeroes so the ride sees the rider stop, and its power and cadence as lost,
+// so the recording shows a gap rather than those zeroes.
 class Sensors : public QObject {
     Q_OBJECT
 
@@ -57,6 +58,9 @@ signals:
     void cadenceRpmMeasured(int cadence);
     void pedalBalanceMeasured(int leftPercent);
     void rrIntervalMeasured(int rrMs);
+    // Follow the zeroes of a sensor that fell silent, once a second until it is back.
+    void powerLost();
+    void cadenceLost();
 
 public slots:
     void initialize();

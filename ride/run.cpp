@@ -107,6 +107,8 @@ Run::Run(velorin::sensor::AntTrainerControl* antDispatch, velorin::ble::BleLiveS
     connect(m_sensors, &velorin::ride::Sensors::cadenceRpmMeasured, m_simulation, &Simulation::setCadence);
     connect(m_sensors, &velorin::ride::Sensors::powerWattsMeasured, m_simulation, &Simulation::setPower);
     connect(m_sensors, &velorin::ride::Sensors::pedalBalanceMeasured, m_simulation, &Simulation::setBalance);
+    connect(m_sensors, &velorin::ride::Sensors::powerLost, m_simulation, &Simulation::onPowerLost);
+    connect(m_sensors, &velorin::ride::Sensors::cadenceLost, m_simulation, &Simulation::onCadenceLost);
     m_sensors->initialize();
 
     m_actuators = new velorin::ride::Actuators(simulationSettings, antDispatch, m_sensors->bleFitnessMachineSensor(),

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -140,7 +141,8 @@ QJsonObject LiveSessionManager::sampleJson(const model::ActivitySample& sample,
     return QJsonObject{{QStringLiteral("ts"), toServerTimeText(sample.timestamp(), serverTimeOffset)},
                        {QStringLiteral("dtrCm"), int(sample.distanceOnTrack() * 100)},
                        {QStringLiteral("spdCm"), riding ? int(sample.speed() * 100) : 0},
-                       {QStringLiteral("pwr"), sample.power()}};
+                       // A sample without a power reading shows the others what the rider sees: none.
+                       {QStringLiteral("pwr"), std::max(0, sample.power())}};
 }
 
 QString LiveSessionManager::toServerTimeText(vtime::TimestampType timestamp, std::chrono::milliseconds serverTimeOffset)

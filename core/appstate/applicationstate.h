@@ -78,9 +78,9 @@ struct ApplicationStateOptions {
     QUrl liveEndpoint;
     QUrl releaseFeed;
     QString apiKey;
-    const util::time::Clock* clock = nullptr;
-    // intervals.icu's API base ("<host>/api/v1"); empty: the build's host.
+    // Empty: the service's own address. Else its API base ("<host>/api/v1").
     QString intervalsIcuBaseUrl;
+    const util::time::Clock* clock = nullptr;
 };
 
 // The program's services, built once in dependency order and wired to each other. Every

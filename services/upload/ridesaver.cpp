@@ -161,6 +161,8 @@ void RideSaver::saveRide(const ActivityFile& activityFile, const RideStartModel&
     m_activityMetaData = activityMetaData;
     m_activityFile = m_includeWarmingUpAndCoolingDown ? activityFile : activityFile.ridingSamplesRebased();
     saveToDatabase();
+    if (m_activitySummary.id() > 0)
+        emit activityStored(m_activitySummary.id());
     if (m_rideStartModel.course().type() == 1 && m_activitySummary.completionType() == ActivitySummary::FULL_RIDE)
         emit rideCompleted(m_rideStartModel.realLifeVideo().id());
     createTcxInBackground();

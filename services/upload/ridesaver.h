@@ -72,6 +72,8 @@ signals:
     void intervalsIcuUploadFinished(bool uploadPerformed);
     void velorinUploadProgress(int percent);
     void velorinUploadFinished();
+    // The ride has its database row; its files and uploads are still to come.
+    void activityStored(int activityId);
     void localSaveFinished();
     void localSaveFailed();
     void thirdPartyUploadsDeferred(const ActivitySummary& summary, const QString& rlvDescription,

@@ -64,6 +64,28 @@ bool UploadManager::hasUnfinishedUploads() const
     return m_accountId > 0 && !m_activityDatabase->findUnfinishedUploads(m_accountId).empty();
 }
 
+void UploadManager::holdActivity(int activityId)
+{
+    m_heldActivityIds.insert(activityId);
+}
+
+void UploadManager::releaseActivity(int activityId)
+{
+    const auto held = m_heldActivityIds.find(activityId);
+    if (held != m_heldActivityIds.end())
+        m_heldActivityIds.erase(held);
+}
+
+std::vector<ride::ActivityDatabase::UnfinishedUpload> UploadManager::retriableUploads() const
+{
+    std::vector<ride::ActivityDatabase::UnfinishedUpload> uploads =
+        m_activityDatabase->findUnfinishedUploads(m_accountId);
+    std::erase_if(uploads, [this](const ride::ActivityDatabase::UnfinishedUpload& upload) {
+        return m_heldActivityIds.contains(upload.activityId);
+    });
+    return uploads;
+}
+
 void UploadManager::onUserAccountChanged(const services::FullUserProfile& userProfile)
 {
     m_accountId = userProfile.userId();
@@ -85,8 +107,9 @@ void UploadManager::finishFailedUploads()
         qCDebug(lcUtil) << "Upload recovery already active.";
         return;
     }
-    const std::vector<ride::ActivityDatabase::UnfinishedUpload> unfinished =
-        m_activityDatabase->findUnfinishedUploads(m_accountId);
+    if (!m_heldActivityIds.empty())
+        qCInfo(lcUtil) << "Upload retries leave the activities a ride saver is still at work on to it";
+    const std::vector<ride::ActivityDatabase::UnfinishedUpload> unfinished = retriableUploads();
     if (unfinished.empty()) {
         qCDebug(lcUtil) << "No unfinished uploads";
         finishRecovery();
@@ -123,8 +146,7 @@ void UploadManager::retryUpload(const ride::ActivityDatabase::UnfinishedUpload& 
 
 void UploadManager::retryNext()
 {
-    for (const ride::ActivityDatabase::UnfinishedUpload& upload :
-         m_activityDatabase->findUnfinishedUploads(m_accountId)) {
+    for (const ride::ActivityDatabase::UnfinishedUpload& upload : retriableUploads()) {
         if (!m_triedActivityIds.contains(upload.activityId)) {
             retryUpload(upload);
             return;

@@ -27,6 +27,11 @@ namespace velorin::util {
 // time (maker, Strava, TrainingPeaks, intervals.icu), each from the ride's stored file. The
 // uploaders are the manager's own, so every result they report belongs to its retries. A
 // run ends with the activities whose retries all went well and the uploads given up.
+//
+// An activity whose ride saver is still at work is held: a retry beside the saver would
+// send the ride a second time, or read its files before they are whole. A sign-in during
+// the save (a token refresh) leaves it to its saver; what the saver leaves undone is taken
+// up at the next sign-in.
 class UploadManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool recoveryActive READ recoveryActive NOTIFY recoveryActiveChanged)
@@ -39,6 +44,10 @@ public:
 
     bool hasUnfinishedUploads() const;
     bool recoveryActive() const { return m_recoveryActive; }
+
+    // Holds are counted, so two savers of one activity both have to let go.
+    void holdActivity(int activityId);
+    void releaseActivity(int activityId);
 
 signals:
     void uploadsFinished(const std::vector<ActivitySummary>& summaries);
@@ -69,6 +78,8 @@ private:
     };
     using Step = void (UploadManager::*)(const ActivitySummary&);
 
+    // The unfinished uploads of the signed-in rider, held activities left out.
+    std::vector<ride::ActivityDatabase::UnfinishedUpload> retriableUploads() const;
     void retryUpload(const ride::ActivityDatabase::UnfinishedUpload& upload);
     void retryNext();
     void finishRecovery();
@@ -112,6 +123,7 @@ private:
     std::vector<ActivitySummary> m_completedSummaries;
     bool m_recoveryActive = false;
     std::set<int> m_triedActivityIds;
+    std::multiset<int> m_heldActivityIds;
     int m_accountId = -1;
     // The activity being retried as stored, with the maker's id once the maker has one.
     ActivitySummary m_currentSummary;

@@ -263,8 +263,9 @@ void FitFileReaderTest::roundTripValues()
         const ActivitySample& in = written[i];
         const ActivitySample& out = samples[i];
         QCOMPARE(out.heartRate(), std::max(0, in.heartRate()));
-        QCOMPARE(out.power(), std::max(0, in.power()));
-        QCOMPARE(out.cadence(), std::max(0, in.cadence()));
+        // Power and cadence without a reading come back without one, not as a reading of 0.
+        QCOMPARE(out.power(), in.power() < 0 ? -1 : in.power());
+        QCOMPARE(out.cadence(), in.cadence() < 0 ? -1 : in.cadence());
         QCOMPARE(out.pedalBalance(), in.pedalBalance());
         QVERIFY(qAbs(out.altitude() - in.altitude()) <= 0.1 + 1e-9); // 0.2 m steps
         QVERIFY(qAbs(out.speed() - in.speed()) <= 0.001);
@@ -506,6 +507,23 @@ void FitFileReaderTest::stationaryLaps_data()
     QTest::newRow("no coordinates, standing at both ends")
         << activityOf({unplaced(0, 2, 0.0, 0.0), unplaced(2, 3, 0.0, 8.0), unplaced(5, 2, 16.0, 0.0)})
         << std::vector<int>{0, 0, 1, 1, 1, 2, 2};
+
+    // A route without coordinates: only the distance tells riding from standing.
+    const auto unmapped = [&moving](int from, int count, bool stopped) {
+        auto samples = moving(from, count);
+        const double stoppedAt = samples.front().distanceTravelled();
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i].setGeoPosition(GeoPosition());
+            // Standing, the distance only wavers below the files' centimetre.
+            if (stopped)
+                samples[i].setDistanceTravelled(stoppedAt + (i % 2) * 0.004);
+        }
+        return samples;
+    };
+    QTest::newRow("laps ridden without coordinates")
+        << activityOf({unmapped(0, 3, false), unmapped(3, 2, false)}) << std::vector<int>{1, 1, 1, 1, 1};
+    QTest::newRow("a stop without coordinates") << activityOf({unmapped(0, 2, false), unmapped(2, 3, true)})
+                                                << std::vector<int>{1, 1, 2, 2, 2};
 }
 
 void FitFileReaderTest::stationaryLaps()

@@ -575,6 +575,9 @@ void TcxFileTest::trackpointValues()
     QCOMPARE(samples[0].type(), int(ActivitySample::RIDING));
     QCOMPARE(samples[1].speed(), 0.0);
     QCOMPARE(samples[1].heartRate(), 0);
+    // No cadence or watts: no reading of them, as a ride records it, not a reading of 0.
+    QCOMPARE(samples[1].cadence(), -1);
+    QCOMPARE(samples[1].power(), -1);
     QCOMPARE(samples[1].distanceOnTrack(), 112.5);
     QVERIFY(!samples[1].geoPosition().isValid());
 

@@ -77,6 +77,7 @@ private slots:
     void samplesOnceASecondFromConstruction();
     void samplesBeforeTheWarmUpAreNotRecorded();
     void sampleCopiesTheRider();
+    void readingsWithoutASensorAreGaps();
     void rideWithoutWarmUpReusesTheFirstSegment_data();
     void rideWithoutWarmUpReusesTheFirstSegment();
     void wholeRideIsCutIntoSegments();
@@ -146,6 +147,39 @@ void RideSamplerTest::sampleCopiesTheRider()
     QCOMPARE(s.altitude(), 10.0);
     QCOMPARE(s.geoPosition(), r.rider.geoPosition());
     QCOMPARE(s.lapsDone(), 0);
+}
+
+// The ride goes on with what the sensors last set, zeroes from a sensor that fell silent
+// among them; the recording shows no reading (-1) until its sensor reports.
+void RideSamplerTest::readingsWithoutASensorAreGaps()
+{
+    Recording r(startOn(Course::named("Whole", 5000.0)));
+    r.startRidingWithoutWarmUp(250);
+    // Taken as the first stroke starts the ride, before its reading reaches the rider: no
+    // reading yet, rather than a power of 0.
+    QCOMPARE(r.taken.back().power(), -1);
+    QCOMPARE(r.taken.back().cadence(), -1);
+
+    r.simulation->setCadence(88);
+    r.second();
+    QCOMPARE(r.taken.back().power(), 250);
+    QCOMPARE(r.taken.back().cadence(), 88);
+
+    r.simulation->setPower(0);
+    r.simulation->setCadence(0);
+    r.simulation->onPowerLost();
+    r.simulation->onCadenceLost();
+    r.second();
+    QCOMPARE(r.rider.power(), 0);
+    QCOMPARE(r.rider.cadence(), 0);
+    QCOMPARE(r.taken.back().power(), -1);
+    QCOMPARE(r.taken.back().cadence(), -1);
+
+    // A rider coasting with the sensors there reads 0, a reading of its own.
+    r.simulation->setPower(0);
+    r.second();
+    QCOMPARE(r.taken.back().power(), 0);
+    QCOMPARE(r.taken.back().cadence(), -1);
 }
 
 void RideSamplerTest::rideWithoutWarmUpReusesTheFirstSegment_data()

@@ -317,13 +317,15 @@ void RaceTest::recordedCompetitorsAreTimedFromTheStart()
     QCOMPARE(first->position.power(), 180);
     QCOMPARE(first->position.speed(), 7.5);
 
-    // One that arrives later is placed at once, still timed from the race start.
-    run.race->addCompetitorSamples(racefixture::recorded(2), {sampleAt(3000, 30.0), sampleAt(4000, 38.0)});
+    // One that arrives later is placed at once, still timed from the race start; a stretch
+    // of its ride without a power reading shows none.
+    run.race->addCompetitorSamples(racefixture::recorded(2), {sampleAt(3000, 30.0, -1), sampleAt(4000, 38.0)});
     run.tick();
     const auto second = run.updateOf(2);
     QVERIFY(second);
     QCOMPARE(second->position.timestamp(), start + fromMilliseconds(3000));
     QCOMPARE(second->position.distance(), 30.0);
+    QCOMPARE(second->position.power(), 0);
 
     // After the finish a newcomer waits for a start that never comes.
     emit run.feed.rideFinished();

@@ -53,7 +53,8 @@ SensorConfigurationGroup everySensor(sensor::SimulationSetting simulation = sens
 
 enum class Quantity { HeartRate, Power, Cadence, PedalBalance, RrInterval };
 
-// Every value the ride sensors emit, as "kind value" in the order emitted.
+// Every value the ride sensors emit, as "kind value" in the order emitted, and each loss of a
+// reading as "kind lost".
 struct Recorder {
     QStringList values;
 
@@ -67,6 +68,9 @@ struct Recorder {
         QObject::connect(&sensors, &Sensors::cadenceRpmMeasured, &sensors, record("cadence"));
         QObject::connect(&sensors, &Sensors::pedalBalanceMeasured, &sensors, record("balance"));
         QObject::connect(&sensors, &Sensors::rrIntervalMeasured, &sensors, record("rr"));
+        QObject::connect(&sensors, &Sensors::powerLost, &sensors, [this] { values.append(QStringLiteral("power lost")); });
+        QObject::connect(&sensors, &Sensors::cadenceLost, &sensors,
+                         [this] { values.append(QStringLiteral("cadence lost")); });
     }
     QStringList take() { return std::exchange(values, {}); }
 };
@@ -131,8 +135,8 @@ private slots:
     void choosesCadenceAndPowerSources();
     void releasesASilentSourceToAnotherKind();
     void pedalBalanceFollowsThePowerSource();
-    void reportsLostSensorsOncePerSpellWithZeroes_data();
-    void reportsLostSensorsOncePerSpellWithZeroes();
+    void reportsLostSensorsOncePerSpellWithZeroesAndGaps_data();
+    void reportsLostSensorsOncePerSpellWithZeroesAndGaps();
     void fixedPowerFlowsFromInitializeInStepsOfFive();
     void fixedPowerStepsChangeNothingInOtherModes();
     void virtualPowerTurnsWheelSpeedIntoPower();
@@ -351,36 +355,36 @@ void TestRideSensors::pedalBalanceFollowsThePowerSource()
     QCOMPARE(f.recorder.take(), QStringList({"balance 48", "power 250", "balance 52"}));
 }
 
-void TestRideSensors::reportsLostSensorsOncePerSpellWithZeroes_data()
+void TestRideSensors::reportsLostSensorsOncePerSpellWithZeroesAndGaps_data()
 {
     QTest::addColumn<int>("lostKind");
     QTest::addColumn<int>("simulation");
     QTest::addColumn<int>("otherCadenceSource");
-    QTest::addColumn<QStringList>("zeroes");
+    QTest::addColumn<QStringList>("reported");
 
     const int direct = int(sensor::SimulationSetting::DirectPower);
     const int virtualPower = int(sensor::SimulationSetting::VirtualPower);
-    QTest::newRow("power meter") << int(AntSensorType::Power) << direct << 0
-                                 << QStringList{"power 0", "cadence 0"};
+    // The ride sees the rider stop; the recording is told its power and cadence are gone.
+    const QStringList power{"power 0", "power lost"};
+    const QStringList cadence{"cadence 0", "cadence lost"};
+    QTest::newRow("power meter") << int(AntSensorType::Power) << direct << 0 << power + cadence;
     QTest::newRow("power meter, cadence sensor holds cadence")
-        << int(AntSensorType::Power) << direct << int(AntSensorType::Cadence) << QStringList{"power 0"};
-    QTest::newRow("trainer holding both") << int(AntSensorType::SmartTrainer) << direct << 0
-                                          << QStringList{"power 0", "cadence 0"};
+        << int(AntSensorType::Power) << direct << int(AntSensorType::Cadence) << power;
+    QTest::newRow("trainer holding both") << int(AntSensorType::SmartTrainer) << direct << 0 << power + cadence;
     QTest::newRow("trainer, cadence sensor holds cadence")
-        << int(AntSensorType::SmartTrainer) << direct << int(AntSensorType::Cadence) << QStringList{"power 0"};
+        << int(AntSensorType::SmartTrainer) << direct << int(AntSensorType::Cadence) << power;
     QTest::newRow("heart-rate strap") << int(AntSensorType::HeartRate) << direct << 0 << QStringList{"hr 0"};
-    QTest::newRow("cadence sensor") << int(AntSensorType::Cadence) << direct << 0 << QStringList{"cadence 0"};
-    QTest::newRow("speed sensor, virtual power") << int(AntSensorType::Speed) << virtualPower << 0
-                                                 << QStringList{"power 0"};
+    QTest::newRow("cadence sensor") << int(AntSensorType::Cadence) << direct << 0 << cadence;
+    QTest::newRow("speed sensor, virtual power") << int(AntSensorType::Speed) << virtualPower << 0 << power;
     QTest::newRow("speed sensor, direct power") << int(AntSensorType::Speed) << direct << 0 << QStringList{};
 }
 
-void TestRideSensors::reportsLostSensorsOncePerSpellWithZeroes()
+void TestRideSensors::reportsLostSensorsOncePerSpellWithZeroesAndGaps()
 {
     QFETCH(int, lostKind);
     QFETCH(int, simulation);
     QFETCH(int, otherCadenceSource);
-    QFETCH(QStringList, zeroes);
+    QFETCH(QStringList, reported);
 
     Fixture f;
     SensorConfigurationGroup configuration = everySensor(sensor::SimulationSetting(simulation));
@@ -427,10 +431,10 @@ void TestRideSensors::reportsLostSensorsOncePerSpellWithZeroes()
     f.recorder.take();
     ride(3);
     QCOMPARE(f.log.messages(category), QStringList{QStringLiteral("Lost sensor \"%1\"").arg(name)});
-    const QStringList lostValues = f.recorder.take().filter(QRegularExpression(" 0$"));
+    const QStringList lostValues = f.recorder.take().filter(QRegularExpression(" 0$| lost$"));
     QStringList expected;
     for (int check = 0; check < 3; ++check)
-        expected += zeroes;
+        expected += reported;
     QCOMPARE(lostValues.mid(lostValues.size() - expected.size()), expected);
 
     deliver(AntSensorType(lostKind));

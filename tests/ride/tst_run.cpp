@@ -89,6 +89,7 @@ private slots:
     void rideEndedEventNamesTheRide();
     void backgroundSaveOutlivesTheRun();
     void ridePartStartsWithTheRide();
+    void aSilentPowerMeterIsAGapInTheRecording();
 
 private:
     Run* makeRun(const RideStartModel& startModel);
@@ -474,6 +475,27 @@ void RunTest::ridePartStartsWithTheRide()
     QCOMPARE(ridePart.allSamples().front().timeMs(), std::int64_t(0));
     for (const velorin::model::ActivitySample& sample : ridePart.allSamples())
         QCOMPARE(sample.type(), velorin::model::ActivitySample::RIDING);
+}
+
+// The power meter falls silent: the rider stops, and the ride's record shows no power
+// from the moment the meter counts as lost until it reports again.
+void RunTest::aSilentPowerMeterIsAGapInTheRecording()
+{
+    makeRun(plainRide());
+    startRiding();
+    m_rig->ride(5);
+    m_rig->clock.advanceMs(20000);
+    QCOMPARE(m_run->simulation()->cyclist().power(), 0);
+    m_rig->ride(5, 180);
+    // The powers recorded after the ride's first sample, each run of equal ones once.
+    QStringList powers;
+    const auto samples = m_run->rideSampler()->activityFile().allSamples();
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const QString power = QString::number(samples[i].power());
+        if (powers.isEmpty() || powers.last() != power)
+            powers.append(power);
+    }
+    QCOMPARE(powers, (QStringList{QStringLiteral("250"), QStringLiteral("-1"), QStringLiteral("180")}));
 }
 
 QTEST_GUILESS_MAIN(RunTest)

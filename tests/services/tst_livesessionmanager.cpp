@@ -363,6 +363,10 @@ private slots:
         const auto paused = LiveSessionManager::sampleJson(sampleAt(start, 2.0, ActivitySample::OTHER), 0ms);
         QCOMPARE(paused.value("spdCm").toInt(), 0);
         QCOMPARE(paused.value("pwr").toInt(), 250);
+        // A sample without a power reading tells the others the rider puts out none.
+        ActivitySample unread = sampleAt(start, 2.0);
+        unread.setPower(-1);
+        QCOMPARE(LiveSessionManager::sampleJson(unread, 0ms).value("pwr").toInt(-7), 0);
 
         const auto cyan = LiveSessionManager::makeLiveCompetitor(LiveSession(25, 3, "Bo", 5), 80.0, QDate(2026, 5, 2));
         QCOMPARE(cyan.id(), 10025);

@@ -42,6 +42,8 @@ public:
     int connectedClientCount() const;
     // Text frames from every client, in arrival order.
     QStringList textMessages() const { return m_textMessages; }
+    // Forgets the frames kept so far, for a test that follows a long session by the signal.
+    void clearTextMessages() { m_textMessages.clear(); }
     // The close code of each client that went away, in order (1005 when it sent none).
     QList<QWebSocketProtocol::CloseCode> closeCodes() const { return m_closeCodes; }
 

@@ -54,17 +54,25 @@ public:
 
     ~MainWindowRig()
     {
-        closeWindow();
-        state.reset();
+        endProgram();
         MessageDialogs::setResponder({});
-        // One database connection per run in the program; each test is a run of its own.
-        util::DatabaseManager::removeConnection();
-        util::detail::resetErrorPipeline();
         qunsetenv(network::VelorinApiClient::overrideVariable);
         network::detail::resetApiBaseOverride();
     }
 
-    appstate::ApplicationState& buildState()
+    // The window and the services go as they go when the program ends; the home stays, so
+    // a test can start the program again on what this run left.
+    void endProgram()
+    {
+        closeWindow();
+        state.reset();
+        // One database connection per run in the program.
+        util::DatabaseManager::removeConnection();
+        util::detail::resetErrorPipeline();
+    }
+
+    // The services' links, all to the rig's servers and clock.
+    appstate::ApplicationStateOptions stateOptions()
     {
         appstate::ApplicationStateOptions options;
         options.signInHandlers = services::SignInHandlerFactory {};
@@ -73,6 +81,13 @@ public:
         options.apiKey = QString::fromLatin1(AccountFixture::apiKey);
         options.clock = &clock;
         options.intervalsIcuBaseUrl = api.url(QStringLiteral("/intervals/api/v1")).toString();
+        return options;
+    }
+
+    appstate::ApplicationState& buildState() { return buildState(stateOptions()); }
+
+    appstate::ApplicationState& buildState(const appstate::ApplicationStateOptions& options)
+    {
         state = std::make_unique<appstate::ApplicationState>(false, nullptr, options);
         return *state;
     }

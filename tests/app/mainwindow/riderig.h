@@ -18,6 +18,7 @@
 #include "tests/support/generatedroute.h"
 #include "video/videoplayer.h"
 
+#include <QPointer>
 #include <QSettings>
 
 namespace velorin::test {
@@ -54,11 +55,13 @@ public:
             = [this](Run& run, model::ActivityMetrics& metrics, const RideStartModel& model, bool embeddedInShell) {
                   ++widgetsMade;
                   auto chooser = std::make_unique<FakeVideoUrlChooser>(
-                      [](const FakeVideoUrlChooser::Request&) { return FakeVideoUrlChooser::Answer {}; });
+                      [this](const FakeVideoUrlChooser::Request&) { return videoAnswer; });
                   return new ride::QuickVideoWidget(state->rideServices(), backends, std::move(chooser),
                       state->activityDatabase(), *run.actuators(), metrics, model, run.workoutPlayer(),
                       embeddedInShell, nullptr, clock, [this](bool loop, QObject* parent) {
-                          return new video::VideoPlayer(loop, parent, new FakeMediaPlayer(clock), clock);
+                          auto* media = new FakeMediaPlayer(clock);
+                          players.append(media);
+                          return new video::VideoPlayer(loop, parent, media, clock);
                       });
               };
         return made;
@@ -93,6 +96,10 @@ public:
     ScriptedEndRunDialog dialog;
     dadozarev::RideViewBackendFactory backends;
     int widgetsMade = 0;
+    // What the ride view is told of its video (by default no video), and the players of the
+    // ride views, in the order made.
+    FakeVideoUrlChooser::Answer videoAnswer;
+    QList<QPointer<FakeMediaPlayer>> players;
 };
 
 } // namespace velorin::test

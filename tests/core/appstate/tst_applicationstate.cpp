@@ -12,6 +12,7 @@
 #include "importer/ridemanager.h"
 #include "importer/webrideimporter.h"
 #include "importer/workoutmanager.h"
+#include "model/course.h"
 #include "services/livesessionmanager.h"
 #include "services/storage/activityautosavemanager.h"
 #include "services/storage/activitydatabase.h"
@@ -105,6 +106,8 @@ private slots:
     void reportsFailedUploadsOfASaver_data();
     void reportsFailedUploadsOfASaver();
     void aDestroyedSaverReportsNothing();
+    void aSaversRideIsLeftToItUntilItEnds_data();
+    void aSaversRideIsLeftToItUntilItEnds();
     void answersWithLoadedServersFromTheEventLoop();
     void anEmptyServerListAsksAgain();
     void fallsBackToTheFirstServer();
@@ -437,6 +440,46 @@ void ApplicationStateTest::aDestroyedSaverReportsNothing()
     saver = m_state->createRideSaver();
     emit saver->finished();
     QCOMPARE(failed.count(), 1);
+}
+
+void ApplicationStateTest::aSaversRideIsLeftToItUntilItEnds_data()
+{
+    QTest::addColumn<bool>("saverFinishes");
+    QTest::newRow("until it finishes") << true;
+    QTest::newRow("until it goes") << false;
+}
+
+// The upload retries of a sign-in during a save leave the saver's ride alone.
+void ApplicationStateTest::aSaversRideIsLeftToItUntilItEnds()
+{
+    QFETCH(bool, saverFinishes);
+    build();
+    QVERIFY(signIn(7));
+    RideInformation information(QStringLiteral("route.vlrt"), QStringLiteral("Col"), QString(), RideTypeWeb);
+    information.id = 88;
+    const RealLifeVideo route(information, {}, {}, {}, Profile(), {}, {}, {});
+    ActivityFile ride(QStringLiteral("Col"), QString(), QDateTime(QDate(2026, 5, 2), QTime(7, 30), Qt::UTC), true);
+    for (int second = 0; second < 10; ++second)
+        ride.addSample(model::ActivitySample::atTime(second * 1000).setDistanceTravelled(second * 8.0).setPower(200));
+    ride::ActivityDatabase* database = m_state->activityDatabase();
+    const ActivitySummary stored = database->saveActivity(route, model::Course::named(QStringLiteral("Col"), 80.0),
+                                                          ride, QString(), model::ActivityMetaData(), 7,
+                                                          QStringLiteral("Rider"), 70.0);
+    QVERIFY(stored.id() > 0);
+    database->saveActivityUploadStatus(stored.id(), UploadTarget::VELORINOX, UploadStatus::INITIAL);
+    util::UploadManager* uploads = m_state->uploadManager();
+
+    std::unique_ptr<util::RideSaver> saver = m_state->createRideSaver();
+    emit saver->activityStored(stored.id());
+    uploads->finishFailedUploads();
+    QVERIFY(!uploads->recoveryActive());
+
+    if (saverFinishes)
+        emit saver->finished();
+    else
+        saver.reset();
+    uploads->finishFailedUploads();
+    QVERIFY(uploads->recoveryActive());
 }
 
 void ApplicationStateTest::answersWithLoadedServersFromTheEventLoop()

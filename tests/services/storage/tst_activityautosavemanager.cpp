@@ -3,6 +3,7 @@
 #include "model/reallifevideo.h"
 #include "services/storage/activityautosavemanager.h"
 #include "tests/services/storage/autosavefixture.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -13,9 +14,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using velorin::model::ActivitySample;
 using velorin::model::Course;
@@ -23,6 +22,7 @@ using velorin::ride::ActivityAutoSaveManager;
 using velorin::test::AutoSaveBytes;
 using velorin::test::autoSaveSample;
 using velorin::test::fileContents;
+using velorin::test::FileSizeLimit;
 using velorin::test::localRoute;
 using velorin::test::LogCapture;
 using velorin::test::sampleTimes;
@@ -33,32 +33,6 @@ namespace ut = velorin::util::time;
 namespace {
 
 const QString ride = QStringLiteral("velorinox.ride");
-
-
-
-// Keeps this process from writing any file beyond a size, as a full disk would, until
-// it goes away. A write across the limit is cut short there.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_saved.rlim_max};
-        m_valid = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    bool isValid() const { return m_valid; }
-
-private:
-    rlimit m_saved{};
-    void (*m_previousHandler)(int) = nullptr;
-    bool m_valid = false;
-};
 
 } // namespace
 

@@ -91,7 +91,8 @@ struct SaverWatch {
           localFailed(&saver, &RideSaver::localSaveFailed), velorinFinished(&saver, &RideSaver::velorinUploadFinished),
           velorinProgress(&saver, &RideSaver::velorinUploadProgress),
           stravaFinished(&saver, &RideSaver::stravaUploadFinished),
-          deferred(&saver, &RideSaver::thirdPartyUploadsDeferred), completed(&saver, &RideSaver::rideCompleted)
+          deferred(&saver, &RideSaver::thirdPartyUploadsDeferred), completed(&saver, &RideSaver::rideCompleted),
+          stored(&saver, &RideSaver::activityStored)
     {
     }
     QSignalSpy finished;
@@ -102,6 +103,7 @@ struct SaverWatch {
     QSignalSpy stravaFinished;
     QSignalSpy deferred;
     QSignalSpy completed;
+    QSignalSpy stored;
 };
 
 } // namespace
@@ -233,7 +235,11 @@ void RideSaverTest::savesAndUploadsInEitherOrder()
     }
     QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, savingBound);
 
-    const QString tcxPath = m_store->database->findActivitySummariesForRide(route()).back().activityFilePath();
+    // The ride's row is announced once, with its id.
+    const ActivitySummary summary = m_store->database->findActivitySummariesForRide(route()).back();
+    QCOMPARE(watch.stored.size(), 1);
+    QCOMPARE(watch.stored.first().first().toInt(), summary.id());
+    const QString tcxPath = summary.activityFilePath();
     const QByteArray onDisk = fileBytes(RideSaver::fitPathFor(tcxPath));
     QVERIFY(!onDisk.isEmpty());
     QVERIFY(!QFile::exists(tcxPath));

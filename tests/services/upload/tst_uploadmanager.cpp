@@ -136,6 +136,7 @@ private slots:
     void unreadableFileFailsWithoutAnAttempt_data();
     void unreadableFileFailsWithoutAnAttempt();
     void secondStartWhileActiveChangesNothing();
+    void anActivityBeingSavedIsLeftToItsSaver();
     void nothingToRetry_data();
     void nothingToRetry();
     void givenUpUploadsAreReportedInTheirRun();
@@ -450,6 +451,39 @@ void UploadManagerTest::secondStartWhileActiveChangesNothing()
     QCOMPARE(finished.size(), 1);
     QCOMPARE(active.size(), 2);
     QCOMPARE(idsOf(finished), std::vector<int>{1});
+}
+
+// A sign-in while a ride is being saved (a token refresh during its uploads) leaves that
+// ride to its saver: a retry beside it would send it twice.
+void UploadManagerTest::anActivityBeingSavedIsLeftToItsSaver()
+{
+    seedActivities(2);
+    seedRow(1, UploadTarget::VELORINOX);
+    seedRow(2, UploadTarget::VELORINOX);
+    makeManager();
+    QSignalSpy finished(m_manager.get(), &UploadManager::uploadsFinished);
+    // Two savers of the first ride.
+    m_manager->holdActivity(1);
+    m_manager->holdActivity(1);
+
+    signInAndRetry();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    QCOMPARE(idsOf(finished, 0), std::vector<int>{2});
+    QCOMPARE(uploadOrder(), (QStringList{QStringLiteral("maker record"), QStringLiteral("maker content")}));
+
+    m_manager->releaseActivity(1);
+    signInAndRetry();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 10000);
+    QVERIFY(idsOf(finished, 1).empty());
+    QCOMPARE(uploadRequests(), 2);
+
+    // Once both savers are done the next sign-in takes it up.
+    m_manager->releaseActivity(1);
+    signInAndRetry();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 10000);
+    QCOMPARE(idsOf(finished, 2), std::vector<int>{1});
+    QCOMPARE(uploadRequests(), 4);
+    QCOMPARE(m_store->row(1, UploadTarget::VELORINOX).first, QStringLiteral("OK"));
 }
 
 void UploadManagerTest::nothingToRetry_data()

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ctime>
+
+namespace velorin::bench {
+
+// The CPU time of all the process's threads. The figure is the process's own, which only the
+// platform keeps; the clock seam gives a simulated ride its time, not this.
+inline double processCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+} // namespace velorin::bench
