@@ -11,6 +11,7 @@
 #include "core/logging.h"
 #include "core/messagedialogs.h"
 #include "core/rendererdiagnostics.h"
+#include "dadozarev/catalogimageproviders.h"
 #include "importer/ridemanager.h"
 #include "importer/webrideimporter.h"
 #include "model/activitysummary.h"
@@ -144,6 +145,7 @@ void MainWindow::launchShell()
     };
     publishRider();
     connect(m_appState.accountHandler(), &services::VelorinAccountHandler::userLoginCompleted, this, publishRider);
+    dadozarev::registerImageProviders(m_engine);
 
     m_engine->load(m_parts.shellDocument.isEmpty() ? QUrl(QString::fromLatin1(shellDocumentUrl))
                                                    : m_parts.shellDocument);

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "core/velorinsettings.h"
+#include "dadozarev/catalogimageproviders.h"
 #include "ride/quickvideowidget.h"
 #include "video/videoplayer.h"
 #include "sensors/ant/antcentraldispatch.h"
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
@@ -61,6 +63,7 @@ private slots:
     void offlineFollowsTheReachability_data();
     void offlineFollowsTheReachability();
     void staysOnlineWithoutReachability();
+    void putsThePageImageProvidersOnTheEngine();
 };
 
 void MainWindowTest::publishesTheStartScreenOnce_data()
@@ -251,6 +254,15 @@ void MainWindowTest::staysOnlineWithoutReachability()
     window.updateOfflineState();
     QCOMPARE(rig.root()->property("offline").toBool(), false);
     QCOMPARE(rig.root()->findChild<QObject*>(QStringLiteral("offlineBanner"))->property("visible").toBool(), false);
+}
+
+void MainWindowTest::putsThePageImageProvidersOnTheEngine()
+{
+    MainWindowRig rig;
+    QQmlEngine* engine = rig.openWindow().engine();
+    QVERIFY(dynamic_cast<velorin::dadozarev::RideImageQmlProvider*>(engine->imageProvider(QStringLiteral("rides"))));
+    QVERIFY(dynamic_cast<velorin::dadozarev::FlagQmlProvider*>(engine->imageProvider(QStringLiteral("flags"))));
+    QVERIFY(dynamic_cast<velorin::dadozarev::MapPinQmlProvider*>(engine->imageProvider(QStringLiteral("mappin"))));
 }
 
 QTEST_MAIN(MainWindowTest)
