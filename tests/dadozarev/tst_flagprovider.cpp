@@ -205,12 +205,10 @@ void FlagProviderTest::failedFlagIsNeitherKeptNorAskedAgain_data()
                                              << "decoded empty image";
     QTest::newRow("body over the limit") << HttpReply::file(QByteArray(FlagProvider::maximumBodyBytes + 1, 'x'))
                                          << false << "body over 1048576 bytes";
-    // Sent in chunks with no honest length: the limit holds while the bytes come.
-    QByteArray chunked = QByteArray::number(FlagProvider::maximumBodyBytes + 1, 16) + "\r\n"
-        + QByteArray(FlagProvider::maximumBodyBytes + 1, 'x') + "\r\n0\r\n\r\n";
-    QTest::newRow("chunked body over the limit")
-        << HttpReply::file(chunked).withHeader("Transfer-Encoding", "chunked").withHeader("Content-Length", "0")
-        << false << "body over 1048576 bytes";
+    // Sent in chunks with no length announced: the limit holds while the bytes come.
+    HttpReply chunked = HttpReply::file(QByteArray(FlagProvider::maximumBodyBytes + 1, 'x'));
+    chunked.chunked = true;
+    QTest::newRow("chunked body over the limit") << chunked << false << "body over 1048576 bytes";
     QTest::newRow("header over sixteen million pixels")
         << HttpReply::file(velorin::test::pngHeaderClaiming(5000, 4000), "image/png") << false << "too large";
     HttpReply hanging;
@@ -261,31 +259,33 @@ void FlagProviderTest::emptyKeySendsNothing()
 void FlagProviderTest::countryStaysOneNameInsideTheFolder_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("requestedPath");
+    QTest::addColumn<QByteArray>("requested");   // the request target as sent
     QTest::addColumn<QString>("fileName");   // empty: the name is refused and nothing is written
 
-    QTest::newRow("apostrophe and spaces") << "People's Republic of Nowhere" << "/Images/Flags/Peoples_Republic_of_Nowhere.png"
+    QTest::newRow("apostrophe and spaces") << "People's Republic of Nowhere"
+                                           << QByteArray("/Images/Flags/Peoples_Republic_of_Nowhere.png")
                                            << "Peoples_Republic_of_Nowhere.png";
-    QTest::newRow("slash") << "Trinidad/Tobago" << "/Images/Flags/Trinidad%2FTobago.png" << "Trinidad_Tobago.png";
-    QTest::newRow("backslash") << "North\\South" << "/Images/Flags/North%5CSouth.png" << "North_South.png";
-    QTest::newRow("dot dot") << ".." << "/Images/Flags/...png" << "__.png";
-    QTest::newRow("climbing out") << "../../outside" << "/Images/Flags/..%2F..%2Foutside.png" << "______outside.png";
-    QTest::newRow("query and fragment") << "A?b#c" << "/Images/Flags/A?b#c.png" << "A?b#c.png";
-    QTest::newRow("ends in a dot") << "St." << "/Images/Flags/St..png" << "";
+    QTest::newRow("slash") << "Trinidad/Tobago" << QByteArray("/Images/Flags/Trinidad%2FTobago.png")
+                           << "Trinidad_Tobago.png";
+    QTest::newRow("backslash") << "North\\South" << QByteArray("/Images/Flags/North%5CSouth.png") << "North_South.png";
+    QTest::newRow("dot dot") << ".." << QByteArray("/Images/Flags/...png") << "__.png";
+    QTest::newRow("climbing out") << "../../outside" << QByteArray("/Images/Flags/..%2F..%2Foutside.png")
+                                  << "______outside.png";
+    QTest::newRow("query and fragment") << "A?b#c" << QByteArray("/Images/Flags/A%3Fb%23c.png") << "A?b#c.png";
+    QTest::newRow("ends in a dot") << "St." << QByteArray("/Images/Flags/St..png") << "";
 }
 
 void FlagProviderTest::countryStaysOneNameInsideTheFolder()
 {
     QFETCH(QString, key);
-    QFETCH(QString, requestedPath);
+    QFETCH(QByteArray, requested);
     QFETCH(QString, fileName);
     auto provider = makeProvider();
 
     QVERIFY(waitForFlag(*provider, key));
     QCOMPARE(m_server->requestCount(), 1);
     const HttpRequestRecord request = m_server->requests().first();
-    QCOMPARE(request.path, requestedPath);
-    QVERIFY(request.query.isEmpty());
+    QCOMPARE(request.target, requested);
     QCOMPARE(filesBelow(m_environment->root(), QStringLiteral("*png")),
              fileName.isEmpty() ? QStringList() : QStringList{QStringLiteral("cache/flags/") + fileName});
     QCOMPARE(provider->flagPixmap(key).size(), QSize(64, 48));

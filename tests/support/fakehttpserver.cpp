@@ -246,7 +246,8 @@ void FakeHttpServer::onReadyRead(QTcpSocket* socket)
         HttpRequestRecord request;
         const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
         request.method = requestLine.value(0);
-        const QUrl target(QString::fromLatin1(requestLine.value(1)));
+        request.target = requestLine.value(1);
+        const QUrl target(QString::fromLatin1(request.target));
         request.path = target.path();
         request.query = QUrlQuery(target.query());
         qsizetype contentLength = 0;
@@ -325,7 +326,9 @@ void FakeHttpServer::sendReply(QTcpSocket* socket, const HttpRequestRecord& requ
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     for (const auto& header : reply.headers)
         head += header.first + ": " + header.second + "\r\n";
-    if (!hasHeaderNamed(reply.headers, "content-length"))
+    if (reply.chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (!hasHeaderNamed(reply.headers, "content-length"))
         head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     head += closeAfter ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
     head += "\r\n";
@@ -347,7 +350,16 @@ void FakeHttpServer::sendReply(QTcpSocket* socket, const HttpRequestRecord& requ
             trickle(socket, reply.body, reply.trickleIntervalMs, closeAfter);
             return;
         }
-        socket->write(reply.body);
+        if (reply.chunked) {
+            constexpr qsizetype chunkSize = 64 * 1024;
+            for (qsizetype at = 0; at < reply.body.size(); at += chunkSize) {
+                const QByteArray chunk = reply.body.mid(at, chunkSize);
+                socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+            }
+            socket->write("0\r\n\r\n");
+        } else {
+            socket->write(reply.body);
+        }
     }
     socket->flush();
     if (closeAfter)
