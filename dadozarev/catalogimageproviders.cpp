@@ -85,9 +85,20 @@ QPixmap fetchOnProviderThread(QObject* provider, const std::function<QPixmap()>&
     return hop->picture;
 }
 
-RideImageQmlProvider::RideImageQmlProvider(std::chrono::milliseconds waitBound)
+PictureSourceQmlProvider::PictureSourceQmlProvider(std::chrono::milliseconds waitBound)
     : QQuickImageProvider(QQmlImageProviderBase::Pixmap)
     , m_waitBound(waitBound)
+{
+}
+
+QPixmap PictureSourceQmlProvider::pictureFrom(QObject* source, const std::function<QPixmap()>& fetch, QSize* size,
+                                              const QSize& requestedSize) const
+{
+    return reportAndScale(fetchOnProviderThread(source, fetch, m_waitBound), size, requestedSize);
+}
+
+RideImageQmlProvider::RideImageQmlProvider(std::chrono::milliseconds waitBound)
+    : PictureSourceQmlProvider(waitBound)
 {
 }
 
@@ -95,22 +106,18 @@ QPixmap RideImageQmlProvider::requestPixmap(const QString& id, QSize* size, cons
 {
     const QUrl url(QUrl::fromPercentEncoding(id.toUtf8()), QUrl::TolerantMode);
     util::RideImageProvider* images = util::RideImageProvider::instance();
-    const QPixmap picture
-        = fetchOnProviderThread(images, [images, url] { return images->imagePixmap(url); }, m_waitBound);
-    return reportAndScale(picture, size, requestedSize);
+    return pictureFrom(images, [images, url] { return images->imagePixmap(url); }, size, requestedSize);
 }
 
 FlagQmlProvider::FlagQmlProvider(std::chrono::milliseconds waitBound)
-    : QQuickImageProvider(QQmlImageProviderBase::Pixmap)
-    , m_waitBound(waitBound)
+    : PictureSourceQmlProvider(waitBound)
 {
 }
 
 QPixmap FlagQmlProvider::requestPixmap(const QString& id, QSize* size, const QSize& requestedSize)
 {
     util::FlagProvider* flags = util::FlagProvider::instance();
-    const QPixmap picture = fetchOnProviderThread(flags, [flags, id] { return flags->flagPixmap(id); }, m_waitBound);
-    return reportAndScale(picture, size, requestedSize);
+    return pictureFrom(flags, [flags, id] { return flags->flagPixmap(id); }, size, requestedSize);
 }
 
 MapPinQmlProvider::MapPinQmlProvider()

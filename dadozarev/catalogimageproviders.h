@@ -21,24 +21,32 @@ namespace velorin::dadozarev {
 // itself busy destroying the engine would hang the program.
 inline constexpr std::chrono::milliseconds imageThreadWaitBound{2000};
 
-// Route pictures: the id is the picture's address, percent-encoded as a whole.
-class RideImageQmlProvider : public QQuickImageProvider {
-public:
-    explicit RideImageQmlProvider(std::chrono::milliseconds waitBound = imageThreadWaitBound);
-    QPixmap requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) override;
+// A provider that hands the pictures of one of the program's picture sources to the
+// pages. The source lives on the GUI thread and is reached there.
+class PictureSourceQmlProvider : public QQuickImageProvider {
+protected:
+    explicit PictureSourceQmlProvider(std::chrono::milliseconds waitBound);
+    // The source's picture (fetch run on the source's thread), its size reported before it
+    // is fitted into the requested box.
+    QPixmap pictureFrom(QObject* source, const std::function<QPixmap()>& fetch, QSize* size,
+                        const QSize& requestedSize) const;
 
 private:
     std::chrono::milliseconds m_waitBound;
 };
 
+// Route pictures: the id is the picture's address, percent-encoded as a whole.
+class RideImageQmlProvider : public PictureSourceQmlProvider {
+public:
+    explicit RideImageQmlProvider(std::chrono::milliseconds waitBound = imageThreadWaitBound);
+    QPixmap requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
 // Country flags: the id is the route's country text.
-class FlagQmlProvider : public QQuickImageProvider {
+class FlagQmlProvider : public PictureSourceQmlProvider {
 public:
     explicit FlagQmlProvider(std::chrono::milliseconds waitBound = imageThreadWaitBound);
     QPixmap requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) override;
-
-private:
-    std::chrono::milliseconds m_waitBound;
 };
 
 // Teardrop map pins: the id is a colour as six hexadecimal digits without "#", followed by

@@ -1,10 +1,7 @@
 #include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/flagprovider.h"
 #include "dadozarev/rideimageprovider.h"
-#include "tests/support/fakehttpserver.h"
-#include "tests/support/manualclock.h"
-#include "tests/support/picturefixtures.h"
-#include "tests/support/tempenvironment.h"
+#include "tests/dadozarev/imagehostrig.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -24,12 +21,8 @@ using velorin::dadozarev::FlagQmlProvider;
 using velorin::dadozarev::HeroImageQmlProvider;
 using velorin::dadozarev::MapPinQmlProvider;
 using velorin::dadozarev::RideImageQmlProvider;
-using velorin::test::FakeHttpServer;
-using velorin::test::HttpReply;
 using velorin::test::HttpRequestRecord;
-using velorin::test::ManualClock;
-using velorin::test::TempEnvironment;
-using velorin::test::encodedPicture;
+using velorin::test::ImageHostRig;
 using velorin::util::FlagProvider;
 using velorin::util::RideImageProvider;
 
@@ -65,29 +58,15 @@ private slots:
     void registersTheProvidersOnTheEngine();
 
 private:
-    std::unique_ptr<TempEnvironment> m_environment;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<FakeHttpServer> m_server;
-    QByteArray m_flag;
+    std::unique_ptr<ImageHostRig> m_rig;
 };
 
 void CatalogImageProvidersTest::init()
 {
-    m_environment = std::make_unique<TempEnvironment>();
-    m_clock = std::make_unique<ManualClock>();
-    m_server = std::make_unique<FakeHttpServer>();
-    QVERIFY(m_server->listen());
-    m_flag = encodedPicture(QSize(64, 48), "PNG", Qt::red);
-    m_server->setFallback([this](const HttpRequestRecord& request) {
-        if (request.path.startsWith(QLatin1String("/Images/Flags/")))
-            return HttpReply::file(m_flag, "image/png");
-        if (request.path.startsWith(QLatin1String("/Images/thumb/")))
-            return HttpReply::file(encodedPicture(QSize(40, 30), "JPEG"), "image/jpeg");
-        return HttpReply::withStatus(404);
-    });
-    velorin::util::detail::resetFlagProvider(m_environment->filePath(QStringLiteral("cache/flags")),
-                                             m_server->url(QString()), *m_clock);
-    velorin::util::detail::resetRideImageProvider(m_environment->filePath(QStringLiteral("cache/thumbs")), *m_clock);
+    m_rig = std::make_unique<ImageHostRig>();
+    QVERIFY(m_rig->listen());
+    velorin::util::detail::resetFlagProvider(m_rig->cacheFolder(QStringLiteral("flags")), m_rig->host(), m_rig->clock);
+    velorin::util::detail::resetRideImageProvider(m_rig->cacheFolder(QStringLiteral("thumbs")), m_rig->clock);
 }
 
 void CatalogImageProvidersTest::cleanup()
@@ -95,9 +74,7 @@ void CatalogImageProvidersTest::cleanup()
     // The program's sources must not outlive the clock they were handed.
     velorin::util::detail::resetFlagProvider({}, {}, velorin::util::time::systemClock());
     velorin::util::detail::resetRideImageProvider({}, velorin::util::time::systemClock());
-    m_server.reset();
-    m_clock.reset();
-    m_environment.reset();
+    m_rig.reset();
 }
 
 void CatalogImageProvidersTest::drawsPins_data()
@@ -179,14 +156,14 @@ void CatalogImageProvidersTest::fitsPicturesIntoTheRequestedBox()
 {
     QFETCH(QSize, requested);
     QFETCH(QSize, returned);
-    m_environment->writeFile(QStringLiteral("cache/flags/Italy.png"), m_flag);
+    m_rig->environment.writeFile(QStringLiteral("cache/flags/Italy.png"), m_rig->flag);
     FlagQmlProvider provider;
     QSize reported;
     const QPixmap flag = provider.requestPixmap(QStringLiteral("Italy"), &reported, requested);
     QCOMPARE(flag.size(), returned);
     QCOMPARE(reported, QSize(64, 48));
     QCOMPARE(flag.toImage().pixelColor(flag.width() / 2, flag.height() / 2), QColor(Qt::red));
-    QCOMPARE(m_server->requestCount(), 0);
+    QCOMPARE(m_rig->server.requestCount(), 0);
 }
 
 void CatalogImageProvidersTest::heroServesTheLastPictureSet()
@@ -212,7 +189,7 @@ void CatalogImageProvidersTest::heroServesTheLastPictureSet()
 
 void CatalogImageProvidersTest::ridesIdIsDecodedWhole()
 {
-    const QUrl picture = m_server->url(QStringLiteral("/Images/lowres/col%20du%20galibier.jpg?sv=1&sig=a%2Bb"));
+    const QUrl picture = m_rig->server.url(QStringLiteral("/Images/lowres/col%20du%20galibier.jpg?sv=1&sig=a%2Bb"));
     // As the pages form it: the whole address percent-encoded (encodeURIComponent).
     const QString id = QString::fromLatin1(QUrl::toPercentEncoding(picture.toString(QUrl::FullyEncoded)));
     RideImageQmlProvider provider;
@@ -222,13 +199,13 @@ void CatalogImageProvidersTest::ridesIdIsDecodedWhole()
     QVERIFY(provider.requestPixmap(id, &reported, QSize()).isNull());
     QVERIFY(loaded.wait(5000));
     QCOMPARE(loaded.first().first().toUrl(), picture);
-    const HttpRequestRecord request = m_server->requests().value(0);
+    const HttpRequestRecord request = m_rig->server.requests().value(0);
     QCOMPARE(request.path, QStringLiteral("/Images/thumb/col du galibier.jpg"));
     QCOMPARE(request.query.queryItemValue(QStringLiteral("sv")), QStringLiteral("1"));
     QCOMPARE(request.query.queryItemValue(QStringLiteral("sig"), QUrl::FullyDecoded), QStringLiteral("a+b"));
-    QCOMPARE(provider.requestPixmap(id, &reported, QSize()).size(), QSize(40, 30));
-    QCOMPARE(reported, QSize(40, 30));
-    QCOMPARE(m_server->requestCount(), 1);
+    QCOMPARE(provider.requestPixmap(id, &reported, QSize()).size(), QSize(300, 200));
+    QCOMPARE(reported, QSize(300, 200));
+    QCOMPARE(m_rig->server.requestCount(), 1);
 }
 
 void CatalogImageProvidersTest::imageThreadWaitsForTheGuiThreadOnlyWithinTheBound_data()
@@ -243,7 +220,7 @@ void CatalogImageProvidersTest::imageThreadWaitsForTheGuiThreadOnlyWithinTheBoun
 {
     QFETCH(bool, guiThreadBusy);
     QFETCH(QString, country);
-    m_environment->writeFile(QStringLiteral("cache/flags/Italy.png"), m_flag);
+    m_rig->environment.writeFile(QStringLiteral("cache/flags/Italy.png"), m_rig->flag);
     const std::chrono::milliseconds bound(300);
     FlagQmlProvider provider(bound);
     QSignalSpy loaded(FlagProvider::instance(), &FlagProvider::flagLoaded);
@@ -270,12 +247,12 @@ void CatalogImageProvidersTest::imageThreadWaitsForTheGuiThreadOnlyWithinTheBoun
     // download it starts brings the flag.
     QVERIFY(loaded.wait(5000));
     QCOMPARE(loaded.first().first().toString(), country);
-    QCOMPARE(m_server->requestCount(), 1);
+    QCOMPARE(m_rig->server.requestCount(), 1);
 }
 
 void CatalogImageProvidersTest::sceneShowsTheFlagOnceItHasArrived()
 {
-    const QString document = m_environment->writeFile(QStringLiteral("FlagScene.qml"), R"(
+    const QString document = m_rig->environment.writeFile(QStringLiteral("FlagScene.qml"), R"(
 import QtQuick
 Rectangle {
     width: 80; height: 60; color: "black"
@@ -306,7 +283,7 @@ Rectangle {
 
     QTRY_COMPARE_WITH_TIMEOUT(flag->property("status").toInt(), 1 /* Image.Ready */, 5000);
     QCOMPARE(flag->property("sourceSize").toSize(), QSize(64, 48));
-    QCOMPARE(m_server->requestCount(), 1);
+    QCOMPARE(m_rig->server.requestCount(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(view.grabWindow().pixelColor(20, 20), QColor(Qt::red), 5000);
     QCOMPARE(view.grabWindow().pixelColor(70, 55), QColor(Qt::black));
 }

@@ -1,9 +1,6 @@
 #include "dadozarev/flagprovider.h"
-#include "tests/support/fakehttpserver.h"
+#include "tests/dadozarev/imagehostrig.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/manualclock.h"
-#include "tests/support/picturefixtures.h"
-#include "tests/support/tempenvironment.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,12 +11,10 @@
 
 #include <memory>
 
-using velorin::test::FakeHttpServer;
 using velorin::test::HttpReply;
 using velorin::test::HttpRequestRecord;
+using velorin::test::ImageHostRig;
 using velorin::test::LogCapture;
-using velorin::test::ManualClock;
-using velorin::test::TempEnvironment;
 using velorin::test::encodedPicture;
 using velorin::util::FlagProvider;
 
@@ -43,6 +38,11 @@ QStringList filesBelow(const QString& folder, const QString& pattern = QStringLi
         files << QDir(folder).relativeFilePath(it.next());
     files.sort();
     return files;
+}
+
+bool waitForFlag(FlagProvider& provider, const QString& key)
+{
+    return velorin::test::askAndWaitForLoaded(provider, &FlagProvider::flagLoaded, key, &FlagProvider::flagPixmap);
 }
 
 } // namespace
@@ -70,51 +70,25 @@ private slots:
 
 private:
     std::unique_ptr<FlagProvider> makeProvider(const QString& folder = {});
-    QString cacheFolder() const { return m_environment->filePath(QStringLiteral("cache/flags")); }
-    // Waits for the flag of the key to arrive.
-    bool waitForFlag(FlagProvider& provider, const QString& key);
+    QString cacheFolder() const { return m_rig->cacheFolder(QStringLiteral("flags")); }
 
-    std::unique_ptr<TempEnvironment> m_environment;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<FakeHttpServer> m_server;
-    QByteArray m_flag;
+    std::unique_ptr<ImageHostRig> m_rig;
 };
 
 void FlagProviderTest::init()
 {
-    m_environment = std::make_unique<TempEnvironment>();
-    m_clock = std::make_unique<ManualClock>();
-    m_server = std::make_unique<FakeHttpServer>();
-    QVERIFY(m_server->listen());
-    m_flag = encodedPicture(QSize(64, 48), "PNG", Qt::red);
-    m_server->setFallback([this](const HttpRequestRecord& request) {
-        return request.path.startsWith(flagsPath) ? HttpReply::file(m_flag, "image/png") : HttpReply::withStatus(404);
-    });
+    m_rig = std::make_unique<ImageHostRig>();
+    QVERIFY(m_rig->listen());
 }
 
 void FlagProviderTest::cleanup()
 {
-    m_server.reset();
-    m_clock.reset();
-    m_environment.reset();
+    m_rig.reset();
 }
 
 std::unique_ptr<FlagProvider> FlagProviderTest::makeProvider(const QString& folder)
 {
-    return std::make_unique<FlagProvider>(folder.isEmpty() ? cacheFolder() : folder, m_server->url(QString()), *m_clock);
-}
-
-bool FlagProviderTest::waitForFlag(FlagProvider& provider, const QString& key)
-{
-    QSignalSpy loaded(&provider, &FlagProvider::flagLoaded);
-    provider.flagPixmap(key);
-    return QTest::qWaitFor([&] {
-        for (const auto& arguments : loaded) {
-            if (arguments.first().toString() == key)
-                return true;
-        }
-        return false;
-    }, 5000);
+    return std::make_unique<FlagProvider>(folder.isEmpty() ? cacheFolder() : folder, m_rig->host(), m_rig->clock);
 }
 
 void FlagProviderTest::downloadsOnceAndKeepsTheFlag_data()
@@ -138,8 +112,8 @@ void FlagProviderTest::downloadsOnceAndKeepsTheFlag()
     QVERIFY(loaded.wait(5000));
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(loaded.first().first().toString(), key);
-    QCOMPARE(m_server->requestCount(), 1);
-    const HttpRequestRecord request = m_server->requests().first();
+    QCOMPARE(m_rig->server.requestCount(), 1);
+    const HttpRequestRecord request = m_rig->server.requests().first();
     QCOMPARE(request.method, QByteArray("GET"));
     QCOMPARE(request.path, flagsPath + fileName);
     // Plain requests: nothing of the web API's headers.
@@ -148,13 +122,13 @@ void FlagProviderTest::downloadsOnceAndKeepsTheFlag()
 
     // The bytes go to disk as they came; the flag is then served from memory.
     const QString file = cacheFolder() + QLatin1Char('/') + fileName;
-    QCOMPARE(readFile(file), m_flag);
+    QCOMPARE(readFile(file), m_rig->flag);
     QVERIFY(QFile::remove(file));
     const QPixmap flag = provider->flagPixmap(key);
     QCOMPARE(flag.size(), QSize(64, 48));
     QCOMPARE(flag.toImage().pixelColor(5, 5), QColor(Qt::red));
     QVERIFY(waitForFlag(*provider, QStringLiteral("Control")));
-    QCOMPARE(m_server->requestCount(), 2);
+    QCOMPARE(m_rig->server.requestCount(), 2);
 }
 
 void FlagProviderTest::freshInstanceServesTheDiskFileWithoutARequest()
@@ -166,7 +140,7 @@ void FlagProviderTest::freshInstanceServesTheDiskFileWithoutARequest()
     auto fresh = makeProvider();
     QCOMPARE(fresh->flagPixmap(QStringLiteral("Italy")).size(), QSize(64, 48));
     QVERIFY(waitForFlag(*fresh, QStringLiteral("Control")));
-    QCOMPARE(m_server->requestCount(), 2);
+    QCOMPARE(m_rig->server.requestCount(), 2);
 }
 
 void FlagProviderTest::unreadableDiskFileIsFetchedAgain_data()
@@ -181,7 +155,7 @@ void FlagProviderTest::unreadableDiskFileIsFetchedAgain_data()
 void FlagProviderTest::unreadableDiskFileIsFetchedAgain()
 {
     QFETCH(QByteArray, stored);
-    const QString file = m_environment->writeFile(QStringLiteral("cache/flags/Italy.png"), stored);
+    const QString file = m_rig->environment.writeFile(QStringLiteral("cache/flags/Italy.png"), stored);
     auto provider = makeProvider();
     LogCapture logs;
     QSignalSpy loaded(provider.get(), &FlagProvider::flagLoaded);
@@ -189,7 +163,7 @@ void FlagProviderTest::unreadableDiskFileIsFetchedAgain()
     QVERIFY(provider->flagPixmap(QStringLiteral("Italy")).isNull());
     QVERIFY(logs.contains(QtDebugMsg, utilCategory, QStringLiteral("FlagProvider: corrupt disk cache entry, refetching")));
     QVERIFY(loaded.wait(5000));
-    QCOMPARE(readFile(file), m_flag);
+    QCOMPARE(readFile(file), m_rig->flag);
     QCOMPARE(provider->flagPixmap(QStringLiteral("Italy")).size(), QSize(64, 48));
 }
 
@@ -222,7 +196,7 @@ void FlagProviderTest::failedFlagIsNeitherKeptNorAskedAgain()
     QFETCH(bool, hangs);
     QFETCH(QString, logged);
     const QString failedPath = flagsPath + QStringLiteral("Atlantis.png");
-    m_server->route("GET", failedPath, reply);
+    m_rig->server.route("GET", failedPath, reply);
     auto provider = makeProvider();
     QSignalSpy loaded(provider.get(), &FlagProvider::flagLoaded);
     LogCapture logs;
@@ -233,10 +207,10 @@ void FlagProviderTest::failedFlagIsNeitherKeptNorAskedAgain()
 
     QVERIFY(provider->flagPixmap(QStringLiteral("Atlantis")).isNull());
     if (hangs) {
-        QTRY_COMPARE(m_server->requestCount(), 1);
-        m_clock->advanceMs(29999);
+        QTRY_COMPARE(m_rig->server.requestCount(), 1);
+        m_rig->clock.advanceMs(29999);
         QVERIFY(!failureLogged());
-        m_clock->advanceMs(1);
+        m_rig->clock.advanceMs(1);
     }
     QTRY_VERIFY_WITH_TIMEOUT(failureLogged(), 5000);
 
@@ -244,7 +218,7 @@ void FlagProviderTest::failedFlagIsNeitherKeptNorAskedAgain()
     QVERIFY(provider->flagPixmap(QStringLiteral("Atlantis")).isNull());
     QVERIFY(waitForFlag(*provider, QStringLiteral("Italy")));
     QCOMPARE(loaded.count(), 1);
-    QCOMPARE(m_server->requests("GET", failedPath).count(), 1);
+    QCOMPARE(m_rig->server.requests("GET", failedPath).count(), 1);
     QCOMPARE(filesBelow(cacheFolder()), QStringList{QStringLiteral("Italy.png")});
 }
 
@@ -253,7 +227,7 @@ void FlagProviderTest::emptyKeySendsNothing()
     auto provider = makeProvider();
     QVERIFY(provider->flagPixmap(QString()).isNull());
     QVERIFY(waitForFlag(*provider, QStringLiteral("Italy")));
-    QCOMPARE(m_server->requestCount(), 1);
+    QCOMPARE(m_rig->server.requestCount(), 1);
 }
 
 void FlagProviderTest::countryStaysOneNameInsideTheFolder_data()
@@ -283,17 +257,17 @@ void FlagProviderTest::countryStaysOneNameInsideTheFolder()
     auto provider = makeProvider();
 
     QVERIFY(waitForFlag(*provider, key));
-    QCOMPARE(m_server->requestCount(), 1);
-    const HttpRequestRecord request = m_server->requests().first();
+    QCOMPARE(m_rig->server.requestCount(), 1);
+    const HttpRequestRecord request = m_rig->server.requests().first();
     QCOMPARE(request.target, requested);
-    QCOMPARE(filesBelow(m_environment->root(), QStringLiteral("*png")),
+    QCOMPARE(filesBelow(m_rig->environment.root(), QStringLiteral("*png")),
              fileName.isEmpty() ? QStringList() : QStringList{QStringLiteral("cache/flags/") + fileName});
     QCOMPARE(provider->flagPixmap(key).size(), QSize(64, 48));
 }
 
 void FlagProviderTest::flagIsShownWithoutADiskCacheFolder()
 {
-    const QString blocker = m_environment->writeFile(QStringLiteral("cache/file"), "not a folder");
+    const QString blocker = m_rig->environment.writeFile(QStringLiteral("cache/file"), "not a folder");
     auto provider = makeProvider(blocker + QStringLiteral("/flags"));
     LogCapture logs;
     QVERIFY(waitForFlag(*provider, QStringLiteral("Italy")));
@@ -306,7 +280,7 @@ void FlagProviderTest::flagIsShownWithoutADiskCacheFolder()
 void FlagProviderTest::memoryStaysInBudgetLeastRecentlyUsedFirst()
 {
     // 120 000 pixel bytes a flag: about seventy fit into the budget.
-    m_flag = encodedPicture(QSize(200, 150), "PNG", Qt::blue);
+    m_rig->flag = encodedPicture(QSize(200, 150), "PNG", Qt::blue);
     auto provider = makeProvider();
     const auto key = [](int i) { return QStringLiteral("Country %1").arg(i); };
     for (int i = 0; i < 500; ++i) {
@@ -317,7 +291,7 @@ void FlagProviderTest::memoryStaysInBudgetLeastRecentlyUsedFirst()
         if (i > 0)
             QVERIFY(!provider->flagPixmap(key(0)).isNull());
     }
-    QCOMPARE(m_server->requestCount(), 500);
+    QCOMPARE(m_rig->server.requestCount(), 500);
 
     // Without its file the first flag still comes from memory; the second one, long
     // evicted, has only its file to come from.
@@ -326,8 +300,8 @@ void FlagProviderTest::memoryStaysInBudgetLeastRecentlyUsedFirst()
     QVERIFY(!provider->flagPixmap(key(2)).isNull());
     QVERIFY(QFile::remove(cacheFolder() + QStringLiteral("/Country_1.png")));
     QVERIFY(provider->flagPixmap(key(1)).isNull());
-    QTRY_COMPARE(m_server->requestCount(), 501);
-    QCOMPARE(m_server->requests().last().path, QStringLiteral("/Images/Flags/Country_1.png"));
+    QTRY_COMPARE(m_rig->server.requestCount(), 501);
+    QCOMPARE(m_rig->server.requests().last().path, QStringLiteral("/Images/Flags/Country_1.png"));
 }
 
 QTEST_MAIN(FlagProviderTest)

@@ -1,9 +1,6 @@
 #include "dadozarev/rideimageprovider.h"
-#include "tests/support/fakehttpserver.h"
+#include "tests/dadozarev/imagehostrig.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/manualclock.h"
-#include "tests/support/picturefixtures.h"
-#include "tests/support/tempenvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,18 +10,22 @@
 
 #include <memory>
 
-using velorin::test::FakeHttpServer;
 using velorin::test::HttpReply;
 using velorin::test::HttpRequestRecord;
+using velorin::test::ImageHostRig;
 using velorin::test::LogCapture;
-using velorin::test::ManualClock;
-using velorin::test::TempEnvironment;
 using velorin::test::encodedPicture;
 using velorin::util::RideImageProvider;
 
 namespace {
 
 const QString utilCategory = QStringLiteral("velorinox.util");
+
+bool waitForPicture(RideImageProvider& provider, const QUrl& url)
+{
+    return velorin::test::askAndWaitForLoaded(provider, &RideImageProvider::imageLoaded, url,
+                                              &RideImageProvider::imagePixmap);
+}
 
 } // namespace
 
@@ -49,68 +50,41 @@ private slots:
 
 private:
     std::unique_ptr<RideImageProvider> makeProvider();
-    QString cacheFolder() const { return m_environment->filePath(QStringLiteral("cache/vlnx-thumb")); }
-    QUrl lowres(const QString& name) const { return m_server->url(QStringLiteral("/Images/lowres/") + name); }
-    // Asks for the picture and waits for it to arrive.
-    bool waitForPicture(RideImageProvider& provider, const QUrl& url);
+    QString cacheFolder() const { return m_rig->cacheFolder(QStringLiteral("vlnx-thumb")); }
+    QUrl lowres(const QString& name) const { return m_rig->server.url(QStringLiteral("/Images/lowres/") + name); }
 
-    std::unique_ptr<TempEnvironment> m_environment;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<FakeHttpServer> m_server;
-    QByteArray m_picture;
+    std::unique_ptr<ImageHostRig> m_rig;
 };
 
 void RideImageProviderTest::init()
 {
-    m_environment = std::make_unique<TempEnvironment>();
-    m_clock = std::make_unique<ManualClock>();
-    m_server = std::make_unique<FakeHttpServer>();
-    QVERIFY(m_server->listen());
-    m_picture = encodedPicture(QSize(300, 200), "JPEG", Qt::darkCyan);
-    m_server->setFallback([this](const HttpRequestRecord& request) {
-        return request.path.startsWith(QLatin1String("/Images/thumb/")) ? HttpReply::file(m_picture, "image/jpeg")
-                                                                         : HttpReply::withStatus(404);
-    });
+    m_rig = std::make_unique<ImageHostRig>();
+    QVERIFY(m_rig->listen());
 }
 
 void RideImageProviderTest::cleanup()
 {
-    m_server.reset();
-    m_clock.reset();
-    m_environment.reset();
+    m_rig.reset();
 }
 
 std::unique_ptr<RideImageProvider> RideImageProviderTest::makeProvider()
 {
-    return std::make_unique<RideImageProvider>(cacheFolder(), *m_clock);
-}
-
-bool RideImageProviderTest::waitForPicture(RideImageProvider& provider, const QUrl& url)
-{
-    QSignalSpy loaded(&provider, &RideImageProvider::imageLoaded);
-    provider.imagePixmap(url);
-    return QTest::qWaitFor([&] {
-        for (const auto& arguments : loaded) {
-            if (arguments.first().toUrl() == url)
-                return true;
-        }
-        return false;
-    }, 5000);
+    return std::make_unique<RideImageProvider>(cacheFolder(), m_rig->clock);
 }
 
 void RideImageProviderTest::fetchesTheThumbnailUnderTheAskedAddress()
 {
     auto provider = makeProvider();
     QSignalSpy loaded(provider.get(), &RideImageProvider::imageLoaded);
-    const QUrl asked = m_server->url(QStringLiteral("/Images/lowres/stelvio.jpg?sv=2024&sig=secret-signature"));
+    const QUrl asked = m_rig->server.url(QStringLiteral("/Images/lowres/stelvio.jpg?sv=2024&sig=secret-signature"));
 
     QVERIFY(provider->imagePixmap(asked).isNull());
     QVERIFY(provider->imagePixmap(asked).isNull());
     QVERIFY(loaded.wait(5000));
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(loaded.first().first().toUrl(), asked);
-    QCOMPARE(m_server->requestCount(), 1);
-    const HttpRequestRecord request = m_server->requests().first();
+    QCOMPARE(m_rig->server.requestCount(), 1);
+    const HttpRequestRecord request = m_rig->server.requests().first();
     QCOMPARE(request.path, QStringLiteral("/Images/thumb/stelvio.jpg"));
     QCOMPARE(request.query.queryItemValue(QStringLiteral("sig")), QStringLiteral("secret-signature"));
     QVERIFY(!request.hasHeader("x-velorinox-api-key"));
@@ -119,7 +93,7 @@ void RideImageProviderTest::fetchesTheThumbnailUnderTheAskedAddress()
     QCOMPARE(QImage(provider->diskPathFor(asked)).size(), QSize(300, 200));
     QCOMPARE(provider->imagePixmap(asked).size(), QSize(300, 200));
     QVERIFY(waitForPicture(*provider, lowres(QStringLiteral("control.jpg"))));
-    QCOMPARE(m_server->requestCount(), 2);
+    QCOMPARE(m_rig->server.requestCount(), 2);
 }
 
 void RideImageProviderTest::failedAddressIsNotAskedAgain_data()
@@ -137,9 +111,9 @@ void RideImageProviderTest::failedAddressIsNotAskedAgain()
 {
     QFETCH(QString, address);
     QFETCH(int, requests);
-    m_server->route("GET", QStringLiteral("/Images/other/page.jpg"), HttpReply::text("<html></html>", "text/html"));
-    m_server->route("GET", QStringLiteral("/Images/thumb/missing.jpg"), HttpReply::withStatus(404));
-    const QUrl url(address.arg(m_server->url(QString()).toString()));
+    m_rig->server.route("GET", QStringLiteral("/Images/other/page.jpg"), HttpReply::text("<html></html>", "text/html"));
+    m_rig->server.route("GET", QStringLiteral("/Images/thumb/missing.jpg"), HttpReply::withStatus(404));
+    const QUrl url(address.arg(m_rig->server.url(QString()).toString()));
     auto provider = makeProvider();
     QSignalSpy loaded(provider.get(), &RideImageProvider::imageLoaded);
     LogCapture logs;
@@ -150,10 +124,10 @@ void RideImageProviderTest::failedAddressIsNotAskedAgain()
     QVERIFY(provider->imagePixmap(url).isNull());
     QVERIFY(waitForPicture(*provider, lowres(QStringLiteral("control.jpg"))));
     QCOMPARE(loaded.count(), 1);
-    QCOMPARE(m_server->requestCount(), requests + 1);
+    QCOMPARE(m_rig->server.requestCount(), requests + 1);
     QCOMPARE(QDir(cacheFolder()).entryList(QDir::Files), QStringList{QStringLiteral("control.jpg")});
 
-    m_clock->advanceMs(RideImageProvider::statisticsQuietMs);
+    m_rig->clock.advanceMs(RideImageProvider::statisticsQuietMs);
     QCOMPARE(logs.messages(QtWarningMsg, utilCategory),
              QStringList{QStringLiteral("RideImageProvider: 2 thumbnails -- 0 memory, 0 disk, 1 fetched, 1 FAILED")});
     for (const auto& entry : logs.entries())
@@ -173,7 +147,7 @@ void RideImageProviderTest::capsPicturesAtTheMaximumHeight()
 {
     QFETCH(QSize, served);
     QFETCH(QSize, kept);
-    m_picture = encodedPicture(served, "JPEG");
+    m_rig->thumbnail = encodedPicture(served, "JPEG");
     const QUrl url = lowres(QStringLiteral("photo.jpg"));
     {
         auto provider = makeProvider();
@@ -182,10 +156,10 @@ void RideImageProviderTest::capsPicturesAtTheMaximumHeight()
         QCOMPARE(QImage(provider->diskPathFor(url)).size(), kept);
     }
     // What a later run reads from disk is capped as well.
-    m_environment->writeFile(QStringLiteral("cache/vlnx-thumb/photo.jpg"), encodedPicture(served, "JPEG"));
+    m_rig->environment.writeFile(QStringLiteral("cache/vlnx-thumb/photo.jpg"), encodedPicture(served, "JPEG"));
     auto later = makeProvider();
     QCOMPARE(later->imagePixmap(url).size(), kept);
-    QCOMPARE(m_server->requestCount(), 1);
+    QCOMPARE(m_rig->server.requestCount(), 1);
 }
 
 void RideImageProviderTest::writesStatisticsAfterThreeQuietSeconds()
@@ -199,32 +173,32 @@ void RideImageProviderTest::writesStatisticsAfterThreeQuietSeconds()
     QVERIFY(provider->imagePixmap(QUrl(QStringLiteral("http://[invalid"), QUrl::StrictMode)).isNull());
     QVERIFY(waitForPicture(*provider, url));
     provider->imagePixmap(url);
-    m_clock->advanceMs(2000);
+    m_rig->clock.advanceMs(2000);
     provider->imagePixmap(url);
-    m_clock->advanceMs(2000);
+    m_rig->clock.advanceMs(2000);
     provider->imagePixmap(url);
-    m_clock->advanceMs(2999);
+    m_rig->clock.advanceMs(2999);
     QVERIFY(logs.messages(QtDebugMsg, utilCategory).filter(QStringLiteral("thumbnails")).isEmpty());
-    m_clock->advanceMs(1);
+    m_rig->clock.advanceMs(1);
     QCOMPARE(logs.messages(QtDebugMsg, utilCategory).filter(QStringLiteral("thumbnails")),
              QStringList{QStringLiteral("RideImageProvider: 4 thumbnails -- 3 memory, 0 disk, 1 fetched, 0 failed")});
 
     // The counters start again.
     logs.clear();
     provider->imagePixmap(url);
-    m_clock->advanceMs(RideImageProvider::statisticsQuietMs);
+    m_rig->clock.advanceMs(RideImageProvider::statisticsQuietMs);
     QCOMPARE(logs.messages(QtDebugMsg, utilCategory),
              QStringList{QStringLiteral("RideImageProvider: 1 thumbnails -- 1 memory, 0 disk, 0 fetched, 0 failed")});
     logs.clear();
-    m_clock->advanceMs(60000);
+    m_rig->clock.advanceMs(60000);
     QVERIFY(logs.messages(utilCategory).isEmpty());
 }
 
 void RideImageProviderTest::tricklingServerHoldsBackNoOtherAddress()
 {
-    HttpReply slow = HttpReply::file(m_picture, "image/jpeg");
+    HttpReply slow = HttpReply::file(m_rig->thumbnail, "image/jpeg");
     slow.trickleIntervalMs = 200;
-    m_server->route("GET", QStringLiteral("/Images/thumb/slow.jpg"), slow);
+    m_rig->server.route("GET", QStringLiteral("/Images/thumb/slow.jpg"), slow);
     auto provider = makeProvider();
     LogCapture logs;
     const QUrl slowUrl = lowres(QStringLiteral("slow.jpg"));
@@ -233,10 +207,10 @@ void RideImageProviderTest::tricklingServerHoldsBackNoOtherAddress()
     for (int i = 0; i < 8; ++i)
         QVERIFY(waitForPicture(*provider, lowres(QStringLiteral("fast%1.jpg").arg(i))));
     QVERIFY(provider->imagePixmap(slowUrl).isNull());
-    QCOMPARE(m_server->requests("GET", QStringLiteral("/Images/thumb/slow.jpg")).count(), 1);
+    QCOMPARE(m_rig->server.requests("GET", QStringLiteral("/Images/thumb/slow.jpg")).count(), 1);
 
     // Bytes that keep coming do not keep the reply open past its time.
-    m_clock->advanceMs(30000);
+    m_rig->clock.advanceMs(30000);
     QTRY_VERIFY(logs.contains(QtDebugMsg, utilCategory, QStringLiteral("no answer within 30 s")));
     QVERIFY(provider->imagePixmap(slowUrl).isNull());
     QVERIFY(!QFile::exists(provider->diskPathFor(slowUrl)));
@@ -245,7 +219,7 @@ void RideImageProviderTest::tricklingServerHoldsBackNoOtherAddress()
 void RideImageProviderTest::memoryStaysInBudgetEvictedPicturesComeFromDisk()
 {
     // 614 400 pixel bytes a picture: about a hundred fit into the budget.
-    m_picture = encodedPicture(QSize(480, 320), "PNG", Qt::darkRed);
+    m_rig->thumbnail = encodedPicture(QSize(480, 320), "PNG", Qt::darkRed);
     auto provider = makeProvider();
     const auto url = [this](int i) { return lowres(QStringLiteral("route%1.png").arg(i)); };
     for (int i = 0; i < 500; ++i) {
@@ -255,17 +229,17 @@ void RideImageProviderTest::memoryStaysInBudgetEvictedPicturesComeFromDisk()
         // The first picture is asked for all along, so it stays.
         QVERIFY(!provider->imagePixmap(url(0)).isNull());
     }
-    QCOMPARE(m_server->requestCount(), 500);
+    QCOMPARE(m_rig->server.requestCount(), 500);
 
-    m_clock->advanceMs(RideImageProvider::statisticsQuietMs);
+    m_rig->clock.advanceMs(RideImageProvider::statisticsQuietMs);
     LogCapture logs;
     QVERIFY(!provider->imagePixmap(url(0)).isNull());
     QVERIFY(!provider->imagePixmap(url(1)).isNull());
     QVERIFY(!provider->imagePixmap(url(2)).isNull());
-    m_clock->advanceMs(RideImageProvider::statisticsQuietMs);
+    m_rig->clock.advanceMs(RideImageProvider::statisticsQuietMs);
     QCOMPARE(logs.messages(QtDebugMsg, utilCategory),
              QStringList{QStringLiteral("RideImageProvider: 3 thumbnails -- 1 memory, 2 disk, 0 fetched, 0 failed")});
-    QCOMPARE(m_server->requestCount(), 500);
+    QCOMPARE(m_rig->server.requestCount(), 500);
 }
 
 void RideImageProviderTest::rideSlugAndWebPath_data()
