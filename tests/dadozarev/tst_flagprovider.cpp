@@ -179,9 +179,11 @@ void FlagProviderTest::failedFlagIsNeitherKeptNorAskedAgain_data()
                                              << "decoded empty image";
     QTest::newRow("body over the limit") << HttpReply::file(QByteArray(FlagProvider::maximumBodyBytes + 1, 'x'))
                                          << false << "body over 1048576 bytes";
-    // Sent in chunks with no length announced: the limit holds while the bytes come.
-    HttpReply chunked = HttpReply::file(QByteArray(FlagProvider::maximumBodyBytes + 1, 'x'));
+    // Sent in chunks with no length announced and never finished: the limit holds while the
+    // bytes come, not only once they are all there.
+    HttpReply chunked = HttpReply::file(QByteArray(2 * FlagProvider::maximumBodyBytes, 'x'));
     chunked.chunked = true;
+    chunked.stallAfterBytes = FlagProvider::maximumBodyBytes + 64 * 1024;
     QTest::newRow("chunked body over the limit") << chunked << false << "body over 1048576 bytes";
     QTest::newRow("header over sixteen million pixels")
         << HttpReply::file(velorin::test::pngHeaderClaiming(5000, 4000), "image/png") << false << "too large";

@@ -334,29 +334,32 @@ void FakeHttpServer::sendReply(QTcpSocket* socket, const HttpRequestRecord& requ
     head += "\r\n";
     socket->write(head);
     if (request.method != "HEAD") {
-        if (reply.stallAfterBytes >= 0) {
+        if (reply.chunked) {
+            // Stalling here means sending the chunks of the first bytes and never the last one.
+            const QByteArray sent = reply.stallAfterBytes >= 0 ? reply.body.left(reply.stallAfterBytes) : reply.body;
+            constexpr qsizetype chunkSize = 64 * 1024;
+            for (qsizetype at = 0; at < sent.size(); at += chunkSize) {
+                const QByteArray chunk = sent.mid(at, chunkSize);
+                socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+            }
+            if (reply.stallAfterBytes >= 0) {
+                socket->flush();
+                return;
+            }
+            socket->write("0\r\n\r\n");
+        } else if (reply.stallAfterBytes >= 0) {
             socket->write(reply.body.left(reply.stallAfterBytes));
             socket->flush();
             return;
-        }
-        if (reply.cutAfterBytes >= 0) {
+        } else if (reply.cutAfterBytes >= 0) {
             socket->write(reply.body.left(reply.cutAfterBytes));
             socket->flush();
             socket->disconnectFromHost();
             return;
-        }
-        if (reply.trickleIntervalMs > 0 && !reply.body.isEmpty()) {
+        } else if (reply.trickleIntervalMs > 0 && !reply.body.isEmpty()) {
             socket->flush();
             trickle(socket, reply.body, reply.trickleIntervalMs, closeAfter);
             return;
-        }
-        if (reply.chunked) {
-            constexpr qsizetype chunkSize = 64 * 1024;
-            for (qsizetype at = 0; at < reply.body.size(); at += chunkSize) {
-                const QByteArray chunk = reply.body.mid(at, chunkSize);
-                socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
-            }
-            socket->write("0\r\n\r\n");
         } else {
             socket->write(reply.body);
         }

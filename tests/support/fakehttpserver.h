@@ -57,7 +57,8 @@ struct HttpReply {
     // Send the body one byte at a time with this many milliseconds between bytes,
     // like a slow server that never quite stops.
     int trickleIntervalMs = 0;
-    // Send the body in chunks (Transfer-Encoding: chunked), announcing no length.
+    // Send the body in chunks (Transfer-Encoding: chunked), announcing no length; with
+    // stallAfterBytes, the chunks of that many bytes and then nothing more.
     bool chunked = false;
 
     static HttpReply withStatus(int status, const QByteArray& body = {});
