@@ -5,6 +5,7 @@
 #include "tests/support/picturefixtures.h"
 #include "tests/support/tempenvironment.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,15 +44,20 @@ bool askAndWaitForLoaded(Source& source, void (Source::*loaded)(const Key&), con
 {
     QSignalSpy spy(&source, loaded);
     (source.*ask)(key);
-    return QTest::qWaitFor(
-        [&] {
-            for (const auto& arguments : spy) {
-                if (arguments.first().template value<Key>() == key)
-                    return true;
-            }
+    const auto seen = [&] {
+        for (const auto& arguments : spy) {
+            if (arguments.first().template value<Key>() == key)
+                return true;
+        }
+        return false;
+    };
+    // Woken by each signal rather than polled: the budget tests wait for hundreds of them.
+    const QDeadlineTimer deadline(5000);
+    while (!seen()) {
+        if (deadline.hasExpired() || !spy.wait(int(qMax<qint64>(1, deadline.remainingTime()))))
             return false;
-        },
-        5000);
+    }
+    return true;
 }
 
 } // namespace velorin::test

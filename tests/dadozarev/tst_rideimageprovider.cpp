@@ -219,9 +219,9 @@ void RideImageProviderTest::tricklingServerHoldsBackNoOtherAddress()
 void RideImageProviderTest::memoryStaysInBudgetEvictedPicturesComeFromDisk()
 {
     // 614 400 pixel bytes a picture: about a hundred fit into the budget.
-    m_rig->thumbnail = encodedPicture(QSize(480, 320), "PNG", Qt::darkRed);
+    m_rig->thumbnail = encodedPicture(QSize(480, 320), "JPEG", Qt::darkRed);
     auto provider = makeProvider();
-    const auto url = [this](int i) { return lowres(QStringLiteral("route%1.png").arg(i)); };
+    const auto url = [this](int i) { return lowres(QStringLiteral("route%1.jpg").arg(i)); };
     for (int i = 0; i < 500; ++i) {
         QVERIFY(waitForPicture(*provider, url(i)));
         QVERIFY2(provider->memoryCacheBytes() <= RideImageProvider::memoryBudgetBytes,
