@@ -13,6 +13,7 @@
 #include "core/messagedialogs.h"
 #include "core/networkaccessmanager.h"
 #include "core/rendererdiagnostics.h"
+#include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/tileloader.h"
 #include "importer/ridemanager.h"
 #include "importer/webrideimporter.h"
@@ -156,6 +157,7 @@ void MainWindow::launchShell()
     };
     publishRider();
     connect(m_appState.accountHandler(), &services::VelorinAccountHandler::userLoginCompleted, this, publishRider);
+    dadozarev::registerImageProviders(m_engine);
 
     m_engine->load(m_parts.shellDocument.isEmpty() ? QUrl(QString::fromLatin1(shellDocumentUrl))
                                                    : m_parts.shellDocument);

@@ -246,7 +246,8 @@ void FakeHttpServer::onReadyRead(QTcpSocket* socket)
         HttpRequestRecord request;
         const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
         request.method = requestLine.value(0);
-        const QUrl target(QString::fromLatin1(requestLine.value(1)));
+        request.target = requestLine.value(1);
+        const QUrl target(QString::fromLatin1(request.target));
         request.path = target.path();
         request.query = QUrlQuery(target.query());
         qsizetype contentLength = 0;
@@ -325,29 +326,43 @@ void FakeHttpServer::sendReply(QTcpSocket* socket, const HttpRequestRecord& requ
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     for (const auto& header : reply.headers)
         head += header.first + ": " + header.second + "\r\n";
-    if (!hasHeaderNamed(reply.headers, "content-length"))
+    if (reply.chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (!hasHeaderNamed(reply.headers, "content-length"))
         head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     head += closeAfter ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
     head += "\r\n";
     socket->write(head);
     if (request.method != "HEAD") {
-        if (reply.stallAfterBytes >= 0) {
+        if (reply.chunked) {
+            // Stalling here means sending the chunks of the first bytes and never the last one.
+            const QByteArray sent = reply.stallAfterBytes >= 0 ? reply.body.left(reply.stallAfterBytes) : reply.body;
+            constexpr qsizetype chunkSize = 64 * 1024;
+            for (qsizetype at = 0; at < sent.size(); at += chunkSize) {
+                const QByteArray chunk = sent.mid(at, chunkSize);
+                socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+            }
+            if (reply.stallAfterBytes >= 0) {
+                socket->flush();
+                return;
+            }
+            socket->write("0\r\n\r\n");
+        } else if (reply.stallAfterBytes >= 0) {
             socket->write(reply.body.left(reply.stallAfterBytes));
             socket->flush();
             return;
-        }
-        if (reply.cutAfterBytes >= 0) {
+        } else if (reply.cutAfterBytes >= 0) {
             socket->write(reply.body.left(reply.cutAfterBytes));
             socket->flush();
             socket->disconnectFromHost();
             return;
-        }
-        if (reply.trickleIntervalMs > 0 && !reply.body.isEmpty()) {
+        } else if (reply.trickleIntervalMs > 0 && !reply.body.isEmpty()) {
             socket->flush();
             trickle(socket, reply.body, reply.trickleIntervalMs, closeAfter);
             return;
+        } else {
+            socket->write(reply.body);
         }
-        socket->write(reply.body);
     }
     socket->flush();
     if (closeAfter)

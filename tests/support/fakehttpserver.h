@@ -22,6 +22,7 @@ namespace velorin::test {
 struct HttpRequestRecord {
     QByteArray method;
     QString path;   // decoded, without the query
+    QByteArray target;   // the request line's target as sent: path and query, still encoded
     QUrlQuery query;
     QList<QPair<QByteArray, QByteArray>> headers;   // names in lower case, in arrival order
     QByteArray body;
@@ -56,6 +57,9 @@ struct HttpReply {
     // Send the body one byte at a time with this many milliseconds between bytes,
     // like a slow server that never quite stops.
     int trickleIntervalMs = 0;
+    // Send the body in chunks (Transfer-Encoding: chunked), announcing no length; with
+    // stallAfterBytes, the chunks of that many bytes and then nothing more.
+    bool chunked = false;
 
     static HttpReply withStatus(int status, const QByteArray& body = {});
     static HttpReply text(const QByteArray& body, const QByteArray& contentType = "text/plain");

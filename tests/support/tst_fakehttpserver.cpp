@@ -24,6 +24,7 @@ private slots:
     void cutsTheBodyShort();
     void holdsRepliesUntilReleased();
     void tricklesTheBody();
+    void sendsTheBodyInChunks();
     void unroutedRequestsGet404();
 
 private:
@@ -68,6 +69,7 @@ void FakeHttpServerTest::recordsTheRequest()
     const auto recorded = m_server->requests().first();
     QCOMPARE(recorded.method, QByteArray("POST"));
     QCOMPARE(recorded.path, QStringLiteral("/api/user"));
+    QCOMPARE(recorded.target, QByteArray("/api/user?a=1&b=two"));
     QCOMPARE(recorded.query.queryItemValue(QStringLiteral("b")), QStringLiteral("two"));
     QCOMPARE(recorded.header("x-velorinox-api-key"), QByteArray("dummy"));
     QCOMPARE(recorded.header("Content-Type"), QByteArray("application/json"));
@@ -184,6 +186,17 @@ void FakeHttpServerTest::tricklesTheBody()
     received += reply->readAll();
     QCOMPARE(received, QByteArray("abcdef"));
     QVERIFY2(timer.elapsed() >= 170, qPrintable(QString::number(timer.elapsed())));
+}
+
+void FakeHttpServerTest::sendsTheBodyInChunks()
+{
+    HttpReply chunked = HttpReply::file(QByteArray(200000, 'x'));
+    chunked.chunked = true;
+    m_server->route("GET", "/chunked", chunked);
+    QNetworkReply* reply = finish(m_manager->get(QNetworkRequest(m_server->url("/chunked"))));
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QVERIFY(!reply->header(QNetworkRequest::ContentLengthHeader).isValid());
+    QCOMPARE(reply->readAll(), QByteArray(200000, 'x'));
 }
 
 void FakeHttpServerTest::unroutedRequestsGet404()

@@ -1,8 +1,11 @@
 #include "tools/demo-service/demoservice.h"
 
+#include "core/boundedpicture.h"
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
 #include "core/webendpoints.h"
+#include "dadozarev/flagprovider.h"
+#include "dadozarev/rideimageprovider.h"
 #include "importer/vlrtfileparser.h"
 #include "importer/webrideimporter.h"
 #include "services/credentialstore.h"
@@ -78,6 +81,7 @@ private slots:
     void importOfTheCatalogueGetsTheDemoRide();
     void servesGeneratedMapTiles_data();
     void servesGeneratedMapTiles();
+    void answersTheCataloguePicturesWithPictures();
     void programPrintsItsAddressAndAnswers();
     void programRefusesATakenPort();
 };
@@ -224,6 +228,8 @@ void DemoServiceTest::importOfTheCatalogueGetsTheDemoRide()
     QCOMPARE(routes.size(), size_t(1));
     QCOMPARE(routes.front().id(), DemoService::rideId);
     QCOMPARE(routes.front().name(), QStringLiteral("Demo Ride"));
+    QCOMPARE(routes.front().country(), QStringLiteral("Switzerland"));
+    QCOMPARE(routes.front().imageUrl(), QUrl(service.catalogue().first()[QStringLiteral("thumbURL")].toString()));
     // The sealed control file was opened and read: the track has its length.
     QVERIFY2(routes.front().totalDistance() > 1500.0, qPrintable(QString::number(routes.front().totalDistance())));
 }
@@ -261,6 +267,34 @@ void DemoServiceTest::servesGeneratedMapTiles()
     const QImage picture = QImage::fromData(reply->readAll(), "PNG");
     QCOMPARE(picture.size(), QSize(256, 256));
     QCOMPARE(picture.pixelColor(128, 128), velorin::test::generatedTileColor(tile->z, tile->x, tile->y));
+}
+
+// What the route cards show of the demo: the ride's picture in both its forms and its
+// country's flag, each a picture the program's decoder takes.
+void DemoServiceTest::answersTheCataloguePicturesWithPictures()
+{
+    DemoService service;
+    QVERIFY(service.listen());
+    const QJsonObject ride = service.catalogue().first().toObject();
+    const QUrl picture(ride.value(QStringLiteral("thumbURL")).toString());
+    QVERIFY(picture.path().startsWith(QLatin1String("/Images/lowres/")));
+    const QString country = ride.value(QStringLiteral("rideLocation")).toObject().value(QStringLiteral("country")).toString();
+    QVERIFY(!country.isEmpty());
+
+    QNetworkAccessManager manager;
+    const QList<std::pair<QUrl, QSize>> expected{
+        {picture, QSize(640, 360)},
+        {velorin::util::RideImageProvider::thumbnailUrl(picture), QSize(640, 360)},
+        {velorin::util::FlagProvider::urlFor(service.baseUrl(), country), QSize(60, 40)}};
+    for (const auto& [url, size] : expected) {
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url)));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(reply->isFinished() || finished.wait(10000));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        const auto decoded = velorin::util::decodePicture(reply->readAll());
+        QVERIFY2(decoded.refusal.isEmpty(), qPrintable(url.toString() + QLatin1Char(' ') + decoded.refusal));
+        QCOMPARE(decoded.image.size(), size);
+    }
 }
 
 void DemoServiceTest::programPrintsItsAddressAndAnswers()

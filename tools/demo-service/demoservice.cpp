@@ -1,13 +1,18 @@
 #include "tools/demo-service/demoservice.h"
 
 #include "core/webendpoints.h"
+#include "dadozarev/flagprovider.h"
+#include "dadozarev/rideimageprovider.h"
 #include "importer/vlrtfileparser.h"
 #include "model/videoinformation.h"
 #include "tests/support/accountfixture.h"
 #include "tests/support/generatedtiles.h"
 #include "tests/support/logintokens.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QImage>
+#include <QPainter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtEndian>
@@ -29,6 +34,20 @@ void appendUInt32(QByteArray& bytes, quint32 value)
 void appendInt32(QByteArray& bytes, qint32 value)
 {
     appendUInt32(bytes, quint32(value));
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QString ridePicturePath(int rideId)
+{
+    return QStringLiteral("/Images/lowres/velorinox-demo-ride-%1.jpg").arg(rideId);
 }
 
 // Long enough that a demo session never sees it run out.
@@ -66,7 +85,8 @@ QJsonArray DemoService::catalogue() const
     const QJsonObject ride{
         {QStringLiteral("rideID"), rideId},
         {QStringLiteral("name"), QStringLiteral("Demo Ride")},
-        {QStringLiteral("country"), QStringLiteral("Switzerland")},
+        {QStringLiteral("rideLocation"), QJsonObject{{QStringLiteral("country"), QStringLiteral("Switzerland")}}},
+        {QStringLiteral("thumbURL"), m_server.url(ridePicturePath(rideId)).toString()},
         {QStringLiteral("freeRide"), 1},
         {QStringLiteral("videoFrameRate"), 30},
         {QStringLiteral("rideData"),
@@ -93,6 +113,44 @@ QByteArray DemoService::controlFileBody()
         appendInt32(bytes, 45000 + qint32(i) * 150);          // altitude, cm
     }
     return bytes;
+}
+
+QByteArray DemoService::ridePicture(int rideId)
+{
+    // Sky, a far ridge and a near slope, tinted by the ride so that the cards differ.
+    QImage picture(640, 360, QImage::Format_RGB32);
+    const int hue = (rideId * 47) % 360;
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, 220);
+    sky.setColorAt(0, QColor::fromHsv(210, 120, 230));
+    sky.setColorAt(1, QColor::fromHsv(200, 40, 250));
+    painter.fillRect(picture.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromHsv(hue, 60, 150));
+    painter.drawPolygon(QPolygonF({{0, 220}, {160, 120}, {300, 190}, {460, 90}, {640, 200}, {640, 360}, {0, 360}}));
+    painter.setBrush(QColor::fromHsv((hue + 90) % 360, 140, 120));
+    painter.drawPolygon(QPolygonF({{0, 300}, {240, 250}, {640, 320}, {640, 360}, {0, 360}}));
+    painter.end();
+    return encoded(picture, "JPEG");
+}
+
+QByteArray DemoService::flagPicture(const QString& country)
+{
+    QImage flag(60, 40, QImage::Format_ARGB32);
+    QPainter painter(&flag);
+    if (country == QLatin1String("Switzerland")) {
+        painter.fillRect(flag.rect(), QColor(218, 41, 28));
+        painter.fillRect(QRect(25, 8, 10, 24), Qt::white);
+        painter.fillRect(QRect(18, 15, 24, 10), Qt::white);
+    } else {
+        // Three bands of colours drawn from the name.
+        const uint seed = qHash(country);
+        for (int band = 0; band < 3; ++band)
+            painter.fillRect(QRect(band * 20, 0, 20, 40), QColor::fromHsv(int((seed >> (band * 8)) % 360), 180, 200));
+    }
+    painter.end();
+    return encoded(flag, "PNG");
 }
 
 std::unique_ptr<importer::VlrtFileParser> DemoService::makeSealer() const
@@ -172,6 +230,23 @@ void DemoService::addRoutes()
             return HttpReply::withStatus(404);
         return HttpReply::file(test::generatedTilePng(tile->z, tile->x, tile->y), "image/png");
     });
+    addPictureRoutes();
+}
+
+void DemoService::addPictureRoutes()
+{
+    for (const QJsonValue& entry : catalogue()) {
+        const QJsonObject ride = entry.toObject();
+        const int id = ride.value(QStringLiteral("rideID")).toInt();
+        const QUrl picture(ride.value(QStringLiteral("thumbURL")).toString());
+        const HttpReply pictureReply = HttpReply::file(ridePicture(id), "image/jpeg");
+        m_server.route("GET", picture.path(), pictureReply);
+        m_server.route("GET", util::RideImageProvider::thumbnailUrl(picture).path(), pictureReply);
+        const QString country = ride.value(QStringLiteral("rideLocation")).toObject().value(QStringLiteral("country")).toString();
+        if (!country.isEmpty())
+            m_server.route("GET", util::FlagProvider::urlFor(m_server.url(QString()), country).path(),
+                           HttpReply::file(flagPicture(country), "image/png"));
+    }
 }
 
 } // namespace velorin::demo

@@ -20,7 +20,9 @@ namespace velorin::demo {
 // A stand-in for the maker's web service, the map-tile service and Google's sign-in on
 // 127.0.0.1, for running the program without the real hosts: one demo rider without
 // pre-downloads, one demo ride, logs accepted and dropped, generated map tiles of any style;
-// anything else is answered 404.
+// anything else is answered 404. It also stands in for the static image host: the
+// catalogue's route pictures (in their "/Images/lowres/" and "/Images/thumb/" forms) and the
+// flags of its countries are pictures it draws itself.
 // The consent page agrees at once and sends the browser back to the program's loopback
 // listener with a code and the state it was given; the token endpoint trades any code for an
 // id token of the demo rider issued for the client that asks.
@@ -58,6 +60,9 @@ public:
     QByteArray sealedControlFile() const;
     // The plain body of the demo ride's control file: a gentle climb of about 2 km.
     static QByteArray controlFileBody();
+    // A route's picture (JPEG) and a country's flag (PNG), drawn from the id and the name.
+    static QByteArray ridePicture(int rideId);
+    static QByteArray flagPicture(const QString& country);
 
 signals:
     // One line per request for the console: method and path, never the query or a body.
@@ -65,6 +70,7 @@ signals:
 
 private:
     void addRoutes();
+    void addPictureRoutes();
     test::HttpReply tokenReply(const test::HttpRequestRecord& request) const;
     std::unique_ptr<importer::VlrtFileParser> makeSealer() const;
 

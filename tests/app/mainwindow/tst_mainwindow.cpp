@@ -2,6 +2,7 @@
 
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
+#include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/tileloader.h"
 #include "ride/quickvideowidget.h"
 #include "video/videoplayer.h"
@@ -20,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
@@ -67,6 +69,7 @@ private slots:
     void offlineFollowsTheReachability();
     void staysOnlineWithoutReachability();
     void shellEngineHasItsTileLoaderAndTimedNetwork();
+    void putsThePageImageProvidersOnTheEngine();
 };
 
 void MainWindowTest::publishesTheStartScreenOnce_data()
@@ -273,6 +276,15 @@ void MainWindowTest::shellEngineHasItsTileLoaderAndTimedNetwork()
     // What the pages load by address gives up on a server that stops sending.
     QCOMPARE(window.engine()->networkAccessManager()->transferTimeout(),
              velorin::network::NetworkAccessManager::transferTimeoutMs);
+}
+
+void MainWindowTest::putsThePageImageProvidersOnTheEngine()
+{
+    MainWindowRig rig;
+    QQmlEngine* engine = rig.openWindow().engine();
+    QVERIFY(dynamic_cast<velorin::dadozarev::RideImageQmlProvider*>(engine->imageProvider(QStringLiteral("rides"))));
+    QVERIFY(dynamic_cast<velorin::dadozarev::FlagQmlProvider*>(engine->imageProvider(QStringLiteral("flags"))));
+    QVERIFY(dynamic_cast<velorin::dadozarev::MapPinQmlProvider*>(engine->imageProvider(QStringLiteral("mappin"))));
 }
 
 QTEST_MAIN(MainWindowTest)
