@@ -10,6 +10,7 @@
 #include "dadozarev/racecompetitors.h"
 #include "dadozarev/rideguicontrol.h"
 #include "dadozarev/ridehudtheme.h"
+#include "dadozarev/rideprofileitem.h"
 #include "dadozarev/ridewrapper.h"
 #include "dadozarev/screenshotsaver.h"
 #include "dadozarev/userwrapper.h"
@@ -87,6 +88,7 @@ void registerRideViewTypes()
         // Made by the pages themselves, one per dial cell or wherever a page converts units.
         qmlRegisterType<UnitConverter>(uiModule, 1, 0, "UnitConverter");
         qmlRegisterType<dadozarev::DialBackend>(uiModule, 1, 0, "DialBackend");
+        qmlRegisterType<dadozarev::RideProfileItem>(uiModule, 1, 0, "RideProfileItem");
         // Made by the end-of-ride dialog's backend; the page only reads it.
         qmlRegisterAnonymousType<dadozarev::PostRideSummary>(uiModule, 1);
         // Pages make their own as placeholders until the ride view's objects reach them.

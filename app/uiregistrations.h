@@ -47,8 +47,8 @@ void registerUiSingletons();
 // The ride scene's objects as types of the UI module: "User" and "RaceCompetitors"
 // uncreatable; "Ride", "RideGuiControl", "DebugItemObject", "HelpMessage",
 // "WattBikeIndicator" and "ScreenshotSaver" creatable; "RideHudTheme" uncreatable, made
-// by the control; the types the pages make themselves ("UnitConverter", "DialBackend") and
-// the post-ride summary the end-of-ride page reads. Once per process.
+// by the control; the types the pages make themselves ("UnitConverter", "DialBackend",
+// "RideProfileItem") and the post-ride summary the end-of-ride page reads. Once per process.
 void registerRideViewTypes();
 
 } // namespace velorin::maingui
