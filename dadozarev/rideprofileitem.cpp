@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMutex>
 #include <QPainter>
 #include <QPalette>
 
@@ -24,6 +25,14 @@ QString routeKey(const RealLifeVideo& rlv)
 int roundedSize(double size)
 {
     return std::isfinite(size) && size >= 0.5 && size < 1e9 ? static_cast<int>(std::round(size)) : 0;
+}
+
+// Items paint while their window's scene is synchronised, on that window's render thread;
+// two windows (the shell and a dialog of its own) may synchronise at the same time.
+QMutex& imageCacheLock()
+{
+    static QMutex lock;
+    return lock;
 }
 
 } // namespace
@@ -152,16 +161,21 @@ void RideProfileItem::paint(QPainter* painter)
     if (key.isEmpty())
         return;
     QCache<QString, QImage>& cache = imageCache();
-    if (const QImage* cached = cache.object(key)) {
-        painter->drawImage(QPointF(0.0, 0.0), *cached);
-        return;
+    QImage image;
+    {
+        const QMutexLocker locker(&imageCacheLock());
+        if (const QImage* cached = cache.object(key))
+            image = *cached;
     }
-    const QImage image = render(roundedSize(width()), roundedSize(height()));
-    if (image.isNull())
-        return;
+    if (image.isNull()) {
+        image = render(roundedSize(width()), roundedSize(height()));
+        if (image.isNull())
+            return;
+        // The cache refuses (and deletes) a picture that alone exceeds its limit.
+        const QMutexLocker locker(&imageCacheLock());
+        cache.insert(key, new QImage(image), image.sizeInBytes());
+    }
     painter->drawImage(QPointF(0.0, 0.0), image);
-    // The cache refuses (and deletes) a picture that alone exceeds its limit.
-    cache.insert(key, new QImage(image), image.sizeInBytes());
 }
 
 QString RideProfileItem::tooltipForX(double x) const

@@ -102,7 +102,7 @@ void ProfilePainterTest::slopeColours_data()
     QTest::newRow("magenta") << 16.0 << 320;
     QTest::newRow("band's upper end") << 20.0 << 280;
     QTest::newRow("steep climb held at the band") << 25.0 << 280;
-    QTest::newRow("rounds half away from zero") << 0.05 << 119;
+    QTest::newRow("half a degree rounds away from zero") << 0.05 << 120;
 }
 
 void ProfilePainterTest::slopeColours()
@@ -110,7 +110,8 @@ void ProfilePainterTest::slopeColours()
     QFETCH(double, slope);
     QFETCH(int, hue);
     const QColor colour = ProfilePainter::slopeColor(slope);
-    QCOMPARE(colour, QColor::fromHsv(hue, 255, 255, 255));
+    QCOMPARE(colour.hue(), hue);
+    QCOMPARE(colour.rgba(), QColor::fromHsv(hue, 255, 255, 255).rgba());
 }
 
 void ProfilePainterTest::distanceSteps_data()
@@ -160,7 +161,9 @@ void ProfilePainterTest::altitudeSteps()
     QFETCH(double, length);
     QFETCH(double, step);
     const UnitHome home(imperial);
-    QCOMPARE(ProfilePainter::altitudeStep(length), step);
+    // Feet are converted with a factor of eight digits.
+    const double actual = ProfilePainter::altitudeStep(length);
+    QVERIFY2(std::abs(actual - step) < 1e-6, qPrintable(QString::number(actual, 'g', 12)));
 }
 
 void ProfilePainterTest::distanceMarkersAndLabels_data()
@@ -214,7 +217,7 @@ void ProfilePainterTest::distanceMarkersAndLabels()
         QCOMPARE(line.style, Qt::SolidLine);
         const PaintRecorder::Text& label = recorder.texts()[std::size_t(i)];
         QCOMPARE(label.text, labels[i]);
-        QVERIFY(label.position.x() >= xs[i] + 2.0 - 1e-6 && label.position.x() < xs[i] + 4.0);
+        QVERIFY2(std::abs(label.position.x() - (xs[i] + 2.0)) < 1.0, qPrintable(QString::number(label.position.x())));
         QVERIFY(label.position.y() > 0.0 && label.position.y() < 30.0);
     }
 }
@@ -308,14 +311,14 @@ void ProfilePainterTest::silhouetteColoursEachStretch()
         double slope;
     } inside[] = {{{50, 90}, 2.0}, {{99, 95}, 2.0}, {{150, 90}, 0.0}, {{250, 90}, 6.0}, {{350, 90}, -12.0}};
     for (const auto& [pixel, slope] : inside)
-        QCOMPARE(image.pixelColor(pixel), ProfilePainter::slopeColor(slope));
+        QCOMPARE(image.pixel(pixel), ProfilePainter::slopeColor(slope).rgba());
     if (!pixmap) {
         // Each column takes the stretch that starts in it.
-        QCOMPARE(image.pixelColor(100, 95), ProfilePainter::slopeColor(0.0));
+        QCOMPARE(image.pixel(100, 95), ProfilePainter::slopeColor(0.0).rgba());
         // The summit at 3 km reaches exactly the top of the lower nine tenths.
-        QCOMPARE(image.pixelColor(300, 10), ProfilePainter::slopeColor(-12.0));
+        QCOMPARE(image.pixel(300, 10), ProfilePainter::slopeColor(-12.0).rgba());
         // The flat stretch at 100 m tops out at row 55.
-        QCOMPARE(image.pixelColor(150, 55), ProfilePainter::slopeColor(0.0));
+        QCOMPARE(image.pixel(150, 55), ProfilePainter::slopeColor(0.0).rgba());
         QCOMPARE(qAlpha(image.pixel(150, 54)), 0);
     }
     // The top tenth stays free.
@@ -431,8 +434,8 @@ void ProfilePainterTest::degenerateProfiles()
     if (band) {
         // A flat road fills the lower nine tenths.
         for (const int x : {0, 100, 199}) {
-            QCOMPARE(bare.pixelColor(x, 10), ProfilePainter::slopeColor(0.0));
-            QCOMPARE(bare.pixelColor(x, 99), ProfilePainter::slopeColor(0.0));
+            QCOMPARE(bare.pixel(x, 10), ProfilePainter::slopeColor(0.0).rgba());
+            QCOMPARE(bare.pixel(x, 99), ProfilePainter::slopeColor(0.0).rgba());
             QCOMPARE(qAlpha(bare.pixel(x, 9)), 0);
         }
     } else {

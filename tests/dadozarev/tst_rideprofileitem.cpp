@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -75,6 +76,7 @@ private slots:
     void equalSettingsShareOneEntry();
     void themeColourRepaintsFromTheCache();
     void pictureLargerThanTheCacheIsNotKept();
+    void windowsOnTwoRenderThreadsShareTheCache();
     void settersNotifyOnlyOnChange();
     void tooltips_data();
     void tooltips();
@@ -149,8 +151,8 @@ void RideProfileItemTest::drawsTheProfileAtItsSize()
     QCOMPARE(shown.pixel(350, 60), qRgba(0, 0, 0, 0));
     QCOMPARE(shown.pixel(100, 150), qRgba(0, 0, 0, 0));
     // Stretch colours where the painter puts them; above the silhouette the background or nothing.
-    QCOMPARE(shown.pixelColor(100, 118), ProfilePainter::slopeColor(0.0));
-    QCOMPARE(shown.pixelColor(260, 118), ProfilePainter::slopeColor(-12.0));
+    QCOMPARE(shown.pixel(100, 118), ProfilePainter::slopeColor(0.0).rgba());
+    QCOMPARE(shown.pixel(260, 118), ProfilePainter::slopeColor(-12.0).rgba());
     if (transparent)
         QCOMPARE(shown.pixel(120, 40), qRgba(0, 0, 0, 0));
     else
@@ -312,7 +314,7 @@ void RideProfileItemTest::pictureLargerThanTheCacheIsNotKept()
     cache.setMaxCost(300 * 120 * 4 - 1);
     const QImage shown = scene.grab();
     cache.setMaxCost(RideProfileItem::imageCacheLimit);
-    QCOMPARE(shown.pixelColor(100, 118), ProfilePainter::slopeColor(0.0));
+    QCOMPARE(shown.pixel(100, 118), ProfilePainter::slopeColor(0.0).rgba());
     QCOMPARE(cache.size(), 0);
 
     // At the limit it is kept.
@@ -321,6 +323,43 @@ void RideProfileItemTest::pictureLargerThanTheCacheIsNotKept()
     scene.grab();
     cache.setMaxCost(RideProfileItem::imageCacheLimit);
     QCOMPARE(cache.size(), 1);
+}
+
+void RideProfileItemTest::windowsOnTwoRenderThreadsShareTheCache()
+{
+    // Two windows' render threads paint their items at once, into a cache small enough that
+    // every picture pushes another out.
+    QCache<QString, QImage>& cache = RideProfileItem::imageCache();
+    cache.setMaxCost(10 * 8 * 8 * 4);
+    std::vector<std::unique_ptr<RideProfileItem>> items;
+    for (int i = 0; i < 40; ++i) {
+        items.push_back(std::make_unique<RideProfileItem>());
+        items.back()->setSize(QSizeF(8, 8));
+        items.back()->setRlv(routeWithProfile(fourStretches(), 100 + i));
+    }
+    const auto paintAll = [&items](int offset) {
+        QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+        bool allDrawn = true;
+        for (int round = 0; round < 50; ++round) {
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                items[(i + std::size_t(offset)) % items.size()]->paint(&painter);
+                painter.end();
+                allDrawn = allDrawn && qAlpha(image.pixel(4, 7)) == 255;
+            }
+        }
+        return allDrawn;
+    };
+    bool otherDrawn = false;
+    std::unique_ptr<QThread> other(QThread::create([&] { otherDrawn = paintAll(20); }));
+    other->start();
+    const bool drawn = paintAll(0);
+    QVERIFY(other->wait(60000));
+    cache.setMaxCost(RideProfileItem::imageCacheLimit);
+    QVERIFY(drawn);
+    QVERIFY(otherDrawn);
+    QVERIFY(cache.size() <= 10);
 }
 
 void RideProfileItemTest::settersNotifyOnlyOnChange()
@@ -410,7 +449,7 @@ void RideProfileItemTest::routesWithoutLengthOrClimb()
     const QImage shown = scene.grab();
     // A flat road is a full band under its text band; otherwise the background and markers only.
     const bool band = entries.back().distance > 0.0;
-    QCOMPARE(shown.pixelColor(150, 99) == ProfilePainter::slopeColor(0.0), band);
+    QCOMPARE(shown.pixel(150, 99) == ProfilePainter::slopeColor(0.0).rgba(), band);
     QCOMPARE(scene.item->tooltipForX(0.0).contains(QStringLiteral("nan")), false);
     QTEST(scene.item->tooltipForX(200.0), "atTheEnd");
 }
