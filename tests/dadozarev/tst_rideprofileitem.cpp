@@ -24,6 +24,20 @@ namespace {
 
 const QColor base(255, 255, 255);
 const QColor text(0, 0, 0);
+// The window's own colour, which the painter never makes: wherever the item leaves its
+// picture transparent, the grab shows this.
+const QColor sceneColour(12, 34, 56);
+const QRgb sceneRgb = sceneColour.rgba();
+
+// A picture as the window shows it over its own colour.
+QImage overTheScene(const QImage& picture, QSize windowSize)
+{
+    QImage shown(windowSize, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(sceneColour);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, picture);
+    return shown;
+}
 
 // Four kilometres: +2 %, flat, +6 %, -12 %; 40 m to 160 m.
 std::vector<ProfileEntry> fourStretches()
@@ -45,7 +59,7 @@ struct Scene {
     explicit Scene(QSizeF size)
     {
         window.resize(400, 200);
-        window.setColor(Qt::transparent);
+        window.setColor(sceneColour);
         item = new RideProfileItem(window.contentItem());
         item->setSize(size);
     }
@@ -146,15 +160,15 @@ void RideProfileItemTest::drawsTheProfileAtItsSize()
         else
             painter.paintProfileOnly(&onImage, Profile(1, fourStretches()), QRectF(0, 0, 300, 120));
     }
-    QCOMPARE(shown.copy(0, 0, 300, 120), expected);
+    QCOMPARE(shown, overTheScene(expected, QSize(400, 200)));
     // Nothing outside the item.
-    QCOMPARE(shown.pixel(350, 60), qRgba(0, 0, 0, 0));
-    QCOMPARE(shown.pixel(100, 150), qRgba(0, 0, 0, 0));
+    QCOMPARE(shown.pixel(350, 60), sceneRgb);
+    QCOMPARE(shown.pixel(100, 150), sceneRgb);
     // Stretch colours where the painter puts them; above the silhouette the background or nothing.
     QCOMPARE(shown.pixel(100, 118), ProfilePainter::slopeColor(0.0).rgba());
     QCOMPARE(shown.pixel(260, 118), ProfilePainter::slopeColor(-12.0).rgba());
     if (transparent)
-        QCOMPARE(shown.pixel(120, 40), qRgba(0, 0, 0, 0));
+        QCOMPARE(shown.pixel(120, 40), sceneRgb);
     else
         QCOMPARE(shown.pixelColor(120, 40), base);
 }
@@ -163,10 +177,7 @@ void RideProfileItemTest::invalidRouteLeavesItTransparent()
 {
     Scene scene(QSizeF(300, 120));
     scene.item->setShowMarkers(true);
-    const QImage shown = scene.grab();
-    QImage nothing(shown.size(), shown.format());
-    nothing.fill(Qt::transparent);
-    QCOMPARE(shown, nothing);
+    QCOMPARE(scene.grab(), overTheScene(QImage(), QSize(400, 200)));
     QCOMPARE(scene.item->imageKey(), QString());
     QCOMPARE(RideProfileItem::imageCache().size(), 0);
 }
@@ -238,7 +249,7 @@ void RideProfileItemTest::highlightForcesTheMarkers()
         else
             painter.paintProfileOnly(&onImage, Profile(1, fourStretches()), QRectF(0, 0, 400, 200));
     }
-    QCOMPARE(shown, expected);
+    QCOMPARE(shown, overTheScene(expected, QSize(400, 200)));
 }
 
 void RideProfileItemTest::imageKey()

@@ -91,9 +91,10 @@ void QuantitiesTest::rangeExtensionsAndDebugText()
     QCOMPARE(range.extendedAbove(20.5), Range(100.0, 450.5));
     QCOMPARE(range.extendedBelow(1.0).length(), 331.0);
 
+    // No blanks of the stream's inside the range, and the stream's own spacing after it.
     QString text;
     QDebug(&text) << Range(0.0, 1200.0) << "after";
-    QCOMPARE(text, QStringLiteral("[0, 1200) \"after\""));
+    QCOMPARE(text, QStringLiteral("[0, 1200) after "));
 }
 
 QTEST_GUILESS_MAIN(QuantitiesTest)
