@@ -5,8 +5,8 @@
 
 #include <QBrush>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPalette>
@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace velorin::dadozarev {
