@@ -10,6 +10,7 @@
 #include "dadozarev/racecompetitors.h"
 #include "dadozarev/rideguicontrol.h"
 #include "dadozarev/ridehudtheme.h"
+#include "dadozarev/rideprofileitem.h"
 #include "dadozarev/ridewrapper.h"
 #include "dadozarev/screenshotsaver.h"
 #include "dadozarev/tilemapitem.h"
@@ -125,6 +126,7 @@ void registerRideViewTypes()
         creatable<dadozarev::DialBackend>("DialBackend");
         // The ride view publishes its own; pages declare an empty one as a property's default.
         creatable<dadozarev::RaceCompetitors>("RaceCompetitors");
+        creatable<dadozarev::RideProfileItem>("RideProfileItem");
         // Made by the end-of-ride dialog's backend; the page only reads it.
         qmlRegisterAnonymousType<dadozarev::PostRideSummary>(uiModule, 1);
         // Pages make their own as placeholders until the ride view's objects reach them.

@@ -50,9 +50,9 @@ void registerUiSingletons();
 // The ride scene's objects as types of the UI module: "User" uncreatable; "Ride",
 // "RideGuiControl", "RaceCompetitors", "DebugItemObject", "HelpMessage", "WattBikeIndicator"
 // and "ScreenshotSaver" creatable; "RideHudTheme" uncreatable, made by the control; the types
-// the pages make themselves ("UnitConverter", "DialBackend"), the post-ride summary the
-// end-of-ride page reads, and the map's "TileMap", "TileMapMarker" and "TileMapPolyline".
-// Once per process.
+// the pages make themselves ("UnitConverter", "DialBackend", "RideProfileItem"), the post-ride
+// summary the end-of-ride page reads, and the map's "TileMap", "TileMapMarker" and
+// "TileMapPolyline". Once per process.
 void registerRideViewTypes();
 
 // One type the registrations above added to the UI module: the tests create each one (or see

@@ -45,7 +45,10 @@ public:
     // the partial stretches at either end add nothing.
     double elevationGainBetween(double a, double b) const;
     double totalElevationGain() const;
+    // The lowest and highest altitude from a to b (both held to the route), the ends and
+    // every entry between counted; (0, 0) for an empty profile.
     Range altitudeRange(double a, double b) const;
+    Range altitudeRange() const { return altitudeRange(0.0, totalDistance()); }
 
 private:
     int m_kind = 1;

@@ -1,5 +1,7 @@
 #include "model/quantities.h"
 
+#include <QDebug>
+
 #include <array>
 
 namespace {
@@ -34,6 +36,13 @@ QString difficultyName(int level)
 QString difficultyColor(int level)
 {
     return difficultyText(level, &DifficultyTexts::color);
+}
+
+QDebug operator<<(QDebug debug, const Range& range)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace() << '[' << range.minimum() << ", " << range.maximum() << ')';
+    return debug;
 }
 
 #include "moc_quantities.cpp"

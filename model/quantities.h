@@ -1,7 +1,11 @@
 #pragma once
 
+#include "model/fuzzycompare.h"
+
 #include <QObject>
 #include <QString>
+
+class QDebug;
 
 namespace velorin::model::quantities {
 Q_NAMESPACE
@@ -24,7 +28,10 @@ Q_ENUM_NS(Quantity)
 
 } // namespace velorin::model::quantities
 
-// A closed span of values, lowest first; the profile painters scale their drawing by it.
+// A closed span of values, lowest first: the distance (metres along the route) and altitude
+// (metres) intervals the profile painters scale their drawing by. The default is the invalid
+// range (-1, -1). Equality is fuzzy, to twelve significant digits, so a range computed twice
+// along different paths still compares equal; 0 equals only 0.
 struct Range {
     constexpr Range() = default;
     constexpr Range(double minimum, double maximum) : m_minimum(minimum), m_maximum(maximum) {}
@@ -33,12 +40,21 @@ struct Range {
     constexpr double maximum() const { return m_maximum; }
     constexpr double length() const { return m_maximum - m_minimum; }
 
-    friend constexpr bool operator==(const Range&, const Range&) = default;
+    constexpr Range extendedBelow(double amount) const { return {m_minimum - amount, m_maximum}; }
+    constexpr Range extendedAbove(double amount) const { return {m_minimum, m_maximum + amount}; }
+
+    friend bool operator==(const Range& a, const Range& b)
+    {
+        return velorin::model::fuzzyEqual(a.m_minimum, b.m_minimum) && velorin::model::fuzzyEqual(a.m_maximum, b.m_maximum);
+    }
 
 private:
-    double m_minimum = 0.0;
-    double m_maximum = 0.0;
+    double m_minimum = -1.0;
+    double m_maximum = -1.0;
 };
+
+// Written as [minimum, maximum), as in [0, 1200).
+QDebug operator<<(QDebug debug, const Range& range);
 
 // The catalogue's difficulty score in five steps of 360 points each, 0 the easiest.
 constexpr int difficultyLevelForScore(int score)

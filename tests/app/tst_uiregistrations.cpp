@@ -10,12 +10,14 @@
 #include "dadozarev/postridesummary.h"
 #include "dadozarev/rideguicontrol.h"
 #include "dadozarev/racecompetitors.h"
+#include "dadozarev/rideprofileitem.h"
 #include "dadozarev/ridewrapper.h"
 #include "dadozarev/screenshotsaver.h"
 #include "dadozarev/userwrapper.h"
 #include "dadozarev/wattbikeindicator.h"
 #include "model/activityfile.h"
 #include "model/unitconverter.h"
+#include "tests/support/generatedroute.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tempenvironment.h"
 #include "tests/support/unithome.h"
@@ -53,6 +55,7 @@ private slots:
     void rideViewTypesInPages();
     void pagesMakeDialsAndReadTheSummary();
     void pagesDeclareAnEmptyRace();
+    void pagesMakeRouteProfiles();
     void programRegistersTheRideViewTypes();
     void rideSceneTypesMadeByPages_data();
     void rideSceneTypesMadeByPages();
@@ -315,6 +318,40 @@ void UiRegistrationsTest::pagesDeclareAnEmptyRace()
     QCOMPARE(page->property("longestName").toString(), QString());
     QCOMPARE(page->property("available").toBool(), false);
     QCOMPARE(page->property("finished").toBool(), false);
+}
+
+void UiRegistrationsTest::pagesMakeRouteProfiles()
+{
+    const RealLifeVideo route = velorin::test::routeWithProfile(
+        {ProfileEntry(0.0, 5.0, 100.0), ProfileEntry(1000.0, 0.0, 150.0)});
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("route"), QVariant::fromValue(route));
+    std::unique_ptr<QObject> page = create(engine, R"(
+        import QtQuick
+        import velorinox 1.0
+        Item {
+            property alias profile: profile
+            RideProfileItem {
+                id: profile
+                width: 300; height: 80
+                rlv: route
+                showMarkers: true
+                transparentBackground: true
+                highlightStartDistance: 100
+                highlightEndDistance: 400
+                highlightColor: "red"
+            }
+            property string tip: profile.tooltipForX(300)
+        })");
+    QVERIFY(page);
+    auto* profile = qobject_cast<velorin::dadozarev::RideProfileItem*>(page->property("profile").value<QObject*>());
+    QVERIFY(profile);
+    QCOMPARE(profile->rlv(), route);
+    QVERIFY(profile->showMarkers());
+    QVERIFY(profile->transparentBackground());
+    QCOMPARE(profile->highlightEndDistance(), 400.0);
+    QCOMPARE(profile->highlightColor(), QColor(Qt::red));
+    QVERIFY(page->property("tip").toString().contains(QStringLiteral("Altitude")));
 }
 
 void UiRegistrationsTest::programRegistersTheRideViewTypes()

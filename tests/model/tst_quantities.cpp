@@ -1,5 +1,6 @@
 #include "model/quantities.h"
 
+#include <QDebug>
 #include <QTest>
 
 class QuantitiesTest : public QObject {
@@ -9,6 +10,11 @@ private slots:
     void difficultyLevelsNamesAndColours_data();
     void difficultyLevelsNamesAndColours();
     void noTextsOutsideTheLevels();
+
+    void defaultRangeIsInvalid();
+    void rangeEquality_data();
+    void rangeEquality();
+    void rangeExtensionsAndDebugText();
 };
 
 void QuantitiesTest::difficultyLevelsNamesAndColours_data()
@@ -43,6 +49,52 @@ void QuantitiesTest::noTextsOutsideTheLevels()
         QCOMPARE(difficultyName(level), QString());
         QCOMPARE(difficultyColor(level), QString());
     }
+}
+
+void QuantitiesTest::defaultRangeIsInvalid()
+{
+    const Range range;
+    QCOMPARE(range.minimum(), -1.0);
+    QCOMPARE(range.maximum(), -1.0);
+    QCOMPARE(range.length(), 0.0);
+    QCOMPARE(range, Range(-1.0, -1.0));
+    QVERIFY(range != Range(0.0, 0.0));
+}
+
+void QuantitiesTest::rangeEquality_data()
+{
+    QTest::addColumn<Range>("a");
+    QTest::addColumn<Range>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("same bounds") << Range(0.0, 10.0) << Range(0.0, 10.0) << true;
+    QTest::newRow("0 equals only 0") << Range(0.0, 10.0) << Range(1e-13, 10.0) << false;
+    QTest::newRow("within twelve digits") << Range(100.0, 1200.0) << Range(100.0 + 1e-11, 1200.0 - 1e-10) << true;
+    QTest::newRow("beyond twelve digits") << Range(100.0, 1200.0) << Range(100.0, 1200.0 + 1e-8) << false;
+    QTest::newRow("sum computed another way") << Range(0.1 + 0.2, 1.0) << Range(0.3, 1.0) << true;
+    QTest::newRow("minimum differs") << Range(5.0, 10.0) << Range(6.0, 10.0) << false;
+}
+
+void QuantitiesTest::rangeEquality()
+{
+    QFETCH(Range, a);
+    QFETCH(Range, b);
+    QFETCH(bool, equal);
+    QCOMPARE(a == b, equal);
+    QCOMPARE(b == a, equal);
+    QCOMPARE(a != b, !equal);
+}
+
+void QuantitiesTest::rangeExtensionsAndDebugText()
+{
+    const Range range(100.0, 430.0);
+    QCOMPARE(range.extendedBelow(1.0), Range(99.0, 430.0));
+    QCOMPARE(range.extendedAbove(20.5), Range(100.0, 450.5));
+    QCOMPARE(range.extendedBelow(1.0).length(), 331.0);
+
+    // No blanks of the stream's inside the range, and the stream's own spacing after it.
+    QString text;
+    QDebug(&text) << Range(0.0, 1200.0) << "after";
+    QCOMPARE(text, QStringLiteral("[0, 1200) after "));
 }
 
 QTEST_GUILESS_MAIN(QuantitiesTest)

@@ -276,9 +276,13 @@ void RouteValueTypesTest::profileAltitudeRange()
     QFETCH(double, b);
     QFETCH(double, minimum);
     QFETCH(double, maximum);
-    const Range range = Profile(1, entries).altitudeRange(a, b);
+    const Profile profile(1, entries);
+    const Range range = profile.altitudeRange(a, b);
     QCOMPARE(range.minimum(), minimum);
     QCOMPARE(range.maximum(), maximum);
+    // Without bounds, the whole route.
+    if (a <= 0.0 && b >= profile.totalDistance())
+        QCOMPARE(profile.altitudeRange(), range);
 }
 
 void RouteValueTypesTest::elevationGainCountsOnlyRises()
@@ -314,6 +318,7 @@ void RouteValueTypesTest::emptyProfileIsFlatAtZero()
     QCOMPARE(profile.altitudeAt(10.0), 0.0);
     QCOMPARE(profile.slopeAt(10.0), 0.0);
     QCOMPARE(profile.altitudeRange(0.0, 10.0), Range(0.0, 0.0));
+    QCOMPARE(profile.altitudeRange(), Range(0.0, 0.0));
 }
 
 void RouteValueTypesTest::interpolatedBearingTurnsTheShortWay_data()

@@ -48,4 +48,17 @@ inline RealLifeVideo generatedRollingRoute(double lengthMetres, const QString& n
                          {}, {}, std::move(sections));
 }
 
+// A valid route around the given profile points, with one video; the id and file name make
+// its key in the picture caches.
+inline RealLifeVideo routeWithProfile(std::vector<ProfileEntry> entries, int id = 7,
+                                      const QString& sourceFile = QStringLiteral("profile.vlrt"))
+{
+    RideInformation information(sourceFile, QStringLiteral("Profile %1").arg(id), QString(), RideTypeWeb);
+    information.id = id;
+    const VideoInformation video = VideoInformation::fromUrlRateAndSize(
+        QUrl(QStringLiteral("https://video.invalid/%1.mp4").arg(id)), 30.0, 1000000);
+    return RealLifeVideo(information, {video}, {}, {DistanceMappingEntry(0.0, 0, 0.3)}, Profile(1, std::move(entries)),
+                         {}, {}, {});
+}
+
 } // namespace velorin::test
