@@ -50,8 +50,5 @@ if(velorinox_font_files)
     qt_add_resources(velorinox_app app_fonts
         PREFIX /
         BASE ${velorinox_font_root}
-        FILES ${velorinox_font_files}
-        OUTPUT_TARGETS velorinox_font_targets)
-    # Tests that measure text in the program's faces link the same resources.
-    set_property(GLOBAL PROPERTY velorinox_font_resources ${velorinox_font_targets})
+        FILES ${velorinox_font_files})
 endif()
