@@ -74,8 +74,6 @@ QGeoCoordinate fromMercator(const MercatorPoint& point)
 MapCamera::MapCamera(const MercatorPoint& center, double zoom, double bearing, double tilt, const QSizeF& viewport)
     : m_center(center)
     , m_zoom(zoom)
-    , m_bearing(bearing)
-    , m_tilt(tilt)
     , m_viewport(viewport)
 {
     m_worldSize = tileSize * std::exp2(zoom);

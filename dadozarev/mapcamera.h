@@ -90,8 +90,6 @@ public:
 
     const MercatorPoint& center() const { return m_center; }
     double zoom() const { return m_zoom; }
-    double bearing() const { return m_bearing; }
-    double tilt() const { return m_tilt; }
     const QSizeF& viewport() const { return m_viewport; }
     bool isEmpty() const { return m_viewport.width() <= 0.0 || m_viewport.height() <= 0.0; }
     // Width of the world in pixels at this zoom.
@@ -154,8 +152,6 @@ private:
 
     MercatorPoint m_center;
     double m_zoom = 0.0;
-    double m_bearing = 0.0;
-    double m_tilt = 0.0;
     QSizeF m_viewport;
 
     double m_worldSize = tileSize;
