@@ -29,6 +29,14 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
+// A file's modification time is its last use, which outlasts the run.
+void markUsed(const QString& path, const QDateTime& now)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(now, QFileDevice::FileModificationTime);
+}
+
 } // namespace
 
 QString TileStore::relativePath(const TileId& id)
@@ -80,9 +88,7 @@ QImage TileStore::read(const QString& path, const TileId& id, const QDateTime& n
         return {};
     }
     // Keeps the tile from being the next one dropped, also in the next run.
-    QFile handle(file);
-    if (handle.open(QIODevice::ReadWrite))
-        handle.setFileTime(now, QFileDevice::FileModificationTime);
+    markUsed(file, now);
     folder.files[relative].lastUse = now.toMSecsSinceEpoch();
     return picture.image;
 }
@@ -104,9 +110,7 @@ util::DecodedPicture TileStore::decodeAndStore(const QString& path, qint64 capBy
                                    << out.errorString();
         return picture;
     }
-    QFile handle(file);
-    if (handle.open(QIODevice::ReadWrite))
-        handle.setFileTime(now, QFileDevice::FileModificationTime);
+    markUsed(file, now);
     forget(folder, relative);
     folder.files.insert(relative, {bytes.size(), now.toMSecsSinceEpoch()});
     folder.bytes += bytes.size();
@@ -138,11 +142,6 @@ void TileStore::trim(const QString& path, Folder& folder, qint64 capBytes)
         QFile::remove(root.filePath(candidate.relative));
         forget(folder, candidate.relative);
     }
-}
-
-qint64 TileStore::folderBytes(const QString& path)
-{
-    return folderOf(path).bytes;
 }
 
 } // namespace velorin::dadozarev

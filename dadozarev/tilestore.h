@@ -29,9 +29,6 @@ public:
     util::DecodedPicture decodeAndStore(const QString& folder, qint64 capBytes, const TileId& id,
                                         const QByteArray& bytes, const QDateTime& now);
 
-    // The bytes the folder's tiles take, as far as this store knows them.
-    qint64 folderBytes(const QString& folder);
-
     static QString relativePath(const TileId& id);
 
 private:
