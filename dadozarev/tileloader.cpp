@@ -190,7 +190,6 @@ void TileLoader::onDiskRead(const QString& key, const QImage& image)
     if (pending == m_pending.end())
         return;
     if (!image.isNull()) {
-        m_memory.insert(key, new QImage(image), int(image.sizeInBytes() / 1024));
         deliver(key, image);
         return;
     }
@@ -262,12 +261,12 @@ void TileLoader::onStored(const QString& key, const QImage& image, const QString
         fail(key, {false, QStringLiteral("not a picture (%1)").arg(refusal)});
         return;
     }
-    m_memory.insert(key, new QImage(image), int(image.sizeInBytes() / 1024));
     deliver(key, image);
 }
 
 void TileLoader::deliver(const QString& key, const QImage& image)
 {
+    m_memory.insert(key, new QImage(image), int(image.sizeInBytes() / 1024));
     const Pending pending = m_pending.take(key);
     for (const QPointer<TileRequest>& request : pending.waiting) {
         if (request)

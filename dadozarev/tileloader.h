@@ -95,9 +95,6 @@ public:
     // Asks for one tile; the request belongs to the caller.
     TileRequest* load(const TileSource& source, const TileId& id);
 
-    // Requests sent and not yet answered.
-    int inFlight() const { return int(m_inFlight.size()); }
-
 private:
     struct Pending {
         QString key;
@@ -117,6 +114,7 @@ private:
     void sendQueued();
     void onReplyFinished(const QString& key, QNetworkReply* reply);
     void onStored(const QString& key, const QImage& image, const QString& refusal);
+    // Keeps the picture in memory and hands it to every request still waiting.
     void deliver(const QString& key, const QImage& image);
     void fail(const QString& key, const TileFailure& failure);
     QUrl addressOf(const TileSource& source, const TileId& id) const;
