@@ -118,13 +118,9 @@ QObject* PageHarness::createPage(QQmlEngine& engine, const QUrl& url, QQuickItem
         context->setContextProperty(name, value);
 
     QQmlComponent component(&engine, url);
-    if (component.isError()) {
-        for (const QQmlError& error : component.errors())
-            qWarning().noquote() << error.toString();
-        delete context;
-        return nullptr;
-    }
-    QObject* page = component.createWithInitialProperties(properties, context);
+    // A document that does not compile is not made at all: making it would only add a
+    // warning that the component is not ready.
+    QObject* page = component.isError() ? nullptr : component.createWithInitialProperties(properties, context);
     if (!page) {
         for (const QQmlError& error : component.errors())
             qWarning().noquote() << error.toString();
