@@ -107,9 +107,7 @@ public:
     // which starts the retries of unfinished uploads; true once they have ended.
     bool startAgain()
     {
-        closeWindow();
-        state.reset();
-        util::DatabaseManager::removeConnection();
+        endProgram();
         buildState();
         signInWithIntervalsIcu();
         return QTest::qWaitFor([&] { return !state->uploadManager()->recoveryActive(); }, 10000);
