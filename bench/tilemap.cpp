@@ -18,9 +18,7 @@
 
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <numbers>
-#include <string>
 #include <vector>
 
 namespace dadozarev = velorin::dadozarev;
@@ -54,11 +52,6 @@ QList<QGeoCoordinate> route()
     return points;
 }
 
-double bearingBetween(const QGeoCoordinate& from, const QGeoCoordinate& to)
-{
-    return from.azimuthTo(to);
-}
-
 struct RideMap {
     QList<QGeoCoordinate> points = route();
     dadozarev::TileMapItem map;
@@ -88,7 +81,7 @@ struct RideMap {
     {
         const int at = index % (routePoints - 1);
         map.setCenter(points[at]);
-        map.setBearing(bearingBetween(points[at], points[at + 1]));
+        map.setBearing(points[at].azimuthTo(points[at + 1]));
         map.updateLayout();
     }
 };
@@ -139,22 +132,13 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
     // bench/run reads the plain figures and judges the ratio itself.
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--benchmark_format", 18) == 0)
+        if (std::strncmp(argv[i], "--benchmark_format", 18) == 0) {
+            QGuiApplication application(argc, argv);
             return velorin::bench::runBenchmarks(argc, argv);
+        }
     }
-    bool missed = false;
-    velorin::bench::RatioReporter reporter(
-        anchorName, "per camera step (2500 points, 100 markers)",
-        [&missed](const std::string& name, double, double ratio) {
-            if (name == anchorName)
-                return std::string();
-            missed = missed || ratio > ratioTarget;
-            return std::string(ratio <= ratioTarget ? "met" : "MISSED") + " (<= 3x)";
-        });
-    if (velorin::bench::runBenchmarks(argc, argv, &reporter) != 0)
-        return 1;
-    return missed ? 1 : 0;
+    return velorin::bench::runWithRatioTarget<QGuiApplication>(
+        argc, argv, anchorName, "per camera step (2500 points, 100 markers)", ratioTarget);
 }
