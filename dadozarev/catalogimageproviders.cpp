@@ -42,8 +42,7 @@ QPixmap reportAndScale(const QPixmap& picture, QSize* size, const QSize& request
 
 QPixmap scaleToRequested(const QPixmap& picture, const QSize& requestedSize)
 {
-    if (picture.isNull() || !requestedSize.isValid() || requestedSize.width() <= 0 || requestedSize.height() <= 0
-        || requestedSize == picture.size())
+    if (picture.isNull() || requestedSize.isEmpty() || requestedSize == picture.size())
         return picture;
     return picture.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
@@ -131,7 +130,7 @@ QImage MapPinQmlProvider::requestImage(const QString& id, QSize* size, const QSi
     const QColor fill(QLatin1Char('#') + parts.value(0));
     const bool selected = parts.size() > 1 && parts.at(1) == QLatin1String("sel");
 
-    const QSize pinSize = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : defaultSize;
+    const QSize pinSize = requestedSize.isEmpty() ? defaultSize : requestedSize;
     if (size)
         *size = pinSize;
     QImage image(pinSize, QImage::Format_ARGB32_Premultiplied);
@@ -191,11 +190,7 @@ QPixmap HeroImageQmlProvider::requestPixmap(const QString&, QSize* size, const Q
         QMutexLocker lock(&m_mutex);
         picture = m_pixmap;
     }
-    if (picture.isNull()) {
-        if (size)
-            *size = QSize(0, 0);
-        return picture;
-    }
+    // Before a picture is set, a null one of size 0 x 0.
     return reportAndScale(picture, size, requestedSize);
 }
 
