@@ -37,10 +37,7 @@ QString PictureDiskCache::pathFor(const QString& fileName)
 
 QString PictureDiskCache::pathForUrl(const QUrl& url)
 {
-    if (!ensureFolder())
-        return {};
-    const QString path = urlFilePathInFolder(m_folder, url);
-    return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    return pathFor(fileNameOfUrl(url));
 }
 
 DecodedPicture PictureDiskCache::read(const QString& path, qint64 maximumBytes)
