@@ -4,7 +4,6 @@
 #include "dadozarev/picturediskcache.h"
 #include "dadozarev/picturememorycache.h"
 
-#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QSet>

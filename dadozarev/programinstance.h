@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QObject>
-#include <QThread>
 
 namespace velorin::util {
 
