@@ -1,7 +1,6 @@
 #include "tests/support/picturefixtures.h"
 
 #include <QBuffer>
-#include <QImage>
 
 namespace velorin::test {
 
@@ -26,15 +25,20 @@ quint32 pngCrc(const QByteArray& bytes)
 
 } // namespace
 
-QByteArray encodedPicture(const QSize& size, const char* format, const QColor& colour)
+QByteArray encodedImage(const QImage& image, const char* format)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray encodedPicture(const QSize& size, const char* format, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return encodedImage(image, format);
 }
 
 QByteArray pngHeaderClaiming(quint32 width, quint32 height)

@@ -8,8 +8,8 @@
 #include "tests/support/accountfixture.h"
 #include "tests/support/generatedtiles.h"
 #include "tests/support/logintokens.h"
+#include "tests/support/picturefixtures.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QImage>
 #include <QPainter>
@@ -34,15 +34,6 @@ void appendUInt32(QByteArray& bytes, quint32 value)
 void appendInt32(QByteArray& bytes, qint32 value)
 {
     appendUInt32(bytes, quint32(value));
-}
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 QString ridePicturePath(int rideId)
@@ -132,7 +123,7 @@ QByteArray DemoService::ridePicture(int rideId)
     painter.setBrush(QColor::fromHsv((hue + 90) % 360, 140, 120));
     painter.drawPolygon(QPolygonF({{0, 300}, {240, 250}, {640, 320}, {640, 360}, {0, 360}}));
     painter.end();
-    return encoded(picture, "JPEG");
+    return test::encodedImage(picture, "JPEG");
 }
 
 QByteArray DemoService::flagPicture(const QString& country)
@@ -150,7 +141,7 @@ QByteArray DemoService::flagPicture(const QString& country)
             painter.fillRect(QRect(band * 20, 0, 20, 40), QColor::fromHsv(int((seed >> (band * 8)) % 360), 180, 200));
     }
     painter.end();
-    return encoded(flag, "PNG");
+    return test::encodedImage(flag, "PNG");
 }
 
 std::unique_ptr<importer::VlrtFileParser> DemoService::makeSealer() const
