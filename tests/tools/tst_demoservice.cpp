@@ -45,6 +45,17 @@ using velorin::test::ScriptedBrowser;
 
 namespace {
 
+// Waits (timeoutMs of real time at most) for the whole answer; whether it came.
+bool waitForReply(QNetworkReply* reply, int timeoutMs)
+{
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    return reply->isFinished();
+}
+
 // Posts a form and waits (a few real seconds at most) for the whole answer.
 std::pair<int, QByteArray> postForm(const QUrl& url, const QUrlQuery& form)
 {
@@ -52,12 +63,7 @@ std::pair<int, QByteArray> postForm(const QUrl& url, const QUrlQuery& form)
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     std::unique_ptr<QNetworkReply> reply(manager.post(request, form.toString(QUrl::FullyEncoded).toLatin1()));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    if (!reply->isFinished())
+    if (!waitForReply(reply.get(), 5000))
         return {0, {}};
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
 }
@@ -253,12 +259,7 @@ void DemoServiceTest::servesGeneratedMapTiles()
     QVERIFY(service.listen());
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(service.baseUrl().resolved(QUrl(path + "?key=k")))));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    QVERIFY(reply->isFinished());
+    QVERIFY(waitForReply(reply.get(), 5000));
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
     if (status != 200)
         return;
@@ -288,8 +289,7 @@ void DemoServiceTest::answersTheCataloguePicturesWithPictures()
         {velorin::util::FlagProvider::urlFor(service.baseUrl(), country), QSize(60, 40)}};
     for (const auto& [url, size] : expected) {
         std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url)));
-        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-        QVERIFY(reply->isFinished() || finished.wait(10000));
+        QVERIFY(waitForReply(reply.get(), 10000));
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         const auto decoded = velorin::util::decodePicture(reply->readAll());
         QVERIFY2(decoded.refusal.isEmpty(), qPrintable(url.toString() + QLatin1Char(' ') + decoded.refusal));
