@@ -9,8 +9,6 @@ using velorin::model::quantities::Quantity;
 
 namespace {
 
-constexpr double metresPerKilometre = 1000.0;
-constexpr double metresPerMile = 1609.344;
 constexpr int weightFieldWidth = 4;
 
 // The plain placeholder, not the locale form: a point and no group separators, whatever
@@ -32,7 +30,8 @@ bool smallDistanceUnit(int choice, double metres)
         return true;
     if (choice != QuantityPrinter::Automatic)
         return false;
-    return std::abs(metres) < (UnitConverter::isImperial() ? metresPerMile : metresPerKilometre);
+    // Below one large unit (km or mi).
+    return std::abs(metres) < UnitConverter::distanceFromDisplay(1.0);
 }
 
 } // namespace
@@ -125,12 +124,11 @@ QString QuantityPrinter::altitudeValueString(double metres)
 
 QString QuantityPrinter::distanceValueString(double metres, int choice, int fieldWidth)
 {
-    const bool imperial = UnitConverter::isImperial();
-    if (smallDistanceUnit(choice, metres))
-        return wholeNumber(UnitConverter::fromMetres(metres, imperial ? DistanceUnit::Yard : DistanceUnit::Metre),
-                           fieldWidth);
-    return number(UnitConverter::fromMetres(metres, imperial ? DistanceUnit::Mile : DistanceUnit::Kilometre),
-                  fieldWidth, 'f', 2);
+    if (smallDistanceUnit(choice, metres)) {
+        const DistanceUnit small = UnitConverter::isImperial() ? DistanceUnit::Yard : DistanceUnit::Metre;
+        return wholeNumber(UnitConverter::fromMetres(metres, small), fieldWidth);
+    }
+    return number(UnitConverter::fromMetres(metres, UnitConverter::distanceUnit()), fieldWidth, 'f', 2);
 }
 
 QString QuantityPrinter::speedValueString(double metresPerSecond, int fieldWidth)
