@@ -83,7 +83,7 @@ bool sameActivity(const ActivitySummary& a, const ActivitySummary& b)
 } // namespace
 
 PreviousActivitiesTableModel::PreviousActivitiesTableModel(const QString& ownRiderName, QObject* parent)
-    : QAbstractTableModel(parent), m_printer(new QuantityPrinter(this)), m_ownRiderName(ownRiderName)
+    : QAbstractTableModel(parent), m_ownRiderName(ownRiderName)
 {
 }
 
@@ -159,7 +159,7 @@ QVariant PreviousActivitiesTableModel::displayValue(const ActivitySummary& activ
         const int power = activity.metrics().averagePower();
         if (power == 0)
             return QStringLiteral("-");
-        return QStringLiteral("%1 %2").arg(power).arg(m_printer->unitString(Quantity::Power));
+        return QStringLiteral("%1 %2").arg(power).arg(QuantityPrinter::unitString(Quantity::Power));
     }
     case wattsPerKilogramColumn: {
         const double wattsPerKilogram = activity.metrics().averageWattsPerKg();
@@ -168,8 +168,8 @@ QVariant PreviousActivitiesTableModel::displayValue(const ActivitySummary& activ
         return QStringLiteral("%1 W/Kg").arg(wattsPerKilogram, 0, 'f', 1);
     }
     case speedColumn:
-        return QStringLiteral("%1 %2").arg(m_printer->speedValueString(activity.averageSpeed(), 0),
-                                           m_printer->unitString(Quantity::Speed));
+        return QStringLiteral("%1 %2").arg(QuantityPrinter::speedValueString(activity.averageSpeed(), 0),
+                                           QuantityPrinter::unitString(Quantity::Speed));
     default:
         return {};
     }

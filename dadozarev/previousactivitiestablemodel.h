@@ -7,8 +7,6 @@
 
 #include <vector>
 
-class QuantityPrinter;
-
 // The recorded rides of the chosen route and course that the rider can race against, on
 // the ride start page: rank, rider, date, finish time, power, watts per kilogram and speed,
 // the signed-in rider's own rows in bold on a highlight. The rank is a ride's place by
@@ -59,6 +57,5 @@ private:
     // Every ride added since the last reset, fastest first.
     std::vector<ActivitySummary> m_ranking;
     std::vector<ActivitySummary> m_rows;
-    QuantityPrinter* m_printer;
     QString m_ownRiderName;
 };

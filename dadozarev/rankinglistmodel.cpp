@@ -18,16 +18,17 @@ namespace {
 // A gap this small is no gap: it shows without a sign.
 constexpr double unsignedDistanceGap = 0.49;
 
-QString distanceText(const QuantityPrinter& printer, double metres)
+QString distanceText(double metres)
 {
-    return QStringLiteral("%1 %2").arg(printer.distanceValueString(metres, QuantityPrinter::Automatic, 5).simplified(),
-                                       printer.distanceUnitString(QuantityPrinter::Automatic, metres));
+    return QStringLiteral("%1 %2").arg(
+        QuantityPrinter::distanceValueString(metres, QuantityPrinter::Automatic, 5).simplified(),
+        QuantityPrinter::distanceUnitString(QuantityPrinter::Automatic, metres));
 }
 
 } // namespace
 
 RankingListModel::RankingListModel(QObject* parent)
-    : QAbstractListModel(parent), m_printer(new QuantityPrinter(this))
+    : QAbstractListModel(parent)
 {
 }
 
@@ -137,7 +138,7 @@ QString RankingListModel::speedText(const RankingEntry& entry) const
     if (!(entry.speed() > 0.0))
         return {};
     return QStringLiteral("%1 %2")
-        .arg(m_printer->speedValueString(entry.speed(), 1), m_printer->unitString(Quantity::Speed))
+        .arg(QuantityPrinter::speedValueString(entry.speed(), 1), QuantityPrinter::unitString(Quantity::Speed))
         .simplified();
 }
 
@@ -149,7 +150,7 @@ QString RankingListModel::timeDifferenceText(const RankingEntry& entry) const
         return util::time::formatDurationWords(*entry.timeDifference());
     // Without a gap the row shows how far the competitor has come.
     if (entry.distance() != 0.0)
-        return distanceText(*m_printer, entry.distance());
+        return distanceText(entry.distance());
     return {};
 }
 
@@ -161,7 +162,7 @@ QString RankingListModel::distanceDifferenceText(const RankingEntry& entry) cons
     const QString sign = gap < -unsignedDistanceGap ? QStringLiteral("-")
                          : gap > unsignedDistanceGap ? QStringLiteral("+")
                                                      : QString();
-    return QStringLiteral("%1 %2").arg(sign, distanceText(*m_printer, std::abs(gap))).simplified();
+    return QStringLiteral("%1 %2").arg(sign, distanceText(std::abs(gap))).simplified();
 }
 
 } // namespace velorin::dadozarev

@@ -7,8 +7,6 @@
 
 #include <vector>
 
-class QuantityPrinter;
-
 namespace velorin::dadozarev {
 
 // The ranking table of the ride screen: one row per entry of the race's latest ranking, in
@@ -50,7 +48,6 @@ private:
     QString timeDifferenceText(const RankingEntry& entry) const;
     QString distanceDifferenceText(const RankingEntry& entry) const;
 
-    QuantityPrinter* m_printer;
     std::vector<RankingEntry> m_rows;
     // The riding user's short name, to tell the rider's earlier rides by their date.
     QString m_riderName;
