@@ -64,10 +64,9 @@ void RideWrapper::setDistance(double distance)
 
 void RideWrapper::setWorkout(const model::Workout& workout)
 {
-    m_workout = workout;
     m_workoutIntervalModel->deleteLater();
     m_workoutIntervalModel = new ride::WorkoutIntervalListModel(this);
-    m_workoutIntervalModel->setWorkout(m_workout);
+    m_workoutIntervalModel->setWorkout(workout);
     emit workoutAvailableChanged();
     emit workoutIntervalModelChanged();
 }

@@ -34,10 +34,9 @@ public:
     const model::Course& course() const { return m_course; }
     bool loopRide() const { return m_loopRide; }
     bool trackAvailable() const { return m_trackAvailable; }
-    bool workoutAvailable() const { return !m_workout.isEmpty(); }
+    bool workoutAvailable() const { return !m_workoutIntervalModel->workout().isEmpty(); }
     QGeoCoordinate riderPosition() const { return m_riderPosition; }
     double riderBearing() const { return m_riderBearing; }
-    const model::Workout& workout() const { return m_workout; }
     ride::WorkoutIntervalListModel* workoutIntervalModel() const { return m_workoutIntervalModel; }
 
     // One coordinate per point of the route's track, in route order.
@@ -77,7 +76,6 @@ private:
     QGeoCoordinate m_riderPosition;
     double m_riderBearing = 0.0;
     double m_lastDistance = -1.0;
-    model::Workout m_workout;
     ride::WorkoutIntervalListModel* m_workoutIntervalModel;
 };
 
