@@ -26,7 +26,6 @@ struct ScreenshotJob {
     QPointer<RideGuiControl> rideGuiControl;
     QString successText;
     QString failureText;
-    QSize imageSize;
 };
 
 // Through a save file, so the folder never holds a half-written picture under the final
@@ -52,7 +51,7 @@ void runJob(const ScreenshotJob& job)
         qCDebug(lcQml) << "Saved screenshot to" << job.path;
     } else {
         qCWarning(lcQml, "Unable to save screenshot to %s (size = %d x %d)", job.path.toLocal8Bit().constData(),
-                  job.imageSize.width(), job.imageSize.height());
+                  job.image.width(), job.image.height());
     }
     // The application object lives as long as any GUI-thread object the job may report to.
     QObject* guiThreadReceiver = QCoreApplication::instance();
@@ -114,7 +113,6 @@ void ScreenshotSaver::saveScreenshot(QQuickItemGrabResult* result, RideWrapper* 
     job.rideGuiControl = m_rideGuiControl;
     job.successText = QCoreApplication::translate("ScreenshotSaver", "Screenshot saved");
     job.failureText = QCoreApplication::translate("ScreenshotSaver", "Unable to save screenshot %1").arg(path);
-    job.imageSize = image.size();
     QThreadPool::globalInstance()->start([job = std::move(job)] { runJob(job); });
 }
 
