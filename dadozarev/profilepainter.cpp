@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,18 @@ std::pair<std::size_t, std::size_t> drawnEntries(const Profile& profile, Range d
     const auto first = static_cast<std::size_t>(entries.entryAt(distanceRange.minimum()) - entries.begin());
     const auto last = static_cast<std::size_t>(entries.entryAt(distanceRange.maximum()) - entries.begin());
     return {first, std::min(last + 1, entries.size() - 1)};
+}
+
+// In metres, the smallest of the round steps (given in the unit) that reaches the target,
+// or the largest.
+double roundStep(double target, std::span<const double> steps, DistanceUnit unit)
+{
+    for (const double candidate : steps) {
+        const double metres = UnitConverter::toMetres(candidate, unit);
+        if (metres >= target)
+            return metres;
+    }
+    return UnitConverter::toMetres(steps.back(), unit);
 }
 
 // A label whose box has its top left at the point, on one line.
@@ -361,26 +374,12 @@ void ProfilePainter::drawAltitudeMarkers(QPainter* painter, const QRectF& plotRe
 
 double ProfilePainter::distanceStep(double length, double width)
 {
-    const double target = length / (width / pixelsPerTenMarkers * 10.0);
-    const DistanceUnit unit = UnitConverter::distanceUnit();
-    for (const double candidate : distanceSteps) {
-        const double metres = UnitConverter::toMetres(candidate, unit);
-        if (metres >= target)
-            return metres;
-    }
-    return UnitConverter::toMetres(distanceSteps.back(), unit);
+    return roundStep(length / (width / pixelsPerTenMarkers * 10.0), distanceSteps, UnitConverter::distanceUnit());
 }
 
 double ProfilePainter::altitudeStep(double length)
 {
-    const double target = length / altitudeMarkers;
-    const DistanceUnit unit = UnitConverter::altitudeUnit();
-    for (const double candidate : altitudeSteps) {
-        const double metres = UnitConverter::toMetres(candidate, unit);
-        if (metres >= target)
-            return metres;
-    }
-    return UnitConverter::toMetres(altitudeSteps.back(), unit);
+    return roundStep(length / altitudeMarkers, altitudeSteps, UnitConverter::altitudeUnit());
 }
 
 QRectF ProfilePainter::plotRect(const QRectF& rect, bool withMarkers, const QPainter* painter)
