@@ -127,11 +127,11 @@ void QueueUploadMerger::reportIfSettled()
 
 void QueueUploadMerger::leaveHeldUploadsToRetries()
 {
+    if (!isBusy())
+        return;
     std::size_t pending = 0;
     for (const auto& [target, entries] : m_pendingByTarget)
         pending += entries.size();
-    if (m_collected.empty() && m_inFlight.empty() && pending == 0)
-        return;
     qCInfo(lcUtil).nospace() << "Queue merge: the program ends with " << m_collected.size() << " segment(s) held, "
                              << m_inFlight.size() << " still being saved and " << pending
                              << " upload(s) unanswered -- their rows stay pending for the upload retries";
@@ -198,37 +198,32 @@ void QueueUploadMerger::uploadMerged(const std::vector<CollectedSegment>& group)
 {
     if (group.empty())
         return;
-    network::ThirdPartyUploader* const uploaders[] = {m_strava, m_trainingPeaks, m_intervalsIcu};
     const CollectedSegment& carrier = group.front();
+    std::vector<ActivitySummary> carried;
+    ActivityFile merged;
     if (group.size() == 1) {
         qCInfo(lcUtil).nospace() << "Queue merge: segment " << carrier.queueIndex
                                  << " has nothing to merge with; uploading it alone";
-        // Kept as an upload that carries nothing, so the merger stays busy until it is answered.
-        for (const UploadTarget target :
-             {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU})
-            m_pendingByTarget[int(target)].push_back({carrier.summary.id(), {}});
-        for (network::ThirdPartyUploader* uploader : uploaders)
-            uploader->upload(carrier.summary, carrier.rlvDescription, carrier.activityFile);
-        return;
+    } else {
+        std::vector<ActivityFile> files;
+        files.reserve(group.size());
+        for (const CollectedSegment& segment : group) {
+            files.push_back(segment.activityFile);
+            if (&segment != &carrier)
+                carried.push_back(segment.summary);
+        }
+        merged = mergeContiguousActivities(files);
+        qCInfo(lcUtil).nospace() << "Queue merge: uploading " << group.size() << " segments as ONE activity named "
+                                 << carrier.summary.rideName() << " (carrier activity " << carrier.summary.id() << ")";
     }
-
-    std::vector<ActivityFile> files;
-    files.reserve(group.size());
-    std::vector<ActivitySummary> carried;
-    for (const CollectedSegment& segment : group) {
-        files.push_back(segment.activityFile);
-        if (&segment != &carrier)
-            carried.push_back(segment.summary);
-    }
-    const ActivityFile merged = mergeContiguousActivities(files);
-    qCInfo(lcUtil).nospace() << "Queue merge: uploading " << group.size() << " segments as ONE activity named "
-                             << carrier.summary.rideName() << " (carrier activity " << carrier.summary.id() << ")";
     // Every pending entry exists before the first upload call: an uploader may report the
-    // acceptance from inside that call.
+    // answer from inside that call. A segment that goes alone is kept as an upload that
+    // carries nothing, so the merger stays busy until it is answered.
     for (const UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU})
         m_pendingByTarget[int(target)].push_back({carrier.summary.id(), carried});
-    for (network::ThirdPartyUploader* uploader : uploaders)
-        uploader->upload(carrier.summary, carrier.rlvDescription, merged);
+    const ActivityFile& file = group.size() == 1 ? carrier.activityFile : merged;
+    for (network::ThirdPartyUploader* uploader : {m_strava, m_trainingPeaks, m_intervalsIcu})
+        uploader->upload(carrier.summary, carrier.rlvDescription, file);
 }
 
 void QueueUploadMerger::onMergedAccepted(network::ThirdPartyUploader* uploader, int target,
