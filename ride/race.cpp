@@ -78,7 +78,8 @@ Race::Race(const QString& name, const RideStartModel& startModel, const config::
     : QObject(parent), m_clock(clock),
       m_pacerCreator(new util::PacerCreator(settings.totalWeight(startModel.realLifeVideo().bikeKind()),
                                             settings.powerForElevationCorrection(), this)),
-      m_rider(Competitor::selfId, name, settings.userWeight(), util::time::localDate(clock.now()), QColor(Qt::black), Competitor::Self),
+      m_rider(Competitor::selfId, name, settings.userWeight(), util::time::localDate(clock.now()), QColor(Qt::black),
+              Competitor::Self),
       m_startModel(startModel),
       // The setting is a factor of whole percent points per percent of slope.
       m_pacerSlopeFactor(static_cast<int>(settings.pacerSlopePowerFactor())), m_currentTime(clock.now())
@@ -88,7 +89,8 @@ Race::Race(const QString& name, const RideStartModel& startModel, const config::
     const RealLifeVideo& route = m_startModel.realLifeVideo();
     if (m_startModel.isLapRide()) {
         const Competitor fastestLap(Competitor::fastestLapPacerId, tr("Fastest lap"), settings.userWeight(),
-                                    util::time::localDate(clock.now()), QColor(QStringLiteral("orangered")), Competitor::FastestLapPacer);
+                                    util::time::localDate(clock.now()), QColor(QStringLiteral("orangered")),
+                                    Competitor::FastestLapPacer);
         m_raceState = std::make_unique<LoopRaceState>(route, fastestLap);
     } else {
         m_raceState = std::make_unique<LinearRaceState>(route, m_startModel.course());
@@ -312,7 +314,8 @@ Race::Pacer Race::makePacer(int power) const
 {
     Pacer pacer;
     pacer.competitor = Competitor(Competitor::coachPacerId, QStringLiteral("Coach %1W").arg(power), m_rider.weight(),
-                                  util::time::localDate(m_clock.now()), QColor(QStringLiteral("orange")), Competitor::CoachPacer)
+                                  util::time::localDate(m_clock.now()), QColor(QStringLiteral("orange")),
+                                  Competitor::CoachPacer)
                            .withPower(power);
     pacer.basePower = power;
     return pacer;

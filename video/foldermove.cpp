@@ -113,7 +113,6 @@ bool sameFileContent(const QString& first, const QString& second)
     return a && b && a->first == b->first && sameDigest(a->second, b->second);
 }
 
-
 // Copies into a side file, compares it with the original (size and content hash) and
 // puts it in place only when it matches: a file under its final name is always whole.
 bool copyVerifiedFile(const QString& source, const QString& target)

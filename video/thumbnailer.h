@@ -88,8 +88,8 @@ private:
     velorin::network::AbstractVideoUrlChooser* m_chooser;
     QString m_baseFolder;
     QPixmap m_loadingPixmap;
-    // Painted once: a catalogue page asks again for every picture that failed.
-    // Painted on first use: most runs never need it.
+    // Painted once, on first use: most runs never need it, and a catalogue page asks again
+    // for every picture that failed.
     QPixmap m_failurePixmap;
     QSet<QUrl> m_pendingTitleImages;
     // The title images that failed in this run; a later run tries them again.
