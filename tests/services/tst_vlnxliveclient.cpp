@@ -370,9 +370,6 @@ void VlNxLiveClientTest::destructionClosesTheLinkPromptly()
     QVERIFY(m_logs->contains(QtInfoMsg, network, "RIDE TEARDOWN: live-client shutdown done in"));
 }
 
-QTEST_GUILESS_MAIN(VlNxLiveClientTest)
-#include "tst_vlnxliveclient.moc"
-
 void VlNxLiveClientTest::noLiveHostMakesNoAttempt_data()
 {
     QTest::addColumn<QUrl>("endpoint");
@@ -398,3 +395,6 @@ void VlNxLiveClientTest::noLiveHostMakesNoAttempt()
              1);
     QVERIFY(VlNxLiveClientImpl::hasLiveHost(m_server->url(QString())));
 }
+
+QTEST_GUILESS_MAIN(VlNxLiveClientTest)
+#include "tst_vlnxliveclient.moc"
