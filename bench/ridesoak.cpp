@@ -10,6 +10,7 @@
 // a short ride). Exits non-zero when a target is missed, or when the ride or the decode
 // showed too few frames or the ride did not ride. MB are 10^6 bytes.
 #include "bench/processcpu.h"
+#include "bench/realtimeride.h"
 #include "core/clock.h"
 #include "core/velorinsettings.h"
 #include "dadozarev/rideviewbackendfactory.h"
@@ -302,12 +303,7 @@ double growthAfterWarmUp(const std::vector<double>& residents)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false;velorinox.*=false");
+    velorin::bench::setUpRealTimeRide("*.debug=false;*.info=false;velorinox.*=false");
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({ QStringLiteral("minutes"), QStringLiteral("Ride length."), QStringLiteral("minutes"),

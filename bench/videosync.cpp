@@ -4,6 +4,7 @@
 // Prints the mean and largest lag and the lag's growth per ten minutes, and fails
 // when the ride produced no readings or misses the targets (mean < 0.5 s, max < 2 s,
 // growth within 0.1 s per 10 min).
+#include "bench/realtimeride.h"
 #include "tests/support/videosync.h"
 
 #include <QCommandLineParser>
@@ -15,12 +16,7 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
+    velorin::bench::setUpRealTimeRide("*.debug=false;*.info=false");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("minutes"), QStringLiteral("Ride length."), QStringLiteral("minutes"),
