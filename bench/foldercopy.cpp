@@ -88,7 +88,6 @@ static void verifiedCopy(benchmark::State& state)
 }
 BENCHMARK(verifiedCopy)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-
 // The anchor: the same files copied plainly, nothing checked.
 static void plainCopyAnchor(benchmark::State& state)
 {

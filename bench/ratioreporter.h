@@ -66,7 +66,6 @@ public:
         }
     }
 
-    bool missed() const { return m_missed; }
     // What the program returns: non-zero when a target was missed.
     int exitCode() const { return m_missed ? 1 : 0; }
 

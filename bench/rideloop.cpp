@@ -257,10 +257,10 @@ void bareSimulationTicks(benchmark::State& state)
         state.SkipWithError("the timer hardly ticked");
         return;
     }
-    state.counters["cpu_pct_of_core"] = cpuSeconds / wallSeconds * 100.0;
     g_barePercent = cpuSeconds / wallSeconds * 100.0;
+    state.counters["cpu_pct_of_core"] = g_barePercent;
     std::printf("bare 20 ms ticks: %d ticks in %.1f s wall, %.1f ms CPU, %.3f %% of one core\n", ticks, wallSeconds,
-        cpuSeconds * 1000.0, cpuSeconds / wallSeconds * 100.0);
+        cpuSeconds * 1000.0, g_barePercent);
 }
 BENCHMARK(bareSimulationTicks)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
