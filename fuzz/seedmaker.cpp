@@ -383,24 +383,23 @@ void makeBluetoothStreams()
 
 void makePictures()
 {
-    const auto encoded = [](const QSize& size, const char* format) {
-        QImage image(size, QImage::Format_ARGB32);
-        image.fill(QColor(30, 120, 200, 180));
+    const auto encoded = [](const QImage& image, const char* format, int quality = -1) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, format);
+        image.save(&buffer, format, quality);
         return bytes;
     };
-    seed("boundedpicture", "flag.png", encoded(QSize(24, 16), "PNG"));
-    seed("boundedpicture", "photo.jpg", encoded(QSize(64, 36), "JPEG"));
+    const auto filled = [](const QSize& size) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(QColor(30, 120, 200, 180));
+        return image;
+    };
+    seed("boundedpicture", "flag.png", encoded(filled(QSize(24, 16)), "PNG"));
+    seed("boundedpicture", "photo.jpg", encoded(filled(QSize(64, 36)), "JPEG"));
     // Map tiles as a tile service sends them: 256-pixel PNG, and JPEG for photographic styles.
     seed("boundedpicture", "tile.png", velorin::test::generatedTilePng(15, 17066, 11591));
-    QByteArray jpegTile;
-    QBuffer buffer(&jpegTile);
-    buffer.open(QIODevice::WriteOnly);
-    velorin::test::generatedTile(14, 8531, 5794).save(&buffer, "JPEG", 80);
-    seed("boundedpicture", "tile.jpg", jpegTile);
+    seed("boundedpicture", "tile.jpg", encoded(velorin::test::generatedTile(14, 8531, 5794), "JPEG", 80));
 }
 
 // ---- answers of the services and other text inputs, after the tests' fixtures ----
