@@ -105,29 +105,5 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    // bench/run asks for another format and judges the ratio itself.
-    bool ownFormat = false;
-    for (int i = 1; i < argc; ++i)
-        ownFormat = ownFormat || std::string(argv[i]).rfind("--benchmark_format", 0) == 0;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    if (ownFormat) {
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        return 0;
-    }
-    bool missed = false;
-    velorin::bench::RatioReporter reporter(anchorName, "per picture",
-                                           [&missed](const std::string& name, double, double ratio) {
-                                               if (name == anchorName)
-                                                   return std::string();
-                                               missed = missed || ratio > ratioTarget;
-                                               return std::string(ratio <= ratioTarget ? "met" : "MISSED")
-                                                   + " (<= 3x)";
-                                           });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return missed ? 1 : 0;
+    return velorin::bench::runWithRatioTarget<QGuiApplication>(argc, argv, anchorName, "per picture", ratioTarget);
 }

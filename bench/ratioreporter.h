@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -90,16 +91,27 @@ private:
 };
 
 // Runs the benchmarks with the table of ratios against the anchor, each judged against one
-// target ratio ("met" or "MISSED"); non-zero when one missed. A Qt application object exists while they run (a
+// target ratio ("met" or "MISSED"); non-zero when one missed. Asked for a --benchmark_format,
+// it prints the plain figures instead and judges nothing. A Qt application object exists while they run (a
 // QGuiApplication or QApplication where the measured work needs windows or widgets).
 template <typename Application = QCoreApplication>
 int runWithRatioTarget(int argc, char** argv, const std::string& anchorName, const std::string& heading,
                        double ratioTarget)
 {
     Application app(argc, argv);
+    // A caller that asks for a format of its own (bench/run's table) gets the plain figures
+    // and judges the ratio itself.
+    bool ownFormat = false;
+    for (int i = 1; i < argc; ++i)
+        ownFormat = ownFormat || std::string_view(argv[i]).starts_with("--benchmark_format");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    if (ownFormat) {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
     char target[32];
     std::snprintf(target, sizeof target, " (<= %gx)", ratioTarget);
     RatioReporter reporter(anchorName, heading,

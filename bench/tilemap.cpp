@@ -3,7 +3,6 @@
 // 2500-point route (a 42-minute ride, a point a second, about 10 m apart). Against the bare
 // Web-Mercator conversion of the same 2600 coordinates, the least any projection of them does;
 // the camera step should stay within three times that.
-#include "bench/benchmain.h"
 #include "bench/ratioreporter.h"
 #include "dadozarev/mapcamera.h"
 #include "dadozarev/tilemapitem.h"
@@ -17,7 +16,6 @@
 #include <QList>
 
 #include <cmath>
-#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -132,13 +130,6 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // bench/run reads the plain figures and judges the ratio itself.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--benchmark_format", 18) == 0) {
-            QGuiApplication application(argc, argv);
-            return velorin::bench::runBenchmarks(argc, argv);
-        }
-    }
     return velorin::bench::runWithRatioTarget<QGuiApplication>(
         argc, argv, anchorName, "per camera step (2500 points, 100 markers)", ratioTarget);
 }

@@ -42,17 +42,6 @@ bool knownFalsePositive(const QJsonObject& finding)
         QStringLiteral("Property \"callLater\" is a QJSValue property."));
 }
 
-// The warnings (and worse) the capture holds.
-QStringList warningsIn(const LogCapture& logs)
-{
-    QStringList warnings;
-    for (const LogCapture::Entry& entry : logs.entries()) {
-        if (entry.type != QtDebugMsg && entry.type != QtInfoMsg)
-            warnings.append(entry.category + QStringLiteral(": ") + entry.message);
-    }
-    return warnings;
-}
-
 } // namespace
 
 // The UI module as a whole: every document is made without a warning, every registered type
@@ -137,7 +126,7 @@ void UiModuleTest::everyDocumentIsMadeWithoutAWarning()
     QTest::qWait(20);
     m_harness.advance(100);
     page.reset();
-    QCOMPARE(warningsIn(logs), QStringList());
+    QCOMPARE(logs.warnings(), QStringList());
 }
 
 void UiModuleTest::everyRegisteredTypeIsMadeOrRefused_data()
@@ -175,7 +164,7 @@ void UiModuleTest::everyRegisteredTypeIsMadeOrRefused()
             QVERIFY2(component.errorString().contains(type.refusal), qPrintable(component.errorString()));
         }
     }
-    QCOMPARE(warningsIn(logs), QStringList());
+    QCOMPARE(logs.warnings(), QStringList());
 }
 
 void UiModuleTest::qmldirListsTheDocuments()

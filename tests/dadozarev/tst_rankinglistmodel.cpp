@@ -44,8 +44,10 @@ Ranking namedRows(const QStringList& names)
 {
     std::vector<RankingEntry> entries;
     int id = 0;
-    for (const QString& name : names)
-        entries.emplace_back(++id, other(id, name), 100.0, 8.0, 200);
+    for (const QString& name : names) {
+        ++id;
+        entries.emplace_back(id, other(id, name), 100.0, 8.0, 200);
+    }
     return Ranking(rider(), entries);
 }
 

@@ -1,6 +1,6 @@
 #include "tests/support/generatedtiles.h"
+#include "tests/support/picturefixtures.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -66,11 +66,7 @@ QImage generatedTile(int z, int x, int y)
 
 QByteArray generatedTilePng(int z, int x, int y)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    generatedTile(z, x, y).save(&buffer, "PNG");
-    return bytes;
+    return encodedImage(generatedTile(z, x, y), "PNG");
 }
 
 std::optional<TileAddress> parseTileAddress(const QString& path)

@@ -65,6 +65,16 @@ QStringList LogCapture::messages(QtMsgType type, const QString& category) const
     return texts;
 }
 
+QStringList LogCapture::warnings() const
+{
+    QStringList lines;
+    for (const Entry& entry : entries()) {
+        if (entry.type != QtDebugMsg && entry.type != QtInfoMsg)
+            lines.append(entry.category + QStringLiteral(": ") + entry.message);
+    }
+    return lines;
+}
+
 QList<LogCapture::Entry> LogCapture::matching(QtMsgType type, const QString& category,
                                               const QString& fragment) const
 {

@@ -29,6 +29,8 @@ public:
     QStringList messages(const QString& category) const;
     // The same for the lines of one type only.
     QStringList messages(QtMsgType type, const QString& category) const;
+    // Every warning and worse of any category, as "category: text", in the order written.
+    QStringList warnings() const;
     // Lines of one type and category whose text contains the fragment.
     QList<Entry> matching(QtMsgType type, const QString& category, const QString& fragment) const;
     int count(QtMsgType type, const QString& category, const QString& fragment) const

@@ -70,16 +70,6 @@ bool isBlank(const QImage& picture)
     return true;
 }
 
-QStringList warningsIn(const velorin::test::LogCapture& logs)
-{
-    QStringList warnings;
-    for (const velorin::test::LogCapture::Entry& entry : logs.entries()) {
-        if (entry.type != QtDebugMsg && entry.type != QtInfoMsg)
-            warnings.append(entry.category + QStringLiteral(": ") + entry.message);
-    }
-    return warnings;
-}
-
 // One scale in this process.
 int render(const Options& options, velorin::test::PageHarness& harness)
 {
@@ -139,14 +129,19 @@ int render(const Options& options, velorin::test::PageHarness& harness)
             // Animations to their end, then the maps' tiles from the demo service.
             harness.advance(2000);
             const QList<velorin::dadozarev::TileMapItem*> maps = item->findChildren<velorin::dadozarev::TileMapItem*>();
-            QTest::qWaitFor(
+            const bool tilesArrived = QTest::qWaitFor(
                 [&maps] {
                     return std::none_of(maps.begin(), maps.end(), [](const auto* map) { return map->isLoading(); });
                 },
                 20000);
+            if (!tilesArrived) {
+                err << name << ": the maps' tiles never arrived" << Qt::endl;
+                ++failures;
+                continue;
+            }
             harness.advance(100);
             const QImage picture = window.grabWindow();
-            const QStringList warnings = warningsIn(logs);
+            const QStringList warnings = logs.warnings();
             if (!warnings.isEmpty()) {
                 err << name << ": warnings:\n  " << warnings.join(QStringLiteral("\n  ")) << Qt::endl;
                 ++failures;
