@@ -568,6 +568,9 @@ void RideContextTest::competitorTraceDownloads()
     if (answer == 0) {
         // Unanswered until the client gives up: retried at once, then given up.
         QTRY_COMPARE(firstRequests(), 1);
+        // The witness must be in before the clock jumps, or its own request would time out
+        // with the first one's whenever its answer is slow to arrive on a loaded machine.
+        QTRY_VERIFY((rig.rideOn(1), rig.placedCompetitors().count(2) == 1));
         rig.rig.clock.advanceMs(25000);
         QTRY_COMPARE(firstRequests(), 2);
         rig.rig.clock.advanceMs(25000);
