@@ -19,8 +19,14 @@
 #include "dadozarev/userwrapper.h"
 #include "dadozarev/wallclock.h"
 #include "dadozarev/wattbikeindicator.h"
+#include "dadozarev/workoutmessageitembackend.h"
+#include "dadozarev/workoutoverviewdialitembackend.h"
+#include "dadozarev/workoutprofilequickitem.h"
+#include "dadozarev/workouttargetsdialitembackend.h"
 #include "model/quantities.h"
 #include "model/unitconverter.h"
+#include "ride/workoutintervallistmodel.h"
+#include "ride/workoutplayer.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -141,6 +147,14 @@ void registerRideViewTypes()
         creatable<dadozarev::TileMapItem>("TileMap");
         creatable<dadozarev::TileMapMarker>("TileMapMarker");
         creatable<dadozarev::TileMapPolyline>("TileMapPolyline");
+        // The workout overlays: the pages make their backends and the strip and bind them to
+        // the ride's player, which only the ride view makes.
+        uncreatable<ride::WorkoutPlayer>("WorkoutPlayer", madeByTheRideView);
+        creatable<ride::WorkoutIntervalListModel>("WorkoutIntervalListModel");
+        creatable<dadozarev::WorkoutMessageItemBackend>("WorkoutMessageItemBackend");
+        creatable<dadozarev::WorkoutOverviewDialItemBackend>("WorkoutOverviewDialItemBackend");
+        creatable<dadozarev::WorkoutTargetsDialItemBackend>("WorkoutTargetsDialItemBackend");
+        creatable<dadozarev::WorkoutProfileQuickItem>("WorkoutProfileItem");
     });
 }
 

@@ -52,7 +52,8 @@ void registerUiSingletons();
 // and "ScreenshotSaver" creatable; "RideHudTheme" uncreatable, made by the control; the types
 // the pages make themselves ("UnitConverter", "DialBackend", "RideProfileItem"), the post-ride
 // summary the end-of-ride page reads, and the map's "TileMap", "TileMapMarker" and
-// "TileMapPolyline". Once per process.
+// "TileMapPolyline"; the workout overlays' "WorkoutIntervalListModel", backends and
+// "WorkoutProfileItem" creatable, "WorkoutPlayer" uncreatable. Once per process.
 void registerRideViewTypes();
 
 // One type the registrations above added to the UI module: the tests create each one (or see

@@ -3,16 +3,20 @@
 #include "model/workout.h"
 
 #include <QAbstractListModel>
+#include <QString>
 
 namespace velorin::ride {
 
-// The workout's intervals as the ride view's cue sheet lists them, one row per interval,
-// with the row being ridden marked. The workout player fills it and moves the mark along.
+// The workout's intervals as the ride view's cue sheet lists them, one row per interval
+// with a one-line summary (duration, target, cadence) and the row being ridden marked.
+// The workout player fills it, gives it the rider's effective FTP and moves the mark along.
 class WorkoutIntervalListModel : public QAbstractListModel {
     Q_OBJECT
+    // The cue sheet sizes its column to this text.
+    Q_PROPERTY(QString maximumSummaryString READ maximumSummaryString NOTIFY maxSummaryStringChanged)
 
 public:
-    enum Role { CurrentIntervalRole = Qt::UserRole + 2 };
+    enum Role { SummaryRole = Qt::UserRole + 1, CurrentIntervalRole = Qt::UserRole + 2 };
 
     explicit WorkoutIntervalListModel(QObject* parent = nullptr);
 
@@ -25,10 +29,18 @@ public:
     int referenceFtp() const { return m_referenceFtp; }
     int currentInterval() const { return m_currentInterval; }
 
+    // "5:00 200 W 90 RPM", "10:00 150 - 250 W", "1:00:00 Free ride", at the reference FTP.
+    QString summary(const model::Interval& interval) const;
+    // The longest summary, the first of equally long ones; empty without intervals.
+    QString maximumSummaryString() const;
+
 public slots:
     void setWorkout(const velorin::model::Workout& workout);
     void setReferenceFtp(int referenceFtp);
     void setCurrentInterval(int nr);
+
+signals:
+    void maxSummaryStringChanged();
 
 private:
     int intervalCount() const { return int(m_workout.intervals().size()); }

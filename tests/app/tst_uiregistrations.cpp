@@ -169,12 +169,13 @@ void UiRegistrationsTest::rideViewTypesInPages()
             property User user: userWrapper
             property RideGuiControl control: null
             property RaceCompetitors race: null
+            property WorkoutPlayer workoutPlayer: null
         })");
     QVERIFY(page);
     QCOMPARE(page->property("ride").value<QObject*>(), &ride);
     QCOMPARE(page->property("user").value<QObject*>(), &user);
 
-    for (const char* type : {"User"}) {
+    for (const char* type : {"User", "WorkoutPlayer"}) {
         QQmlComponent component(&engine);
         component.setData(QByteArray("import velorinox 1.0\n") + type + " {}", QUrl(QStringLiteral("qrc:/made.qml")));
         QVERIFY(!component.create());
@@ -202,6 +203,16 @@ void UiRegistrationsTest::rideSceneTypesMadeByPages_data()
                                        << QByteArray("velorin::dadozarev::WattBikeIndicator");
     QTest::newRow("ScreenshotSaver") << QByteArray("ScreenshotSaver")
                                      << QByteArray("velorin::dadozarev::ScreenshotSaver");
+    QTest::newRow("WorkoutIntervalListModel") << QByteArray("WorkoutIntervalListModel")
+                                              << QByteArray("velorin::ride::WorkoutIntervalListModel");
+    QTest::newRow("WorkoutMessageItemBackend") << QByteArray("WorkoutMessageItemBackend")
+                                               << QByteArray("velorin::dadozarev::WorkoutMessageItemBackend");
+    QTest::newRow("WorkoutOverviewDialItemBackend") << QByteArray("WorkoutOverviewDialItemBackend")
+                                                    << QByteArray("velorin::dadozarev::WorkoutOverviewDialItemBackend");
+    QTest::newRow("WorkoutTargetsDialItemBackend") << QByteArray("WorkoutTargetsDialItemBackend")
+                                                   << QByteArray("velorin::dadozarev::WorkoutTargetsDialItemBackend");
+    QTest::newRow("WorkoutProfileItem") << QByteArray("WorkoutProfileItem")
+                                        << QByteArray("velorin::dadozarev::WorkoutProfileQuickItem");
 }
 
 void UiRegistrationsTest::rideSceneTypesMadeByPages()
