@@ -45,6 +45,8 @@ void WorkoutMessageItemBackend::setWorkoutPlayer(ride::WorkoutPlayer* player)
     if (!m_player)
         return;
     connect(m_player, &ride::WorkoutPlayer::totalTimeToGoChanged, this, &WorkoutMessageItemBackend::update);
+    // The ride takes its player along when it ends: the countdown goes with it.
+    connect(m_player, &QObject::destroyed, this, &WorkoutMessageItemBackend::update);
     update();
 }
 

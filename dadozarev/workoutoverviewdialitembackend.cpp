@@ -59,7 +59,14 @@ void WorkoutOverviewDialItemBackend::setWorkoutPlayer(ride::WorkoutPlayer* playe
             emit intervalTimeToGoChanged(intervalTimeToGo());
             emit totalTimeToGoChanged(totalTimeToGo());
         });
+        // The ride takes its player along when it ends: the dial shows no workout then.
+        connect(m_player, &QObject::destroyed, this, &WorkoutOverviewDialItemBackend::announceAll);
     }
+    announceAll();
+}
+
+void WorkoutOverviewDialItemBackend::announceAll()
+{
     emit intervalNrChanged(intervalNr());
     emit intervalTimeToGoChanged(intervalTimeToGo());
     emit totalTimeToGoChanged(totalTimeToGo());

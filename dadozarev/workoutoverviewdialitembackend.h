@@ -44,6 +44,8 @@ signals:
     void workoutPlayerChanged(velorin::ride::WorkoutPlayer* workoutPlayer);
 
 private:
+    void announceAll();
+
     QPointer<ride::WorkoutPlayer> m_player;
 };
 

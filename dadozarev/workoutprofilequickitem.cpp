@@ -65,8 +65,14 @@ void WorkoutProfileQuickItem::setWorkoutPlayer(ride::WorkoutPlayer* player)
     if (m_player)
         disconnect(m_player, nullptr, this, nullptr);
     m_player = player;
-    if (m_player)
+    if (m_player) {
         connect(m_player, &ride::WorkoutPlayer::ftpMultiplierChanged, this, &WorkoutProfileQuickItem::setFtpMultiplier);
+        // The ride takes its player along when it ends: the strip empties with it.
+        connect(m_player, &QObject::destroyed, this, [this] {
+            emit workoutPlayerChanged();
+            changed();
+        });
+    }
     emit workoutPlayerChanged();
     changed();
 }

@@ -202,9 +202,12 @@ void WorkoutHudBackendsTest::countdownFollowsOnlyItsPlayer()
     rideToSecond(*second, 6);
     QCOMPARE(backend.intervalTimeToGo(), QStringLiteral("4"));
     // The ride ends and takes its player along.
+    texts.clear();
     second.reset();
     QCOMPARE(backend.workoutPlayer(), nullptr);
     QCOMPARE(backend.intervalTimeToGo(), QString());
+    QCOMPARE(texts.count(), 1);
+    QCOMPARE(texts.first().first().toString(), QString());
 }
 
 void WorkoutHudBackendsTest::overviewCountsIntervals()
@@ -244,6 +247,13 @@ void WorkoutHudBackendsTest::overviewCountsIntervals()
     order.clear();
     rideToSecond(*player, 31);
     QCOMPARE(order, QStringList());
+
+    // The ride ends and takes its player along.
+    auto ending = playerOf({Interval::steadyPower(10, 200, 0, 0)});
+    dial.setWorkoutPlayer(ending.get());
+    order.clear();
+    ending.reset();
+    QCOMPARE(order, (QStringList{"nr 0", "interval '00:00'", "total '00:00'", "player none"}));
 }
 
 void WorkoutHudBackendsTest::overviewTimes_data()

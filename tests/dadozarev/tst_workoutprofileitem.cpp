@@ -291,7 +291,9 @@ void WorkoutProfileItemTest::withoutPlayerOrLength()
 
     // The player goes with its ride.
     Strip ended({Interval::steadyPower(60, 200, 0, 0)});
+    QSignalSpy revisions(&ended.item, &WorkoutProfileQuickItem::revisionChanged);
     ended.player.reset();
+    QCOMPARE(revisions.count(), 1);
     QCOMPARE(ended.item.workoutPlayer(), nullptr);
     QVERIFY(ended.item.buildVertices().empty());
 }
