@@ -1,5 +1,7 @@
 #include "dadozarev/workoutmessageitembackend.h"
 
+#include "dadozarev/workoutplayerlink.h"
+
 namespace velorin::dadozarev {
 
 namespace {
@@ -37,11 +39,8 @@ std::int64_t WorkoutMessageItemBackend::secondsToGo() const
 
 void WorkoutMessageItemBackend::setWorkoutPlayer(ride::WorkoutPlayer* player)
 {
-    if (player == m_player)
+    if (!replaceWorkoutPlayer(m_player, player, this))
         return;
-    if (m_player)
-        disconnect(m_player, nullptr, this, nullptr);
-    m_player = player;
     if (!m_player)
         return;
     connect(m_player, &ride::WorkoutPlayer::totalTimeToGoChanged, this, &WorkoutMessageItemBackend::update);

@@ -1,6 +1,9 @@
 #include "dadozarev/workoutoverviewdialitembackend.h"
 
 #include "core/timeformat.h"
+#include "dadozarev/workoutplayerlink.h"
+
+#include <algorithm>
 
 namespace velorin::dadozarev {
 
@@ -18,7 +21,14 @@ WorkoutOverviewDialItemBackend::WorkoutOverviewDialItemBackend(QObject* parent)
 
 int WorkoutOverviewDialItemBackend::intervalNr() const
 {
-    return m_player ? m_player->currentIntervalNr() + 1 : 0;
+    return m_player ? shownIntervalNr(m_player->currentIntervalNr()) : 0;
+}
+
+// Past its last interval the player stands on its closing entry, which is no interval of
+// the workout: the dial stays on the last one rather than show one more than there are.
+int WorkoutOverviewDialItemBackend::shownIntervalNr(int playerNr) const
+{
+    return std::min(playerNr + 1, intervalCount());
 }
 
 int WorkoutOverviewDialItemBackend::intervalCount() const
@@ -47,14 +57,11 @@ QString WorkoutOverviewDialItemBackend::timeToGoText(const ride::WorkoutPlayer* 
 
 void WorkoutOverviewDialItemBackend::setWorkoutPlayer(ride::WorkoutPlayer* player)
 {
-    if (player == m_player)
+    if (!replaceWorkoutPlayer(m_player, player, this))
         return;
-    if (m_player)
-        disconnect(m_player, nullptr, this, nullptr);
-    m_player = player;
     if (m_player) {
         connect(m_player, &ride::WorkoutPlayer::currentIntervalNrChanged, this,
-                [this](int nr) { emit intervalNrChanged(nr + 1); });
+                [this](int nr) { emit intervalNrChanged(shownIntervalNr(nr)); });
         connect(m_player, &ride::WorkoutPlayer::totalTimeToGoChanged, this, [this] {
             emit intervalTimeToGoChanged(intervalTimeToGo());
             emit totalTimeToGoChanged(totalTimeToGo());

@@ -22,7 +22,7 @@ class WorkoutOverviewDialItemBackend : public QObject {
 public:
     explicit WorkoutOverviewDialItemBackend(QObject* parent = nullptr);
 
-    // Counting from 1; 0 without a player.
+    // Counting from 1, at most the number of intervals; 0 without a player.
     int intervalNr() const;
     int intervalCount() const;
     QString intervalTimeToGo() const;
@@ -44,6 +44,7 @@ signals:
     void workoutPlayerChanged(velorin::ride::WorkoutPlayer* workoutPlayer);
 
 private:
+    int shownIntervalNr(int playerNr) const;
     void announceAll();
 
     QPointer<ride::WorkoutPlayer> m_player;

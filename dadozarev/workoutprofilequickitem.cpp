@@ -1,6 +1,7 @@
 #include "dadozarev/workoutprofilequickitem.h"
 
 #include "core/ridetables.h"
+#include "dadozarev/workoutplayerlink.h"
 
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
@@ -62,10 +63,8 @@ QColor WorkoutProfileQuickItem::powerZoneColor(double fractionOfFtp)
 
 void WorkoutProfileQuickItem::setWorkoutPlayer(ride::WorkoutPlayer* player)
 {
-    if (m_player)
-        disconnect(m_player, nullptr, this, nullptr);
-    m_player = player;
-    if (m_player) {
+    // The same player again still tells the page and redraws.
+    if (replaceWorkoutPlayer(m_player, player, this) && m_player) {
         connect(m_player, &ride::WorkoutPlayer::ftpMultiplierChanged, this, &WorkoutProfileQuickItem::setFtpMultiplier);
         // The ride takes its player along when it ends: the strip empties with it.
         connect(m_player, &QObject::destroyed, this, [this] {

@@ -1,5 +1,7 @@
 #include "dadozarev/workouttargetsdialitembackend.h"
 
+#include "dadozarev/workoutplayerlink.h"
+
 #include <cmath>
 
 namespace velorin::dadozarev {
@@ -20,11 +22,8 @@ WorkoutTargetsDialItemBackend::WorkoutTargetsDialItemBackend(QObject* parent)
 
 void WorkoutTargetsDialItemBackend::setWorkoutPlayer(ride::WorkoutPlayer* player)
 {
-    if (player == m_player)
+    if (!replaceWorkoutPlayer(m_player, player, this))
         return;
-    if (m_player)
-        disconnect(m_player, nullptr, this, nullptr);
-    m_player = player;
     if (m_player) {
         connect(m_player, &ride::WorkoutPlayer::targetEffortChanged, this, [this] {
             updateTarget();

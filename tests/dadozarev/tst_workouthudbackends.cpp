@@ -240,12 +240,17 @@ void WorkoutHudBackendsTest::overviewCountsIntervals()
     rideToSecond(*player, 12);
     QCOMPARE(order, (QStringList{"nr 2", "interval ' 0:18'", "total ' 0:23'"}));
     QCOMPARE(dial.intervalNr(), 2);
+    // The workout is over: the last interval of three, not a fourth.
+    order.clear();
+    rideToSecond(*player, 36);
+    QCOMPARE(order, (QStringList{"nr 3", "interval '00:00'", "total '00:00'"}));
+    QCOMPARE(dial.intervalNr(), 3);
 
     order.clear();
     dial.setWorkoutPlayer(nullptr);
     QCOMPARE(order, (QStringList{"nr 0", "interval '00:00'", "total '00:00'", "player none"}));
     order.clear();
-    rideToSecond(*player, 31);
+    rideToSecond(*player, 40);
     QCOMPARE(order, QStringList());
 
     // The ride ends and takes its player along.
