@@ -81,6 +81,13 @@ void PageHarness::applicationAvailable()
 void PageHarness::engineAvailable(QQmlEngine* engine)
 {
     m_engine = engine;
+    for (const auto& setUp : m_engineSetUps)
+        setUp(*engine);
+}
+
+void PageHarness::addEngineSetup(std::function<void(QQmlEngine&)> setUp)
+{
+    m_engineSetUps.append(std::move(setUp));
 }
 
 void PageHarness::addFake(const QString& name, FakeMaker maker)

@@ -59,6 +59,8 @@ public:
     void addFake(const QString& name, FakeMaker maker);
     // A plain value every page's context holds.
     void addValue(const QString& name, const QVariant& value);
+    // Runs on the QML test's engine once it exists (image providers, for one).
+    void addEngineSetup(std::function<void(QQmlEngine&)> setUp);
 
     // Makes the document in a new child context of the engine's root context, holding the
     // named fakes, with the initial properties; the page belongs to the parent item (and
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<ManualAnimationClock> m_animationClock;
     QList<QPair<QString, FakeMaker>> m_fakes;
     QList<QPair<QString, QVariant>> m_values;
+    QList<std::function<void(QQmlEngine&)>> m_engineSetUps;
     QStringList m_links;
     QQmlEngine* m_engine = nullptr;
 };

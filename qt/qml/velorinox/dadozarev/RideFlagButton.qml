@@ -1,0 +1,128 @@
+// The small round button of a ride's favourite and scheduled flags, or of its web page. A
+// click only asks: the owner flips the flag and writes the new state back into on.
+import QtQuick
+import QtQuick.Controls
+
+Item {
+    id: button
+
+    property string kind: "favorite"
+    property bool on: false
+    property color offColor: palette.windowText
+    readonly property color onColor: "#FFC107"
+    property int size: 22
+    readonly property string glyph: kind === "website" || kind === "scheduled" ? kind : "favorite"
+    readonly property color tint: on ? onColor : Qt.rgba(offColor.r, offColor.g, offColor.b, 0.62)
+    readonly property string toolTipText: glyph === "website" ? qsTr("On the website")
+                                          : glyph === "scheduled" ? (on ? qsTr("Remove from scheduled rides") : qsTr("Add to scheduled rides"))
+                                                                  : (on ? qsTr("Remove from favorites") : qsTr("Add to favorites"))
+    readonly property bool toolTipShown: tip.shown
+
+    signal clicked()
+
+    implicitWidth: size + 8
+    implicitHeight: size + 8
+
+    Accessible.role: Accessible.Button
+    Accessible.name: toolTipText
+
+    onTintChanged: glyphCanvas.requestPaint()
+    onGlyphChanged: glyphCanvas.requestPaint()
+    onOnChanged: glyphCanvas.requestPaint()
+
+    Rectangle {
+        objectName: "flagDisc"
+        anchors.fill: parent
+        radius: width / 2
+        color: button.offColor
+        opacity: area.pressed && (area.pressedButtons & Qt.LeftButton) ? 0.20 : area.containsMouse ? 0.10 : 0
+    }
+
+    Canvas {
+        id: glyphCanvas
+        objectName: "flagGlyph"
+        anchors.centerIn: parent
+        width: button.size
+        height: button.size
+
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            const side = Math.min(width, height)
+            if (side <= 0)
+                return
+            const P = v => v * side
+            ctx.strokeStyle = button.tint
+            ctx.fillStyle = button.tint
+            ctx.lineWidth = Math.max(1.4, 0.075 * side)
+            ctx.lineJoin = "round"
+            ctx.lineCap = "round"
+            if (button.glyph === "website") {
+                ctx.beginPath()
+                ctx.arc(P(0.50), P(0.50), P(0.38), 0, 2 * Math.PI, false)
+                ctx.stroke()
+                ctx.beginPath()
+                ctx.ellipse(P(0.34), P(0.12), P(0.32), P(0.76))
+                ctx.stroke()
+                ctx.beginPath()
+                ctx.moveTo(P(0.12), P(0.50))
+                ctx.lineTo(P(0.88), P(0.50))
+                ctx.moveTo(P(0.17), P(0.32))
+                ctx.lineTo(P(0.83), P(0.32))
+                ctx.moveTo(P(0.17), P(0.68))
+                ctx.lineTo(P(0.83), P(0.68))
+                ctx.stroke()
+            } else if (button.glyph === "scheduled") {
+                ctx.beginPath()
+                ctx.moveTo(P(0.18), P(0.74))
+                ctx.lineTo(P(0.82), P(0.74))
+                ctx.quadraticCurveTo(P(0.72), P(0.64), P(0.72), P(0.46))
+                ctx.bezierCurveTo(P(0.72), P(0.24), P(0.62), P(0.14), P(0.50), P(0.14))
+                ctx.bezierCurveTo(P(0.38), P(0.14), P(0.28), P(0.24), P(0.28), P(0.46))
+                ctx.quadraticCurveTo(P(0.28), P(0.64), P(0.18), P(0.74))
+                ctx.closePath()
+                if (button.on)
+                    ctx.fill()
+                else
+                    ctx.stroke()
+                ctx.beginPath()
+                ctx.arc(P(0.50), P(0.84), P(0.07), 0, 2 * Math.PI, false)
+                ctx.fill()
+            } else {
+                ctx.beginPath()
+                ctx.moveTo(P(0.50), P(0.85))
+                ctx.bezierCurveTo(P(0.20), P(0.64), P(0.07), P(0.47), P(0.10), P(0.32))
+                ctx.bezierCurveTo(P(0.13), P(0.16), P(0.37), P(0.10), P(0.50), P(0.29))
+                ctx.bezierCurveTo(P(0.63), P(0.10), P(0.87), P(0.16), P(0.90), P(0.32))
+                ctx.bezierCurveTo(P(0.93), P(0.47), P(0.80), P(0.64), P(0.50), P(0.85))
+                ctx.closePath()
+                if (button.on)
+                    ctx.fill()
+                else
+                    ctx.stroke()
+            }
+        }
+    }
+
+    // Takes the press itself, so the card beneath never sees the click; only the left
+    // button acts.
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: mouse => {
+            if (mouse.button === Qt.LeftButton)
+                button.clicked()
+        }
+    }
+    HoverDelay {
+        id: tip
+        interval: 600
+        hovered: area.containsMouse
+    }
+    ToolTip.visible: tip.shown
+    ToolTip.delay: 0
+    ToolTip.text: toolTipText
+}
