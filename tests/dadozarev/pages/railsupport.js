@@ -31,12 +31,18 @@ function findAll(root, name) {
     return found
 }
 
-// The bounding box of the pixels whose alpha is above 16, or null when none is.
+// Glyph tests draw in a colour without red on a white backdrop: the ink of a pixel is how
+// much of the backdrop's red the glyph covers, from 0 to 1.
+function ink(image, x, y) {
+    return (255 - image.red(x, y)) / 255
+}
+
+// The bounding box of the pixels with ink, or null when none has any.
 function inkBox(image) {
     let box = null
     for (let y = 0; y < image.height; ++y) {
         for (let x = 0; x < image.width; ++x) {
-            if (image.alpha(x, y) > 16) {
+            if (ink(image, x, y) > 0.06) {
                 if (!box)
                     box = { left: x, top: y, right: x, bottom: y }
                 box.left = Math.min(box.left, x)
@@ -53,13 +59,13 @@ function inkBox(image) {
 function inkAcrossColumn(image, x, fromY, toY) {
     let sum = 0
     for (let y = fromY; y <= toY; ++y)
-        sum += image.alpha(x, y)
-    return sum / 255
+        sum += ink(image, x, y)
+    return sum
 }
 
 function inkAcrossRow(image, y, fromX, toX) {
     let sum = 0
     for (let x = fromX; x <= toX; ++x)
-        sum += image.alpha(x, y)
-    return sum / 255
+        sum += ink(image, x, y)
+    return sum
 }
