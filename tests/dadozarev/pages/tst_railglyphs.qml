@@ -32,7 +32,9 @@ PageTestCase {
         return properties
     }
 
+    // A canvas paints once it is available, on the frame after.
     function grab(item) {
+        tryVerify(() => item.available)
         waitForRendering(item)
         return grabImage(item)
     }

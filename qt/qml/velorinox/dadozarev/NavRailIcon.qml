@@ -13,6 +13,7 @@ Canvas {
 
     onKindChanged: requestPaint()
     onColorChanged: requestPaint()
+    onAvailableChanged: requestPaint()
     onWidthChanged: requestPaint()
     onHeightChanged: requestPaint()
 

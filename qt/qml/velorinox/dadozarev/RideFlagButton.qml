@@ -17,6 +17,7 @@ Item {
                                           : glyph === "scheduled" ? (on ? qsTr("Remove from scheduled rides") : qsTr("Add to scheduled rides"))
                                                                   : (on ? qsTr("Remove from favorites") : qsTr("Add to favorites"))
     readonly property bool toolTipShown: tip.shown
+    readonly property real lineWidth: Math.max(1.4, 0.075 * Math.min(glyphCanvas.width, glyphCanvas.height))
 
     signal clicked()
 
@@ -45,6 +46,10 @@ Item {
         width: button.size
         height: button.size
 
+        onAvailableChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+
         onPaint: {
             const ctx = getContext("2d")
             ctx.reset()
@@ -54,7 +59,7 @@ Item {
             const P = v => v * side
             ctx.strokeStyle = button.tint
             ctx.fillStyle = button.tint
-            ctx.lineWidth = Math.max(1.4, 0.075 * side)
+            ctx.lineWidth = button.lineWidth
             ctx.lineJoin = "round"
             ctx.lineCap = "round"
             if (button.glyph === "website") {

@@ -15,6 +15,7 @@ Canvas {
 
     onKindChanged: requestPaint()
     onGlyphColorChanged: requestPaint()
+    onAvailableChanged: requestPaint()
     onWidthChanged: requestPaint()
     onHeightChanged: requestPaint()
 
