@@ -68,14 +68,13 @@ Rectangle {
             radius: root.cornerRadius
             color: "black"
         }
-        // Squares the bottom corners again.
+        // Squares the bottom corners again; nothing without topCornersOnly.
         Rectangle {
             objectName: "homeImageMaskBottom"
-            visible: root.topCornersOnly
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: parent.height / 2
+            height: root.topCornersOnly ? parent.height / 2 : 0
             color: "black"
         }
     }
