@@ -35,11 +35,16 @@ namespace {
 const QString moduleFolder = QStringLiteral(":/qt/qml/velorinox/dadozarev");
 
 // What this qmllint (6.4) says of correct documents: it takes the framework's Qt.callLater,
-// which the pages use to run something once on the next turn, for a property.
+// which the pages use to run something once on the next turn, for a property; and Debian's
+// Qt5Compat ships its graphical effects without the type description of their private
+// helpers, which qmllint misses on every import of the effects.
 bool knownFalsePositive(const QJsonObject& finding)
 {
-    return finding.value(QStringLiteral("message")).toString().startsWith(
-        QStringLiteral("Property \"callLater\" is a QJSValue property."));
+    const QString message = finding.value(QStringLiteral("message")).toString();
+    return message.startsWith(QStringLiteral("Property \"callLater\" is a QJSValue property."))
+           || message == QStringLiteral("Warnings occurred while importing module \"Qt5Compat.GraphicalEffects\":")
+           || (message.startsWith(QStringLiteral("QML types file does not exist: "))
+               && message.endsWith(QStringLiteral("/Qt5Compat/GraphicalEffects/private/plugins.qmltypes")));
 }
 
 } // namespace

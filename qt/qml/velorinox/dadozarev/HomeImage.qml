@@ -51,8 +51,8 @@ Rectangle {
         fillMode: root.fillMode
         asynchronous: true
         cache: true
-        sourceSize: root.fullSize ? Qt.size(root.sizeStep(2 * root.width), root.sizeStep(2 * root.height))
-                                  : Qt.size(2 * root.width, 2 * root.height)
+        sourceSize.width: root.fullSize ? root.sizeStep(2 * root.width) : 2 * root.width
+        sourceSize.height: root.fullSize ? root.sizeStep(2 * root.height) : 2 * root.height
         source: root.boundSource()
     }
 

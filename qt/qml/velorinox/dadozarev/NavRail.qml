@@ -56,6 +56,10 @@ Rectangle {
         return Math.max(32, Math.min(compactItemHeight, Math.floor((height - overhead) / entryCount)))
     }
     readonly property int itemHeight: compact ? compactFitHeight : fullItemHeight
+    // The application font's size, which the rail's labels step down from. Held untyped:
+    // the linter takes Qt.application for the QtQml one, which has no font.
+    readonly property var application: Qt.application
+    readonly property real applicationPointSize: application.font.pointSize
     readonly property alias feedbackMenu: feedbackMenu
     readonly property alias themeMenu: themeMenu
 
@@ -200,7 +204,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             visible: !rail.compact && text.length > 0
                             text: light.modelData && light.modelData.valueText ? light.modelData.valueText : ""
-                            font.pointSize: Qt.application.font.pointSize - 2
+                            font.pointSize: rail.applicationPointSize - 2
                             color: rail.mutedText
                         }
                     }
@@ -283,7 +287,7 @@ Rectangle {
                         text: rail.userSignedIn && avatar.initials.length > 0 ? avatar.initials : "?"
                         color: rail.userSignedIn ? pal.highlightedText : pal.windowText
                         font.bold: true
-                        font.pointSize: Qt.application.font.pointSize - (rail.compact ? 1 : 0)
+                        font.pointSize: rail.applicationPointSize - (rail.compact ? 1 : 0)
                     }
                 }
                 Image {
@@ -292,7 +296,8 @@ Rectangle {
                     anchors.fill: parent
                     visible: false
                     source: rail.userPicture
-                    sourceSize: Qt.size(96, 96)
+                    sourceSize.width: 96
+                    sourceSize.height: 96
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                 }
@@ -399,7 +404,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: !rail.compact
                     text: entry.toolTipText
-                    font.pointSize: Qt.application.font.pointSize - 1
+                    font.pointSize: rail.applicationPointSize - 1
                     font.bold: entry.selected
                     color: entry.selected ? pal.windowText : rail.mutedText
                 }
@@ -498,7 +503,8 @@ Rectangle {
             leftPadding: 4
             font.weight: Font.DemiBold
             font.letterSpacing: 1
-            font.pointSize: Qt.application.font.pointSize - 2
+            // The menu's font, two points smaller.
+            font.pointSize: header.font.pointSize - 2
             color: Qt.rgba(headerPal.windowText.r, headerPal.windowText.g, headerPal.windowText.b, 0.55)
             verticalAlignment: Text.AlignVCenter
         }

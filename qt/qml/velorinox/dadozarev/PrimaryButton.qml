@@ -8,6 +8,8 @@ Button {
     id: control
 
     property bool big: false
+    // Held untyped: the linter takes Qt.application for the QtQml one, which has no font.
+    readonly property var application: Qt.application
 
     // The first state that holds decides; disabled wins over everything else.
     readonly property color fillColor: !enabled ? pal.button : down ? pal.dark : pal.highlight
@@ -19,7 +21,7 @@ Button {
     implicitHeight: big ? 64 : 34
     leftPadding: 16
     rightPadding: 16
-    font.pointSize: big ? 21 : Qt.application.font.pointSize
+    font.pointSize: big ? 21 : application.font.pointSize
     font.bold: true
 
     SystemPalette {
