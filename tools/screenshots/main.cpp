@@ -70,6 +70,20 @@ bool isBlank(const QImage& picture)
     return true;
 }
 
+// The status an image reports while it loads (Image.Loading).
+constexpr int loadingStatus = 2;
+
+// Every image of a scene (Image and its kin).
+QList<QQuickItem*> picturesIn(QQuickItem* scene)
+{
+    QList<QQuickItem*> pictures;
+    for (QQuickItem* item : scene->findChildren<QQuickItem*>()) {
+        if (item->inherits("QQuickImageBase"))
+            pictures.append(item);
+    }
+    return pictures;
+}
+
 // One scale in this process.
 int render(const Options& options, velorin::test::PageHarness& harness)
 {
@@ -80,6 +94,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
         err << "screenshots: the demo service cannot listen" << Qt::endl;
         return 1;
     }
+    // Where the scenes' pictures come from: the demo service's address.
+    harness.addValue(QStringLiteral("demoService"), service.baseUrl().toString());
     velorin::network::NetworkAccessManager network(nullptr, harness.clock());
     network.setRecreateOnReplyError(false);
     QQmlEngine engine;
@@ -136,6 +152,20 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 20000);
             if (!tilesArrived) {
                 err << name << ": the maps' tiles never arrived" << Qt::endl;
+                ++failures;
+                continue;
+            }
+            // And the pictures, which load on threads of their own.
+            const QList<QQuickItem*> pictures = picturesIn(item);
+            const bool picturesArrived = QTest::qWaitFor(
+                [&pictures] {
+                    return std::none_of(pictures.begin(), pictures.end(), [](const QQuickItem* picture) {
+                        return picture->property("status").toInt() == loadingStatus;
+                    });
+                },
+                20000);
+            if (!picturesArrived) {
+                err << name << ": the pictures never arrived" << Qt::endl;
                 ++failures;
                 continue;
             }
