@@ -229,10 +229,18 @@ PageTestCase {
     // The selection bar and the labels follow the rail's size.
     function test_compactEntriesDropTheirLabels() {
         makeRail({ currentPage: 3, height: 900 })
-        const home = entryOfPage(3)
+        let home = entryOfPage(3)
         compare(Rail.findAll(home, "entryBar")[0].height, 32)
         verify(Rail.findAll(home, "entryLabel")[0].visible)
         compare(Rail.findAll(home, "entryLabel")[0].text, "Home")
+        // A long label is cut inside the entry.
+        rail.items = [{ page: 3, label: "Herausforderungen und Wettbewerbe", kind: "challenges" }]
+        const lengthy = entryOfPage(3)
+        const label = Rail.findAll(lengthy, "entryLabel")[0]
+        tryVerify(() => label.truncated)
+        verify(label.width <= lengthy.width - 12)
+        rail.items = Rail.shellItems()
+        home = entryOfPage(3)
         rail.height = 500
         compare(Rail.findAll(home, "entryBar")[0].height, 24)
         verify(!Rail.findAll(home, "entryLabel")[0].visible)
@@ -309,7 +317,11 @@ PageTestCase {
     function test_entryTooltipOnlyWhenCompact() {
         makeRail({ height: 900 })
         const home = entryOfPage(3)
+        const tile = Rail.findAll(home, "entryTile")[0]
+        verify(Qt.colorEqual(tile.color, "transparent"))
         mouseMove(home, home.width / 2, home.height / 2)
+        // The hover tint of an entry that is not lit.
+        verify(Qt.colorEqual(tile.color, Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)))
         PageHarness.advance(1000)
         verify(!home.toolTipShown)
         mouseMove(holder, 390, 890)

@@ -402,6 +402,9 @@ Rectangle {
                 Label {
                     objectName: "entryLabel"
                     anchors.horizontalCenter: parent.horizontalCenter
+                    // A long translation is cut rather than spilling over the separator.
+                    width: Math.min(implicitWidth, entry.width - 12)
+                    elide: Text.ElideRight
                     visible: !rail.compact
                     text: entry.toolTipText
                     font.pointSize: rail.applicationPointSize - 1
