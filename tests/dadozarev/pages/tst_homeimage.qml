@@ -158,7 +158,8 @@ PageTestCase {
         const before = requestsFor(shared).length
         verify(before >= 1)
         homeBackend.announce(fresh("elsewhere"))
-        waitForRendering(holder)
+        // A turn of the event loop for anything the signal might have set off.
+        wait(20)
         compare(requestsFor(shared).length, before)
         rideImages.warm(shared)
         homeBackend.announce(shared)
