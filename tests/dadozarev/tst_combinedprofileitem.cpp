@@ -46,7 +46,8 @@ struct Ride {
     RideWrapper ride;
 };
 
-// A profile item of 400 x 100 px, its silhouette in the lower 75 px.
+// A profile item of 400 x 100 px, its silhouette in the lower 75 px, its models watched by
+// the tester through every update.
 struct Item {
     explicit Item(bool moving = false)
     {
@@ -54,6 +55,12 @@ struct Item {
         item.setMoving(moving);
     }
     CombinedProfileQuickItem item;
+    QAbstractItemModelTester distanceTester{item.distanceTextModel(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QAbstractItemModelTester altitudeTester{item.altitudeTextModel(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QAbstractItemModelTester competitorsTester{item.competitorsModel(),
+                                               QAbstractItemModelTester::FailureReportingMode::QtTest};
     SceneGraphProfileItem& silhouette() { return *item.sceneGraphItem(); }
 };
 
@@ -291,7 +298,6 @@ void CombinedProfileItemTest::competitorMarkersFromTheRace()
     Item made(true);
     made.item.setRide(&ride.ride);
     made.item.setRiderDistance(100.0);
-    QAbstractItemModelTester tester(made.item.competitorsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     RaceCompetitors race;
     QSignalSpy changed(&made.item, &CombinedProfileQuickItem::raceCompetitorsChanged);
     made.item.setRaceCompetitors(&race);
