@@ -84,6 +84,9 @@ void SceneGraphProfileItem::setProfile(const Profile& profile)
     m_profile = profile;
     emit profileChanged(m_profile);
     rebuildVertices();
+    // Another route over the same ranges changes no range, and would leave the old route's
+    // silhouette on the screen until the window moved.
+    update();
 }
 
 void SceneGraphProfileItem::rebuildVertices()

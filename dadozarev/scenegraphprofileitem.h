@@ -44,7 +44,7 @@ public:
 
 public slots:
     void setDistanceAndAltitudeRange(Range distanceRange, Range altitudeRange);
-    // Always rebuilds the triangles; they reach the screen with the next range change.
+    // Always rebuilds the triangles.
     void setProfile(const Profile& profile);
 
 signals:

@@ -112,6 +112,7 @@ private slots:
     void silhouetteSpansTheRangesEdgeToEdge();
     void combinedItemDrawsInItsLowerThreeQuarters();
     void movedWindowShiftsThePicture();
+    void anotherRouteOverTheSameRangesIsDrawn();
 };
 
 void CombinedProfilePixelsTest::silhouetteSpansTheRangesEdgeToEdge()
@@ -198,6 +199,37 @@ void CombinedProfilePixelsTest::movedWindowShiftsThePicture()
     item.setRiderDistance(1100.0);
     const int after = topOfTheClimb(scene.grab());
     QVERIFY2(qAbs(before - after - 40) <= 2, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+}
+
+void CombinedProfilePixelsTest::anotherRouteOverTheSameRangesIsDrawn()
+{
+    const velorin::test::UnitHome home(false);
+    RideWrapper first;
+    first.setRlv(velorin::test::routeWithProfile(hillProfile().entries().entries()));
+    first.setCourse(Course::part(0.0, 2000.0));
+    // The same hill ridden the other way: the same distances and altitudes, so the same
+    // ranges, but the flat top where the first one climbs.
+    const std::vector<ProfileEntry> forward = hillProfile().entries().entries();
+    std::vector<ProfileEntry> reversed;
+    for (auto entry = forward.rbegin(); entry != forward.rend(); ++entry)
+        reversed.emplace_back(2000.0 - entry->distance, 0.0, entry->altitude);
+    for (std::size_t i = 0; i + 1 < reversed.size(); ++i)
+        reversed[i].slope = (reversed[i + 1].altitude - reversed[i].altitude) / 10.0 * 100.0;
+    RideWrapper second;
+    second.setRlv(velorin::test::routeWithProfile(reversed, 8));
+    second.setCourse(Course::part(0.0, 2000.0));
+
+    CombinedProfileQuickItem item;
+    item.setSize(QSizeF(400.0, 200.0));
+    item.setRide(&first);
+    Scene scene(&item, QSize(400, 200));
+    QVERIFY(scene.exposed());
+    QCOMPARE_SHADE(scene.grab(), 120, 190, Shade::Red);
+    const Range ranges[] = {item.distanceRange(), item.altitudeRange()};
+    item.setRide(&second);
+    QCOMPARE(item.distanceRange(), ranges[0]);
+    QCOMPARE(item.altitudeRange(), ranges[1]);
+    QCOMPARE_SHADE(scene.grab(), 120, 190, Shade::Green);
 }
 
 QTEST_MAIN(CombinedProfilePixelsTest)
