@@ -42,28 +42,23 @@ std::vector<double> markersFrom(double first, double last, double step)
 } // namespace
 
 ProfileRulerTextModel::ProfileRulerTextModel(Quantity quantity, QObject* parent)
-    : QAbstractListModel(parent), m_quantity(quantity)
+    : InPlaceListRows(parent), m_quantity(quantity)
 {
-}
-
-int ProfileRulerTextModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_texts.size());
 }
 
 QVariant ProfileRulerTextModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    const ProfileRulerText* shown = row(index);
+    if (!shown)
         return {};
-    const ProfileRulerText& row = m_texts[std::size_t(index.row())];
     switch (role) {
     case DistanceRole:
-        return row.value;
+        return shown->value;
     case PosRole:
-        return row.pos;
+        return shown->pos;
     case TextRole:
     case Qt::DisplayRole:
-        return text(row.value);
+        return text(shown->value);
     default:
         return {};
     }
@@ -82,28 +77,13 @@ QString ProfileRulerTextModel::text(double value) const
 
 void ProfileRulerTextModel::setTexts(const std::vector<ProfileRulerText>& texts)
 {
-    if (texts.size() == m_texts.size()) {
-        const QList<int> moved{PosRole};
-        for (std::size_t i = 0; i < m_texts.size(); ++i) {
-            const bool sameValue = model::fuzzyEqual(m_texts[i].value, texts[i].value);
-            if (sameValue && m_texts[i].pos == texts[i].pos)
-                continue;
-            m_texts[i] = texts[i];
-            const QModelIndex changed = index(int(i));
-            emit dataChanged(changed, changed, sameValue ? moved : QList<int>());
-        }
-        return;
-    }
-    if (!m_texts.empty()) {
-        beginRemoveRows(QModelIndex(), 0, int(m_texts.size()) - 1);
-        m_texts.clear();
-        endRemoveRows();
-    }
-    if (!texts.empty()) {
-        beginInsertRows(QModelIndex(), 0, int(texts.size()) - 1);
-        m_texts = texts;
-        endInsertRows();
-    }
+    // Fuzzy both: a label that moved by rounding alone has not moved.
+    setRows(
+        texts, PosRole,
+        [](const ProfileRulerText& shown, const ProfileRulerText& next) {
+            return model::fuzzyEqual(shown.value, next.value);
+        },
+        [](const ProfileRulerText& shown, const ProfileRulerText& next) { return shown.pos == next.pos; });
 }
 
 ProfileRulersItem::ProfileRulersItem(QObject* parent)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dadozarev/inplacelistrows.h"
 #include "model/quantities.h"
 
-#include <QAbstractListModel>
 #include <QObject>
 #include <QPointF>
 #include <QSizeF>
@@ -23,7 +23,7 @@ struct ProfileRulerText {
 // The labels of one ruler of the in-ride profile. The page draws one text and one line per
 // row; while the profile scrolls the rows keep their places and only move, so the page's
 // label items are kept instead of made anew every frame.
-class ProfileRulerTextModel : public QAbstractListModel {
+class ProfileRulerTextModel : public InPlaceListRows<ProfileRulerText> {
     Q_OBJECT
 
 public:
@@ -31,7 +31,6 @@ public:
 
     ProfileRulerTextModel(model::quantities::Quantity quantity, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
@@ -39,14 +38,12 @@ public:
     // not signalled, one of the same value at another point names only "pos", any other
     // change every role. A list of another length replaces every row.
     void setTexts(const std::vector<ProfileRulerText>& texts);
-    const std::vector<ProfileRulerText>& texts() const { return m_texts; }
 
     // The label, in the rider's units with a blank after the unit: " 4.80 km ", "120 m ".
     QString text(double value) const;
 
 private:
     model::quantities::Quantity m_quantity;
-    std::vector<ProfileRulerText> m_texts;
 };
 
 // Decides where the gridlines of the in-ride profile go and fills the two label models.

@@ -94,6 +94,22 @@ struct Scene {
     qreal ratio = 1.0;
 };
 
+// The hill ridden whole, start to end, on a combined profile of 400 x 200 px.
+struct HillRide {
+    explicit HillRide(bool moving)
+    {
+        ride.setRlv(velorin::test::routeWithProfile(hillProfile().entries().entries()));
+        ride.setCourse(Course::part(0.0, 2000.0));
+        item.setSize(QSizeF(400.0, 200.0));
+        item.setMoving(moving);
+        item.setRide(&ride);
+    }
+
+    velorin::test::UnitHome home{false};
+    RideWrapper ride;
+    CombinedProfileQuickItem item;
+};
+
 } // namespace
 
 #define QCOMPARE_SHADE(picture, x, y, expected)                                                                        \
@@ -145,15 +161,8 @@ void CombinedProfilePixelsTest::silhouetteSpansTheRangesEdgeToEdge()
 
 void CombinedProfilePixelsTest::combinedItemDrawsInItsLowerThreeQuarters()
 {
-    const velorin::test::UnitHome home(false);
-    RideWrapper ride;
-    ride.setRlv(velorin::test::routeWithProfile(hillProfile().entries().entries()));
-    ride.setCourse(Course::part(0.0, 2000.0));
-    CombinedProfileQuickItem item;
-    item.setSize(QSizeF(400.0, 200.0));
-    item.setMoving(false);
-    item.setRide(&ride);
-    Scene scene(&item, QSize(400, 240));
+    HillRide hill(false);
+    Scene scene(&hill.item, QSize(400, 240));
     QVERIFY(scene.exposed());
     const QImage picture = scene.grab();
 
@@ -171,15 +180,8 @@ void CombinedProfilePixelsTest::combinedItemDrawsInItsLowerThreeQuarters()
 
 void CombinedProfilePixelsTest::movedWindowShiftsThePicture()
 {
-    const velorin::test::UnitHome home(false);
-    RideWrapper ride;
-    ride.setRlv(velorin::test::routeWithProfile(hillProfile().entries().entries()));
-    ride.setCourse(Course::part(0.0, 2000.0));
-    CombinedProfileQuickItem item;
-    item.setSize(QSizeF(400.0, 200.0));
-    item.setMoving(true);
-    item.setRide(&ride);
-    Scene scene(&item, QSize(400, 200));
+    HillRide hill(true);
+    Scene scene(&hill.item, QSize(400, 200));
     QVERIFY(scene.exposed());
 
     // Where the climb gives way to the flat top, 1200 m along, in the picture's bottom row
@@ -192,21 +194,18 @@ void CombinedProfilePixelsTest::movedWindowShiftsThePicture()
         return -1;
     };
     // The window (800, 1800): 1200 m at 160 px, give or take the colours' blending.
-    item.setRiderDistance(1000.0);
+    hill.item.setRiderDistance(1000.0);
     const int before = topOfTheClimb(scene.grab());
     QVERIFY2(before > 150 && before < 185, qPrintable(QString::number(before)));
     // 100 m on, the window (900, 1900): the picture moved 40 px to the left.
-    item.setRiderDistance(1100.0);
+    hill.item.setRiderDistance(1100.0);
     const int after = topOfTheClimb(scene.grab());
     QVERIFY2(qAbs(before - after - 40) <= 2, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
 }
 
 void CombinedProfilePixelsTest::anotherRouteOverTheSameRangesIsDrawn()
 {
-    const velorin::test::UnitHome home(false);
-    RideWrapper first;
-    first.setRlv(velorin::test::routeWithProfile(hillProfile().entries().entries()));
-    first.setCourse(Course::part(0.0, 2000.0));
+    HillRide hill(false);
     // The same hill ridden the other way: the same distances and altitudes, so the same
     // ranges, but the flat top where the first one climbs.
     const std::vector<ProfileEntry> forward = hillProfile().entries().entries();
@@ -215,20 +214,17 @@ void CombinedProfilePixelsTest::anotherRouteOverTheSameRangesIsDrawn()
         reversed.emplace_back(2000.0 - entry->distance, 0.0, entry->altitude);
     for (std::size_t i = 0; i + 1 < reversed.size(); ++i)
         reversed[i].slope = (reversed[i + 1].altitude - reversed[i].altitude) / 10.0 * 100.0;
-    RideWrapper second;
-    second.setRlv(velorin::test::routeWithProfile(reversed, 8));
-    second.setCourse(Course::part(0.0, 2000.0));
+    RideWrapper back;
+    back.setRlv(velorin::test::routeWithProfile(reversed, 8));
+    back.setCourse(Course::part(0.0, 2000.0));
 
-    CombinedProfileQuickItem item;
-    item.setSize(QSizeF(400.0, 200.0));
-    item.setRide(&first);
-    Scene scene(&item, QSize(400, 200));
+    Scene scene(&hill.item, QSize(400, 200));
     QVERIFY(scene.exposed());
     QCOMPARE_SHADE(scene.grab(), 120, 190, Shade::Red);
-    const Range ranges[] = {item.distanceRange(), item.altitudeRange()};
-    item.setRide(&second);
-    QCOMPARE(item.distanceRange(), ranges[0]);
-    QCOMPARE(item.altitudeRange(), ranges[1]);
+    const Range ranges[] = {hill.item.distanceRange(), hill.item.altitudeRange()};
+    hill.item.setRide(&back);
+    QCOMPARE(hill.item.distanceRange(), ranges[0]);
+    QCOMPARE(hill.item.altitudeRange(), ranges[1]);
     QCOMPARE_SHADE(scene.grab(), 120, 190, Shade::Green);
 }
 
