@@ -3,15 +3,18 @@
 #include "app/themecolorsqml.h"
 #include "app/velorinwebsite.h"
 #include "core/logging.h"
+#include "dadozarev/combinedprofileitem.h"
 #include "dadozarev/debugitemobject.h"
 #include "dadozarev/dialbackend.h"
 #include "dadozarev/helpmessage.h"
 #include "dadozarev/postridesummary.h"
+#include "dadozarev/profilerulers.h"
 #include "dadozarev/racecompetitors.h"
 #include "dadozarev/rideguicontrol.h"
 #include "dadozarev/ridehudtheme.h"
 #include "dadozarev/rideprofileitem.h"
 #include "dadozarev/ridewrapper.h"
+#include "dadozarev/scenegraphprofileitem.h"
 #include "dadozarev/screenshotsaver.h"
 #include "dadozarev/tilemapitem.h"
 #include "dadozarev/tilemapmarker.h"
@@ -133,6 +136,11 @@ void registerRideViewTypes()
         // The ride view publishes its own; pages declare an empty one as a property's default.
         creatable<dadozarev::RaceCompetitors>("RaceCompetitors");
         creatable<dadozarev::RideProfileItem>("RideProfileItem");
+        // The route profile of the ride screen; its rulers and silhouette are its own
+        // children, registered so that the pages know their types.
+        creatable<dadozarev::CombinedProfileQuickItem>("CombinedProfileItem");
+        creatable<dadozarev::ProfileRulersItem>("ProfileRulersItem");
+        creatable<dadozarev::SceneGraphProfileItem>("SceneGraphProfileItem");
         // Made by the end-of-ride dialog's backend; the page only reads it.
         qmlRegisterAnonymousType<dadozarev::PostRideSummary>(uiModule, 1);
         // Pages make their own as placeholders until the ride view's objects reach them.

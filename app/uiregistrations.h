@@ -50,7 +50,8 @@ void registerUiSingletons();
 // The ride scene's objects as types of the UI module: "User" uncreatable; "Ride",
 // "RideGuiControl", "RaceCompetitors", "DebugItemObject", "HelpMessage", "WattBikeIndicator"
 // and "ScreenshotSaver" creatable; "RideHudTheme" uncreatable, made by the control; the types
-// the pages make themselves ("UnitConverter", "DialBackend", "RideProfileItem"), the post-ride
+// the pages make themselves ("UnitConverter", "DialBackend", "RideProfileItem",
+// "CombinedProfileItem" with its "ProfileRulersItem" and "SceneGraphProfileItem"), the post-ride
 // summary the end-of-ride page reads, and the map's "TileMap", "TileMapMarker" and
 // "TileMapPolyline"; the workout overlays' "WorkoutIntervalListModel", backends and
 // "WorkoutProfileItem" creatable, "WorkoutPlayer" uncreatable. Once per process.

@@ -2,15 +2,19 @@
 // places each competitor between its two known positions and updates the live map's model
 // in place. Against a bare loop of the same 100 interpolations into a vector, in the same
 // run, what the hub adds (the rider left out, the list, the map rows and their signals)
-// should stay within three times the interpolations themselves. Exits non-zero on a miss.
+// should stay within three times the interpolations themselves; with the ride screen's
+// moving route profile listening as well (its 100 markers placed in pixels at every race
+// time), within four times. Exits non-zero on a miss.
+#include "dadozarev/combinedprofileitem.h"
 #include "dadozarev/racecompetitors.h"
 
 #include "bench/ratioreporter.h"
+#include "tests/support/generatedroute.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QGeoCoordinate>
+#include <QGuiApplication>
 
 #include <vector>
 
@@ -23,6 +27,8 @@ namespace {
 
 constexpr char anchorName[] = "bareInterpolationsAnchor";
 constexpr double ratioTarget = 3.0;
+constexpr char withProfileName[] = "setCurrentRaceTime100WithProfile";
+constexpr double withProfileTarget = 4.0;
 constexpr int field = 100;
 // The race reports every 250 ms; the simulation steps every 20 ms in between.
 constexpr std::int64_t reportMs = 250;
@@ -91,6 +97,45 @@ static void setCurrentRaceTime100(benchmark::State& state)
 }
 BENCHMARK(setCurrentRaceTime100)->Unit(benchmark::kMicrosecond);
 
+// The same race times with the moving profile of a 10 km ride attached, as the ride screen
+// has it: each race time also places the 100 markers on the profile.
+static void setCurrentRaceTime100WithProfile(benchmark::State& state)
+{
+    RaceCompetitors race;
+    for (const Pair& pair : pairs())
+        race.setPositionForCompetitor(pair.competitor, pair.position, pair.next);
+    velorin::dadozarev::RideWrapper ride;
+    ride.setRlv(velorin::test::generatedRollingRoute(10000.0));
+    ride.setCourse(velorin::model::Course::named(QStringLiteral("Whole"), 10000.0));
+    velorin::dadozarev::CombinedProfileQuickItem profile;
+    profile.setSize(QSizeF(800.0, 120.0));
+    profile.setMoving(true);
+    profile.setRide(&ride);
+    profile.setRiderDistance(1800.0);
+    profile.setRaceCompetitors(&race);
+    race.setCurrentRaceTime(start);
+    std::int64_t step = 0;
+    for (auto _ : state)
+        race.setCurrentRaceTime(stepTime(++step));
+
+    // The profile holds every competitor where the last race time puts it.
+    const Pair& last = pairs().back();
+    const RacePosition expected = RacePosition::interpolateAtTime(last.position, last.next, stepTime(step));
+    const auto* markers = profile.competitorsModel();
+    const double x = markers->index(field - 1)
+                         .data(velorin::dadozarev::CompetitorsOnProfileModel::PosRole)
+                         .toPointF()
+                         .x();
+    const double shownX
+        = velorin::dadozarev::profileDistanceToX(expected.distance(), profile.distanceRange(), profile.width());
+    if (markers->rowCount() != field || std::abs(x - shownX) > 1e-3) {
+        state.SkipWithError("the profile does not show the field at the last race time");
+        return;
+    }
+    state.counters["competitors"] = field;
+}
+BENCHMARK(setCurrentRaceTime100WithProfile)->Unit(benchmark::kMicrosecond);
+
 // The anchor: the same interpolations, into a vector kept between rounds.
 static void bareInterpolationsAnchor(benchmark::State& state)
 {
@@ -115,7 +160,9 @@ BENCHMARK(bareInterpolationsAnchor)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -124,8 +171,11 @@ int main(int argc, char** argv)
                                            [&missed](const std::string& name, double, double ratio) {
                                                if (name == anchorName)
                                                    return std::string();
-                                               missed = missed || ratio > ratioTarget;
-                                               return std::string(ratio <= ratioTarget ? "met" : "MISSED") + " (<= 3x)";
+                                               const bool withProfile = name == withProfileName;
+                                               const double target = withProfile ? withProfileTarget : ratioTarget;
+                                               missed = missed || ratio > target;
+                                               return std::string(ratio <= target ? "met" : "MISSED")
+                                                   + (withProfile ? " (<= 4x)" : " (<= 3x)");
                                            });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

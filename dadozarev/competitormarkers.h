@@ -1,8 +1,7 @@
 #pragma once
 
+#include "dadozarev/inplacelistrows.h"
 #include "model/competitor.h"
-
-#include <QAbstractListModel>
 
 #include <vector>
 
@@ -15,25 +14,11 @@ double competitorMarkerOpacity(const Competitor& competitor);
 // The rows of a list of competitor markers (the map's, the profile's), each a Row with a
 // `competitor`, refilled at the simulation rate with the field in ascending id.
 template <class Row>
-class CompetitorMarkerRows : public QAbstractListModel {
-public:
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : int(m_rows.size());
-    }
-
+class CompetitorMarkerRows : public InPlaceListRows<Row> {
 protected:
     explicit CompetitorMarkerRows(QObject* parent)
-        : QAbstractListModel(parent)
+        : InPlaceListRows<Row>(parent)
     {
-    }
-
-    // The row an index names, or none outside the rows.
-    const Row* row(const QModelIndex& index) const
-    {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-            return nullptr;
-        return &m_rows[std::size_t(index.row())];
     }
 
     // A field of the same size is updated in place, so the views keep their marker
@@ -44,32 +29,10 @@ protected:
     template <class Unmoved>
     void setRows(const std::vector<Row>& rows, int movedRole, Unmoved unmoved)
     {
-        if (rows.size() == m_rows.size()) {
-            const QList<int> moved{movedRole};
-            for (std::size_t i = 0; i < m_rows.size(); ++i) {
-                const bool sameCompetitor = m_rows[i].competitor == rows[i].competitor;
-                if (sameCompetitor && unmoved(m_rows[i], rows[i]))
-                    continue;
-                m_rows[i] = rows[i];
-                const QModelIndex changed = index(int(i));
-                emit dataChanged(changed, changed, sameCompetitor ? moved : QList<int>());
-            }
-            return;
-        }
-        if (!m_rows.empty()) {
-            beginRemoveRows(QModelIndex(), 0, int(m_rows.size()) - 1);
-            m_rows.clear();
-            endRemoveRows();
-        }
-        if (!rows.empty()) {
-            beginInsertRows(QModelIndex(), 0, int(rows.size()) - 1);
-            m_rows = rows;
-            endInsertRows();
-        }
+        InPlaceListRows<Row>::setRows(
+            rows, movedRole, [](const Row& shown, const Row& next) { return shown.competitor == next.competitor; },
+            unmoved);
     }
-
-private:
-    std::vector<Row> m_rows;
 };
 
 } // namespace velorin::dadozarev

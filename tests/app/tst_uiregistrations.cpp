@@ -4,6 +4,7 @@
 #include "app/uiregistrations.h"
 #include "app/velorinwebsite.h"
 #include "core/buildversion.h"
+#include "dadozarev/combinedprofileitem.h"
 #include "dadozarev/debugitemobject.h"
 #include "dadozarev/dialbackend.h"
 #include "dadozarev/helpmessage.h"
@@ -56,6 +57,7 @@ private slots:
     void pagesMakeDialsAndReadTheSummary();
     void pagesDeclareAnEmptyRace();
     void pagesMakeRouteProfiles();
+    void pagesBindTheRideProfile();
     void programRegistersTheRideViewTypes();
     void rideSceneTypesMadeByPages_data();
     void rideSceneTypesMadeByPages();
@@ -213,6 +215,12 @@ void UiRegistrationsTest::rideSceneTypesMadeByPages_data()
                                                    << QByteArray("velorin::dadozarev::WorkoutTargetsDialItemBackend");
     QTest::newRow("WorkoutProfileItem") << QByteArray("WorkoutProfileItem")
                                         << QByteArray("velorin::dadozarev::WorkoutProfileQuickItem");
+    QTest::newRow("CombinedProfileItem") << QByteArray("CombinedProfileItem")
+                                         << QByteArray("velorin::dadozarev::CombinedProfileQuickItem");
+    QTest::newRow("ProfileRulersItem") << QByteArray("ProfileRulersItem")
+                                       << QByteArray("velorin::dadozarev::ProfileRulersItem");
+    QTest::newRow("SceneGraphProfileItem") << QByteArray("SceneGraphProfileItem")
+                                           << QByteArray("velorin::dadozarev::SceneGraphProfileItem");
 }
 
 void UiRegistrationsTest::rideSceneTypesMadeByPages()
@@ -363,6 +371,54 @@ void UiRegistrationsTest::pagesMakeRouteProfiles()
     QCOMPARE(profile->highlightEndDistance(), 400.0);
     QCOMPARE(profile->highlightColor(), QColor(Qt::red));
     QVERIFY(page->property("tip").toString().contains(QStringLiteral("Altitude")));
+}
+
+void UiRegistrationsTest::pagesBindTheRideProfile()
+{
+    const velorin::test::UnitHome home(false);
+    velorin::dadozarev::RideWrapper ride;
+    ride.setRlv(velorin::test::routeWithProfile({ProfileEntry(0.0, 1.0, 100.0), ProfileEntry(5000.0, 0.0, 150.0)}));
+    ride.setCourse(velorin::model::Course::part(1000.0, 4000.0));
+    velorin::dadozarev::RaceCompetitors race;
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("rideWrapper"), &ride);
+    engine.rootContext()->setContextProperty(QStringLiteral("race"), &race);
+    // The way the ride screen's profile row binds it.
+    std::unique_ptr<QObject> page = create(engine, R"(
+        import QtQuick
+        import velorinox 1.0
+        Item {
+            property alias profile: profile
+            property real distance: 2000
+            property real riderX: profile.riderPosition.x
+            property QtObject distanceLines: profile.distanceTextModel
+            property QtObject altitudeLines: profile.altitudeTextModel
+            property QtObject markers: profile.competitorsModel
+            CombinedProfileItem {
+                id: profile
+                width: 400; height: 100
+                moving: true
+                fullWidth: true
+                ride: rideWrapper
+                raceCompetitors: race
+                riderDistance: distance
+                riderAltitude: 120
+            }
+        })");
+    QVERIFY(page);
+    auto* profile = page->property("profile").value<velorin::dadozarev::CombinedProfileQuickItem*>();
+    QVERIFY(profile);
+    QCOMPARE(profile->ride(), &ride);
+    QCOMPARE(profile->raceCompetitors(), &race);
+    QVERIFY(profile->fullWidth());
+    // The next metrics update moves the window with the rider.
+    page->setProperty("distance", 2100.0);
+    QCOMPARE(profile->distanceRange(), Range(1900.0, 2900.0));
+    QCOMPARE(page->property("riderX").toDouble(), 80.0);
+    QCOMPARE(page->property("distanceLines").value<QObject*>(), profile->distanceTextModel());
+    QCOMPARE(profile->distanceTextModel()->rowCount(), 10);
+    QCOMPARE(page->property("altitudeLines").value<QObject*>(), profile->altitudeTextModel());
+    QCOMPARE(page->property("markers").value<QObject*>(), profile->competitorsModel());
 }
 
 void UiRegistrationsTest::programRegistersTheRideViewTypes()
