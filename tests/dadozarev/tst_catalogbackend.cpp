@@ -5,12 +5,9 @@
 #include "dadozarev/rideimageprovider.h"
 #include "dadozarev/rlvsortfilterproxymodel.h"
 #include "dadozarev/videolistmodel.h"
-#include "importer/rideetaestimator.h"
 #include "model/unitconverter.h"
-#include "tests/support/accountfixture.h"
+#include "tests/support/estimatorhome.h"
 #include "tests/support/generatedcatalogue.h"
-#include "tests/support/manualclock.h"
-#include "tests/support/tempenvironment.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -100,29 +97,20 @@ private slots:
 private:
     Tab& tab(bool web, const std::vector<RealLifeVideo>& routes);
 
-    std::unique_ptr<velorin::test::TempEnvironment> m_environment;
-    std::unique_ptr<velorin::test::ManualClock> m_clock;
-    std::unique_ptr<velorin::test::AccountFixture> m_account;
-    std::unique_ptr<velorin::util::RideEtaEstimator> m_estimator;
+    std::unique_ptr<velorin::test::EstimatorHome> m_home;
     std::unique_ptr<Tab> m_tab;
 };
 
 void CatalogBackendTest::init()
 {
-    m_environment = std::make_unique<velorin::test::TempEnvironment>();
-    m_clock = std::make_unique<velorin::test::ManualClock>();
-    m_account = std::make_unique<velorin::test::AccountFixture>(velorin::services::SignInHandlerFactory{}, *m_clock);
-    QVERIFY(m_account->isValid());
-    m_estimator = std::make_unique<velorin::util::RideEtaEstimator>(&m_account->handler());
+    m_home = std::make_unique<velorin::test::EstimatorHome>();
+    QVERIFY(m_home->isValid());
 }
 
 void CatalogBackendTest::cleanup()
 {
     m_tab.reset();
-    m_estimator.reset();
-    m_account.reset();
-    m_clock.reset();
-    m_environment.reset();
+    m_home.reset();
 }
 
 Tab& CatalogBackendTest::tab(bool web, const std::vector<RealLifeVideo>& routes)
@@ -130,12 +118,12 @@ Tab& CatalogBackendTest::tab(bool web, const std::vector<RealLifeVideo>& routes)
     m_tab = std::make_unique<Tab>();
     m_tab->listTester = std::make_unique<QAbstractItemModelTester>(
         &m_tab->list, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    m_tab->proxy = std::make_unique<RlvSortFilterProxyModel>(nullptr, m_estimator.get());
+    m_tab->proxy = std::make_unique<RlvSortFilterProxyModel>(nullptr, &m_home->estimator);
     m_tab->proxy->setSourceModel(&m_tab->list);
     m_tab->proxyTester = std::make_unique<QAbstractItemModelTester>(
         m_tab->proxy.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     m_tab->list.setVideos(routes);
-    m_tab->backend = std::make_unique<CatalogBackend>(m_tab->proxy.get(), m_estimator.get(), &m_account->settings(), web);
+    m_tab->backend = std::make_unique<CatalogBackend>(m_tab->proxy.get(), &m_home->estimator, &m_home->account.settings(), web);
     // Whatever the construction posted has happened.
     QCoreApplication::processEvents();
     return *m_tab;
@@ -356,7 +344,7 @@ void CatalogBackendTest::selectsTheFirstRowAfterFilterAndSortChangesOnly()
     backend.applySortField(6);
     QCOMPARE(selectedNames(selected), QStringList());
 
-    m_account->settings().set4kVideoEnabled(true);
+    m_home->account.settings().set4kVideoEnabled(true);
     backend.applyNameFilter(QStringLiteral("nothing like it"));
     QCOMPARE(selectedNames(selected), QStringList());
     QCOMPARE(backend.currentRow(), -1);
@@ -486,7 +474,7 @@ void CatalogBackendTest::timeAndDifficultyTexts()
 
     QCOMPARE(backend.rideTimeValueLabel(seconds), label);
     QCOMPARE(backend.etaTextFor(route),
-             QLatin1Char('~') + backend.rideTimeValueLabel(m_estimator->cachedEstimateSeconds(route)));
+             QLatin1Char('~') + backend.rideTimeValueLabel(m_home->estimator.cachedEstimateSeconds(route)));
     QCOMPARE(backend.difficultyPillText(route), QStringLiteral("Hard 850"));
     QCOMPARE(backend.difficultyValueLabel(850), QStringLiteral("850 (Hard)"));
     QCOMPARE(backend.difficultyValueLabel(1500), QStringLiteral("1500 (Extreme)"));

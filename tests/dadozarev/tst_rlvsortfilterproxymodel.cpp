@@ -1,11 +1,8 @@
 #include "dadozarev/rlvsortfilterproxymodel.h"
 #include "dadozarev/videolistmodel.h"
 
-#include "importer/rideetaestimator.h"
-#include "tests/support/accountfixture.h"
+#include "tests/support/estimatorhome.h"
 #include "tests/support/generatedcatalogue.h"
-#include "tests/support/manualclock.h"
-#include "tests/support/tempenvironment.h"
 #include "tests/video/predownloadmanagerrig.h"
 
 #include <QAbstractItemModelTester>
@@ -97,10 +94,7 @@ private:
     RlvSortFilterProxyModel& proxyOver(const std::vector<RealLifeVideo>& routes,
                                        velorin::video::PreDownloadManager* preDownloads = nullptr);
 
-    std::unique_ptr<velorin::test::TempEnvironment> m_environment;
-    std::unique_ptr<velorin::test::ManualClock> m_clock;
-    std::unique_ptr<velorin::test::AccountFixture> m_account;
-    std::unique_ptr<velorin::util::RideEtaEstimator> m_estimator;
+    std::unique_ptr<velorin::test::EstimatorHome> m_home;
     std::unique_ptr<VideoListModel> m_list;
     std::unique_ptr<RlvSortFilterProxyModel> m_proxy;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
@@ -108,11 +102,8 @@ private:
 
 void RlvSortFilterProxyModelTest::init()
 {
-    m_environment = std::make_unique<velorin::test::TempEnvironment>();
-    m_clock = std::make_unique<velorin::test::ManualClock>();
-    m_account = std::make_unique<velorin::test::AccountFixture>(velorin::services::SignInHandlerFactory{}, *m_clock);
-    QVERIFY(m_account->isValid());
-    m_estimator = std::make_unique<velorin::util::RideEtaEstimator>(&m_account->handler());
+    m_home = std::make_unique<velorin::test::EstimatorHome>();
+    QVERIFY(m_home->isValid());
 }
 
 void RlvSortFilterProxyModelTest::cleanup()
@@ -120,17 +111,14 @@ void RlvSortFilterProxyModelTest::cleanup()
     m_testers.clear();
     m_proxy.reset();
     m_list.reset();
-    m_estimator.reset();
-    m_account.reset();
-    m_clock.reset();
-    m_environment.reset();
+    m_home.reset();
 }
 
 RlvSortFilterProxyModel& RlvSortFilterProxyModelTest::proxyOver(const std::vector<RealLifeVideo>& routes,
                                                                 velorin::video::PreDownloadManager* preDownloads)
 {
     m_list = std::make_unique<VideoListModel>();
-    m_proxy = std::make_unique<RlvSortFilterProxyModel>(preDownloads, m_estimator.get());
+    m_proxy = std::make_unique<RlvSortFilterProxyModel>(preDownloads, &m_home->estimator);
     m_proxy->setSourceModel(m_list.get());
     for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(m_list.get()),
                                       static_cast<QAbstractItemModel*>(m_proxy.get())})
@@ -176,7 +164,7 @@ void RlvSortFilterProxyModelTest::sortsByRideTimeFromTheEstimator()
     const std::vector<RealLifeVideo> routes = sortingCatalogue();
     std::vector<std::pair<int, QString>> times;
     for (const RealLifeVideo& route : routes)
-        times.emplace_back(m_estimator->cachedEstimateSeconds(route), route.name());
+        times.emplace_back(m_home->estimator.cachedEstimateSeconds(route), route.name());
     std::sort(times.begin(), times.end());
     QVERIFY(std::adjacent_find(times.begin(), times.end(),
                                [](const auto& a, const auto& b) { return a.first == b.first; })
@@ -315,8 +303,8 @@ void RlvSortFilterProxyModelTest::rangesIncludeBothEnds()
     } else if (range == QLatin1String("gain")) {
         proxy.setElevationGainRange(lo, hi);
     } else {
-        const int seconds = m_estimator->cachedEstimateSeconds(routes[2]);
-        QVERIFY(seconds != m_estimator->cachedEstimateSeconds(routes[1]));
+        const int seconds = m_home->estimator.cachedEstimateSeconds(routes[2]);
+        QVERIFY(seconds != m_home->estimator.cachedEstimateSeconds(routes[1]));
         proxy.setRideTimeRange(seconds, seconds);
     }
     QCOMPARE(shownNames(proxy), expected);
