@@ -31,11 +31,14 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QRandomGenerator>
+#include <QSet>
+#include <QGeoCoordinate>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <memory>
 
 #include <signal.h>
@@ -84,7 +87,7 @@ private slots:
     void consentReturnsCodeAndStateToTheLoopback();
     void tokenEndpointSignsInTheDemoRiderForTheAskingClient();
     void googleSignInOfTheProgramGetsTheDemoRider();
-    void importOfTheCatalogueGetsTheDemoRide();
+    void importOfTheCatalogueGetsEveryDemoRide();
     void servesGeneratedMapTiles_data();
     void servesGeneratedMapTiles();
     void answersTheCataloguePicturesWithPictures();
@@ -169,7 +172,7 @@ void DemoServiceTest::googleSignInOfTheProgramGetsTheDemoRider()
     QCOMPARE(profile.subject, QString::fromLatin1(DemoService::riderSubject));
 }
 
-void DemoServiceTest::importOfTheCatalogueGetsTheDemoRide()
+void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
 {
     velorin::test::TempEnvironment environment;
     velorin::test::ManualClock clock;
@@ -231,13 +234,39 @@ void DemoServiceTest::importOfTheCatalogueGetsTheDemoRide()
     QVERIFY(imported.wait(60000));
     QVERIFY(failed.isEmpty());
     const auto routes = imported.first().first().value<std::vector<RealLifeVideo>>();
-    QCOMPARE(routes.size(), size_t(1));
+    const QJsonArray catalogue = service.catalogue();
+    QCOMPARE(routes.size(), std::size_t(catalogue.size()));
+    QVERIFY(catalogue.size() >= 12);
+    QSet<QString> countries;
+    QSet<int> bikeKinds;
+    QSet<int> levels;
+    int loops = 0;
+    for (const QJsonValue& entry : catalogue) {
+        const QJsonObject ride = entry.toObject();
+        const int id = ride.value(QStringLiteral("rideID")).toInt();
+        const auto route = std::find_if(routes.begin(), routes.end(), [id](const RealLifeVideo& r) { return r.id() == id; });
+        QVERIFY2(route != routes.end(), qPrintable(QString::number(id)));
+        QVERIFY2(route->isValid(), qPrintable(route->name()));
+        QCOMPARE(route->name(), ride.value(QStringLiteral("name")).toString());
+        QCOMPARE(route->imageUrl(), QUrl(ride.value(QStringLiteral("thumbURL")).toString()));
+        // The sealed control file was opened and read: the track has its length, and a
+        // loop ends where it starts.
+        QVERIFY2(route->totalDistance() > 800.0, qPrintable(route->name()));
+        QVERIFY(route->track().size() > 10);
+        if (route->isLoop()) {
+            ++loops;
+            const QGeoCoordinate start = route->track().entries().front().coordinate();
+            QVERIFY(start.distanceTo(route->track().entries().back().coordinate()) < 100.0);
+        }
+        countries.insert(route->country());
+        bikeKinds.insert(route->bikeKind());
+        levels.insert(route->difficultyLevel());
+    }
     QCOMPARE(routes.front().id(), DemoService::rideId);
-    QCOMPARE(routes.front().name(), QStringLiteral("Demo Ride"));
-    QCOMPARE(routes.front().country(), QStringLiteral("Switzerland"));
-    QCOMPARE(routes.front().imageUrl(), QUrl(service.catalogue().first()[QStringLiteral("thumbURL")].toString()));
-    // The sealed control file was opened and read: the track has its length.
-    QVERIFY2(routes.front().totalDistance() > 1500.0, qPrintable(QString::number(routes.front().totalDistance())));
+    QVERIFY(countries.contains(QStringLiteral("C\u00f4te d'Ivoire")) && countries.size() >= 5);
+    QCOMPARE(bikeKinds, (QSet<int>{0, 1, 2}));
+    QCOMPARE(levels, (QSet<int>{0, 1, 2, 3, 4}));
+    QCOMPARE(loops, 1);
 }
 
 void DemoServiceTest::servesGeneratedMapTiles_data()

@@ -17,6 +17,8 @@
 #include <QJsonObject>
 #include <QtEndian>
 
+#include <cmath>
+
 namespace velorin::demo {
 
 using test::HttpReply;
@@ -39,6 +41,72 @@ void appendInt32(QByteArray& bytes, qint32 value)
 QString ridePicturePath(int rideId)
 {
     return QStringLiteral("/Images/lowres/velorinox-demo-ride-%1.jpg").arg(rideId);
+}
+
+QString controlFilePath(int rideId)
+{
+    return QString::fromLatin1(DemoService::storePath) + QStringLiteral("velorinox-demo-ride-%1.vlrt").arg(rideId);
+}
+
+// One ride of the demo catalogue: what the ride search says of it and the shape of its track.
+struct DemoRide {
+    int id;
+    const char16_t* name;
+    const char16_t* country;
+    int difficulty;          // score, 0 to 1800
+    int estimatedRideTime;   // s
+    const char* releaseDate; // empty: none
+    int popularity;
+    double rating;
+    int bikeKind;            // "ride_type": 0 road, 1 mountain, 2 gravel
+    bool loop;
+    bool favorite;
+    bool scheduled;
+    bool completed;
+    double length;           // m
+    double climb;            // m
+    double latitude;         // start
+    double longitude;
+    double heading;          // degrees
+};
+
+// Every difficulty level, short and long, road, gravel and mountain, one loop, one ride
+// without a release date, a country with an apostrophe and names that punctuation and
+// accents make hard to search.
+constexpr DemoRide demoRides[] = {
+    {1, u"Demo Ride", u"Switzerland", 2, 600, "2024-03-01", 120, 4.2, 0, false, false, false, false, 2000, 60, 46.3, 8.4, 0},
+    {2, u"Passo dello Stelvio", u"Italy", 1650, 7200, "2025-06-14", 980, 4.9, 0, false, true, false, false, 24000, 1800,
+     46.53, 10.45, 40},
+    {3, u"Col du Galibier", u"France", 1300, 5400, "2023-07-20", 760, 4.7, 0, false, false, false, true, 18000, 1200,
+     45.06, 6.41, 120},
+    {4, u"Strade Bianche: Monte Sante Marie", u"Italy", 800, 3000, "2025-03-08", 640, 4.5, 2, false, false, false,
+     false, 12000, 300, 43.23, 11.5, 200},
+    {5, u"C\u00f4te de la Redoute", u"Belgium", 700, 900, "2022-04-24", 410, 4.1, 0, false, false, false, false, 2000,
+     150, 50.5, 5.7, 300},
+    {6, u"Lac d'Annecy loop", u"France", 300, 4800, "2024-09-01", 350, 4.0, 0, true, false, true, false, 40000, 250,
+     45.85, 6.17, 0},
+    {7, u"For\u00eat du Banco trail", u"C\u00f4te d'Ivoire", 650, 2400, "2021-11-11", 85, 3.6, 1, false, false,
+     false, false, 9000, 220, 5.38, -4.05, 90},
+    {8, u"Z\u00fcrichsee Ufer", u"Switzerland", 150, 3600, "2020-05-15", 300, 3.9, 0, false, false, false, false,
+     30000, 80, 47.3, 8.6, 150},
+    {9, u"Alto de l'Angliru", u"Spain", 1750, 3300, "2025-09-03", 700, 4.8, 0, false, false, false, false, 12500, 1250,
+     43.22, -5.93, 180},
+    {10, u"Flanders Fields (Part 2)", u"Belgium", 450, 2700, "2019-10-10", 150, 3.4, 0, false, false, false, false,
+     20000, 90, 50.85, 2.88, 270},
+    {11, u"Hochtor / Gro\u00dfglockner", u"Austria", 1200, 6600, "2026-05-02", 820, 4.6, 0, false, true, false, false,
+     26000, 1600, 47.08, 12.84, 10},
+    {12, u"Gravel Rando Vercors", u"France", 1000, 4200, "2023-05-05", 260, 4.3, 2, false, false, false, false, 28000,
+     700, 44.9, 5.4, 60},
+    {13, u"Short sprint", u"Netherlands", 50, 300, "", 40, 2.5, 0, false, false, false, false, 1000, 2, 52.1, 5.1, 90},
+};
+
+const DemoRide* findRide(int rideId)
+{
+    for (const DemoRide& ride : demoRides) {
+        if (ride.id == rideId)
+            return &ride;
+    }
+    return nullptr;
 }
 
 // Long enough that a demo session never sees it run out.
@@ -67,29 +135,48 @@ bool DemoService::listen(quint16 port)
 
 QJsonArray DemoService::catalogue() const
 {
-    const QJsonObject video{{QStringLiteral("fileID"), rideId * 10},
-                            {QStringLiteral("name"), QStringLiteral("velorinox-demo-ride.mp4")},
-                            {QStringLiteral("resolution"), 1280},
-                            {QStringLiteral("effectiveBitRate"), 4000},
-                            {QStringLiteral("formatName"), QStringLiteral("h264")},
-                            {QStringLiteral("size"), 1000000}};
-    const QJsonObject ride{
-        {QStringLiteral("rideID"), rideId},
-        {QStringLiteral("name"), QStringLiteral("Demo Ride")},
-        {QStringLiteral("rideLocation"), QJsonObject{{QStringLiteral("country"), QStringLiteral("Switzerland")}}},
-        {QStringLiteral("thumbURL"), m_server.url(ridePicturePath(rideId)).toString()},
-        {QStringLiteral("freeRide"), 1},
-        {QStringLiteral("videoFrameRate"), 30},
-        {QStringLiteral("rideData"),
-         QJsonObject{{QStringLiteral("vlDifficulty"), 2}, {QStringLiteral("estimatedRideTime"), 600}}},
-        {QStringLiteral("controlFileUrl"), m_server.url(QString::fromLatin1(storePath) + QString::fromLatin1(controlFileName)).toString()},
-        {QStringLiteral("videoFiles"), QJsonArray{video}}};
-    return QJsonArray{ride};
+    QJsonArray rides;
+    for (const DemoRide& demo : demoRides) {
+        const QJsonObject video{{QStringLiteral("fileID"), demo.id * 10},
+                                {QStringLiteral("name"), QStringLiteral("velorinox-demo-ride-%1.mp4").arg(demo.id)},
+                                {QStringLiteral("resolution"), 1280},
+                                {QStringLiteral("effectiveBitRate"), 4000},
+                                {QStringLiteral("formatName"), QStringLiteral("h264")},
+                                {QStringLiteral("size"), 1000000}};
+        QJsonObject ride{
+            {QStringLiteral("rideID"), demo.id},
+            {QStringLiteral("name"), QString::fromUtf16(demo.name)},
+            {QStringLiteral("rideLocation"), QJsonObject{{QStringLiteral("country"), QString::fromUtf16(demo.country)}}},
+            {QStringLiteral("thumbURL"), m_server.url(ridePicturePath(demo.id)).toString()},
+            {QStringLiteral("freeRide"), demo.id == rideId ? 1 : 0},
+            {QStringLiteral("loop"), demo.loop ? 1 : 0},
+            {QStringLiteral("favorite"), demo.favorite ? 1 : 0},
+            {QStringLiteral("scheduled"), demo.scheduled ? 1 : 0},
+            {QStringLiteral("completed"), demo.completed ? 1 : 0},
+            {QStringLiteral("popularity"), demo.popularity},
+            {QStringLiteral("rating"), demo.rating},
+            {QStringLiteral("ride_type"), demo.bikeKind},
+            {QStringLiteral("videoFrameRate"), 30},
+            {QStringLiteral("rideData"), QJsonObject{{QStringLiteral("vlDifficulty"), demo.difficulty},
+                                                     {QStringLiteral("estimatedRideTime"), demo.estimatedRideTime}}},
+            {QStringLiteral("controlFileUrl"), m_server.url(controlFilePath(demo.id)).toString()},
+            {QStringLiteral("videoFiles"), QJsonArray{video}}};
+        if (*demo.releaseDate)
+            ride.insert(QStringLiteral("releaseDate"), QString::fromLatin1(demo.releaseDate));
+        rides.append(ride);
+    }
+    return rides;
 }
 
-QByteArray DemoService::controlFileBody()
+QByteArray DemoService::controlFileBody(int rideId)
 {
-    constexpr quint32 points = 40;
+    const DemoRide* ride = findRide(rideId);
+    if (!ride)
+        return {};
+    constexpr double spacing = 50.0;          // m between points
+    constexpr double metresPerDegree = 111320.0;
+    constexpr double baseAltitude = 450.0;    // m
+    const quint32 points = quint32(ride->length / spacing) + 1;
     QByteArray bytes;
     appendUInt32(bytes, importer::VlrtFileParser::magic);
     bytes.append(char(1));   // version
@@ -97,11 +184,23 @@ QByteArray DemoService::controlFileBody()
     appendUInt32(bytes, points);
     appendUInt32(bytes, 0);   // no road-surface sections
     bytes.append(4, '\0');
-    // About 50 m apart heading north, climbing 1.5 m each.
+    double latitude = ride->latitude;
+    double longitude = ride->longitude;
+    const double pi = 3.14159265358979323846;
     for (quint32 i = 0; i < points; ++i) {
-        appendInt32(bytes, 463000000 + qint32(i) * 4500);   // latitude, 1e-7 degree
-        appendInt32(bytes, 84000000);                         // longitude
-        appendInt32(bytes, 45000 + qint32(i) * 150);          // altitude, cm
+        const double progress = double(i) / double(points - 1);
+        // A loop turns steadily round to its start, climbs and comes down again; the other
+        // rides wind a little and climb most of the way, flattening out at the top.
+        const double heading = ride->loop ? ride->heading + 360.0 * progress
+                                          : ride->heading + 25.0 * std::sin(progress * 9.0);
+        const double altitude = ride->loop ? baseAltitude + ride->climb * 0.5 * (1.0 - std::cos(2.0 * pi * progress))
+                                           : baseAltitude + ride->climb * std::sin(progress * pi / 2.0);
+        appendInt32(bytes, qint32(std::lround(latitude * 1e7)));
+        appendInt32(bytes, qint32(std::lround(longitude * 1e7)));
+        appendInt32(bytes, qint32(std::lround(altitude * 100.0)));
+        const double radians = heading * pi / 180.0;
+        latitude += spacing * std::cos(radians) / metresPerDegree;
+        longitude += spacing * std::sin(radians) / (metresPerDegree * std::cos(latitude * pi / 180.0));
     }
     return bytes;
 }
@@ -157,9 +256,10 @@ bool DemoService::canSealControlFile() const
     return makeSealer()->isReady();
 }
 
-QByteArray DemoService::sealedControlFile() const
+QByteArray DemoService::sealedControlFile(int rideId) const
 {
-    return makeSealer()->encrypt(controlFileBody());
+    const QByteArray body = controlFileBody(rideId);
+    return body.isEmpty() ? QByteArray() : makeSealer()->encrypt(body);
 }
 
 HttpReply DemoService::tokenReply(const HttpRequestRecord& request) const
@@ -200,7 +300,7 @@ void DemoService::addRoutes()
     m_server.route("GET", QString::fromLatin1(network::apipath::preDownloads).arg(riderId),
                    HttpReply::json(QByteArray(R"({"downloadedRides":[]})")));
 
-    // The catalogue: the ride search, where the control files are and the one control file.
+    // The catalogue: the ride search, where the control files are and each ride's control file.
     m_server.route("POST", path(network::apipath::rideSearch),
                    [this](const HttpRequestRecord&) { return HttpReply::json(QJsonDocument(catalogue())); });
     m_server.route("POST", path(network::apipath::controlFiles), [this](const HttpRequestRecord&) {
@@ -208,10 +308,12 @@ void DemoService::addRoutes()
                                    {QStringLiteral("SASKey"), QString()}};
         return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("ControlFiles"), QJsonArray{location}}}));
     });
-    m_server.route("GET", path(storePath) + path(controlFileName), [this](const HttpRequestRecord&) {
-        const QByteArray sealed = sealedControlFile();
-        return sealed.isEmpty() ? HttpReply::withStatus(503) : HttpReply::file(sealed);
-    });
+    for (const DemoRide& ride : demoRides) {
+        m_server.route("GET", controlFilePath(ride.id), [this, id = ride.id](const HttpRequestRecord&) {
+            const QByteArray sealed = sealedControlFile(id);
+            return sealed.isEmpty() ? HttpReply::withStatus(503) : HttpReply::file(sealed);
+        });
+    }
 
     // The map tiles of every style: generated pictures that show their level, column and row.
     m_server.setFallback([](const HttpRequestRecord& request) {

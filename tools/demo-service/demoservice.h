@@ -19,7 +19,9 @@ namespace velorin::demo {
 
 // A stand-in for the maker's web service, the map-tile service and Google's sign-in on
 // 127.0.0.1, for running the program without the real hosts: one demo rider without
-// pre-downloads, one demo ride, logs accepted and dropped, generated map tiles of any style;
+// pre-downloads, a catalogue of a dozen demo rides (several countries, road, gravel and
+// mountain routes of every difficulty, short and long, a loop), logs accepted and dropped,
+// generated map tiles of any style;
 // anything else is answered 404. It also stands in for the static image host: the
 // catalogue's route pictures (in their "/Images/lowres/" and "/Images/thumb/" forms) and the
 // flags of its countries are pictures it draws itself.
@@ -30,20 +32,20 @@ class DemoService : public QObject {
     Q_OBJECT
 public:
     static constexpr int riderId = 1001;
+    // The first ride of the catalogue.
     static constexpr int rideId = 1;
     static constexpr char riderEmail[] = "demo.rider@velorinox.invalid";
     static constexpr char riderSubject[] = "velorinox-demo-rider";
     static constexpr char authorizationPath[] = "/o/oauth2/v2/auth";
     static constexpr char tokenPath[] = "/token";
     static constexpr char storePath[] = "/store/";
-    static constexpr char controlFileName[] = "velorinox-demo-ride.vlrt";
 
-    // An empty key seals the demo ride's control file with the build's own key, which the
-    // program opens it with; tests hand in a key of their own.
+    // An empty key seals the demo rides' control files with the build's own key, which the
+    // program opens them with; tests hand in a key of their own.
     explicit DemoService(QByteArray controlFileKey = {}, QObject* parent = nullptr);
 
-    // False when there is no key to seal the control file with (a build without one): the
-    // program could not read the demo ride, and its import reports a failed download.
+    // False when there is no key to seal the control files with (a build without one): the
+    // program could not read the demo rides, and its import reports failed downloads.
     bool canSealControlFile() const;
 
     // Port 0 picks a free one; false when the port cannot be had.
@@ -56,10 +58,12 @@ public:
 
     // The catalogue the ride search answers.
     QJsonArray catalogue() const;
-    // The demo ride's control file as the service stores it, sealed; empty without a key.
-    QByteArray sealedControlFile() const;
-    // The plain body of the demo ride's control file: a gentle climb of about 2 km.
-    static QByteArray controlFileBody();
+    // A demo ride's control file as the service stores it, sealed; empty without a key or
+    // for a ride that is not in the catalogue.
+    QByteArray sealedControlFile(int rideId) const;
+    // The plain body of a demo ride's control file: a track of a point every 50 m with the
+    // ride's length and climb (a loop ends where it starts); empty for an unknown ride.
+    static QByteArray controlFileBody(int rideId);
     // A route's picture (JPEG) and a country's flag (PNG), drawn from the id and the name.
     static QByteArray ridePicture(int rideId);
     static QByteArray flagPicture(const QString& country);
