@@ -81,39 +81,38 @@ void RlvSortFilterProxyModel::setSortField(int field)
 
 RlvSortFilterProxyModel::Comparator RlvSortFilterProxyModel::comparatorFor(int field)
 {
-    // Each order as one three-way comparison, so that a tie costs no second look.
-    const auto threeWay = [](auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); };
     switch (field) {
     case ReleaseDate:
-        return [threeWay](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
-            return threeWay(releaseDay(b), releaseDay(a));
+        return [](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
+            return releaseDay(b) < releaseDay(a);
         };
     case Difficulty:
-        return [threeWay](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
-            return threeWay(a.difficulty(), b.difficulty());
+        return [](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
+            return a.difficulty() < b.difficulty();
         };
     case RideTime:
-        return [this, threeWay](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b,
-                                const RouteFigures&) { return threeWay(rideTimeOf(a), rideTimeOf(b)); };
+        return [this](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
+            return rideTimeOf(a) < rideTimeOf(b);
+        };
     case Elevation:
-        return [threeWay](const RealLifeVideo&, const RouteFigures& a, const RealLifeVideo&, const RouteFigures& b) {
-            return threeWay(a.elevationGain, b.elevationGain);
+        return [](const RealLifeVideo&, const RouteFigures& a, const RealLifeVideo&, const RouteFigures& b) {
+            return a.elevationGain < b.elevationGain;
         };
     case Distance:
-        return [threeWay](const RealLifeVideo&, const RouteFigures& a, const RealLifeVideo&, const RouteFigures& b) {
-            return threeWay(a.distance, b.distance);
+        return [](const RealLifeVideo&, const RouteFigures& a, const RealLifeVideo&, const RouteFigures& b) {
+            return a.distance < b.distance;
         };
     case Popularity:
-        return [threeWay](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
-            return threeWay(b.popularity(), a.popularity());
+        return [](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
+            return b.popularity() < a.popularity();
         };
     case Rating:
-        return [threeWay](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
-            return threeWay(b.rating(), a.rating());
+        return [](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
+            return b.rating() < a.rating();
         };
     default:
         return [](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
-            return QString::compare(a.name(), b.name(), Qt::CaseSensitive);
+            return QString::compare(a.name(), b.name(), Qt::CaseSensitive) < 0;
         };
     }
 }
@@ -234,21 +233,16 @@ bool RlvSortFilterProxyModel::accepts(const RealLifeVideo& route, const QString&
 
 bool RlvSortFilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    // Routes of equal keys stay in the order of the source list, also when a filter change
-    // brings one back among the rows already shown.
-    const auto ordered = [&](const RealLifeVideo& a, const RouteFigures& fa, const RealLifeVideo& b,
-                             const RouteFigures& fb) {
-        const int order = m_comparator(a, fa, b, fb);
-        return order < 0 || (order == 0 && left.row() < right.row());
-    };
+    // Equal keys compare false both ways; the framework then keeps such routes in the order
+    // of the source list.
     if (m_videos && !left.parent().isValid()) {
         const auto& videos = m_videos->videos();
-        return ordered(videos[std::size_t(left.row())], m_videos->figuresAt(left.row()),
-                       videos[std::size_t(right.row())], m_videos->figuresAt(right.row()));
+        return m_comparator(videos[std::size_t(left.row())], m_videos->figuresAt(left.row()),
+                            videos[std::size_t(right.row())], m_videos->figuresAt(right.row()));
     }
     const RealLifeVideo a = left.data(VideoListModel::RlvRole).value<RealLifeVideo>();
     const RealLifeVideo b = right.data(VideoListModel::RlvRole).value<RealLifeVideo>();
-    return ordered(a, RouteFigures::of(a), b, RouteFigures::of(b));
+    return m_comparator(a, RouteFigures::of(a), b, RouteFigures::of(b));
 }
 
 #include "moc_rlvsortfilterproxymodel.cpp"

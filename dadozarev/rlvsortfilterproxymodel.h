@@ -75,9 +75,9 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    // Negative when the left route stands first, positive when the right one does, 0 for a tie.
-    using Comparator = std::function<int(const RealLifeVideo&, const RouteFigures&, const RealLifeVideo&,
-                                         const RouteFigures&)>;
+    // True when the left route stands before the right one; false both ways for a tie.
+    using Comparator = std::function<bool(const RealLifeVideo&, const RouteFigures&, const RealLifeVideo&,
+                                          const RouteFigures&)>;
 
     Comparator comparatorFor(int field);
     bool accepts(const RealLifeVideo& route, const QString& normalizedName, const RouteFigures& figures,

@@ -153,9 +153,13 @@ void RlvSortFilterProxyModelTest::sortsByEachOrderKeepingTies()
     proxy.setSortField(field);
     QCOMPARE(shownNames(proxy), expected);
 
-    // Routes hidden and shown again find their place among the ties as before.
+    // Routes hidden and shown again find their place among the ties as before, and so do
+    // rows whose flags were refreshed (each is sorted in again).
     proxy.setTextFilter(QStringLiteral("u"));
     proxy.setTextFilter(QString());
+    QCOMPARE(shownNames(proxy), expected);
+    for (int id = 1; id <= 4; ++id)
+        m_list->refreshRide(id);
     QCOMPARE(shownNames(proxy), expected);
 }
 
