@@ -90,13 +90,13 @@ private:
     bool m_missed = false;
 };
 
-// Runs the benchmarks with the table of ratios against the anchor, each judged against one
-// target ratio ("met" or "MISSED"); non-zero when one missed. Asked for a --benchmark_format,
-// it prints the plain figures instead and judges nothing. A Qt application object exists while they run (a
+// Runs the benchmarks with the table of ratios against the anchor, each judged by the verdict;
+// non-zero when one missed. Asked for a --benchmark_format, it prints the plain figures
+// instead and judges nothing. A Qt application object exists while they run (a
 // QGuiApplication or QApplication where the measured work needs windows or widgets).
 template <typename Application = QCoreApplication>
-int runWithRatioTarget(int argc, char** argv, const std::string& anchorName, const std::string& heading,
-                       double ratioTarget)
+int runWithVerdict(int argc, char** argv, const std::string& anchorName, const std::string& heading,
+                   RatioReporter::Verdict verdict)
 {
     Application app(argc, argv);
     // A caller that asks for a format of its own (bench/run's table) gets the plain figures
@@ -112,18 +112,26 @@ int runWithRatioTarget(int argc, char** argv, const std::string& anchorName, con
         benchmark::Shutdown();
         return 0;
     }
-    char target[32];
-    std::snprintf(target, sizeof target, " (<= %gx)", ratioTarget);
-    RatioReporter reporter(anchorName, heading,
-                           [&anchorName, ratioTarget, target = std::string(target)](const std::string& name, double,
-                                                                                      double ratio) {
-                               if (name == anchorName)
-                                   return std::string();
-                               return std::string(ratio <= ratioTarget ? "met" : "MISSED") + target;
-                           });
+    RatioReporter reporter(anchorName, heading, std::move(verdict));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.exitCode();
+}
+
+// The same, each benchmark judged against one target ratio ("met" or "MISSED").
+template <typename Application = QCoreApplication>
+int runWithRatioTarget(int argc, char** argv, const std::string& anchorName, const std::string& heading,
+                       double ratioTarget)
+{
+    char target[32];
+    std::snprintf(target, sizeof target, " (<= %gx)", ratioTarget);
+    return runWithVerdict<Application>(
+        argc, argv, anchorName, heading,
+        [anchorName, ratioTarget, target = std::string(target)](const std::string& name, double, double ratio) {
+            if (name == anchorName)
+                return std::string();
+            return std::string(ratio <= ratioTarget ? "met" : "MISSED") + target;
+        });
 }
 
 } // namespace velorin::bench
