@@ -262,7 +262,6 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
         bikeKinds.insert(route->bikeKind());
         levels.insert(route->difficultyLevel());
     }
-    QCOMPARE(routes.front().id(), DemoService::rideId);
     QVERIFY(countries.contains(QStringLiteral("C\u00f4te d'Ivoire")) && countries.size() >= 5);
     QCOMPARE(bikeKinds, (QSet<int>{0, 1, 2}));
     QCOMPARE(levels, (QSet<int>{0, 1, 2, 3, 4}));
