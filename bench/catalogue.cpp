@@ -18,12 +18,13 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 using velorin::dadozarev::CatalogBackend;
 
@@ -86,6 +87,15 @@ struct WebTab {
     }
 };
 
+// The processor time of this thread: on a shared machine the wall clock mostly measures
+// the other programs.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 struct Step {
     enum Kind { Type, Sort } kind;
     QString text;   // the search text after the step
@@ -106,8 +116,9 @@ std::vector<Step> session()
 
 } // namespace
 
-// One step is one keystroke or one change of the sort order, with its event-loop turn.
-// The reported time is the mean step; the worst is kept for the verdict.
+// One step is one keystroke or one change of the sort order, with its event-loop turn, in
+// processor time. The reported time is the mean step; the worst is kept for the verdict.
+// VELORINOX_BENCH_STEPS set prints every step.
 static void catalogueStep(benchmark::State& state)
 {
     WebTab tab;
@@ -125,13 +136,16 @@ static void catalogueStep(benchmark::State& state)
     long measured = 0;
     for (auto _ : state) {
         for (const Step& step : steps) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = threadMilliseconds();
             if (step.kind == Step::Type)
                 tab.backend->applyNameFilter(step.text);
             else
                 tab.backend->applySortField(step.sortField);
             QCoreApplication::processEvents();
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms = threadMilliseconds() - start;
+            if (qEnvironmentVariableIsSet("VELORINOX_BENCH_STEPS"))
+                std::fprintf(stderr, "%s \"%s\" %.2f ms\n", step.kind == Step::Type ? "type" : "sort",
+                             qPrintable(step.kind == Step::Type ? step.text : QString::number(step.sortField)), ms);
             worst = std::max(worst, ms);
             total += ms;
             ++measured;
