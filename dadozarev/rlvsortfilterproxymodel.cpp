@@ -57,6 +57,8 @@ RlvSortFilterProxyModel::RlvSortFilterProxyModel(velorin::video::PreDownloadMana
     , m_rideEtaEstimator(rideEtaEstimator)
 {
     setSortField(ReleaseDate);
+    if (m_rideEtaEstimator)
+        connect(m_rideEtaEstimator, &velorin::util::RideEtaEstimator::cleared, this, [this] { dropHeldRideTimes(); });
     if (m_preDownloadManager) {
         // The list it carries is not needed: each row asks the manager itself.
         connect(m_preDownloadManager, &velorin::video::PreDownloadManager::preDownloadsChanged, this,
@@ -68,8 +70,20 @@ RlvSortFilterProxyModel::~RlvSortFilterProxyModel() = default;
 
 void RlvSortFilterProxyModel::setSourceModel(QAbstractItemModel* sourceModel)
 {
+    if (QAbstractItemModel* previous = this->sourceModel())
+        disconnect(previous, nullptr, this, nullptr);
+    dropHeldRideTimes();
     m_videos = qobject_cast<VideoListModel*>(sourceModel);
     QSortFilterProxyModel::setSourceModel(sourceModel);
+    if (!sourceModel)
+        return;
+    // Held ride times are by row: rows that move take them along no longer.
+    const auto drop = [this] { dropHeldRideTimes(); };
+    connect(sourceModel, &QAbstractItemModel::rowsAboutToBeInserted, this, drop);
+    connect(sourceModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, drop);
+    connect(sourceModel, &QAbstractItemModel::rowsAboutToBeMoved, this, drop);
+    connect(sourceModel, &QAbstractItemModel::modelAboutToBeReset, this, drop);
+    connect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this, drop);
 }
 
 void RlvSortFilterProxyModel::setSortField(int field)
@@ -83,36 +97,24 @@ RlvSortFilterProxyModel::Comparator RlvSortFilterProxyModel::comparatorFor(int f
 {
     switch (field) {
     case ReleaseDate:
-        return [](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
-            return releaseDay(b) < releaseDay(a);
-        };
+        return [](const SortRow& a, const SortRow& b) { return releaseDay(b.route) < releaseDay(a.route); };
     case Difficulty:
-        return [](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
-            return a.difficulty() < b.difficulty();
-        };
+        return [](const SortRow& a, const SortRow& b) { return a.route.difficulty() < b.route.difficulty(); };
     case RideTime:
-        return [this](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
-            return rideTimeOf(a) < rideTimeOf(b);
+        return [this](const SortRow& a, const SortRow& b) {
+            return rideTimeAt(a.sourceRow, a.route) < rideTimeAt(b.sourceRow, b.route);
         };
     case Elevation:
-        return [](const RealLifeVideo&, const RouteFigures& a, const RealLifeVideo&, const RouteFigures& b) {
-            return a.elevationGain < b.elevationGain;
-        };
+        return [](const SortRow& a, const SortRow& b) { return a.figures.elevationGain < b.figures.elevationGain; };
     case Distance:
-        return [](const RealLifeVideo&, const RouteFigures& a, const RealLifeVideo&, const RouteFigures& b) {
-            return a.distance < b.distance;
-        };
+        return [](const SortRow& a, const SortRow& b) { return a.figures.distance < b.figures.distance; };
     case Popularity:
-        return [](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
-            return b.popularity() < a.popularity();
-        };
+        return [](const SortRow& a, const SortRow& b) { return b.route.popularity() < a.route.popularity(); };
     case Rating:
-        return [](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
-            return b.rating() < a.rating();
-        };
+        return [](const SortRow& a, const SortRow& b) { return b.route.rating() < a.route.rating(); };
     default:
-        return [](const RealLifeVideo& a, const RouteFigures&, const RealLifeVideo& b, const RouteFigures&) {
-            return QString::compare(a.name(), b.name(), Qt::CaseSensitive) < 0;
+        return [](const SortRow& a, const SortRow& b) {
+            return QString::compare(a.route.name(), b.route.name(), Qt::CaseSensitive) < 0;
         };
     }
 }
@@ -174,24 +176,41 @@ void RlvSortFilterProxyModel::setOnlyWithOtherRiders(bool on)
     invalidateRowsFilter();
 }
 
-int RlvSortFilterProxyModel::rideTimeOf(const RealLifeVideo& route) const
+int RlvSortFilterProxyModel::rideTimeAt(int sourceRow, const RealLifeVideo& route) const
 {
-    return m_rideEtaEstimator ? m_rideEtaEstimator->cachedEstimateSeconds(route) : 0;
+    if (!m_rideEtaEstimator)
+        return 0;
+    if (m_heldRideTimes.empty() && sourceModel() && sourceModel()->rowCount() > 0) {
+        m_heldRideTimes.assign(std::size_t(sourceModel()->rowCount()), -1);
+        QMetaObject::invokeMethod(
+            const_cast<RlvSortFilterProxyModel*>(this), [this] { dropHeldRideTimes(); }, Qt::QueuedConnection);
+    }
+    if (sourceRow < 0 || std::size_t(sourceRow) >= m_heldRideTimes.size())
+        return m_rideEtaEstimator->cachedEstimateSeconds(route);
+    int& held = m_heldRideTimes[std::size_t(sourceRow)];
+    if (held < 0)
+        held = m_rideEtaEstimator->cachedEstimateSeconds(route);
+    return held;
+}
+
+void RlvSortFilterProxyModel::dropHeldRideTimes() const
+{
+    m_heldRideTimes.clear();
 }
 
 bool RlvSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     if (m_videos && !sourceParent.isValid()) {
-        return accepts(m_videos->videos()[std::size_t(sourceRow)], m_videos->normalizedNameAt(sourceRow),
+        return accepts(sourceRow, m_videos->videos()[std::size_t(sourceRow)], m_videos->normalizedNameAt(sourceRow),
                        m_videos->figuresAt(sourceRow), m_videos->nrOfLiveRidersAt(sourceRow));
     }
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     const RealLifeVideo route = index.data(VideoListModel::RlvRole).value<RealLifeVideo>();
-    return accepts(route, index.data(VideoListModel::NormalizedNameRole).toString(), RouteFigures::of(route),
-                   index.data(VideoListModel::NrOfLiveRidersRole).toInt());
+    return accepts(sourceRow, route, index.data(VideoListModel::NormalizedNameRole).toString(),
+                   RouteFigures::of(route), index.data(VideoListModel::NrOfLiveRidersRole).toInt());
 }
 
-bool RlvSortFilterProxyModel::accepts(const RealLifeVideo& route, const QString& normalizedName,
+bool RlvSortFilterProxyModel::accepts(int sourceRow, const RealLifeVideo& route, const QString& normalizedName,
                                       const RouteFigures& figures, int liveRiders) const
 {
     if (!m_textFilter.pattern().isEmpty() && !m_textFilter.match(normalizedName).hasMatch()
@@ -203,7 +222,7 @@ bool RlvSortFilterProxyModel::accepts(const RealLifeVideo& route, const QString&
         return false;
     if (figures.roundedElevationGain < m_elevationGainLo || figures.roundedElevationGain > m_elevationGainHi)
         return false;
-    const int rideTime = rideTimeOf(route);
+    const int rideTime = rideTimeAt(sourceRow, route);
     if (rideTime < m_rideTimeLo || rideTime > m_rideTimeHi)
         return false;
     switch (m_completedOption) {
@@ -237,12 +256,14 @@ bool RlvSortFilterProxyModel::lessThan(const QModelIndex& left, const QModelInde
     // of the source list.
     if (m_videos && !left.parent().isValid()) {
         const auto& videos = m_videos->videos();
-        return m_comparator(videos[std::size_t(left.row())], m_videos->figuresAt(left.row()),
-                            videos[std::size_t(right.row())], m_videos->figuresAt(right.row()));
+        return m_comparator({videos[std::size_t(left.row())], m_videos->figuresAt(left.row()), left.row()},
+                            {videos[std::size_t(right.row())], m_videos->figuresAt(right.row()), right.row()});
     }
     const RealLifeVideo a = left.data(VideoListModel::RlvRole).value<RealLifeVideo>();
     const RealLifeVideo b = right.data(VideoListModel::RlvRole).value<RealLifeVideo>();
-    return m_comparator(a, RouteFigures::of(a), b, RouteFigures::of(b));
+    const RouteFigures figuresA = RouteFigures::of(a);
+    const RouteFigures figuresB = RouteFigures::of(b);
+    return m_comparator({a, figuresA, left.row()}, {b, figuresB, right.row()});
 }
 
 #include "moc_rlvsortfilterproxymodel.cpp"

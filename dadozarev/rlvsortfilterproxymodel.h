@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class RealLifeVideo;
 class VideoListModel;
@@ -75,14 +76,23 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // One row of the source list as the comparisons see it.
+    struct SortRow {
+        const RealLifeVideo& route;
+        const RouteFigures& figures;
+        int sourceRow;
+    };
     // True when the left route stands before the right one; false both ways for a tie.
-    using Comparator = std::function<bool(const RealLifeVideo&, const RouteFigures&, const RealLifeVideo&,
-                                          const RouteFigures&)>;
+    using Comparator = std::function<bool(const SortRow&, const SortRow&)>;
 
     Comparator comparatorFor(int field);
-    bool accepts(const RealLifeVideo& route, const QString& normalizedName, const RouteFigures& figures,
+    bool accepts(int sourceRow, const RealLifeVideo& route, const QString& normalizedName, const RouteFigures& figures,
                  int liveRiders) const;
-    int rideTimeOf(const RealLifeVideo& route) const;
+    // The estimator's ride time of the row's route, held until the end of the event-loop
+    // turn: a sort asks for each route many times, and each answer costs the memo a hash of
+    // the route's name.
+    int rideTimeAt(int sourceRow, const RealLifeVideo& route) const;
+    void dropHeldRideTimes() const;
 
     QRegularExpression m_textFilter;
     std::optional<int> m_bikeKindFilter;
@@ -101,4 +111,6 @@ private:
     velorin::util::RideEtaEstimator* m_rideEtaEstimator;
     // The source when it is a route list: its rows are read in place, without variants.
     QPointer<VideoListModel> m_videos;
+    // Per source row, -1 where not asked yet; empty outside a turn that asked.
+    mutable std::vector<int> m_heldRideTimes;
 };
