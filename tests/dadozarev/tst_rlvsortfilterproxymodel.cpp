@@ -180,6 +180,9 @@ void RlvSortFilterProxyModelTest::sortsByRideTimeFromTheEstimator()
     RlvSortFilterProxyModel& proxy = proxyOver(routes);
     proxy.setSortField(RlvSortFilterProxyModel::RideTime);
     QCOMPARE(shownNames(proxy), expected);
+    // A new list in the same turn is sorted by its own routes' times.
+    m_list->setVideos({routes.rbegin(), routes.rend()});
+    QCOMPARE(shownNames(proxy), expected);
 }
 
 void RlvSortFilterProxyModelTest::searchesLooselyOverTheNormalizedName_data()
