@@ -124,6 +124,7 @@ void RlvSortFilterProxyModel::setTextFilter(const QString& text, bool wordStart)
     const QString pattern = searchPattern(text);
     m_textFilter = QRegularExpression(wordStart ? QLatin1String("\\b") + pattern : pattern,
                                       QRegularExpression::CaseInsensitiveOption);
+    m_hasTextFilter = !m_textFilter.pattern().isEmpty();
     if (pattern.toLower().contains(QLatin1String("gravel")))
         m_bikeKindFilter = gravelBikeKind;
     else
@@ -213,7 +214,7 @@ bool RlvSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex&
 bool RlvSortFilterProxyModel::accepts(int sourceRow, const RealLifeVideo& route, const QString& normalizedName,
                                       const RouteFigures& figures, int liveRiders) const
 {
-    if (!m_textFilter.pattern().isEmpty() && !m_textFilter.match(normalizedName).hasMatch()
+    if (m_hasTextFilter && !m_textFilter.match(normalizedName).hasMatch()
         && !(m_bikeKindFilter && *m_bikeKindFilter == route.bikeKind()))
         return false;
     if (!m_countryFilter.isEmpty() && m_countryFilter != route.country())

@@ -95,6 +95,7 @@ private:
     void dropHeldRideTimes() const;
 
     QRegularExpression m_textFilter;
+    bool m_hasTextFilter = false;
     std::optional<int> m_bikeKindFilter;
     QString m_countryFilter;
     int m_difficultyLo = 0;
