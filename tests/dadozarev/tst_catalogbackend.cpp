@@ -8,6 +8,7 @@
 #include "model/unitconverter.h"
 #include "tests/support/estimatorhome.h"
 #include "tests/support/generatedcatalogue.h"
+#include "tests/support/modelsignals.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -19,17 +20,11 @@
 
 using velorin::dadozarev::CatalogBackend;
 using velorin::test::catalogueRoute;
+using velorin::test::catalogueSpec;
 using velorin::test::CatalogueRouteSpec;
+using velorin::test::displayTexts;
 
 namespace {
-
-CatalogueRouteSpec spec(int id, const QString& name)
-{
-    CatalogueRouteSpec made;
-    made.id = id;
-    made.name = name;
-    return made;
-}
 
 QStringList optionTexts(const QVariantList& options)
 {
@@ -39,14 +34,6 @@ QStringList optionTexts(const QVariantList& options)
         texts << QStringLiteral("%1=%2").arg(map.value(QStringLiteral("text")).toString()).arg(map.value(QStringLiteral("value")).toInt());
     }
     return texts;
-}
-
-QStringList shownNames(const QAbstractItemModel* model)
-{
-    QStringList names;
-    for (int row = 0; row < model->rowCount(); ++row)
-        names << model->index(row, 0).data().toString();
-    return names;
 }
 
 // The names of the routes that rowSelected carried, in order.
@@ -154,7 +141,7 @@ void CatalogBackendTest::offersEachTabsOptionsAndOrder()
     QFETCH(QStringList, order);
     std::vector<RealLifeVideo> routes;
     for (const auto& [name, year] : {std::pair{"bianche", 2020}, std::pair{"alpe", 2022}, std::pair{"col", 2021}}) {
-        CatalogueRouteSpec made = spec(int(routes.size()) + 1, QString::fromLatin1(name));
+        CatalogueRouteSpec made = catalogueSpec(int(routes.size()) + 1, QString::fromLatin1(name));
         made.releaseDate = QDate(year, 6, 1);
         routes.push_back(catalogueRoute(made));
     }
@@ -165,7 +152,7 @@ void CatalogBackendTest::offersEachTabsOptionsAndOrder()
     QCOMPARE(backend.model(), t.proxy.get());
     QCOMPARE(optionTexts(backend.sortOptions()), sortOptions);
     QCOMPARE(optionTexts(backend.completedOptions()), completedOptions);
-    QCOMPARE(shownNames(backend.model()), order);
+    QCOMPARE(displayTexts(*backend.model()), order);
     QCOMPARE(backend.ridesFound(), 3);
     QCOMPARE(backend.sourceCount(), 3);
     QCOMPARE(backend.currentRow(), 0);
@@ -200,7 +187,7 @@ void CatalogBackendTest::boundsReachTheProxyAndAResetRestoresThem()
     std::vector<RealLifeVideo> routes;
     for (const Made& made : {Made{u"low", 50.0, 100}, Made{u"mid", 300.0, 700}, Made{u"steep", 300.0, 1400},
                              Made{u"\u041C\u043E\u0441\u043A\u0432\u0430", 300.0, 700}}) {
-        CatalogueRouteSpec routeSpec = spec(int(routes.size()) + 1, QString::fromUtf16(made.name));
+        CatalogueRouteSpec routeSpec = catalogueSpec(int(routes.size()) + 1, QString::fromUtf16(made.name));
         routeSpec.elevationGain = made.gain;
         routeSpec.difficulty = made.difficulty;
         routes.push_back(catalogueRoute(routeSpec));
@@ -235,7 +222,7 @@ void CatalogBackendTest::boundsReachTheProxyAndAResetRestoresThem()
 
     backend.resetFilters();
     QCOMPARE(reset.count(), 1);
-    QCOMPARE(shownNames(backend.model()), afterReset);
+    QCOMPARE(displayTexts(*backend.model()), afterReset);
 }
 
 void CatalogBackendTest::presetsStartFromResetFilters()
@@ -249,7 +236,7 @@ void CatalogBackendTest::presetsStartFromResetFilters()
     };
     for (const Made& made : {Made{"done", 4.9f, true, false}, Made{"planned", 3.0f, false, true},
                              Made{"top", 4.8f, false, false}, Made{"low", 1.0f, false, false}}) {
-        CatalogueRouteSpec routeSpec = spec(int(routes.size()) + 1, QString::fromLatin1(made.name));
+        CatalogueRouteSpec routeSpec = catalogueSpec(int(routes.size()) + 1, QString::fromLatin1(made.name));
         routeSpec.rating = made.rating;
         routeSpec.completed = made.completed;
         routeSpec.scheduled = made.scheduled;
@@ -262,9 +249,9 @@ void CatalogBackendTest::presetsStartFromResetFilters()
     QCOMPARE(backend.ridesFound(), 0);
 
     backend.showScheduledRides();
-    QCOMPARE(shownNames(backend.model()), QStringList{"planned"});
+    QCOMPARE(displayTexts(*backend.model()), QStringList{"planned"});
     backend.showTopRatedNotCompleted();
-    QCOMPARE(shownNames(backend.model()), (QStringList{"top", "planned", "low"}));
+    QCOMPARE(displayTexts(*backend.model()), (QStringList{"top", "planned", "low"}));
     QCOMPARE(reset.count(), 2);
     QCOMPARE(applied.count(), 2);
     QCOMPARE(applied.at(0), (QList<QVariant>{4, -1}));
@@ -275,7 +262,7 @@ void CatalogBackendTest::raisesEachRevisionOncePerTurn()
 {
     std::vector<RealLifeVideo> routes;
     for (int id = 1; id <= 3; ++id)
-        routes.push_back(catalogueRoute(spec(id, QStringLiteral("Ride %1").arg(id))));
+        routes.push_back(catalogueRoute(catalogueSpec(id, QStringLiteral("Ride %1").arg(id))));
     Tab& t = tab(true, routes);
     CatalogBackend& backend = *t.backend;
     const int models = backend.modelRevision();
@@ -308,7 +295,7 @@ void CatalogBackendTest::selectsTheFirstRowAfterFilterAndSortChangesOnly()
 {
     std::vector<RealLifeVideo> routes;
     for (const auto& [name, year] : {std::pair{"Col", 2022}, std::pair{"Zeta", 2021}, std::pair{"Berg", 2020}}) {
-        CatalogueRouteSpec made = spec(int(routes.size()) + 1, QString::fromLatin1(name));
+        CatalogueRouteSpec made = catalogueSpec(int(routes.size()) + 1, QString::fromLatin1(name));
         made.releaseDate = QDate(year, 1, 1);
         routes.push_back(catalogueRoute(made));
     }
@@ -357,7 +344,7 @@ void CatalogBackendTest::selectRideFindsOnlyShownRoutes()
 {
     std::vector<RealLifeVideo> routes;
     for (const char* name : {"Alpe", "Berg", "Col"})
-        routes.push_back(catalogueRoute(spec(int(routes.size()) + 1, QString::fromLatin1(name))));
+        routes.push_back(catalogueRoute(catalogueSpec(int(routes.size()) + 1, QString::fromLatin1(name))));
     CatalogBackend& backend = *tab(false, routes).backend;
     backend.applyNameFilter(QStringLiteral("l"));   // Alpe and Col
     QSignalSpy selected(&backend, &CatalogBackend::rowSelected);
@@ -390,10 +377,10 @@ void CatalogBackendTest::togglesOnlyWebRoutesOnTheWebTab()
     QFETCH(bool, webTab);
     QFETCH(int, rideType);
     QFETCH(bool, toggled);
-    CatalogueRouteSpec marked = spec(7, QStringLiteral("Marked"));
+    CatalogueRouteSpec marked = catalogueSpec(7, QStringLiteral("Marked"));
     marked.favorite = true;
     marked.rideType = rideType;
-    CatalogueRouteSpec plain = spec(8, QStringLiteral("Plain"));
+    CatalogueRouteSpec plain = catalogueSpec(8, QStringLiteral("Plain"));
     plain.scheduled = true;
     plain.rideType = rideType;
     CatalogBackend& backend = *tab(webTab, {catalogueRoute(marked), catalogueRoute(plain)}).backend;
@@ -440,7 +427,7 @@ void CatalogBackendTest::cardTextsInTheRidersUnits()
     QSettings().setValue(QStringLiteral("units"), imperial ? QStringLiteral("Imperial") : QStringLiteral("Metric"));
     UnitConverter::resetUnitSystem();
     const auto forget = qScopeGuard([] { UnitConverter::resetUnitSystem(); });
-    CatalogueRouteSpec made = spec(1, QStringLiteral("Route"));
+    CatalogueRouteSpec made = catalogueSpec(1, QStringLiteral("Route"));
     made.length = length;
     made.elevationGain = 1000.0;
     const RealLifeVideo route = catalogueRoute(made);
@@ -467,7 +454,7 @@ void CatalogBackendTest::timeAndDifficultyTexts()
 {
     QFETCH(int, seconds);
     QFETCH(QString, label);
-    CatalogueRouteSpec made = spec(1, QStringLiteral("Route"));
+    CatalogueRouteSpec made = catalogueSpec(1, QStringLiteral("Route"));
     made.difficulty = 850;
     const RealLifeVideo route = catalogueRoute(made);
     CatalogBackend& backend = *tab(true, {route}).backend;
@@ -498,7 +485,7 @@ void CatalogBackendTest::mapPinsStandOnAUsablePointAmongTheFirst50()
                              Made{"Invalid, then near 0/0, then usable",
                                   {QGeoCoordinate(), QGeoCoordinate(0.0000005, -0.0000005), QGeoCoordinate(45.5, 6.5)}},
                              Made{"Just off 0/0", {QGeoCoordinate(0.0, -0.000002)}}}) {
-        CatalogueRouteSpec routeSpec = spec(int(routes.size()) + 1, QString::fromLatin1(made.name));
+        CatalogueRouteSpec routeSpec = catalogueSpec(int(routes.size()) + 1, QString::fromLatin1(made.name));
         routeSpec.track = made.track;
         routeSpec.difficulty = 100 + 350 * int(routes.size());
         routes.push_back(catalogueRoute(routeSpec));

@@ -3,6 +3,7 @@
 
 #include "tests/support/estimatorhome.h"
 #include "tests/support/generatedcatalogue.h"
+#include "tests/support/modelsignals.h"
 #include "tests/video/predownloadmanagerrig.h"
 
 #include <QAbstractItemModelTester>
@@ -12,42 +13,36 @@
 #include <memory>
 
 using velorin::test::catalogueRoute;
+using velorin::test::catalogueSpec;
 using velorin::test::CatalogueRouteSpec;
+using velorin::test::displayTexts;
 
 namespace {
-
-CatalogueRouteSpec spec(int id, const QString& name)
-{
-    CatalogueRouteSpec made;
-    made.id = id;
-    made.name = name;
-    return made;
-}
 
 // Source order: alpe, Zoncolan, Ägerisee, Muur; ties in difficulty, popularity and rating.
 std::vector<RealLifeVideo> sortingCatalogue()
 {
-    CatalogueRouteSpec alpe = spec(1, QStringLiteral("alpe"));
+    CatalogueRouteSpec alpe = catalogueSpec(1, QStringLiteral("alpe"));
     alpe.releaseDate = QDate(2020, 5, 1);
     alpe.difficulty = 400;
     alpe.popularity = 50;
     alpe.rating = 4.5f;
     alpe.length = 20000.0;
     alpe.elevationGain = 900.0;
-    CatalogueRouteSpec zoncolan = spec(2, QStringLiteral("Zoncolan"));
+    CatalogueRouteSpec zoncolan = catalogueSpec(2, QStringLiteral("Zoncolan"));
     zoncolan.releaseDate = QDate(2022, 1, 1);
     zoncolan.difficulty = 1400;
     zoncolan.popularity = 80;
     zoncolan.rating = 4.5f;
     zoncolan.length = 10000.0;
     zoncolan.elevationGain = 1200.0;
-    CatalogueRouteSpec agerisee = spec(3, QStringLiteral("\u00C4gerisee"));
+    CatalogueRouteSpec agerisee = catalogueSpec(3, QStringLiteral("\u00C4gerisee"));
     agerisee.difficulty = 100;
     agerisee.popularity = 80;
     agerisee.rating = 3.0f;
     agerisee.length = 30000.0;
     agerisee.elevationGain = 50.0;
-    CatalogueRouteSpec muur = spec(4, QStringLiteral("Muur"));
+    CatalogueRouteSpec muur = catalogueSpec(4, QStringLiteral("Muur"));
     muur.releaseDate = QDate(2021, 3, 3);
     muur.difficulty = 400;
     muur.popularity = 10;
@@ -55,14 +50,6 @@ std::vector<RealLifeVideo> sortingCatalogue()
     muur.length = 5000.0;
     muur.elevationGain = 300.0;
     return {catalogueRoute(alpe), catalogueRoute(zoncolan), catalogueRoute(agerisee), catalogueRoute(muur)};
-}
-
-QStringList shownNames(const QAbstractItemModel& model)
-{
-    QStringList names;
-    for (int row = 0; row < model.rowCount(); ++row)
-        names << model.index(row, 0).data().toString();
-    return names;
 }
 
 } // namespace
@@ -151,16 +138,16 @@ void RlvSortFilterProxyModelTest::sortsByEachOrderKeepingTies()
     QFETCH(QStringList, expected);
     RlvSortFilterProxyModel& proxy = proxyOver(sortingCatalogue());
     proxy.setSortField(field);
-    QCOMPARE(shownNames(proxy), expected);
+    QCOMPARE(displayTexts(proxy), expected);
 
     // Routes hidden and shown again find their place among the ties as before, and so do
     // rows whose flags were refreshed (each is sorted in again).
     proxy.setTextFilter(QStringLiteral("u"));
     proxy.setTextFilter(QString());
-    QCOMPARE(shownNames(proxy), expected);
+    QCOMPARE(displayTexts(proxy), expected);
     for (int id = 1; id <= 4; ++id)
         m_list->refreshRide(id);
-    QCOMPARE(shownNames(proxy), expected);
+    QCOMPARE(displayTexts(proxy), expected);
 }
 
 void RlvSortFilterProxyModelTest::sortsByRideTimeFromTheEstimator()
@@ -179,10 +166,10 @@ void RlvSortFilterProxyModelTest::sortsByRideTimeFromTheEstimator()
 
     RlvSortFilterProxyModel& proxy = proxyOver(routes);
     proxy.setSortField(RlvSortFilterProxyModel::RideTime);
-    QCOMPARE(shownNames(proxy), expected);
+    QCOMPARE(displayTexts(proxy), expected);
     // A new list in the same turn is sorted by its own routes' times.
     m_list->setVideos({routes.rbegin(), routes.rend()});
-    QCOMPARE(shownNames(proxy), expected);
+    QCOMPARE(displayTexts(proxy), expected);
 }
 
 void RlvSortFilterProxyModelTest::searchesLooselyOverTheNormalizedName_data()
@@ -213,32 +200,32 @@ void RlvSortFilterProxyModelTest::searchesLooselyOverTheNormalizedName()
     std::vector<RealLifeVideo> routes;
     for (const char16_t* name : {u"cote dazur", u"COTE D AZUR", u"C\u00F4te d'Azur", u"Passo (Gavia)", u"Z\u00FCrich",
                                  u"\u041C\u043E\u0441\u043A\u0432\u0430"})
-        routes.push_back(catalogueRoute(spec(int(routes.size()) + 1, QString::fromUtf16(name))));
+        routes.push_back(catalogueRoute(catalogueSpec(int(routes.size()) + 1, QString::fromUtf16(name))));
     RlvSortFilterProxyModel& proxy = proxyOver(routes);
     proxy.setSortField(RlvSortFilterProxyModel::ReleaseDate);   // all undated: source order
 
     proxy.setTextFilter(text, wordStart);
     QCOMPARE(proxy.textFilterPattern(), pattern);
-    QCOMPARE(shownNames(proxy), expected);
+    QCOMPARE(displayTexts(proxy), expected);
 }
 
 void RlvSortFilterProxyModelTest::gravelInTheTextShowsGravelRoutes()
 {
-    CatalogueRouteSpec muur = spec(1, QStringLiteral("Muur van Geraardsbergen"));
+    CatalogueRouteSpec muur = catalogueSpec(1, QStringLiteral("Muur van Geraardsbergen"));
     muur.bikeKind = 2;
-    CatalogueRouteSpec strade = spec(2, QStringLiteral("Strade Bianche gravel"));
-    CatalogueRouteSpec trail = spec(3, QStringLiteral("Forest trail"));
+    CatalogueRouteSpec strade = catalogueSpec(2, QStringLiteral("Strade Bianche gravel"));
+    CatalogueRouteSpec trail = catalogueSpec(3, QStringLiteral("Forest trail"));
     trail.bikeKind = 1;
     RlvSortFilterProxyModel& proxy = proxyOver({catalogueRoute(muur), catalogueRoute(strade), catalogueRoute(trail)});
     proxy.setSortField(RlvSortFilterProxyModel::ReleaseDate);
 
     proxy.setTextFilter(QStringLiteral("Gravel"));
-    QCOMPARE(shownNames(proxy), (QStringList{"Muur van Geraardsbergen", "Strade Bianche gravel"}));
+    QCOMPARE(displayTexts(proxy), (QStringList{"Muur van Geraardsbergen", "Strade Bianche gravel"}));
     proxy.setTextFilter(QStringLiteral("forest GRAVEL"));
-    QCOMPARE(shownNames(proxy), QStringList{"Muur van Geraardsbergen"});
+    QCOMPARE(displayTexts(proxy), QStringList{"Muur van Geraardsbergen"});
     // Without "gravel" in the text only the names count again.
     proxy.setTextFilter(QStringLiteral("bianche"));
-    QCOMPARE(shownNames(proxy), QStringList{"Strade Bianche gravel"});
+    QCOMPARE(displayTexts(proxy), QStringList{"Strade Bianche gravel"});
     proxy.setTextFilter(QString());
     QCOMPARE(proxy.rowCount(), 3);
 }
@@ -259,13 +246,13 @@ void RlvSortFilterProxyModelTest::countryMustMatchExactly()
     std::vector<RealLifeVideo> routes;
     for (const auto& [name, land] : {std::pair{"Gavia", "Italy"}, std::pair{"Ventoux", "France"},
                                      std::pair{"Stelvio", "Italy"}, std::pair{"Nowhere", ""}}) {
-        CatalogueRouteSpec made = spec(int(routes.size()) + 1, QString::fromLatin1(name));
+        CatalogueRouteSpec made = catalogueSpec(int(routes.size()) + 1, QString::fromLatin1(name));
         made.country = QString::fromLatin1(land);
         routes.push_back(catalogueRoute(made));
     }
     RlvSortFilterProxyModel& proxy = proxyOver(routes);
     proxy.setCountryFilter(country);
-    QCOMPARE(shownNames(proxy), expected);
+    QCOMPARE(displayTexts(proxy), expected);
 }
 
 void RlvSortFilterProxyModelTest::rangesIncludeBothEnds_data()
@@ -293,7 +280,7 @@ void RlvSortFilterProxyModelTest::rangesIncludeBothEnds()
     const int difficulties[] = {100, 400, 1400, 1500};
     const double gains[] = {99.49, 99.5, 999.5, 1000.5};
     for (int i = 0; i < 4; ++i) {
-        CatalogueRouteSpec made = spec(i + 1, QString(QLatin1Char(char('a' + i))));
+        CatalogueRouteSpec made = catalogueSpec(i + 1, QString(QLatin1Char(char('a' + i))));
         made.difficulty = difficulties[i];
         made.elevationGain = gains[i];
         made.length = 4000.0 + 1000.0 * i;
@@ -314,7 +301,7 @@ void RlvSortFilterProxyModelTest::rangesIncludeBothEnds()
         QVERIFY(seconds != m_home->estimator.cachedEstimateSeconds(routes[1]));
         proxy.setRideTimeRange(seconds, seconds);
     }
-    QCOMPARE(shownNames(proxy), expected);
+    QCOMPARE(displayTexts(proxy), expected);
 }
 
 void RlvSortFilterProxyModelTest::completedOptionChoosesByTheRidersMarks_data()
@@ -336,19 +323,19 @@ void RlvSortFilterProxyModelTest::completedOptionChoosesByTheRidersMarks()
     QFETCH(int, option);
     QFETCH(bool, anyScheduled);
     QFETCH(QStringList, expected);
-    CatalogueRouteSpec done = spec(1, QStringLiteral("done"));
+    CatalogueRouteSpec done = catalogueSpec(1, QStringLiteral("done"));
     done.completed = true;
     done.favorite = true;
-    CatalogueRouteSpec loved = spec(2, QStringLiteral("loved"));
+    CatalogueRouteSpec loved = catalogueSpec(2, QStringLiteral("loved"));
     loved.favorite = true;
-    CatalogueRouteSpec planned = spec(3, QStringLiteral("planned"));
+    CatalogueRouteSpec planned = catalogueSpec(3, QStringLiteral("planned"));
     planned.scheduled = anyScheduled;
     RlvSortFilterProxyModel& proxy
         = proxyOver({catalogueRoute(done), catalogueRoute(loved), catalogueRoute(planned),
-                     catalogueRoute(spec(4, QStringLiteral("plain")))});
+                     catalogueRoute(catalogueSpec(4, QStringLiteral("plain")))});
     proxy.setSortField(RlvSortFilterProxyModel::ReleaseDate);
     proxy.setCompletedOption(option);
-    QCOMPARE(shownNames(proxy), expected);
+    QCOMPARE(displayTexts(proxy), expected);
 }
 
 void RlvSortFilterProxyModelTest::onlyPreDownloadedFollowsTheManager()
@@ -359,7 +346,7 @@ void RlvSortFilterProxyModelTest::onlyPreDownloadedFollowsTheManager()
     std::vector<RealLifeVideo> routes;
     for (int id : {1, 2, 3}) {
         rig.addWebRide(id, id * 10);
-        routes.push_back(catalogueRoute(spec(id, QStringLiteral("Ride %1").arg(id))));
+        routes.push_back(catalogueRoute(catalogueSpec(id, QStringLiteral("Ride %1").arg(id))));
     }
     RlvSortFilterProxyModel& proxy = proxyOver(routes, &manager);
     proxy.setSortField(RlvSortFilterProxyModel::Name);
@@ -368,9 +355,9 @@ void RlvSortFilterProxyModelTest::onlyPreDownloadedFollowsTheManager()
 
     // The download list of this computer arrives: the shown rows follow without a call.
     QVERIFY(rig.receiveList({rig.row(2, 20)}));
-    QCOMPARE(shownNames(proxy), QStringList{"Ride 2"});
+    QCOMPARE(displayTexts(proxy), QStringList{"Ride 2"});
     QVERIFY(rig.receiveList({rig.row(3, 30), rig.row(2, 20)}));
-    QCOMPARE(shownNames(proxy), (QStringList{"Ride 2", "Ride 3"}));
+    QCOMPARE(displayTexts(proxy), (QStringList{"Ride 2", "Ride 3"}));
     QVERIFY(rig.receiveList({}));
     QCOMPARE(proxy.rowCount(), 0);
     proxy.setOnlyPreDownloaded(false);
@@ -380,16 +367,16 @@ void RlvSortFilterProxyModelTest::onlyPreDownloadedFollowsTheManager()
 void RlvSortFilterProxyModelTest::onlyWithOtherRidersFollowsTheCounts()
 {
     RlvSortFilterProxyModel& proxy = proxyOver(
-        {catalogueRoute(spec(1, "one")), catalogueRoute(spec(2, "two")), catalogueRoute(spec(3, "three"))});
+        {catalogueRoute(catalogueSpec(1, "one")), catalogueRoute(catalogueSpec(2, "two")), catalogueRoute(catalogueSpec(3, "three"))});
     proxy.setSortField(RlvSortFilterProxyModel::ReleaseDate);
     m_list->updateNrOfSessionsPerRideMap(1, 2);
     m_list->updateNrOfSessionsPerRideMap(2, 0);
     proxy.setOnlyWithOtherRiders(true);
-    QCOMPARE(shownNames(proxy), QStringList{"one"});
+    QCOMPARE(displayTexts(proxy), QStringList{"one"});
 
     m_list->updateNrOfSessionsPerRideMap(3, 1);
     m_list->updateNrOfSessionsPerRideMap(1, 0);
-    QCOMPARE(shownNames(proxy), QStringList{"three"});
+    QCOMPARE(displayTexts(proxy), QStringList{"three"});
     proxy.setOnlyWithOtherRiders(false);
     QCOMPARE(proxy.rowCount(), 3);
 }

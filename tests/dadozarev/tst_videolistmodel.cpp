@@ -22,7 +22,6 @@
 #include <memory>
 
 using velorin::test::catalogueRoute;
-using velorin::test::CatalogueRouteSpec;
 using velorin::test::LogCapture;
 using velorin::test::ModelSignals;
 
@@ -30,10 +29,7 @@ namespace {
 
 RealLifeVideo route(int id, const QString& name)
 {
-    CatalogueRouteSpec spec;
-    spec.id = id;
-    spec.name = name;
-    return catalogueRoute(spec);
+    return catalogueRoute(velorin::test::catalogueSpec(id, name));
 }
 
 const QString liveRidersRole = QString::number(VideoListModel::NrOfLiveRidersRole);

@@ -34,6 +34,14 @@ struct CatalogueRouteSpec {
     std::vector<QGeoCoordinate> track;
 };
 
+inline CatalogueRouteSpec catalogueSpec(int id, const QString& name)
+{
+    CatalogueRouteSpec spec;
+    spec.id = id;
+    spec.name = name;
+    return spec;
+}
+
 // A valid route of the catalogue made up here, with one video and a simple profile: a
 // steady climb of the given gain to the middle, then flat to the end.
 inline RealLifeVideo catalogueRoute(const CatalogueRouteSpec& spec)

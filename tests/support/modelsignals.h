@@ -46,4 +46,13 @@ private:
     QStringList m_seen;
 };
 
+// The display texts of a list model's rows, in order.
+inline QStringList displayTexts(const QAbstractItemModel& model)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, 0).data().toString();
+    return texts;
+}
+
 } // namespace velorin::test
