@@ -6,6 +6,7 @@
 #include "core/webendpoints.h"
 #include "dadozarev/flagprovider.h"
 #include "dadozarev/rideimageprovider.h"
+#include "importer/ridedescriptionimporter.h"
 #include "importer/vlrtfileparser.h"
 #include "importer/webrideimporter.h"
 #include "services/credentialstore.h"
@@ -36,6 +37,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 #include <signal.h>
@@ -88,6 +91,7 @@ private slots:
     void servesGeneratedMapTiles_data();
     void servesGeneratedMapTiles();
     void answersTheCataloguePicturesWithPictures();
+    void answersTheDescriptionsAndTheCustomCourses();
     void programPrintsItsAddressAndAnswers();
     void programRefusesATakenPort();
 };
@@ -295,6 +299,80 @@ void DemoServiceTest::answersTheCataloguePicturesWithPictures()
         QVERIFY2(decoded.refusal.isEmpty(), qPrintable(url.toString() + QLatin1Char(' ') + decoded.refusal));
         QCOMPARE(decoded.image.size(), size);
     }
+}
+
+// What the details pane shows of a demo ride: its description from the static host's
+// archive, and its courses, one shared by everybody and those the rider saves.
+void DemoServiceTest::answersTheDescriptionsAndTheCustomCourses()
+{
+    velorin::test::TempEnvironment environment;
+    velorin::test::ManualClock clock;
+    DemoService service;
+    QVERIFY(service.listen());
+
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> archive(
+        manager.get(QNetworkRequest(service.baseUrl().resolved(QUrl(QStringLiteral("/desc_data.zip"))))));
+    QVERIFY(waitForReply(archive.get(), 10000));
+    QCOMPARE(archive->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    const std::optional<QJsonArray> entries =
+        velorin::importer::RideDescriptionImporter::descriptionsFromArchive(archive->readAll());
+    QVERIFY(entries);
+    const std::map<int, QString> descriptions = velorin::importer::RideDescriptionImporter::parseDescriptions(*entries);
+    QCOMPARE(descriptions.size(), std::size_t(service.catalogue().size()));
+    for (const QJsonValue& entry : service.catalogue()) {
+        const QJsonObject ride = entry.toObject();
+        const QString description = descriptions.at(ride.value(QStringLiteral("rideID")).toInt());
+        QCOMPARE(description, DemoService::rideDescription(ride));
+        QVERIFY(description.contains(ride.value(QStringLiteral("name")).toString()));
+    }
+
+    qputenv(velorin::network::VelorinApiClient::overrideVariable, service.baseUrl().toString().toUtf8());
+    velorin::network::detail::resetApiBaseOverride();
+    auto restore = qScopeGuard([] {
+        qunsetenv(velorin::network::VelorinApiClient::overrideVariable);
+        velorin::network::detail::resetApiBaseOverride();
+    });
+    VelorinSettings settings;
+    const velorin::services::FullUserProfile rider;
+    velorin::network::VelorinApiClient client(
+        false, settings, [&rider]() -> const velorin::services::FullUserProfile& { return rider; }, nullptr, clock,
+        QStringLiteral("DemoKeyForTestOnly"));
+    RideInformation information(QStringLiteral("demo.vlrt"), QStringLiteral("Demo Ride"), {}, RideTypeWeb);
+    information.id = DemoService::rideId;
+    const RealLifeVideo ride(information, {}, {}, {}, Profile(), {}, {}, {});
+    const auto courses = [&client, &ride]() {
+        std::unique_ptr<velorin::network::CustomCourseGetReply> reply(client.requestCustomCourses(ride));
+        QSignalSpy finished(reply.get(), &velorin::network::NetworkReply::finished);
+        if (!reply->isFinished())
+            finished.wait(10000);
+        return reply->hasFailed() ? std::vector<velorin::model::Course>() : reply->customCourses();
+    };
+    const auto finish = [](velorin::network::NetworkReply* reply) {
+        QSignalSpy finished(reply, &velorin::network::NetworkReply::finished);
+        return reply->isFinished() || finished.wait(10000);
+    };
+
+    const std::vector<velorin::model::Course> shared = courses();
+    QCOMPARE(shared.size(), std::size_t(1));
+    QCOMPARE(shared.front().type(), int(velorin::model::Course::WebCustom));
+    QVERIFY(!shared.front().isPrivate());
+    QVERIFY(shared.front().endDistance() > shared.front().startDistance());
+
+    std::unique_ptr<velorin::network::CustomCoursePostReply> saved(client.saveCustomCourse(
+        ride, velorin::model::Course::webCustom(QStringLiteral("Sprint"), 100, 300)));
+    QVERIFY(finish(saved.get()));
+    const std::vector<velorin::model::Course> withSaved = courses();
+    QCOMPARE(withSaved.size(), std::size_t(2));
+    const auto sprint = std::find_if(withSaved.begin(), withSaved.end(),
+                                     [](const velorin::model::Course& course) { return course.name() == "Sprint"; });
+    QVERIFY(sprint != withSaved.end());
+    QVERIFY(sprint->isPrivate());
+    QCOMPARE(sprint->startDistance(), 100.0);
+
+    std::unique_ptr<velorin::network::CustomCourseDeleteReply> removed(client.deleteCustomCourse(*sprint));
+    QVERIFY(finish(removed.get()));
+    QCOMPARE(courses().size(), std::size_t(1));
 }
 
 void DemoServiceTest::programPrintsItsAddressAndAnswers()
