@@ -3,8 +3,12 @@
 #include "core/networkaccessmanager.h"
 #include "dadozarev/catalogimageproviders.h"
 #include "importer/customcoursemanager.h"
+#include "importer/rideetaestimator.h"
 #include "model/unitconverter.h"
+#include "services/credentialstore.h"
 #include "services/livesessionmanager.h"
+#include "services/profilesettings.h"
+#include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/fakeoauthserver.h"
 #include "tests/support/fakevideourlchooser.h"
@@ -16,9 +20,11 @@
 #include "video/thumbnailer.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
@@ -198,6 +204,7 @@ private slots:
     void routeTexts();
     void rideTimeRoundsToWholeMinutes_data();
     void rideTimeRoundsToWholeMinutes();
+    void rideTimeComesFromTheEstimator();
     void sameRouteKeepsTheCourseChangedFlagsStartAtTheFirst_data();
     void sameRouteKeepsTheCourseChangedFlagsStartAtTheFirst();
     void courseIndexFallsBackToTheFirstCourse();
@@ -216,6 +223,18 @@ private slots:
     void linksOpenTheWebsiteAndThePreview();
 
     void livePositionsAreAskedOnceASecondAfterAWebRoute();
+
+    void downloadRowFollowsTheManager_data();
+    void downloadRowFollowsTheManager();
+    void downloadRefusalsAreTold_data();
+    void downloadRefusalsAreTold();
+    void pauseAndResume();
+    void deleteAsksFirst();
+    void tooBigRemovesThePartialDownload();
+    void stoppedDownloadsAndFailedRemovalsAreTold();
+    void progressBarRunsOneSegmentAhead_data();
+    void progressBarRunsOneSegmentAhead();
+    void progressFollowsTheShownRoute();
 
 private:
     std::unique_ptr<DetailsRig> m_rig;
@@ -379,6 +398,25 @@ void VideoDetailsBackendTest::rideTimeRoundsToWholeMinutes()
     QFETCH(int, seconds);
     QFETCH(QString, text);
     QCOMPARE(VideoDetailsBackend::rideTimeText(seconds), text);
+}
+
+void VideoDetailsBackendTest::rideTimeComesFromTheEstimator()
+{
+    velorin::services::CredentialStore credentials(velorin::services::CredentialStore::defaultFolder());
+    velorin::services::ProfileSettings profiles(credentials);
+    velorin::services::VelorinAccountHandler account(*m_rig->rig.client, profiles, *m_rig->rig.settings,
+                                                     velorin::services::SignInHandlerFactory{}, nullptr, m_rig->rig.clock);
+    velorin::util::RideEtaEstimator estimator(&account);
+    m_rig->services.estimator = &estimator;
+    VideoDetailsBackend backend(m_rig->services);
+
+    const RealLifeVideo route = webRoute();
+    backend.setRlv(route);
+    const int seconds = estimator.cachedEstimateSeconds(route);
+    QVERIFY(seconds > 60);
+    QCOMPARE(backend.estimatedRideTimeText(), VideoDetailsBackend::rideTimeText(seconds));
+    backend.setRlv(RealLifeVideo());
+    QVERIFY(backend.estimatedRideTimeText().isEmpty());
 }
 
 void VideoDetailsBackendTest::sameRouteKeepsTheCourseChangedFlagsStartAtTheFirst_data()
@@ -776,6 +814,407 @@ void VideoDetailsBackendTest::livePositionsAreAskedOnceASecondAfterAWebRoute()
     backend.setRlv(makeRoute(RideTypeVirtualTraining, QStringLiteral("Local loop"), 0));
     m_rig->rig.clock.advanceMs(2000);
     QCOMPARE(m_rig->liveClient.sentPayloads().size(), 1);
+}
+
+namespace {
+
+const QString downloadTip = QStringLiteral("Download video file to avoid video streaming when riding");
+const QString busyTip = QStringLiteral("Another video file is being downloaded");
+const QString deleteTip = QStringLiteral("Delete downloaded video to free up space on computer");
+const QString sharedTip = QStringLiteral("This video file is being shared with you. It should be deleted by the owner");
+const QString riskyName = QStringLiteral("Tom & Jerry <Alps>");
+
+RealLifeVideo otherWebRoute(int id, const QString& name = {})
+{
+    return makeRoute(RideTypeWeb, name.isEmpty() ? QStringLiteral("Ride %1").arg(id) : name, id);
+}
+
+QList<int> firstSegments(int count)
+{
+    QList<int> segments;
+    for (int segment = 0; segment < count; ++segment)
+        segments.append(segment);
+    return segments;
+}
+
+} // namespace
+
+void VideoDetailsBackendTest::downloadRowFollowsTheManager_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("rowVisible");
+    QTest::addColumn<QString>("stateText");
+    QTest::addColumn<bool>("downloadVisible");
+    QTest::addColumn<bool>("downloadEnabled");
+    QTest::addColumn<QString>("downloadTooltip");
+    QTest::addColumn<bool>("deleteVisible");
+    QTest::addColumn<bool>("deleteEnabled");
+    QTest::addColumn<QString>("deleteTooltip");
+    QTest::addColumn<bool>("pauseVisible");
+    QTest::addColumn<bool>("pauseEnabled");
+    QTest::addColumn<QString>("pauseText");
+    QTest::addColumn<int>("progressValue");
+    QTest::addColumn<int>("progressMaximum");
+    QTest::addColumn<QString>("progressText");
+
+    const QString none;
+    const QString pause = QStringLiteral("\u2016  Pause");
+    const QString queued = QStringLiteral("\u2026  Queued");
+    const QString resume = QStringLiteral("\u25B6  Resume");
+    // Three of ten segments on disk: the download goes on at the fourth, and the bar shows it.
+    QTest::newRow("streamed") << "none" << true << none << true << true << downloadTip << false << false << none
+                              << false << false << none << 0 << 100 << none;
+    QTest::newRow("queued") << "queued" << true << "Paused" << false << false << downloadTip << true << true
+                            << deleteTip << true << false << queued << 4 << 10 << "40%";
+    QTest::newRow("downloading") << "downloading" << true << "Active" << false << false << downloadTip << true << true
+                                 << deleteTip << true << true << pause << 4 << 10 << "40%";
+    QTest::newRow("paused") << "paused" << true << "Paused" << false << false << downloadTip << true << true << deleteTip
+                            << true << true << resume << 4 << 10 << "40%";
+    QTest::newRow("unfinished in an earlier run") << "unfinished" << true << "Paused" << false << false << downloadTip
+                                                  << true << true << deleteTip << true << true << resume << 6 << 10
+                                                  << "60%";
+    QTest::newRow("complete") << "complete" << true << "Downloaded" << false << false << downloadTip << true << true
+                              << deleteTip << false << false << none << 0 << 100 << none;
+    QTest::newRow("shared, complete") << "shared complete" << true << "Downloaded, shared with you" << false << false
+                                      << downloadTip << true << false << sharedTip << false << false << none << 0 << 100
+                                      << none;
+    QTest::newRow("shared, not complete") << "shared partial" << true << "Shared, not completed" << false << false
+                                          << downloadTip << true << false << sharedTip << false << false << none << 0
+                                          << 100 << none;
+    QTest::newRow("three rides busy") << "busy" << true << none << true << false << busyTip << false << false << none
+                                      << false << false << none << 0 << 100 << none;
+    QTest::newRow("account limit reached") << "account limit" << true << none << true << true << downloadTip << false
+                                           << false << none << false << false << none << 0 << 100 << none;
+    QTest::newRow("no list yet") << "no list" << true << none << true << true << downloadTip << false << false << none
+                                 << false << false << none << 0 << 100 << none;
+    QTest::newRow("local route") << "local" << false << none << false << false << none << false << false << none
+                                 << false << false << none << 0 << 100 << none;
+    QTest::newRow("download limit 0") << "limit 0" << false << none << false << false << none << false << false << none
+                                      << false << false << none << 0 << 100 << none;
+}
+
+void VideoDetailsBackendTest::downloadRowFollowsTheManager()
+{
+    QFETCH(QString, state);
+    DetailsRig& rig = *m_rig;
+    RealLifeVideo shown = webRoute();
+    const int folder = webRideId * 100;
+
+    if (state == QLatin1String("limit 0"))
+        rig.rig.setProfile(PreDownloadManagerRig::accountId, 0);
+    if (state == QLatin1String("account limit")) {
+        rig.rig.setProfile(PreDownloadManagerRig::accountId, 2);
+        QVERIFY(rig.receiveList({rig.rowOf(otherWebRoute(41)), rig.rowOf(otherWebRoute(42))}));
+    } else if (state == QLatin1String("none") || state == QLatin1String("busy")) {
+        QVERIFY(rig.receiveList({}));
+    } else if (state.startsWith(QLatin1String("shared"))) {
+        QVERIFY(rig.receiveList({rig.rowOf(shown, true)}));
+        rig.rig.writeSegments(folder, firstSegments(state == QLatin1String("shared complete") ? 10 : 3));
+    } else if (state != QLatin1String("no list") && state != QLatin1String("local") && state != QLatin1String("limit 0")) {
+        QVERIFY(rig.receiveList({rig.rowOf(shown), rig.rowOf(otherWebRoute(41))}));
+        rig.rig.writeSegments(folder, firstSegments(state == QLatin1String("complete") ? 10
+                                                    : state == QLatin1String("unfinished") ? 5 : 3));
+    }
+    if (state == QLatin1String("queued"))
+        QVERIFY(rig.start(otherWebRoute(41)));
+    if (state == QLatin1String("queued") || state == QLatin1String("downloading") || state == QLatin1String("paused"))
+        QVERIFY(rig.start(shown));
+    if (state == QLatin1String("paused"))
+        rig.rig.jobs.last(webRideId)->pause();
+    if (state == QLatin1String("busy")) {
+        for (int id : {41, 42, 43})
+            QVERIFY(rig.start(otherWebRoute(id)));
+    }
+    if (state == QLatin1String("local"))
+        shown = makeRoute(RideTypeVirtualTraining, QStringLiteral("Local loop"), 0);
+
+    VideoDetailsBackend& backend = *rig.backend;
+    QSignalSpy stateChanged(&backend, &VideoDetailsBackend::downloadStateChanged);
+    QSignalSpy progressChanged(&backend, &VideoDetailsBackend::progressChanged);
+    backend.setRlv(shown);
+    QCOMPARE(stateChanged.size(), 1);
+    QCOMPARE(progressChanged.size(), 1);
+
+    QTEST(backend.downloadRowVisible(), "rowVisible");
+    QTEST(backend.downloadStateText(), "stateText");
+    QTEST(backend.downloadButtonVisible(), "downloadVisible");
+    QTEST(backend.downloadButtonEnabled(), "downloadEnabled");
+    QTEST(backend.downloadButtonTooltip(), "downloadTooltip");
+    QTEST(backend.deleteDownloadVisible(), "deleteVisible");
+    QTEST(backend.deleteDownloadEnabled(), "deleteEnabled");
+    QTEST(backend.deleteDownloadTooltip(), "deleteTooltip");
+    QTEST(backend.pauseResumeVisible(), "pauseVisible");
+    QTEST(backend.pauseResumeEnabled(), "pauseEnabled");
+    QTEST(backend.pauseResumeText(), "pauseText");
+    QTEST(backend.property("progressBarVisible").toBool(), "pauseVisible");
+    QTEST(backend.progressValue(), "progressValue");
+    QTEST(backend.progressMaximum(), "progressMaximum");
+    QTEST(backend.progressText(), "progressText");
+}
+
+void VideoDetailsBackendTest::downloadRefusalsAreTold_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("download list not received") << "no list" << "Couldn't check your downloads"
+        << "Velorinox couldn't load your downloads list from the server, so the download hasn't started. It's "
+           "trying again now: wait a moment, then click Download again. If this keeps happening, check your "
+           "connection or restart Velorinox.";
+    QTest::newRow("account limit reached") << "account limit" << "Maximum number of downloads reached"
+        << "Your account can keep up to 2 downloaded rides. Delete one of these to download another:<br><ul>"
+           "<li>Tom &amp; Jerry &lt;Alps&gt;</li>\n<li>Ride 42</li>\n</ul>";
+    QTest::newRow("three rides busy") << "busy" << "Download busy"
+        << "Already downloading: <b>Tom &amp; Jerry &lt;Alps&gt;, Ride 42, Ride 43</b>. Wait for a download to "
+           "finish, or pause or delete one first.";
+    QTest::newRow("accepted") << "free" << "" << "";
+}
+
+void VideoDetailsBackendTest::downloadRefusalsAreTold()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    DetailsRig& rig = *m_rig;
+    if (state == QLatin1String("account limit")) {
+        rig.rig.setProfile(PreDownloadManagerRig::accountId, 2);
+        QVERIFY(rig.receiveList({rig.rowOf(otherWebRoute(41, riskyName)), rig.rowOf(otherWebRoute(42))}));
+    } else if (state != QLatin1String("no list")) {
+        QVERIFY(rig.receiveList({}));
+    }
+    if (state == QLatin1String("busy")) {
+        QVERIFY(rig.start(otherWebRoute(41, riskyName)));
+        QVERIFY(rig.start(otherWebRoute(42)));
+        QVERIFY(rig.start(otherWebRoute(43)));
+    }
+    VideoDetailsBackend& backend = *rig.backend;
+    const RealLifeVideo shown = webRoute();
+    rig.rig.webRides[webRideId] = shown;
+    backend.setRlv(shown);
+    const int listRequests = rig.rig.listRequests();
+
+    LogCapture log;
+    QSignalSpy stateChanged(&backend, &VideoDetailsBackend::downloadStateChanged);
+    backend.onDownloadButtonClicked();
+    if (title.isEmpty()) {
+        QVERIFY(rig.boxes.shown.isEmpty());
+        QVERIFY(rig.rig.jobs.last(webRideId));
+        QCOMPARE(rig.rig.jobs.last(webRideId)->state(), FakePreDownloadJob::State::Downloading);
+        QVERIFY(!stateChanged.isEmpty());
+        return;
+    }
+    QVERIFY(!rig.rig.jobs.last(webRideId));
+    QCOMPARE(rig.boxes.shown.size(), 1);
+    const MessageDialogs::OpenBox box = rig.boxes.shown.first();
+    QCOMPARE(box.icon, velorin::ui::Icon::Information);
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.buttons.size(), 1);
+    QCOMPARE(box.buttons.first().toMap().value(QStringLiteral("value")).toInt(), int(QMessageBox::Ok));
+    if (state == QLatin1String("no list")) {
+        QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.util"),
+                           QStringLiteral("Download refused: the download list has not been received from the API "
+                                          "-- asking again")),
+                 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.rig.listRequests(), listRequests + 1, waitMs);
+    }
+}
+
+void VideoDetailsBackendTest::pauseAndResume()
+{
+    DetailsRig& rig = *m_rig;
+    const RealLifeVideo shown = webRoute();
+    QVERIFY(rig.receiveList({rig.rowOf(shown), rig.rowOf(otherWebRoute(41))}));
+    rig.rig.writeSegments(webRideId * 100, firstSegments(5));
+    VideoDetailsBackend& backend = *rig.backend;
+    rig.rig.webRides[webRideId] = shown;
+    backend.setRlv(shown);
+    QSignalSpy stateChanged(&backend, &VideoDetailsBackend::downloadStateChanged);
+
+    // Left unfinished by an earlier run: it goes on where its files end.
+    backend.onPauseResumeClicked();
+    FakePreDownloadJob* job = rig.rig.jobs.last(webRideId);
+    QVERIFY(job);
+    QCOMPARE(job->startSegment(), 5);
+    QCOMPARE(job->state(), FakePreDownloadJob::State::Downloading);
+    QCOMPARE(backend.pauseResumeText(), QStringLiteral("\u2016  Pause"));
+
+    backend.onPauseResumeClicked();
+    QCOMPARE(job->state(), FakePreDownloadJob::State::Paused);
+    QCOMPARE(backend.downloadStateText(), QStringLiteral("Paused"));
+    backend.onPauseResumeClicked();
+    QCOMPARE(job->state(), FakePreDownloadJob::State::Downloading);
+    QCOMPARE(job->startCount(), 2);
+    QVERIFY(stateChanged.size() >= 3);
+
+    // A download waiting for its turn is neither paused nor resumed.
+    const RealLifeVideo waiting = otherWebRoute(41);
+    QVERIFY(rig.start(waiting));
+    backend.setRlv(waiting);
+    LogCapture log;
+    backend.onPauseResumeClicked();
+    QCOMPARE(rig.rig.jobs.last(41)->state(), FakePreDownloadJob::State::Idle);
+    QCOMPARE(log.count(QtDebugMsg, QStringLiteral("velorinox.gui"), QStringLiteral("PreDownloader is not busy or paused")), 1);
+    QVERIFY(rig.boxes.shown.isEmpty());
+}
+
+void VideoDetailsBackendTest::deleteAsksFirst()
+{
+    DetailsRig& rig = *m_rig;
+    const RealLifeVideo shown = webRoute();
+    QVERIFY(rig.receiveList({rig.rowOf(shown)}));
+    rig.rig.writeSegments(webRideId * 100, firstSegments(3));
+    const QPointer<FakePreDownloadJob> job = rig.start(shown);
+    VideoDetailsBackend& backend = *rig.backend;
+    backend.setRlv(shown);
+    const QString removal = QStringLiteral("/api/download/%1/delete").arg(webRideId * 100);
+
+    rig.boxes.answers = {int(QMessageBox::No)};
+    backend.onDeleteDownloadClicked();
+    QCOMPARE(rig.boxes.shown.size(), 1);
+    const MessageDialogs::OpenBox box = rig.boxes.shown.first();
+    QCOMPARE(box.icon, velorin::ui::Icon::Question);
+    QCOMPARE(box.title, QStringLiteral("Delete downloaded video"));
+    QCOMPARE(box.text, QStringLiteral("Delete the downloaded video? You can still stream this ride or download it again."));
+    QCOMPARE(job->state(), FakePreDownloadJob::State::Downloading);
+
+    QSignalSpy stateChanged(&backend, &VideoDetailsBackend::downloadStateChanged);
+    QSignalSpy removed(rig.rig.manager.get(), &velorin::video::PreDownloadManager::preDownloadRemoved);
+    rig.boxes.answers = {int(QMessageBox::Yes)};
+    backend.onDeleteDownloadClicked();
+    QVERIFY(!job || job->state() == FakePreDownloadJob::State::Aborted);
+    QVERIFY(!stateChanged.isEmpty());
+    // The service confirms, and the files go.
+    QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, waitMs);
+    QCOMPARE(rig.rig.api.requests("POST", removal).size(), 1);
+    QVERIFY(!QDir(rig.rig.folder(webRideId * 100)).exists());
+
+    // A removal is read again only for the shown route.
+    stateChanged.clear();
+    backend.onPreDownloadRemoved(41);
+    QVERIFY(stateChanged.isEmpty());
+    backend.onPreDownloadRemoved(webRideId);
+    QCOMPARE(stateChanged.size(), 1);
+}
+
+void VideoDetailsBackendTest::tooBigRemovesThePartialDownload()
+{
+    DetailsRig& rig = *m_rig;
+    const RealLifeVideo big = otherWebRoute(41, riskyName);
+    QVERIFY(rig.receiveList({rig.rowOf(big)}));
+    FakePreDownloadJob* job = rig.start(big);
+    QVERIFY(job);
+    // Told whichever route the pane shows.
+    rig.backend->setRlv(webRoute());
+
+    job->reportTooLittleSpace(3000000000LL, 1000000000LL);
+    QCOMPARE(rig.boxes.shown.size(), 1);
+    const MessageDialogs::OpenBox box = rig.boxes.shown.first();
+    QCOMPARE(box.icon, velorin::ui::Icon::Warning);
+    QCOMPARE(box.title, QStringLiteral("Video file too big"));
+    QCOMPARE(box.text, QStringLiteral("There isn't enough space to download Tom &amp; Jerry &lt;Alps&gt;.<br>It needs "
+                                      "2861 MB, but only 953 MB is free."));
+    QVERIFY(!rig.rig.manager->downloaderFor(big));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.rig.api.requests("POST", QStringLiteral("/api/download/4100/delete")).size(), 1, waitMs);
+}
+
+void VideoDetailsBackendTest::stoppedDownloadsAndFailedRemovalsAreTold()
+{
+    DetailsRig& rig = *m_rig;
+    const RealLifeVideo stopped = otherWebRoute(41, riskyName);
+    const RealLifeVideo shown = webRoute();
+    rig.rig.api.route("POST", QStringLiteral("/api/download/%1/delete").arg(webRideId * 100), HttpReply::withStatus(500));
+    QVERIFY(rig.receiveList({rig.rowOf(stopped), rig.rowOf(shown)}));
+    FakePreDownloadJob* job = rig.start(stopped);
+    rig.backend->setRlv(shown);
+
+    job->fail(QStringLiteral("Disk <full> & more"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.boxes.shown.size(), 1, waitMs);
+    QCOMPARE(rig.boxes.shown.first().icon, velorin::ui::Icon::Warning);
+    QCOMPARE(rig.boxes.shown.first().title, QStringLiteral("Download stopped"));
+    QCOMPARE(rig.boxes.shown.first().text,
+             QStringLiteral("The download of Tom &amp; Jerry &lt;Alps&gt; was stopped.<br>Disk &lt;full&gt; &amp; more<br>"
+                            "You can start the download again from the ride's page."));
+
+    // Only a failed removal of the shown route is told.
+    rig.backend->onPreDownloadUnableToRemove(41);
+    QCOMPARE(rig.boxes.shown.size(), 1);
+    rig.boxes.answers = {int(QMessageBox::Yes)};
+    rig.backend->onDeleteDownloadClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.boxes.shown.size(), 3, waitMs);
+    QCOMPARE(rig.boxes.shown.last().icon, velorin::ui::Icon::Warning);
+    QCOMPARE(rig.boxes.shown.last().title, QStringLiteral("Unable to remove download"));
+    QCOMPARE(rig.boxes.shown.last().text, QStringLiteral("Unable to remove download, please try again later."));
+}
+
+void VideoDetailsBackendTest::progressBarRunsOneSegmentAhead_data()
+{
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<qint64>("secondsRemaining");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("nothing to count") << 0 << 0 << qint64(-1) << 0 << 100 << "0 %";
+    QTest::newRow("total unknown") << 3 << -1 << qint64(-1) << 0 << 100 << "0 %";
+    QTest::newRow("segment 9 of 20") << 9 << 20 << qint64(-1) << 10 << 20 << "50%";
+    QTest::newRow("last segment") << 19 << 20 << qint64(-1) << 20 << 20 << "100%";
+    QTest::newRow("past the last") << 25 << 20 << qint64(-1) << 26 << 20 << "100%";
+    QTest::newRow("with the time left") << 9 << 20 << qint64(245) << 10 << 20 << "50%  4:05 remaining";
+    QTest::newRow("hours left") << 0 << 3 << qint64(3725) << 1 << 3 << "33% 1:02:05 remaining";
+    QTest::newRow("nothing left") << 2 << 3 << qint64(0) << 3 << 3 << "100%  0:00 remaining";
+}
+
+void VideoDetailsBackendTest::progressBarRunsOneSegmentAhead()
+{
+    QFETCH(int, segment);
+    QFETCH(int, total);
+    QFETCH(qint64, secondsRemaining);
+    const VideoDetailsBackend::Progress progress = VideoDetailsBackend::progressFor(segment, total, secondsRemaining);
+    QTEST(progress.value, "value");
+    QTEST(progress.maximum, "maximum");
+    QTEST(progress.text, "text");
+}
+
+void VideoDetailsBackendTest::progressFollowsTheShownRoute()
+{
+    DetailsRig& rig = *m_rig;
+    const RealLifeVideo shown = webRoute();
+    const RealLifeVideo other = otherWebRoute(41);
+    QVERIFY(rig.receiveList({rig.rowOf(shown)}));
+    rig.rig.writeSegments(webRideId * 100, firstSegments(3));
+    VideoDetailsBackend& backend = *rig.backend;
+    backend.setRlv(shown);
+    QSignalSpy progressChanged(&backend, &VideoDetailsBackend::progressChanged);
+
+    // The start report carries the count already on disk.
+    FakePreDownloadJob* job = rig.start(shown);
+    QCOMPARE(progressChanged.size(), 1);
+    QCOMPARE(backend.progressValue(), 4);
+    QCOMPARE(backend.progressMaximum(), 10);
+    QCOMPARE(backend.progressText(), QStringLiteral("40%"));
+
+    // After each segment the report carries its index, and the time left at the measured speed.
+    job->reportProgress(4, 10, 1000);
+    QCOMPARE(backend.progressValue(), 5);
+    QCOMPARE(backend.progressText(), QStringLiteral("50%  0:40 remaining"));
+    FakePreDownloadJob* otherJob = rig.start(other);
+    otherJob->reportProgress(8, 10, 1000);
+    QCOMPARE(backend.progressValue(), 5);
+    QCOMPARE(progressChanged.size(), 2);
+
+    // The last segment: the download is complete, the bar goes.
+    rig.rig.writeSegments(webRideId * 100, firstSegments(10));
+    job->reportProgress(9, 10, 1000);
+    QCOMPARE(backend.progressText(), QStringLiteral("100%  0:00 remaining"));
+    job->complete();
+    QCOMPARE(backend.downloadStateText(), QStringLiteral("Downloaded"));
+    QVERIFY(!backend.pauseResumeVisible());
+    QCOMPARE(backend.progressValue(), 0);
+    QCOMPARE(backend.progressMaximum(), 100);
+    QVERIFY(backend.progressText().isEmpty());
 }
 
 QTEST_MAIN(VideoDetailsBackendTest)
