@@ -310,8 +310,8 @@ void MainWindowTest::publishesTheDetailsPaneWithTheHeroPicture()
     QCOMPARE(services.clock, &rig.clock);
     QVERIFY(services.openBrowser);
     RideInformation information(QStringLiteral("local.vlrt"), QStringLiteral("Local"), {}, RideTypeVirtualTraining);
-    details->setRlv(RealLifeVideo(information, {VideoInformation()}, {}, {}, Profile(1, {ProfileEntry(0, 0, 0), ProfileEntry(100, 0, 0)}),
-                                  {}, {}, {}));
+    details->setRlv(RealLifeVideo(information, {VideoInformation()}, {}, {DistanceMappingEntry(0.0, 0, 0.1)},
+                                  Profile(1, {ProfileEntry(0, 0, 0), ProfileEntry(100, 0, 0)}), {}, {}, {}));
     QVERIFY(details->heroImageSource().startsWith(QLatin1String("image://hero/")));
     QSize size;
     QVERIFY(!hero->requestPixmap(QString(), &size, QSize()).isNull());
