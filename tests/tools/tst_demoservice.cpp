@@ -71,6 +71,17 @@ std::pair<int, QByteArray> postForm(const QUrl& url, const QUrlQuery& form)
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
 }
 
+// Points the program's web-API client at the service until the returned guard goes.
+auto apiPointedAt(const DemoService& service)
+{
+    qputenv(velorin::network::VelorinApiClient::overrideVariable, service.baseUrl().toString().toUtf8());
+    velorin::network::detail::resetApiBaseOverride();
+    return qScopeGuard([] {
+        qunsetenv(velorin::network::VelorinApiClient::overrideVariable);
+        velorin::network::detail::resetApiBaseOverride();
+    });
+}
+
 QByteArray randomKey()
 {
     QByteArray key(velorin::importer::VlrtFileParser::keyLength, Qt::Uninitialized);
@@ -181,12 +192,7 @@ void DemoServiceTest::importOfTheCatalogueGetsTheDemoRide()
     DemoService service(controlFileKey);
     QVERIFY(service.canSealControlFile());
     QVERIFY(service.listen());
-    qputenv(velorin::network::VelorinApiClient::overrideVariable, service.baseUrl().toString().toUtf8());
-    velorin::network::detail::resetApiBaseOverride();
-    auto restore = qScopeGuard([] {
-        qunsetenv(velorin::network::VelorinApiClient::overrideVariable);
-        velorin::network::detail::resetApiBaseOverride();
-    });
+    const auto restore = apiPointedAt(service);
 
     VelorinSettings settings;
     velorin::services::CredentialStore credentials(velorin::services::CredentialStore::defaultFolder());
@@ -327,12 +333,7 @@ void DemoServiceTest::answersTheDescriptionsAndTheCustomCourses()
         QVERIFY(description.contains(ride.value(QStringLiteral("name")).toString()));
     }
 
-    qputenv(velorin::network::VelorinApiClient::overrideVariable, service.baseUrl().toString().toUtf8());
-    velorin::network::detail::resetApiBaseOverride();
-    auto restore = qScopeGuard([] {
-        qunsetenv(velorin::network::VelorinApiClient::overrideVariable);
-        velorin::network::detail::resetApiBaseOverride();
-    });
+    const auto restore = apiPointedAt(service);
     VelorinSettings settings;
     const velorin::services::FullUserProfile rider;
     velorin::network::VelorinApiClient client(
