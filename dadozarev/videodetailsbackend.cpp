@@ -421,6 +421,7 @@ void VideoDetailsBackend::updateHeroImage()
 void VideoDetailsBackend::onThumbnailerPreviewReady(const RealLifeVideo& rlv, double distance, const QPixmap&)
 {
     const double start = currentCourseStartDistance();
+    // qFuzzyCompare never finds 0 equal to 0: shifted by one, a course from the start is matched too.
     if (rlv == m_rlv && start >= 0.0 && qFuzzyCompare(start + 1.0, distance + 1.0))
         updateHeroImage();
 }

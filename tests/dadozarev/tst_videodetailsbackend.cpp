@@ -665,7 +665,9 @@ void VideoDetailsBackendTest::heroShowsTheTitlePictureOrTheCourseStart()
     m_rig->rig.api.route("GET", QStringLiteral("/Images/lowres/giau.png"), picture);
     RideInformation information = webRoute().information();
     information.imageUrl = m_rig->rig.api.url(QStringLiteral("/Images/lowres/giau.png"));
-    const RealLifeVideo route = webRoute().withInformation(information);
+    // Whole route, "Warm-up" from the start, "Climb" from 500 m.
+    const RealLifeVideo route =
+        webRoute({Course::part(QStringLiteral("Warm-up"), 0.0, 400.0)}).withInformation(information);
 
     QQmlEngine engine;
     HeroImageQmlProvider* provider = velorin::dadozarev::registerHeroImageProvider(&engine);
@@ -699,7 +701,7 @@ void VideoDetailsBackendTest::heroShowsTheTitlePictureOrTheCourseStart()
     QCOMPARE(backend.heroImageSource(), QStringLiteral("image://hero/%1").arg(title.cacheKey()));
 
     // A course that starts inside the route shows its start, once the frame is grabbed.
-    backend.setCurrentCourseIndex(1);
+    backend.setCurrentCourseIndex(2);
     QCOMPARE(shown().cacheKey(), loading.cacheKey());
     QCOMPARE(sourceChanged.size(), 3);
     QImage frame(32, 18, QImage::Format_RGB32);
@@ -714,11 +716,19 @@ void VideoDetailsBackendTest::heroShowsTheTitlePictureOrTheCourseStart()
     QVERIFY(isNear(shown().toImage().pixelColor(5, 5), Qt::blue));
     QCOMPARE(backend.heroImageSource(), QStringLiteral("image://hero/%1").arg(shown().cacheKey()));
 
+    // A course from the very start is followed too.
+    backend.setCurrentCourseIndex(1);
+    QCOMPARE(sourceChanged.size(), 5);
+    frame.fill(Qt::green);
+    m_rig->thumbnailer->onThumbnailFrameReady(route, 0.0, frame);
+    QCOMPARE(sourceChanged.size(), 6);
+    QVERIFY(isNear(shown().toImage().pixelColor(5, 5), Qt::green));
+
     // No route: no picture.
     backend.setRlv(RealLifeVideo());
     QVERIFY(backend.heroImageSource().isEmpty());
     QVERIFY(shown().isNull());
-    QCOMPARE(sourceChanged.size(), 5);
+    QCOMPARE(sourceChanged.size(), 7);
 }
 
 void VideoDetailsBackendTest::heroGoesWithItsProvider()
@@ -1057,6 +1067,14 @@ void VideoDetailsBackendTest::pauseAndResume()
     QCOMPARE(rig.rig.jobs.last(41)->state(), FakePreDownloadJob::State::Idle);
     QCOMPARE(log.count(QtDebugMsg, QStringLiteral("velorinox.gui"), QStringLiteral("PreDownloader is not busy or paused")), 1);
     QVERIFY(rig.boxes.shown.isEmpty());
+
+    // Without a download of its own while three rides are busy, it is told like the Download button.
+    QVERIFY(rig.start(otherWebRoute(43)));
+    backend.setRlv(otherWebRoute(42));
+    backend.onPauseResumeClicked();
+    QCOMPARE(rig.boxes.shown.size(), 1);
+    QCOMPARE(rig.boxes.shown.first().title, QStringLiteral("Download busy"));
+    QVERIFY(!rig.rig.jobs.last(42));
 }
 
 void VideoDetailsBackendTest::deleteAsksFirst()
