@@ -14,6 +14,7 @@
 #include "core/networkaccessmanager.h"
 #include "core/rendererdiagnostics.h"
 #include "dadozarev/catalogimageproviders.h"
+#include "dadozarev/videodetailsbackend.h"
 #include "dadozarev/tileloader.h"
 #include "importer/ridemanager.h"
 #include "importer/webrideimporter.h"
@@ -92,6 +93,7 @@ MainWindow::MainWindow(appstate::ApplicationState& appState, QWidget* parent, bo
 
     registerImageResources();
     util::logEntry("App started", 1, 0, 0);
+    fillBackendServices();
 
     connect(m_appState.accountHandler(), &services::VelorinAccountHandler::userAntProfileChanged, this,
         &MainWindow::onUserAntProfileChanged);
@@ -158,6 +160,7 @@ void MainWindow::launchShell()
     publishRider();
     connect(m_appState.accountHandler(), &services::VelorinAccountHandler::userLoginCompleted, this, publishRider);
     dadozarev::registerImageProviders(m_engine);
+    createCatalogueBackends();
 
     m_engine->load(m_parts.shellDocument.isEmpty() ? QUrl(QString::fromLatin1(shellDocumentUrl))
                                                    : m_parts.shellDocument);
@@ -188,6 +191,36 @@ void MainWindow::launchShell()
 
     installQuitGuard();
     QMetaObject::invokeMethod(this, &MainWindow::initialize, Qt::QueuedConnection);
+}
+
+void MainWindow::fillBackendServices()
+{
+    dadozarev::BackendServices& services = m_backendServices;
+    services.settings = m_appState.settings();
+    services.apiClient = m_appState.apiClient();
+    services.accountHandler = m_appState.accountHandler();
+    services.liveSessions = m_appState.liveSessionManager();
+    services.customCourses = m_appState.customCourseManager();
+    services.preDownloads = m_appState.preDownloadManager();
+    services.estimator = m_appState.rideEtaEstimator();
+    services.thumbnailer = m_appState.thumbnailer();
+    services.rideManager = m_appState.rideManager();
+    services.webRideImporter = m_appState.webRideImporter();
+    services.workoutManager = m_appState.workoutManager();
+    services.activityDatabase = m_appState.activityDatabase();
+    services.clock = &m_clock;
+    services.openBrowser = m_parts.openBrowser ? m_parts.openBrowser : network::systemBrowser();
+    // The course, workout-chooser and competitor-file windows are not part of this program yet:
+    // their slots stay empty, and asking for one reads as a cancelled window.
+}
+
+void MainWindow::createCatalogueBackends()
+{
+    // The details pane shows the hero picture through the engine's provider, which the engine
+    // owns; the pane only holds a guarded pointer to it.
+    m_detailsBackend = new dadozarev::VideoDetailsBackend(m_backendServices, this);
+    m_detailsBackend->setHeroImageProvider(dadozarev::registerHeroImageProvider(m_engine));
+    m_engine->rootContext()->setContextProperty(QStringLiteral("detailsBackend"), m_detailsBackend);
 }
 
 void MainWindow::installTileLoader()
@@ -334,7 +367,8 @@ void MainWindow::webRidesImportFailed(int theError)
 
 void MainWindow::onAutoSaveFileSavedToTcx(const QString& tcxPath)
 {
-    showRecoveredRide(this, tcxPath, [](const QUrl& folder) { QDesktopServices::openUrl(folder); });
+    // Our own folder: no outside link, so it skips the link check.
+    showRecoveredRide(this, tcxPath, [this](const QUrl& folder) { m_backendServices.openBrowser(folder); });
 }
 
 void MainWindow::maybeWarnAboutCloudSyncedDataFolder()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/browseropener.h"
 #include "core/clock.h"
 #include "core/velorinsettings.h"
+#include "dadozarev/backendservices.h"
 #include "dadozarev/rideviewbackendfactory.h"
 #include "model/activitymetrics.h"
 #include "model/ridestartmodel.h"
@@ -31,6 +33,9 @@ class ApplicationState;
 }
 namespace velorin::ant {
 class ContinuousScanningAntCentralDispatch;
+}
+namespace velorin::dadozarev {
+class VideoDetailsBackend;
 }
 namespace velorin::ble {
 class BleFactory;
@@ -86,6 +91,8 @@ struct MainWindowParts {
     // Returns the platform's reachability object, or null when it has none. Empty: the
     // framework's default back end is loaded.
     std::function<QNetworkInformation*()> networkInformation;
+    // Where pages, folders and outside links open. Empty: the desktop's browser.
+    network::BrowserOpener openBrowser;
 };
 
 // The host of the program's user interface once the start-up has reported ready. The
@@ -115,6 +122,10 @@ public:
     ride::RideContext* rideContext() const { return m_rideContext; }
     ant::ContinuousScanningAntCentralDispatch* antDispatch() const { return m_antDispatch; }
     ble::BleLiveSensorHub* bleHub() const { return m_bleHub; }
+    // What the shell's backends are handed.
+    const dadozarev::BackendServices& backendServices() const { return m_backendServices; }
+    // The catalogue's details pane; null before the shell's launch.
+    dadozarev::VideoDetailsBackend* detailsBackend() const { return m_detailsBackend; }
 
     // Whether a reachability makes the shell show its offline banner.
     static bool isOffline(QNetworkInformation::Reachability reachability);
@@ -138,6 +149,8 @@ public slots:
 private:
     void launchShell();
     void installTileLoader();
+    void fillBackendServices();
+    void createCatalogueBackends();
     void failShellLaunch();
     void installQuitGuard();
     // A ride is still being saved, or a queue's merged upload still runs.
@@ -182,6 +195,8 @@ private:
     MainWindowParts m_parts;
     const util::time::Clock& m_clock;
     dadozarev::RideViewBackendFactory m_rideViewBackends;
+    dadozarev::BackendServices m_backendServices;
+    dadozarev::VideoDetailsBackend* m_detailsBackend = nullptr;
     QuitGuard* m_quitGuard = nullptr;
     // The reachability the shell's offline banner follows, chosen once at the shell's launch.
     QPointer<QNetworkInformation> m_networkInformation;

@@ -10,7 +10,6 @@
 #include "buildsettings.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +43,6 @@ QStringList filesMatching(const QDir& folder, const QStringList& patterns)
 
 LogUploader::LogUploader(QObject* parent)
     : QObject(parent)
-    , showInFileManager(&LogUploader::showInExplorer)
     , m_network(new QNetworkAccessManager(this))
 {
     m_network->setTransferTimeout(defaultTransferTimeoutMs);
@@ -343,12 +341,6 @@ QString LogUploader::saveLogBundle(const QString& description)
     if (showInFileManager)
         showInFileManager(path);
     return path;
-}
-
-void LogUploader::showInExplorer(const QString& path)
-{
-    // The desktop's own opener, never a shell: the folder opens in the file manager.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
 
 } // namespace velorin::util

@@ -53,8 +53,8 @@ public:
 
     UploadLinkProvider uploadLinkProvider;
     UploadReporter uploadReporter;
-    // Shows a saved bundle to the rider; by default its folder opens in the desktop's
-    // file manager.
+    // Shows a saved bundle to the rider (its folder, in the program's file manager through
+    // the one opener its owner holds); nothing is shown while it is empty.
     FileRevealer showInFileManager;
 
 signals:
@@ -71,7 +71,6 @@ private:
     void completeRun();
     QString saveLogBundle(const QString& description);
     QString descriptionText(const QString& description) const;
-    static void showInExplorer(const QString& path);
 
     QNetworkAccessManager* m_network = nullptr;
     QList<UploadItem> m_items;

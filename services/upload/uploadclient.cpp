@@ -2,7 +2,6 @@
 
 #include "core/logging.h"
 
-#include <QDesktopServices>
 #include <QHttpPart>
 #include <QLocale>
 #include <QTimeZone>
@@ -13,11 +12,6 @@
 #include <limits>
 
 namespace velorin::network {
-
-BrowserOpener systemBrowser()
-{
-    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-}
 
 QString uploadActivityTitle(const ActivitySummary& summary)
 {

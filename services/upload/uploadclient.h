@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/browseropener.h"
 #include "core/clock.h"
 #include "model/activitysummary.h"
 #include "services/storage/uploadstate.h"
@@ -17,10 +18,6 @@ class QHttpPart;
 class QNetworkReply;
 
 namespace velorin::network {
-
-// Opens a page in the rider's web browser (QDesktopServices::openUrl in the program).
-using BrowserOpener = std::function<bool(const QUrl&)>;
-BrowserOpener systemBrowser();
 
 // How one service's answer to an upload is judged and logged.
 struct UploadAnswerRule {

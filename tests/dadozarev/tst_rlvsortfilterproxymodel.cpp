@@ -4,7 +4,7 @@
 #include "tests/support/estimatorhome.h"
 #include "tests/support/generatedcatalogue.h"
 #include "tests/support/modelsignals.h"
-#include "tests/video/predownloadmanagerrig.h"
+#include "tests/support/predownloadmanagerrig.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>

@@ -6,6 +6,7 @@
 #include "core/webendpoints.h"
 #include "dadozarev/flagprovider.h"
 #include "dadozarev/rideimageprovider.h"
+#include "importer/ridedescriptionimporter.h"
 #include "importer/vlrtfileparser.h"
 #include "importer/webrideimporter.h"
 #include "services/credentialstore.h"
@@ -39,6 +40,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include <signal.h>
@@ -71,6 +73,17 @@ std::pair<int, QByteArray> postForm(const QUrl& url, const QUrlQuery& form)
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
 }
 
+// Points the program's web-API client at the service until the returned guard goes.
+auto apiPointedAt(const DemoService& service)
+{
+    qputenv(velorin::network::VelorinApiClient::overrideVariable, service.baseUrl().toString().toUtf8());
+    velorin::network::detail::resetApiBaseOverride();
+    return qScopeGuard([] {
+        qunsetenv(velorin::network::VelorinApiClient::overrideVariable);
+        velorin::network::detail::resetApiBaseOverride();
+    });
+}
+
 QByteArray randomKey()
 {
     QByteArray key(velorin::importer::VlrtFileParser::keyLength, Qt::Uninitialized);
@@ -91,6 +104,7 @@ private slots:
     void servesGeneratedMapTiles_data();
     void servesGeneratedMapTiles();
     void answersTheCataloguePicturesWithPictures();
+    void answersTheDescriptionsAndTheCustomCourses();
     void programPrintsItsAddressAndAnswers();
     void programRefusesATakenPort();
 };
@@ -180,12 +194,7 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
     DemoService service(controlFileKey);
     QVERIFY(service.canSealControlFile());
     QVERIFY(service.listen());
-    qputenv(velorin::network::VelorinApiClient::overrideVariable, service.baseUrl().toString().toUtf8());
-    velorin::network::detail::resetApiBaseOverride();
-    auto restore = qScopeGuard([] {
-        qunsetenv(velorin::network::VelorinApiClient::overrideVariable);
-        velorin::network::detail::resetApiBaseOverride();
-    });
+    const auto restore = apiPointedAt(service);
 
     VelorinSettings settings;
     velorin::services::CredentialStore credentials(velorin::services::CredentialStore::defaultFolder());
@@ -323,6 +332,75 @@ void DemoServiceTest::answersTheCataloguePicturesWithPictures()
         QVERIFY2(decoded.refusal.isEmpty(), qPrintable(url.toString() + QLatin1Char(' ') + decoded.refusal));
         QCOMPARE(decoded.image.size(), size);
     }
+}
+
+// What the details pane shows of a demo ride: its description from the static host's
+// archive, and its courses, one shared by everybody and those the rider saves.
+void DemoServiceTest::answersTheDescriptionsAndTheCustomCourses()
+{
+    velorin::test::TempEnvironment environment;
+    velorin::test::ManualClock clock;
+    DemoService service;
+    QVERIFY(service.listen());
+
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> archive(
+        manager.get(QNetworkRequest(service.baseUrl().resolved(QUrl(QStringLiteral("/desc_data.zip"))))));
+    QVERIFY(waitForReply(archive.get(), 10000));
+    QCOMPARE(archive->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    const std::optional<QJsonArray> entries =
+        velorin::importer::RideDescriptionImporter::descriptionsFromArchive(archive->readAll());
+    QVERIFY(entries);
+    const std::map<int, QString> descriptions = velorin::importer::RideDescriptionImporter::parseDescriptions(*entries);
+    QCOMPARE(descriptions.size(), std::size_t(service.catalogue().size()));
+    for (const QJsonValue& entry : service.catalogue()) {
+        const QJsonObject ride = entry.toObject();
+        const QString description = descriptions.at(ride.value(QStringLiteral("rideID")).toInt());
+        QCOMPARE(description, DemoService::rideDescription(ride));
+        QVERIFY(description.contains(ride.value(QStringLiteral("name")).toString()));
+    }
+
+    const auto restore = apiPointedAt(service);
+    VelorinSettings settings;
+    const velorin::services::FullUserProfile rider;
+    velorin::network::VelorinApiClient client(
+        false, settings, [&rider]() -> const velorin::services::FullUserProfile& { return rider; }, nullptr, clock,
+        QStringLiteral("DemoKeyForTestOnly"));
+    RideInformation information(QStringLiteral("demo.vlrt"), QStringLiteral("Demo Ride"), {}, RideTypeWeb);
+    information.id = DemoService::rideId;
+    const RealLifeVideo ride(information, {}, {}, {}, Profile(), {}, {}, {});
+    const auto courses = [&client, &ride]() {
+        std::unique_ptr<velorin::network::CustomCourseGetReply> reply(client.requestCustomCourses(ride));
+        QSignalSpy finished(reply.get(), &velorin::network::NetworkReply::finished);
+        if (!reply->isFinished())
+            finished.wait(10000);
+        return reply->hasFailed() ? std::vector<velorin::model::Course>() : reply->customCourses();
+    };
+    const auto finish = [](velorin::network::NetworkReply* reply) {
+        QSignalSpy finished(reply, &velorin::network::NetworkReply::finished);
+        return reply->isFinished() || finished.wait(10000);
+    };
+
+    const std::vector<velorin::model::Course> shared = courses();
+    QCOMPARE(shared.size(), std::size_t(1));
+    QCOMPARE(shared.front().type(), int(velorin::model::Course::WebCustom));
+    QVERIFY(!shared.front().isPrivate());
+    QVERIFY(shared.front().endDistance() > shared.front().startDistance());
+
+    std::unique_ptr<velorin::network::CustomCoursePostReply> saved(client.saveCustomCourse(
+        ride, velorin::model::Course::webCustom(QStringLiteral("Sprint"), 100, 300)));
+    QVERIFY(finish(saved.get()));
+    const std::vector<velorin::model::Course> withSaved = courses();
+    QCOMPARE(withSaved.size(), std::size_t(2));
+    const auto sprint = std::find_if(withSaved.begin(), withSaved.end(),
+                                     [](const velorin::model::Course& course) { return course.name() == "Sprint"; });
+    QVERIFY(sprint != withSaved.end());
+    QVERIFY(sprint->isPrivate());
+    QCOMPARE(sprint->startDistance(), 100.0);
+
+    std::unique_ptr<velorin::network::CustomCourseDeleteReply> removed(client.deleteCustomCourse(*sprint));
+    QVERIFY(finish(removed.get()));
+    QCOMPARE(courses().size(), std::size_t(1));
 }
 
 void DemoServiceTest::programPrintsItsAddressAndAnswers()

@@ -1,5 +1,5 @@
 #include "tests/support/undeletablefile.h"
-#include "tests/video/predownloadmanagerrig.h"
+#include "tests/support/predownloadmanagerrig.h"
 #include "video/foldermove.h"
 
 #include <QSettings>

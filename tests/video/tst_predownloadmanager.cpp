@@ -1,6 +1,6 @@
 #include "core/networkaccessmanager.h"
 #include "tests/support/fakevideourlchooser.h"
-#include "tests/video/predownloadmanagerrig.h"
+#include "tests/support/predownloadmanagerrig.h"
 #include "tests/video/segmentfixtures.h"
 #include "video/predownloadjob.h"
 

@@ -1,6 +1,7 @@
 #include "tools/demo-service/demoservice.h"
 
 #include "core/webendpoints.h"
+#include "core/zipwriter.h"
 #include "dadozarev/flagprovider.h"
 #include "dadozarev/rideimageprovider.h"
 #include "importer/vlrtfileparser.h"
@@ -10,11 +11,13 @@
 #include "tests/support/logintokens.h"
 #include "tests/support/picturefixtures.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QImage>
 #include <QPainter>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <cmath>
@@ -282,6 +285,89 @@ HttpReply DemoService::tokenReply(const HttpRequestRecord& request) const
                                                {QStringLiteral("id_token"), idToken}});
 }
 
+QString DemoService::rideDescription(const QJsonObject& ride)
+{
+    const QString name = ride.value(QStringLiteral("name")).toString();
+    const QString country = ride.value(QStringLiteral("rideLocation")).toObject().value(QStringLiteral("country")).toString();
+    return QStringLiteral("%1 is a ride of the demo service, filmed nowhere and drawn here%2.\n"
+                          "It climbs gently from the start and keeps a steady gradient, so the course list, "
+                          "the figures and the profile have something to show.")
+        .arg(name, country.isEmpty() ? QString() : QStringLiteral(" as if in ") + country);
+}
+
+QByteArray DemoService::descriptionArchive() const
+{
+    QJsonArray descriptions;
+    for (const QJsonValue& entry : catalogue()) {
+        const QJsonObject ride = entry.toObject();
+        descriptions.append(QJsonObject{{QStringLiteral("rideID"), ride.value(QStringLiteral("rideID"))},
+                                        {QStringLiteral("rideDescription"), rideDescription(ride)}});
+    }
+    QBuffer archive;
+    archive.open(QIODevice::WriteOnly);
+    util::ZipWriter zip(&archive);
+    zip.addFile(QStringLiteral("descriptions.json"), QJsonDocument(descriptions).toJson(QJsonDocument::Compact));
+    zip.close();
+    return archive.data();
+}
+
+QJsonArray DemoService::customCourses(int rideId) const
+{
+    // The second quarter of the demo climb, shared by all riders: it cannot be removed.
+    QJsonArray courses{QJsonObject{{QStringLiteral("customCourseID"), 5000 + rideId},
+                                   {QStringLiteral("courseName"), QStringLiteral("Second quarter")},
+                                   {QStringLiteral("startDistance"), 500},
+                                   {QStringLiteral("endDistance"), 1000},
+                                   {QStringLiteral("private"), 0}}};
+    const auto saved = m_savedCourses.find(rideId);
+    if (saved != m_savedCourses.end()) {
+        for (const QJsonValue& course : saved->second)
+            courses.append(course);
+    }
+    return courses;
+}
+
+std::optional<HttpReply> DemoService::customCourseReply(const HttpRequestRecord& request)
+{
+    static const QRegularExpression list(QStringLiteral("^/api/customcourse/(\\d+)$"));
+    static const QRegularExpression removal(QStringLiteral("^/api/customcourse/(\\d+)/delete$"));
+    const QString coursesPath = QString::fromLatin1(network::apipath::customCourses);
+    if (request.method == "GET") {
+        const QRegularExpressionMatch match = list.match(request.path);
+        if (!match.hasMatch())
+            return std::nullopt;
+        const QJsonObject body{{QStringLiteral("Customcourses"), customCourses(match.captured(1).toInt())}};
+        return HttpReply::json(QJsonDocument(body).toJson());
+    }
+    if (request.method != "POST")
+        return std::nullopt;
+    if (request.path == coursesPath) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const int rideId = body.value(QStringLiteral("rideID")).toInt();
+        if (rideId <= 0)
+            return HttpReply::withStatus(400);
+        m_savedCourses[rideId].append(QJsonObject{{QStringLiteral("customCourseID"), m_nextCourseId++},
+                                                  {QStringLiteral("courseName"), body.value(QStringLiteral("courseName"))},
+                                                  {QStringLiteral("startDistance"), body.value(QStringLiteral("startDistance"))},
+                                                  {QStringLiteral("endDistance"), body.value(QStringLiteral("endDistance"))},
+                                                  {QStringLiteral("private"), 1}});
+        return HttpReply::json(QByteArray("{}"));
+    }
+    const QRegularExpressionMatch match = removal.match(request.path);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int courseId = match.captured(1).toInt();
+    for (auto& [rideId, courses] : m_savedCourses) {
+        for (qsizetype i = 0; i < courses.size(); ++i) {
+            if (courses.at(i).toObject().value(QStringLiteral("customCourseID")).toInt() == courseId) {
+                courses.removeAt(i);
+                return HttpReply::json(QByteArray("{}"));
+            }
+        }
+    }
+    return HttpReply::withStatus(404);
+}
+
 void DemoService::addRoutes()
 {
     const auto path = [](const char* text) { return QString::fromLatin1(text); };
@@ -315,8 +401,15 @@ void DemoService::addRoutes()
         });
     }
 
-    // The map tiles of every style: generated pictures that show their level, column and row.
-    m_server.setFallback([](const HttpRequestRecord& request) {
+    // The static host's description archive.
+    m_server.route("GET", QStringLiteral("/desc_data.zip"),
+                   [this](const HttpRequestRecord&) { return HttpReply::file(descriptionArchive(), "application/zip"); });
+
+    // The custom courses, then the map tiles of every style: generated pictures that show
+    // their level, column and row.
+    m_server.setFallback([this](const HttpRequestRecord& request) {
+        if (std::optional<HttpReply> courses = customCourseReply(request))
+            return *courses;
         const std::optional<test::TileAddress> tile = request.method == "GET" ? test::parseTileAddress(request.path)
                                                                               : std::nullopt;
         if (!tile)

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace velorin::importer {
 class VlrtFileParser;
@@ -21,7 +23,7 @@ namespace velorin::demo {
 // 127.0.0.1, for running the program without the real hosts: one demo rider without
 // pre-downloads, a catalogue of a dozen demo rides (several countries, road, gravel and
 // mountain routes of every difficulty, short and long, a loop), logs accepted and dropped,
-// generated map tiles of any style;
+// the rides' descriptions and courses, generated map tiles of any style;
 // anything else is answered 404. It also stands in for the static image host: the
 // catalogue's route pictures (in their "/Images/lowres/" and "/Images/thumb/" forms) and the
 // flags of its countries are pictures it draws itself.
@@ -67,6 +69,13 @@ public:
     // A route's picture (JPEG) and a country's flag (PNG), drawn from the id and the name.
     static QByteArray ridePicture(int rideId);
     static QByteArray flagPicture(const QString& country);
+    // The long description the description archive carries for a ride of the catalogue.
+    static QString rideDescription(const QJsonObject& ride);
+    // The description archive: one JSON entry with every catalogue ride's description.
+    QByteArray descriptionArchive() const;
+    // The rider's custom courses of a ride as the service lists them: one public course
+    // every ride has, then the ones the rider saved during this run.
+    QJsonArray customCourses(int rideId) const;
 
 signals:
     // One line per request for the console: method and path, never the query or a body.
@@ -75,12 +84,17 @@ signals:
 private:
     void addRoutes();
     void addPictureRoutes();
+    // The custom-course requests, whose paths carry ids; nothing when the request is none.
+    std::optional<test::HttpReply> customCourseReply(const test::HttpRequestRecord& request);
     test::HttpReply tokenReply(const test::HttpRequestRecord& request) const;
     std::unique_ptr<importer::VlrtFileParser> makeSealer() const;
 
     QByteArray m_controlFileKey;
     test::FakeHttpServer m_server;
     test::FakeOAuthServer m_oauth;
+    // Ride id to the courses saved in this run; they go with the service.
+    std::map<int, QJsonArray> m_savedCourses;
+    int m_nextCourseId = 5001;
 };
 
 } // namespace velorin::demo

@@ -4,6 +4,7 @@
 #include "core/velorinsettings.h"
 #include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/tileloader.h"
+#include "dadozarev/videodetailsbackend.h"
 #include "ride/quickvideowidget.h"
 #include "video/videoplayer.h"
 #include "sensors/ant/antcentraldispatch.h"
@@ -70,6 +71,7 @@ private slots:
     void staysOnlineWithoutReachability();
     void shellEngineHasItsTileLoaderAndTimedNetwork();
     void putsThePageImageProvidersOnTheEngine();
+    void publishesTheDetailsPaneWithTheHeroPicture();
 };
 
 void MainWindowTest::publishesTheStartScreenOnce_data()
@@ -285,6 +287,34 @@ void MainWindowTest::putsThePageImageProvidersOnTheEngine()
     QVERIFY(dynamic_cast<velorin::dadozarev::RideImageQmlProvider*>(engine->imageProvider(QStringLiteral("rides"))));
     QVERIFY(dynamic_cast<velorin::dadozarev::FlagQmlProvider*>(engine->imageProvider(QStringLiteral("flags"))));
     QVERIFY(dynamic_cast<velorin::dadozarev::MapPinQmlProvider*>(engine->imageProvider(QStringLiteral("mappin"))));
+}
+
+void MainWindowTest::publishesTheDetailsPaneWithTheHeroPicture()
+{
+    MainWindowRig rig;
+    MainWindow& window = rig.openWindow();
+    QQmlEngine* engine = window.engine();
+    auto* hero = dynamic_cast<velorin::dadozarev::HeroImageQmlProvider*>(engine->imageProvider(QStringLiteral("hero")));
+    QVERIFY(hero);
+    auto* details = qobject_cast<velorin::dadozarev::VideoDetailsBackend*>(
+        engine->rootContext()->contextProperty(QStringLiteral("detailsBackend")).value<QObject*>());
+    QVERIFY(details);
+    QCOMPARE(details, window.detailsBackend());
+
+    // The pane reaches the program's services through the record, its picture through the engine's provider.
+    const velorin::dadozarev::BackendServices& services = window.backendServices();
+    QCOMPARE(services.preDownloads, rig.state->preDownloadManager());
+    QCOMPARE(services.customCourses, rig.state->customCourseManager());
+    QCOMPARE(services.thumbnailer, rig.state->thumbnailer());
+    QCOMPARE(services.liveSessions, rig.state->liveSessionManager());
+    QCOMPARE(services.clock, &rig.clock);
+    QVERIFY(services.openBrowser);
+    RideInformation information(QStringLiteral("local.vlrt"), QStringLiteral("Local"), {}, RideTypeVirtualTraining);
+    details->setRlv(RealLifeVideo(information, {VideoInformation()}, {}, {DistanceMappingEntry(0.0, 0, 0.1)},
+                                  Profile(1, {ProfileEntry(0, 0, 0), ProfileEntry(100, 0, 0)}), {}, {}, {}));
+    QVERIFY(details->heroImageSource().startsWith(QLatin1String("image://hero/")));
+    QSize size;
+    QVERIFY(!hero->requestPixmap(QString(), &size, QSize()).isNull());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -7,7 +7,6 @@
 #include "tests/app/mainwindow/riderig.h"
 #include "tests/support/logcapture.h"
 
-#include <QDesktopServices>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -35,18 +34,6 @@ std::optional<int> answerFor(const Box& box, const QString& title, int value)
 }
 
 } // namespace
-
-// Takes the links of the file scheme in place of the platform's file browser.
-class FileOpener : public QObject {
-    Q_OBJECT
-public:
-    FileOpener() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~FileOpener() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class MainWindowNoticesTest : public QObject {
     Q_OBJECT
@@ -120,14 +107,20 @@ void MainWindowNoticesTest::opensTheFolderOfARestoredRide()
     rig.answer = [](const Box& box) {
         return answerFor(box, QStringLiteral("Interrupted ride recovered"), int(QMessageBox::Yes));
     };
-    rig.openWindow();
+    // The folder opens through the one opener of the pages and links.
+    QList<QUrl> opened;
+    velorin::maingui::MainWindowParts parts = rig.parts();
+    parts.openBrowser = [&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    };
+    rig.openWindow(false, std::move(parts));
     settle();
-    FileOpener opener;
     const QString tcx = rig.environment.root() + QStringLiteral("/Rides/<b>Alpe & Co.tcx");
     emit rig.state->autoSaveFileSavedToTcx(tcx);
     QCOMPARE(rig.boxes.last().title, QStringLiteral("Interrupted ride recovered"));
     QVERIFY(rig.boxes.last().text.contains(QStringLiteral("&lt;b&gt;Alpe &amp; Co.tcx")));
-    QCOMPARE(opener.opened, QList<QUrl> { QUrl::fromLocalFile(rig.environment.root() + QStringLiteral("/Rides")) });
+    QCOMPARE(opened, QList<QUrl> { QUrl::fromLocalFile(rig.environment.root() + QStringLiteral("/Rides")) });
 }
 
 void MainWindowNoticesTest::reportsRetriedAndGivenUpUploads()
