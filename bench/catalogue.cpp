@@ -3,9 +3,10 @@
 // step through the tab's backend, its sort and filter proxy and the route list, with the
 // event-loop turn that follows it. Against a plain std::sort of the same 5,000 routes by name,
 // in the same run, the mean step should stay within five times that sort and the worst step
-// under a 60 Hz frame (16 ms). Every step checks the rows it leaves. The first filter pass
-// after the ride-time memo was emptied (every route's ride time estimated on the spot) is
-// reported beside them without a target. Exits non-zero on a miss.
+// under a 60 Hz frame (16 ms), keystrokes and sort switches judged apart. Everything is timed
+// in this thread's processor time, the anchor too. Every step checks the rows it leaves. The
+// first filter pass after the ride-time memo was emptied (every route's ride time estimated
+// on the spot) is reported beside them without a target. Exits non-zero on a miss.
 #include "bench/ratioreporter.h"
 #include "dadozarev/catalogbackend.h"
 #include "dadozarev/rlvsortfilterproxymodel.h"
@@ -102,27 +103,30 @@ struct Step {
     int sortField = 0;
 };
 
-std::vector<Step> session()
+std::vector<Step> keystrokes()
 {
     std::vector<Step> steps;
     for (qsizetype length = 1; length <= typedName.size(); ++length)
         steps.push_back({Step::Type, typedName.left(length)});
     for (qsizetype length = typedName.size() - 1; length >= 0; --length)
         steps.push_back({Step::Type, typedName.left(length)});
+    return steps;
+}
+
+std::vector<Step> sortSwitches()
+{
+    std::vector<Step> steps;
     for (int field : {1, 2, 3, 4, 5, 6, 7, 0})
         steps.push_back({Step::Sort, QString(), field});
     return steps;
 }
 
-} // namespace
-
-// One step is one keystroke or one change of the sort order, with its event-loop turn, in
+// Each step is one keystroke or one change of the sort order, with its event-loop turn, in
 // processor time. The reported time is the mean step; the worst is kept for the verdict.
 // VELORINOX_BENCH_STEPS set prints every step.
-static void catalogueStep(benchmark::State& state)
+void runSteps(benchmark::State& state, const char* name, const std::vector<Step>& steps)
 {
     WebTab tab;
-    const std::vector<Step> steps = session();
     std::map<QString, int> expected;
     for (const Step& step : steps)
         expected.emplace(step.text, rowsFor(step.text));
@@ -132,9 +136,8 @@ static void catalogueStep(benchmark::State& state)
         return;
     }
     double worst = 0.0;
-    double total = 0.0;
-    long measured = 0;
     for (auto _ : state) {
+        double total = 0.0;
         for (const Step& step : steps) {
             const double start = threadMilliseconds();
             if (step.kind == Step::Type)
@@ -148,7 +151,6 @@ static void catalogueStep(benchmark::State& state)
                              qPrintable(step.kind == Step::Type ? step.text : QString::number(step.sortField)), ms);
             worst = std::max(worst, ms);
             total += ms;
-            ++measured;
             if (tab.proxy.rowCount() != expected[step.text] || tab.backend->ridesFound() != expected[step.text]) {
                 state.SkipWithError(qPrintable(QStringLiteral("\"%1\" left %2 rows, not %3")
                                                    .arg(step.text)
@@ -157,15 +159,28 @@ static void catalogueStep(benchmark::State& state)
                 return;
             }
         }
-        state.SetIterationTime(total / double(measured) / 1000.0);
-        total = 0.0;
-        measured = 0;
+        state.SetIterationTime(total / double(steps.size()) / 1000.0);
     }
-    worstMilliseconds()["catalogueStep"] = worst;
+    worstMilliseconds()[name] = worst;
     state.counters["steps"] = double(steps.size());
     state.counters["worst_ms"] = worst;
 }
-BENCHMARK(catalogueStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// A route name typed letter by letter and deleted again.
+static void typingAndDeleting(benchmark::State& state)
+{
+    runSteps(state, "typingAndDeleting", keystrokes());
+}
+BENCHMARK(typingAndDeleting)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every sort order in turn, over the whole catalogue.
+static void switchingSortOrder(benchmark::State& state)
+{
+    runSteps(state, "switchingSortOrder", sortSwitches());
+}
+BENCHMARK(switchingSortOrder)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The anchor: the same routes in a plain vector, sorted by name as the proxy compares them.
 static void plainSortByNameAnchor(benchmark::State& state)
@@ -173,17 +188,20 @@ static void plainSortByNameAnchor(benchmark::State& state)
     std::vector<RealLifeVideo> routes;
     for (auto _ : state) {
         routes = catalogue();
+        // Timed in the same processor time as the steps, the copy left out.
+        const double start = threadMilliseconds();
         std::sort(routes.begin(), routes.end(), [](const RealLifeVideo& a, const RealLifeVideo& b) {
             return QString::compare(a.name(), b.name(), Qt::CaseSensitive) < 0;
         });
         benchmark::DoNotOptimize(routes.data());
+        state.SetIterationTime((threadMilliseconds() - start) / 1000.0);
     }
     if (routes.size() != std::size_t(catalogueSize) || routes.front().name() > routes.back().name()) {
         state.SkipWithError("the plain sort did not sort");
         return;
     }
 }
-BENCHMARK(plainSortByNameAnchor)->Unit(benchmark::kMillisecond);
+BENCHMARK(plainSortByNameAnchor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first pass after the rider's settings changed: every route's ride time is estimated
 // on the spot, on the GUI thread. Reported only.
