@@ -48,16 +48,19 @@ void DialBackend::setPrimaryQuantity(Quantity quantity)
 {
     m_primaryQuantity = quantity;
     m_primaryName = QuantityPrinter::abbreviationString(quantity);
+    // A cell that names no value shows the quantity's name: it must hear that it changed.
     emit primaryQuantityChanged();
+    emit primaryNameChanged();
 }
 
 void DialBackend::setSecondaryQuantity(Quantity quantity)
 {
     m_secondaryQuantity = quantity;
+    emit secondaryQuantityChanged();
     if (!m_customSecondaryName.isEmpty())
         return;
     m_secondaryName = QuantityPrinter::abbreviationString(quantity);
-    emit secondaryQuantityChanged();
+    emit secondaryNameChanged();
 }
 
 void DialBackend::setPrimaryName(const QString& name)

@@ -264,19 +264,22 @@ void DialBackendTest::secondaryNameGivenByThePage()
     dial.setSecondaryName(QStringLiteral("GAIN"));
     QCOMPARE(log.take(), (QStringList{"secondaryName", "secondaryName"}));
 
-    // The page's name holds across a change of quantity, quietly.
+    // The page's name holds across a change of quantity; the quantity is announced, so that
+    // a page's value bound to it is formatted for the new one.
     dial.setSecondaryQuantity(Quantity::Distance);
     QCOMPARE(dial.secondaryName(), "GAIN");
     QCOMPARE(dial.secondaryQuantity(), Quantity::Distance);
-    QCOMPARE(log.take(), QStringList());
+    QCOMPARE(log.take(), QStringList{"secondaryQuantity"});
 
     // An empty name gives the current quantity's name back.
     dial.setSecondaryName(QString());
     QCOMPARE(dial.secondaryName(), "DST");
     QCOMPARE(log.take(), QStringList{"secondaryName"});
+    // The name that follows the quantity is announced with it, so a label bound to the name
+    // shows the new one even when it was read before the quantity came.
     dial.setSecondaryQuantity(Quantity::Altitude);
     QCOMPARE(dial.secondaryName(), "ALT");
-    QCOMPARE(log.take(), QStringList{"secondaryQuantity"});
+    QCOMPARE(log.take(), (QStringList{"secondaryQuantity", "secondaryName"}));
 
     // A quantity without a short name leaves the line unnamed.
     dial.setSecondaryQuantity(Quantity::Weight);
@@ -284,10 +287,10 @@ void DialBackendTest::secondaryNameGivenByThePage()
 
     dial.setPrimaryName(QStringLiteral("W/KG"));
     dial.setPrimaryName(QStringLiteral("W/KG"));
-    QCOMPARE(log.take(), (QStringList{"secondaryQuantity", "primaryName", "primaryName"}));
+    QCOMPARE(log.take(), (QStringList{"secondaryQuantity", "secondaryName", "primaryName", "primaryName"}));
     dial.setPrimaryQuantity(Quantity::Power);
     QCOMPARE(dial.primaryName(), "PWR");
-    QCOMPARE(log.take(), QStringList{"primaryQuantity"});
+    QCOMPARE(log.take(), (QStringList{"primaryQuantity", "primaryName"}));
 }
 
 void DialBackendTest::quantityChangeKeepsTheTextsUntilAValueComes()
@@ -300,7 +303,7 @@ void DialBackendTest::quantityChangeKeepsTheTextsUntilAValueComes()
 
     dial.setPrimaryQuantity(Quantity::Power);
     dial.setSecondaryQuantity(Quantity::Altitude);
-    QCOMPARE(log.take(), (QStringList{"primaryQuantity", "secondaryQuantity"}));
+    QCOMPARE(log.take(), (QStringList{"primaryQuantity", "primaryName", "secondaryQuantity", "secondaryName"}));
     QCOMPARE(dial.primaryValueString(), "    36.0");
     QCOMPARE(dial.primaryUnit(), "km/h");
     QCOMPARE(dial.secondaryValueString(), "    1.50");
