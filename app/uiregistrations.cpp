@@ -26,6 +26,8 @@
 #include "dadozarev/workoutoverviewdialitembackend.h"
 #include "dadozarev/workoutprofilequickitem.h"
 #include "dadozarev/workouttargetsdialitembackend.h"
+#include "model/activitymetrics.h"
+#include "model/measure.h"
 #include "model/quantities.h"
 #include "model/unitconverter.h"
 #include "ride/workoutintervallistmodel.h"
@@ -163,6 +165,10 @@ void registerRideViewTypes()
         creatable<dadozarev::WorkoutOverviewDialItemBackend>("WorkoutOverviewDialItemBackend");
         creatable<dadozarev::WorkoutTargetsDialItemBackend>("WorkoutTargetsDialItemBackend");
         creatable<dadozarev::WorkoutProfileQuickItem>("WorkoutProfileItem");
+        // The ride's figures, which the ride view hands to the dial bar; the dial cells
+        // declare empty ones as their properties' defaults until the ride's reach them.
+        creatable<model::ActivityMetrics>("ActivityMetrics");
+        creatable<model::Measure>("Measure");
     });
 }
 

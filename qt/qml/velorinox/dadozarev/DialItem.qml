@@ -1,0 +1,185 @@
+// The generic metric cell: a name, a value and a unit on each of two rows, from a dial
+// backend. It draws no ground: the dial bar's panel lies behind it. Its look comes from one
+// dial paint fed with the rider's HUD theme and the placement.
+import QtQuick
+import velorinox 1.0
+import "DialRounding.js" as DialRounding
+
+Item {
+    id: cell
+
+    //: The power reading's short name on a dial; display space is tight, about three characters.
+    property DialBackend dialBackend: DialBackend { primaryName: qsTr("PWR") }
+    property bool primaryAttention: false
+    property int secondaryWarning: 0
+    property RideHudTheme hudTheme: null
+    property bool overVideo: false
+
+    // The warning colours are the HUD's own, never a power zone's.
+    readonly property color _secondaryColor: cell.secondaryWarning === 2 ? "orangered"
+                                             : cell.secondaryWarning === 1 ? "yellow" : constants.fontColor
+    readonly property int _labelSize: DialRounding.halfUp(24 * constants.fontScale)
+    readonly property int _valueSize: DialRounding.halfUp(72 * constants.fontScale)
+    readonly property int _secondaryValueSize: DialRounding.truncated(cell._valueSize / 1.618)
+    readonly property int _smallestSecondaryValueSize: Math.ceil(cell._valueSize / 1.618 * 0.6)
+    readonly property int _secondaryUnitSize: DialRounding.truncated(cell._labelSize / 1.168)
+
+    objectName: "dialItem"
+    width: 375 * 0.75
+    height: 130 * 0.75
+
+    DialPaint {
+        id: constants
+        hudTheme: cell.hudTheme
+        overVideo: cell.overVideo
+    }
+
+    Rectangle {
+        id: frame
+
+        readonly property real nameColumnWidth: (frame.width - frame.width * constants.valueColumnRatio) / 2
+        readonly property real valueColumnLeft: constants.labelInset + frame.nameColumnWidth
+        readonly property real valueColumnRight: frame.valueColumnLeft + frame.width * constants.valueColumnRatio
+
+        objectName: "frame"
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 0
+
+        Text {
+            id: primaryName
+            objectName: "primaryName"
+            x: constants.labelInset
+            y: 0
+            width: frame.nameColumnWidth
+            height: frame.height / 1.618
+            text: cell.dialBackend ? cell.dialBackend.primaryName : ""
+            color: constants.fontColor
+            style: constants.textStyle
+            styleColor: constants.styleColor
+            font.family: constants.fontFamilyLabel
+            font.pixelSize: cell._labelSize
+            verticalAlignment: Text.AlignTop
+            horizontalAlignment: Text.AlignLeft
+        }
+
+        Text {
+            id: primaryValue
+            objectName: "primaryValue"
+            x: frame.valueColumnLeft
+            y: -9
+            width: frame.width * constants.valueColumnRatio
+            height: primaryName.height + 9
+            text: cell.dialBackend ? cell.dialBackend.primaryValueString : ""
+            color: cell.primaryAttention ? "orangered" : constants.fontColor
+            style: constants.textStyle
+            styleColor: constants.styleColor
+            font.family: constants.fontFamilyDisplay
+            font.bold: true
+            font.pixelSize: cell._valueSize
+            verticalAlignment: Text.AlignTop
+            horizontalAlignment: Text.AlignRight
+        }
+
+        Text {
+            id: primaryUnit
+            objectName: "primaryUnit"
+            x: frame.valueColumnRight
+            width: frame.width - frame.valueColumnRight
+            anchors.baseline: primaryValue.baseline
+            text: cell.dialBackend ? cell.dialBackend.primaryUnit : ""
+            color: constants.fontColor
+            style: constants.textStyle
+            styleColor: constants.styleColor
+            font.family: constants.fontFamilyLabel
+            font.pixelSize: cell._labelSize
+            verticalAlignment: Text.AlignBottom
+        }
+
+        Text {
+            id: secondaryName
+            objectName: "secondaryName"
+            x: constants.labelInset
+            y: primaryName.height
+            width: frame.nameColumnWidth
+            height: frame.height - primaryName.height
+            visible: !secondaryValue.valueNeedsRoom
+            text: cell.dialBackend ? cell.dialBackend.secondaryName : ""
+            color: cell._secondaryColor
+            style: constants.textStyle
+            styleColor: constants.styleColor
+            font.family: constants.fontFamilyLabel
+            font.pixelSize: cell._labelSize
+            verticalAlignment: Text.AlignBottom
+        }
+
+        // The fit rule measures at fixed sizes, never the laid-out texts whose size and
+        // visibility it decides, so the decision cannot feed back on itself.
+        TextMetrics {
+            id: secondaryValueMetrics
+            objectName: "secondaryValueMetrics"
+            text: cell.dialBackend ? cell.dialBackend.secondaryValueString : ""
+            font.family: constants.fontFamilyDisplay
+            font.bold: true
+            font.pixelSize: cell._secondaryValueSize
+        }
+
+        TextMetrics {
+            id: secondaryNameMetrics
+            objectName: "secondaryNameMetrics"
+            text: cell.dialBackend ? cell.dialBackend.secondaryName : ""
+            font.family: constants.fontFamilyLabel
+            font.pixelSize: cell._labelSize
+        }
+
+        Text {
+            id: secondaryValue
+
+            // A gained/to-climb pair may use the room beside its label; a single value keeps
+            // to the value column or takes the whole row.
+            readonly property bool isGainPair: secondaryValue.text.indexOf("/") >= 0
+            readonly property bool fitsRightHalf: secondaryValueMetrics.advanceWidth <= primaryValue.width - 2
+            readonly property real labelTextRight: constants.labelInset + secondaryNameMetrics.advanceWidth
+            readonly property real roomBesideLabel: (primaryValue.x + primaryValue.width) - secondaryValue.labelTextRight - 8
+            readonly property bool valueNeedsRoom: secondaryValue.isGainPair
+                                                   ? secondaryValueMetrics.advanceWidth > secondaryValue.roomBesideLabel
+                                                   : secondaryValueMetrics.advanceWidth > primaryValue.width - 2
+            readonly property real _left: secondaryValue.valueNeedsRoom ? constants.labelInset
+                                          : (secondaryValue.isGainPair && !secondaryValue.fitsRightHalf)
+                                            ? secondaryValue.labelTextRight + 8 : frame.valueColumnLeft
+
+            objectName: "secondaryValue"
+            x: secondaryValue._left
+            width: frame.valueColumnRight - secondaryValue._left
+            anchors.bottom: frame.bottom
+            anchors.bottomMargin: -3
+            text: cell.dialBackend ? cell.dialBackend.secondaryValueString : ""
+            color: cell._secondaryColor
+            style: constants.textStyle
+            styleColor: constants.styleColor
+            font.family: constants.fontFamilyDisplay
+            font.bold: true
+            font.pixelSize: cell._secondaryValueSize
+            // A backstop only: the whole row holds two four-digit numbers at the full size.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: cell._smallestSecondaryValueSize
+            horizontalAlignment: Text.AlignRight
+        }
+
+        Text {
+            id: secondaryUnit
+            objectName: "secondaryUnit"
+            x: primaryUnit.x
+            width: frame.width - primaryUnit.x
+            anchors.baseline: secondaryValue.baseline
+            text: cell.dialBackend ? cell.dialBackend.secondaryUnit : ""
+            color: cell._secondaryColor
+            style: constants.textStyle
+            styleColor: constants.styleColor
+            font.family: constants.fontFamilyLabel
+            font.pixelSize: cell._secondaryUnitSize
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignBottom
+        }
+    }
+}

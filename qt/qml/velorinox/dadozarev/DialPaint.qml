@@ -1,0 +1,29 @@
+// The look every dial cell shares, resolved in one place from the rider's HUD theme and the
+// placement: the cells bind to these results and never test the theme themselves. Without a
+// theme (a cell on its own, or before its host has handed the theme on) every result is the
+// modern theme's value.
+import QtQuick
+import velorinox 1.0
+
+QtObject {
+    id: paint
+
+    property RideHudTheme hudTheme: null
+    property bool overVideo: false
+
+    readonly property VlNxConstants _constants: VlNxConstants {}
+
+    readonly property color fontColor: paint.hudTheme ? paint.hudTheme.metricsTextColor : paint._constants.smokeWhite
+    readonly property color styleColor: paint.hudTheme ? paint.hudTheme.metricsOutlineColor : paint._constants.onyx
+    readonly property string fontFamilyDisplay: paint.hudTheme ? paint.hudTheme.metricsFontFamily
+                                                               : paint._constants.fontFamilyNxxDisplay
+    readonly property string fontFamilyLabel: paint.hudTheme ? paint.hudTheme.metricsLabelFontFamily
+                                                             : paint._constants.fontFamilyNxxDisplay
+    // Over the video every theme outlines, since the text must read over any picture; docked,
+    // a theme that does not outline draws plain text.
+    readonly property int textStyle: (paint.hudTheme && !paint.hudTheme.metricsTextOutlined && !paint.overVideo)
+                                     ? Text.Normal : Text.Outline
+    readonly property int labelInset: paint.hudTheme ? paint.hudTheme.metricsLabelInset : 15
+    readonly property real valueColumnRatio: paint.hudTheme ? paint.hudTheme.metricsValueColumnRatio : 0.5
+    readonly property real fontScale: paint.hudTheme ? paint.hudTheme.metricsFontScale : 1
+}

@@ -1,0 +1,97 @@
+// The workout overview cell: the time to the next interval, and which interval of the
+// workout is running. It hands the dial bar the whole workout's time left for the time cell.
+import QtQuick
+import velorinox 1.0
+import "DialRounding.js" as DialRounding
+
+AbstractDialItem {
+    id: dial
+
+    property WorkoutPlayer workoutPlayer: null
+    readonly property int intervalCount: _backend.intervalCount
+    readonly property string totalTimeToGo: _backend.totalTimeToGo
+
+    readonly property int _labelSize: DialRounding.halfUp(24 * dial.fontScale)
+    readonly property int _valueSize: DialRounding.halfUp(72 * dial.fontScale)
+
+    objectName: "workoutOverviewDialItem"
+
+    WorkoutOverviewDialItemBackend {
+        id: _backend
+        workoutPlayer: dial.workoutPlayer
+    }
+
+    Text {
+        id: primaryName
+        objectName: "primaryName"
+        anchors.left: parent.left
+        anchors.leftMargin: dial.labelInset
+        anchors.top: parent.top
+        width: (dial.width - dial.width / 1.618) / 2
+        height: dial.height / 1.618
+        //: The time remaining until the workout's next interval; display space is tight.
+        text: qsTr("NEXT INT")
+        color: dial.fontColor
+        style: dial.textStyle
+        styleColor: dial.styleColor
+        font.family: dial.fontFamilyLabel
+        font.pixelSize: dial._labelSize
+    }
+
+    Text {
+        id: primaryValue
+        objectName: "primaryValue"
+        anchors.left: primaryName.right
+        anchors.right: parent.right
+        anchors.rightMargin: 9
+        anchors.top: parent.top
+        anchors.topMargin: -9
+        anchors.bottom: primaryName.bottom
+        text: _backend.intervalTimeToGo
+        color: dial.fontColor
+        style: dial.textStyle
+        styleColor: dial.styleColor
+        font.family: dial.fontFamilyDisplay
+        font.bold: true
+        font.pixelSize: dial._valueSize
+        verticalAlignment: Text.AlignTop
+        horizontalAlignment: Text.AlignRight
+    }
+
+    Text {
+        id: secondaryName
+        objectName: "secondaryName"
+        anchors.top: primaryName.bottom
+        anchors.right: primaryName.right
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.leftMargin: dial.labelInset
+        //: Which interval of the workout is running (3 OF 5 beside it); about three characters fit.
+        text: qsTr("INT")
+        color: dial.fontColor
+        style: dial.textStyle
+        styleColor: dial.styleColor
+        font.family: dial.fontFamilyLabel
+        font.pixelSize: dial._labelSize
+        verticalAlignment: Text.AlignBottom
+    }
+
+    Text {
+        id: secondaryValue
+        objectName: "secondaryValue"
+        anchors.left: primaryValue.left
+        anchors.right: primaryValue.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: -3
+        //: Which interval of the workout, as in 3 OF 5; display space is tight.
+        text: dial.intervalCount > 0 ? qsTr("%1 OF %2").arg(_backend.intervalNr).arg(dial.intervalCount) : ""
+        color: dial.fontColor
+        style: dial.textStyle
+        styleColor: dial.styleColor
+        // The words go to the label face: a seven-segment face would draw O and F as segments.
+        font.family: /[^0-9:.]/.test(secondaryValue.text) ? dial.fontFamilyLabel : dial.fontFamilyDisplay
+        font.bold: true
+        font.pixelSize: DialRounding.truncated(primaryValue.font.pixelSize / 1.618)
+        horizontalAlignment: Text.AlignRight
+    }
+}
