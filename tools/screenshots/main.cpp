@@ -10,6 +10,7 @@
 #include "dadozarev/tileloader.h"
 #include "dadozarev/tilemapitem.h"
 #include "core/networkaccessmanager.h"
+#include "tools/screenshots/ridescenes.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/pageharness.h"
 #include "tools/demo-service/demoservice.h"
@@ -96,6 +97,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     }
     // Where the scenes' pictures come from: the demo service's address.
     harness.addValue(QStringLiteral("demoService"), service.baseUrl().toString());
+    RideScenes rideScenes;
+    harness.addValue(QStringLiteral("rideScenes"), QVariant::fromValue<QObject*>(&rideScenes));
     velorin::network::NetworkAccessManager network(nullptr, harness.clock());
     network.setRecreateOnReplyError(false);
     QQmlEngine engine;
