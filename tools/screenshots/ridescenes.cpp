@@ -1,39 +1,19 @@
 #include "tools/screenshots/ridescenes.h"
 
 #include "dadozarev/rideguicontrol.h"
-#include "model/interval.h"
-#include "model/workout.h"
-#include "ride/workoutplayer.h"
-
-#include <QSettings>
+#include "tests/support/madeworkouts.h"
 
 QObject* RideScenes::guiControl(const QVariantMap& displaySettings)
 {
-    QSettings store;
-    store.remove(QStringLiteral("display"));
-    for (auto it = displaySettings.cbegin(); it != displaySettings.cend(); ++it)
-        store.setValue(QStringLiteral("display/") + it.key(), it.value());
-    store.sync();
+    velorin::test::storeDisplaySettings(displaySettings);
     return new velorin::dadozarev::RideGuiControl(this);
 }
 
 QObject* RideScenes::workoutPlayer(const QVariantList& intervals, int ftp, int atSecond)
 {
-    using velorin::model::Interval;
-    QList<Interval> list;
-    for (const QVariant& entry : intervals) {
-        const QVariantMap interval = entry.toMap();
-        const qint64 seconds = interval.value(QStringLiteral("seconds")).toLongLong();
-        const int cadence = interval.value(QStringLiteral("cadence")).toInt();
-        if (interval.contains(QStringLiteral("slope")))
-            list << Interval::slopeInterval(seconds, interval.value(QStringLiteral("slope")).toDouble(), cadence);
-        else
-            list << Interval::steadyPower(seconds, interval.value(QStringLiteral("watts")).toDouble(), 0, cadence);
-    }
-    auto* player = new velorin::ride::WorkoutPlayer(
-        velorin::model::Workout::ownWorkout(QStringLiteral("Sweet spot"), {}, {}, {}, list), ftp);
+    auto* player = velorin::test::workoutPlayerOf(intervals, ftp, QStringLiteral("Sweet spot")).release();
     player->setParent(this);
-    player->setActivityDuration(velorin::util::time::DurationType{atSecond * velorin::util::time::ticksPerSecond});
+    velorin::test::rideWorkoutTo(*player, atSecond);
     return player;
 }
 

@@ -1,13 +1,11 @@
 #include "model/activitymetrics.h"
-#include "model/interval.h"
-#include "model/workout.h"
 #include "ride/workoutplayer.h"
+#include "tests/support/madeworkouts.h"
 #include "tests/support/pagetest.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QQmlEngine>
-#include <QSettings>
 #include <QTranslator>
 #include <QVariantList>
 #include <QVariantMap>
@@ -17,9 +15,7 @@
 namespace {
 
 using velorin::model::ActivityMetrics;
-using velorin::model::Interval;
 using velorin::model::QueueFigures;
-using velorin::model::Workout;
 using velorin::ride::WorkoutPlayer;
 
 // German as the dial cells' labels read in it, made for the tests from the cells' own texts.
@@ -63,30 +59,18 @@ class DialRig : public QObject {
     Q_OBJECT
 
 public:
-    // A player over intervals given as maps: "seconds", and "watts" (a steady power target)
-    // or "slope" (a slope target), with an optional "cadence".
+    // A player over intervals given as maps (see workoutPlayerOf); the rig keeps it.
     Q_INVOKABLE QObject* player(const QVariantList& intervals, int ftp)
     {
-        QList<Interval> list;
-        for (const QVariant& entry : intervals) {
-            const QVariantMap interval = entry.toMap();
-            const qint64 seconds = interval.value(QStringLiteral("seconds")).toLongLong();
-            const int cadence = interval.value(QStringLiteral("cadence")).toInt();
-            if (interval.contains(QStringLiteral("slope")))
-                list << Interval::slopeInterval(seconds, interval.value(QStringLiteral("slope")).toDouble(), cadence);
-            else
-                list << Interval::steadyPower(seconds, interval.value(QStringLiteral("watts")).toDouble(), 0, cadence);
-        }
-        auto* made = new WorkoutPlayer(Workout::ownWorkout(QStringLiteral("Dial test"), {}, {}, {}, list), ftp);
+        auto* made = velorin::test::workoutPlayerOf(intervals, ftp).release();
         made->setParent(this);
         return made;
     }
 
-    // The ride's time reaching a second of the workout.
     Q_INVOKABLE void rideTo(QObject* player, int second)
     {
         if (auto* workoutPlayer = qobject_cast<WorkoutPlayer*>(player))
-            workoutPlayer->setActivityDuration(velorin::util::time::DurationType{second * velorin::util::time::ticksPerSecond});
+            velorin::test::rideWorkoutTo(*workoutPlayer, second);
     }
 
     // The other segments of the ride's queue: "distance", "distanceToGo", "elevationGain",
@@ -108,14 +92,7 @@ public:
     }
 
     // The rider's display settings, read by every RideGuiControl made after the call.
-    Q_INVOKABLE void setDisplaySettings(const QVariantMap& settings)
-    {
-        QSettings store;
-        store.remove(QStringLiteral("display"));
-        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
-            store.setValue(QStringLiteral("display/") + it.key(), it.value());
-        store.sync();
-    }
+    Q_INVOKABLE void setDisplaySettings(const QVariantMap& settings) { velorin::test::storeDisplaySettings(settings); }
 
     Q_INVOKABLE void speakGerman(bool german)
     {

@@ -145,6 +145,20 @@ PageTestCase {
             compare(second, data.second === "lap" ? "00:02:07" : data.second)
     }
 
+    function test_timeLabelsFollowTheLanguage() {
+        const dial = make("TimeDialItem.qml", { "workoutLeft": "12:00" })
+        const label = child(dial, "secondaryName")
+        dialRig.speakGerman(true)
+        compare(label.text, "REST")
+        dial.workoutLeft = ""
+        dial.showLap = true
+        compare(label.text, "RUNDE")
+        dial.showQueue = true
+        compare(label.text, "Σ")
+        dialRig.speakGerman(false)
+        compare(label.text, "Q")
+    }
+
     function test_timeOfDayFollowsTheClock() {
         const dial = make("TimeDialItem.qml")
         const before = Qt.formatTime(WallClock.now())

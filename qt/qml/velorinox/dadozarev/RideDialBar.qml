@@ -340,7 +340,9 @@ Item {
                     width: 26
                     height: 22
                     visible: powerTargetArrow.direction !== 0
-                    antialiasing: true
+                    // The default renderer draws smooth edges only when multisampled.
+                    layer.enabled: powerTargetArrow.visible
+                    layer.samples: 4
 
                     ShapePath {
                         fillColor: powerTargetArrow.level === 2 ? "orangered" : "yellow"
