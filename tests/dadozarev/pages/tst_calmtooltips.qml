@@ -128,14 +128,27 @@ PageTestCase {
         verifyCalm(tip)
     }
 
+    // Also when it restyles the tooltip while that holds a long text.
     function test_secondStylerLooksTheSame() {
-        const before = show("Home")
-        const width = before.width
-        // It stays for the window's life, as a styler does: the pieces it made live on its
-        // bindings.
+        const width = show("Home").width
+        show("Your sensors are green while data is coming in; click the lights to open the sensors pane of the settings.")
+        // It stays for the window's life, as a styler does.
         verify(secondStyler.createObject(test))
+        verifyCalm(ToolTip.toolTip)
         const tip = show("Home")
         verifyCalm(tip)
         compare(tip.width, width)
+    }
+
+    // A styler that goes leaves the tooltip to the next one.
+    function test_stylerThatGoes() {
+        secondStyler.createObject(test).destroy()
+        wait(0)
+        verify(secondStyler.createObject(test))
+        const tip = show("Home")
+        verifyCalm(tip)
+        compare(tip.contentItem.text, "Home")
+        show("Settings")
+        compare(tip.contentItem.text, "Settings")
     }
 }

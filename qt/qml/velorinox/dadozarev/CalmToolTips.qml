@@ -61,12 +61,16 @@ Item {
         // are not in the scene; inside the popup's own item they get the same parent and
         // lifetime without the warning.
         const host = tip.contentItem && tip.contentItem.parent ? tip.contentItem.parent : tip
+        const text = tipText.createObject(host)
         tip.background = tipBackground.createObject(host)
-        tip.contentItem = tipText.createObject(host, { tip: tip })
+        tip.contentItem = text
         tip.leftPadding = 10
         tip.rightPadding = 10
         tip.topPadding = 6
         tip.bottomPadding = 6
         tip.width = Qt.binding(() => Math.min(tip.contentItem ? tip.contentItem.implicitWidth + tip.leftPadding + tip.rightPadding : 0, 420))
+        // The text comes last, once the panel's rules stand: a tooltip restyled while it holds
+        // a long text would otherwise size itself around the text twice in one pass.
+        text.tip = tip
     }
 }
