@@ -9,8 +9,6 @@ SpinBox {
     id: control
 
     readonly property color _ink: pal.windowText
-    // Held untyped: the linter takes Qt.application for the QtQml one, which has no font.
-    readonly property var application: Qt.application
 
     function ink(alpha) {
         return Qt.rgba(_ink.r, _ink.g, _ink.b, alpha)
@@ -21,6 +19,13 @@ SpinBox {
     leftPadding: 38
     rightPadding: 38
     opacity: enabled ? 1.0 : 0.45
+
+    // The application's font, which these sizes follow; held untyped: the linter takes
+    // Qt.application for the QtQml one, which has no font.
+    QtObject {
+        id: defaults
+        readonly property var application: Qt.application
+    }
 
     SystemPalette {
         id: pal
@@ -61,8 +66,8 @@ SpinBox {
             anchors.centerIn: parent
             text: "−"
             color: parent.glyphColor
-            font.family: control.application.font.family
-            font.pointSize: control.application.font.pointSize + 3
+            font.family: defaults.application.font.family
+            font.pointSize: defaults.application.font.pointSize + 3
         }
     }
 
@@ -83,8 +88,8 @@ SpinBox {
             anchors.centerIn: parent
             text: "+"
             color: parent.glyphColor
-            font.family: control.application.font.family
-            font.pointSize: control.application.font.pointSize + 3
+            font.family: defaults.application.font.family
+            font.pointSize: defaults.application.font.pointSize + 3
         }
     }
 

@@ -7,10 +7,15 @@ import QtQuick.Controls
 CheckBox {
     id: control
 
-    // Held untyped: the linter takes Qt.application for the QtQml one, which has no font.
-    readonly property var application: Qt.application
 
     opacity: enabled ? 1.0 : 0.45
+
+    // The application's font, which these sizes follow; held untyped: the linter takes
+    // Qt.application for the QtQml one, which has no font.
+    QtObject {
+        id: defaults
+        readonly property var application: Qt.application
+    }
 
     SystemPalette {
         id: pal
@@ -45,7 +50,7 @@ CheckBox {
             visible: control.checked
             text: "✓"
             color: pal.highlightedText
-            font.family: control.application.font.family
+            font.family: defaults.application.font.family
             font.pixelSize: 15
             font.bold: true
         }

@@ -11,12 +11,17 @@ Item {
     property string title: ""
     property Item content: null
     readonly property int titleSpace: titleText.visible ? Math.trunc(titleText.implicitHeight + 10) : 0
-    // Held untyped: the linter takes Qt.application for the QtQml one, which has no font.
-    readonly property var application: Qt.application
 
     implicitWidth: contentColumn.implicitWidth + 36
     implicitHeight: titleSpace + card.implicitHeight
     Layout.preferredHeight: implicitHeight
+
+    // The application's font, which these sizes follow; held untyped: the linter takes
+    // Qt.application for the QtQml one, which has no font.
+    QtObject {
+        id: defaults
+        readonly property var application: Qt.application
+    }
 
     SystemPalette {
         id: pal
@@ -31,7 +36,7 @@ Item {
         y: 0
         visible: box.title.length > 0
         text: box.title
-        font.pointSize: box.application.font.pointSize + 1.5
+        font.pointSize: defaults.application.font.pointSize + 1.5
         font.weight: Font.DemiBold
         color: pal.windowText
     }

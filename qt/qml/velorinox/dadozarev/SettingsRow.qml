@@ -18,12 +18,17 @@ Item {
     // so it settles in one pass.
     readonly property bool stacked: width > 0 && slot.implicitWidth > width - 180
     readonly property bool toolTipShown: ToolTip.visible
-    // Held untyped: the linter takes Qt.application for the QtQml one, which has no font.
-    readonly property var application: Qt.application
 
     Layout.fillWidth: true
     implicitHeight: stacked ? textCol.implicitHeight + 10 + slot.implicitHeight + 24
                             : Math.max(52, textCol.implicitHeight + 24, slot.implicitHeight + 20)
+
+    // The application's font, which these sizes follow; held untyped: the linter takes
+    // Qt.application for the QtQml one, which has no font.
+    QtObject {
+        id: defaults
+        readonly property var application: Qt.application
+    }
 
     SystemPalette {
         id: pal
@@ -51,7 +56,7 @@ Item {
             visible: row.description.length > 0
             text: row.description
             color: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.6)
-            font.pointSize: row.application.font.pointSize - 1
+            font.pointSize: defaults.application.font.pointSize - 1
             wrapMode: Text.Wrap
         }
     }
