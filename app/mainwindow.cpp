@@ -13,7 +13,9 @@
 #include "core/messagedialogs.h"
 #include "core/networkaccessmanager.h"
 #include "core/rendererdiagnostics.h"
+#include "dadozarev/catalogbackends.h"
 #include "dadozarev/catalogimageproviders.h"
+#include "dadozarev/queuebuilderbackend.h"
 #include "dadozarev/videodetailsbackend.h"
 #include "dadozarev/tileloader.h"
 #include "importer/ridemanager.h"
@@ -29,6 +31,7 @@
 #include "services/upload/ridesaver.h"
 #include "services/upload/uploadmanager.h"
 #include "services/userprofile.h"
+#include "services/velorinapiclient.h"
 #include "services/velorinaccounthandler.h"
 #include "video/predownloadmanager.h"
 #include "video/videoplayer.h"
@@ -216,11 +219,33 @@ void MainWindow::fillBackendServices()
 
 void MainWindow::createCatalogueBackends()
 {
+    m_catalogBackends = new dadozarev::CatalogBackends(m_backendServices, this);
     // The details pane shows the hero picture through the engine's provider, which the engine
     // owns; the pane only holds a guarded pointer to it.
-    m_detailsBackend = new dadozarev::VideoDetailsBackend(m_backendServices, this);
-    m_detailsBackend->setHeroImageProvider(dadozarev::registerHeroImageProvider(m_engine));
-    m_engine->rootContext()->setContextProperty(QStringLiteral("detailsBackend"), m_detailsBackend);
+    m_catalogBackends->detailsBackend()->setHeroImageProvider(dadozarev::registerHeroImageProvider(m_engine));
+    QQmlContext* context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("webBackend"), m_catalogBackends->webBackend());
+    context->setContextProperty(QStringLiteral("localBackend"), m_catalogBackends->localBackend());
+    context->setContextProperty(QStringLiteral("detailsBackend"), m_catalogBackends->detailsBackend());
+    context->setContextProperty(QStringLiteral("queueBuilderBackend"), m_catalogBackends->queueBuilderBackend());
+
+    // A saved ride may leave a course to resume on the route shown.
+    if (network::VelorinApiClient* api = m_appState.apiClient()) {
+        connect(api, &network::VelorinApiClient::activitySaved, m_catalogBackends->detailsBackend(),
+                &dadozarev::VideoDetailsBackend::refreshCourses);
+    }
+    connect(m_catalogBackends->queueBuilderBackend(), &dadozarev::QueueBuilderBackend::startQueueRequested, this,
+            &MainWindow::onStartQueueRequested);
+}
+
+dadozarev::VideoDetailsBackend* MainWindow::detailsBackend() const
+{
+    return m_catalogBackends ? m_catalogBackends->detailsBackend() : nullptr;
+}
+
+dadozarev::QueueBuilderBackend* MainWindow::queueBuilder() const
+{
+    return m_catalogBackends ? m_catalogBackends->queueBuilderBackend() : nullptr;
 }
 
 void MainWindow::installTileLoader()
@@ -547,7 +572,7 @@ void MainWindow::connectSegmentSignals(ride::RideContext* context)
         });
     connect(context, &ride::RideContext::segmentRide, this, [this](int rideId, const QString& rideName, bool rateable) {
         const bool known = std::any_of(m_ridesToRate.cbegin(), m_ridesToRate.cend(),
-            [rideId](const RideToRate& ride) { return ride.rideId == rideId; });
+            [rideId](const dadozarev::QueueSummaryRide& ride) { return ride.rideId == rideId; });
         if (rateable && rideId > 0 && !known)
             m_ridesToRate.append({ rideId, rideName, false });
     });

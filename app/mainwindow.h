@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/velorinsettings.h"
 #include "dadozarev/backendservices.h"
+#include "dadozarev/queuesummarydialogbackend.h"
 #include "dadozarev/rideviewbackendfactory.h"
 #include "model/activitymetrics.h"
 #include "model/ridestartmodel.h"
@@ -35,6 +36,8 @@ namespace velorin::ant {
 class ContinuousScanningAntCentralDispatch;
 }
 namespace velorin::dadozarev {
+class CatalogBackends;
+class QueueBuilderBackend;
 class VideoDetailsBackend;
 }
 namespace velorin::ble {
@@ -56,20 +59,11 @@ namespace velorin::maingui {
 
 class QuitGuard;
 
-// One ride offered for rating at the end of a queue.
-struct RideToRate {
-    int rideId = 0;
-    QString rideName;
-    bool favourite = false;
-
-    friend bool operator==(const RideToRate&, const RideToRate&) = default;
-};
-
 // The modal "Queue complete" window: the queue's totals and the rides to rate. It returns
 // once closed, with (ride id, stars) for each ride rated with one star or more.
 using QueueSummaryDialog = std::function<void(int segments, double distanceMeters, double elevationGainMeters,
-    qint64 durationSeconds, double workKilojoules, QWidget* parent, const QList<RideToRate>& rides,
-    const std::function<void(int rideId)>& toggleFavourite, QList<QPair<int, int>>& ratings)>;
+    qint64 durationSeconds, double workKilojoules, QWidget* parent, const QList<dadozarev::QueueSummaryRide>& rides,
+    const dadozarev::QueueFavouriteCallback& favouriteChanged, QList<QPair<int, int>>& ratings)>;
 
 // What the main window stands on besides the application state. The program leaves every
 // field at its default; tests hand in their fakes.
@@ -85,6 +79,7 @@ struct MainWindowParts {
     ride::EndRunDialog* endRunDialog = nullptr;
     // Empty: the program's ride view on the application state's services.
     ride::RideContext::VideoWidgetMaker makeVideoWidget;
+    // Empty: the program's summary window.
     QueueSummaryDialog runQueueSummaryDialog;
     // Empty: "qrc:/qt/qml/velorinox/dadozarev/MainWindowShell.qml".
     QUrl shellDocument;
@@ -124,8 +119,10 @@ public:
     ble::BleLiveSensorHub* bleHub() const { return m_bleHub; }
     // What the shell's backends are handed.
     const dadozarev::BackendServices& backendServices() const { return m_backendServices; }
-    // The catalogue's details pane; null before the shell's launch.
-    dadozarev::VideoDetailsBackend* detailsBackend() const { return m_detailsBackend; }
+    // The catalogue's tabs, details pane and queue builder; null before the shell's launch.
+    dadozarev::CatalogBackends* catalogBackends() const { return m_catalogBackends; }
+    dadozarev::VideoDetailsBackend* detailsBackend() const;
+    dadozarev::QueueBuilderBackend* queueBuilder() const;
 
     // Whether a reachability makes the shell show its offline banner.
     static bool isOffline(QNetworkInformation::Reachability reachability);
@@ -186,7 +183,7 @@ private:
     double m_queueElevationGain = 0.0;   // m
     qint64 m_queueDuration = 0;          // s
     double m_queueWork = 0.0;            // kJ
-    QList<RideToRate> m_ridesToRate;
+    QList<dadozarev::QueueSummaryRide> m_ridesToRate;
     model::QueueFigures m_queueFigures;
     bool m_queueTotalsShown = false;
     appstate::ApplicationState& m_appState;
@@ -196,7 +193,7 @@ private:
     const util::time::Clock& m_clock;
     dadozarev::RideViewBackendFactory m_rideViewBackends;
     dadozarev::BackendServices m_backendServices;
-    dadozarev::VideoDetailsBackend* m_detailsBackend = nullptr;
+    dadozarev::CatalogBackends* m_catalogBackends = nullptr;
     QuitGuard* m_quitGuard = nullptr;
     // The reachability the shell's offline banner follows, chosen once at the shell's launch.
     QPointer<QNetworkInformation> m_networkInformation;
@@ -205,8 +202,8 @@ private:
 
     // Ride queues.
 public slots:
-    // The queue builder's Start with the builder's entries.
-    void onStartQueueRequested(const std::vector<RideQueueEntry>& entries);
+    // The queue builder's Start: its entries become the queue.
+    void onStartQueueRequested();
 
 private:
     void startNextQueueSegment();
@@ -214,8 +211,6 @@ private:
     void onQueueCompleted();
     void saveQueueRating(int rideId, int stars);
     util::QueueUploadMerger* queueUploadMerger();
-    // The catalogue backends once the shell has them; null before.
-    QObject* catalogBackends() const;
 };
 
 } // namespace velorin::maingui

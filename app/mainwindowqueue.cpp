@@ -8,6 +8,9 @@
 #include "core/logging.h"
 #include "core/messagedialogs.h"
 #include "core/networkreply.h"
+#include "core/webendpoints.h"
+#include "dadozarev/catalogbackends.h"
+#include "dadozarev/queuebuilderbackend.h"
 #include "importer/ridemanager.h"
 #include "ride/ridecontext.h"
 #include "ride/ridequeue.h"
@@ -28,18 +31,15 @@ namespace {
 // are ridden as one route.
 constexpr double joinGapMetres = 50.0;
 constexpr int ratingTimeoutMs = 10000;
-constexpr char ratingPath[] = "/api/user/rating/save";
-
-// The catalogue backends' slot that flips a ride's favourite (false) or scheduled (true) flag
-// at the service.
-constexpr char favouriteToggleSlot[] = "onRideFlagToggleRequested";
 
 } // namespace
 
-void MainWindow::onStartQueueRequested(const std::vector<RideQueueEntry>& entries)
+void MainWindow::onStartQueueRequested()
 {
-    if (!m_engine || m_rideContext || m_queueActive || entries.size() < 2)
+    dadozarev::QueueBuilderBackend* builder = queueBuilder();
+    if (!m_engine || m_rideContext || m_queueActive || !builder || builder->count() < 2)
         return;
+    const std::vector<RideQueueEntry> entries(builder->entries().cbegin(), builder->entries().cend());
     // A queue is ridden without workouts.
     setShellProperty("trainingPick", false);
 
@@ -146,28 +146,34 @@ void MainWindow::onQueueCompleted()
     setShellProperty("queueAdvancing", false);
     setShellProperty("rideSceneSource", QString());
     setShellProperty("normalPage", 0);
+    if (dadozarev::QueueBuilderBackend* builder = queueBuilder())
+        builder->clear();
 
     if (m_queueSegments <= 0)
         return;
-    QList<RideToRate> rides = m_ridesToRate;
+    QList<dadozarev::QueueSummaryRide> rides = m_ridesToRate;
     if (util::RideManager* rideManager = m_appState.rideManager()) {
-        for (RideToRate& ride : rides)
+        for (dadozarev::QueueSummaryRide& ride : rides)
             ride.favourite = rideManager->findWebRide(ride.rideId).isFavorite();
     }
     QList<QPair<int, int>> ratings;
+    QPointer<MainWindow> self(this);
+    // The summary hands on the heart the rider now sees, so a change that failed or was
+    // still on its way never turns into its opposite.
+    const dadozarev::QueueFavouriteCallback favouriteChanged = [self](int rideId, bool favourite) {
+        if (self && self->m_catalogBackends)
+            self->m_catalogBackends->onRideFlagSetRequested(rideId, false, favourite);
+    };
     if (m_parts.runQueueSummaryDialog) {
-        QPointer<MainWindow> self(this);
-        const auto toggleFavourite = [self](int rideId) {
-            if (QObject* catalogue = self ? self->catalogBackends() : nullptr)
-                QMetaObject::invokeMethod(catalogue, favouriteToggleSlot, Qt::AutoConnection, Q_ARG(int, rideId),
-                    Q_ARG(bool, false));
-        };
         m_parts.runQueueSummaryDialog(m_queueSegments, m_queueDistance, m_queueElevationGain, m_queueDuration,
-            m_queueWork, this, rides, toggleFavourite, ratings);
-        // The summary waits in a nested event loop, through which the program may have ended.
-        if (!self)
-            return;
+            m_queueWork, this, rides, favouriteChanged, ratings);
+    } else {
+        dadozarev::runQueueSummaryDialog(m_queueSegments, m_queueDistance, m_queueElevationGain, m_queueDuration,
+            m_queueWork, this, rides, favouriteChanged, &ratings);
     }
+    // The summary waits in a nested event loop, through which the program may have ended.
+    if (!self)
+        return;
     for (const auto& [rideId, stars] : ratings)
         saveQueueRating(rideId, stars);
     m_ridesToRate.clear();
@@ -180,7 +186,7 @@ void MainWindow::saveQueueRating(int rideId, int stars)
         return;
     const QJsonObject body {{QStringLiteral("rideID"), rideId}, {QStringLiteral("userID"), api->riderId()},
         {QStringLiteral("rideRating"), stars}};
-    auto* reply = new network::NetworkReply(api->postJson(api->createRequest(QString::fromLatin1(ratingPath)),
+    auto* reply = new network::NetworkReply(api->postJson(api->createRequest(QString::fromLatin1(network::apipath::saveRating)),
         QJsonDocument(body), ratingTimeoutMs));
     // A reply still open when the window goes is dropped with it.
     reply->setParent(this);
@@ -195,17 +201,6 @@ void MainWindow::saveQueueRating(int rideId, int stars)
         reply->deleteLater();
         qCWarning(lcRide) << "Queue rating: ride" << rideId << "NOT saved -- request abandoned";
     });
-}
-
-QObject* MainWindow::catalogBackends() const
-{
-    // The shell launch makes them the window's child; they are found by the slot they offer.
-    static const QByteArray slot = QByteArray(favouriteToggleSlot) + "(int,bool)";
-    for (QObject* child : children()) {
-        if (child->metaObject()->indexOfMethod(slot.constData()) >= 0)
-            return child;
-    }
-    return nullptr;
 }
 
 util::QueueUploadMerger* MainWindow::queueUploadMerger()

@@ -84,18 +84,6 @@ QString withUnit(qint64 number, Quantity quantity)
     return withUnit(QString::number(number), QuantityPrinter::unitString(quantity));
 }
 
-QString summaryDuration(qint64 seconds)
-{
-    seconds = std::max<qint64>(seconds, 0);
-    const qint64 hours = seconds / 3600;
-    const qint64 minutes = seconds / 60 - 60 * hours;
-    const qint64 rest = seconds - 60 * (seconds / 60);
-    const QString twoDigitRest = QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
-    if (hours > 0)
-        return QStringLiteral("%1:%2:%3").arg(QString::number(hours), QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0')),
-                                              twoDigitRest);
-    return QStringLiteral("%1:%2").arg(QString::number(minutes), twoDigitRest);
-}
 
 double ringsEstimate(double kilometres, double ascent, double descent, qint64 seconds)
 {
@@ -218,6 +206,19 @@ QVariantList timeInZones(const std::vector<ActivitySample>& samples, int ftp)
 }
 
 } // namespace
+
+QString summaryDuration(qint64 seconds)
+{
+    seconds = std::max<qint64>(seconds, 0);
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = seconds / 60 - 60 * hours;
+    const qint64 rest = seconds - 60 * (seconds / 60);
+    const QString twoDigitRest = QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
+    if (hours > 0)
+        return QStringLiteral("%1:%2:%3").arg(QString::number(hours), QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0')),
+                                              twoDigitRest);
+    return QStringLiteral("%1:%2").arg(QString::number(minutes), twoDigitRest);
+}
 
 PostRideSummary::PostRideSummary(const ActivityFile& activity, int ftp, double weight, QObject* parent)
     : QObject(parent)

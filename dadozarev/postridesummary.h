@@ -8,6 +8,10 @@ class ActivityFile;
 
 namespace velorin::dadozarev {
 
+// A ride's length for the summaries: "h:mm:ss" from one hour on, else "m:ss"; a negative
+// count reads as 0.
+QString summaryDuration(qint64 seconds);
+
 // A finished ride summed up for the end-of-ride dialog: ready-made texts in the rider's
 // unit system, flags for what was measured, the best efforts over five windows and the
 // time spent in each power zone. Everything is worked out once, when it is made, from the

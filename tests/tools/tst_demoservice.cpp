@@ -212,8 +212,11 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
     QVERIFY(signedIn.wait(10000));
     QCOMPARE(handler->userProfile().userId(), DemoService::riderId);
 
-    // The program's log lines go to the service while it runs; the demo takes them.
-    for (const char* path : {velorin::network::apipath::logEvent, velorin::network::apipath::logError}) {
+    // The program's log lines go to the service while it runs, and the rider's hearts,
+    // scheduled rides and queue ratings; the demo takes them.
+    for (const char* path : {velorin::network::apipath::logEvent, velorin::network::apipath::logError,
+                             velorin::network::apipath::saveFavorite, velorin::network::apipath::saveScheduled,
+                             velorin::network::apipath::saveRating}) {
         std::unique_ptr<QNetworkReply> logged(client.postJson(client.createRequest(QString::fromLatin1(path)),
                                                               QJsonDocument(QJsonObject{{QStringLiteral("event"), 1}}),
                                                               0));

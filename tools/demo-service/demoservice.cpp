@@ -381,6 +381,10 @@ void DemoService::addRoutes()
     m_server.route("PUT", path(network::apipath::saveUserInformation), accepted);
     m_server.route("POST", path(network::apipath::logEvent), accepted);
     m_server.route("POST", path(network::apipath::logError), accepted);
+    // The rider's hearts, scheduled rides and the ratings of a finished queue.
+    m_server.route("POST", path(network::apipath::saveFavorite), accepted);
+    m_server.route("POST", path(network::apipath::saveScheduled), accepted);
+    m_server.route("POST", path(network::apipath::saveRating), accepted);
 
     // The demo rider has no rides kept for riding offline, which is an answer of its own.
     m_server.route("GET", QString::fromLatin1(network::apipath::preDownloads).arg(riderId),

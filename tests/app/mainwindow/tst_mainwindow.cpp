@@ -2,6 +2,8 @@
 
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
+#include "dadozarev/catalogbackend.h"
+#include "dadozarev/catalogbackends.h"
 #include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/tileloader.h"
 #include "dadozarev/videodetailsbackend.h"
@@ -71,7 +73,7 @@ private slots:
     void staysOnlineWithoutReachability();
     void shellEngineHasItsTileLoaderAndTimedNetwork();
     void putsThePageImageProvidersOnTheEngine();
-    void publishesTheDetailsPaneWithTheHeroPicture();
+    void publishesTheCatalogueWithTheHeroPicture();
 };
 
 void MainWindowTest::publishesTheStartScreenOnce_data()
@@ -289,7 +291,7 @@ void MainWindowTest::putsThePageImageProvidersOnTheEngine()
     QVERIFY(dynamic_cast<velorin::dadozarev::MapPinQmlProvider*>(engine->imageProvider(QStringLiteral("mappin"))));
 }
 
-void MainWindowTest::publishesTheDetailsPaneWithTheHeroPicture()
+void MainWindowTest::publishesTheCatalogueWithTheHeroPicture()
 {
     MainWindowRig rig;
     MainWindow& window = rig.openWindow();
@@ -300,6 +302,19 @@ void MainWindowTest::publishesTheDetailsPaneWithTheHeroPicture()
         engine->rootContext()->contextProperty(QStringLiteral("detailsBackend")).value<QObject*>());
     QVERIFY(details);
     QCOMPARE(details, window.detailsBackend());
+    // The catalogue's four objects, all of one owner.
+    velorin::dadozarev::CatalogBackends* catalogue = window.catalogBackends();
+    QVERIFY(catalogue);
+    QCOMPARE(details, catalogue->detailsBackend());
+    const auto published = [engine](const char* name) {
+        return engine->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>();
+    };
+    QCOMPARE(published("webBackend"), static_cast<QObject*>(catalogue->webBackend()));
+    QCOMPARE(published("localBackend"), static_cast<QObject*>(catalogue->localBackend()));
+    QCOMPARE(published("queueBuilderBackend"), static_cast<QObject*>(catalogue->queueBuilderBackend()));
+    QCOMPARE(window.queueBuilder(), catalogue->queueBuilderBackend());
+    QVERIFY(catalogue->webBackend()->webRides());
+    QVERIFY(!catalogue->localBackend()->webRides());
 
     // The pane reaches the program's services through the record, its picture through the engine's provider.
     const velorin::dadozarev::BackendServices& services = window.backendServices();

@@ -1,5 +1,8 @@
 #include "app/mainwindow.h"
 
+#include "dadozarev/queuebuilderbackend.h"
+#include "importer/webrideimporter.h"
+
 #include "model/activitymetrics.h"
 #include "ride/ridecontext.h"
 #include "ride/ridequeueentry.h"
@@ -18,7 +21,7 @@
 #include <QQmlContext>
 #include <QTest>
 
-using velorin::maingui::RideToRate;
+using velorin::dadozarev::QueueSummaryRide;
 using velorin::model::Course;
 using velorin::ride::RideContext;
 using velorin::test::HttpReply;
@@ -64,17 +67,6 @@ std::vector<RideQueueEntry> queueOf(const QString& layout)
     return entries;
 }
 
-// The catalogue backends as the summary's favourite toggle finds them.
-class CatalogueStandIn : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    QList<QPair<int, bool>> toggles;
-
-public slots:
-    void onRideFlagToggleRequested(int rideId, bool scheduled) { toggles.append({rideId, scheduled}); }
-};
-
 // What the summary window was shown, once per call.
 struct SummaryShown {
     int segments = 0;
@@ -82,7 +74,7 @@ struct SummaryShown {
     double elevationGain = 0.0;
     qint64 duration = 0;
     double work = 0.0;
-    QList<RideToRate> rides;
+    QList<QueueSummaryRide> rides;
 };
 
 // A main window whose rides run on fake sensors, a fake ride view and a manual clock.
@@ -97,13 +89,14 @@ public:
             return make(run, metrics, model, embeddedInShell);
         };
         made.runQueueSummaryDialog = [this](int segments, double distance, double elevationGain, qint64 duration,
-                                         double work, QWidget* parent, const QList<RideToRate>& rides,
-                                         const std::function<void(int)>& toggleFavourite,
+                                         double work, QWidget* parent, const QList<QueueSummaryRide>& rides,
+                                         const velorin::dadozarev::QueueFavouriteCallback& favouriteChanged,
                                          QList<QPair<int, int>>& ratings) {
             QCOMPARE(parent, static_cast<QWidget*>(window.get()));
             summaries.append({segments, distance, elevationGain, duration, work, rides});
-            for (int rideId : favouritesToggled)
-                toggleFavourite(rideId);
+            builderCountAtSummary = window->queueBuilder()->count();
+            for (const auto& [rideId, favourite] : favouritesWanted)
+                favouriteChanged(rideId, favourite);
             ratings = ratingsGiven;
         };
         answer = [this](const MessageDialogs::OpenBox& box) -> std::optional<int> {
@@ -122,8 +115,18 @@ public:
     // The rider's answer to the merge question, and to the queue's stop prompt.
     void answerMergeWith(QMessageBox::StandardButton button) { mergeAnswer = button; }
 
-    void start(const QString& layout) { window->onStartQueueRequested(queueOf(layout)); }
-    void start(const std::vector<RideQueueEntry>& entries) { window->onStartQueueRequested(entries); }
+    // The rider queues the rides in the builder and presses its Start.
+    void start(const QString& layout) { start(queueOf(layout)); }
+    void start(const std::vector<RideQueueEntry>& entries)
+    {
+        velorin::dadozarev::QueueBuilderBackend* builder = window->queueBuilder();
+        // A second start while a queue runs finds the builder as the rider left it.
+        if (!window->rideContext())
+            builder->clear();
+        for (const RideQueueEntry& entry : entries)
+            builder->addRide(entry.rlv);
+        builder->startQueue();
+    }
 
     RideContext* context() const { return window->rideContext(); }
 
@@ -177,8 +180,9 @@ public:
     QStringList started;
     QList<SummaryShown> summaries;
     QList<QPair<int, int>> ratingsGiven;
-    // The rider flips these rides' favourite flag in the summary.
-    QList<int> favouritesToggled;
+    // The hearts the rider sets in the summary.
+    QList<QPair<int, bool>> favouritesWanted;
+    int builderCountAtSummary = -1;
     QMessageBox::StandardButton mergeAnswer = QMessageBox::No;
     int stopChoice = 0;
 };
@@ -209,7 +213,8 @@ void MainWindowQueueTest::lessThanTwoEntriesStartNothing()
 {
     QueueRig rig;
     rig.start(QStringLiteral("a"));
-    rig.window->onStartQueueRequested({});
+    QCOMPARE(rig.window->queueBuilder()->count(), 1);
+    rig.window->onStartQueueRequested();
     QVERIFY(!rig.context());
     QVERIFY(rig.boxes.isEmpty());
     QVERIFY(rig.rideLog(QStringLiteral("Queue start")).isEmpty());
@@ -367,10 +372,23 @@ void MainWindowQueueTest::summaryTotalsAndRatings()
         bodies.append(body);
         return HttpReply::withStatus(body.value(QStringLiteral("rideID")).toInt() == 1013 ? 500 : 200);
     });
+    QList<QJsonObject> hearts;
+    rig.api.route("POST", QStringLiteral("/api/user/favorite/save"), [&hearts](const HttpRequestRecord& request) {
+        hearts.append(QJsonDocument::fromJson(request.body).object());
+        return HttpReply::withStatus(200);
+    });
+    // Lake is a route of the catalogue; Col is not (any more).
+    RideInformation lake(QStringLiteral("lake.vlrt"), QStringLiteral("Lake"), QString(), RideTypeWeb);
+    lake.id = 1013;
+    emit rig.state->webRideImporter()->allRlvsImported({RealLifeVideo(lake,
+        {VideoInformation::fromUrl(QUrl(QStringLiteral("https://video.invalid/lake.mp4")))}, {},
+        {DistanceMappingEntry(0.0, 0, 0.5)}, Profile(1, {ProfileEntry(0.0, 0.0, 10.0), ProfileEntry(900.0, 0.0, 10.0)}),
+        {}, {}, {})});
     rig.ratingsGiven = {{1012, 4}, {1013, 2}};
-    rig.favouritesToggled = {1013};
-    CatalogueStandIn catalogue(rig.window.get());
+    // The rider hearts Lake; the one for Col has nowhere to go. Asked again, Lake is so already.
+    rig.favouritesWanted = {{1013, true}, {1012, true}, {1013, true}};
     rig.start(QStringLiteral("a b c"));
+    QCOMPARE(rig.window->queueBuilder()->count(), 3);
 
     emit rig.context()->segmentTotals(12000.0, 150.0, 1800, 200);
     emit rig.context()->segmentRide(1012, QStringLiteral("Col"), true);
@@ -394,11 +412,17 @@ void MainWindowQueueTest::summaryTotalsAndRatings()
     // 1800 s at 200 W and 600 s at 150 W.
     QCOMPARE(shown.work, 360.0 + 90.0);
     QCOMPARE(shown.rides,
-        (QList<RideToRate> {{1012, QStringLiteral("Col"), false}, {1013, QStringLiteral("Lake"), false}}));
-    QCOMPARE(catalogue.toggles, (QList<QPair<int, bool>> {{1013, false}}));
+        (QList<QueueSummaryRide> {{1012, QStringLiteral("Col"), false}, {1013, QStringLiteral("Lake"), false}}));
+    // The builder was emptied as the queue ended, before the summary.
+    QCOMPARE(rig.builderCountAtSummary, 0);
+    QCOMPARE(rig.window->queueBuilder()->count(), 0);
 
     QTRY_COMPARE(bodies.size(), 2);
     const int rider = rig.state->apiClient()->riderId();
+    QTRY_COMPARE(hearts.size(), 1);
+    QCOMPARE(hearts.first(), (QJsonObject {{QStringLiteral("rideID"), 1013}, {QStringLiteral("userID"), rider},
+                                 {QStringLiteral("favoriteFlag"), 1}}));
+    QVERIFY(rig.state->rideManager()->findWebRide(1013).isFavorite());
     QCOMPARE(bodies[0],
         (QJsonObject {{QStringLiteral("rideID"), 1012}, {QStringLiteral("userID"), rider}, {QStringLiteral("rideRating"), 4}}));
     QCOMPARE(bodies[1],
@@ -496,10 +520,15 @@ void MainWindowQueueTest::queueThatCannotStartLeavesNothingOpen()
     rig.openWindow();
     QCoreApplication::processEvents();
     velorin::test::LogCapture logs;
-    rig.window->onStartQueueRequested(queueOf(QStringLiteral("a b")));
+    velorin::dadozarev::QueueBuilderBackend* builder = rig.window->queueBuilder();
+    for (const RideQueueEntry& entry : queueOf(QStringLiteral("a b")))
+        builder->addRide(entry.rlv);
+    builder->startQueue();
     QVERIFY(!rig.window->rideContext());
     // The queue that never rode is over: a later one is heard, not refused as if one ran.
-    rig.window->onStartQueueRequested(queueOf(QStringLiteral("c d")));
+    for (const RideQueueEntry& entry : queueOf(QStringLiteral("c d")))
+        builder->addRide(entry.rlv);
+    builder->startQueue();
     QVERIFY(!rig.window->rideContext());
     int starts = 0;
     for (const auto& entry : logs.matching(QtInfoMsg, rideCategory, QStringLiteral("Queue start")))
