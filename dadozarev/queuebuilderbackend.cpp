@@ -228,6 +228,8 @@ void QueueBuilderBackend::requestEstimate(const RideQueueEntry& entry)
     if (!m_estimator || m_rideTimes.contains(key))
         return;
     util::RideEtaEstimationReply* reply = m_estimator->estimateAsync(entry.rlv, entry.course);
+    // The estimator keeps the reply until someone deletes it; a queue gone first does.
+    connect(this, &QObject::destroyed, reply, &QObject::deleteLater);
     connect(reply, &util::RideEtaEstimationReply::finished, this,
             [this, reply, key, generation = m_estimateGeneration](std::chrono::seconds seconds) {
                 reply->deleteLater();

@@ -8,8 +8,10 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlContext>
+#include <QQmlError>
 #include <QQuickView>
 #include <QScreen>
+#include <QStringList>
 #include <QVariantMap>
 #include <QWidget>
 #include <QWindow>
@@ -151,7 +153,11 @@ void runQueueSummaryDialog(const QUrl& page, int segments, double distanceMetres
 
     QEventLoop loop;
     QObject::connect(backend.get(), &QueueSummaryDialogBackend::shouldClose, view.get(), &QWindow::close);
-    QObject::connect(view.get(), &QQuickWindow::closing, &loop, &QEventLoop::quit);
+    // Closed by "Done" or by the title bar alike, the window hides.
+    QObject::connect(view.get(), &QWindow::visibleChanged, &loop, [&loop](bool visible) {
+        if (!visible)
+            loop.quit();
+    });
     view->setSource(page);
     if (view->status() != QQuickView::Ready || !view->rootObject()) {
         QStringList errors;

@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include <memory>
+#include <limits>
 
 using velorin::dadozarev::BackendServices;
 using velorin::dadozarev::CatalogBackend;
@@ -117,12 +118,12 @@ public:
     }
     bool favourite(int rideId) const { return manager->findWebRide(rideId).isFavorite(); }
     bool scheduled(int rideId) const { return manager->findWebRide(rideId).scheduled(); }
-    QList<HttpRequestRecord> posted(const char* path) const
+    QList<HttpRequestRecord> posted(const char* path)
     {
         return account.api().requests("POST", QString::fromLatin1(path));
     }
     // What the requests to the path set the flag to, in order.
-    QList<int> flagsPosted(const char* path) const
+    QList<int> flagsPosted(const char* path)
     {
         QList<int> flags;
         for (const HttpRequestRecord& request : posted(path))
@@ -437,8 +438,15 @@ void CatalogBackendsTest::refusedToggleGoesBack()
     QCOMPARE(statusOf(rig.web()), text);
     rig.clock.advanceMs(1);
     QCOMPARE(statusOf(rig.web()), QStringLiteral("(hidden) "));
-    for (const auto& entry : logs.entries())
+    // Neither the key nor the rider's token shows in the log.
+    const QByteArray authorization = rig.posted(scheduledPath).first().header("Authorization");
+    QVERIFY(authorization.startsWith("Bearer "));
+    const QString token = QString::fromLatin1(authorization.mid(7));
+    QVERIFY(token.size() > 20);
+    for (const auto& entry : logs.entries()) {
         QVERIFY2(!entry.message.contains(QLatin1String(AccountFixture::apiKey)), qPrintable(entry.message));
+        QVERIFY2(!entry.message.contains(token), qPrintable(entry.message));
+    }
 }
 
 void CatalogBackendsTest::oneRequestPerRideAndFlag()

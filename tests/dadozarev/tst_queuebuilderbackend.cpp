@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QGeoCoordinate>
+#include <QJsonObject>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,9 +34,13 @@ RealLifeVideo route(const QString& name, int id, const QGeoCoordinate& start, co
     information.country = QStringLiteral("Italy");
     information.imageUrl = QUrl(QStringLiteral("https://images.invalid/%1.jpg").arg(id));
     const std::vector<GeoPosition> track{GeoPosition(0.0, 90.0, start), GeoPosition(legLength, 90.0, end)};
+    // A steady 1 % climb.
+    std::vector<ProfileEntry> profile;
+    for (double distance = 0.0; distance <= legLength; distance += 500.0)
+        profile.emplace_back(distance, 1.0, 100.0 + distance / 100.0);
     return RealLifeVideo(information, {VideoInformation::fromUrl(QUrl::fromLocalFile(QStringLiteral("/v/%1.mp4").arg(id)))},
                          std::move(courses), {DistanceMappingEntry(0.0, 0, 0.5)},
-                         Profile(1, {ProfileEntry(0.0, 1.0, 100.0), ProfileEntry(legLength, 0.0, 130.0)}), {}, track, {});
+                         Profile(1, std::move(profile)), {}, track, {});
 }
 
 // A route heading east from the start.

@@ -175,7 +175,7 @@ void QueueSummaryDialogBackendTest::ratings()
         backend.setRating(0, stars);
     QCOMPARE(changed.size(), clicks.size());
     QCOMPARE(row(backend, 0).value("rating").toInt(), rating);
-    QCOMPARE(backend.ratings(), rating > 0 ? Ratings{{1012, rating}} : Ratings());
+    QCOMPARE(backend.ratings(), (rating > 0 ? Ratings{{1012, rating}} : Ratings()));
     // Rows that are not there.
     changed.clear();
     backend.setRating(-1, 3);
