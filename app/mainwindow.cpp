@@ -13,6 +13,7 @@
 #include "core/messagedialogs.h"
 #include "core/networkaccessmanager.h"
 #include "core/rendererdiagnostics.h"
+#include "dadozarev/catalogbackend.h"
 #include "dadozarev/catalogbackends.h"
 #include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/queuebuilderbackend.h"

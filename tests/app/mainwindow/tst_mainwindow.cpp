@@ -5,6 +5,7 @@
 #include "dadozarev/catalogbackend.h"
 #include "dadozarev/catalogbackends.h"
 #include "dadozarev/catalogimageproviders.h"
+#include "dadozarev/queuebuilderbackend.h"
 #include "dadozarev/tileloader.h"
 #include "dadozarev/videodetailsbackend.h"
 #include "ride/quickvideowidget.h"

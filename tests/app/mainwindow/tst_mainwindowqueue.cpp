@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "dadozarev/queuebuilderbackend.h"
+#include "importer/ridemanager.h"
 #include "importer/webrideimporter.h"
 
 #include "model/activitymetrics.h"
