@@ -160,12 +160,7 @@ void CatalogBackends::onWebRidesChanged()
     m_webBackend->setDifficultyBounds(difficultyLo, difficultyHi);
     const auto [gainLo, gainHi] = bounds(routes, elevationGainOf);
     m_webBackend->setElevationGainBounds(gainLo, gainHi);
-    if (m_rideEtaEstimator) {
-        const auto [timeLo, timeHi] = bounds(routes, [this](const RealLifeVideo& route) {
-            return double(m_rideEtaEstimator->cachedEstimateSeconds(route));
-        });
-        m_webBackend->setRideTimeBounds(timeLo, timeHi);
-    }
+    setRideTimeBounds(*m_webBackend, routes);
 }
 
 void CatalogBackends::onLocalRidesChanged()
@@ -173,23 +168,24 @@ void CatalogBackends::onLocalRidesChanged()
     const std::vector<RealLifeVideo>& routes = m_rideManager->localRides();
     const auto [gainLo, gainHi] = bounds(routes, elevationGainOf);
     m_localBackend->setElevationGainBounds(gainLo, gainHi);
-    if (m_rideEtaEstimator) {
-        const auto [timeLo, timeHi] = bounds(routes, [this](const RealLifeVideo& route) {
-            return double(m_rideEtaEstimator->cachedEstimateSeconds(route));
-        });
-        m_localBackend->setRideTimeBounds(timeLo, timeHi);
-    }
+    setRideTimeBounds(*m_localBackend, routes);
 }
 
 void CatalogBackends::updateRideTimeBounds()
 {
-    const auto rideTime = [this](const RealLifeVideo& route) {
+    setRideTimeBounds(*m_webBackend, m_webRidesModel->videos());
+    setRideTimeBounds(*m_localBackend, m_localRidesModel->videos());
+}
+
+void CatalogBackends::setRideTimeBounds(CatalogBackend& tab, const std::vector<RealLifeVideo>& routes)
+{
+    // A route not estimated yet is estimated now, on this thread, and kept for the next time.
+    if (!m_rideEtaEstimator)
+        return;
+    const auto [lo, hi] = bounds(routes, [this](const RealLifeVideo& route) {
         return double(m_rideEtaEstimator->cachedEstimateSeconds(route));
-    };
-    const auto [webLo, webHi] = bounds(m_webRidesModel->videos(), rideTime);
-    m_webBackend->setRideTimeBounds(webLo, webHi);
-    const auto [localLo, localHi] = bounds(m_localRidesModel->videos(), rideTime);
-    m_localBackend->setRideTimeBounds(localLo, localHi);
+    });
+    tab.setRideTimeBounds(lo, hi);
 }
 
 void CatalogBackends::onRideMarkedCompleted(int rideId)

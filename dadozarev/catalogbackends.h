@@ -78,6 +78,7 @@ private:
     void onFlagRequestEnded(int rideId, bool scheduled, bool on, bool failed, int status);
     void onImportTimedOut();
     void updateRideTimeBounds();
+    void setRideTimeBounds(CatalogBackend& tab, const std::vector<RealLifeVideo>& routes);
     void showSyncStatus(const QString& text, bool visible);
 
     BackendServices m_services;
