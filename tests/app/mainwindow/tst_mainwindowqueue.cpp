@@ -22,6 +22,8 @@
 #include <QQmlContext>
 #include <QTest>
 
+#include <algorithm>
+
 using velorin::dadozarev::QueueSummaryRide;
 using velorin::model::Course;
 using velorin::ride::RideContext;
@@ -419,6 +421,10 @@ void MainWindowQueueTest::summaryTotalsAndRatings()
     QCOMPARE(rig.window->queueBuilder()->count(), 0);
 
     QTRY_COMPARE(bodies.size(), 2);
+    // The requests go out together and may arrive in either order.
+    std::sort(bodies.begin(), bodies.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return a.value(QStringLiteral("rideID")).toInt() < b.value(QStringLiteral("rideID")).toInt();
+    });
     const int rider = rig.state->apiClient()->riderId();
     QTRY_COMPARE(hearts.size(), 1);
     QCOMPARE(hearts.first(), (QJsonObject {{QStringLiteral("rideID"), 1013}, {QStringLiteral("userID"), rider},
