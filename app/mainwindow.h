@@ -5,6 +5,7 @@
 #include "core/velorinsettings.h"
 #include "dadozarev/backendservices.h"
 #include "dadozarev/rideviewbackendfactory.h"
+#include "dadozarev/shelloverlayhost.h"
 #include "model/activitymetrics.h"
 #include "model/ridestartmodel.h"
 #include "ride/ridecontext.h"
@@ -35,6 +36,7 @@ namespace velorin::ant {
 class ContinuousScanningAntCentralDispatch;
 }
 namespace velorin::dadozarev {
+class ShellStatusBackend;
 class VideoDetailsBackend;
 }
 namespace velorin::ble {
@@ -126,6 +128,9 @@ public:
     const dadozarev::BackendServices& backendServices() const { return m_backendServices; }
     // The catalogue's details pane; null before the shell's launch.
     dadozarev::VideoDetailsBackend* detailsBackend() const { return m_detailsBackend; }
+    dadozarev::ShellStatusBackend* shellStatus() const { return m_shellStatus; }
+    // The in-window cards of the shell; not ready when the shell has no overlay.
+    dadozarev::ShellOverlayHost& overlayHost() { return m_overlayHost; }
 
     // Whether a reachability makes the shell show its offline banner.
     static bool isOffline(QNetworkInformation::Reachability reachability);
@@ -171,6 +176,7 @@ private:
     ant::ContinuousScanningAntCentralDispatch* m_antDispatch = nullptr;
     ble::BleLiveSensorHub* m_bleHub = nullptr;
     bool m_initialized = false;
+    dadozarev::ShellStatusBackend* m_shellStatus = nullptr;
     // Outlives the engine, which only borrows it.
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;
     QQmlApplicationEngine* m_engine = nullptr;
@@ -197,6 +203,8 @@ private:
     dadozarev::RideViewBackendFactory m_rideViewBackends;
     dadozarev::BackendServices m_backendServices;
     dadozarev::VideoDetailsBackend* m_detailsBackend = nullptr;
+    // Installed as the program's shell host from the shell's launch until the engine goes.
+    dadozarev::ShellOverlayHost m_overlayHost;
     QuitGuard* m_quitGuard = nullptr;
     // The reachability the shell's offline banner follows, chosen once at the shell's launch.
     QPointer<QNetworkInformation> m_networkInformation;

@@ -69,6 +69,16 @@ void ShellOverlayHost::setShell(QQmlEngine* engine, QQuickItem* overlay)
     m_overlay = overlay;
 }
 
+QQmlEngine* ShellOverlayHost::engine() const
+{
+    return m_engine;
+}
+
+QQuickItem* ShellOverlayHost::overlay() const
+{
+    return m_overlay;
+}
+
 bool ShellOverlayHost::isReady() const
 {
     return m_engine && m_overlay;

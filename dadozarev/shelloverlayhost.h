@@ -24,8 +24,8 @@ public:
     // Both are watched: once either is destroyed the host is no longer ready.
     void setShell(QQmlEngine* engine, QQuickItem* overlay);
     bool isReady() const;
-    QQmlEngine* engine() const { return m_engine; }
-    QQuickItem* overlay() const { return m_overlay; }
+    QQmlEngine* engine() const;
+    QQuickItem* overlay() const;
 
     void pushCloser(Closer close);
     void popCloser();
