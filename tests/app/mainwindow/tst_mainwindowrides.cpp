@@ -52,6 +52,19 @@ bool settleUploads(RideRig& rig, const std::function<bool()>& condition)
     return condition();
 }
 
+// Rides the local route for a few seconds and saves it; true once the ride has ended.
+bool rideAndSave(RideRig& rig, MainWindow& window)
+{
+    window.onRideStartRequested(RideRig::localRide());
+    QPointer<RideContext> context = window.rideContext();
+    if (!context)
+        return false;
+    rig.pedal(5);
+    rig.dialog.result = EndRunDialog::Result::SAVE;
+    context->askStopQueue();
+    return QTest::qWaitFor([&context] { return context.isNull(); }, 5000);
+}
+
 void changeSensorProfile(RideRig& rig)
 {
     velorin::services::VelorinAccountHandler* account = rig.state->accountHandler();
@@ -255,12 +268,7 @@ void MainWindowRidesTest::aQuitRightAfterARideWaitsForItsSave()
     accepted.held = true;
     rig.api.route("POST", QString::fromLatin1(RideRig::intervalsIcuUploads), accepted);
     MainWindow& window = rig.openRideWindow();
-    window.onRideStartRequested(RideRig::localRide());
-    QPointer<RideContext> context = window.rideContext();
-    rig.pedal(5);
-    rig.dialog.result = EndRunDialog::Result::SAVE;
-    context->askStopQueue();
-    QTRY_VERIFY(context.isNull());
+    QVERIFY(rideAndSave(rig, window));
     QVERIFY(rig.state->ridesBeingSaved());
 
     // The quit comes while the ride is being saved: it waits behind the notice.
@@ -298,12 +306,7 @@ void MainWindowRidesTest::aRetryOfTheUploadsReportsItsOutcome()
     rig.api.route("POST", uploads, HttpReply::withStatus(503));
     MainWindow& window = rig.openRideWindow();
     velorin::dadozarev::ShellStatusBackend* status = window.shellStatus();
-    window.onRideStartRequested(RideRig::localRide());
-    QPointer<RideContext> context = window.rideContext();
-    rig.pedal(5);
-    rig.dialog.result = EndRunDialog::Result::SAVE;
-    context->askStopQueue();
-    QTRY_VERIFY(context.isNull());
+    QVERIFY(rideAndSave(rig, window));
     // The ride's upload to the outside service failed and waits for a retry.
     QVERIFY(settleUploads(rig, [&] { return !rig.state->ridesBeingSaved(); }));
     QVERIFY(rig.state->uploadManager()->hasUnfinishedUploads());
