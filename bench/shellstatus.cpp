@@ -4,6 +4,7 @@
 // in the same run. The backend should stay within three times the texts themselves. Exits
 // non-zero on a miss.
 #include "dadozarev/sensorlightindicator.h"
+#include "core/velorinsettings.h"
 #include "dadozarev/shellstatusbackend.h"
 #include "model/quantityprinter.h"
 #include "sensors/ant/antcentraldispatch.h"
