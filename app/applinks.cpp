@@ -9,16 +9,6 @@
 
 namespace velorin::maingui {
 
-QString settingsLinkUrl(const QString& pane)
-{
-    return QStringLiteral("velorinox:settings/") + pane;
-}
-
-QString settingsLinkHtml(const QString& pane, const QString& text)
-{
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(settingsLinkUrl(pane), text.toHtmlEscaped());
-}
-
 QString settingsPaneForLink(const QUrl& url)
 {
     const QStringList parts = url.path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settingslink.h"
+
 #include <QString>
 
 class QObject;
@@ -11,10 +13,8 @@ namespace velorin::maingui {
 
 inline constexpr char appLinkScheme[] = "velorinox";
 
-// "velorinox:settings/" followed by the pane key.
-QString settingsLinkUrl(const QString& pane);
-// An anchor to the settings pane; the text is escaped for HTML, the pane key is ours.
-QString settingsLinkHtml(const QString& pane, const QString& text);
+using util::settingsLinkHtml;
+using util::settingsLinkUrl;
 
 // The settings pane a link asks for: the part after "settings" ("general" when there is
 // none), empty when the link is no settings link. Empty path parts are dropped, so a

@@ -13,10 +13,13 @@
 #include "core/messagedialogs.h"
 #include "core/networkaccessmanager.h"
 #include "core/rendererdiagnostics.h"
+#include "core/shelloverlay.h"
+#include "dadozarev/aboutdialogbackend.h"
 #include "dadozarev/catalogbackend.h"
 #include "dadozarev/catalogbackends.h"
 #include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/queuebuilderbackend.h"
+#include "dadozarev/shellstatusbackend.h"
 #include "dadozarev/videodetailsbackend.h"
 #include "dadozarev/tileloader.h"
 #include "importer/ridemanager.h"
@@ -94,15 +97,23 @@ MainWindow::MainWindow(appstate::ApplicationState& appState, QWidget* parent, bo
     m_bleHub = new ble::BleLiveSensorHub(this, m_parts.bleFactory ? *m_parts.bleFactory : ble::BleFactory::platform(),
         m_parts.bluetoothPermission ? *m_parts.bluetoothPermission : ble::BluetoothPermission::platform(),
         sensor::SensorLogger::instance(), m_clock);
+    fillBackendServices();
+    m_shellStatus = new dadozarev::ShellStatusBackend(m_backendServices, m_antDispatch, m_bleHub, this);
 
     registerImageResources();
     util::logEntry("App started", 1, 0, 0);
-    fillBackendServices();
 
     connect(m_appState.accountHandler(), &services::VelorinAccountHandler::userAntProfileChanged, this,
         &MainWindow::onUserAntProfileChanged);
     m_antDispatch->initialize();
 
+    connect(m_shellStatus, &dadozarev::ShellStatusBackend::retryUploadsResult, this,
+        [this](const QString& title, const QString& message, bool isError) {
+            if (isError)
+                MessageDialogs::warning(this, title, message, QMessageBox::Ok);
+            else
+                MessageDialogs::information(this, title, message, QMessageBox::Ok);
+        });
     connect(&m_appState, &appstate::ApplicationState::autoSaveFileSavedToTcx, this,
         &MainWindow::onAutoSaveFileSavedToTcx);
     connect(m_appState.uploadManager(), &util::UploadManager::uploadsFinished, this,
@@ -126,6 +137,8 @@ MainWindow::~MainWindow()
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(appLinkScheme));
     if (m_filterInstalled && QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
+    if (ui::shellOverlayHost() == &m_overlayHost)
+        ui::setShellOverlayHost(nullptr);
     // The shell and everything it shows go first.
     delete m_engine;
     m_engine = nullptr;
@@ -152,9 +165,7 @@ void MainWindow::launchShell()
     m_engine->setNetworkAccessManagerFactory(m_networkFactory.get());
     installTileLoader();
     QQmlContext* context = m_engine->rootContext();
-    VelorinSettings& settings = *m_appState.settings();
-    context->setContextProperty(QStringLiteral("shellStartScreen"), shellStartScreen(settings));
-    context->setContextProperty(QStringLiteral("shellStartWindowed"), m_windowed);
+    context->setContextProperty(QStringLiteral("shellStatus"), m_shellStatus);
     // The stand-in shell names the signed-in rider.
     const auto publishRider = [this]() {
         if (m_engine)
@@ -165,6 +176,10 @@ void MainWindow::launchShell()
     connect(m_appState.accountHandler(), &services::VelorinAccountHandler::userLoginCompleted, this, publishRider);
     dadozarev::registerImageProviders(m_engine);
     createCatalogueBackends();
+    context->setContextProperty(QStringLiteral("aboutInfo"), new AboutDialogBackend(this));
+    VelorinSettings& settings = *m_appState.settings();
+    context->setContextProperty(QStringLiteral("shellStartScreen"), shellStartScreen(settings));
+    context->setContextProperty(QStringLiteral("shellStartWindowed"), m_windowed);
 
     m_engine->load(m_parts.shellDocument.isEmpty() ? QUrl(QString::fromLatin1(shellDocumentUrl))
                                                    : m_parts.shellDocument);
@@ -190,8 +205,12 @@ void MainWindow::launchShell()
     if (auto* window = qobject_cast<QQuickWindow*>(root))
         util::installRendererDiagnostics(window, QStringLiteral("shell"));
 
-    if (!root->findChild<QQuickItem*>(QStringLiteral("overlayContent")))
+    if (auto* overlay = root->findChild<QQuickItem*>(QStringLiteral("overlayContent"))) {
+        m_overlayHost.setShell(m_engine, overlay);
+        ui::setShellOverlayHost(&m_overlayHost);
+    } else {
         qCWarning(lcGui) << "[shell] overlayContent item not found -- in-shell modal dialogs unavailable";
+    }
 
     installQuitGuard();
     QMetaObject::invokeMethod(this, &MainWindow::initialize, Qt::QueuedConnection);
@@ -213,6 +232,17 @@ void MainWindow::fillBackendServices()
     services.workoutManager = m_appState.workoutManager();
     services.activityDatabase = m_appState.activityDatabase();
     services.clock = &m_clock;
+    services.uploadManager = m_appState.uploadManager();
+    services.autoUpdater = m_appState.autoUpdater();
+    services.stravaClient = m_appState.stravaApiClient();
+    services.trainingPeaksClient = m_appState.trainingPeaksClient();
+    services.intervalsIcuClient = m_appState.intervalsIcuClient();
+    appstate::ApplicationState* state = &m_appState;
+    services.createRideSaver = [state]() { return state->createRideSaver(); };
+    services.requestDownloadServers = [state](QObject* context, std::function<void(bool)> done) {
+        state->requestDownloadServers(context, std::move(done));
+    };
+    services.downloadServer = [state](int regionId) { return state->downloadServer(regionId); };
     services.openBrowser = m_parts.openBrowser ? m_parts.openBrowser : network::systemBrowser();
     // The course, workout-chooser and competitor-file windows are not part of this program yet:
     // their slots stay empty, and asking for one reads as a cancelled window.
@@ -282,7 +312,7 @@ void MainWindow::failShellLaunch()
 void MainWindow::installQuitGuard()
 {
     QuitGuard::Hooks hooks;
-    // No in-window dialog layer is hosted yet, so none can be open when a quit comes.
+    hooks.closeTopModal = [this]() { return m_overlayHost.closeTop(); };
     hooks.rideActive = [this]() { return !m_rideContext.isNull(); };
     hooks.askStopRide = [this]() {
         if (m_rideContext)

@@ -6,6 +6,7 @@
 #include "dadozarev/backendservices.h"
 #include "dadozarev/queuesummarydialogbackend.h"
 #include "dadozarev/rideviewbackendfactory.h"
+#include "dadozarev/shelloverlayhost.h"
 #include "model/activitymetrics.h"
 #include "model/ridestartmodel.h"
 #include "ride/ridecontext.h"
@@ -38,6 +39,7 @@ class ContinuousScanningAntCentralDispatch;
 namespace velorin::dadozarev {
 class CatalogBackends;
 class QueueBuilderBackend;
+class ShellStatusBackend;
 class VideoDetailsBackend;
 }
 namespace velorin::ble {
@@ -123,6 +125,9 @@ public:
     dadozarev::CatalogBackends* catalogBackends() const { return m_catalogBackends; }
     dadozarev::VideoDetailsBackend* detailsBackend() const;
     dadozarev::QueueBuilderBackend* queueBuilder() const;
+    dadozarev::ShellStatusBackend* shellStatus() const { return m_shellStatus; }
+    // The in-window cards of the shell; not ready when the shell has no overlay.
+    dadozarev::ShellOverlayHost& overlayHost() { return m_overlayHost; }
 
     // Whether a reachability makes the shell show its offline banner.
     static bool isOffline(QNetworkInformation::Reachability reachability);
@@ -168,6 +173,7 @@ private:
     ant::ContinuousScanningAntCentralDispatch* m_antDispatch = nullptr;
     ble::BleLiveSensorHub* m_bleHub = nullptr;
     bool m_initialized = false;
+    dadozarev::ShellStatusBackend* m_shellStatus = nullptr;
     // Outlives the engine, which only borrows it.
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;
     QQmlApplicationEngine* m_engine = nullptr;
@@ -194,6 +200,8 @@ private:
     dadozarev::RideViewBackendFactory m_rideViewBackends;
     dadozarev::BackendServices m_backendServices;
     dadozarev::CatalogBackends* m_catalogBackends = nullptr;
+    // Installed as the program's shell host from the shell's launch until the engine goes.
+    dadozarev::ShellOverlayHost m_overlayHost;
     QuitGuard* m_quitGuard = nullptr;
     // The reachability the shell's offline banner follows, chosen once at the shell's launch.
     QPointer<QNetworkInformation> m_networkInformation;

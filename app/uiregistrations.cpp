@@ -3,6 +3,7 @@
 #include "app/themecolorsqml.h"
 #include "app/velorinwebsite.h"
 #include "core/logging.h"
+#include "dadozarev/apikeys.h"
 #include "dadozarev/combinedprofileitem.h"
 #include "dadozarev/debugitemobject.h"
 #include "dadozarev/dialbackend.h"
@@ -122,6 +123,8 @@ void registerUiSingletons()
         singleton<VelorinWebsite>("VelorinWebsite");
         singleton<ThemeColors>("ThemeColors");
         singleton<dadozarev::WallClock>("WallClock");
+        // The map pages declare their own to read the map-tile key.
+        creatable<dadozarev::ApiKeys>("ApiKeys");
     });
 }
 

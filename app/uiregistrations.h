@@ -44,7 +44,7 @@ void registerFonts();
 void registerQuantitiesQmlType();
 
 // The singletons "VelorinWebsite", "ThemeColors" and "WallClock" of the UI module, created by
-// each UI engine that uses them; once per process.
+// each UI engine that uses them, and the map pages' creatable "ApiKeys"; once per process.
 void registerUiSingletons();
 
 // The ride scene's objects as types of the UI module: "User" uncreatable; "Ride",

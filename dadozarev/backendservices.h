@@ -2,6 +2,7 @@
 
 #include "core/browseropener.h"
 #include "core/clock.h"
+#include "core/downloadtestserver.h"
 #include "model/course.h"
 #include "model/reallifevideo.h"
 #include "model/workout.h"
@@ -11,9 +12,11 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAbstractItemModel;
+class QObject;
 class QWidget;
 class Thumbnailer;
 class VelorinSettings;
@@ -22,7 +25,10 @@ namespace velorin::services {
 class VelorinAccountHandler;
 }
 namespace velorin::network {
+class IntervalsIcuClient;
 class LiveSessionManager;
+class StravaApiClient;
+class TrainingPeaksClient;
 class VelorinApiClient;
 }
 namespace velorin::importer {
@@ -35,9 +41,12 @@ namespace velorin::video {
 class PreDownloadManager;
 }
 namespace velorin::util {
+class AutoUpdater;
 class CustomCourseManager;
 class RideEtaEstimator;
 class RideManager;
+class RideSaver;
+class UploadManager;
 class WorkoutManager;
 }
 
@@ -74,6 +83,13 @@ struct BackendServices {
     // The competitor file window; the competitor it adds is found by the next load of the
     // route's recorded activities.
     using CompetitorFileRunner = std::function<void(const RealLifeVideo& rlv, const model::Course& course)>;
+    // A saver for one finished ride, owned by the caller.
+    using RideSaverFactory = std::function<std::unique_ptr<util::RideSaver>()>;
+    // Asks the service for its video download servers; done runs on the context's thread,
+    // from the event loop: true once the list holds servers.
+    using DownloadServerRequest = std::function<void(QObject* context, std::function<void(bool)> done)>;
+    // The server of a download region, else the first one; empty while none are known.
+    using DownloadServerLookup = std::function<model::DownloadTestServer(int regionId)>;
 
     VelorinSettings* settings = nullptr;
     network::VelorinApiClient* apiClient = nullptr;
@@ -88,6 +104,14 @@ struct BackendServices {
     util::WorkoutManager* workoutManager = nullptr;
     ride::ActivityDatabase* activityDatabase = nullptr;
     const util::time::Clock* clock = nullptr;
+    util::UploadManager* uploadManager = nullptr;
+    util::AutoUpdater* autoUpdater = nullptr;
+    network::StravaApiClient* stravaClient = nullptr;
+    network::TrainingPeaksClient* trainingPeaksClient = nullptr;
+    network::IntervalsIcuClient* intervalsIcuClient = nullptr;
+    RideSaverFactory createRideSaver;
+    DownloadServerRequest requestDownloadServers;
+    DownloadServerLookup downloadServer;
     // Every page, folder and outside link the rider opens goes through it.
     network::BrowserOpener openBrowser;
 

@@ -77,14 +77,8 @@ private slots:
         QCOMPARE(log.count(QtWarningMsg, "velorinox.gui", "unhandled in-app link"), 1);
     }
 
-    void settingsLinkHtmlEscapesText()
+    void aSettingsLinkLeadsBackToItsPane()
     {
-        QCOMPARE(maingui::settingsLinkUrl("sensors"), QStringLiteral("velorinox:settings/sensors"));
-        QCOMPARE(maingui::settingsLinkHtml("sensors", QStringLiteral("Settings → Sensors")),
-            QStringLiteral("<a href=\"velorinox:settings/sensors\">Settings → Sensors</a>"));
-        QCOMPARE(maingui::settingsLinkHtml("sensors", QStringLiteral("<b>A & B</b>")),
-            QStringLiteral("<a href=\"velorinox:settings/sensors\">&lt;b&gt;A &amp; B&lt;/b&gt;</a>"));
-        // The anchor's own link leads back to the pane.
         ShellRootProbe root;
         QVERIFY(maingui::handleAppLink(&root, QUrl(maingui::settingsLinkUrl("sensors"))));
         QCOMPARE(root.panes, QStringList { "sensors" });

@@ -4,6 +4,7 @@
 #include "app/uiregistrations.h"
 #include "app/velorinwebsite.h"
 #include "core/buildversion.h"
+#include "dadozarev/apikeys.h"
 #include "dadozarev/combinedprofileitem.h"
 #include "dadozarev/debugitemobject.h"
 #include "dadozarev/dialbackend.h"
@@ -35,9 +36,11 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace velorin::maingui;
@@ -59,6 +62,7 @@ private slots:
     void pagesMakeRouteProfiles();
     void pagesBindTheRideProfile();
     void programRegistersTheRideViewTypes();
+    void mapPagesDeclareTheirTileKey();
     void rideSceneTypesMadeByPages_data();
     void rideSceneTypesMadeByPages();
     void pagesOwnControlReadsTheSettings();
@@ -433,8 +437,34 @@ void UiRegistrationsTest::programRegistersTheRideViewTypes()
     const qsizetype application = text.indexOf(QStringLiteral("std::make_unique<QApplication>"), entry);
     const qsizetype quantities = text.indexOf(QStringLiteral("registerQuantitiesQmlType();"), entry);
     const qsizetype rideView = text.indexOf(QStringLiteral("registerRideViewTypes();"), entry);
+    const qsizetype singletons = text.indexOf(QStringLiteral("registerUiSingletons();"), entry);
     QVERIFY(quantities > entry && quantities < application);
     QVERIFY(rideView > entry && rideView < application);
+    QVERIFY(singletons > entry && singletons < application);
+}
+
+void UiRegistrationsTest::mapPagesDeclareTheirTileKey()
+{
+    velorin::test::TempEnvironment environment;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, environment.filePath(QStringLiteral("system")));
+    const QList<UiType> types = registeredUiTypes();
+    const auto keys = std::find_if(types.cbegin(), types.cend(),
+                                   [](const UiType& type) { return type.name == QLatin1String("ApiKeys"); });
+    QVERIFY(keys != types.cend());
+    QCOMPARE(keys->kind, UiType::Kind::Creatable);
+    QCOMPARE(keys->metaObject, &velorin::dadozarev::ApiKeys::staticMetaObject);
+
+    QQmlEngine engine;
+    std::unique_ptr<QObject> page = create(engine, R"(
+        import QtQml
+        import velorinox 1.0
+        QtObject {
+            property ApiKeys keys: ApiKeys {}
+            property string tiles: "https://tiles.example/{z}/{x}/{y}.png?key=" + keys.maptilerApiKey
+        })");
+    QVERIFY(page);
+    QCOMPARE(page->property("tiles").toString(),
+             QStringLiteral("https://tiles.example/{z}/{x}/{y}.png?key=") + QString::fromUtf8(velorin::build::mapTileApiKey));
 }
 
 void UiRegistrationsTest::website()

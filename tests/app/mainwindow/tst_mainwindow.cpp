@@ -1,11 +1,15 @@
 #include "app/mainwindow.h"
 
+#include "core/buildversion.h"
 #include "core/networkaccessmanager.h"
+#include "core/shelloverlay.h"
 #include "core/velorinsettings.h"
 #include "dadozarev/catalogbackend.h"
 #include "dadozarev/catalogbackends.h"
 #include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/queuebuilderbackend.h"
+#include "dadozarev/shelloverlayhost.h"
+#include "dadozarev/shellstatusbackend.h"
 #include "dadozarev/tileloader.h"
 #include "dadozarev/videodetailsbackend.h"
 #include "ride/quickvideowidget.h"
@@ -13,6 +17,7 @@
 #include "sensors/ant/antcentraldispatch.h"
 #include "sensors/ble/blelivesensorhub.h"
 #include "tests/app/mainwindow/mainwindowrig.h"
+#include "services/upload/ridesaver.h"
 #include "services/userloginresult.h"
 #include "services/velorinaccounthandler.h"
 #include "tests/support/logcapture.h"
@@ -50,6 +55,14 @@ public:
     int quits = 0;
 };
 
+// A quit that reached the application while no loop ran makes every nested loop after it
+// return at once, until the application's own loop has had a turn.
+void clearPendingQuit()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 QString pageTitle(QObject* root)
 {
     auto* title = root->findChild<QObject*>(QStringLiteral("pageTitle"));
@@ -75,6 +88,8 @@ private slots:
     void shellEngineHasItsTileLoaderAndTimedNetwork();
     void putsThePageImageProvidersOnTheEngine();
     void publishesTheCatalogueWithTheHeroPicture();
+    void publishesTheShellStatusAndTheAboutInformation();
+    void showsCardsOverTheShellAndAQuitClosesTheInnermostFirst();
 };
 
 void MainWindowTest::publishesTheStartScreenOnce_data()
@@ -331,6 +346,83 @@ void MainWindowTest::publishesTheCatalogueWithTheHeroPicture()
     QVERIFY(details->heroImageSource().startsWith(QLatin1String("image://hero/")));
     QSize size;
     QVERIFY(!hero->requestPixmap(QString(), &size, QSize()).isNull());
+
+    // The shell and dialog backends reach the uploads, the updater and the ride savers too.
+    QCOMPARE(services.uploadManager, rig.state->uploadManager());
+    QCOMPARE(services.autoUpdater, rig.state->autoUpdater());
+    QCOMPARE(services.stravaClient, rig.state->stravaApiClient());
+    QCOMPARE(services.trainingPeaksClient, rig.state->trainingPeaksClient());
+    QCOMPARE(services.intervalsIcuClient, rig.state->intervalsIcuClient());
+    QVERIFY(services.createRideSaver && services.createRideSaver());
+    QVERIFY(services.downloadServer);
+    QCOMPARE(services.downloadServer(1), rig.state->downloadServer(1));
+    std::optional<bool> listed;
+    services.requestDownloadServers(&window, [&listed](bool found) { listed = found; });
+    QTRY_VERIFY_WITH_TIMEOUT(listed.has_value(), 10000);
+    // The fake service lists no servers.
+    QCOMPARE(*listed, false);
+}
+
+void MainWindowTest::publishesTheShellStatusAndTheAboutInformation()
+{
+    MainWindowRig rig;
+    MainWindow& window = rig.openWindow();
+    QQmlContext* context = window.engine()->rootContext();
+    QVERIFY(window.shellStatus());
+    QCOMPARE(context->contextProperty(QStringLiteral("shellStatus")).value<QObject*>(), window.shellStatus());
+    QCOMPARE(window.shellStatus()->parent(), &window);
+    // No live sessions known yet: the rider alone is online.
+    QCOMPARE(window.shellStatus()->ridersOnline(), 1);
+    auto* about = context->contextProperty(QStringLiteral("aboutInfo")).value<QObject*>();
+    QVERIFY(about);
+    QCOMPARE(about->parent(), &window);
+    QCOMPARE(about->property("appVersion").toString(), BuildVersion::current().toString());
+}
+
+void MainWindowTest::showsCardsOverTheShellAndAQuitClosesTheInnermostFirst()
+{
+    clearPendingQuit();
+    MainWindowRig rig;
+    LogCapture logs;
+    MainWindow& window = rig.openWindow();
+    QVERIFY(window.overlayHost().isReady());
+    QCOMPARE(velorin::ui::shellOverlayHost(), &window.overlayHost());
+    auto* overlay = rig.root()->findChild<QQuickItem*>(QStringLiteral("overlayContent"));
+    QCOMPARE(window.overlayHost().overlay(), overlay);
+
+    const QString card = QUrl::fromLocalFile(rig.environment.writeFile(QStringLiteral("Card.qml"),
+        "import QtQuick\nItem { implicitWidth: 480; implicitHeight: 440 }\n")).toString();
+    int cardsWhileOpen = 0;
+    const bool shown = velorin::dadozarev::runModalInShell(card, velorin::ui::OverlaySizing::Card, [](QQmlContext*) {},
+        [&](QObject* guard, const std::function<void()>&) {
+            cardsWhileOpen = int(overlay->childItems().size());
+            // The rider asks to quit while the card is open.
+            QTimer::singleShot(0, guard, [] {
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+            });
+        });
+    QVERIFY(shown);
+    QCOMPARE(cardsWhileOpen, 1);
+    QVERIFY(overlay->childItems().isEmpty());
+    QCOMPARE(logs.count(QtInfoMsg, QStringLiteral("velorinox.gui"),
+                 QStringLiteral("MainWindow: quit closed the open in-window dialog first")), 1);
+    QCOMPARE(logs.count(QtInfoMsg, QStringLiteral("velorinox.gui"), QStringLiteral("MainWindow: quit guard --")), 0);
+
+    // A message box is a card over the shell.
+    QCOMPARE(MessageDialogs::information(&window, QStringLiteral("Note"), QStringLiteral("Text")), 0);
+    QCOMPARE(rig.boxes.size(), 1);
+    QVERIFY(!rig.boxes.first().window);
+
+    // With no card open the quit goes to the guard.
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    QCOMPARE(logs.count(QtInfoMsg, QStringLiteral("velorinox.gui"), QStringLiteral("MainWindow: quit guard --")), 1);
+    clearPendingQuit();
+
+    // The host leaves with the shell.
+    rig.closeWindow();
+    QVERIFY(!velorin::ui::shellOverlayHost());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "core/feedautoupdater.h"
+#include "dadozarev/shellstatusbackend.h"
 #include "ride/ridecontext.h"
 #include "services/userprofile.h"
 #include "services/storage/activityautosavemanager.h"
@@ -40,6 +41,30 @@ int reloads(const LogCapture& logs)
     return logs.count(QtWarningMsg, rideCategory, QStringLiteral("BleLiveSensorHub: STALE SENSOR --"));
 }
 
+// Lets the uploads run, with the clock moving on for their retries; false when the
+// condition does not come true within the bound.
+bool settleUploads(RideRig& rig, const std::function<bool()>& condition)
+{
+    for (int step = 0; step < 300 && !condition(); ++step) {
+        QTest::qWait(10);
+        rig.clock.advanceMs(1000);
+    }
+    return condition();
+}
+
+// Rides the local route for a few seconds and saves it; true once the ride has ended.
+bool rideAndSave(RideRig& rig, MainWindow& window)
+{
+    window.onRideStartRequested(RideRig::localRide());
+    QPointer<RideContext> context = window.rideContext();
+    if (!context)
+        return false;
+    rig.pedal(5);
+    rig.dialog.result = EndRunDialog::Result::SAVE;
+    context->askStopQueue();
+    return QTest::qWaitFor([&context] { return context.isNull(); }, 5000);
+}
+
 void changeSensorProfile(RideRig& rig)
 {
     velorin::services::VelorinAccountHandler* account = rig.state->accountHandler();
@@ -52,6 +77,7 @@ class MainWindowRidesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aRetryOfTheUploadsReportsItsOutcome();
     void startTwiceGivesOneRide();
     void aStopReturnsToTheOriginPage();
     void theRideViewTogglesFullScreen();
@@ -242,12 +268,7 @@ void MainWindowRidesTest::aQuitRightAfterARideWaitsForItsSave()
     accepted.held = true;
     rig.api.route("POST", QString::fromLatin1(RideRig::intervalsIcuUploads), accepted);
     MainWindow& window = rig.openRideWindow();
-    window.onRideStartRequested(RideRig::localRide());
-    QPointer<RideContext> context = window.rideContext();
-    rig.pedal(5);
-    rig.dialog.result = EndRunDialog::Result::SAVE;
-    context->askStopQueue();
-    QTRY_VERIFY(context.isNull());
+    QVERIFY(rideAndSave(rig, window));
     QVERIFY(rig.state->ridesBeingSaved());
 
     // The quit comes while the ride is being saved: it waits behind the notice.
@@ -275,6 +296,54 @@ void MainWindowRidesTest::aQuitRightAfterARideWaitsForItsSave()
     QVERIFY(rig.state->activityAutoSaveManager()->leftOverFiles().isEmpty());
     QVERIFY(!rig.state->uploadManager()->hasUnfinishedUploads());
     QCOMPARE(rig.api.requests("POST", QString::fromLatin1(RideRig::intervalsIcuUploads)).size(), 1);
+}
+
+void MainWindowRidesTest::aRetryOfTheUploadsReportsItsOutcome()
+{
+    RideRig rig;
+    rig.signInWithIntervalsIcu();
+    const QString uploads = QString::fromLatin1(RideRig::intervalsIcuUploads);
+    rig.api.route("POST", uploads, HttpReply::withStatus(503));
+    MainWindow& window = rig.openRideWindow();
+    velorin::dadozarev::ShellStatusBackend* status = window.shellStatus();
+    QVERIFY(rideAndSave(rig, window));
+    // The ride's upload to the outside service failed and waits for a retry.
+    QVERIFY(settleUploads(rig, [&] { return !rig.state->ridesBeingSaved(); }));
+    QVERIFY(rig.state->uploadManager()->hasUnfinishedUploads());
+    QVERIFY(status->retryUploadsEnabled());
+    rig.boxes.clear();
+
+    // The service still fails: the rider is told where to look.
+    status->retryFailedUploads();
+    QVERIFY(!status->retryUploadsEnabled());
+    QVERIFY(settleUploads(rig, [&] { return status->retryUploadsEnabled(); }));
+    QCOMPARE(rig.boxTitles(), QStringList {QStringLiteral("Retry upload")});
+    QCOMPARE(rig.boxes.first().icon, velorin::ui::Icon::Warning);
+    QVERIFY(rig.boxes.first().text.contains(
+        QStringLiteral("<a href=\"velorinox:settings/integrations\">Settings → Integrations</a>")));
+    QVERIFY(!rig.boxes.first().window);
+    QVERIFY(status->retryUploadsVisible());
+
+    // A failure nobody asked to retry only re-enables the button.
+    rig.boxes.clear();
+    emit rig.state->uploadManager()->uploadFailed();
+    QVERIFY(rig.boxes.isEmpty());
+    QVERIFY(status->retryUploadsEnabled());
+
+    // The service takes the ride: the main window lists it, this retry says nothing more.
+    rig.api.route("POST", uploads, HttpReply::withStatus(201));
+    status->retryFailedUploads();
+    QVERIFY(settleUploads(rig, [&] { return status->retryUploadsEnabled(); }));
+    QCOMPARE(rig.boxTitles(), QStringList {QStringLiteral("Uploads completed")});
+    QVERIFY(!status->retryUploadsVisible());
+
+    // Nothing left to send.
+    rig.boxes.clear();
+    status->retryFailedUploads();
+    QVERIFY(settleUploads(rig, [&] { return status->retryUploadsEnabled(); }));
+    QCOMPARE(rig.boxTitles(), QStringList {QStringLiteral("Retry upload")});
+    QCOMPARE(rig.boxes.first().icon, velorin::ui::Icon::Information);
+    QCOMPARE(rig.boxes.first().text, QStringLiteral("All pending activities have been uploaded successfully."));
 }
 
 QTEST_MAIN(MainWindowRidesTest)

@@ -125,7 +125,25 @@ Window {
         source: active ? root.rideSceneSource : ""
     }
 
+    // Under an open card the pages are dimmed and take no input, as under a modal dialog.
+    Rectangle {
+        objectName: "overlayBackdrop"
+        anchors.fill: parent
+        z: 99
+        visible: overlayContent.children.length > 0
+        color: palette.shadow
+        opacity: 0.5
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: (wheel) => wheel.accepted = true
+        }
+    }
+
     Item {
+        id: overlayContent
         objectName: "overlayContent"
         anchors.fill: parent
         z: 100
