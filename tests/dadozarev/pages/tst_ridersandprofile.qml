@@ -101,6 +101,9 @@ PageTestCase {
         const chart = chartOf(item)
         compare(chart.width, 600)
         compare(chart.height, 100)
+        // Only the zoomed chart renders through a multisampled layer.
+        verify(chart.layer.enabled)
+        compare(chart.layer.samples, 4)
         fuzzyCompare(rider(item).pinPointX, data.x * 600, 1e-3)
         compare(distanceTexts(item), data.texts)
         // Lines every 200 m of the window, from its left edge.
@@ -183,6 +186,7 @@ PageTestCase {
     // The rider at the course's ends stands on the chart's edges, and so does the pin's tip.
     function test_wholeRouteRiderAtTheEnds() {
         const item = profile(ride([[0, 100], [8000, 300]], 1000, 7000))
+        verify(!chartOf(item).layer.enabled)
         at(item, 1000, 125)
         compare(rider(item).pinPointX, 0)
         compare(rider(item).x, -rider(item).width / 2)

@@ -32,6 +32,7 @@ Rectangle {
 
             anchors.fill: parent
             anchors.margins: paint.inset
+            guiScale: 0.7
             paint: paint
             bandColor: paint.groundColor
         }

@@ -52,7 +52,7 @@ Rectangle {
             activityMetrics: metrics
             competitors: scene.race
             workoutPlayer: scene.player
-            guiScale: 1
+            guiScale: 0.5
             overVideo: scene.overVideo
         }
     }
