@@ -64,6 +64,9 @@ PageTestCase {
         compare(item.labelPx, 34)
         compare(item.topBand, 65)
         compare(chart.height, 120 - 65 - 8)
+        // A strip lower than its label band keeps a chart of no height, never a negative one.
+        item.height = 40
+        compare(chart.height, 0)
     }
 
     // The current interval in words: target, share of the FTP (of the mean on a ramp) and time
