@@ -1,6 +1,7 @@
 #include "app/splashscreen.h"
 #include "app/uiregistrations.h"
 #include "dadozarev/logindialogbackend.h"
+#include "dadozarev/rideguicontrol.h"
 #include "dadozarev/termsandconditionsdialogbackend.h"
 #include "tests/support/accountfixture.h"
 #include "tests/support/logcapture.h"
@@ -101,6 +102,8 @@ void UiModuleTest::initTestCase()
                                                                    {QStringLiteral("text"), QStringLiteral("OK")},
                                                                    {QStringLiteral("value"), 1},
                                                                    {QStringLiteral("isDefault"), true}}}}});
+    m_harness.addFake(QStringLiteral("rideGuiControl"),
+                      [](QObject* parent) { return new velorin::dadozarev::RideGuiControl(parent); });
     m_harness.addValue(QStringLiteral("shellStartScreen"), 0);
     m_harness.addValue(QStringLiteral("shellStartWindowed"), true);
     m_harness.addValue(QStringLiteral("shellRiderName"), QStringLiteral("Demo Rider"));

@@ -4,6 +4,7 @@
 #include "app/frameworksetup.h"
 #include "app/uiregistrations.h"
 #include "core/clock.h"
+#include "tests/support/ridescene.h"
 #include "tests/support/seamtimer.h"
 
 #include <QApplication>
@@ -75,6 +76,8 @@ void PageHarness::applicationAvailable()
         return current;
     });
     qmlRegisterType<SeamTimer>(testModule, 1, 0, "SeamTimer");
+    qmlRegisterSingletonType<RideScene>(testModule, 1, 0, "RideScene",
+                                        [](QQmlEngine*, QJSEngine*) -> QObject* { return new RideScene; });
     qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/PageTestCase.qml")), testModule, 1, 0, "PageTestCase");
 }
 

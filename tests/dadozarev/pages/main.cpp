@@ -1,3 +1,4 @@
+#include "dadozarev/rideguicontrol.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/pagetest.h"
 #include "tests/support/picturefixtures.h"
@@ -137,6 +138,9 @@ VELORINOX_PAGE_TEST_MAIN(dadozarev_pages, [](velorin::test::PageHarness& harness
     harness.addValue(QStringLiteral("rideImages"), QVariant::fromValue<QObject*>(requests));
     harness.addValue(QStringLiteral("homeBackend"), QVariant::fromValue<QObject*>(home));
     harness.addValue(QStringLiteral("pictureHost"), QVariant::fromValue<QObject*>(host));
+    // The ride view's controller, which the ride screen's components take by default.
+    harness.addFake(QStringLiteral("rideGuiControl"),
+                    [](QObject* parent) { return new velorin::dadozarev::RideGuiControl(parent); });
 })
 
 #include "main.moc"

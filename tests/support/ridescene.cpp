@@ -1,0 +1,167 @@
+#include "tests/support/ridescene.h"
+
+#include "core/velorinsettings.h"
+#include "dadozarev/racecompetitors.h"
+#include "dadozarev/rideguicontrol.h"
+#include "dadozarev/ridehudtheme.h"
+#include "dadozarev/ridewrapper.h"
+#include "model/activitymetrics.h"
+#include "model/competitor.h"
+#include "model/course.h"
+#include "model/interval.h"
+#include "model/raceposition.h"
+#include "model/unitconverter.h"
+#include "model/workout.h"
+#include "ride/workoutplayer.h"
+#include "tests/support/generatedroute.h"
+
+#include <QQmlEngine>
+#include <QSettings>
+#include <QVariantMap>
+
+namespace velorin::test {
+
+namespace {
+
+template <typename T>
+T* owned(T* object)
+{
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+const util::time::TimestampType raceTime = util::time::timestampFromTicks(0) + util::time::fromMilliseconds(1'000'000);
+
+} // namespace
+
+RideScene::RideScene(QObject* parent) : QObject(parent) {}
+
+RideScene::~RideScene() = default;
+
+QObject* RideScene::ride(QObject* owner, const QVariantList& points, double courseStart, double courseEnd, bool loop)
+{
+    std::vector<ProfileEntry> entries;
+    for (int i = 0; i < points.size(); ++i) {
+        const QVariantList point = points.at(i).toList();
+        const double distance = point.value(0).toDouble();
+        const double altitude = point.value(1).toDouble();
+        double slope = 0.0;
+        if (i + 1 < points.size()) {
+            const QVariantList next = points.at(i + 1).toList();
+            const double run = next.value(0).toDouble() - distance;
+            slope = run > 0.0 ? 100.0 * (next.value(1).toDouble() - altitude) / run : 0.0;
+        }
+        entries.emplace_back(distance, slope, altitude);
+    }
+    auto* made = owned(new dadozarev::RideWrapper(owner));
+    made->setRlv(routeWithProfile(std::move(entries)));
+    made->setCourse(model::Course::part(courseStart, courseEnd));
+    made->setLoopRide(loop);
+    return made;
+}
+
+QObject* RideScene::rollingRide(QObject* owner, double length)
+{
+    auto* made = owned(new dadozarev::RideWrapper(owner));
+    made->setRlv(generatedRollingRoute(length));
+    made->setCourse(model::Course::part(0.0, length));
+    return made;
+}
+
+double RideScene::altitudeAt(QObject* ride, double distance) const
+{
+    const auto* wrapper = qobject_cast<dadozarev::RideWrapper*>(ride);
+    return wrapper ? wrapper->rlv().profile().altitudeAt(distance) : 0.0;
+}
+
+QObject* RideScene::workoutPlayer(QObject* owner, const QVariantList& intervals, int ftp)
+{
+    QList<model::Interval> list;
+    for (const QVariant& entry : intervals) {
+        const QVariantMap interval = entry.toMap();
+        const auto seconds = std::int64_t(interval.value(QStringLiteral("seconds")).toDouble());
+        const int relative = interval.value(QStringLiteral("relative")).toBool() ? 1 : 0;
+        if (interval.contains(QStringLiteral("slope"))) {
+            list.append(model::Interval::slopeInterval(seconds, interval.value(QStringLiteral("slope")).toDouble(), 0));
+        } else if (interval.contains(QStringLiteral("endWatts"))) {
+            list.append(model::Interval::ramp(seconds, interval.value(QStringLiteral("watts")).toDouble(),
+                                              interval.value(QStringLiteral("endWatts")).toDouble(), relative, 0));
+        } else {
+            list.append(model::Interval::steadyPower(seconds, interval.value(QStringLiteral("watts")).toDouble(),
+                                                     relative, 0));
+        }
+    }
+    return owned(new ride::WorkoutPlayer(model::Workout::ownWorkout(QStringLiteral("Strip"), {}, {}, {}, list), ftp,
+                                         owner));
+}
+
+void RideScene::playWorkout(QObject* player, double seconds)
+{
+    if (auto* workout = qobject_cast<ride::WorkoutPlayer*>(player))
+        workout->setActivityDuration(util::time::fromMilliseconds(std::int64_t(seconds * 1000.0)));
+}
+
+QObject* RideScene::theme(QObject* owner, const QString& id)
+{
+    return owned(new dadozarev::RideHudTheme(id, owner));
+}
+
+QObject* RideScene::guiControl(QObject* owner, const QString& themeId, bool workout)
+{
+    VelorinSettings().setRideHudTheme(themeId);
+    auto* control = owned(new dadozarev::RideGuiControl(owner));
+    control->setWorkoutActive(workout);
+    return control;
+}
+
+QObject* RideScene::competitors(QObject* owner)
+{
+    return owned(new dadozarev::RaceCompetitors(owner));
+}
+
+void RideScene::placeCompetitor(QObject* competitors, int id, int type, const QColor& colour, double distance,
+                                double altitude)
+{
+    auto* race = qobject_cast<dadozarev::RaceCompetitors*>(competitors);
+    if (!race)
+        return;
+    const Competitor competitor(id, QStringLiteral("Rider %1").arg(id), 70.0, QDate(2026, 4, 1), colour, type);
+    const model::RacePosition position(raceTime, distance, altitude, 200, 8.0,
+                                       GeoPosition(distance, 90.0, QGeoCoordinate(46.0, 7.0)));
+    race->setPositionForCompetitor(competitor, position, position);
+    race->setCurrentRaceTime(raceTime);
+}
+
+void RideScene::setImperial(bool imperial)
+{
+    QSettings().setValue(QStringLiteral("units"), imperial ? QStringLiteral("Imperial") : QStringLiteral("Metric"));
+    UnitConverter::resetUnitSystem();
+}
+
+void RideScene::setPower(QObject* metrics, double watts)
+{
+    if (auto* activity = qobject_cast<model::ActivityMetrics*>(metrics))
+        activity->powerMeasure()->setCurrentValue(watts);
+}
+
+void RideScene::captureLog()
+{
+    m_log.reset();
+    m_log = std::make_unique<LogCapture>();
+}
+
+QStringList RideScene::capturedLines(const QString& fragment) const
+{
+    QStringList lines;
+    if (!m_log)
+        return lines;
+    for (const LogCapture::Entry& entry : m_log->entries()) {
+        if (entry.message.contains(fragment))
+            lines.append(entry.message);
+    }
+    return lines;
+}
+
+} // namespace velorin::test
+
+#include "moc_ridescene.cpp"
