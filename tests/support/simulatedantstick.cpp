@@ -402,6 +402,12 @@ bool SimulatedAntStick::isScanning() const
     return scanner != m_channels.end() && scanner->second.open;
 }
 
+bool SimulatedAntStick::readerFailedOut() const
+{
+    std::lock_guard lock(m_mutex);
+    return linkAliveLocked() && failedOutLocked();
+}
+
 bool SimulatedAntStick::settle()
 {
     for (int round = 0; round < settleRounds; ++round) {

@@ -93,6 +93,11 @@ public:
     // nothing moves any more. False when the reader did not come for the bytes
     // within a few seconds.
     [[nodiscard]] bool settle();
+    // The reader's reads failed so often in a row on the open handle that the
+    // driver gives up on the stick. settle() no longer waits for the reader then,
+    // and cannot see when the driver has acted on the last failure: a test waits
+    // for that on the driver before it moves the clock on.
+    bool readerFailedOut() const;
 
 private:
     struct Channel {
@@ -108,12 +113,12 @@ private:
     void respondLocked(std::uint8_t channelNumber, std::uint8_t messageId, std::uint8_t code);
     void forgetLocked();
     bool linkAliveLocked() const { return m_plugged && m_handleOpen && m_handleSpan == m_span; }
+    // The driver's reader gives up after so many failed reads in a row.
+    bool failedOutLocked() const { return m_failuresInARow >= ant::AntUsbLibrary::ioErrorLimit; }
     bool idleLocked() const
     {
-        // The driver's reader gives up after so many failed reads in a row and is
-        // not waited for then.
-        return !linkAliveLocked() || m_failuresInARow >= ant::AntUsbLibrary::ioErrorLimit
-            || (m_toHost.isEmpty() && m_readerWaiting);
+        // A reader that gave up is not waited for.
+        return !linkAliveLocked() || failedOutLocked() || (m_toHost.isEmpty() && m_readerWaiting);
     }
 
     const util::time::Clock& m_clock;

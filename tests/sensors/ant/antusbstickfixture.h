@@ -7,7 +7,10 @@
 #include "sensors/ant/antusblibrary.h"
 #include "tests/support/simulatedantstick.h"
 
+#include <QDeadlineTimer>
+
 #include <optional>
+#include <thread>
 
 namespace velorin::test {
 
@@ -18,12 +21,32 @@ struct UsbStickEnvironment : AntStickHome {
     SimulatedAntStick stick{clock};
     ant::AntUsbLibrary library{stick, clock};
 
+    // Lets the stick's answers arrive. When the reader's reads failed for good, also
+    // waits until the driver has taken the stick for gone: the reader thread does
+    // that after its last failed read, and a clock moved on meanwhile would let the
+    // liveness check run first and find its requests unanswered.
+    [[nodiscard]] bool settle()
+    {
+        if (!stick.settle())
+            return false;
+        if (!stick.readerFailedOut())
+            return true;
+        // Real time the reader thread may take before the test gives up on it.
+        const QDeadlineTimer deadline(5000);
+        while (!library.isGone()) {
+            if (deadline.hasExpired())
+                return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
     // Moves the clock on in steps, letting the stick's answers arrive after each.
     [[nodiscard]] bool pass(std::int64_t milliseconds, std::int64_t stepMs = 250)
     {
         for (std::int64_t elapsed = 0; elapsed < milliseconds; elapsed += stepMs) {
             clock.advanceMs(std::min(stepMs, milliseconds - elapsed));
-            if (!stick.settle())
+            if (!settle())
                 return false;
         }
         return true;
@@ -39,7 +62,7 @@ struct UsbDispatchFixture : UsbStickEnvironment {
     [[nodiscard]] bool start()
     {
         dispatch->initialize();
-        return stick.settle() && pass(ant::AntSdkWrapper::resetDelayMs) && stick.isScanning();
+        return settle() && pass(ant::AntSdkWrapper::resetDelayMs) && stick.isScanning();
     }
 
     SensorConfigurationSettings settingsStore;
