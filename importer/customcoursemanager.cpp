@@ -24,6 +24,7 @@ void CustomCourseManager::requestCustomCoursesForRlv(RealLifeVideo& rlv)
     if (!rlv.isWebRide())
         return;
     network::CustomCourseGetReply* reply = m_apiClient->requestCustomCourses(rlv);
+    reply->setParent(this);
     connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv]() mutable {
         reply->deleteLater();
         // A failed fetch says nothing about the rider's courses: the ones the route holds
@@ -96,6 +97,8 @@ void CustomCourseManager::importLocalCoursesToApi(RealLifeVideo& rlv, const std:
 void CustomCourseManager::requestResumeCourse(RealLifeVideo& rlv)
 {
     network::ResumeRideReply* reply = m_apiClient->requestResumableRide(rlv);
+    // An answer still out when the manager goes is freed with it.
+    reply->setParent(this);
     connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv]() mutable {
         reply->deleteLater();
         if (reply->hasResumableRide())
