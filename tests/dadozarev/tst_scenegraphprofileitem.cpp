@@ -22,7 +22,7 @@ Profile flatProfile(std::size_t entries)
     return Profile(1, std::move(points));
 }
 
-// Colours as 8-bit RGBA, whatever their specification.
+// Colours as 8-bit RGBA text, however they were given (named, hex, HSV).
 QString colourOf(const Vertex& vertex)
 {
     return QColor(vertex.r, vertex.g, vertex.b, vertex.a).name(QColor::HexArgb);
