@@ -45,7 +45,6 @@ CatalogBackend::CatalogBackend(RlvSortFilterProxyModel* proxy, util::RideEtaEsti
     : QObject(parent)
     , m_proxy(proxy)
     , m_rideEtaEstimator(rideEtaEstimator)
-    , m_printer(new QuantityPrinter(this))
     , m_settings(settings)
     , m_webRides(webRides)
     , m_fourKEnabled(settings && settings->is4kVideoEnabled())

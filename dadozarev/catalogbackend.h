@@ -11,7 +11,6 @@
 #include <QUrl>
 #include <QVariantList>
 
-class QuantityPrinter;
 class RlvSortFilterProxyModel;
 class VelorinSettings;
 
@@ -164,7 +163,6 @@ private:
 
     QPointer<RlvSortFilterProxyModel> m_proxy;
     velorin::util::RideEtaEstimator* m_rideEtaEstimator;
-    QuantityPrinter* m_printer;
     VelorinSettings* m_settings;
     bool m_webRides;
     bool m_fourKEnabled = false;

@@ -15,7 +15,6 @@ using model::quantities::Quantity;
 
 QueueBuilderBackend::QueueBuilderBackend(util::RideEtaEstimator* estimator, QObject* parent)
     : QAbstractListModel(parent)
-    , m_printer(new QuantityPrinter(this))
     , m_estimator(estimator)
 {
     if (m_estimator)

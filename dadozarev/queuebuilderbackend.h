@@ -8,8 +8,6 @@
 #include <QString>
 #include <QVector>
 
-class QuantityPrinter;
-
 namespace velorin::util {
 class RideEtaEstimator;
 }
@@ -110,7 +108,6 @@ private:
     QHash<QString, int> m_rideTimes;
     // Counts the estimator's clearings: an answer asked for before the last one is stale.
     int m_estimateGeneration = 0;
-    QuantityPrinter* m_printer;
     util::RideEtaEstimator* m_estimator;
 };
 

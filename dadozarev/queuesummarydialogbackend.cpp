@@ -53,8 +53,6 @@ QueueSummaryDialogBackend::QueueSummaryDialogBackend(int segments, double distan
     , m_segments(segments)
     , m_favouriteChanged(std::move(favouriteChanged))
 {
-    // The printer's texts follow the rider's units; it is kept as the pages' other backends keep it.
-    new QuantityPrinter(this);
     m_distanceText = withUnit(QuantityPrinter::distanceValueString(distanceMetres, QuantityPrinter::LargeUnit, 5),
                               QuantityPrinter::unitString(Quantity::Distance, QuantityPrinter::LargeUnit,
                                                           distanceMetres));
