@@ -11,7 +11,21 @@
 
 namespace velorin::dadozarev {
 
-using model::quantities::Quantity;
+namespace {
+
+QString distanceText(double metres)
+{
+    return QStringLiteral("%1 %2").arg(QuantityPrinter::distanceValueString(metres, QuantityPrinter::LargeUnit, 5),
+                                       QuantityPrinter::distanceUnitString(QuantityPrinter::LargeUnit));
+}
+
+QString altitudeText(double metres)
+{
+    return QStringLiteral("%1 %2").arg(QuantityPrinter::altitudeValueString(metres),
+                                       QuantityPrinter::altitudeUnitString());
+}
+
+} // namespace
 
 QueueBuilderBackend::QueueBuilderBackend(util::RideEtaEstimator* estimator, QObject* parent)
     : QAbstractListModel(parent)
@@ -68,19 +82,6 @@ QueueRunInfo QueueBuilderBackend::runInfo(int row) const
     if (row < 0 || row >= m_runs.size())
         return {};
     return m_runs.at(row);
-}
-
-QString QueueBuilderBackend::distanceText(double metres) const
-{
-    return QStringLiteral("%1 %2").arg(QuantityPrinter::distanceValueString(metres, QuantityPrinter::LargeUnit, 5),
-                                       QuantityPrinter::unitString(Quantity::Distance, QuantityPrinter::LargeUnit));
-}
-
-QString QueueBuilderBackend::altitudeText(double metres) const
-{
-    return QStringLiteral("%1 %2").arg(QuantityPrinter::valueString(metres, Quantity::Altitude,
-                                                                     QuantityPrinter::LargeUnit, 0),
-                                       QuantityPrinter::altitudeUnitString());
 }
 
 QString QueueBuilderBackend::totalDistanceText() const

@@ -100,8 +100,6 @@ private:
     void updateRuns();
     void requestEstimate(const RideQueueEntry& entry);
     void onEstimatesCleared();
-    QString distanceText(double metres) const;
-    QString altitudeText(double metres) const;
 
     QList<RideQueueEntry> m_entries;
     QVector<QueueRunInfo> m_runs;

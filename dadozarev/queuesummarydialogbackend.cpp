@@ -54,10 +54,8 @@ QueueSummaryDialogBackend::QueueSummaryDialogBackend(int segments, double distan
     , m_favouriteChanged(std::move(favouriteChanged))
 {
     m_distanceText = withUnit(QuantityPrinter::distanceValueString(distanceMetres, QuantityPrinter::LargeUnit, 5),
-                              QuantityPrinter::unitString(Quantity::Distance, QuantityPrinter::LargeUnit,
-                                                          distanceMetres));
-    m_elevationText = withUnit(QuantityPrinter::valueString(elevationGainMetres, Quantity::Altitude,
-                                                            QuantityPrinter::LargeUnit, 0),
+                              QuantityPrinter::distanceUnitString(QuantityPrinter::LargeUnit));
+    m_elevationText = withUnit(QuantityPrinter::altitudeValueString(elevationGainMetres),
                                QuantityPrinter::altitudeUnitString());
     m_durationText = summaryDuration(seconds);
     // One kilojoule of work at the pedals is about one kilocalorie burnt.
