@@ -63,9 +63,8 @@ CatalogBackend::CatalogBackend(RlvSortFilterProxyModel* proxy, util::RideEtaEsti
         }
     }
     connect(util::RideImageProvider::instance(), &util::RideImageProvider::imageLoaded, this,
-            &CatalogBackend::onImageLoadedFromSingleton);
-    connect(util::FlagProvider::instance(), &util::FlagProvider::flagLoaded, this,
-            &CatalogBackend::onFlagLoadedFromSingleton);
+            &CatalogBackend::imageReady);
+    connect(util::FlagProvider::instance(), &util::FlagProvider::flagLoaded, this, &CatalogBackend::flagReady);
     buildOptionLists();
     if (m_proxy)
         m_proxy->setSortField(m_webRides ? RlvSortFilterProxyModel::ReleaseDate : RlvSortFilterProxyModel::Name);
@@ -436,16 +435,6 @@ void CatalogBackend::bumpModelRevision()
             emit modelRevisionChanged();
         },
         Qt::QueuedConnection);
-}
-
-void CatalogBackend::onImageLoadedFromSingleton(const QUrl& url)
-{
-    emit imageReady(url);
-}
-
-void CatalogBackend::onFlagLoadedFromSingleton(const QString& country)
-{
-    emit flagReady(country);
 }
 
 void CatalogBackend::buildOptionLists()

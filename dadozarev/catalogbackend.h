@@ -154,8 +154,6 @@ public slots:
 private slots:
     void onProxyRowsChanged();
     void bumpModelRevision();
-    void onImageLoadedFromSingleton(const QUrl& url);
-    void onFlagLoadedFromSingleton(const QString& country);
 
 private:
     void buildOptionLists();
