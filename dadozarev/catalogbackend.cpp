@@ -386,17 +386,7 @@ QVariantList CatalogBackend::mapPins() const
 void CatalogBackend::onProxyRowsChanged()
 {
     bumpModelRevision();
-    if (!m_rowsRevisionPending) {
-        m_rowsRevisionPending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_rowsRevisionPending = false;
-                ++m_rowsRevision;
-                emit rowsRevisionChanged();
-            },
-            Qt::QueuedConnection);
-    }
+    bumpOncePerTurn(m_rowsRevision, m_rowsRevisionPending, &CatalogBackend::rowsRevisionChanged);
     const bool fourK = m_settings && m_settings->is4kVideoEnabled();
     if (fourK != m_fourKEnabled) {
         m_fourKEnabled = fourK;
@@ -423,16 +413,21 @@ void CatalogBackend::onProxyRowsChanged()
 
 void CatalogBackend::bumpModelRevision()
 {
-    if (m_modelRevisionPending)
+    bumpOncePerTurn(m_modelRevision, m_modelRevisionPending, &CatalogBackend::modelRevisionChanged);
+}
+
+void CatalogBackend::bumpOncePerTurn(int& revision, bool& pending, void (CatalogBackend::*changed)())
+{
+    if (pending)
         return;
-    m_modelRevisionPending = true;
-    // Many changes in one turn of the event loop make one re-evaluation of the cards.
+    pending = true;
+    // Many changes in one turn of the event loop make one re-evaluation of the cards or pins.
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            m_modelRevisionPending = false;
-            ++m_modelRevision;
-            emit modelRevisionChanged();
+        [this, &revision, &pending, changed] {
+            pending = false;
+            ++revision;
+            emit (this->*changed)();
         },
         Qt::QueuedConnection);
 }

@@ -157,6 +157,8 @@ private slots:
 
 private:
     void buildOptionLists();
+    // Raises the revision and emits its signal once at the end of this turn of the event loop.
+    void bumpOncePerTurn(int& revision, bool& pending, void (CatalogBackend::*changed)());
     void toggleFlagAt(int proxyRow, bool scheduled);
 
     QPointer<RlvSortFilterProxyModel> m_proxy;
