@@ -22,34 +22,17 @@ namespace {
 // Source order: alpe, Zoncolan, Ägerisee, Muur; ties in difficulty, popularity and rating.
 std::vector<RealLifeVideo> sortingCatalogue()
 {
-    CatalogueRouteSpec alpe = catalogueSpec(1, QStringLiteral("alpe"));
-    alpe.releaseDate = QDate(2020, 5, 1);
-    alpe.difficulty = 400;
-    alpe.popularity = 50;
-    alpe.rating = 4.5f;
-    alpe.length = 20000.0;
-    alpe.elevationGain = 900.0;
-    CatalogueRouteSpec zoncolan = catalogueSpec(2, QStringLiteral("Zoncolan"));
-    zoncolan.releaseDate = QDate(2022, 1, 1);
-    zoncolan.difficulty = 1400;
-    zoncolan.popularity = 80;
-    zoncolan.rating = 4.5f;
-    zoncolan.length = 10000.0;
-    zoncolan.elevationGain = 1200.0;
-    CatalogueRouteSpec agerisee = catalogueSpec(3, QStringLiteral("\u00C4gerisee"));
-    agerisee.difficulty = 100;
-    agerisee.popularity = 80;
-    agerisee.rating = 3.0f;
-    agerisee.length = 30000.0;
-    agerisee.elevationGain = 50.0;
-    CatalogueRouteSpec muur = catalogueSpec(4, QStringLiteral("Muur"));
-    muur.releaseDate = QDate(2021, 3, 3);
-    muur.difficulty = 400;
-    muur.popularity = 10;
-    muur.rating = 4.9f;
-    muur.length = 5000.0;
-    muur.elevationGain = 300.0;
-    return {catalogueRoute(alpe), catalogueRoute(zoncolan), catalogueRoute(agerisee), catalogueRoute(muur)};
+    return {catalogueRoute({.id = 1, .name = QStringLiteral("alpe"), .difficulty = 400,
+                            .releaseDate = QDate(2020, 5, 1), .popularity = 50, .rating = 4.5f,
+                            .length = 20000.0, .elevationGain = 900.0}),
+            catalogueRoute({.id = 2, .name = QStringLiteral("Zoncolan"), .difficulty = 1400,
+                            .releaseDate = QDate(2022, 1, 1), .popularity = 80, .rating = 4.5f,
+                            .length = 10000.0, .elevationGain = 1200.0}),
+            catalogueRoute({.id = 3, .name = QStringLiteral("\u00C4gerisee"), .difficulty = 100, .popularity = 80,
+                            .rating = 3.0f, .length = 30000.0, .elevationGain = 50.0}),
+            catalogueRoute({.id = 4, .name = QStringLiteral("Muur"), .difficulty = 400,
+                            .releaseDate = QDate(2021, 3, 3), .popularity = 10, .rating = 4.9f, .length = 5000.0,
+                            .elevationGain = 300.0})};
 }
 
 } // namespace

@@ -14,13 +14,14 @@
 
 namespace velorin::test {
 
-// What a catalogue route is made of; everything else of the route is fixed.
+// What a catalogue route is made of; everything else of the route is fixed. Every member
+// has an initialiser, so a designated initialiser may name only the ones it sets.
 struct CatalogueRouteSpec {
     int id = 1;
     QString name = QStringLiteral("Route");
-    QString country;
+    QString country{};
     int difficulty = 0;
-    QDate releaseDate;
+    QDate releaseDate{};
     int popularity = 0;
     float rating = 0.0f;
     int bikeKind = 0;                 // 0 road, 1 mountain, 2 gravel
@@ -31,7 +32,7 @@ struct CatalogueRouteSpec {
     bool scheduled = false;
     int rideType = RideTypeWeb;
     // The track's points, none when empty.
-    std::vector<QGeoCoordinate> track;
+    std::vector<QGeoCoordinate> track{};
 };
 
 inline CatalogueRouteSpec catalogueSpec(int id, const QString& name)
