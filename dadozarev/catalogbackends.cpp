@@ -37,20 +37,20 @@ QString translated(const char* text)
 CatalogBackends::CatalogBackends(const BackendServices& services, QObject* parent)
     : QObject(parent)
     , m_services(services)
-    , m_rideEtaEstimator(services.estimator)
-    , m_rideManager(services.rideManager)
 {
-    Q_ASSERT(m_rideManager);
-    m_localRidesModel = createLocalRidesModel(*m_rideManager);
-    m_localProxy = new RlvSortFilterProxyModel(m_services.preDownloads, m_rideEtaEstimator, this);
-    m_webRidesModel = createWebRidesModel(*m_rideManager, m_services.liveSessions);
-    m_webProxy = new RlvSortFilterProxyModel(m_services.preDownloads, m_rideEtaEstimator, this);
+    util::RideManager* const manager = m_services.rideManager;
+    util::RideEtaEstimator* const estimator = m_services.estimator;
+    Q_ASSERT(manager);
+    m_localRidesModel = createLocalRidesModel(*manager);
+    m_localProxy = new RlvSortFilterProxyModel(m_services.preDownloads, estimator, this);
+    m_webRidesModel = createWebRidesModel(*manager, m_services.liveSessions);
+    m_webProxy = new RlvSortFilterProxyModel(m_services.preDownloads, estimator, this);
     m_detailsBackend = new VideoDetailsBackend(m_services, this);
-    m_queueBuilderBackend = new QueueBuilderBackend(m_rideEtaEstimator, this);
+    m_queueBuilderBackend = new QueueBuilderBackend(estimator, this);
     m_localProxy->setSourceModel(m_localRidesModel.get());
     m_webProxy->setSourceModel(m_webRidesModel.get());
-    m_localBackend = new CatalogBackend(m_localProxy, m_rideEtaEstimator, m_services.settings, false, this);
-    m_webBackend = new CatalogBackend(m_webProxy, m_rideEtaEstimator, m_services.settings, true, this);
+    m_localBackend = new CatalogBackend(m_localProxy, estimator, m_services.settings, false, this);
+    m_webBackend = new CatalogBackend(m_webProxy, estimator, m_services.settings, true, this);
 
     connect(m_detailsBackend, &VideoDetailsBackend::rlvDataChanged, this, &CatalogBackends::onRlvDataChanged);
     if (m_services.preDownloads) {
@@ -60,17 +60,17 @@ CatalogBackends::CatalogBackends(const BackendServices& services, QObject* paren
                 m_webProxy->invalidate();
         });
     }
-    if (m_rideEtaEstimator)
-        connect(m_rideEtaEstimator, &util::RideEtaEstimator::cleared, this, &CatalogBackends::updateRideTimeBounds);
+    if (estimator)
+        connect(estimator, &util::RideEtaEstimator::cleared, this, &CatalogBackends::updateRideTimeBounds);
     // The list models were connected to the manager when they were made, so they hold the
     // new list by the time these slots read it.
-    connect(m_rideManager, &util::RideManager::webRidesChanged, this, &CatalogBackends::onWebRidesChanged);
-    connect(m_rideManager, &util::RideManager::localRidesChanged, this, &CatalogBackends::onLocalRidesChanged);
-    connect(m_rideManager, &util::RideManager::rideMarkedCompleted, this, &CatalogBackends::onRideMarkedCompleted);
+    connect(manager, &util::RideManager::webRidesChanged, this, &CatalogBackends::onWebRidesChanged);
+    connect(manager, &util::RideManager::localRidesChanged, this, &CatalogBackends::onLocalRidesChanged);
+    connect(manager, &util::RideManager::rideMarkedCompleted, this, &CatalogBackends::onRideMarkedCompleted);
     connect(m_webBackend, &CatalogBackend::rideFlagToggleRequested, this, &CatalogBackends::onRideFlagToggleRequested);
     connect(m_detailsBackend, &VideoDetailsBackend::rideFlagToggleRequested, this,
             &CatalogBackends::onRideFlagToggleRequested);
-    connect(m_rideManager, &util::RideManager::rideFlagsChanged, this, &CatalogBackends::onRideFlagsChanged);
+    connect(manager, &util::RideManager::rideFlagsChanged, this, &CatalogBackends::onRideFlagsChanged);
     if (m_services.webRideImporter) {
         connect(m_services.webRideImporter, &importer::WebRideImporter::controlFilesImportTimedOut, this,
                 &CatalogBackends::onImportTimedOut);
@@ -83,11 +83,11 @@ CatalogBackends::CatalogBackends(const BackendServices& services, QObject* paren
     m_statusTimer->setSingleShot(true);
     m_statusTimer->setInterval(util::time::fromMilliseconds(statusShownMs));
     connect(m_statusTimer, &util::time::Timer::timeout, this, [this] { showSyncStatus(QString(), false); });
-    connect(m_rideManager, &util::RideManager::webRidesSyncStarted, this, [this] {
+    connect(manager, &util::RideManager::webRidesSyncStarted, this, [this] {
         m_statusTimer->stop();
         showSyncStatus(translated("\u27F3 syncing\u2026"), true);
     });
-    connect(m_rideManager, &util::RideManager::webRidesSyncFinished, this, [this](int newRidesAdded) {
+    connect(manager, &util::RideManager::webRidesSyncFinished, this, [this](int newRidesAdded) {
         if (newRidesAdded < 1) {
             showSyncStatus(QString(), false);
             return;
@@ -165,7 +165,7 @@ void CatalogBackends::onWebRidesChanged()
 
 void CatalogBackends::onLocalRidesChanged()
 {
-    const std::vector<RealLifeVideo>& routes = m_rideManager->localRides();
+    const std::vector<RealLifeVideo>& routes = m_services.rideManager->localRides();
     const auto [gainLo, gainHi] = bounds(routes, elevationGainOf);
     m_localBackend->setElevationGainBounds(gainLo, gainHi);
     setRideTimeBounds(*m_localBackend, routes);
@@ -180,10 +180,10 @@ void CatalogBackends::updateRideTimeBounds()
 void CatalogBackends::setRideTimeBounds(CatalogBackend& tab, const std::vector<RealLifeVideo>& routes)
 {
     // A route not estimated yet is estimated now, on this thread, and kept for the next time.
-    if (!m_rideEtaEstimator)
+    if (!m_services.estimator)
         return;
     const auto [lo, hi] = bounds(routes, [this](const RealLifeVideo& route) {
-        return double(m_rideEtaEstimator->cachedEstimateSeconds(route));
+        return double(m_services.estimator->cachedEstimateSeconds(route));
     });
     tab.setRideTimeBounds(lo, hi);
 }
@@ -223,7 +223,7 @@ void CatalogBackends::onRideFlagToggleRequested(int rideId, bool scheduled)
 {
     if (rideId <= 0 || m_pendingFlagRequests.contains(flagKey(rideId, scheduled)))
         return;
-    const RealLifeVideo rlv = m_rideManager->findWebRide(rideId);
+    const RealLifeVideo rlv = m_services.rideManager->findWebRide(rideId);
     if (!rlv.isValid())
         return;
     sendFlag(rlv, scheduled, !(scheduled ? rlv.scheduled() : rlv.isFavorite()));
@@ -238,7 +238,7 @@ void CatalogBackends::onRideFlagSetRequested(int rideId, bool scheduled, bool on
         m_wantedFlags.insert(key, on);
         return;
     }
-    const RealLifeVideo rlv = m_rideManager->findWebRide(rideId);
+    const RealLifeVideo rlv = m_services.rideManager->findWebRide(rideId);
     if (!rlv.isValid() || (scheduled ? rlv.scheduled() : rlv.isFavorite()) == on)
         return;
     sendFlag(rlv, scheduled, on);
@@ -248,7 +248,7 @@ void CatalogBackends::sendFlag(const RealLifeVideo& rlv, bool scheduled, bool on
 {
     const int rideId = rlv.id();
     // Rows and pane show the new state before the service has heard of it.
-    m_rideManager->setRideFlag(rideId, scheduled, on);
+    m_services.rideManager->setRideFlag(rideId, scheduled, on);
 
     network::VelorinApiClient* api = m_services.apiClient;
     const int userId = api ? api->riderId() : 0;
@@ -275,7 +275,7 @@ void CatalogBackends::onFlagRequestEnded(int rideId, bool scheduled, bool on, bo
     const qint64 key = flagKey(rideId, scheduled);
     m_pendingFlagRequests.remove(key);
     if (failed) {
-        m_rideManager->setRideFlag(rideId, scheduled, !on);
+        m_services.rideManager->setRideFlag(rideId, scheduled, !on);
         qCWarning(lcNetwork) << "Ride flag:" << (scheduled ? "scheduled" : "favorite") << "for ride" << rideId
                              << "failed --" << status;
         showSyncStatus(status == 401 ? translated("\u26A0 Sign in to save your rides")

@@ -82,8 +82,6 @@ private:
     void showSyncStatus(const QString& text, bool visible);
 
     BackendServices m_services;
-    util::RideEtaEstimator* m_rideEtaEstimator;
-    util::RideManager* m_rideManager;
     QSet<qint64> m_pendingFlagRequests;
     // What the rider asked for while that flag's request was on its way.
     QHash<qint64, bool> m_wantedFlags;
