@@ -209,8 +209,7 @@ void CombinedProfileQuickItem::layoutProfile()
 
 void CombinedProfileQuickItem::layoutRulers()
 {
-    m_fullRect = QRectF(0.0, 0.0, width(), height());
-    m_rulers->setTotalSize(m_fullRect.size());
+    m_rulers->setTotalSize(size());
 }
 
 } // namespace velorin::dadozarev
