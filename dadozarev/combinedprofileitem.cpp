@@ -1,5 +1,6 @@
 #include "dadozarev/combinedprofileitem.h"
 
+#include "dadozarev/profilepainter.h"
 #include "dadozarev/scenegraphprofileitem.h"
 #include "model/unitconverter.h"
 
@@ -20,11 +21,6 @@ constexpr double minimumAltitudeSpan = 20.0;
 
 float s_windowLength = 1000.0f;
 float s_windowLead = 200.0f;
-
-bool hasPositiveFiniteLength(const Range& range)
-{
-    return std::isfinite(range.length()) && range.length() > 0.0;
-}
 
 } // namespace
 
@@ -209,8 +205,7 @@ void CombinedProfileQuickItem::layoutProfile()
 
 void CombinedProfileQuickItem::layoutRulers()
 {
-    m_fullRect = QRectF(0.0, 0.0, width(), height());
-    m_rulers->setTotalSize(m_fullRect.size());
+    m_rulers->setTotalSize(size());
 }
 
 } // namespace velorin::dadozarev

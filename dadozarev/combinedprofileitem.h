@@ -109,7 +109,6 @@ private:
     SceneGraphProfileItem* m_sceneGraphItem;
     QRectF m_profileRect;
     ProfileRulersItem* m_rulers;
-    QRectF m_fullRect;
     QPointer<RideWrapper> m_ride;
     // A copy of its own: its lookups never move the cursor of the route's or the
     // silhouette's copy.

@@ -40,11 +40,6 @@ bool isFinite(Range range)
     return std::isfinite(range.minimum()) && std::isfinite(range.maximum());
 }
 
-bool hasLength(Range range)
-{
-    return isFinite(range) && range.length() > 0.0;
-}
-
 // A flat route has no altitude span to scale by; one metre below it turns the line into a
 // full band, which is how a flat road looks next to a hilly one.
 Range drawnAltitudes(Range range)
@@ -98,6 +93,11 @@ void drawLabel(QPainter* painter, QPointF topLeft, const QString& label, double 
 }
 
 } // namespace
+
+bool hasPositiveFiniteLength(Range range)
+{
+    return isFinite(range) && range.length() > 0.0;
+}
 
 ProfilePainter::ProfilePainter(QObject* parent)
     : QObject(parent)
@@ -183,7 +183,7 @@ void ProfilePainter::drawSilhouette(QPainter* painter, const QRectF& plotRect, c
     if (plotRect.isEmpty() || profile.entries().size() < 2)
         return;
     altitudeRange = drawnAltitudes(altitudeRange);
-    if (!hasLength(distanceRange) || !hasLength(altitudeRange))
+    if (!hasPositiveFiniteLength(distanceRange) || !hasPositiveFiniteLength(altitudeRange))
         return;
     // Drawn into a picture, one fill per pixel column gives the same silhouette at a fraction
     // of the cost of thousands of antialiased polygons; on any other device, or under a
@@ -321,7 +321,7 @@ void ProfilePainter::drawDistanceMarkers(QPainter* painter, const QRectF& rect, 
                                          double courseStart) const
 {
     const Range range(minimum, maximum);
-    if (!hasLength(range) || !std::isfinite(courseStart))
+    if (!hasPositiveFiniteLength(range) || !std::isfinite(courseStart))
         return;
     const double step = distanceStep(range.length(), rect.width());
     painter->save();

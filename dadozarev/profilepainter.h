@@ -16,6 +16,10 @@ class QPainter;
 
 namespace velorin::dadozarev {
 
+// Whether the range spans a positive length between finite ends: only such a range can be
+// scaled onto pixels.
+bool hasPositiveFiniteLength(Range range);
+
 // Draws a route's elevation profile onto any paint device: a silhouette coloured by the
 // slope, an optional plain background, vertical distance markers labelled along a text band
 // at the top and dashed altitude lines labelled at both ends. The silhouette fills the lower

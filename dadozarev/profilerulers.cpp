@@ -175,23 +175,13 @@ void ProfileRulersItem::setFullWidth(bool fullWidth)
     updateDistanceMarkers();
 }
 
-void ProfileRulersItem::determineMarkerDistances()
-{
-    m_distanceMarkers = markersFrom(m_distanceRange.minimum() - m_courseStartDistance,
-                                    m_distanceRange.maximum() - m_courseStartDistance, distanceStep());
-}
-
-void ProfileRulersItem::determineMarkerAltitudes()
-{
-    m_altitudeMarkers = markersFrom(m_altitudeRange.minimum(), m_altitudeRange.maximum(), altitudeStep());
-}
-
 void ProfileRulersItem::updateDistanceMarkers()
 {
-    determineMarkerDistances();
+    const std::vector<double> markers = markersFrom(m_distanceRange.minimum() - m_courseStartDistance,
+                                                    m_distanceRange.maximum() - m_courseStartDistance, distanceStep());
     std::vector<ProfileRulerText> rows;
-    rows.reserve(m_distanceMarkers.size());
-    for (double marker : m_distanceMarkers) {
+    rows.reserve(markers.size());
+    for (double marker : markers) {
         const float x = m_distanceToX(marker + m_courseStartDistance, m_distanceRange, m_totalSize.width());
         rows.push_back({marker, QPointF(x, 0.0)});
     }
@@ -200,11 +190,12 @@ void ProfileRulersItem::updateDistanceMarkers()
 
 void ProfileRulersItem::updateAltitudeMarkers()
 {
-    determineMarkerAltitudes();
+    const std::vector<double> markers =
+        markersFrom(m_altitudeRange.minimum(), m_altitudeRange.maximum(), altitudeStep());
     std::vector<ProfileRulerText> rows;
-    rows.reserve(m_altitudeMarkers.size());
+    rows.reserve(markers.size());
     const double bandTop = m_totalSize.height() - m_profileHeight;
-    for (double marker : m_altitudeMarkers)
+    for (double marker : markers)
         rows.push_back({marker, QPointF(0.0, bandTop + m_altitudeToY(marker, m_altitudeRange, m_profileHeight))});
     m_altitudeTextModel->setTexts(rows);
 }

@@ -89,8 +89,6 @@ public slots:
 private:
     void updateDistanceMarkers();
     void updateAltitudeMarkers();
-    void determineMarkerDistances();
-    void determineMarkerAltitudes();
 
     ProfileRulerTextModel* m_distanceTextModel;
     ProfileRulerTextModel* m_altitudeTextModel;
@@ -99,10 +97,8 @@ private:
     Range m_distanceRange;
     // Nothing is ridden until a ride says where its course begins.
     double m_courseStartDistance = 0.0;
-    std::vector<double> m_distanceMarkers;
     Range m_altitudeRange;
     double m_profileHeight = 0.0;
-    std::vector<double> m_altitudeMarkers;
     double m_lastAltitudeStep = -1.0;
     double m_lastAltitudeTarget = -1.0;
     DistanceToX m_distanceToX;

@@ -39,11 +39,6 @@ QSGGeometry::ColoredPoint2D vertex(double distance, double altitude, const QColo
     return point;
 }
 
-bool hasPositiveFiniteLength(const Range& range)
-{
-    return std::isfinite(range.minimum()) && std::isfinite(range.maximum()) && range.length() > 0.0;
-}
-
 } // namespace
 
 SceneGraphProfileItem::SceneGraphProfileItem(QQuickItem* parent)

@@ -16,28 +16,7 @@ namespace velorin::dadozarev {
 
 namespace {
 
-// What re-sizes one card; copied into each of its re-sizing connections.
-struct SizingRecord {
-    QPointer<QQuickItem> card;
-    QPointer<QQuickItem> overlay;
-    ui::OverlaySizing sizing;
-
-    void apply() const
-    {
-        if (card && overlay)
-            applyOverlaySizing(card, overlay, sizing);
-    }
-};
-
-// One card's waiting: the close function outlives nothing it refers to, even if a caller
-// kept it past the card.
-struct CardWait {
-    bool closed = false;
-    QPointer<QEventLoop> loop;
-};
-
-} // namespace
-
+// Sizes and centres a card on its overlay by the sizing rule.
 void applyOverlaySizing(QQuickItem* card, QQuickItem* overlay, ui::OverlaySizing sizing)
 {
     const qreal overlayWidth = overlay->width();
@@ -62,6 +41,28 @@ void applyOverlaySizing(QQuickItem* card, QQuickItem* overlay, ui::OverlaySizing
     card->setSize(QSizeF(width, height));
     card->setPosition(QPointF((overlayWidth - width) * 0.5, (overlayHeight - height) * 0.5));
 }
+
+// What re-sizes one card; copied into each of its re-sizing connections.
+struct SizingRecord {
+    QPointer<QQuickItem> card;
+    QPointer<QQuickItem> overlay;
+    ui::OverlaySizing sizing;
+
+    void apply() const
+    {
+        if (card && overlay)
+            applyOverlaySizing(card, overlay, sizing);
+    }
+};
+
+// One card's waiting: the close function outlives nothing it refers to, even if a caller
+// kept it past the card.
+struct CardWait {
+    bool closed = false;
+    QPointer<QEventLoop> loop;
+};
+
+} // namespace
 
 void ShellOverlayHost::setShell(QQmlEngine* engine, QQuickItem* overlay)
 {

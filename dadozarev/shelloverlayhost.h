@@ -27,8 +27,6 @@ public:
     QQmlEngine* engine() const;
     QQuickItem* overlay() const;
 
-    void pushCloser(Closer close);
-    void popCloser();
     // Closes the innermost open card; false when none is open.
     bool closeTop();
     int openCards() const { return int(m_closers.size()); }
@@ -43,6 +41,9 @@ public:
     bool isBusyWithRide() const override;
 
 private:
+    void pushCloser(Closer close);
+    void popCloser();
+
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickItem> m_overlay;
     std::vector<Closer> m_closers;
@@ -52,8 +53,5 @@ private:
 // not show the card, and the caller then uses a window of its own.
 bool runModalInShell(const QString& url, ui::OverlaySizing sizing, const ui::ShellOverlayHost::Setup& setup,
                      const ui::ShellOverlayHost::OnCreated& onCreated);
-
-// Sizes and centres a card on its overlay by the sizing rule.
-void applyOverlaySizing(QQuickItem* card, QQuickItem* overlay, ui::OverlaySizing sizing);
 
 } // namespace velorin::dadozarev

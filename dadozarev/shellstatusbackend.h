@@ -9,8 +9,6 @@
 
 #include <vector>
 
-class ActivitySummary;
-
 namespace velorin::ant {
 class ContinuousScanningAntCentralDispatch;
 }

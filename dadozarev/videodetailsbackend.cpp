@@ -13,8 +13,6 @@
 #include "video/predownloadmanager.h"
 #include "video/thumbnailer.h"
 
-#include <QUrlQuery>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -113,7 +111,7 @@ VideoDetailsBackend::VideoDetailsBackend(const BackendServices& services, QObjec
         connect(downloads, &video::PreDownloadManager::progress, this,
                 [this](const RealLifeVideo& rlv, int segment, int totalSegments, qint64 secondsRemaining) {
                     if (rlv == m_rlv)
-                        updateDownloadProgress(segment, totalSegments, secondsRemaining);
+                        setProgress(progressFor(segment, totalSegments, secondsRemaining));
                 });
         connect(downloads, &video::PreDownloadManager::sizeTooBig, this,
                 &VideoDetailsBackend::onPreDownloadVideoSizeTooBig);
@@ -693,23 +691,16 @@ VideoDetailsBackend::Progress VideoDetailsBackend::progressFor(int segment, int 
 
 void VideoDetailsBackend::setProgress(const Progress& progress)
 {
-    m_progressValue = progress.value;
-    m_progressMaximum = progress.maximum;
-    m_progressText = progress.text;
+    m_progress = progress;
     emit progressChanged();
-}
-
-void VideoDetailsBackend::updateDownloadProgress(int segment, int totalSegments, qint64 secondsRemaining)
-{
-    setProgress(progressFor(segment, totalSegments, secondsRemaining));
 }
 
 void VideoDetailsBackend::refreshDownloadProgress()
 {
     if (pauseResumeVisible()) {
         // A count, not an index: the bar runs one segment ahead of the files on disk.
-        updateDownloadProgress(m_services.preDownloads->currentSegment(m_rlv),
-                               m_services.preDownloads->totalSegments(m_rlv), -1);
+        setProgress(progressFor(m_services.preDownloads->currentSegment(m_rlv),
+                                m_services.preDownloads->totalSegments(m_rlv), -1));
         return;
     }
     setProgress(Progress());

@@ -132,9 +132,9 @@ public:
     bool pauseResumeVisible() const;
     bool pauseResumeEnabled() const;
     QString pauseResumeText() const;
-    int progressValue() const { return m_progressValue; }
-    int progressMaximum() const { return m_progressMaximum; }
-    QString progressText() const { return m_progressText; }
+    int progressValue() const { return m_progress.value; }
+    int progressMaximum() const { return m_progress.maximum; }
+    QString progressText() const { return m_progress.text; }
 
     // The provider that serves "image://hero/..." to the pane; the engine owns it.
     void setHeroImageProvider(HeroImageQmlProvider* provider);
@@ -192,7 +192,6 @@ public slots:
 
 private:
     void updateHeroImage();
-    void updateDownloadProgress(int segment, int totalSegments, qint64 secondsRemaining);
     void refreshDownloadProgress();
     void setProgress(const Progress& progress);
     void showDownloadBusy();
@@ -212,9 +211,7 @@ private:
     int m_currentCourseIndex = 0;
     CourseListModel* m_courses;
     util::time::Timer* m_livePositionsTimer;
-    int m_progressValue = 0;
-    int m_progressMaximum = 100;
-    QString m_progressText;
+    Progress m_progress;
     QString m_heroImageSource;
     QPointer<HeroImageQmlProvider> m_heroProvider;
 };
