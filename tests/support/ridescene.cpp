@@ -9,13 +9,12 @@
 #include "model/competitor.h"
 #include "model/course.h"
 #include "model/raceposition.h"
-#include "model/unitconverter.h"
 #include "ride/workoutplayer.h"
 #include "tests/support/generatedroute.h"
 #include "tests/support/madeworkouts.h"
+#include "tests/support/unithome.h"
 
 #include <QQmlEngine>
-#include <QSettings>
 
 namespace velorin::test {
 
@@ -116,8 +115,7 @@ void RideScene::placeCompetitor(QObject* competitors, int id, int type, const QC
 
 void RideScene::setImperial(bool imperial)
 {
-    QSettings().setValue(QStringLiteral("units"), imperial ? QStringLiteral("Imperial") : QStringLiteral("Metric"));
-    UnitConverter::resetUnitSystem();
+    storeUnitSystem(imperial);
 }
 
 void RideScene::setPower(QObject* metrics, double watts)
