@@ -162,22 +162,12 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    bool missed = false;
-    velorin::bench::RatioReporter reporter(anchorName, "per step of 100 competitors",
-                                           [&missed](const std::string& name, double, double ratio) {
-                                               if (name == anchorName)
-                                                   return std::string();
-                                               const bool withProfile = name == withProfileName;
-                                               const double target = withProfile ? withProfileTarget : ratioTarget;
-                                               missed = missed || ratio > target;
-                                               return std::string(ratio <= target ? "met" : "MISSED")
-                                                   + (withProfile ? " (<= 4x)" : " (<= 3x)");
-                                           });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return missed ? 1 : 0;
+    return velorin::bench::runWithVerdict<QGuiApplication>(
+        argc, argv, anchorName, "per step of 100 competitors", [](const std::string& name, double, double ratio) {
+            if (name == anchorName)
+                return std::string();
+            const bool withProfile = name == withProfileName;
+            const double target = withProfile ? withProfileTarget : ratioTarget;
+            return std::string(ratio <= target ? "met" : "MISSED") + (withProfile ? " (<= 4x)" : " (<= 3x)");
+        });
 }

@@ -8,33 +8,37 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <memory>
-
 namespace velorin::test {
 
 // A workout player over intervals that a page test or a screenshot scene gives as maps:
-// "seconds", and "watts" (a steady power target) or "slope" (a slope target), with an
-// optional "cadence" in rpm.
-inline std::unique_ptr<ride::WorkoutPlayer> workoutPlayerOf(const QVariantList& intervals, int ftp,
-                                                            const QString& name = QStringLiteral("Made workout"))
+// "seconds", then "watts" (a steady power target), "watts" and "endWatts" (a ramp) or
+// "slope" (a slope target), with an optional "cadence" in rpm; with "relative": true the
+// watts are fractions of the FTP. The player belongs to the owner.
+inline ride::WorkoutPlayer* workoutPlayerOf(const QVariantList& intervals, int ftp, QObject* owner,
+                                            const QString& name = QStringLiteral("Made workout"))
 {
     QList<model::Interval> list;
     for (const QVariant& entry : intervals) {
         const QVariantMap interval = entry.toMap();
         const qint64 seconds = interval.value(QStringLiteral("seconds")).toLongLong();
         const int cadence = interval.value(QStringLiteral("cadence")).toInt();
+        const int relative = interval.value(QStringLiteral("relative")).toBool() ? 1 : 0;
+        const double watts = interval.value(QStringLiteral("watts")).toDouble();
         if (interval.contains(QStringLiteral("slope")))
             list << model::Interval::slopeInterval(seconds, interval.value(QStringLiteral("slope")).toDouble(), cadence);
+        else if (interval.contains(QStringLiteral("endWatts")))
+            list << model::Interval::ramp(seconds, watts, interval.value(QStringLiteral("endWatts")).toDouble(), relative,
+                                          cadence);
         else
-            list << model::Interval::steadyPower(seconds, interval.value(QStringLiteral("watts")).toDouble(), 0, cadence);
+            list << model::Interval::steadyPower(seconds, watts, relative, cadence);
     }
-    return std::make_unique<ride::WorkoutPlayer>(model::Workout::ownWorkout(name, {}, {}, {}, list), ftp);
+    return new ride::WorkoutPlayer(model::Workout::ownWorkout(name, {}, {}, {}, list), ftp, owner);
 }
 
-// The ride's time reaching a second of the workout.
-inline void rideWorkoutTo(ride::WorkoutPlayer& player, int second)
+// The ride's time reaching that many seconds of the workout.
+inline void rideWorkoutTo(ride::WorkoutPlayer& player, double seconds)
 {
-    player.setActivityDuration(util::time::DurationType{second * util::time::ticksPerSecond});
+    player.setActivityDuration(util::time::fromMilliseconds(std::int64_t(seconds * 1000.0)));
 }
 
 // The rider's display settings (the group "display") as a ride-view controller made after

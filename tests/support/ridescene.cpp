@@ -8,16 +8,13 @@
 #include "model/activitymetrics.h"
 #include "model/competitor.h"
 #include "model/course.h"
-#include "model/interval.h"
 #include "model/raceposition.h"
-#include "model/unitconverter.h"
-#include "model/workout.h"
 #include "ride/workoutplayer.h"
 #include "tests/support/generatedroute.h"
+#include "tests/support/madeworkouts.h"
+#include "tests/support/unithome.h"
 
 #include <QQmlEngine>
-#include <QSettings>
-#include <QVariantMap>
 
 namespace velorin::test {
 
@@ -76,29 +73,13 @@ double RideScene::altitudeAt(QObject* ride, double distance) const
 
 QObject* RideScene::workoutPlayer(QObject* owner, const QVariantList& intervals, int ftp)
 {
-    QList<model::Interval> list;
-    for (const QVariant& entry : intervals) {
-        const QVariantMap interval = entry.toMap();
-        const auto seconds = std::int64_t(interval.value(QStringLiteral("seconds")).toDouble());
-        const int relative = interval.value(QStringLiteral("relative")).toBool() ? 1 : 0;
-        if (interval.contains(QStringLiteral("slope"))) {
-            list.append(model::Interval::slopeInterval(seconds, interval.value(QStringLiteral("slope")).toDouble(), 0));
-        } else if (interval.contains(QStringLiteral("endWatts"))) {
-            list.append(model::Interval::ramp(seconds, interval.value(QStringLiteral("watts")).toDouble(),
-                                              interval.value(QStringLiteral("endWatts")).toDouble(), relative, 0));
-        } else {
-            list.append(model::Interval::steadyPower(seconds, interval.value(QStringLiteral("watts")).toDouble(),
-                                                     relative, 0));
-        }
-    }
-    return owned(new ride::WorkoutPlayer(model::Workout::ownWorkout(QStringLiteral("Strip"), {}, {}, {}, list), ftp,
-                                         owner));
+    return owned(workoutPlayerOf(intervals, ftp, owner, QStringLiteral("Strip")));
 }
 
 void RideScene::playWorkout(QObject* player, double seconds)
 {
     if (auto* workout = qobject_cast<ride::WorkoutPlayer*>(player))
-        workout->setActivityDuration(util::time::fromMilliseconds(std::int64_t(seconds * 1000.0)));
+        rideWorkoutTo(*workout, seconds);
 }
 
 QObject* RideScene::theme(QObject* owner, const QString& id)
@@ -134,8 +115,7 @@ void RideScene::placeCompetitor(QObject* competitors, int id, int type, const QC
 
 void RideScene::setImperial(bool imperial)
 {
-    QSettings().setValue(QStringLiteral("units"), imperial ? QStringLiteral("Imperial") : QStringLiteral("Metric"));
-    UnitConverter::resetUnitSystem();
+    storeUnitSystem(imperial);
 }
 
 void RideScene::setPower(QObject* metrics, double watts)

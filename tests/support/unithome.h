@@ -7,15 +7,18 @@
 
 namespace velorin::test {
 
-// A private home whose settings name the rider's unit system. The unit system is kept
-// for the whole process once read, so it is forgotten on the way in and on the way out:
-// the next test reads its own setting.
+// Names the rider's unit system in the settings. The unit system is kept for the whole
+// process once read, so it is forgotten here: what reads it next reads this one.
+inline void storeUnitSystem(bool imperial)
+{
+    QSettings().setValue(QStringLiteral("units"), imperial ? QStringLiteral("Imperial") : QStringLiteral("Metric"));
+    UnitConverter::resetUnitSystem();
+}
+
+// A private home whose settings name the rider's unit system, forgotten again on the way
+// out: the next test reads its own setting.
 struct UnitHome {
-    explicit UnitHome(bool imperial)
-    {
-        QSettings().setValue(QStringLiteral("units"), imperial ? QStringLiteral("Imperial") : QStringLiteral("Metric"));
-        UnitConverter::resetUnitSystem();
-    }
+    explicit UnitHome(bool imperial) { storeUnitSystem(imperial); }
     ~UnitHome() { UnitConverter::resetUnitSystem(); }
     UnitHome(const UnitHome&) = delete;
     UnitHome& operator=(const UnitHome&) = delete;

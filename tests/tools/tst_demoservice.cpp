@@ -400,6 +400,7 @@ void DemoServiceTest::answersTheDescriptionsAndTheCustomCourses()
     QVERIFY(sprint != withSaved.end());
     QVERIFY(sprint->isPrivate());
     QCOMPARE(sprint->startDistance(), 100.0);
+    QVERIFY(sprint->id() != shared.front().id());
 
     std::unique_ptr<velorin::network::CustomCourseDeleteReply> removed(client.deleteCustomCourse(*sprint));
     QVERIFY(finish(removed.get()));

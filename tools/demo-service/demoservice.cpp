@@ -21,6 +21,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <numbers>
 
 namespace velorin::demo {
 
@@ -187,9 +188,9 @@ QByteArray DemoService::controlFileBody(int rideId)
     appendUInt32(bytes, points);
     appendUInt32(bytes, 0);   // no road-surface sections
     bytes.append(4, '\0');
+    using std::numbers::pi;
     double latitude = ride->latitude;
     double longitude = ride->longitude;
-    const double pi = 3.14159265358979323846;
     for (quint32 i = 0; i < points; ++i) {
         const double progress = double(i) / double(points - 1);
         // A loop turns steadily round to its start, climbs and comes down again; the other

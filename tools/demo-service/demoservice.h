@@ -94,7 +94,8 @@ private:
     test::FakeOAuthServer m_oauth;
     // Ride id to the courses saved in this run; they go with the service.
     std::map<int, QJsonArray> m_savedCourses;
-    int m_nextCourseId = 5001;
+    // Above every shared course's id (5000 and the ride's), so no two courses share one.
+    int m_nextCourseId = 6001;
 };
 
 } // namespace velorin::demo

@@ -11,8 +11,7 @@ QObject* RideScenes::guiControl(const QVariantMap& displaySettings)
 
 QObject* RideScenes::workoutPlayer(const QVariantList& intervals, int ftp, int atSecond)
 {
-    auto* player = velorin::test::workoutPlayerOf(intervals, ftp, QStringLiteral("Sweet spot")).release();
-    player->setParent(this);
+    auto* player = velorin::test::workoutPlayerOf(intervals, ftp, this, QStringLiteral("Sweet spot"));
     velorin::test::rideWorkoutTo(*player, atSecond);
     return player;
 }

@@ -62,9 +62,7 @@ public:
     // A player over intervals given as maps (see workoutPlayerOf); the rig keeps it.
     Q_INVOKABLE QObject* player(const QVariantList& intervals, int ftp)
     {
-        auto* made = velorin::test::workoutPlayerOf(intervals, ftp).release();
-        made->setParent(this);
-        return made;
+        return velorin::test::workoutPlayerOf(intervals, ftp, this);
     }
 
     Q_INVOKABLE void rideTo(QObject* player, int second)
