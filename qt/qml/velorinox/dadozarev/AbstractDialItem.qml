@@ -16,6 +16,8 @@ Rectangle {
     readonly property int textStyle: _paint.textStyle
     readonly property int labelInset: _paint.labelInset
     readonly property real fontScale: _paint.fontScale
+    readonly property int labelSize: _paint.labelSize
+    readonly property int valueSize: _paint.valueSize
 
     width: 375 * 0.75
     height: 130 * 0.75

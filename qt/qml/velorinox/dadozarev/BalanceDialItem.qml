@@ -24,7 +24,6 @@ Item {
     readonly property int leftAvg: DialRounding.halfUp(Math.max(cell.avgRaw, 0))
     readonly property int rightAvg: 100 - cell.leftAvg
 
-    readonly property int _labelSize: DialRounding.halfUp(24 * constants.fontScale)
 
     objectName: "balanceDialItem"
     width: 375 * 0.75
@@ -60,7 +59,7 @@ Item {
             style: constants.textStyle
             styleColor: constants.styleColor
             font.family: constants.fontFamilyLabel
-            font.pixelSize: cell._labelSize
+            font.pixelSize: constants.labelSize
         }
 
         Text {
@@ -150,7 +149,7 @@ Item {
             style: constants.textStyle
             styleColor: constants.styleColor
             font.family: constants.fontFamilyLabel
-            font.pixelSize: cell._labelSize
+            font.pixelSize: constants.labelSize
             verticalAlignment: Text.AlignVCenter
         }
 

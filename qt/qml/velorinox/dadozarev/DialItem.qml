@@ -18,11 +18,9 @@ Item {
     // The warning colours are the HUD's own, never a power zone's.
     readonly property color _secondaryColor: cell.secondaryWarning === 2 ? "orangered"
                                              : cell.secondaryWarning === 1 ? "yellow" : constants.fontColor
-    readonly property int _labelSize: DialRounding.halfUp(24 * constants.fontScale)
-    readonly property int _valueSize: DialRounding.halfUp(72 * constants.fontScale)
-    readonly property int _secondaryValueSize: DialRounding.truncated(cell._valueSize / 1.618)
-    readonly property int _smallestSecondaryValueSize: Math.ceil(cell._valueSize / 1.618 * 0.6)
-    readonly property int _secondaryUnitSize: DialRounding.truncated(cell._labelSize / 1.168)
+    readonly property int _secondaryValueSize: DialRounding.truncated(constants.valueSize / 1.618)
+    readonly property int _smallestSecondaryValueSize: Math.ceil(constants.valueSize / 1.618 * 0.6)
+    readonly property int _secondaryUnitSize: DialRounding.truncated(constants.labelSize / 1.168)
 
     objectName: "dialItem"
     width: 375 * 0.75
@@ -58,7 +56,7 @@ Item {
             style: constants.textStyle
             styleColor: constants.styleColor
             font.family: constants.fontFamilyLabel
-            font.pixelSize: cell._labelSize
+            font.pixelSize: constants.labelSize
             verticalAlignment: Text.AlignTop
             horizontalAlignment: Text.AlignLeft
         }
@@ -76,7 +74,7 @@ Item {
             styleColor: constants.styleColor
             font.family: constants.fontFamilyDisplay
             font.bold: true
-            font.pixelSize: cell._valueSize
+            font.pixelSize: constants.valueSize
             verticalAlignment: Text.AlignTop
             horizontalAlignment: Text.AlignRight
         }
@@ -92,7 +90,7 @@ Item {
             style: constants.textStyle
             styleColor: constants.styleColor
             font.family: constants.fontFamilyLabel
-            font.pixelSize: cell._labelSize
+            font.pixelSize: constants.labelSize
             verticalAlignment: Text.AlignBottom
         }
 
@@ -109,7 +107,7 @@ Item {
             style: constants.textStyle
             styleColor: constants.styleColor
             font.family: constants.fontFamilyLabel
-            font.pixelSize: cell._labelSize
+            font.pixelSize: constants.labelSize
             verticalAlignment: Text.AlignBottom
         }
 
@@ -129,7 +127,7 @@ Item {
             objectName: "secondaryNameMetrics"
             text: cell.dialBackend ? cell.dialBackend.secondaryName : ""
             font.family: constants.fontFamilyLabel
-            font.pixelSize: cell._labelSize
+            font.pixelSize: constants.labelSize
         }
 
         Text {

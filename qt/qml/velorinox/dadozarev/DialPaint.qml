@@ -4,6 +4,7 @@
 // modern theme's value.
 import QtQuick
 import velorinox 1.0
+import "DialRounding.js" as DialRounding
 
 QtObject {
     id: paint
@@ -26,4 +27,7 @@ QtObject {
     readonly property int labelInset: paint.hudTheme ? paint.hudTheme.metricsLabelInset : 15
     readonly property real valueColumnRatio: paint.hudTheme ? paint.hudTheme.metricsValueColumnRatio : 0.5
     readonly property real fontScale: paint.hudTheme ? paint.hudTheme.metricsFontScale : 1
+    // The pixel sizes of a cell's labels and of its main value, at that scale.
+    readonly property int labelSize: DialRounding.halfUp(24 * paint.fontScale)
+    readonly property int valueSize: DialRounding.halfUp(72 * paint.fontScale)
 }

@@ -16,8 +16,6 @@ AbstractDialItem {
     // The queue totals hide the workout's time left.
     readonly property bool showLeft: dial.workoutLeft.length > 0 && !dial.showQueue
 
-    readonly property int _valueSize: DialRounding.halfUp(72 * dial.fontScale)
-    readonly property int _labelSize: DialRounding.halfUp(24 * dial.fontScale)
 
     objectName: "timeDialItem"
 
@@ -65,7 +63,7 @@ AbstractDialItem {
         styleColor: dial.styleColor
         font.family: dial.fontFamilyDisplay
         font.bold: true
-        font.pixelSize: dial._valueSize
+        font.pixelSize: dial.valueSize
         horizontalAlignment: Text.AlignHCenter
         fontSizeMode: Text.FixedSize
     }
@@ -87,7 +85,7 @@ AbstractDialItem {
         style: dial.textStyle
         styleColor: dial.styleColor
         font.family: dial.fontFamilyLabel
-        font.pixelSize: dial._labelSize
+        font.pixelSize: dial.labelSize
         verticalAlignment: Text.AlignBottom
     }
 
@@ -107,7 +105,7 @@ AbstractDialItem {
         // A display face may be a seven-segment one that cannot draw letters.
         font.family: /[^0-9:.]/.test(secondaryValue.text) ? dial.fontFamilyLabel : dial.fontFamilyDisplay
         font.bold: true
-        font.pixelSize: DialRounding.truncated(dial._valueSize / 1.618)
+        font.pixelSize: DialRounding.truncated(dial.valueSize / 1.618)
         fontSizeMode: Text.FixedSize
     }
 
@@ -123,7 +121,7 @@ AbstractDialItem {
         style: dial.textStyle
         styleColor: dial.styleColor
         font.family: dial.fontFamilyLabel
-        font.pixelSize: dial._labelSize
+        font.pixelSize: dial.labelSize
         verticalAlignment: Text.AlignBottom
     }
 

@@ -11,8 +11,6 @@ AbstractDialItem {
     readonly property int intervalCount: _backend.intervalCount
     readonly property string totalTimeToGo: _backend.totalTimeToGo
 
-    readonly property int _labelSize: DialRounding.halfUp(24 * dial.fontScale)
-    readonly property int _valueSize: DialRounding.halfUp(72 * dial.fontScale)
 
     objectName: "workoutOverviewDialItem"
 
@@ -35,7 +33,7 @@ AbstractDialItem {
         style: dial.textStyle
         styleColor: dial.styleColor
         font.family: dial.fontFamilyLabel
-        font.pixelSize: dial._labelSize
+        font.pixelSize: dial.labelSize
     }
 
     Text {
@@ -53,7 +51,7 @@ AbstractDialItem {
         styleColor: dial.styleColor
         font.family: dial.fontFamilyDisplay
         font.bold: true
-        font.pixelSize: dial._valueSize
+        font.pixelSize: dial.valueSize
         verticalAlignment: Text.AlignTop
         horizontalAlignment: Text.AlignRight
     }
@@ -72,7 +70,7 @@ AbstractDialItem {
         style: dial.textStyle
         styleColor: dial.styleColor
         font.family: dial.fontFamilyLabel
-        font.pixelSize: dial._labelSize
+        font.pixelSize: dial.labelSize
         verticalAlignment: Text.AlignBottom
     }
 

@@ -18,8 +18,6 @@ AbstractDialItem {
                                              ? String(DialRounding.halfUp(100 * dial.targetWatts / dial.workoutPlayer.ftp))
                                              : ""
 
-    readonly property int _labelSize: DialRounding.halfUp(24 * dial.fontScale)
-    readonly property int _valueSize: DialRounding.halfUp(72 * dial.fontScale)
 
     objectName: "workoutTargetsDialItem"
 
@@ -51,7 +49,7 @@ AbstractDialItem {
         style: dial.textStyle
         styleColor: dial.styleColor
         font.family: dial.fontFamilyLabel
-        font.pixelSize: dial._labelSize
+        font.pixelSize: dial.labelSize
     }
 
     Text {
@@ -68,7 +66,7 @@ AbstractDialItem {
         styleColor: dial.styleColor
         font.family: dial.fontFamilyDisplay
         font.bold: true
-        font.pixelSize: dial._valueSize
+        font.pixelSize: dial.valueSize
         verticalAlignment: Text.AlignTop
         horizontalAlignment: Text.AlignRight
     }
@@ -84,7 +82,7 @@ AbstractDialItem {
         style: dial.textStyle
         styleColor: dial.styleColor
         font.family: dial.fontFamilyLabel
-        font.pixelSize: dial._labelSize
+        font.pixelSize: dial.labelSize
         verticalAlignment: Text.AlignBottom
     }
 
@@ -102,7 +100,7 @@ AbstractDialItem {
         style: dial.textStyle
         styleColor: dial.styleColor
         font.family: dial.fontFamilyLabel
-        font.pixelSize: dial._labelSize
+        font.pixelSize: dial.labelSize
         verticalAlignment: Text.AlignBottom
     }
 
