@@ -30,9 +30,8 @@ AbstractDialItem {
     Timer {
         interval: 1000
         repeat: true
-        running: false
+        running: true
         onTriggered: internal.timeOfDay = WallClock.now()
-        Component.onCompleted: start()
     }
 
     QtObject {
