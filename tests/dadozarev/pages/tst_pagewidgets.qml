@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import velorinox.test 1.0
+import "kitsupport.js" as Kit
 
 // The primary button, the progress strip and the ride flag button.
 PageTestCase {
@@ -66,10 +67,6 @@ PageTestCase {
             pixel: (x, y) => image.pixel(x + canvas.x, y + canvas.y),
             red: (x, y) => image.red(x + canvas.x, y + canvas.y)
         }
-    }
-
-    function tint(colour, alpha) {
-        return Qt.rgba(colour.r, colour.g, colour.b, alpha)
     }
 
     // The first state that holds decides the colours: disabled, pressed, hovered or focused by
@@ -176,9 +173,9 @@ PageTestCase {
     // The default track follows the theme; a fill of the page's own stays.
     function test_progressStripColours() {
         const strip = make("ProgressStrip.qml", { width: 200, progress: 0.5, fillColor: "#206bc4" })
-        verify(Qt.colorEqual(strip.color, tint(palette.windowText, 0.12)))
+        verify(Qt.colorEqual(strip.color, Kit.tint(palette.windowText, 0.12)))
         PageHarness.setTheme("dark_slate")
-        verify(Qt.colorEqual(strip.color, tint(palette.windowText, 0.12)))
+        verify(Qt.colorEqual(strip.color, Kit.tint(palette.windowText, 0.12)))
         verify(Qt.colorEqual(findChild(strip, "progressFill").color, "#206bc4"))
     }
 

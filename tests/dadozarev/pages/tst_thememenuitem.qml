@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import velorinox.test 1.0
+import "kitsupport.js" as Kit
 
 PageTestCase {
     id: test
@@ -45,10 +46,6 @@ PageTestCase {
         return findChild(row, name)
     }
 
-    function tint(colour, alpha) {
-        return Qt.rgba(colour.r, colour.g, colour.b, alpha)
-    }
-
     // Exactly the row whose id matches the current id, letter case included, carries the check.
     function test_check_data() {
         return [
@@ -69,9 +66,9 @@ PageTestCase {
     // The current row keeps its accent under the pointer; other rows tint only there.
     function test_tints_data() {
         return [
-            { tag: "current", current: true, highlighted: false, colour: () => tint(palette.highlight, 0.16) },
-            { tag: "current and highlighted", current: true, highlighted: true, colour: () => tint(palette.highlight, 0.16) },
-            { tag: "highlighted", current: false, highlighted: true, colour: () => tint(palette.windowText, 0.08) },
+            { tag: "current", current: true, highlighted: false, colour: () => Kit.tint(palette.highlight, 0.16) },
+            { tag: "current and highlighted", current: true, highlighted: true, colour: () => Kit.tint(palette.highlight, 0.16) },
+            { tag: "highlighted", current: false, highlighted: true, colour: () => Kit.tint(palette.windowText, 0.08) },
             { tag: "at rest", current: false, highlighted: false, colour: () => "transparent" }
         ]
     }
