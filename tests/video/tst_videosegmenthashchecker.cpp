@@ -231,7 +231,21 @@ void VideoSegmentHashCheckerTest::failedAttemptsAreRetriedThenReportedOnce()
     const QStringList reports = reportMessages();
     const QStringList giveUps = reports.filter(QStringLiteral("Segment hash fetch FAILED for "));
     QCOMPARE(giveUps.size(), 1);
-    QVERIFY2(giveUps.first().contains(QStringLiteral(" after 3 attempts (last: ") + lastFailure), qPrintable(giveUps.first()));
+    // Qt may finish a reply whose connection drops mid-body as if the body had ended (when it
+    // sees the socket closed before the error), so a cut attempt fails either as an unfinished
+    // transfer or as a body that does not parse; every attempt must fail one of the two ways.
+    const bool cut = kind == "cut";
+    const int cutLogs = m_log->count(QtWarningMsg, videoCategory, QStringLiteral("but the transfer did not finish"));
+    const int parseLogs =
+        m_log->count(QtCriticalMsg, QStringLiteral("velorinox.util"), QStringLiteral("Hash JSON parse failed"));
+    if (cut) {
+        QCOMPARE(cutLogs + parseLogs, 3);
+        parseReports = parseLogs > 0 ? 1 : 0;
+    }
+    const bool lastCutParsed = cut && !giveUps.first().contains(lastFailure);
+    QVERIFY2(giveUps.first().contains(QStringLiteral(" after 3 attempts (last: ") +
+                                      (lastCutParsed ? QStringLiteral("the hash file did not parse (5 bytes)") : lastFailure)),
+             qPrintable(giveUps.first()));
     QVERIFY(giveUps.first().endsWith(QStringLiteral("\u2014 integrity checking is DISABLED for this ride")));
     QCOMPARE(m_reports.first().value(QStringLiteral("errorNumber")).toInt(), 3);
     QCOMPARE(m_reports.first().value(QStringLiteral("errorState")).toInt(), 1);
@@ -240,7 +254,8 @@ void VideoSegmentHashCheckerTest::failedAttemptsAreRetriedThenReportedOnce()
     QCOMPARE(parseFailures.size(), parseReports);
     if (parseReports > 0) {
         QVERIFY(parseFailures.first().contains(QStringLiteral("/videos/ride.mp4")));
-        QCOMPARE(m_log->count(QtCriticalMsg, QStringLiteral("velorinox.util"), QStringLiteral("Hash JSON parse failed")), 3);
+        if (!cut)
+            QCOMPARE(parseLogs, 3);
     }
     // A list without entries is still kept each time; nothing else is.
     QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("ride.mp4.sha1.json"))), kind == "emptylist");
