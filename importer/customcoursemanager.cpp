@@ -45,6 +45,7 @@ void CustomCourseManager::addCustomCourseForRlv(RealLifeVideo& rlv, const QStrin
     if (rlv.isWebRide()) {
         const Course course = Course::webCustom(name, startDistance, endDistance);
         network::CustomCoursePostReply* reply = m_apiClient->saveCustomCourse(rlv, course);
+        reply->setParent(this);
         rlv.addCourse(course);
         connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv]() mutable {
             reply->deleteLater();
@@ -62,6 +63,7 @@ void CustomCourseManager::deleteCustomCourseForRlv(RealLifeVideo& rlv, const Cou
 {
     if (course.isWebCustom()) {
         network::CustomCourseDeleteReply* reply = m_apiClient->deleteCustomCourse(course);
+        reply->setParent(this);
         rlv.removeCourse(course);
         connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv] {
             reply->deleteLater();
@@ -83,6 +85,7 @@ void CustomCourseManager::importLocalCoursesToApi(RealLifeVideo& rlv, const std:
         qCDebug(lcUtil) << "Importing local course" << local.name() << "to API";
         const Course moved = Course::webCustom(local.name(), local.startDistance(), local.endDistance());
         network::CustomCoursePostReply* reply = m_apiClient->saveCustomCourse(rlv, moved);
+        reply->setParent(this);
         connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv, local, moved]() mutable {
             reply->deleteLater();
             if (reply->isSuccessStatus()) {

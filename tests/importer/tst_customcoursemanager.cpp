@@ -1,5 +1,6 @@
 #include "importer/customcoursemanager.h"
 
+#include "core/networkreply.h"
 #include "core/velorinsettings.h"
 #include "importer/localcustomcourses.h"
 #include "services/velorinapiclient.h"
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -101,6 +103,7 @@ private slots:
     void failedFetchKeepsCoursesAndOffersNothing();
     void localCoursesMoveToTheServiceOnce();
     void webCoursesAreAddedAndDeleted();
+    void answersStillOutGoWithTheManager();
     void localCoursesAreAddedAndDeleted();
     void otherCoursesAreNotDeleted_data();
     void otherCoursesAreNotDeleted();
@@ -140,6 +143,7 @@ private:
     HttpReply m_fetchReply;
     HttpReply m_resumeReply;
     QStringList m_failingSaves;
+    bool m_writesHang = false;
 };
 
 HttpReply CustomCourseManagerTest::answer(const HttpRequestRecord& request)
@@ -148,6 +152,11 @@ HttpReply CustomCourseManagerTest::answer(const HttpRequestRecord& request)
         return m_fetchReply;
     if (request.method == "GET" && request.path.startsWith(QStringLiteral("/api/user/checkride/")))
         return m_resumeReply;
+    if (request.method == "POST" && m_writesHang) {
+        HttpReply never;
+        never.hang = true;
+        return never;
+    }
     if (request.method == "POST" && request.path == coursesPath) {
         const QString name = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("courseName")).toString();
         return m_failingSaves.contains(name) ? HttpReply::withStatus(500) : HttpReply::json(QByteArray("{}"));
@@ -180,6 +189,7 @@ void CustomCourseManagerTest::init()
     m_fetchReply = HttpReply::json(courseList({}));
     m_resumeReply = HttpReply::json(QByteArray("{\"Ride\":[]}"));
     m_failingSaves.clear();
+    m_writesHang = false;
 }
 
 void CustomCourseManagerTest::cleanup()
@@ -313,6 +323,27 @@ void CustomCourseManagerTest::webCoursesAreAddedAndDeleted()
     settle(2);
     QCOMPARE(requests("POST", QStringLiteral("/api/customcourse/12/delete")).size(), 1);
     QCOMPARE(requests("GET", fetchPath).size(), 1);
+}
+
+void CustomCourseManagerTest::answersStillOutGoWithTheManager()
+{
+    // A save and a delete the service never answers: the manager leaving (the program
+    // quitting, the pane's test ending) must not leave their replies behind.
+    m_writesHang = true;
+    RealLifeVideo route = makeRoute(RideTypeWeb, QStringLiteral("Web route"));
+    m_manager->addCustomCourseForRlv(route, QStringLiteral("Climb"), 1200, 5400);
+    m_manager->deleteCustomCourseForRlv(route, Course::webCustom(12, QStringLiteral("Old"), 100, 900, true));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(), 2, waitMs);
+
+    const QList<velorin::network::NetworkReply*> outstanding =
+        m_manager->findChildren<velorin::network::NetworkReply*>();
+    QCOMPARE(outstanding.size(), 2);
+    const QPointer<velorin::network::NetworkReply> save = outstanding.at(0);
+    const QPointer<velorin::network::NetworkReply> removal = outstanding.at(1);
+    m_changed.reset();
+    m_manager.reset();
+    QVERIFY(save.isNull());
+    QVERIFY(removal.isNull());
 }
 
 void CustomCourseManagerTest::localCoursesAreAddedAndDeleted()
