@@ -38,15 +38,16 @@ DownloadTestDialogBackend::DownloadTestDialogBackend(const BackendServices& serv
     , m_decodingSpeedText(noValue)
     , m_optimalVideoQualityText(noValue)
 {
-    const util::time::Clock& clock = m_services.clockOrCurrent();
+    // The clock outlives every backend.
+    const util::time::Clock* clock = &m_services.clockOrCurrent();
     if (!m_regionTests) {
-        m_regionTests = [&clock](const model::DownloadTestServer& server, QObject* parent) {
-            return new video::DownloadTest(server, parent, clock);
+        m_regionTests = [clock](const model::DownloadTestServer& server, QObject* parent) {
+            return new video::DownloadTest(server, parent, *clock);
         };
     }
     if (!m_decodingTests) {
-        m_decodingTests = [&clock](const QUrl& serverUrl, QObject* parent) {
-            return new video::DecodingTest(serverUrl, parent, clock);
+        m_decodingTests = [clock](const QUrl& serverUrl, QObject* parent) {
+            return new video::DecodingTest(serverUrl, parent, *clock);
         };
     }
 }

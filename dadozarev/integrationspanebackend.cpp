@@ -55,9 +55,9 @@ bool IntegrationsPaneBackend::stravaConnected() const
 
 QString IntegrationsPaneBackend::stravaStatusHtml() const
 {
-    return stravaConnected()
-        ? serviceStatusHtml(tr("Connected with Strava, your activities will be uploaded to"), stravaSite)
-        : serviceStatusHtml(tr("Connect with Strava to have your activities upload to"), stravaSite);
+    return serviceStatusHtml(stravaConnected() ? tr("Connected with Strava, your activities will be uploaded to")
+                                               : tr("Connect with Strava to have your activities upload to"),
+                             stravaSite);
 }
 
 bool IntegrationsPaneBackend::trainingPeaksConnected() const
@@ -67,9 +67,10 @@ bool IntegrationsPaneBackend::trainingPeaksConnected() const
 
 QString IntegrationsPaneBackend::trainingPeaksStatusHtml() const
 {
-    return trainingPeaksConnected()
-        ? serviceStatusHtml(tr("Connected with TrainingPeaks, your activities will be uploaded to"), trainingPeaksSite)
-        : serviceStatusHtml(tr("Connect with TrainingPeaks to have your activities upload to"), trainingPeaksSite);
+    return serviceStatusHtml(trainingPeaksConnected()
+                                 ? tr("Connected with TrainingPeaks, your activities will be uploaded to")
+                                 : tr("Connect with TrainingPeaks to have your activities upload to"),
+                             trainingPeaksSite);
 }
 
 bool IntegrationsPaneBackend::intervalsIcuConnected() const

@@ -48,6 +48,8 @@ private slots:
 
 private:
     void makePane(const velorin::services::SavedUserProfile& rider);
+    // A rider with a saved key, and a service that holds its answer until the test lets it go.
+    void makePaneWithAHeldAnswer();
     velorin::services::SavedUserProfile saved() const { return m_rig->accounts->userProfile().savedUserProfile(); }
 
     std::unique_ptr<UploadRig> m_rig;
@@ -82,6 +84,14 @@ void IntegrationsPaneBackendTest::makePane(const velorin::services::SavedUserPro
     services.accountHandler = m_rig->accounts.get();
     services.intervalsIcuClient = m_client.get();
     m_pane = std::make_unique<IntegrationsPaneBackend>(services);
+}
+
+void IntegrationsPaneBackendTest::makePaneWithAHeldAnswer()
+{
+    makePane(UploadRig::rider({}, {}, dummyApiKey));
+    HttpReply held = HttpReply::withStatus(200, "{}");
+    held.held = true;
+    m_rig->server.route("GET", athletePath, held);
 }
 
 void IntegrationsPaneBackendTest::statesFollowTheSavedProfile_data()
@@ -242,10 +252,7 @@ void IntegrationsPaneBackendTest::connectionTest()
 
 void IntegrationsPaneBackendTest::twoPressesStartOneTest()
 {
-    makePane(UploadRig::rider({}, {}, dummyApiKey));
-    HttpReply held = HttpReply::withStatus(200, "{}");
-    held.held = true;
-    m_rig->server.route("GET", athletePath, held);
+    makePaneWithAHeldAnswer();
     m_pane->testIntervalsIcuConnection();
     m_pane->testIntervalsIcuConnection();
     QTRY_COMPARE(m_rig->server.requestCount(), 1);
@@ -283,10 +290,7 @@ void IntegrationsPaneBackendTest::testsTheSavedKeyNotTheTypedOne()
 
 void IntegrationsPaneBackendTest::clientErrorIsEscaped()
 {
-    makePane(UploadRig::rider({}, {}, dummyApiKey));
-    HttpReply held = HttpReply::withStatus(200, "{}");
-    held.held = true;
-    m_rig->server.route("GET", athletePath, held);
+    makePaneWithAHeldAnswer();
     m_pane->testIntervalsIcuConnection();
     emit m_client->testConnectionFailed(QStringLiteral("<img src=x> & more"));
     QCOMPARE(m_pane->intervalsIcuStatusHtml(),
