@@ -37,8 +37,9 @@ public:
     static QString localCopyPath();
 
 public slots:
-    // Measures at once with the local copy, or fetches it first.
-    void startTest();
+    // Measures at once with the local copy, or fetches it first. Virtual so that the tests of
+    // what shows the result can report rates of their choosing.
+    virtual void startTest();
 
 signals:
     void downloadingTestFile();

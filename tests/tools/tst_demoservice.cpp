@@ -4,6 +4,8 @@
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
 #include "core/webendpoints.h"
+#include "dadozarev/backendservices.h"
+#include "dadozarev/downloadtestdialogbackend.h"
 #include "dadozarev/flagprovider.h"
 #include "dadozarev/rideimageprovider.h"
 #include "importer/ridedescriptionimporter.h"
@@ -15,6 +17,7 @@
 #include "services/profilesettings.h"
 #include "services/userloginresult.h"
 #include "services/velorinaccounthandler.h"
+#include "services/cataloguereplies.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/fakeoauthserver.h"
 #include "tests/support/generatedtiles.h"
@@ -84,6 +87,36 @@ auto apiPointedAt(const DemoService& service)
     });
 }
 
+// Starts the service's own program on a free port; the address it prints, invalid when it
+// printed none within a few real seconds.
+QUrl startProgram(QProcess& program)
+{
+    program.start(QStringLiteral(VELORINOX_DEMO_SERVICE_PROGRAM), {QStringLiteral("--port"), QStringLiteral("0")});
+    if (!program.waitForStarted(10000))
+        return {};
+    QUrl base;
+    QDeadlineTimer deadline(30000);
+    while (!base.isValid() && !deadline.hasExpired() && program.state() == QProcess::Running) {
+        if (!program.canReadLine() && !program.waitForReadyRead(int(deadline.remainingTime())))
+            continue;
+        const QByteArray line = program.readLine().trimmed();
+        if (line.startsWith("VELORINOX_API_URL="))
+            base = QUrl(QString::fromUtf8(line.mid(int(qstrlen("VELORINOX_API_URL=")))));
+    }
+    return base;
+}
+
+// Stops the program by its pid.
+void stopProgram(QProcess& program)
+{
+    if (program.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(program.processId()), SIGTERM);
+    if (!program.waitForFinished(10000))
+        ::kill(pid_t(program.processId()), SIGKILL);
+    program.waitForFinished(5000);
+}
+
 QByteArray randomKey()
 {
     QByteArray key(velorin::importer::VlrtFileParser::keyLength, Qt::Uninitialized);
@@ -107,6 +140,7 @@ private slots:
     void answersTheDescriptionsAndTheCustomCourses();
     void programPrintsItsAddressAndAnswers();
     void programRefusesATakenPort();
+    void videoSettingsTestRunsAgainstTheProgram();
 };
 
 void DemoServiceTest::consentReturnsCodeAndStateToTheLoopback()
@@ -410,26 +444,8 @@ void DemoServiceTest::answersTheDescriptionsAndTheCustomCourses()
 void DemoServiceTest::programPrintsItsAddressAndAnswers()
 {
     QProcess program;
-    program.start(QStringLiteral(VELORINOX_DEMO_SERVICE_PROGRAM), {QStringLiteral("--port"), QStringLiteral("0")});
-    QVERIFY(program.waitForStarted(10000));
-    auto stop = qScopeGuard([&program] {
-        if (program.state() != QProcess::NotRunning) {
-            ::kill(pid_t(program.processId()), SIGTERM);
-            if (!program.waitForFinished(10000))
-                ::kill(pid_t(program.processId()), SIGKILL);
-            program.waitForFinished(5000);
-        }
-    });
-
-    QUrl base;
-    QDeadlineTimer deadline(30000);
-    while (!base.isValid() && !deadline.hasExpired() && program.state() == QProcess::Running) {
-        if (!program.canReadLine() && !program.waitForReadyRead(int(deadline.remainingTime())))
-            continue;
-        const QByteArray line = program.readLine().trimmed();
-        if (line.startsWith("VELORINOX_API_URL="))
-            base = QUrl(QString::fromUtf8(line.mid(int(qstrlen("VELORINOX_API_URL=")))));
-    }
+    auto stop = qScopeGuard([&program] { stopProgram(program); });
+    const QUrl base = startProgram(program);
     QVERIFY2(base.isValid(), program.readAllStandardError().constData());
     QCOMPARE(base.host(), QStringLiteral("127.0.0.1"));
     QVERIFY(base.port() > 0);
@@ -453,6 +469,56 @@ void DemoServiceTest::programRefusesATakenPort()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     QVERIFY(program.readAllStandardError().contains("Cannot listen"));
+}
+
+void DemoServiceTest::videoSettingsTestRunsAgainstTheProgram()
+{
+    velorin::test::TempEnvironment environment;
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    auto stop = qScopeGuard([&program] { stopProgram(program); });
+    const QUrl base = startProgram(program);
+    QVERIFY(base.isValid());
+    qputenv(velorin::network::VelorinApiClient::overrideVariable, base.toString().toUtf8());
+    velorin::network::detail::resetApiBaseOverride();
+    auto restore = qScopeGuard([] {
+        qunsetenv(velorin::network::VelorinApiClient::overrideVariable);
+        velorin::network::detail::resetApiBaseOverride();
+    });
+
+    // The services as the program fills them: the service's server list, fetched once.
+    VelorinSettings settings;
+    const velorin::services::FullUserProfile rider;
+    velorin::network::VelorinApiClient client(
+        false, settings, [&rider]() -> const velorin::services::FullUserProfile& { return rider; }, nullptr,
+        velorin::util::time::currentClock(), QStringLiteral("DemoKeyForTestOnly"));
+    std::vector<velorin::model::DownloadTestServer> servers;
+    velorin::dadozarev::BackendServices services;
+    services.settings = &settings;
+    services.requestDownloadServers = [&client, &servers](QObject* context, std::function<void(bool)> done) {
+        velorin::network::DownloadsServerReply* reply = client.retrieveDownloadServers();
+        QObject::connect(reply, &velorin::network::NetworkReply::finished, context, [reply, &servers, done] {
+            servers = reply->servers();
+            reply->deleteLater();
+            done(!servers.empty());
+        });
+    };
+    services.downloadServer = [&servers](int) {
+        return servers.empty() ? velorin::model::DownloadTestServer() : servers.front();
+    };
+
+    velorin::dadozarev::DownloadTestDialogBackend dialog(services);
+    dialog.startTest();
+    // Two real downloads of the test file and a real decoding of the generated video.
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.startButtonEnabled(), 90000);
+    QVERIFY2(dialog.okButtonEnabled(), qPrintable(dialog.currentSpeedText() + " / " + dialog.decodingStatusText()));
+    QCOMPARE(servers.size(), std::size_t(1));
+    QCOMPARE(servers.front().baseUrl(), base);
+    QVERIFY2(dialog.bestDownloadRegionText().startsWith(QLatin1String("<b>Europe @ ")),
+             qPrintable(dialog.bestDownloadRegionText()));
+    QCOMPARE(dialog.decodingStatusText(), QStringLiteral("Ready"));
+    dialog.acceptDialog();
+    QCOMPARE(settings.downloadRegion(), velorin::model::DownloadRegion(DemoService::downloadTestRegion));
 }
 
 QTEST_MAIN(DemoServiceTest)

@@ -10,6 +10,9 @@
 #include "tests/support/generatedtiles.h"
 #include "tests/support/logintokens.h"
 #include "tests/support/picturefixtures.h"
+#include "tests/support/testvideos.h"
+#include "video/decodingtest.h"
+#include "video/downloadtest.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -17,7 +20,9 @@
 #include <QPainter>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cmath>
@@ -422,6 +427,44 @@ void DemoService::addRoutes()
         return HttpReply::file(test::generatedTilePng(tile->z, tile->x, tile->y), "image/png");
     });
     addPictureRoutes();
+    addDownloadTestRoutes();
+}
+
+QByteArray DemoService::downloadTestServers() const
+{
+    const QJsonObject server{{QStringLiteral("RegionID"), downloadTestRegion},
+                             {QStringLiteral("LocationName"), QStringLiteral("Demo service")},
+                             {QStringLiteral("LocationURL"), baseUrl().toString()}};
+    return QJsonDocument(QJsonObject{{QStringLiteral("servers"), QJsonArray{server}}}).toJson(QJsonDocument::Compact);
+}
+
+QByteArray DemoService::decodingTestVideo()
+{
+    if (m_decodingTestVideo)
+        return *m_decodingTestVideo;
+    QByteArray video;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("decodingtest.mp4"));
+    if (folder.isValid() && test::makeTestVideo(path, test::h264TestVideoArguments())) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            video = file.readAll();
+    }
+    // A failure is kept too: the command would fail the same way at the next request.
+    m_decodingTestVideo = video;
+    return video;
+}
+
+void DemoService::addDownloadTestRoutes()
+{
+    m_server.route("GET", QString::fromLatin1(network::apipath::downloadServers),
+                   [this](const HttpRequestRecord&) { return HttpReply::json(downloadTestServers()); });
+    m_server.route("GET", QString::fromLatin1(video::DownloadTest::testFilePath),
+                   HttpReply::file(QByteArray(speedTestBytes, 'v')));
+    m_server.route("GET", QString::fromLatin1(video::DecodingTest::testVideoPath), [this](const HttpRequestRecord&) {
+        const QByteArray video = decodingTestVideo();
+        return video.isEmpty() ? HttpReply::withStatus(503) : HttpReply::file(video, "video/mp4");
+    });
 }
 
 void DemoService::addPictureRoutes()

@@ -27,6 +27,9 @@ namespace velorin::demo {
 // anything else is answered 404. It also stands in for the static image host: the
 // catalogue's route pictures (in their "/Images/lowres/" and "/Images/thumb/" forms) and the
 // flags of its countries are pictures it draws itself.
+// It lists itself as the one server of the video settings test, and serves that test's
+// download and a small generated video for its decoding part (made with the ffmpeg command on
+// first request; without ffmpeg the decoding part reports that the file could not be fetched).
 // The consent page agrees at once and sends the browser back to the program's loopback
 // listener with a code and the state it was given; the token endpoint trades any code for an
 // id token of the demo rider issued for the client that asks.
@@ -41,6 +44,10 @@ public:
     static constexpr char authorizationPath[] = "/o/oauth2/v2/auth";
     static constexpr char tokenPath[] = "/token";
     static constexpr char storePath[] = "/store/";
+    // The download region the demo service's test server stands for.
+    static constexpr int downloadTestRegion = 1;
+    // The size of the speed test's download: enough for a measurable speed on a loopback.
+    static constexpr int speedTestBytes = 8 * 1024 * 1024;
 
     // An empty key seals the demo rides' control files with the build's own key, which the
     // program opens them with; tests hand in a key of their own.
@@ -73,6 +80,11 @@ public:
     static QString rideDescription(const QJsonObject& ride);
     // The description archive: one JSON entry with every catalogue ride's description.
     QByteArray descriptionArchive() const;
+    // The video settings test's server list: this service, for one region.
+    QByteArray downloadTestServers() const;
+    // The decoding test's video, made once; empty when the ffmpeg command failed.
+    QByteArray decodingTestVideo();
+
     // The rider's custom courses of a ride as the service lists them: one public course
     // every ride has, then the ones the rider saved during this run.
     QJsonArray customCourses(int rideId) const;
@@ -84,6 +96,7 @@ signals:
 private:
     void addRoutes();
     void addPictureRoutes();
+    void addDownloadTestRoutes();
     // The custom-course requests, whose paths carry ids; nothing when the request is none.
     std::optional<test::HttpReply> customCourseReply(const test::HttpRequestRecord& request);
     test::HttpReply tokenReply(const test::HttpRequestRecord& request) const;
@@ -96,6 +109,7 @@ private:
     std::map<int, QJsonArray> m_savedCourses;
     // Above every shared course's id (5000 and the ride's), so no two courses share one.
     int m_nextCourseId = 6001;
+    std::optional<QByteArray> m_decodingTestVideo;
 };
 
 } // namespace velorin::demo
