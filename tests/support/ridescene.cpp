@@ -71,9 +71,10 @@ double RideScene::altitudeAt(QObject* ride, double distance) const
     return wrapper ? wrapper->rlv().profile().altitudeAt(distance) : 0.0;
 }
 
-QObject* RideScene::workoutPlayer(QObject* owner, const QVariantList& intervals, int ftp)
+QObject* RideScene::workoutPlayer(QObject* owner, const QVariantList& intervals, int ftp, const QString& name,
+                                 const QVariantList& messages)
 {
-    return owned(workoutPlayerOf(intervals, ftp, owner, QStringLiteral("Strip")));
+    return owned(workoutPlayerOf(intervals, ftp, owner, name, messages));
 }
 
 void RideScene::playWorkout(QObject* player, double seconds)

@@ -34,8 +34,11 @@ public:
     Q_INVOKABLE double altitudeAt(QObject* ride, double distance) const;
     // A player of intervals given as {seconds, watts} (steady), {seconds, watts, endWatts}
     // (a ramp), {seconds, slope} (free ride) or with "relative": true, watts then being
-    // fractions of the FTP.
-    Q_INVOKABLE QObject* workoutPlayer(QObject* owner, const QVariantList& intervals, int ftp);
+    // fractions of the FTP; with a name and messages ({offset, seconds, text} in workout time)
+    // when given.
+    Q_INVOKABLE QObject* workoutPlayer(QObject* owner, const QVariantList& intervals, int ftp,
+                                       const QString& name = QStringLiteral("Strip"),
+                                       const QVariantList& messages = {});
     // The workout clock at that many seconds of ride time.
     Q_INVOKABLE void playWorkout(QObject* player, double seconds);
     Q_INVOKABLE QObject* theme(QObject* owner, const QString& id);
