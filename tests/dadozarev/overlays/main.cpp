@@ -1,25 +1,12 @@
 #include "core/networkaccessmanager.h"
 #include "dadozarev/apikeys.h"
 #include "dadozarev/rideguicontrol.h"
-#include "dadozarev/competitorpositionmodel.h"
-#include "dadozarev/racecompetitors.h"
-#include "dadozarev/ridewrapper.h"
 #include "dadozarev/tileloader.h"
-#include "model/activitymetrics.h"
-#include "model/geoposition.h"
-#include "model/raceposition.h"
-#include "model/reallifevideo.h"
-#include "model/competitor.h"
-#include "model/ranking.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/generatedtiles.h"
 #include "tests/support/pagetest.h"
 
-#include <QColor>
 #include <QCoreApplication>
-#include <QDate>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QObject>
 #include <QQmlEngine>
 #include <QSettings>
@@ -91,51 +78,9 @@ public:
             store.remove(key);
         store.sync();
     }
-
-    // A ranking handed to the race, rows in order: "name", "colour", "rank", "self", "weight",
-    // "power", "speed" (m/s), "type" (recorded when absent), and the gaps "seconds" and "metres" when the row has them.
-    Q_INVOKABLE void setRanking(QObject* race, const QVariantList& rows)
-    {
-        auto* competitors = qobject_cast<velorin::dadozarev::RaceCompetitors*>(race);
-        if (!competitors)
-            return;
-        std::vector<RankingEntry> entries;
-        Competitor rider;
-        int id = 1;
-        for (const QVariant& value : rows) {
-            const QVariantMap row = value.toMap();
-            const bool self = row.value(QStringLiteral("self")).toBool();
-            const Competitor competitor(self ? Competitor::selfId : id++, row.value(QStringLiteral("name")).toString(),
-                                        row.value(QStringLiteral("weight"), -1).toDouble(), QDate(2026, 5, 1),
-                                        QColor(row.value(QStringLiteral("colour"), QStringLiteral("steelblue")).toString()),
-                                        self ? Competitor::Self
-                                             : row.value(QStringLiteral("type"), int(Competitor::Recorded)).toInt());
-            if (self)
-                rider = competitor;
-            const int rank = row.value(QStringLiteral("rank"), -1).toInt();
-            const double speed = row.value(QStringLiteral("speed")).toDouble();
-            const int power = row.value(QStringLiteral("power")).toInt();
-            if (row.contains(QStringLiteral("seconds"))) {
-                const auto gap = velorin::util::time::fromMilliseconds(
-                    std::int64_t(row.value(QStringLiteral("seconds")).toDouble() * 1000.0));
-                entries.emplace_back(rank, competitor, gap, row.value(QStringLiteral("metres")).toDouble(), 1000.0,
-                                     speed, power);
-            } else {
-                entries.emplace_back(rank, competitor, 1000.0, speed, power);
-            }
-        }
-        competitors->setRanking(Ranking(rider, std::move(entries)));
-    }
-
-    Q_INVOKABLE void finishRace(QObject* race)
-    {
-        if (auto* competitors = qobject_cast<velorin::dadozarev::RaceCompetitors*>(race))
-            competitors->setRaceFinished(true);
-    }
 };
 
-// The map-tile service on 127.0.0.1 with generated tiles, and what the live map needs of a
-// ride: the rider's position, competitors at coordinates and a route with a track.
+// The map-tile service on 127.0.0.1 with generated tiles, under a loader of its own.
 class TileHost : public QObject {
     Q_OBJECT
 
@@ -197,51 +142,6 @@ public:
         return paths;
     }
     Q_INVOKABLE void clear() { m_server.clearRequests(); }
-
-    Q_INVOKABLE void setPosition(QObject* metrics, double latitude, double longitude, double bearing)
-    {
-        if (auto* activityMetrics = qobject_cast<velorin::model::ActivityMetrics*>(metrics))
-            activityMetrics->setGeoPosition(GeoPosition(0.0, bearing, QGeoCoordinate(latitude, longitude)));
-    }
-
-    // Competitors at coordinates, each a map of "latitude", "longitude" and "colour".
-    Q_INVOKABLE void placeCompetitors(QObject* race, const QVariantList& competitors)
-    {
-        auto* raceCompetitors = qobject_cast<velorin::dadozarev::RaceCompetitors*>(race);
-        if (!raceCompetitors)
-            return;
-        std::vector<velorin::model::CompetitorRacePosition> positions;
-        int id = 1;
-        for (const QVariant& value : competitors) {
-            const QVariantMap entry = value.toMap();
-            const QGeoCoordinate at = entry.contains(QStringLiteral("latitude"))
-                                          ? QGeoCoordinate(entry.value(QStringLiteral("latitude")).toDouble(),
-                                                           entry.value(QStringLiteral("longitude")).toDouble())
-                                          : QGeoCoordinate();
-            const Competitor competitor(id++, QStringLiteral("Rider"), 70.0, QDate(2026, 5, 1),
-                                        QColor(entry.value(QStringLiteral("colour"), QStringLiteral("steelblue")).toString()),
-                                        Competitor::Recorded);
-            positions.push_back({competitor, velorin::model::RacePosition({}, 0.0, 0.0, 0, 0.0, GeoPosition(0.0, 0.0, at))});
-        }
-        raceCompetitors->competitorPositionModel()->setCompetitorPositions(positions);
-    }
-
-    // A ride whose track runs through the coordinates, given as [latitude, longitude] pairs.
-    Q_INVOKABLE QObject* rideOnTrack(QObject* owner, const QVariantList& points)
-    {
-        std::vector<GeoPosition> track;
-        double distance = 0.0;
-        for (const QVariant& value : points) {
-            const QVariantList point = value.toList();
-            const QGeoCoordinate at(point.value(0).toDouble(), point.value(1).toDouble());
-            if (!track.empty())
-                distance += track.back().coordinate().distanceTo(at);
-            track.emplace_back(distance, 0.0, at);
-        }
-        auto* ride = new velorin::dadozarev::RideWrapper(owner);
-        ride->setRlv(RealLifeVideo().withTrack(std::move(track), {}));
-        return ride;
-    }
 
 private:
     velorin::test::PageHarness& m_harness;

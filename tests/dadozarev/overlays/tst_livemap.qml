@@ -52,7 +52,7 @@ PageTestCase {
         made.push(item)
         if (!("activityMetrics" in initial)) {
             item.activityMetrics = metricsMaker.createObject(item)
-            TileHost.setPosition(item.activityMetrics, home.latitude, home.longitude, 0)
+            RideScene.setGeoPosition(item.activityMetrics, home.latitude, home.longitude, 0)
         }
         return item
     }
@@ -63,7 +63,16 @@ PageTestCase {
     }
     function ride(item, steps, from) {
         for (let i = 0; i < steps; ++i)
-            TileHost.setPosition(item.activityMetrics, from.latitude + i * 0.00001, from.longitude, i % 360)
+            RideScene.setGeoPosition(item.activityMetrics, from.latitude + i * 0.00001, from.longitude, i % 360)
+    }
+    // Competitors at {latitude, longitude, colour}; one without a latitude has no position.
+    function placeCompetitors(race, competitors) {
+        for (let i = 0; i < competitors.length; ++i) {
+            const c = competitors[i]
+            RideScene.placeCompetitorAt(race, i + 1, c.colour || "steelblue",
+                                        c.latitude === undefined ? NaN : c.latitude,
+                                        c.longitude === undefined ? NaN : c.longitude)
+        }
     }
     function competitorPins(item) {
         const pins = []
@@ -77,7 +86,7 @@ PageTestCase {
 
     function test_offAtStart() {
         const item = liveMap("off", { "competitors": RideScene.competitors(holder) })
-        TileHost.placeCompetitors(item.competitors, [{ "latitude": 46.5005, "longitude": 7.5 }])
+        placeCompetitors(item.competitors, [{ "latitude": 46.5005, "longitude": 7.5 }])
         const map = part(item, "map")
         compare(item.state, "off")
         compare(map.width, 0)
@@ -210,7 +219,7 @@ PageTestCase {
         fuzzyCompare(item._cullRadiusMeters, data.radius, 1e-6)
         const inside = home.atDistanceAndAzimuth(data.radius - 0.01, 180)
         const outside = home.atDistanceAndAzimuth(data.radius + 1, 180)
-        TileHost.placeCompetitors(item.competitors, [{ "latitude": inside.latitude, "longitude": inside.longitude },
+        placeCompetitors(item.competitors, [{ "latitude": inside.latitude, "longitude": inside.longitude },
                                                      { "latitude": outside.latitude, "longitude": outside.longitude },
                                                      {}])
         const pins = competitorPins(item)
@@ -228,7 +237,7 @@ PageTestCase {
         const item = liveMap("street", { "competitors": RideScene.competitors(holder) })
         const behind = home.atDistanceAndAzimuth(60, 180)
         const ahead = home.atDistanceAndAzimuth(60, 0)
-        TileHost.placeCompetitors(item.competitors, [{ "latitude": behind.latitude, "longitude": behind.longitude, "colour": "#e6194b" },
+        placeCompetitors(item.competitors, [{ "latitude": behind.latitude, "longitude": behind.longitude, "colour": "#e6194b" },
                                                      { "latitude": ahead.latitude, "longitude": ahead.longitude, "colour": "#3cb44b" }])
         const rider = part(item, "thisRiderGeoMarker")
         const pins = competitorPins(item).sort((a, b) => a.model.index - b.model.index)
@@ -252,7 +261,7 @@ PageTestCase {
     }
     function test_compass(data) {
         const item = liveMap("street")
-        TileHost.setPosition(item.activityMetrics, home.latitude, home.longitude, data.bearing)
+        RideScene.setGeoPosition(item.activityMetrics, home.latitude, home.longitude, data.bearing)
         const compass = part(item, "compass")
         compare(compass.rotation, data.rotation)
         compare(part(item, "map").bearing, data.bearing)
@@ -266,7 +275,7 @@ PageTestCase {
         const points = []
         for (let i = 0; i < 50; ++i)
             points.push([46.5 + i * 0.0001, 7.5 + (i % 10) * 0.0001])
-        const item = liveMap("street", { "ride": TileHost.rideOnTrack(holder, points) })
+        const item = liveMap("street", { "ride": RideScene.rideOnTrack(holder, points) })
         const line = part(item, "routeLine")
         compare(line.path.length, 0)
         RideScene.captureLog()
@@ -280,7 +289,7 @@ PageTestCase {
         fuzzyCompare(line.lineWidth, 10 * 320 / 275 / 2, 1e-9)
         part(item, "map").zoomLevel = 8
         compare(line.lineWidth, 3)
-        item.ride = TileHost.rideOnTrack(holder, [[46.5, 7.5]])
+        item.ride = RideScene.rideOnTrack(holder, [[46.5, 7.5]])
         compare(line.path.length, 0)
     }
 }

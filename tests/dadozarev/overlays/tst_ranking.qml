@@ -2,7 +2,6 @@ import QtQuick
 import QtTest
 import velorinox 1.0
 import velorinox.test 1.0
-import velorinox.test.overlays 1.0
 
 PageTestCase {
     id: test
@@ -58,21 +57,21 @@ PageTestCase {
     function test_hiddenWithOnlyTheRider() {
         const item = ranking()
         verify(!part(item, "rankingBox").visible)
-        OverlayRig.setRanking(item.competitors, field(1, 0))
+        RideScene.setRanking(item.competitors, field(1, 0))
         verify(!item.competitors.rankingAvailable)
         verify(!part(item, "rankingBox").visible)
-        OverlayRig.setRanking(item.competitors, field(2, 0))
+        RideScene.setRanking(item.competitors, field(2, 0))
         verify(part(item, "rankingBox").visible)
     }
 
     function test_header() {
         const item = ranking()
-        OverlayRig.setRanking(item.competitors, field(3, 1))
+        RideScene.setRanking(item.competitors, field(3, 1))
         const header = part(item, "rankingHeaderText")
         compare(header.text, "Live Ranking")
         verify(header.font.bold)
         compare(part(item, "rankingHeader").height, header.height + 12)
-        OverlayRig.finishRace(item.competitors)
+        RideScene.finishRace(item.competitors)
         compare(header.text, "Final Ranking")
         compare(item._rowCount, 3)
     }
@@ -89,7 +88,7 @@ PageTestCase {
     }
     function test_rowWindow(data) {
         const item = ranking()
-        OverlayRig.setRanking(item.competitors, field(data.rows, data.rider))
+        RideScene.setRanking(item.competitors, field(data.rows, data.rider))
         verify(item._rowHeight > 0)
         item.maxHeight = part(item, "rankingHeader").height + data.fit * item._rowHeight + item._rowHeight / 2
         compare(shownRows(item), data.shown)
@@ -108,19 +107,19 @@ PageTestCase {
     }
     function test_maxHeightLimits(data) {
         const item = ranking({ "maxHeight": data.maxHeight })
-        OverlayRig.setRanking(item.competitors, field(12, data.rider))
+        RideScene.setRanking(item.competitors, field(12, data.rider))
         compare(shownRows(item), data.shown)
     }
 
     // The rider's band is rounded like the box only on the last shown row.
     function test_riderBandCorners() {
         const item = ranking()
-        OverlayRig.setRanking(item.competitors, field(12, 11))
+        RideScene.setRanking(item.competitors, field(12, 11))
         item.maxHeight = part(item, "rankingHeader").height + 5.5 * item._rowHeight
         const lastBand = findChild(part(item, "rankingRow11"), "riderBand")
         verify(lastBand.visible)
         compare(lastBand.bottomRadius, 13)
-        OverlayRig.setRanking(item.competitors, field(12, 9))
+        RideScene.setRanking(item.competitors, field(12, 9))
         const band = findChild(part(item, "rankingRow9"), "riderBand")
         verify(band.visible)
         compare(band.bottomRadius, 6)
@@ -147,7 +146,7 @@ PageTestCase {
     // The model's own gap texts, shortened on the rows.
     function test_rowTexts() {
         const item = ranking()
-        OverlayRig.setRanking(item.competitors, [
+        RideScene.setRanking(item.competitors, [
             { "name": "Ahead", "rank": 1, "seconds": -38, "metres": -120, "speed": 10, "weight": 70, "power": 210 },
             { "name": "Me", "self": true, "rank": 2, "weight": 80, "power": 240, "speed": 9 },
             { "name": "Behind", "rank": 3, "seconds": 3735, "metres": 9000, "speed": 8 }
@@ -176,7 +175,7 @@ PageTestCase {
 
     function test_noPositionsWithoutRanks() {
         const item = ranking()
-        OverlayRig.setRanking(item.competitors, [{ "name": "A", "rank": -1 }, { "name": "Me", "self": true, "rank": -1 }])
+        RideScene.setRanking(item.competitors, [{ "name": "A", "rank": -1 }, { "name": "Me", "self": true, "rank": -1 }])
         const row = part(item, "rankingRow0")
         verify(!findChild(row, "rankingPosition").visible)
         compare(findChild(row, "rankingPin").x, 4 + item._numberColumnWidth + 4)
@@ -190,7 +189,7 @@ PageTestCase {
     }
     function test_sizesByScale(data) {
         const item = ranking({ "guiScale": data.scale })
-        OverlayRig.setRanking(item.competitors, field(3, 1))
+        RideScene.setRanking(item.competitors, field(3, 1))
         const row = part(item, "rankingRow0")
         compare(part(item, "rankingHeaderText").font.pixelSize, data.header)
         compare(findChild(row, "rankingName").font.pixelSize, data.name)
@@ -206,22 +205,22 @@ PageTestCase {
     // A rename keeps the width; a rider joining measures it again.
     function test_widthOnCountChangeOnly() {
         const item = ranking()
-        OverlayRig.setRanking(item.competitors, field(3, 1))
+        RideScene.setRanking(item.competitors, field(3, 1))
         const width = item.width
         verify(width > 0)
         const renamed = field(3, 1)
         renamed[0].name = "Wolfeschlegelsteinhausenbergerdorff"
-        OverlayRig.setRanking(item.competitors, renamed)
+        RideScene.setRanking(item.competitors, renamed)
         compare(item.width, width)
         renamed.push({ "name": "Another", "rank": 4, "seconds": 20, "metres": 40 })
-        OverlayRig.setRanking(item.competitors, renamed)
+        RideScene.setRanking(item.competitors, renamed)
         verify(item.width > width)
     }
 
     // Names are chosen by other riders on the live service.
     function test_nameWithMarkupShownLiterally() {
         const item = ranking()
-        OverlayRig.setRanking(item.competitors, [{ "name": "<b>Bold</b><img src=\"http://127.0.0.1:9/x.png\">", "rank": 1, "type": 4 },
+        RideScene.setRanking(item.competitors, [{ "name": "<b>Bold</b><img src=\"http://127.0.0.1:9/x.png\">", "rank": 1, "type": 4 },
                                                  { "name": "Me", "self": true, "rank": 2 }])
         const name = findChild(part(item, "rankingRow0"), "rankingName")
         compare(name.textFormat, Text.PlainText)
