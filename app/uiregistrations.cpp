@@ -31,6 +31,7 @@
 #include "model/measure.h"
 #include "model/quantities.h"
 #include "model/unitconverter.h"
+#include "ride/workoutbeepplayer.h"
 #include "ride/workoutintervallistmodel.h"
 #include "ride/workoutplayer.h"
 
@@ -168,6 +169,8 @@ void registerRideViewTypes()
         creatable<dadozarev::WorkoutOverviewDialItemBackend>("WorkoutOverviewDialItemBackend");
         creatable<dadozarev::WorkoutTargetsDialItemBackend>("WorkoutTargetsDialItemBackend");
         creatable<dadozarev::WorkoutProfileQuickItem>("WorkoutProfileItem");
+        // The workout message overlay sounds the countdown's beeps through its own.
+        creatable<ride::WorkoutBeepPlayer>("WorkoutBeepPlayer");
         // The ride's figures, which the ride view hands to the dial bar; the dial cells
         // declare empty ones as their properties' defaults until the ride's reach them.
         creatable<model::ActivityMetrics>("ActivityMetrics");

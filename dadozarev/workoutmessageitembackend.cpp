@@ -1,5 +1,6 @@
 #include "dadozarev/workoutmessageitembackend.h"
 
+#include "dadozarev/stylingtags.h"
 #include "dadozarev/workoutplayerlink.h"
 
 namespace velorin::dadozarev {
@@ -41,12 +42,24 @@ void WorkoutMessageItemBackend::setWorkoutPlayer(ride::WorkoutPlayer* player)
 {
     if (!replaceWorkoutPlayer(m_player, player, this))
         return;
-    if (!m_player)
+    if (m_player) {
+        connect(m_player, &ride::WorkoutPlayer::totalTimeToGoChanged, this, &WorkoutMessageItemBackend::update);
+        connect(m_player, &ride::WorkoutPlayer::currentMessageChanged, this, &WorkoutMessageItemBackend::takeMessage);
+        // The ride takes its player along when it ends: the countdown goes with it.
+        connect(m_player, &QObject::destroyed, this, &WorkoutMessageItemBackend::update);
+        connect(m_player, &QObject::destroyed, this, &WorkoutMessageItemBackend::takeMessage);
+        update();
+    }
+    takeMessage();
+}
+
+void WorkoutMessageItemBackend::takeMessage()
+{
+    const QString message = m_player ? keepStylingTags(m_player->currentMessage()) : QString();
+    if (message == m_message)
         return;
-    connect(m_player, &ride::WorkoutPlayer::totalTimeToGoChanged, this, &WorkoutMessageItemBackend::update);
-    // The ride takes its player along when it ends: the countdown goes with it.
-    connect(m_player, &QObject::destroyed, this, &WorkoutMessageItemBackend::update);
-    update();
+    m_message = message;
+    emit currentMessageChanged(m_message);
 }
 
 void WorkoutMessageItemBackend::update()

@@ -22,6 +22,7 @@ class WorkoutMessageItemBackend : public QObject {
                    NOTIFY workoutPlayerChanged)
     Q_PROPERTY(bool playLowBeep READ playLowBeep NOTIFY playLowBeepChanged)
     Q_PROPERTY(bool playHighBeep READ playHighBeep NOTIFY playHighBeepChanged)
+    Q_PROPERTY(QString currentMessage READ currentMessage NOTIFY currentMessageChanged)
 
 public:
     explicit WorkoutMessageItemBackend(QObject* parent = nullptr,
@@ -33,6 +34,9 @@ public:
     ride::WorkoutPlayer* workoutPlayer() const { return m_player; }
     bool playLowBeep() const { return m_playLowBeep; }
     bool playHighBeep() const { return m_playHighBeep; }
+    // The player's current message as the page may render it: a workout file's rich text
+    // with only its styling tags, so that it cannot make the text engine fetch anything.
+    QString currentMessage() const { return m_message; }
 
 public slots:
     void setWorkoutPlayer(velorin::ride::WorkoutPlayer* player);
@@ -42,17 +46,20 @@ signals:
     void workoutPlayerChanged(velorin::ride::WorkoutPlayer* workoutPlayer);
     void playLowBeepChanged();
     void playHighBeepChanged();
+    void currentMessageChanged(const QString& message);
 
 private:
     // -1 outside the imminent window and without a player.
     std::int64_t secondsToGo() const;
     void update();
+    void takeMessage();
     void setLowBeep(bool on);
     void setHighBeep(bool on);
 
     const util::time::Clock& m_clock;
     QPointer<ride::WorkoutPlayer> m_player;
     QString m_timeToGoText;
+    QString m_message;
     std::int64_t m_lastSecondsToGo = 0;
     bool m_playLowBeep = false;
     bool m_playHighBeep = false;

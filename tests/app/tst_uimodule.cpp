@@ -1,7 +1,9 @@
 #include "app/splashscreen.h"
 #include "app/uiregistrations.h"
 #include "dadozarev/logindialogbackend.h"
+#include "core/networkaccessmanager.h"
 #include "dadozarev/rideguicontrol.h"
+#include "dadozarev/tileloader.h"
 #include "dadozarev/termsandconditionsdialogbackend.h"
 #include "tests/support/accountfixture.h"
 #include "tests/support/logcapture.h"
@@ -18,6 +20,7 @@
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVariantList>
@@ -104,6 +107,8 @@ void UiModuleTest::initTestCase()
                                                                    {QStringLiteral("isDefault"), true}}}}});
     m_harness.addFake(QStringLiteral("rideGuiControl"),
                       [](QObject* parent) { return new velorin::dadozarev::RideGuiControl(parent); });
+    // The test machines have no audio device: the workout overlay's beeps stay off.
+    QSettings().setValue(QStringLiteral("workouts/playBeeps"), false);
     m_harness.addValue(QStringLiteral("shellStartScreen"), 0);
     m_harness.addValue(QStringLiteral("shellStartWindowed"), true);
     m_harness.addValue(QStringLiteral("shellRiderName"), QStringLiteral("Demo Rider"));
@@ -126,7 +131,14 @@ void UiModuleTest::everyDocumentIsMadeWithoutAWarning_data()
 void UiModuleTest::everyDocumentIsMadeWithoutAWarning()
 {
     QFETCH(QString, document);
+    // The program's engine has its map tiles' loader, which the map pages ask whether they can
+    // map; a map that shows nothing fetches nothing.
+    velorin::network::NetworkAccessManager tileNetwork(nullptr, m_harness.clock());
     QQmlEngine engine;
+    velorin::dadozarev::TileLoader::install(
+        engine, new velorin::dadozarev::TileLoader(tileNetwork, QUrl(QStringLiteral("https://tiles.invalid")),
+                                                   m_harness.environment().filePath(QStringLiteral("tiles")), nullptr,
+                                                   m_harness.clock()));
     LogCapture logs;
     std::unique_ptr<QObject> page(m_harness.createPage(engine, PageHarness::document(document)));
     QVERIFY(page);

@@ -85,6 +85,7 @@ private slots:
     void countdownRoundsToWholeSeconds();
     void countdownBeepsThroughAWorkout();
     void countdownFollowsOnlyItsPlayer();
+    void messageKeepsOnlyItsStyling();
 
     void overviewCountsIntervals();
     void overviewTimes_data();
@@ -208,6 +209,29 @@ void WorkoutHudBackendsTest::countdownFollowsOnlyItsPlayer()
     QCOMPARE(backend.intervalTimeToGo(), QString());
     QCOMPARE(texts.count(), 1);
     QCOMPARE(texts.first().first().toString(), QString());
+}
+
+void WorkoutHudBackendsTest::messageKeepsOnlyItsStyling()
+{
+    const QList<Interval> intervals{Interval::steadyPower(60, 200, 0, 0)};
+    const QList<velorin::model::WorkoutMessage> messages{
+        {0, 10, QStringLiteral("<b>Go</b><img src=\"http://127.0.0.1:9/a.png\">")},
+        {20, 10, QStringLiteral("Spin <i>fast</i>")}};
+    auto player = std::make_unique<WorkoutPlayer>(
+        Workout::ownWorkout(QStringLiteral("Messages"), {}, {}, {}, intervals, messages), 200);
+    rideToSecond(*player, 1);
+    WorkoutMessageItemBackend backend;
+    QSignalSpy changes(&backend, &WorkoutMessageItemBackend::currentMessageChanged);
+    // Taken at once from the player it is given.
+    backend.setWorkoutPlayer(player.get());
+    QCOMPARE(backend.currentMessage(), QStringLiteral("<b>Go</b>"));
+    rideToSecond(*player, 12);
+    QCOMPARE(backend.currentMessage(), QString());
+    rideToSecond(*player, 21);
+    QCOMPARE(backend.currentMessage(), QStringLiteral("Spin <i>fast</i>"));
+    QCOMPARE(changes.count(), 3);
+    player.reset();
+    QCOMPARE(backend.currentMessage(), QString());
 }
 
 void WorkoutHudBackendsTest::overviewCountsIntervals()

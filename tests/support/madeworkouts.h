@@ -13,9 +13,11 @@ namespace velorin::test {
 // A workout player over intervals that a page test or a screenshot scene gives as maps:
 // "seconds", then "watts" (a steady power target), "watts" and "endWatts" (a ramp) or
 // "slope" (a slope target), with an optional "cadence" in rpm; with "relative": true the
-// watts are fractions of the FTP. The player belongs to the owner.
+// watts are fractions of the FTP. Messages are maps of "offset" and "seconds" in workout time
+// and their "text". The player belongs to the owner.
 inline ride::WorkoutPlayer* workoutPlayerOf(const QVariantList& intervals, int ftp, QObject* owner,
-                                            const QString& name = QStringLiteral("Made workout"))
+                                            const QString& name = QStringLiteral("Made workout"),
+                                            const QVariantList& messages = {})
 {
     QList<model::Interval> list;
     for (const QVariant& entry : intervals) {
@@ -32,7 +34,14 @@ inline ride::WorkoutPlayer* workoutPlayerOf(const QVariantList& intervals, int f
         else
             list << model::Interval::steadyPower(seconds, watts, relative, cadence);
     }
-    return new ride::WorkoutPlayer(model::Workout::ownWorkout(name, {}, {}, {}, list), ftp, owner);
+    QList<model::WorkoutMessage> texts;
+    for (const QVariant& entry : messages) {
+        const QVariantMap message = entry.toMap();
+        texts << model::WorkoutMessage{message.value(QStringLiteral("offset")).toLongLong(),
+                                       message.value(QStringLiteral("seconds")).toLongLong(),
+                                       message.value(QStringLiteral("text")).toString()};
+    }
+    return new ride::WorkoutPlayer(model::Workout::ownWorkout(name, {}, {}, {}, list, texts), ftp, owner);
 }
 
 // The ride's time reaching that many seconds of the workout.

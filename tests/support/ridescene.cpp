@@ -8,13 +8,18 @@
 #include "model/activitymetrics.h"
 #include "model/competitor.h"
 #include "model/course.h"
+#include "model/geoposition.h"
 #include "model/raceposition.h"
+#include "model/ranking.h"
+#include "model/reallifevideo.h"
 #include "ride/workoutplayer.h"
 #include "tests/support/generatedroute.h"
 #include "tests/support/madeworkouts.h"
 #include "tests/support/unithome.h"
 
 #include <QQmlEngine>
+
+#include <cmath>
 
 namespace velorin::test {
 
@@ -71,9 +76,10 @@ double RideScene::altitudeAt(QObject* ride, double distance) const
     return wrapper ? wrapper->rlv().profile().altitudeAt(distance) : 0.0;
 }
 
-QObject* RideScene::workoutPlayer(QObject* owner, const QVariantList& intervals, int ftp)
+QObject* RideScene::workoutPlayer(QObject* owner, const QVariantList& intervals, int ftp, const QString& name,
+                                 const QVariantList& messages)
 {
-    return owned(workoutPlayerOf(intervals, ftp, owner, QStringLiteral("Strip")));
+    return owned(workoutPlayerOf(intervals, ftp, owner, name, messages));
 }
 
 void RideScene::playWorkout(QObject* player, double seconds)
@@ -111,6 +117,80 @@ void RideScene::placeCompetitor(QObject* competitors, int id, int type, const QC
                                        GeoPosition(distance, 90.0, QGeoCoordinate(46.0, 7.0)));
     race->setPositionForCompetitor(competitor, position, position);
     race->setCurrentRaceTime(raceTime);
+}
+
+void RideScene::placeCompetitorAt(QObject* competitors, int id, const QColor& colour, double latitude, double longitude)
+{
+    auto* race = qobject_cast<dadozarev::RaceCompetitors*>(competitors);
+    if (!race)
+        return;
+    const Competitor competitor(id, QStringLiteral("Rider %1").arg(id), 70.0, QDate(2026, 4, 1), colour,
+                                Competitor::Recorded);
+    const QGeoCoordinate at = std::isnan(latitude) ? QGeoCoordinate() : QGeoCoordinate(latitude, longitude);
+    const model::RacePosition position(raceTime, 0.0, 0.0, 200, 8.0, GeoPosition(0.0, 0.0, at));
+    race->setPositionForCompetitor(competitor, position, position);
+    race->setCurrentRaceTime(raceTime);
+}
+
+void RideScene::setRanking(QObject* competitors, const QVariantList& rows)
+{
+    auto* race = qobject_cast<dadozarev::RaceCompetitors*>(competitors);
+    if (!race)
+        return;
+    std::vector<RankingEntry> entries;
+    Competitor rider;
+    int id = 1;
+    for (const QVariant& value : rows) {
+        const QVariantMap row = value.toMap();
+        const bool self = row.value(QStringLiteral("self")).toBool();
+        const int type = self ? int(Competitor::Self) : row.value(QStringLiteral("type"), int(Competitor::Recorded)).toInt();
+        const Competitor competitor(self ? Competitor::selfId : id++, row.value(QStringLiteral("name")).toString(),
+                                    row.value(QStringLiteral("weight"), -1).toDouble(), QDate(2026, 5, 1),
+                                    QColor(row.value(QStringLiteral("colour"), QStringLiteral("steelblue")).toString()),
+                                    type);
+        if (self)
+            rider = competitor;
+        const int rank = row.value(QStringLiteral("rank"), -1).toInt();
+        const double speed = row.value(QStringLiteral("speed")).toDouble();
+        const int power = row.value(QStringLiteral("power")).toInt();
+        if (row.contains(QStringLiteral("seconds"))) {
+            const auto gap = util::time::fromMilliseconds(
+                std::int64_t(row.value(QStringLiteral("seconds")).toDouble() * 1000.0));
+            entries.emplace_back(rank, competitor, gap, row.value(QStringLiteral("metres")).toDouble(), 1000.0, speed,
+                                 power);
+        } else {
+            entries.emplace_back(rank, competitor, 1000.0, speed, power);
+        }
+    }
+    race->setRanking(Ranking(rider, std::move(entries)));
+}
+
+void RideScene::finishRace(QObject* competitors)
+{
+    if (auto* race = qobject_cast<dadozarev::RaceCompetitors*>(competitors))
+        race->setRaceFinished(true);
+}
+
+QObject* RideScene::rideOnTrack(QObject* owner, const QVariantList& points)
+{
+    std::vector<GeoPosition> track;
+    double distance = 0.0;
+    for (const QVariant& value : points) {
+        const QVariantList point = value.toList();
+        const QGeoCoordinate at(point.value(0).toDouble(), point.value(1).toDouble());
+        if (!track.empty())
+            distance += track.back().coordinate().distanceTo(at);
+        track.emplace_back(distance, 0.0, at);
+    }
+    auto* made = owned(new dadozarev::RideWrapper(owner));
+    made->setRlv(RealLifeVideo().withTrack(std::move(track), {}));
+    return made;
+}
+
+void RideScene::setGeoPosition(QObject* metrics, double latitude, double longitude, double bearing)
+{
+    if (auto* activity = qobject_cast<model::ActivityMetrics*>(metrics))
+        activity->setGeoPosition(GeoPosition(0.0, bearing, QGeoCoordinate(latitude, longitude)));
 }
 
 void RideScene::setImperial(bool imperial)

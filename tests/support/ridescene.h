@@ -34,8 +34,11 @@ public:
     Q_INVOKABLE double altitudeAt(QObject* ride, double distance) const;
     // A player of intervals given as {seconds, watts} (steady), {seconds, watts, endWatts}
     // (a ramp), {seconds, slope} (free ride) or with "relative": true, watts then being
-    // fractions of the FTP.
-    Q_INVOKABLE QObject* workoutPlayer(QObject* owner, const QVariantList& intervals, int ftp);
+    // fractions of the FTP; with a name and messages ({offset, seconds, text} in workout time)
+    // when given.
+    Q_INVOKABLE QObject* workoutPlayer(QObject* owner, const QVariantList& intervals, int ftp,
+                                       const QString& name = QStringLiteral("Strip"),
+                                       const QVariantList& messages = {});
     // The workout clock at that many seconds of ride time.
     Q_INVOKABLE void playWorkout(QObject* player, double seconds);
     Q_INVOKABLE QObject* theme(QObject* owner, const QString& id);
@@ -48,6 +51,19 @@ public:
     // pacer) and reports every position, as the ride view does at each simulation step.
     Q_INVOKABLE void placeCompetitor(QObject* competitors, int id, int type, const QColor& colour, double distance,
                                      double altitude);
+    // Places (or moves) a recorded competitor at a coordinate (none when the latitude is NaN),
+    // as the live map sees the race.
+    Q_INVOKABLE void placeCompetitorAt(QObject* competitors, int id, const QColor& colour, double latitude,
+                                       double longitude);
+    // The race's ranking, rows in order as maps: "name", "colour", "rank", "self", "type"
+    // (recorded when absent), "weight", "power", "speed" (m/s) and the gaps "seconds" and
+    // "metres" when the row has them.
+    Q_INVOKABLE void setRanking(QObject* competitors, const QVariantList& rows);
+    Q_INVOKABLE void finishRace(QObject* competitors);
+    // A ride whose geographic track runs through [latitude, longitude] pairs.
+    Q_INVOKABLE QObject* rideOnTrack(QObject* owner, const QVariantList& points);
+    // The rider's place on the map and heading, as the ride model reports them.
+    Q_INVOKABLE void setGeoPosition(QObject* metrics, double latitude, double longitude, double bearing);
     // The rider's unit system, read afresh by what is made after.
     Q_INVOKABLE void setImperial(bool imperial);
     // The rider's power as the power measure shows it, steady for a while.

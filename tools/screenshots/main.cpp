@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -101,6 +102,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     harness.addValue(QStringLiteral("rideScenes"), QVariant::fromValue<QObject*>(&rideScenes));
     velorin::network::NetworkAccessManager network(nullptr, harness.clock());
     network.setRecreateOnReplyError(false);
+    // The screenshots' machines have no audio device: the workout overlay's beeps stay off.
+    QSettings().setValue(QStringLiteral("workouts/playBeeps"), false);
     QQmlEngine engine;
     velorin::dadozarev::TileLoader::install(
         engine, new velorin::dadozarev::TileLoader(network, service.baseUrl(),
