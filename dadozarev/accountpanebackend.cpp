@@ -23,7 +23,11 @@ AccountPaneBackend::AccountPaneBackend(const BackendServices& services, QObject*
     });
 }
 
-AccountPaneBackend::~AccountPaneBackend() = default;
+AccountPaneBackend::~AccountPaneBackend()
+{
+    delete m_sharingReply;
+    delete m_switchLogin;
+}
 
 bool AccountPaneBackend::isLoggedIn() const
 {
@@ -136,6 +140,7 @@ void AccountPaneBackend::selectProfile(int index)
         return;
     setUserSwitchInProgress(true);
     services::UserLoginResult* result = m_services.accountHandler->login(target);
+    m_switchLogin = result;
     connect(result, &services::UserLoginResult::finished, this, [this, result] {
         result->deleteLater();
         setUserSwitchInProgress(false);

@@ -12,6 +12,9 @@
 namespace velorin::network {
 class NetworkReply;
 }
+namespace velorin::services {
+class UserLoginResult;
+}
 
 namespace velorin::dadozarev {
 
@@ -84,7 +87,9 @@ private:
 
     BackendServices m_services;
     bool m_userSwitchInProgress = false;
+    // Both are this pane's to delete; a pane that goes first takes them along.
     QPointer<network::NetworkReply> m_sharingReply;
+    QPointer<services::UserLoginResult> m_switchLogin;
     // The rider's latest choice while a request runs.
     std::optional<bool> m_pendingSharing;
 };
