@@ -1,6 +1,5 @@
 #include "dadozarev/riderprofilepanebackend.h"
 #include "model/unitconverter.h"
-#include "services/velorinaccounthandler.h"
 #include "tests/support/panehome.h"
 #include "tests/support/signalorder.h"
 #include "tests/support/unithome.h"
@@ -13,7 +12,6 @@
 
 using velorin::config::UserSimulationSettings;
 using velorin::dadozarev::RiderProfilePaneBackend;
-using velorin::services::VelorinAccountHandler;
 using velorin::test::PaneHome;
 using velorin::test::SignalOrder;
 
@@ -48,8 +46,6 @@ private slots:
     void refreshesAnnounceInTheirOrder();
 
 private:
-    // The saved profile as a handler made now reads it from the disk.
-    UserSimulationSettings storedSettings();
     std::unique_ptr<PaneHome> m_home;
     std::unique_ptr<RiderProfilePaneBackend> m_backend;
 };
@@ -70,20 +66,14 @@ void RiderProfilePaneBackendTest::cleanup()
     UnitConverter::resetUnitSystem();
 }
 
-UserSimulationSettings RiderProfilePaneBackendTest::storedSettings()
-{
-    VelorinAccountHandler fresh(m_home->account.client(), m_home->account.profiles(), m_home->account.settings(), {},
-                                nullptr, m_home->clock);
-    return fresh.userProfile().savedUserProfile().userSimulationSettings();
-}
 
 void RiderProfilePaneBackendTest::imperialWeightsAreStoredInKilograms()
 {
     velorin::test::storeUnitSystem(true);
     m_backend->setUserWeight(165.3466965);
-    QVERIFY(qAbs(storedSettings().userWeight() - 75.0) < 1e-6);
+    QVERIFY(qAbs(m_home->storedSimulationSettings().userWeight() - 75.0) < 1e-6);
     m_backend->setRoadBikeWeight(22.0);
-    QVERIFY(qAbs(storedSettings().roadBikeWeight() - 22.0 / 2.20462262) < 1e-9);
+    QVERIFY(qAbs(m_home->storedSimulationSettings().roadBikeWeight() - 22.0 / 2.20462262) < 1e-9);
     QVERIFY(qAbs(m_backend->roadBikeWeight() - 22.0) < 1e-9);
 }
 
@@ -143,7 +133,7 @@ void RiderProfilePaneBackendTest::equalWritesSaveNothing()
     QCoreApplication::processEvents();
     QVERIFY(announced.take().isEmpty());
     QCOMPARE(cleared.count(), 0);
-    QCOMPARE(storedSettings(), UserSimulationSettings());
+    QCOMPARE(m_home->storedSimulationSettings(), UserSimulationSettings());
 }
 
 void RiderProfilePaneBackendTest::eachChangeIsStoredAndClearsTheEstimates_data()
@@ -190,7 +180,7 @@ void RiderProfilePaneBackendTest::eachChangeIsStoredAndClearsTheEstimates()
     QVERIFY(cleared.wait(1000));
     QCOMPARE(cleared.count(), 1);
     QCOMPARE(m_backend->property(property), value);
-    QTEST(field(storedSettings()), "stored");
+    QTEST(field(m_home->storedSimulationSettings()), "stored");
     // The account part stays as the service gave it.
     QCOMPARE(m_home->account.handler().userProfile().userId(), 42);
 }
@@ -201,10 +191,10 @@ void RiderProfilePaneBackendTest::overrideToggledTwiceSavesFourTimes()
     for (int round = 0; round < 2; ++round) {
         m_backend->setUseUserSuppliedFtp(true);
         QCoreApplication::processEvents();
-        QVERIFY(storedSettings().useUserSuppliedFtp());
+        QVERIFY(m_home->storedSimulationSettings().useUserSuppliedFtp());
         m_backend->setUseUserSuppliedFtp(false);
         QCoreApplication::processEvents();
-        QVERIFY(!storedSettings().useUserSuppliedFtp());
+        QVERIFY(!m_home->storedSimulationSettings().useUserSuppliedFtp());
     }
     QCOMPARE(cleared.count(), 4);
 }

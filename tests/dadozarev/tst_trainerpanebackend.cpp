@@ -38,7 +38,6 @@ private slots:
     void refreshAnnouncesEveryValueInOrder();
 
 private:
-    UserSimulationSettings storedSettings();
     std::unique_ptr<PaneHome> m_home;
     std::unique_ptr<TrainerPaneBackend> m_backend;
 };
@@ -57,12 +56,6 @@ void TrainerPaneBackendTest::cleanup()
     m_home.reset();
 }
 
-UserSimulationSettings TrainerPaneBackendTest::storedSettings()
-{
-    VelorinAccountHandler fresh(m_home->account.client(), m_home->account.profiles(), m_home->account.settings(), {},
-                                nullptr, m_home->clock);
-    return fresh.userProfile().savedUserProfile().userSimulationSettings();
-}
 
 void TrainerPaneBackendTest::gradientLimitsReadTruncated_data()
 {
@@ -92,8 +85,8 @@ void TrainerPaneBackendTest::gradientLimitsReadTruncated()
     m_backend->setMaxUphill(uphillRead);
     m_backend->setMaxDownhill(downhillRead);
     QVERIFY(announced.take().isEmpty());
-    QCOMPARE(storedSettings().maximumUphillForSmartTrainer(), uphill);
-    QCOMPARE(storedSettings().maximumDownhillForSmartTrainer(), downhill);
+    QCOMPARE(m_home->storedSimulationSettings().maximumUphillForSmartTrainer(), uphill);
+    QCOMPARE(m_home->storedSimulationSettings().maximumDownhillForSmartTrainer(), downhill);
 }
 
 void TrainerPaneBackendTest::ergTargetOnTheFiveWattGrid_data()

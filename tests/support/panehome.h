@@ -34,6 +34,15 @@ struct PaneHome : EstimatorHome {
                                         999, fixedPower, 0, activitySharing);
     }
 
+    // The rider's simulation values as a handler made now reads them from the disk: what
+    // the program's next start would see.
+    config::UserSimulationSettings storedSimulationSettings()
+    {
+        services::VelorinAccountHandler fresh(account.client(), account.profiles(), account.settings(), {}, nullptr,
+                                              clock);
+        return fresh.userProfile().savedUserProfile().userSimulationSettings();
+    }
+
     // Makes this rider the current one, as a completed sign-in leaves it (its saved part
     // stored under its e-mail), without the service. An account without an id is nobody
     // signed in.
