@@ -1,4 +1,3 @@
-#include "app/applicationthemes.h"
 #include "app/enteractivatesfocusedbutton.h"
 #include "app/frameworksetup.h"
 #include "app/logfile.h"
@@ -10,6 +9,7 @@
 #include "app/startlines.h"
 #include "app/translations.h"
 #include "app/uiregistrations.h"
+#include "core/applicationthemes.h"
 #include "core/appidentity.h"
 #include "core/buildversion.h"
 #include "core/velorinsettings.h"
@@ -22,6 +22,7 @@
 int main(int argc, char* argv[])
 {
     using namespace velorin::maingui;
+    using velorin::ui::applyApplicationTheme;
     namespace config = velorin::config;
 
     // Before the application object: environment, scaling, shared contexts, controls style.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -25,11 +26,6 @@
 namespace velorin::util {
 
 namespace {
-
-QString supportAddress()
-{
-    return QString::fromUtf8(build::supportEmail);
-}
 
 QStringList filesMatching(const QDir& folder, const QStringList& patterns)
 {
@@ -53,6 +49,23 @@ LogUploader::~LogUploader() = default;
 void LogUploader::setTransferTimeoutMs(int milliseconds)
 {
     m_network->setTransferTimeout(milliseconds);
+}
+
+QString LogUploader::supportAddress()
+{
+    return QString::fromUtf8(build::supportEmail);
+}
+
+QStringList uploadLinksFromReply(const QByteArray& body)
+{
+    QStringList links;
+    const QJsonValue urls = QJsonDocument::fromJson(body).object().value(QLatin1String("urls"));
+    for (const QJsonValue& entry : urls.toArray()) {
+        const QString link = entry.toObject().value(QLatin1String("url")).toString();
+        if (!link.isEmpty())
+            links.append(link);
+    }
+    return links;
 }
 
 QString LogUploader::sanitizeName(const QString& text)

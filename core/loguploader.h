@@ -48,6 +48,8 @@ public:
 
     // Letters, digits, "-", "." and "_" stay; every other character becomes "_".
     static QString sanitizeName(const QString& text);
+    // The address the rider is asked to mail a saved bundle to.
+    static QString supportAddress();
 
     void setTransferTimeoutMs(int milliseconds);
 
@@ -84,5 +86,10 @@ private:
     qint64 m_currentSize = 0;
     int m_lastProgress = 0;
 };
+
+// The upload links in the service's answer {"urls": [{"url": "..."}, ...]}: the non-empty
+// "url" texts in their order. Anything else (no object, no "urls" array, elements without
+// a text "url") gives no link for that part.
+QStringList uploadLinksFromReply(const QByteArray& body);
 
 } // namespace velorin::util

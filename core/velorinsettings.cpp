@@ -398,6 +398,17 @@ void VelorinSettings::setLanguage(const QString& language)
     m_store.setValue(QStringLiteral("ui/language"), language);
 }
 
+QString VelorinSettings::units() const
+{
+    const bool imperial = m_store.value(QStringLiteral("units")).toString() == QLatin1String("Imperial");
+    return imperial ? QStringLiteral("Imperial") : QStringLiteral("Metric");
+}
+
+void VelorinSettings::setUnits(const QString& units)
+{
+    m_store.setValue(QStringLiteral("units"), units);
+}
+
 QByteArray VelorinSettings::theme() const
 {
     return m_store.value(QStringLiteral("ui/theme")).toByteArray();

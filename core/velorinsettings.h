@@ -180,6 +180,11 @@ public:
     void setTermsAndConditionsAcceptedDateTime(const QDateTime& accepted);
     QString language() const;
     void setLanguage(const QString& language);
+    // The rider's unit system, the top-level "units": "Imperial", or "Metric" for anything
+    // else stored. The unit texts keep the system they read first until
+    // UnitConverter::resetUnitSystem, which whoever changes it calls next.
+    QString units() const;
+    void setUnits(const QString& units);
     QByteArray theme() const;
     void setTheme(const QByteArray& theme);
 

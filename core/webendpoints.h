@@ -26,6 +26,9 @@ inline constexpr char saveUserInformation[] = "/api/user/save";
 inline constexpr char logEvent[] = "/api/user/log/save";
 // The service spells this one in capitals.
 inline constexpr char logError[] = "/API/error/save";
+// Where the rider's log files may be put, one link per file; and the note to support.
+inline constexpr char logUploadLinks[] = "/api/user/logupload-urls";
+inline constexpr char supportNote[] = "/api/user/sendemail";
 inline constexpr char saveActivityMetaData[] = "/api/user/ride/save";
 inline constexpr char resumableRide[] = "/api/user/checkride";
 inline constexpr char rideSearch[] = "/api/ride/search";

@@ -1,8 +1,8 @@
-#include "app/applicationthemes.h"
 #include "app/splashscreen.h"
 #include "app/themecolorsqml.h"
 #include "app/uiregistrations.h"
 #include "app/velorinwebsite.h"
+#include "core/applicationthemes.h"
 #include "core/buildversion.h"
 #include "dadozarev/apikeys.h"
 #include "dadozarev/combinedprofileitem.h"
@@ -44,6 +44,7 @@
 #include <memory>
 
 using namespace velorin::maingui;
+using velorin::ui::applyApplicationTheme;
 using velorin::test::LogCapture;
 
 class UiRegistrationsTest : public QObject {

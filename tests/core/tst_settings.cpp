@@ -26,6 +26,7 @@ const std::map<QString, Reader>& readers()
         {"is4kVideoEnabled", [](VelorinSettings& s) { return QVariant(s.is4kVideoEnabled()); }},
         {"termsAccepted", [](VelorinSettings& s) { return QVariant(s.termsAndConditionsAcceptedDateTime().isValid()); }},
         {"language", [](VelorinSettings& s) { return QVariant(s.language()); }},
+        {"units", [](VelorinSettings& s) { return QVariant(s.units()); }},
         {"theme", [](VelorinSettings& s) { return QVariant(s.theme()); }},
         {"startScreen", [](VelorinSettings& s) { return QVariant(s.startScreen()); }},
         {"onboardingCompleted", [](VelorinSettings& s) { return QVariant(s.onboardingCompleted()); }},
@@ -145,6 +146,7 @@ void SettingsTest::freshStoreReturnsDefaults_data()
     QTest::newRow("4kVideoEnabled") << "is4kVideoEnabled" << QVariant(false);
     QTest::newRow("termsAndConditionsAcceptedDateTime") << "termsAccepted" << QVariant(false);
     QTest::newRow("ui/language") << "language" << QVariant(QStringLiteral("en"));
+    QTest::newRow("units") << "units" << QVariant(QStringLiteral("Metric"));
     QTest::newRow("ui/theme") << "theme" << QVariant(QByteArray());
     QTest::newRow("ui/startScreen") << "startScreen" << QVariant(QStringLiteral("home"));
     QTest::newRow("onboarding/completed") << "onboardingCompleted" << QVariant(false);
@@ -211,6 +213,9 @@ void SettingsTest::storedTextsReadAsChoices_data()
     QTest::addColumn<QString>("accessor");
     QTest::addColumn<QVariant>("expected");
 
+    QTest::newRow("units Imperial") << "units" << QVariant("Imperial") << "units" << QVariant("Imperial");
+    QTest::newRow("units imperial is metric") << "units" << QVariant("imperial") << "units" << QVariant("Metric");
+    QTest::newRow("units other text is metric") << "units" << QVariant("SI") << "units" << QVariant("Metric");
     QTest::newRow("opacity dark") << "display/metrics_opacity" << QVariant("dark") << "metricsOpacity" << QVariant(int(MetricsOpacity::DARK));
     QTest::newRow("opacity light") << "display/metrics_opacity" << QVariant("light") << "metricsOpacity" << QVariant(int(MetricsOpacity::LIGHT));
     QTest::newRow("opacity Dark is unknown") << "display/metrics_opacity" << QVariant("Dark") << "metricsOpacity" << QVariant(int(MetricsOpacity::NORMAL));

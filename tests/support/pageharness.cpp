@@ -1,8 +1,8 @@
 #include "tests/support/pageharness.h"
 
-#include "app/applicationthemes.h"
 #include "app/frameworksetup.h"
 #include "app/uiregistrations.h"
+#include "core/applicationthemes.h"
 #include "core/clock.h"
 #include "tests/support/ridescene.h"
 #include "tests/support/seamtimer.h"
@@ -168,7 +168,7 @@ void PageHarness::advance(int milliseconds)
 void PageHarness::setTheme(const QString& key)
 {
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        maingui::applyApplicationTheme(*application, key.toUtf8());
+        ui::applyApplicationTheme(*application, key.toUtf8());
 }
 
 void PageHarness::openLink(const QUrl& url)

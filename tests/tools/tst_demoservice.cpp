@@ -1,6 +1,7 @@
 #include "tools/demo-service/demoservice.h"
 
 #include "core/boundedpicture.h"
+#include "core/loguploader.h"
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
 #include "core/webendpoints.h"
@@ -28,6 +29,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -258,6 +260,34 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
         QVERIFY(logged->isFinished() || finished.wait(10000));
         QCOMPARE(logged->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     }
+
+    // The rider's log files: an upload link per file on the service itself, the files put
+    // there taken, and the note to support accepted.
+    const QJsonArray files{QJsonObject{{QStringLiteral("name"), QStringLiteral("velorinox.log")}, {QStringLiteral("size"), 3}},
+                           QJsonObject{{QStringLiteral("name"), QStringLiteral("sensor.log")}, {QStringLiteral("size"), 2}}};
+    std::unique_ptr<QNetworkReply> linksReply(client.postJson(
+        client.createRequest(QString::fromLatin1(velorin::network::apipath::logUploadLinks)),
+        QJsonDocument(QJsonObject{{QStringLiteral("host"), QStringLiteral("pc")}, {QStringLiteral("files"), files}}), 0));
+    QSignalSpy linksFinished(linksReply.get(), &QNetworkReply::finished);
+    QVERIFY(linksReply->isFinished() || linksFinished.wait(10000));
+    const QStringList links = velorin::util::uploadLinksFromReply(linksReply->readAll());
+    QCOMPARE(links.size(), 2);
+    QNetworkAccessManager uploads;
+    for (const QString& link : links) {
+        const QUrl url(link, QUrl::StrictMode);
+        QCOMPARE(url.host(), service.baseUrl().host());
+        QCOMPARE(url.port(), service.baseUrl().port());
+        std::unique_ptr<QNetworkReply> put(uploads.put(QNetworkRequest(url), QByteArray("log")));
+        QSignalSpy putFinished(put.get(), &QNetworkReply::finished);
+        QVERIFY(put->isFinished() || putFinished.wait(10000));
+        QCOMPARE(put->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    }
+    std::unique_ptr<QNetworkReply> note(client.postJson(
+        client.createRequest(QString::fromLatin1(velorin::network::apipath::supportNote)),
+        QJsonDocument(QJsonObject{{QStringLiteral("subject"), QStringLiteral("log upload")}, {QStringLiteral("body"), QStringLiteral("x")}}), 0));
+    QSignalSpy noteFinished(note.get(), &QNetworkReply::finished);
+    QVERIFY(note->isFinished() || noteFinished.wait(10000));
+    QCOMPARE(note->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
 
     // Its pre-download list is there and empty: the program then forgets none it knows.
     std::unique_ptr<velorin::network::DownloadsReply> downloads(client.requestPreDownloads());

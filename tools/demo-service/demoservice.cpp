@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QPainter>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QFile>
@@ -374,6 +375,18 @@ std::optional<HttpReply> DemoService::customCourseReply(const HttpRequestRecord&
     return HttpReply::withStatus(404);
 }
 
+HttpReply DemoService::logUploadLinksReply(const HttpRequestRecord& request) const
+{
+    const QJsonArray files = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("files")).toArray();
+    QJsonArray urls;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString name = files.at(i).toObject().value(QStringLiteral("name")).toString();
+        const QString link = QString::fromLatin1(logBucketPath) + QStringLiteral("%1/%2").arg(i).arg(name);
+        urls.append(QJsonObject{{QStringLiteral("url"), m_server.url(QString()).toString() + link}});
+    }
+    return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("urls"), urls}}));
+}
+
 void DemoService::addRoutes()
 {
     const auto path = [](const char* text) { return QString::fromLatin1(text); };
@@ -387,6 +400,9 @@ void DemoService::addRoutes()
     m_server.route("PUT", path(network::apipath::saveUserInformation), accepted);
     m_server.route("POST", path(network::apipath::logEvent), accepted);
     m_server.route("POST", path(network::apipath::logError), accepted);
+    m_server.route("POST", path(network::apipath::logUploadLinks),
+                   [this](const HttpRequestRecord& request) { return logUploadLinksReply(request); });
+    m_server.route("POST", path(network::apipath::supportNote), accepted);
     // The rider's hearts, scheduled rides and the ratings of a finished queue.
     m_server.route("POST", path(network::apipath::saveFavorite), accepted);
     m_server.route("POST", path(network::apipath::saveScheduled), accepted);
@@ -420,6 +436,9 @@ void DemoService::addRoutes()
     m_server.setFallback([this](const HttpRequestRecord& request) {
         if (std::optional<HttpReply> courses = customCourseReply(request))
             return *courses;
+        // The rider's log files, taken and dropped.
+        if (request.method == "PUT" && request.path.startsWith(QLatin1String(logBucketPath)))
+            return HttpReply::withStatus(200);
         const std::optional<test::TileAddress> tile = request.method == "GET" ? test::parseTileAddress(request.path)
                                                                               : std::nullopt;
         if (!tile)

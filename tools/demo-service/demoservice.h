@@ -22,7 +22,9 @@ namespace velorin::demo {
 // A stand-in for the maker's web service, the map-tile service and Google's sign-in on
 // 127.0.0.1, for running the program without the real hosts: one demo rider without
 // pre-downloads, a catalogue of a dozen demo rides (several countries, road, gravel and
-// mountain routes of every difficulty, short and long, a loop), logs accepted and dropped,
+// mountain routes of every difficulty, short and long, a loop), logs accepted and dropped
+// (log lines and errors, the rider's log files put at the upload links it hands out, and
+// the note to support),
 // the rides' descriptions and courses, generated map tiles of any style;
 // anything else is answered 404. It also stands in for the static image host: the
 // catalogue's route pictures (in their "/Images/lowres/" and "/Images/thumb/" forms) and the
@@ -48,6 +50,8 @@ public:
     static constexpr int downloadTestRegion = 1;
     // The size of the speed test's download: enough for a measurable speed on a loopback.
     static constexpr int speedTestBytes = 8 * 1024 * 1024;
+    // Where the upload links for the rider's log files point.
+    static constexpr char logBucketPath[] = "/logs/";
 
     // An empty key seals the demo rides' control files with the build's own key, which the
     // program opens them with; tests hand in a key of their own.
@@ -100,6 +104,8 @@ private:
     // The custom-course requests, whose paths carry ids; nothing when the request is none.
     std::optional<test::HttpReply> customCourseReply(const test::HttpRequestRecord& request);
     test::HttpReply tokenReply(const test::HttpRequestRecord& request) const;
+    // One upload link per file the request lists, in its order.
+    test::HttpReply logUploadLinksReply(const test::HttpRequestRecord& request) const;
     std::unique_ptr<importer::VlrtFileParser> makeSealer() const;
 
     QByteArray m_controlFileKey;

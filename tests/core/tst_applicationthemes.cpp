@@ -1,13 +1,11 @@
-#include "app/applicationthemes.h"
-#include "app/themecolorsqml.h"
+#include "core/applicationthemes.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 
-using namespace velorin::maingui;
+using namespace velorin::ui;
 
 namespace {
 
@@ -80,7 +78,7 @@ void ApplicationThemesTest::findTheme()
 {
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, found);
-    const std::optional<ThemeEntry> entry = velorin::maingui::findTheme(key);
+    const std::optional<ThemeEntry> entry = velorin::ui::findTheme(key);
     QCOMPARE(entry.has_value(), !found.isEmpty());
     if (entry)
         QCOMPARE(entry->key, found);
@@ -151,7 +149,7 @@ void ApplicationThemesTest::paletteSpotChecks_data()
 void ApplicationThemesTest::paletteSpotChecks()
 {
     QFETCH(QByteArray, key);
-    const QPalette palette = velorin::maingui::findTheme(key)->buildPalette();
+    const QPalette palette = velorin::ui::findTheme(key)->buildPalette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         QTEST(palette.color(group, QPalette::Window), "window");
         QTEST(palette.color(group, QPalette::ToolTipBase), "toolTipBase");
@@ -196,15 +194,11 @@ void ApplicationThemesTest::switchRepaintsAndRecolours()
     QCOMPARE(label->palette().color(QPalette::Link), rgb(25, 118, 210));
     QTRY_VERIFY(window.paints > 0);
 
-    ThemeColors colours;
-    QSignalSpy changed(&colours, &ThemeColors::changed);
     const int paintsBefore = window.paints;
     applyApplicationTheme(*qApp, "adrenaline");
     QCOMPARE(label->palette().color(QPalette::Link), rgb(220, 38, 38));
     QCOMPARE(window.palette().color(QPalette::Window), rgb(17, 17, 17));
     QVERIFY(qApp->styleSheet().contains(QStringLiteral("QLabel a { color: #dc2626;")));
-    QVERIFY(!changed.isEmpty());
-    QCOMPARE(colours.link(), rgb(220, 38, 38));
     QTRY_VERIFY(window.paints > paintsBefore);
 }
 

@@ -9,7 +9,7 @@
 
 class QApplication;
 
-namespace velorin::maingui {
+namespace velorin::ui {
 
 // One colour theme the rider can choose: the stored key, the name the settings pane shows,
 // the swatch beside that name and the palette of every window and page.
@@ -47,4 +47,4 @@ QString themeStyleSheet(const QPalette& palette);
 // widget, window and page, and repaints what is open.
 void applyApplicationTheme(QApplication& application, const QByteArray& key);
 
-} // namespace velorin::maingui
+} // namespace velorin::ui

@@ -1,4 +1,4 @@
-#include "app/applicationthemes.h"
+#include "core/applicationthemes.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace velorin::maingui {
+namespace velorin::ui {
 
 namespace {
 
@@ -196,4 +196,4 @@ void applyApplicationTheme(QApplication& application, const QByteArray& key)
     }
 }
 
-} // namespace velorin::maingui
+} // namespace velorin::ui
