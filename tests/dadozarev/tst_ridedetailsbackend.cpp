@@ -337,21 +337,31 @@ void RideDetailsBackendTest::cleanup()
 void RideDetailsBackendTest::routeAndCourseTexts_data()
 {
     QTest::addColumn<QString>("units");
-    QTest::addColumn<int>("courseIndex");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("distance");
     QTest::addColumn<QString>("elevation");
 
-    QTest::newRow("whole route, metric") << "Metric" << 0 << "Passo Giau" << " 2.00 km" << "30 m";
-    QTest::newRow("part, metric") << "Metric" << 1 << "Climb" << " 1.00 km" << "15 m";
-    QTest::newRow("whole route, imperial") << "Imperial" << 0 << "Passo Giau" << " 1.24 mi" << "98 ft";
-    QTest::newRow("no course") << "Metric" << -1 << "" << "" << "";
+    QTest::newRow("whole route, metric") << "Metric" << int(Course::WholeRoute) << 0.0 << 2000.0 << "Passo Giau"
+                                         << " 2.00 km" << "30 m";
+    QTest::newRow("whole route, imperial") << "Imperial" << int(Course::WholeRoute) << 0.0 << 2000.0 << "Passo Giau"
+                                           << " 1.24 mi" << "98 ft";
+    QTest::newRow("part") << "Metric" << int(Course::RoutePart) << 500.0 << 1500.0 << "Climb" << " 1.00 km" << "15 m";
+    QTest::newRow("local custom course") << "Metric" << 3 << 500.0 << 1500.0 << "Mine" << " 1.00 km" << "15 m";
+    QTest::newRow("custom course of the service") << "Metric" << 4 << 1000.0 << 2000.0 << "Shared" << " 1.00 km"
+                                                  << "30 m";
+    QTest::newRow("resume") << "Metric" << 5 << 500.0 << 2000.0 << "Resume unfinished ride" << " 1.50 km" << "30 m";
+    QTest::newRow("no course") << "Metric" << int(Course::NoCourse) << 0.0 << 0.0 << "" << "" << "";
 }
 
 void RideDetailsBackendTest::routeAndCourseTexts()
 {
     QFETCH(QString, units);
-    QFETCH(int, courseIndex);
+    QFETCH(int, type);
+    QFETCH(double, start);
+    QFETCH(double, end);
     QFETCH(QString, name);
     QFETCH(QString, distance);
     QFETCH(QString, elevation);
@@ -365,28 +375,29 @@ void RideDetailsBackendTest::routeAndCourseTexts()
 
     QSignalSpy rlvChanged(&backend, &RideDetailsBackend::rlvChanged);
     QSignalSpy courseChanged(&backend, &RideDetailsBackend::courseChanged);
-    const RealLifeVideo route = courseIndex < 0 ? makeRoute(RideTypeWeb, QStringLiteral("Passo Giau"), webRideId,
-                                                            false, false)
-                                                : webRoute();
+    const bool noCourse = type == Course::NoCourse;
+    const RealLifeVideo route = makeRoute(RideTypeWeb, QStringLiteral("Passo Giau"), webRideId, false, !noCourse);
     backend.setRlv(route);
     QCOMPARE(rlvChanged.size(), 1);
     QCOMPARE(courseChanged.size(), 1);
-    if (courseIndex >= 0)
-        backend.setCourse(route.courses()[std::size_t(courseIndex)]);
+    if (!noCourse)
+        backend.setCourse(Course::ofType(name, type, start, end));
     QCOMPARE(backend.rideName(), QStringLiteral("Passo Giau"));
     QCOMPARE(backend.courseName(), name);
     QCOMPARE(backend.courseDistanceText(), distance);
     QCOMPARE(backend.courseElevationText(), elevation);
     QVERIFY(!backend.tcxButtonVisible());
     QVERIFY(!backend.multipleLapsVisible());
-    if (courseIndex < 0) {
+    if (noCourse) {
         // No course: nothing to estimate and no recorded rides asked for.
-        QCOMPARE(backend.course().type(), int(Course::NoCourse));
+        QCOMPARE(backend.course(), Course());
         QVERIFY(backend.estimatedRideTimeText().isEmpty());
         backend.reloadRecordedCompetitors();
         QTest::qWait(50);
         QCOMPARE(m_rig->answeredLoads(), 0);
         QVERIFY(!backend.showOnlyMyActivitiesEnabled());
+    } else {
+        QVERIFY(QTest::qWaitFor([&] { return !backend.estimatedRideTimeText().isEmpty(); }, waitMs));
     }
 
     // A route that is no route clears everything again.
@@ -545,6 +556,23 @@ void RideDetailsBackendTest::estimatesArriveForWhatIsStillShown()
     };
     QCOMPARE(backend.estimatedRideTimeText(), estimateText(route.courses()[1]));
     QVERIFY(backend.estimatedRideTimeText() != estimateText(route.courses()[0]));
+    QCOMPARE(riderEstimate.size(), 1);
+    QCOMPARE(pacerEstimate.size(), 1);
+
+    // Another route shown meanwhile: the answers for the one before are dropped.
+    backend.setCourse(route.courses()[0]);
+    backend.setRlv(makeRoute(RideTypeWeb, QStringLiteral("Stelvio"), 32, false, false));
+    QTest::qWait(300);
+    QVERIFY(backend.estimatedRideTimeText().isEmpty());
+    QVERIFY(backend.pacerEstimatedRideTimeText().isEmpty());
+    riderEstimate.clear();
+    pacerEstimate.clear();
+    backend.setRlv(route);
+    backend.setCourse(route.courses()[1]);
+    QVERIFY(QTest::qWaitFor([&] { return !backend.estimatedRideTimeText().isEmpty()
+                                      && !backend.pacerEstimatedRideTimeText().isEmpty(); },
+                            waitMs));
+    QTest::qWait(100);
     QCOMPARE(riderEstimate.size(), 1);
     QCOMPARE(pacerEstimate.size(), 1);
 
