@@ -19,6 +19,7 @@
 #include "dadozarev/catalogbackends.h"
 #include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/queuebuilderbackend.h"
+#include "dadozarev/ridedetailsbackend.h"
 #include "dadozarev/shellstatusbackend.h"
 #include "dadozarev/videodetailsbackend.h"
 #include "dadozarev/tileloader.h"
@@ -251,14 +252,27 @@ void MainWindow::fillBackendServices()
 void MainWindow::createCatalogueBackends()
 {
     m_catalogBackends = new dadozarev::CatalogBackends(m_backendServices, this);
-    // The details pane shows the hero picture through the engine's provider, which the engine
-    // owns; the pane only holds a guarded pointer to it.
-    m_catalogBackends->detailsBackend()->setHeroImageProvider(dadozarev::registerHeroImageProvider(m_engine));
+    // The details pane and the start page show the hero picture through the engine's
+    // provider, which the engine owns; they only hold guarded pointers to it.
+    dadozarev::HeroImageQmlProvider* hero = dadozarev::registerHeroImageProvider(m_engine);
+    m_catalogBackends->detailsBackend()->setHeroImageProvider(hero);
+    m_rideDetails = new dadozarev::RideDetailsBackend(m_backendServices, this);
+    m_rideDetails->setHeroImageProvider(hero);
     QQmlContext* context = m_engine->rootContext();
     context->setContextProperty(QStringLiteral("webBackend"), m_catalogBackends->webBackend());
     context->setContextProperty(QStringLiteral("localBackend"), m_catalogBackends->localBackend());
     context->setContextProperty(QStringLiteral("detailsBackend"), m_catalogBackends->detailsBackend());
     context->setContextProperty(QStringLiteral("queueBuilderBackend"), m_catalogBackends->queueBuilderBackend());
+    context->setContextProperty(QStringLiteral("backend"), m_rideDetails);
+
+    // The pane's Select ride prepares the start page with the pane's route and course; the
+    // arguments of the signal are not needed, the pane is asked as it is now.
+    dadozarev::VideoDetailsBackend* details = m_catalogBackends->detailsBackend();
+    connect(details, &dadozarev::VideoDetailsBackend::playRequested, this, [this, details]() {
+        m_rideDetails->setRlv(RealLifeVideo(details->rlv()));
+        m_rideDetails->setCourse(details->currentCourse());
+    });
+    connect(m_rideDetails, &dadozarev::RideDetailsBackend::startRequested, this, &MainWindow::onRideStartRequested);
 
     // A saved ride may leave a course to resume on the route shown.
     if (network::VelorinApiClient* api = m_appState.apiClient()) {
@@ -464,11 +478,11 @@ void MainWindow::offerToResumeUnfinishedDownloads()
 
 // Rides --------------------------------------------------------------------------------
 
-void MainWindow::onRideStartRequested(const RideStartModel& startModel)
+void MainWindow::onRideStartRequested()
 {
-    if (!m_engine || m_rideContext || m_queueActive)
+    if (!m_engine || !m_rideDetails || m_rideContext || m_queueActive)
         return;
-    startRunInShell(startModel, false, QString());
+    startRunInShell(m_rideDetails->rideStartModel(), false, QString());
 }
 
 void MainWindow::onUserAntProfileChanged()

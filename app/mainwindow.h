@@ -39,6 +39,7 @@ class ContinuousScanningAntCentralDispatch;
 namespace velorin::dadozarev {
 class CatalogBackends;
 class QueueBuilderBackend;
+class RideDetailsBackend;
 class ShellStatusBackend;
 class VideoDetailsBackend;
 }
@@ -125,6 +126,8 @@ public:
     dadozarev::CatalogBackends* catalogBackends() const { return m_catalogBackends; }
     dadozarev::VideoDetailsBackend* detailsBackend() const;
     dadozarev::QueueBuilderBackend* queueBuilder() const;
+    // The ride start page; null before the shell's launch.
+    dadozarev::RideDetailsBackend* rideDetails() const { return m_rideDetails; }
     dadozarev::ShellStatusBackend* shellStatus() const { return m_shellStatus; }
     // The in-window cards of the shell; not ready when the shell has no overlay.
     dadozarev::ShellOverlayHost& overlayHost() { return m_overlayHost; }
@@ -144,7 +147,7 @@ public slots:
     void handleAppLink(const QUrl& url);
 
     // The ride start page's Start with the page's current choices.
-    void onRideStartRequested(const RideStartModel& startModel);
+    void onRideStartRequested();
     void onUserAntProfileChanged();
     void updateOfflineState();
 
@@ -200,6 +203,7 @@ private:
     dadozarev::RideViewBackendFactory m_rideViewBackends;
     dadozarev::BackendServices m_backendServices;
     dadozarev::CatalogBackends* m_catalogBackends = nullptr;
+    dadozarev::RideDetailsBackend* m_rideDetails = nullptr;
     // Installed as the program's shell host from the shell's launch until the engine goes.
     dadozarev::ShellOverlayHost m_overlayHost;
     QuitGuard* m_quitGuard = nullptr;

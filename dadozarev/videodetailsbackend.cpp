@@ -3,6 +3,7 @@
 #include "core/logging.h"
 #include "core/messagedialogs.h"
 #include "core/timeformat.h"
+#include "dadozarev/heropicture.h"
 #include "dadozarev/rideimageprovider.h"
 #include "importer/customcoursemanager.h"
 #include "importer/rideetaestimator.h"
@@ -396,20 +397,9 @@ void VideoDetailsBackend::setHeroImageProvider(HeroImageQmlProvider* provider)
 
 void VideoDetailsBackend::updateHeroImage()
 {
-    QString source;
-    if (m_rlv.isValid() && m_services.thumbnailer) {
-        const double start = currentCourseStartDistance();
-        const QPixmap pixmap = start >= 0.0 ? m_services.thumbnailer->requestImage(m_rlv, start)
-                                            : m_services.thumbnailer->requestImage(m_rlv);
-        if (!pixmap.isNull() && m_heroProvider) {
-            m_heroProvider->setPixmap(pixmap);
-            source = QString::fromLatin1(heroImageScheme).arg(pixmap.cacheKey());
-        } else if (m_heroProvider) {
-            m_heroProvider->setPixmap(QPixmap());
-        }
-    } else if (m_heroProvider) {
-        m_heroProvider->setPixmap(QPixmap());
-    }
+    const double start = currentCourseStartDistance();
+    const QString source = showHeroPicture(m_services.thumbnailer, m_heroProvider, m_rlv,
+                                           start >= 0.0 ? std::optional<double>(start) : std::nullopt);
     if (source != m_heroImageSource) {
         m_heroImageSource = source;
         emit heroImageSourceChanged();

@@ -93,7 +93,6 @@ class VideoDetailsBackend : public QObject {
 public:
     static constexpr int livePositionsDelayMs = 1000;
     static constexpr int courseRefreshDelayMs = 10;
-    static constexpr char heroImageScheme[] = "image://hero/%1";
 
     // The services are reached through the record alone; none is owned.
     explicit VideoDetailsBackend(const BackendServices& services, QObject* parent = nullptr);

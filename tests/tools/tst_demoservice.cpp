@@ -12,6 +12,7 @@
 #include "importer/ridedescriptionimporter.h"
 #include "importer/vlrtfileparser.h"
 #include "importer/webrideimporter.h"
+#include "services/activitiesforridereply.h"
 #include "services/credentialstore.h"
 #include "services/googleidtoken.h"
 #include "services/googleoauthhandler.h"
@@ -469,6 +470,20 @@ void DemoServiceTest::answersTheDescriptionsAndTheCustomCourses()
     std::unique_ptr<velorin::network::CustomCourseDeleteReply> removed(client.deleteCustomCourse(*sprint));
     QVERIFY(finish(removed.get()));
     QCOMPARE(courses().size(), std::size_t(1));
+
+    // The recorded rides to race against, of the whole ride and of the shared course, the
+    // demo rider's own among them.
+    const RealLifeVideo demoRide(information, {}, {velorin::model::Course::named(QStringLiteral("Demo Ride"), 2000.0)},
+                                 {}, Profile(), {}, {}, {});
+    for (const velorin::model::Course& course : {demoRide.courses().front(), shared.front()}) {
+        std::unique_ptr<velorin::network::ActivitiesForRideReply> recorded(
+            client.retrieveActivitiesForRide(demoRide, course, DemoService::riderId));
+        QVERIFY(finish(recorded.get()));
+        const std::vector<ActivitySummary> activities = recorded->activities();
+        QCOMPARE(activities.size(), std::size_t(4));
+        QVERIFY(std::any_of(activities.begin(), activities.end(),
+                            [](const ActivitySummary& activity) { return activity.riderName() == "Rider"; }));
+    }
 }
 
 void DemoServiceTest::programPrintsItsAddressAndAnswers()

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -334,6 +335,64 @@ QJsonArray DemoService::customCourses(int rideId) const
     return courses;
 }
 
+QJsonArray DemoService::recordedActivities(const QString& path) const
+{
+    static const QRegularExpression ridePath(QStringLiteral("^/api/ride/(\\d+)/activities$"));
+    static const QRegularExpression coursePath(QStringLiteral("^/api/customcourse/(\\d+)/activities$"));
+    const DemoRide* ride = nullptr;
+    double start = 0.0;
+    double end = 0.0;
+    if (const QRegularExpressionMatch match = ridePath.match(path); match.hasMatch()) {
+        ride = findRide(match.captured(1).toInt());
+        end = ride ? ride->length : 0.0;
+    } else if (const QRegularExpressionMatch course = coursePath.match(path); course.hasMatch()) {
+        const int courseId = course.captured(1).toInt();
+        for (const DemoRide& demo : demoRides) {
+            for (const QJsonValue& entry : customCourses(demo.id)) {
+                const QJsonObject object = entry.toObject();
+                if (object.value(QStringLiteral("customCourseID")).toInt() != courseId)
+                    continue;
+                ride = &demo;
+                start = object.value(QStringLiteral("startDistance")).toDouble();
+                end = object.value(QStringLiteral("endDistance")).toDouble();
+            }
+        }
+    }
+    if (!ride || end <= start)
+        return {};
+    // Four riders a little faster or slower than the ride's estimate for the stretch.
+    struct Rider {
+        int userId;
+        const char16_t* name;
+        double pace;
+        int power;
+        double weight;
+        const char* day;
+    };
+    static constexpr Rider riders[] = {
+        {2001, u"Anna Keller", 0.86, 265, 58.0, "2026-03-14T07:42:10"},
+        {riderId, u"Rider", 1.0, 215, 72.0, "2026-05-02T18:05:44"},
+        {2002, u"Marco Bianchi", 1.07, 230, 81.0, "2025-11-29T10:15:00"},
+        {2003, u"L\u00e9a Dubois", 1.21, 178, 63.5, "2026-01-08T12:30:27"},
+    };
+    const double share = (end - start) / std::max(ride->length, 1.0);
+    QJsonArray activities;
+    int activityId = ride->id * 100;
+    for (const Rider& rider : riders) {
+        activities.append(QJsonObject{
+            {QStringLiteral("ActivityID"), ++activityId},
+            {QStringLiteral("userID"), rider.userId},
+            {QStringLiteral("userName"), QString::fromUtf16(rider.name)},
+            {QStringLiteral("activityLocalTime"), QString::fromLatin1(rider.day)},
+            {QStringLiteral("rideTimeSec"), std::max(60, int(ride->estimatedRideTime * share * rider.pace))},
+            {QStringLiteral("startDistance"), start},
+            {QStringLiteral("rideDistance"), end},
+            {QStringLiteral("avgPwr"), rider.power},
+            {QStringLiteral("weight"), rider.weight}});
+    }
+    return activities;
+}
+
 std::optional<HttpReply> DemoService::customCourseReply(const HttpRequestRecord& request)
 {
     static const QRegularExpression list(QStringLiteral("^/api/customcourse/(\\d+)$"));
@@ -439,6 +498,12 @@ void DemoService::addRoutes()
         // The rider's log files, taken and dropped.
         if (request.method == "PUT" && request.path.startsWith(QLatin1String(logBucketPath)))
             return HttpReply::withStatus(200);
+        // The recorded rides the start page races against.
+        if (request.method == "GET" && request.path.endsWith(QLatin1String("/activities"))) {
+            const QJsonArray activities = recordedActivities(request.path);
+            if (!activities.isEmpty())
+                return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("Activities"), activities}}));
+        }
         const std::optional<test::TileAddress> tile = request.method == "GET" ? test::parseTileAddress(request.path)
                                                                               : std::nullopt;
         if (!tile)

@@ -92,6 +92,9 @@ public:
     // The rider's custom courses of a ride as the service lists them: one public course
     // every ride has, then the ones the rider saved during this run.
     QJsonArray customCourses(int rideId) const;
+    // The recorded rides of a ride or of one of its custom courses, as the service lists
+    // them for racing: a few riders, the demo rider among them; empty for an unknown one.
+    QJsonArray recordedActivities(const QString& path) const;
 
 signals:
     // One line per request for the console: method and path, never the query or a body.

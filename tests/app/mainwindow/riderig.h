@@ -4,6 +4,7 @@
 // Bluetooth belt that keeps failing to connect, an end-of-ride dialog the test scripts and
 // a ride view on a fake video player.
 
+#include "dadozarev/ridedetailsbackend.h"
 #include "dadozarev/rideviewbackendfactory.h"
 #include "model/course.h"
 #include "model/simulation.h"
@@ -22,6 +23,15 @@
 #include <QSettings>
 
 namespace velorin::test {
+
+// The start page shows the model's route and course, and the rider presses Start.
+inline void pressStart(maingui::MainWindow& window, const RideStartModel& model)
+{
+    dadozarev::RideDetailsBackend* page = window.rideDetails();
+    page->setRlv(model.realLifeVideo());
+    page->setCourse(model.course());
+    page->requestStart();
+}
 
 class RideRig : public MainWindowRig {
 public:

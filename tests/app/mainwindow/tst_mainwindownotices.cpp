@@ -14,6 +14,7 @@
 using velorin::maingui::MainWindow;
 using velorin::test::LogCapture;
 using velorin::test::MainWindowRig;
+using velorin::test::pressStart;
 using velorin::test::RideRig;
 using Box = MessageDialogs::OpenBox;
 
@@ -157,7 +158,7 @@ void MainWindowNoticesTest::catalogueErrorsAskOnlyOutsideARide()
     emit importer->error(velorin::importer::WebRideImporter::DownloadFailed);
     QCOMPARE(rig.boxTitles(), QStringList { QStringLiteral("Unable to download web rides") });
 
-    window.onRideStartRequested(RideRig::localRide());
+    pressStart(window, RideRig::localRide());
     QVERIFY(window.rideContext());
     rig.boxes.clear();
     emit importer->error(velorin::importer::WebRideImporter::DownloadFailed);

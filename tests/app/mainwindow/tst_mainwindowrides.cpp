@@ -1,7 +1,9 @@
 #include "app/mainwindow.h"
 
 #include "core/feedautoupdater.h"
+#include "dadozarev/ridedetailsbackend.h"
 #include "dadozarev/shellstatusbackend.h"
+#include "dadozarev/videodetailsbackend.h"
 #include "ride/ridecontext.h"
 #include "services/userprofile.h"
 #include "services/storage/activityautosavemanager.h"
@@ -13,6 +15,7 @@
 #include "tests/support/logcapture.h"
 
 #include <QFileInfo>
+#include <optional>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -20,9 +23,11 @@
 
 using velorin::maingui::MainWindow;
 using velorin::ride::EndRunDialog;
+using velorin::model::Course;
 using velorin::ride::RideContext;
 using velorin::test::HttpReply;
 using velorin::test::LogCapture;
+using velorin::test::pressStart;
 using velorin::test::RideRig;
 
 namespace {
@@ -55,7 +60,7 @@ bool settleUploads(RideRig& rig, const std::function<bool()>& condition)
 // Rides the local route for a few seconds and saves it; true once the ride has ended.
 bool rideAndSave(RideRig& rig, MainWindow& window)
 {
-    window.onRideStartRequested(RideRig::localRide());
+    pressStart(window, RideRig::localRide());
     QPointer<RideContext> context = window.rideContext();
     if (!context)
         return false;
@@ -78,6 +83,7 @@ class MainWindowRidesTest : public QObject {
 
 private slots:
     void aRetryOfTheUploadsReportsItsOutcome();
+    void theStartPageTakesThePaneChoiceAndStartsWithIt();
     void startTwiceGivesOneRide();
     void aStopReturnsToTheOriginPage();
     void theRideViewTogglesFullScreen();
@@ -89,12 +95,52 @@ private slots:
     void aQuitRightAfterARideWaitsForItsSave();
 };
 
+void MainWindowRidesTest::theStartPageTakesThePaneChoiceAndStartsWithIt()
+{
+    RideRig rig;
+    std::optional<RideStartModel> started;
+    velorin::maingui::MainWindowParts parts = rig.rideParts();
+    parts.makeVideoWidget = [&started, maker = parts.makeVideoWidget](Run& run, velorin::model::ActivityMetrics& metrics,
+                                                                       const RideStartModel& model, bool embedded) {
+        started = model;
+        return maker(run, metrics, model, embedded);
+    };
+    MainWindow& window = rig.openWindow(false, parts);
+    velorin::dadozarev::RideDetailsBackend* page = window.rideDetails();
+    QVERIFY(page);
+    QCOMPARE(window.engine()->rootContext()->contextProperty(QStringLiteral("backend")).value<QObject*>(), page);
+
+    // The pane's route with its second course chosen becomes the start page's.
+    RealLifeVideo route = RideRig::localRide().realLifeVideo();
+    const Course climb = Course::part(QStringLiteral("Climb"), 2000.0, 6000.0);
+    route.addCourse(Course::named(QStringLiteral("Local"), 10000.0));
+    route.addCourse(climb);
+    velorin::dadozarev::VideoDetailsBackend* pane = window.detailsBackend();
+    pane->setRlv(route);
+    pane->setCurrentCourseIndex(1);
+    pane->selectRide();
+    QCOMPARE(page->rlv(), route);
+    QCOMPARE(page->course(), climb);
+    QCOMPARE(page->courseName(), QStringLiteral("Climb"));
+
+    // Start reaches the ride with the page's choices.
+    page->setUsePacer(true);
+    page->setPacerPower(180);
+    page->requestStart();
+    QVERIFY(window.rideContext());
+    QVERIFY(started);
+    QCOMPARE(started->realLifeVideo(), route);
+    QCOMPARE(started->course(), climb);
+    QVERIFY(started->usePacer());
+    QCOMPARE(started->pacerPower(), 180);
+}
+
 void MainWindowRidesTest::startTwiceGivesOneRide()
 {
     RideRig rig;
     MainWindow& window = rig.openRideWindow();
-    window.onRideStartRequested(RideRig::localRide());
-    window.onRideStartRequested(RideRig::localRide());
+    pressStart(window, RideRig::localRide());
+    pressStart(window, RideRig::localRide());
 
     QCOMPARE(window.findChildren<RideContext*>().size(), 1);
     QCOMPARE(rig.widgetsMade, 1);
@@ -119,7 +165,7 @@ void MainWindowRidesTest::aStopReturnsToTheOriginPage()
     QObject* root = rig.root();
     root->setProperty("originPage", 3);
     root->setProperty("normalPage", 1);
-    window.onRideStartRequested(RideRig::localRide());
+    pressStart(window, RideRig::localRide());
     QPointer<RideContext> context = window.rideContext();
     QVERIFY(context);
 
@@ -140,7 +186,7 @@ void MainWindowRidesTest::aStopReturnsToTheOriginPage()
     QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("RIDE TEARDOWN: deferred RideContext.reset() done in")), 1);
 
     // A new ride can start afterwards.
-    window.onRideStartRequested(RideRig::localRide());
+    pressStart(window, RideRig::localRide());
     QVERIFY(window.rideContext());
     QCOMPARE(rig.widgetsMade, 2);
 }
@@ -149,7 +195,7 @@ void MainWindowRidesTest::theRideViewTogglesFullScreen()
 {
     RideRig rig;
     MainWindow& window = rig.openRideWindow();
-    window.onRideStartRequested(RideRig::localRide());
+    pressStart(window, RideRig::localRide());
     auto* view = window.rideContext()->videoWidget();
     QVERIFY(view);
     emit view->toggleFullscreen();
@@ -170,7 +216,7 @@ void MainWindowRidesTest::aRefusedStartLeavesTheShell()
     rig.boxes.clear();
 
     // Nobody is signed in: a web ride is refused with the ride context's own message.
-    window.onRideStartRequested(RideRig::webRide());
+    pressStart(window, RideRig::webRide());
     QCOMPARE(rig.boxTitles(), QStringList { QStringLiteral("Not authenticated") });
     QVERIFY(!window.rideContext());
     QCOMPARE(window.findChildren<RideContext*>().size(), 0);
@@ -187,7 +233,7 @@ void MainWindowRidesTest::aSensorProfileChangeWaitsForTheRideToEnd()
     RideRig rig;
     MainWindow& window = rig.openRideWindow();
     LogCapture logs;
-    window.onRideStartRequested(RideRig::localRide());
+    pressStart(window, RideRig::localRide());
     changeSensorProfile(rig);
     changeSensorProfile(rig);
     QCOMPARE(logs.count(QtInfoMsg, gui,
@@ -221,7 +267,7 @@ void MainWindowRidesTest::aQuitDuringARideAsksToStopIt()
     RideRig rig;
     LogCapture logs;
     MainWindow& window = rig.openRideWindow();
-    window.onRideStartRequested(RideRig::localRide());
+    pressStart(window, RideRig::localRide());
     rig.dialog.result = EndRunDialog::Result::CANCEL;
     const std::size_t shown = rig.dialog.shownInputs.size();
 
@@ -245,7 +291,7 @@ void MainWindowRidesTest::aSettingsLinkDuringARideOpensAfterIt()
     MainWindow& window = rig.openRideWindow();
     QObject* root = rig.root();
     root->setProperty("originPage", 3);
-    window.onRideStartRequested(RideRig::localRide());
+    pressStart(window, RideRig::localRide());
     const int pageInRide = root->property("normalPage").toInt();
     window.handleAppLink(QUrl(QStringLiteral("velorinox:settings/sensors")));
     QCoreApplication::processEvents();

@@ -68,6 +68,7 @@ using model::ActivitySample;
 using ride::EndRunDialog;
 using test::HttpReply;
 using test::HttpRequestRecord;
+using test::pressStart;
 
 namespace {
 
@@ -402,7 +403,7 @@ public:
         partMs = 0;
         partStart = clock.steadyNow();
         players.clear();
-        window->onRideStartRequested(model);
+        pressStart(*window, model);
         ride::RideContext* context = window->rideContext();
         if (!context || !context->run())
             return nullptr;
