@@ -81,6 +81,11 @@ Rectangle {
             console.warn("[catalog] ghost-card: ride UNDEFINED index=" + index)
     }
 
+    // The application's default font, whose point size every text of the card starts from.
+    FontMetrics {
+        id: appFont
+    }
+
     HoverHandler {
         id: hover
         acceptedDevices: PointerDevice.AllDevices
@@ -103,21 +108,21 @@ Rectangle {
     TextMetrics {
         id: titleMetrics
         font.family: "Inter"
-        font.pointSize: Qt.application.font.pointSize + 3
+        font.pointSize: appFont.font.pointSize + 3
         font.weight: Font.DemiBold
         text: "Mg"
     }
     TextMetrics {
         id: bodyMetrics
         font.family: "Inter"
-        font.pointSize: Qt.application.font.pointSize
+        font.pointSize: appFont.font.pointSize
         text: "Mg"
     }
     // The widest difficulty text: every card's pill has this one size.
     TextMetrics {
         id: pillMetrics
         font.family: "Inter"
-        font.pointSize: Qt.application.font.pointSize - 1
+        font.pointSize: appFont.font.pointSize - 1
         font.bold: true
         text: "Very Hard 9999"
     }
@@ -214,7 +219,7 @@ Rectangle {
                     text: "4K"
                     color: "white"
                     font.family: "Inter"
-                    font.pointSize: Qt.application.font.pointSize - 2
+                    font.pointSize: appFont.font.pointSize - 2
                     font.bold: true
                 }
             }
@@ -268,7 +273,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     color: card.primaryColor
                     font.family: "Inter"
-                    font.pointSize: Qt.application.font.pointSize + 3
+                    font.pointSize: appFont.font.pointSize + 3
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -365,7 +370,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     color: card.secondaryColor
                     font.family: "Inter"
-                    font.pointSize: Qt.application.font.pointSize
+                    font.pointSize: appFont.font.pointSize
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -413,7 +418,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     color: card.secondaryColor
                     font.family: "Inter"
-                    font.pointSize: Qt.application.font.pointSize
+                    font.pointSize: appFont.font.pointSize
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     textFormat: Text.StyledText
@@ -440,7 +445,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         color: "white"
                         font.family: "Inter"
-                        font.pointSize: Qt.application.font.pointSize - 1
+                        font.pointSize: appFont.font.pointSize - 1
                         font.bold: true
                     }
                 }
@@ -475,7 +480,7 @@ Rectangle {
                     objectName: "liveRidersText"
                     color: card.secondaryColor
                     font.family: "Inter"
-                    font.pointSize: Qt.application.font.pointSize - 1
+                    font.pointSize: appFont.font.pointSize - 1
                     text: card.liveRiders > 0 ? qsTr("%1 riding now").arg(card.liveRiders) : ""
                 }
             }

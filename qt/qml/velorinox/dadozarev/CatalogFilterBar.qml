@@ -161,7 +161,11 @@ Pane {
         checkable: true
         hoverEnabled: true
         implicitHeight: 32
-        implicitWidth: chipRow.implicitWidth + 24
+        leftPadding: 12
+        rightPadding: 12
+        topPadding: 0
+        bottomPadding: 0
+        implicitWidth: implicitContentWidth + 24
         background: Rectangle {
             objectName: "chipBackground"
             radius: height / 2
@@ -171,36 +175,32 @@ Pane {
             border.width: chip.visualFocus ? 1 : 0
             border.color: chipPal.highlight
         }
-        contentItem: Item {
-            RowLayout {
-                id: chipRow
-                anchors.centerIn: parent
-                spacing: 7
+        contentItem: RowLayout {
+            spacing: 7
 
-                Rectangle {
-                    objectName: "chipBox"
-                    Layout.preferredWidth: 14
-                    Layout.preferredHeight: 14
-                    radius: 3
-                    color: chip.checked ? chipPal.highlight : "transparent"
-                    border.width: chip.checked ? 0 : 1.5
-                    border.color: chip.muted
+            Rectangle {
+                objectName: "chipBox"
+                Layout.preferredWidth: 14
+                Layout.preferredHeight: 14
+                radius: 3
+                color: chip.checked ? chipPal.highlight : "transparent"
+                border.width: chip.checked ? 0 : 1.5
+                border.color: chip.muted
 
-                    Label {
-                        objectName: "chipTick"
-                        anchors.centerIn: parent
-                        visible: chip.checked
-                        text: "\u2713"
-                        color: chipPal.highlightedText
-                        font.bold: true
-                        font.pointSize: Qt.application.font.pointSize - 2
-                    }
-                }
                 Label {
-                    objectName: "chipLabel"
-                    text: chip.text
-                    color: chip.checked ? chipPal.windowText : chip.muted
+                    objectName: "chipTick"
+                    anchors.centerIn: parent
+                    visible: chip.checked
+                    text: "\u2713"
+                    color: chipPal.highlightedText
+                    font.bold: true
+                    font.pointSize: chip.font.pointSize - 2
                 }
+            }
+            Label {
+                objectName: "chipLabel"
+                text: chip.text
+                color: chip.checked ? chipPal.windowText : chip.muted
             }
         }
     }
