@@ -266,6 +266,12 @@ void CatalogueScene::setFourKEnabled(bool enabled)
     m_estimator->account.settings().set4kVideoEnabled(enabled);
 }
 
+void CatalogueScene::setSyncStatus(QObject* backend, const QString& text, bool visible)
+{
+    if (Tab* found = tabOf(backend))
+        found->backend->setSyncStatus(text, visible);
+}
+
 void CatalogueScene::setBounds(QObject* backend, const QString& which, int lo, int hi)
 {
     Tab* found = tabOf(backend);

@@ -76,6 +76,8 @@ public:
     Q_INVOKABLE void announceFlag(QObject* backend, const QString& country);
     // The rider's 4K setting; the backends read it again when their rows change.
     Q_INVOKABLE void setFourKEnabled(bool enabled);
+    // The web catalogue's sync status line.
+    Q_INVOKABLE void setSyncStatus(QObject* backend, const QString& text, bool visible);
     // The backend's bounds, each announced with its own signal.
     Q_INVOKABLE void setBounds(QObject* backend, const QString& which, int lo, int hi);
 
