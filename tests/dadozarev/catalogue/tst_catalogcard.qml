@@ -287,7 +287,7 @@ PageTestCase {
         // The provider gets the address back whole.
         tryVerify(() => pictures.requests("rides").filter(r => r.id === url).length > 0)
         // Never the full-size photo: every request names a box.
-        verify(pictures.requests("rides").every(r => r.width > 0 && r.height > 0))
+        verify(pictures.requests("rides").every(r => r.width > 0 && r.height > 0), JSON.stringify(pictures.requests("rides")))
         compare(photo.width, 119)
         compare(photo.height, 67)
         compare(photo.sourceSize, Qt.size(119, 67))

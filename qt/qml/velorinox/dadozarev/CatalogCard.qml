@@ -178,8 +178,9 @@ Rectangle {
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             cache: true
-            sourceSize.width: completeRect.thumbWidth
-            sourceSize.height: completeRect.thumbHeight
+            // Both sides at once: one side changed alone would ask for the photo at a size
+            // with the other side still old.
+            sourceSize: Qt.size(completeRect.thumbWidth, completeRect.thumbHeight)
             source: address()
 
             // The rounded corners cost an offscreen layer: only while the photo shows.
@@ -188,11 +189,12 @@ Rectangle {
                 maskSource: thumbMask
             }
 
+            // The mask's own layer, too, only while the photo shows.
             Item {
                 id: thumbMask
                 anchors.fill: parent
                 visible: false
-                layer.enabled: true
+                layer.enabled: thumbnail.visible
 
                 Rectangle {
                     anchors.fill: parent
