@@ -88,26 +88,33 @@ struct FlickedList {
     }
 };
 
-QQuickItem* findList(QObject* page)
+// The catalogue's own list of cards, shown.
+bool showCards(FlickedList& flicked)
 {
-    return page ? page->findChild<QQuickItem*>(QStringLiteral("catalogList")) : nullptr;
+    flicked.page.reset(harness->createPage(flicked.engine,
+                                           velorin::test::PageHarness::document(QStringLiteral("CatalogView.qml")),
+                                           flicked.window.contentItem(),
+                                           {{QStringLiteral("m"), QVariant::fromValue(flicked.backend)},
+                                            {QStringLiteral("width"), viewWidth},
+                                            {QStringLiteral("height"), viewHeight}}));
+    return flicked.show(flicked.page ? flicked.page->findChild<QQuickItem*>(QStringLiteral("catalogList")) : nullptr);
+}
+
+void flickThrough(benchmark::State& state, FlickedList& flicked)
+{
+    for (auto _ : state)
+        flicked.step();
+    state.SetItemsProcessed(state.iterations());
 }
 
 void catalogCards(benchmark::State& state)
 {
     FlickedList flicked;
-    flicked.page.reset(harness->createPage(flicked.engine, velorin::test::PageHarness::document(QStringLiteral("CatalogView.qml")),
-                                           flicked.window.contentItem(),
-                                           {{QStringLiteral("m"), QVariant::fromValue(flicked.backend)},
-                                            {QStringLiteral("width"), viewWidth},
-                                            {QStringLiteral("height"), viewHeight}}));
-    if (!flicked.show(findList(flicked.page.get()))) {
+    if (!showCards(flicked)) {
         state.SkipWithError("the list shows no cards");
         return;
     }
-    for (auto _ : state)
-        flicked.step();
-    state.SetItemsProcessed(state.iterations());
+    flickThrough(state, flicked);
 }
 BENCHMARK(catalogCards)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -117,12 +124,9 @@ void plainDelegates(benchmark::State& state)
     double cardHeight = 0.0;
     {
         FlickedList cards;
-        cards.page.reset(harness->createPage(cards.engine, velorin::test::PageHarness::document(QStringLiteral("CatalogView.qml")),
-                                             cards.window.contentItem(),
-                                             {{QStringLiteral("m"), QVariant::fromValue(cards.backend)}}));
-        cards.show(findList(cards.page.get()));
         QQuickItem* first = nullptr;
-        QMetaObject::invokeMethod(cards.list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+        if (showCards(cards))
+            QMetaObject::invokeMethod(cards.list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
         cardHeight = first ? first->height() : 0.0;
     }
     if (cardHeight <= 0.0) {
@@ -160,9 +164,7 @@ void plainDelegates(benchmark::State& state)
         state.SkipWithError("the plain list shows no rows");
         return;
     }
-    for (auto _ : state)
-        flicked.step();
-    state.SetItemsProcessed(state.iterations());
+    flickThrough(state, flicked);
 }
 BENCHMARK(plainDelegates)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
