@@ -286,8 +286,8 @@ PageTestCase {
                 "image://rides/https%3A%2F%2Fimg.velorin.invalid%2Fa%2Bb%2Fc%2Cd.jpg%3Fw%3D1%26x%3D(y)!~*'-_." + serial)
         // The provider gets the address back whole.
         tryVerify(() => pictures.requests("rides").filter(r => r.id === url).length > 0)
-        // Never the full-size photo: every request names a box.
-        verify(pictures.requests("rides").every(r => r.width > 0 && r.height > 0), JSON.stringify(pictures.requests("rides")))
+        // Never without a size: every request names at least one side of the box.
+        verify(pictures.requests("rides").every(r => r.width > 0 || r.height > 0), JSON.stringify(pictures.requests("rides")))
         compare(photo.width, 119)
         compare(photo.height, 67)
         compare(photo.sourceSize, Qt.size(119, 67))

@@ -178,9 +178,8 @@ Rectangle {
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             cache: true
-            // Both sides at once: one side changed alone would ask for the photo at a size
-            // with the other side still old.
-            sourceSize: Qt.size(completeRect.thumbWidth, completeRect.thumbHeight)
+            sourceSize.width: completeRect.thumbWidth
+            sourceSize.height: completeRect.thumbHeight
             source: address()
 
             // The rounded corners cost an offscreen layer: only while the photo shows.
