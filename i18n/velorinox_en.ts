@@ -24,4 +24,15 @@
         <translation>Another instance of Velorinox is already running!</translation>
     </message>
 </context>
+<context>
+    <name>CatalogCard</name>
+    <message numerus="yes">
+        <source>%n ride(s)</source>
+        <extracomment>How often all riders together have ridden the route, on the card&apos;s statistics line.</extracomment>
+        <translation>
+            <numerusform>%n ride</numerusform>
+            <numerusform>%n rides</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 #include "dadozarev/rideguicontrol.h"
 #include "dadozarev/tileloader.h"
 #include "dadozarev/termsandconditionsdialogbackend.h"
+#include "model/reallifevideo.h"
 #include "tests/support/accountfixture.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/pageharness.h"
@@ -35,6 +36,17 @@ using velorin::test::LogCapture;
 using velorin::test::PageHarness;
 
 namespace {
+
+// A delegate requires its row's role values, which a list hands it: what a list gives a
+// row it is tearing down.
+QVariantMap rowValuesOf(const QString& document)
+{
+    if (document == QLatin1String("CatalogCard.qml"))
+        return {{QStringLiteral("rlv"), QVariant::fromValue(RealLifeVideo())},
+                {QStringLiteral("nrOfLiveRiders"), 0},
+                {QStringLiteral("index"), -1}};
+    return {};
+}
 
 const QString moduleFolder = QStringLiteral(":/qt/qml/velorinox/dadozarev");
 
@@ -140,7 +152,8 @@ void UiModuleTest::everyDocumentIsMadeWithoutAWarning()
                                                    m_harness.environment().filePath(QStringLiteral("tiles")), nullptr,
                                                    m_harness.clock()));
     LogCapture logs;
-    std::unique_ptr<QObject> page(m_harness.createPage(engine, PageHarness::document(document)));
+    std::unique_ptr<QObject> page(
+        m_harness.createPage(engine, PageHarness::document(document), nullptr, rowValuesOf(document)));
     QVERIFY(page);
     // A binding or a handler that fails does so in the first turns of the event loop.
     QTest::qWait(20);

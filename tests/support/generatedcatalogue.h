@@ -31,6 +31,8 @@ struct CatalogueRouteSpec {
     bool favorite = false;
     bool scheduled = false;
     int rideType = RideTypeWeb;
+    QUrl imageUrl{};                  // the route's photo, none when empty
+    int videoWidth = 0;               // px of the route's one video; 0 leaves it unknown
     // The track's points, none when empty.
     std::vector<QGeoCoordinate> track{};
 };
@@ -48,7 +50,7 @@ inline CatalogueRouteSpec catalogueSpec(int id, const QString& name)
 inline RealLifeVideo catalogueRoute(const CatalogueRouteSpec& spec)
 {
     RideInformation information(spec.id, QStringLiteral("route%1.vlrt").arg(spec.id), spec.name, QString(),
-                                spec.country, spec.releaseDate, QUrl(), spec.difficulty, 0, spec.favorite,
+                                spec.country, spec.releaseDate, spec.imageUrl, spec.difficulty, 0, spec.favorite,
                                 spec.popularity, spec.rating, spec.completed, spec.scheduled, spec.rideType, QUrl(),
                                 false, false, spec.bikeKind, 15.0);
     const double half = spec.length / 2.0;
@@ -59,8 +61,11 @@ inline RealLifeVideo catalogueRoute(const CatalogueRouteSpec& spec)
     for (std::size_t i = 0; i < spec.track.size(); ++i)
         track.emplace_back(spec.length * double(i) / double(std::max<std::size_t>(1, spec.track.size() - 1)), -1.0,
                            spec.track[i]);
-    const VideoInformation video = VideoInformation::fromUrlRateAndSize(
-        QUrl(QStringLiteral("https://video.invalid/%1.mp4").arg(spec.id)), 30.0, 1000000);
+    const QUrl videoUrl(QStringLiteral("https://video.invalid/%1.mp4").arg(spec.id));
+    const VideoInformation video =
+        spec.videoWidth > 0 ? VideoInformation(videoUrl, QUrl(), 0, QString(), 30.0, QString(), spec.id, 0, 0, 1000000, 0,
+                                               QByteArray(), false, spec.videoWidth)
+                            : VideoInformation::fromUrlRateAndSize(videoUrl, 30.0, 1000000);
     return RealLifeVideo(information, {video}, {}, {DistanceMappingEntry(0.0, 0, 0.3)}, Profile(1, std::move(profile)),
                          {}, std::move(track), {});
 }

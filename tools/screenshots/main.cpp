@@ -7,10 +7,12 @@
 // and the demo service (in this process) for the map tiles. A warning, a scene that cannot be
 // made or a picture of one colour fails the run. It needs OpenGL: run it through
 // tests/support/display-launcher.
+#include "app/translations.h"
 #include "dadozarev/tileloader.h"
 #include "dadozarev/tilemapitem.h"
 #include "core/networkaccessmanager.h"
 #include "tools/screenshots/ridescenes.h"
+#include "tests/support/cataloguescene.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/pageharness.h"
 #include "tools/demo-service/demoservice.h"
@@ -20,11 +22,14 @@
 #include <QImage>
 #include <QProcess>
 #include <QQmlEngine>
-#include <QSettings>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 #include <QTextStream>
+#include <QUrl>
 
 #include <cstring>
 #include <memory>
@@ -86,6 +91,34 @@ QList<QQuickItem*> picturesIn(QQuickItem* scene)
     return pictures;
 }
 
+// The catalogue's "rides" and "flags" providers as they answer once their stores hold the
+// demo service's pictures: drawn here as the demo service draws them.
+class DemoPictureProvider : public QQuickImageProvider {
+public:
+    explicit DemoPictureProvider(bool flags) : QQuickImageProvider(QQuickImageProvider::Image), m_flags(flags) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override
+    {
+        QImage picture;
+        if (m_flags) {
+            picture = QImage::fromData(velorin::demo::DemoService::flagPicture(id));
+        } else {
+            static const QRegularExpression rideId(QStringLiteral("velorinox-demo-ride-(\\d+)\\.jpg$"));
+            const QRegularExpressionMatch match = rideId.match(QUrl::fromPercentEncoding(id.toUtf8()));
+            if (match.hasMatch())
+                picture = QImage::fromData(velorin::demo::DemoService::ridePicture(match.captured(1).toInt()));
+        }
+        if (!picture.isNull() && requestedSize.width() > 0 && requestedSize.height() > 0)
+            picture = picture.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (size)
+            *size = picture.size();
+        return picture;
+    }
+
+private:
+    bool m_flags;
+};
+
 // One scale in this process.
 int render(const Options& options, velorin::test::PageHarness& harness)
 {
@@ -100,11 +133,15 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     harness.addValue(QStringLiteral("demoService"), service.baseUrl().toString());
     RideScenes rideScenes;
     harness.addValue(QStringLiteral("rideScenes"), QVariant::fromValue<QObject*>(&rideScenes));
+    velorin::test::CatalogueScene catalogue;
+    harness.addValue(QStringLiteral("catalogue"), QVariant::fromValue<QObject*>(&catalogue));
     velorin::network::NetworkAccessManager network(nullptr, harness.clock());
     network.setRecreateOnReplyError(false);
     // The screenshots' machines have no audio device: the workout overlay's beeps stay off.
     QSettings().setValue(QStringLiteral("workouts/playBeeps"), false);
     QQmlEngine engine;
+    engine.addImageProvider(QStringLiteral("rides"), new DemoPictureProvider(false));
+    engine.addImageProvider(QStringLiteral("flags"), new DemoPictureProvider(true));
     velorin::dadozarev::TileLoader::install(
         engine, new velorin::dadozarev::TileLoader(network, service.baseUrl(),
                                                    harness.environment().filePath(QStringLiteral("tiles")), nullptr,
@@ -222,6 +259,8 @@ int main(int argc, char** argv)
     velorin::test::PageHarness harness;
     QApplication application(argc, argv);
     harness.applicationAvailable();
+    // The counted texts take their English forms from the program's catalogue, as in the program.
+    velorin::maingui::installTranslations(application, QStringLiteral("en"));
     const int status = render(options, harness);
     harness.finish();
     return status;

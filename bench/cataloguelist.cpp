@@ -1,0 +1,181 @@
+// What the catalogue list costs per frame while the rider flicks through a thousand rides:
+// each step scrolls half a view further and draws the frame, the list recycling its cards and
+// building the ones that come into its cache. Against the same list view over the same rows
+// with plain delegates of the card's size, which is the least any list of them does; the
+// cards should stay within eight times that.
+#include "bench/ratioreporter.h"
+#include "tests/support/cataloguescene.h"
+#include "tests/support/pageharness.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+
+namespace {
+
+constexpr char anchorName[] = "plainDelegates";
+constexpr double ratioTarget = 8.0;
+constexpr int rides = 1000;
+constexpr int viewWidth = 900;
+constexpr int viewHeight = 800;
+
+velorin::test::PageHarness* harness = nullptr;
+
+// The program's registrations, fonts and theme once the application exists.
+class HarnessApplication : public QApplication {
+public:
+    HarnessApplication(int& argc, char** argv) : QApplication(argc, argv) { harness->applicationAvailable(); }
+    ~HarnessApplication() override { harness->finish(); }
+};
+
+// The flag store once it holds every flag: one small picture for each.
+class FlagProvider : public QQuickImageProvider {
+public:
+    FlagProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString&, QSize* size, const QSize&) override
+    {
+        QImage flag(30, 20, QImage::Format_RGB32);
+        flag.fill(Qt::darkRed);
+        if (size)
+            *size = flag.size();
+        return flag;
+    }
+};
+
+// One list in a window of its own, over a tab of generated rides.
+struct FlickedList {
+    velorin::test::CatalogueScene catalogue;
+    QQmlEngine engine;
+    QQuickWindow window;
+    QObject owner;
+    QObject* backend = nullptr;
+    std::unique_ptr<QObject> page;
+    QQuickItem* list = nullptr;
+
+    FlickedList()
+    {
+        engine.addImageProvider(QStringLiteral("flags"), new FlagProvider);
+        window.resize(viewWidth, viewHeight);
+        backend = catalogue.generatedTab(&owner, rides);
+    }
+
+    bool show(QQuickItem* listItem)
+    {
+        list = listItem;
+        window.show();
+        window.grabWindow();
+        return list && list->property("count").toInt() == rides;
+    }
+
+    // Half a view on, from the top again at the end; then the frame.
+    void step()
+    {
+        const qreal end = list->property("contentHeight").toReal() - viewHeight;
+        qreal y = list->property("contentY").toReal() + viewHeight / 2.0;
+        if (y > end)
+            y = 0.0;
+        list->setProperty("contentY", y);
+        benchmark::DoNotOptimize(window.grabWindow());
+    }
+};
+
+// The catalogue's own list of cards, shown.
+bool showCards(FlickedList& flicked)
+{
+    flicked.page.reset(harness->createPage(flicked.engine,
+                                           velorin::test::PageHarness::document(QStringLiteral("CatalogView.qml")),
+                                           flicked.window.contentItem(),
+                                           {{QStringLiteral("m"), QVariant::fromValue(flicked.backend)},
+                                            {QStringLiteral("width"), viewWidth},
+                                            {QStringLiteral("height"), viewHeight}}));
+    return flicked.show(flicked.page ? flicked.page->findChild<QQuickItem*>(QStringLiteral("catalogList")) : nullptr);
+}
+
+void flickThrough(benchmark::State& state, FlickedList& flicked)
+{
+    for (auto _ : state)
+        flicked.step();
+    state.SetItemsProcessed(state.iterations());
+}
+
+void catalogCards(benchmark::State& state)
+{
+    FlickedList flicked;
+    if (!showCards(flicked)) {
+        state.SkipWithError("the list shows no cards");
+        return;
+    }
+    flickThrough(state, flicked);
+}
+BENCHMARK(catalogCards)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void plainDelegates(benchmark::State& state)
+{
+    // The card's height, as a list of cards lays it out.
+    double cardHeight = 0.0;
+    {
+        FlickedList cards;
+        QQuickItem* first = nullptr;
+        if (showCards(cards))
+            QMetaObject::invokeMethod(cards.list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+        cardHeight = first ? first->height() : 0.0;
+    }
+    if (cardHeight <= 0.0) {
+        state.SkipWithError("no card to measure");
+        return;
+    }
+    FlickedList flicked;
+    QQmlComponent component(&flicked.engine);
+    component.setData(QByteArrayLiteral("import QtQuick\n"
+                                        "ListView {\n"
+                                        "    property var m\n"
+                                        "    property real cardHeight\n"
+                                        "    anchors.fill: parent\n"
+                                        "    anchors.margins: 4\n"
+                                        "    model: m.model\n"
+                                        "    spacing: 8\n"
+                                        "    clip: true\n"
+                                        "    reuseItems: true\n"
+                                        "    cacheBuffer: 1500\n"
+                                        "    delegate: Rectangle {\n"
+                                        "        required property int index\n"
+                                        "        width: ListView.view.width - 14\n"
+                                        "        height: ListView.view.cardHeight\n"
+                                        "        radius: 14\n"
+                                        "        color: index % 2 ? \"#f0f0f0\" : \"#e8e8e8\"\n"
+                                        "    }\n"
+                                        "}\n"),
+                      QUrl(QStringLiteral("qrc:/plain.qml")));
+    flicked.page.reset(component.createWithInitialProperties(
+        {{QStringLiteral("m"), QVariant::fromValue(flicked.backend)}, {QStringLiteral("cardHeight"), cardHeight}}));
+    auto* list = qobject_cast<QQuickItem*>(flicked.page.get());
+    if (list)
+        list->setParentItem(flicked.window.contentItem());
+    if (!flicked.show(list)) {
+        state.SkipWithError("the plain list shows no rows");
+        return;
+    }
+    flickThrough(state, flicked);
+}
+BENCHMARK(plainDelegates)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    velorin::test::PageHarness pages;
+    harness = &pages;
+    return velorin::bench::runWithRatioTarget<HarnessApplication>(
+        argc, argv, anchorName, "per flick step (1000 rides, half a view)", ratioTarget);
+}

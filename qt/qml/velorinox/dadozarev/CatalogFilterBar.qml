@@ -1,0 +1,671 @@
+// The filter form above a catalogue tab's list: name search, country and Show choices, the
+// two toggle chips, the count with the sync status and Reset filters on the left; the
+// elevation, difficulty and ride-time ranges and the sort on the right. On a short window a
+// compact bar (search, Filters / Done, count) leads and the form opens below it on demand.
+//
+// Data flows one way. The controls call the backend only from the rider's own actions
+// (textEdited, activated, toggled, moved, clicked); when the backend changes filters by itself
+// (a reset, a preset, new bounds) the bar writes its controls directly, which raises none of
+// those signals, so nothing is sent back. Handle values and drop-down rows are therefore
+// assigned, never bound.
+import QtQuick
+import QtQuick.Controls.Fusion
+import QtQuick.Layouts
+
+Pane {
+    id: root
+
+    // The tab's catalogue backend; the host sets it.
+    property var m: typeof backend !== "undefined" ? backend : null
+    readonly property bool hasBackend: m !== undefined && m !== null
+    readonly property bool web: hasBackend ? m.webRides : false
+    // Mobile platforms also count a narrow window as compact.
+    property bool mobilePlatform: Qt.platform.os === "android" || Qt.platform.os === "ios"
+    readonly property bool compact: Window.height > 0
+                                    && (Window.height < 520 || (mobilePlatform && Window.width < 1400))
+    property bool expanded: false
+
+    readonly property color mutedText: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.65)
+    readonly property color surface: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.045)
+    readonly property color surface2: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.08)
+    readonly property color surface3: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.12)
+    readonly property color accentSoft: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.16)
+
+    // Measured from sample texts of the widest values, never from the shown ones, so the grid
+    // keeps its columns while a handle is dragged.
+    readonly property real valueColumnWidth: {
+        if (!hasBackend)
+            return 0
+        // Measured again once the bar's font has settled on its family.
+        void valueMetrics.font
+        let w = Math.max(valueMetrics.advanceWidth(m.elevationValueLabel(99999)),
+                         valueMetrics.advanceWidth(m.rideTimeValueLabel(35999)))
+        if (web)
+            w = Math.max(w, valueMetrics.advanceWidth("\u25cf 9999"))
+        return Math.ceil(2 * w + valueMetrics.advanceWidth(" \u2013 ")) + 12
+    }
+
+    // The row of the first option whose value is that value, else 0.
+    function optionIndex(options, value) {
+        for (let row = 0; options && row < options.length; ++row) {
+            if (options[row].value === value)
+                return row
+        }
+        return 0
+    }
+
+    // The difficulty category's colour as a dot before the score.
+    function difficultyDot(score) {
+        if (!hasBackend)
+            return ""
+        return "<font color=\"" + String(m.difficultyColorForScore(score)) + "\">\u25cf</font> " + score
+    }
+
+    function rangeText(slider, label) {
+        if (!hasBackend)
+            return ""
+        return label(Math.round(slider.first.value)) + " \u2013 " + label(Math.round(slider.second.value))
+    }
+
+    // The range ends follow the new bounds first, or a handle set beyond the old range would
+    // be cut back to it; then both handles land on the ends.
+    function snapSlider(slider) {
+        slider.from = Qt.binding(() => slider.bounds()[0])
+        slider.to = Qt.binding(() => slider.bounds()[1])
+        slider.setValues(slider.from, slider.to)
+    }
+
+    function snapSliders() {
+        if (!hasBackend)
+            return
+        snapSlider(elevSlider)
+        snapSlider(timeSlider)
+        if (web)
+            snapSlider(diffSlider)
+    }
+
+    padding: 0
+    background: Item {}
+    font.family: "Inter"
+    implicitHeight: col.implicitHeight + 4
+
+    palette.window: pal.window
+    palette.windowText: pal.windowText
+    palette.base: pal.base
+    palette.alternateBase: pal.alternateBase
+    palette.text: pal.text
+    palette.button: pal.button
+    palette.buttonText: pal.buttonText
+    palette.highlight: pal.highlight
+    palette.highlightedText: pal.highlightedText
+    palette.mid: pal.mid
+
+    onCompactChanged: {
+        if (!compact)
+            expanded = false
+    }
+
+    Component.onCompleted: snapSliders()
+
+    // The three calm controls. Each takes its colours from the active palette itself, the
+    // same tokens as the bar's.
+    component CalmField: TextField {
+        id: field
+
+        SystemPalette {
+            id: fieldPal
+            colorGroup: SystemPalette.Active
+        }
+
+        implicitHeight: 38
+        leftPadding: 12
+        rightPadding: 12
+        placeholderTextColor: Qt.rgba(fieldPal.windowText.r, fieldPal.windowText.g, fieldPal.windowText.b, 0.45)
+        background: Rectangle {
+            radius: 10
+            color: Qt.rgba(fieldPal.windowText.r, fieldPal.windowText.g, fieldPal.windowText.b, 0.08)
+            border.width: field.activeFocus ? 1 : 0
+            border.color: fieldPal.highlight
+        }
+    }
+
+    component CalmCombo: PrefComboBox {
+        id: combo
+
+        SystemPalette {
+            id: comboPal
+            colorGroup: SystemPalette.Active
+        }
+
+        implicitHeight: 38
+        background: Rectangle {
+            objectName: "calmComboBackground"
+            radius: 10
+            color: Qt.rgba(comboPal.windowText.r, comboPal.windowText.g, comboPal.windowText.b,
+                           combo.hovered ? 0.12 : 0.08)
+            border.width: combo.visualFocus || combo.popup.visible ? 1 : 0
+            border.color: comboPal.highlight
+        }
+    }
+
+    component ToggleChip: AbstractButton {
+        id: chip
+
+        readonly property color muted: Qt.rgba(chipPal.windowText.r, chipPal.windowText.g, chipPal.windowText.b, 0.65)
+
+        SystemPalette {
+            id: chipPal
+            colorGroup: SystemPalette.Active
+        }
+
+        checkable: true
+        hoverEnabled: true
+        implicitHeight: 32
+        leftPadding: 12
+        rightPadding: 12
+        topPadding: 0
+        bottomPadding: 0
+        implicitWidth: implicitContentWidth + 24
+        background: Rectangle {
+            objectName: "chipBackground"
+            radius: height / 2
+            color: chip.checked ? Qt.rgba(chipPal.highlight.r, chipPal.highlight.g, chipPal.highlight.b, 0.16)
+                                : Qt.rgba(chipPal.windowText.r, chipPal.windowText.g, chipPal.windowText.b,
+                                          chip.hovered ? 0.12 : 0.08)
+            border.width: chip.visualFocus ? 1 : 0
+            border.color: chipPal.highlight
+        }
+        contentItem: RowLayout {
+            spacing: 7
+
+            Rectangle {
+                objectName: "chipBox"
+                Layout.preferredWidth: 14
+                Layout.preferredHeight: 14
+                radius: 3
+                color: chip.checked ? chipPal.highlight : "transparent"
+                border.width: chip.checked ? 0 : 1.5
+                border.color: chip.muted
+
+                Label {
+                    objectName: "chipTick"
+                    anchors.centerIn: parent
+                    visible: chip.checked
+                    text: "\u2713"
+                    color: chipPal.highlightedText
+                    font.bold: true
+                    font.pointSize: chip.font.pointSize - 2
+                }
+            }
+            Label {
+                objectName: "chipLabel"
+                text: chip.text
+                color: chip.checked ? chipPal.windowText : chip.muted
+            }
+        }
+    }
+
+    SystemPalette {
+        id: pal
+        colorGroup: SystemPalette.Active
+    }
+
+    FontMetrics {
+        id: valueMetrics
+        font: root.font
+    }
+
+    // The backend's own changes, written into the controls without calling it back.
+    Connections {
+        target: root.m
+        ignoreUnknownSignals: true
+
+        function onFiltersReset() {
+            searchField.text = ""
+            compactSearch.text = ""
+            countryCombo.currentIndex = 0
+            preDownloadCheck.checked = false
+            otherRidersCheck.checked = false
+            completedCombo.currentIndex = 0
+            root.snapSliders()
+        }
+        function onPresetApplied(completedOption, sortField) {
+            completedCombo.currentIndex = root.optionIndex(root.m.completedOptions, completedOption)
+            if (sortField >= 0)
+                sortCombo.currentIndex = root.optionIndex(root.m.sortOptions, sortField)
+        }
+        function onElevationGainBoundsChanged() {
+            root.snapSlider(elevSlider)
+        }
+        function onRideTimeBoundsChanged() {
+            root.snapSlider(timeSlider)
+        }
+        function onDifficultyBoundsChanged() {
+            if (root.web)
+                root.snapSlider(diffSlider)
+        }
+    }
+
+    ColumnLayout {
+        id: col
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        spacing: 8
+
+        RowLayout {
+            id: compactBar
+            objectName: "compactBar"
+            visible: root.compact
+            Layout.fillWidth: true
+            spacing: 8
+
+            CalmField {
+                id: compactSearch
+                objectName: "compactSearch"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Filter by ride name")
+                onTextEdited: compactSearchApplyTimer.restart()
+
+                Timer {
+                    id: compactSearchApplyTimer
+                    interval: 250
+                    repeat: false
+                    onTriggered: {
+                        if (root.hasBackend)
+                            root.m.applyNameFilter(compactSearch.text)
+                    }
+                }
+            }
+            Button {
+                id: filtersToggle
+                objectName: "filtersToggle"
+                text: root.expanded ? qsTr("Done") : qsTr("Filters")
+                implicitHeight: 38
+                onClicked: root.expanded = !root.expanded
+                background: Rectangle {
+                    objectName: "filtersToggleBackground"
+                    radius: 10
+                    color: root.expanded ? root.accentSoft : filtersToggle.hovered ? root.surface3 : root.surface2
+                }
+            }
+            Label {
+                objectName: "compactCount"
+                text: qsTr("%1 rides found").arg(root.hasBackend ? root.m.ridesFound : 0)
+                color: root.mutedText
+            }
+        }
+
+        Rectangle {
+            id: card
+            objectName: "filterCard"
+            visible: !root.compact || root.expanded
+            Layout.fillWidth: true
+            Layout.preferredHeight: content.implicitHeight + 32
+            radius: 16
+            color: root.surface
+
+            GridLayout {
+                id: content
+                objectName: "filterGrid"
+                anchors.fill: parent
+                anchors.leftMargin: 18
+                anchors.rightMargin: 18
+                anchors.topMargin: 16
+                anchors.bottomMargin: 16
+                columns: root.width < 680 ? 1 : 2
+                columnSpacing: 28
+                rowSpacing: 16
+
+                ColumnLayout {
+                    objectName: "leftHalf"
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.minimumWidth: 0
+                    spacing: 10
+
+                    CalmField {
+                        id: searchField
+                        objectName: "searchField"
+                        Layout.fillWidth: true
+                        visible: !root.compact
+                        placeholderText: qsTr("Filter by ride name")
+                        onTextEdited: searchApplyTimer.restart()
+
+                        HoverDelay {
+                            id: searchTip
+                            hovered: searchField.hovered
+                        }
+                        ToolTip.visible: searchTip.shown
+                        ToolTip.delay: 0
+                        ToolTip.text: qsTr("Filter by (part of) the name of the ride")
+
+                        Timer {
+                            id: searchApplyTimer
+                            interval: 250
+                            repeat: false
+                            onTriggered: {
+                                if (root.hasBackend)
+                                    root.m.applyNameFilter(searchField.text)
+                            }
+                        }
+                    }
+
+                    RowLayout {
+                        objectName: "choiceRow"
+                        Layout.fillWidth: true
+                        visible: root.web
+                        spacing: 8
+
+                        Label {
+                            text: qsTr("Country")
+                            color: root.mutedText
+                        }
+                        CalmCombo {
+                            id: countryCombo
+                            objectName: "countryCombo"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            Layout.minimumWidth: 80
+                            model: root.hasBackend ? root.m.countries : []
+                            onActivated: index => {
+                                if (root.hasBackend)
+                                    root.m.applyCountryFilter(index === 0 ? "" : countryCombo.textAt(index))
+                            }
+
+                            HoverDelay {
+                                id: countryTip
+                                hovered: countryCombo.hovered
+                            }
+                            ToolTip.visible: countryTip.shown
+                            ToolTip.delay: 0
+                            ToolTip.text: qsTr("Filter by country")
+                        }
+                        Label {
+                            Layout.leftMargin: 8
+                            text: qsTr("Show")
+                            color: root.mutedText
+                        }
+                        CalmCombo {
+                            id: completedCombo
+                            objectName: "completedCombo"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            Layout.minimumWidth: 80
+                            textRole: "text"
+                            model: root.hasBackend ? root.m.completedOptions : []
+                            onActivated: index => {
+                                if (root.hasBackend)
+                                    root.m.applyCompletedOption(root.m.completedOptions[index].value)
+                            }
+                        }
+                    }
+
+                    Flow {
+                        objectName: "chipRow"
+                        Layout.fillWidth: true
+                        visible: root.web
+                        spacing: 8
+
+                        ToggleChip {
+                            id: preDownloadCheck
+                            objectName: "preDownloadCheck"
+                            text: qsTr("Downloaded only")
+                            onToggled: {
+                                if (root.hasBackend)
+                                    root.m.applyOnlyPreDownloaded(checked)
+                            }
+
+                            HoverDelay {
+                                id: preDownloadTip
+                                hovered: preDownloadCheck.hovered
+                            }
+                            ToolTip.visible: preDownloadTip.shown
+                            ToolTip.delay: 0
+                            ToolTip.text: qsTr("Display only rides you have already downloaded to this machine")
+                        }
+                        ToggleChip {
+                            id: otherRidersCheck
+                            objectName: "otherRidersCheck"
+                            text: qsTr("Live riders only")
+                            onToggled: {
+                                if (root.hasBackend)
+                                    root.m.applyOnlyWithOtherRiders(checked)
+                            }
+
+                            HoverDelay {
+                                id: otherRidersTip
+                                hovered: otherRidersCheck.hovered
+                            }
+                            ToolTip.visible: otherRidersTip.shown
+                            ToolTip.delay: 0
+                            ToolTip.text: qsTr("Display rides currently in progress with other cyclists")
+                        }
+                    }
+
+                    RowLayout {
+                        objectName: "statusRow"
+                        Layout.fillWidth: true
+                        spacing: 8
+
+                        Label {
+                            objectName: "countLabel"
+                            text: qsTr("%1 rides found").arg(root.hasBackend ? root.m.ridesFound : 0)
+                            color: root.mutedText
+                        }
+                        Label {
+                            objectName: "syncLabel"
+                            visible: root.web && root.hasBackend && root.m.syncStatusVisible
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            text: root.hasBackend ? root.m.syncStatusText : ""
+                            textFormat: Text.PlainText
+                            color: root.mutedText
+                            font.italic: true
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        Button {
+                            id: resetButton
+                            objectName: "resetButton"
+                            text: qsTr("Reset filters")
+                            implicitHeight: 32
+                            leftPadding: 14
+                            rightPadding: 14
+                            onClicked: {
+                                if (root.hasBackend)
+                                    root.m.resetFilters()
+                            }
+                            background: Rectangle {
+                                objectName: "resetButtonBackground"
+                                radius: 10
+                                color: resetButton.pressed || resetButton.hovered ? root.surface3 : root.surface2
+                                border.width: resetButton.visualFocus ? 1 : 0
+                                border.color: pal.highlight
+                            }
+                            contentItem: Label {
+                                text: resetButton.text
+                                color: pal.windowText
+                                font.weight: Font.Medium
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                        }
+                    }
+                }
+
+                GridLayout {
+                    objectName: "rightHalf"
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.minimumWidth: 0
+                    columns: 3
+                    columnSpacing: 14
+                    rowSpacing: 6
+
+                    Label {
+                        text: qsTr("Elevation")
+                        color: root.mutedText
+                    }
+                    RangeSlider {
+                        id: elevSlider
+                        objectName: "elevSlider"
+
+                        function bounds() {
+                            return root.hasBackend ? [root.m.elevationGainMin, root.m.elevationGainMax] : [0, 1000]
+                        }
+
+                        Layout.fillWidth: true
+                        from: bounds()[0]
+                        to: bounds()[1]
+                        stepSize: 1
+                        snapMode: RangeSlider.SnapAlways
+                        first.onMoved: elevApplyTimer.restart()
+                        second.onMoved: elevApplyTimer.restart()
+
+                        Timer {
+                            id: elevApplyTimer
+                            interval: 250
+                            repeat: false
+                            onTriggered: {
+                                if (root.hasBackend)
+                                    root.m.applyElevationGainRange(Math.round(elevSlider.first.value),
+                                                                   Math.round(elevSlider.second.value))
+                            }
+                        }
+                    }
+                    Label {
+                        objectName: "elevValue"
+                        Layout.alignment: Qt.AlignRight
+                        Layout.preferredWidth: root.valueColumnWidth
+                        Layout.minimumWidth: root.valueColumnWidth
+                        horizontalAlignment: Text.AlignRight
+                        text: root.rangeText(elevSlider, value => root.m.elevationValueLabel(value))
+                    }
+
+                    Label {
+                        visible: root.web
+                        text: qsTr("Difficulty")
+                        color: root.mutedText
+                    }
+                    RangeSlider {
+                        id: diffSlider
+                        objectName: "diffSlider"
+
+                        function bounds() {
+                            return root.hasBackend ? [root.m.difficultyMin, root.m.difficultyMax] : [0, 1500]
+                        }
+
+                        visible: root.web
+                        Layout.fillWidth: true
+                        from: bounds()[0]
+                        to: bounds()[1]
+                        stepSize: 1
+                        snapMode: RangeSlider.SnapAlways
+                        first.onMoved: diffApplyTimer.restart()
+                        second.onMoved: diffApplyTimer.restart()
+
+                        Timer {
+                            id: diffApplyTimer
+                            interval: 250
+                            repeat: false
+                            onTriggered: {
+                                if (root.hasBackend)
+                                    root.m.applyDifficultyRange(Math.round(diffSlider.first.value),
+                                                                Math.round(diffSlider.second.value))
+                            }
+                        }
+                    }
+                    Label {
+                        objectName: "diffValue"
+                        visible: root.web
+                        Layout.alignment: Qt.AlignRight
+                        Layout.preferredWidth: root.valueColumnWidth
+                        Layout.minimumWidth: root.valueColumnWidth
+                        horizontalAlignment: Text.AlignRight
+                        textFormat: Text.StyledText
+                        text: root.rangeText(diffSlider, value => root.difficultyDot(value))
+                    }
+
+                    Label {
+                        id: timeLabel
+                        objectName: "timeLabel"
+
+                        readonly property bool toolTipShown: timeTip.shown
+
+                        text: qsTr("Ride time")
+                        color: root.mutedText
+
+                        HoverHandler {
+                            id: timeLabelHover
+                        }
+                        HoverDelay {
+                            id: timeTip
+                            hovered: timeLabelHover.hovered
+                        }
+                        ToolTip.visible: timeTip.shown
+                        ToolTip.delay: 0
+                        ToolTip.text: qsTr("Estimated ride time")
+                    }
+                    RangeSlider {
+                        id: timeSlider
+                        objectName: "timeSlider"
+
+                        function bounds() {
+                            return root.hasBackend ? [root.m.rideTimeMin, root.m.rideTimeMax] : [0, 7200]
+                        }
+
+                        Layout.fillWidth: true
+                        from: bounds()[0]
+                        to: bounds()[1]
+                        stepSize: 1
+                        snapMode: RangeSlider.SnapAlways
+                        first.onMoved: timeApplyTimer.restart()
+                        second.onMoved: timeApplyTimer.restart()
+
+                        Timer {
+                            id: timeApplyTimer
+                            interval: 250
+                            repeat: false
+                            onTriggered: {
+                                if (root.hasBackend)
+                                    root.m.applyRideTimeRange(Math.round(timeSlider.first.value),
+                                                              Math.round(timeSlider.second.value))
+                            }
+                        }
+                    }
+                    Label {
+                        objectName: "timeValue"
+                        Layout.alignment: Qt.AlignRight
+                        Layout.preferredWidth: root.valueColumnWidth
+                        Layout.minimumWidth: root.valueColumnWidth
+                        horizontalAlignment: Text.AlignRight
+                        text: root.rangeText(timeSlider, value => root.m.rideTimeValueLabel(value))
+                    }
+
+                    Label {
+                        Layout.topMargin: 4
+                        text: qsTr("Sort by")
+                        color: root.mutedText
+                    }
+                    CalmCombo {
+                        id: sortCombo
+                        objectName: "sortCombo"
+                        Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                        Layout.topMargin: 4
+                        textRole: "text"
+                        model: root.hasBackend ? root.m.sortOptions : []
+                        onActivated: index => {
+                            if (root.hasBackend)
+                                root.m.applySortField(root.m.sortOptions[index].value)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,114 @@
+#include "app/translations.h"
+#include "tests/support/cataloguescene.h"
+#include "tests/support/pagetest.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QObject>
+#include <QPixmap>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QSet>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace {
+
+// What the cards asked of the "rides" and "flags" providers, by photo address or country. Like the real stores, a
+// provider answers with a picture only for what has landed (made warm here); until then it
+// answers with an empty one.
+class PictureRequests : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QVariantList requests(const QString& provider) const
+    {
+        QMutexLocker lock(&m_mutex);
+        QVariantList made;
+        for (const QVariant& request : m_requests) {
+            if (request.toMap().value(QStringLiteral("provider")) == provider)
+                made.append(request);
+        }
+        return made;
+    }
+    Q_INVOKABLE void clear()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_requests.clear();
+    }
+    // A picture of that size lands for the provider's key.
+    Q_INVOKABLE void warm(const QString& provider, const QString& id, int width, int height)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_warm.insert(provider + QLatin1Char('/') + id, QSize(width, height));
+    }
+
+    QPixmap answer(const QString& provider, const QString& id, const QSize& requestedSize)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_requests.append(QVariantMap{{QStringLiteral("provider"), provider},
+                                      {QStringLiteral("id"), id},
+                                      {QStringLiteral("width"), requestedSize.width()},
+                                      {QStringLiteral("height"), requestedSize.height()}});
+        const auto found = m_warm.constFind(provider + QLatin1Char('/') + id);
+        if (found == m_warm.constEnd())
+            return {};
+        QSize size = *found;
+        if (requestedSize.width() > 0 && requestedSize.height() > 0)
+            size = size.scaled(requestedSize, Qt::KeepAspectRatio);
+        QPixmap picture(size);
+        picture.fill(provider == QLatin1String("flags") ? QColor(Qt::darkRed) : QColor(Qt::darkCyan));
+        return picture;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QVariantList m_requests;
+    QHash<QString, QSize> m_warm;
+};
+
+class RecordingProvider : public QQuickImageProvider {
+public:
+    RecordingProvider(QString name, PictureRequests& requests)
+        : QQuickImageProvider(QQuickImageProvider::Pixmap)
+        , m_name(std::move(name))
+        , m_requests(requests)
+    {
+    }
+
+    // A photo's key is its address, percent-encoded as the real provider reads it.
+    QPixmap requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) override
+    {
+        const QString key = m_name == QLatin1String("rides") ? QUrl::fromPercentEncoding(id.toUtf8()) : id;
+        const QPixmap picture = m_requests.answer(m_name, key, requestedSize);
+        if (size)
+            *size = picture.size();
+        return picture;
+    }
+
+private:
+    QString m_name;
+    PictureRequests& m_requests;
+};
+
+} // namespace
+
+VELORINOX_PAGE_TEST_MAIN(dadozarev_catalogue_pages, [](velorin::test::PageHarness& harness) {
+    // The counted texts take their English forms from the program's catalogue.
+    velorin::maingui::installTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
+    auto* requests = new PictureRequests;
+    auto* catalogue = new velorin::test::CatalogueScene;
+    requests->setParent(QCoreApplication::instance());
+    catalogue->setParent(QCoreApplication::instance());
+    harness.addEngineSetup([requests](QQmlEngine& engine) {
+        engine.addImageProvider(QStringLiteral("rides"), new RecordingProvider(QStringLiteral("rides"), *requests));
+        engine.addImageProvider(QStringLiteral("flags"), new RecordingProvider(QStringLiteral("flags"), *requests));
+    });
+    harness.addValue(QStringLiteral("pictures"), QVariant::fromValue<QObject*>(requests));
+    harness.addValue(QStringLiteral("catalogue"), QVariant::fromValue<QObject*>(catalogue));
+})
+
+#include "main.moc"
