@@ -4,8 +4,6 @@
 #include "video/decodingtest.h"
 #include "video/downloadtest.h"
 
-#include <QTimer>
-
 #include <algorithm>
 
 namespace velorin::dadozarev {
@@ -74,7 +72,7 @@ void DownloadTestDialogBackend::startTest()
     if (!m_services.requestDownloadServers) {
         // A program without the service's server list: the same answer as an empty list,
         // from the event loop like every answer.
-        QTimer::singleShot(0, this, [this] { onServersKnown(false); });
+        QMetaObject::invokeMethod(this, [this] { onServersKnown(false); }, Qt::QueuedConnection);
         return;
     }
     m_services.requestDownloadServers(this, [this](bool known) { onServersKnown(known); });
@@ -96,7 +94,7 @@ void DownloadTestDialogBackend::testNextRegion(RegionQueue queue)
 {
     if (queue.empty()) {
         selectBestRegion();
-        QTimer::singleShot(0, this, &DownloadTestDialogBackend::startDecodingTest);
+        QMetaObject::invokeMethod(this, &DownloadTestDialogBackend::startDecodingTest, Qt::QueuedConnection);
         return;
     }
     const model::DownloadRegion region = queue.front();
@@ -155,7 +153,8 @@ void DownloadTestDialogBackend::onRegionTestFinished(video::DownloadTest* test, 
     showRegionSpeed(region, speed);
     raiseTestProgress(100);
     m_regionSpeeds[region] = speed;
-    QTimer::singleShot(0, this, [this, rest = std::move(rest)] { testNextRegion(rest); });
+    QMetaObject::invokeMethod(
+        this, [this, rest = std::move(rest)] { testNextRegion(rest); }, Qt::QueuedConnection);
 }
 
 void DownloadTestDialogBackend::selectBestRegion()
