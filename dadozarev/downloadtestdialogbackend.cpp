@@ -120,7 +120,6 @@ void DownloadTestDialogBackend::testRegion(model::DownloadRegion region, RegionQ
     m_currentDownloadRegionText = model::downloadRegionName(region);
     // A new region's bar starts from nothing, although it never moves back within one.
     m_testProgressPercent = 0;
-    emit phase1Changed();
     showRegionSpeed(region, -1);
     test->startTest();
 }
@@ -162,11 +161,8 @@ void DownloadTestDialogBackend::selectBestRegion()
     if (m_regionSpeeds.empty())
         return;
     // The first of the fastest in region order: a tie goes to the lower number.
-    auto best = m_regionSpeeds.begin();
-    for (auto entry = m_regionSpeeds.begin(); entry != m_regionSpeeds.end(); ++entry) {
-        if (entry->second > best->second)
-            best = entry;
-    }
+    const auto best = std::max_element(m_regionSpeeds.begin(), m_regionSpeeds.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
     m_bestRegion = best->first;
     m_bestRegionSpeed = best->second;
     m_bestDownloadRegionText = m_bestRegionSpeed >= 1

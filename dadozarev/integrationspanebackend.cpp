@@ -42,12 +42,6 @@ services::SavedUserProfile IntegrationsPaneBackend::savedProfile() const
                                      : services::SavedUserProfile();
 }
 
-void IntegrationsPaneBackend::storeSavedProfile(const services::SavedUserProfile& saved)
-{
-    services::VelorinAccountHandler* account = m_services.accountHandler;
-    account->replaceUserProfile(services::FullUserProfile(account->userProfile().apiUserProfile(), saved));
-}
-
 bool IntegrationsPaneBackend::stravaConnected() const
 {
     return savedProfile().hasStravaRefreshToken();
@@ -110,7 +104,7 @@ void IntegrationsPaneBackend::confirmStravaDisconnect()
 {
     if (!stravaConnected())
         return;
-    storeSavedProfile(savedProfile().withoutStravaRefreshToken());
+    m_services.accountHandler->replaceSavedUserProfile(savedProfile().withoutStravaRefreshToken());
     emit stateChanged();
 }
 
@@ -118,7 +112,7 @@ void IntegrationsPaneBackend::confirmTrainingPeaksDisconnect()
 {
     if (!trainingPeaksConnected())
         return;
-    storeSavedProfile(savedProfile().withoutTrainingPeaksRefreshToken());
+    m_services.accountHandler->replaceSavedUserProfile(savedProfile().withoutTrainingPeaksRefreshToken());
     emit stateChanged();
 }
 
@@ -126,7 +120,7 @@ void IntegrationsPaneBackend::confirmIntervalsIcuDisconnect()
 {
     if (!intervalsIcuConnected())
         return;
-    storeSavedProfile(savedProfile().withIntervalsIcuApiKey(QString()));
+    m_services.accountHandler->replaceSavedUserProfile(savedProfile().withIntervalsIcuApiKey(QString()));
     m_heldKey.clear();
     setStatusHtml(QString());
     emit intervalsIcuApiKeyChanged();
@@ -134,11 +128,6 @@ void IntegrationsPaneBackend::confirmIntervalsIcuDisconnect()
 }
 
 void IntegrationsPaneBackend::setIntervalsIcuApiKey(const QString& key)
-{
-    holdKey(key);
-}
-
-void IntegrationsPaneBackend::holdKey(const QString& key)
 {
     if (key == m_heldKey)
         return;
@@ -153,8 +142,8 @@ void IntegrationsPaneBackend::saveIntervalsIcuApiKey()
         setStatusHtml(QString::fromLatin1(keyMissingHtml));
         return;
     }
-    storeSavedProfile(savedProfile().withIntervalsIcuApiKey(trimmed));
-    holdKey(trimmed);
+    m_services.accountHandler->replaceSavedUserProfile(savedProfile().withIntervalsIcuApiKey(trimmed));
+    setIntervalsIcuApiKey(trimmed);
     setStatusHtml(QString::fromLatin1(keySavedHtml));
     emit stateChanged();
 }
@@ -217,7 +206,7 @@ void IntegrationsPaneBackend::refreshStateAfterAuth()
 
 void IntegrationsPaneBackend::refreshAll()
 {
-    holdKey(savedProfile().intervalsIcuApiKey());
+    setIntervalsIcuApiKey(savedProfile().intervalsIcuApiKey());
     emit stateChanged();
 }
 

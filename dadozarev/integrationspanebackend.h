@@ -86,8 +86,6 @@ signals:
 private:
     services::SavedUserProfile savedProfile() const;
     // Keeps the changed saved part as the rider's current profile and stores it.
-    void storeSavedProfile(const services::SavedUserProfile& saved);
-    void holdKey(const QString& key);
     void setStatusHtml(const QString& html);
     void setTestInFlight(bool inFlight);
     void onTestFinished(const QString& statusHtml);
