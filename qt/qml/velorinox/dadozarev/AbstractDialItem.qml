@@ -18,6 +18,7 @@ Rectangle {
     readonly property real fontScale: _paint.fontScale
     readonly property int labelSize: _paint.labelSize
     readonly property int valueSize: _paint.valueSize
+    readonly property int secondaryValueSize: _paint.secondaryValueSize
 
     width: 375 * 0.75
     height: 130 * 0.75

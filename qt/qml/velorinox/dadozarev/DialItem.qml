@@ -18,7 +18,7 @@ Item {
     // The warning colours are the HUD's own, never a power zone's.
     readonly property color _secondaryColor: cell.secondaryWarning === 2 ? "orangered"
                                              : cell.secondaryWarning === 1 ? "yellow" : constants.fontColor
-    readonly property int _secondaryValueSize: DialRounding.truncated(constants.valueSize / 1.618)
+    readonly property int _secondaryValueSize: constants.secondaryValueSize
     readonly property int _smallestSecondaryValueSize: Math.ceil(constants.valueSize / 1.618 * 0.6)
     readonly property int _secondaryUnitSize: DialRounding.truncated(constants.labelSize / 1.168)
 

@@ -30,4 +30,6 @@ QtObject {
     // The pixel sizes of a cell's labels and of its main value, at that scale.
     readonly property int labelSize: DialRounding.halfUp(24 * paint.fontScale)
     readonly property int valueSize: DialRounding.halfUp(72 * paint.fontScale)
+    // A second figure under the main value, a golden ratio smaller.
+    readonly property int secondaryValueSize: DialRounding.truncated(paint.valueSize / 1.618)
 }

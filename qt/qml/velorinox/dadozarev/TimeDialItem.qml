@@ -104,7 +104,7 @@ AbstractDialItem {
         // A display face may be a seven-segment one that cannot draw letters.
         font.family: /[^0-9:.]/.test(secondaryValue.text) ? dial.fontFamilyLabel : dial.fontFamilyDisplay
         font.bold: true
-        font.pixelSize: DialRounding.truncated(dial.valueSize / 1.618)
+        font.pixelSize: dial.secondaryValueSize
         fontSizeMode: Text.FixedSize
     }
 

@@ -2,7 +2,6 @@
 // workout is running. It hands the dial bar the whole workout's time left for the time cell.
 import QtQuick
 import velorinox 1.0
-import "DialRounding.js" as DialRounding
 
 AbstractDialItem {
     id: dial
@@ -89,7 +88,7 @@ AbstractDialItem {
         // The words go to the label face: a seven-segment face would draw O and F as segments.
         font.family: /[^0-9:.]/.test(secondaryValue.text) ? dial.fontFamilyLabel : dial.fontFamilyDisplay
         font.bold: true
-        font.pixelSize: DialRounding.truncated(primaryValue.font.pixelSize / 1.618)
+        font.pixelSize: dial.secondaryValueSize
         horizontalAlignment: Text.AlignRight
     }
 }
