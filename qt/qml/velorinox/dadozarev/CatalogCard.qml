@@ -13,6 +13,7 @@ import QtQuick.Controls.Fusion
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import velorinox 1.0
+import "DialRounding.js" as DialRounding
 
 Rectangle {
     id: card
@@ -58,17 +59,12 @@ Rectangle {
     property bool isHovered: hover.hovered && !isSelected
     property color primaryColor: palette.text
     property color secondaryColor: Qt.rgba(primaryColor.r, primaryColor.g, primaryColor.b, 0.62)
-    readonly property int pillWidth: card.whole(pillMetrics.advanceWidth + 20)
-    readonly property int pillHeight: card.whole(pillMetrics.height + 6)
+    readonly property int pillWidth: DialRounding.truncated(pillMetrics.advanceWidth + 20)
+    readonly property int pillHeight: DialRounding.truncated(pillMetrics.height + 6)
     // Room of the right margin the title row and a raised pill may take; no card keeps any.
     readonly property int badgeRoom: 0
 
     signal tapped()
-
-    // Toward zero; a sum that is no number gives 0.
-    function whole(value) {
-        return isFinite(value) ? Math.trunc(value) : 0
-    }
 
     width: ListView.view ? ListView.view.width - 14 : 0
     implicitHeight: titleMetrics.height + bodyMetrics.height + bodyMetrics.height + 2 + 4 + 12 + 12
