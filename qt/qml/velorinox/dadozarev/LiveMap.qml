@@ -20,9 +20,9 @@ Item {
     // starts one level out, so it crosses tile edges about as often as the small one.
     readonly property real defaultZoomLevel: root.guiControl && root.guiControl.mapSizeVal === "large" ? 15 : 16
     readonly property real _cullReferenceZoom: 16
-    // The tile address asks for 256 px tiles, which match the map's own tile grid.
-    readonly property real _tileScale: 1
-    readonly property real _visualZoom: map.zoomLevel + Math.log2(root._tileScale)
+    // The tile address asks for 256 px tiles, which match the map's own tile grid: the map
+    // is drawn at its own size and zoom.
+    readonly property real _visualZoom: map.zoomLevel
     readonly property real _cullRadiusMeters: 850 * Math.pow(2, root._cullReferenceZoom - root._visualZoom)
     // Read once per position update for the whole field.
     readonly property var _riderCoordinate: root.activityMetrics ? root.activityMetrics.geoPosition.coordinate : undefined
@@ -42,7 +42,7 @@ Item {
 
     Component.onCompleted: console.debug("Map: onCompleted called")
 
-    onDefaultZoomLevelChanged: map.zoomLevel = root.defaultZoomLevel - Math.log2(root._tileScale)
+    onDefaultZoomLevelChanged: map.zoomLevel = root.defaultZoomLevel
 
     ApiKeys {
         id: _apiKeys
@@ -62,10 +62,8 @@ Item {
             objectName: "map"
 
             // A map without a viewport fetches nothing wherever its camera points.
-            width: root._mapShown ? mapWrapper.width / root._tileScale : 0
-            height: root._mapShown ? mapWrapper.height / root._tileScale : 0
-            transformOrigin: Item.TopLeft
-            scale: root._tileScale
+            width: root._mapShown ? mapWrapper.width : 0
+            height: root._mapShown ? mapWrapper.height : 0
             tileSource: "/maps/outdoor-v2/256/%z/%x/%y.png?key=" + _apiKeys.maptilerApiKey
             cacheFolder: "live-map-outdoor-v2"
             tilt: 60
@@ -73,7 +71,7 @@ Item {
             // and an animation restarted that often would never converge.
             center: root._riderCoordinate !== undefined ? root._riderCoordinate : QtPositioning.coordinate()
             bearing: root._riderBearing
-            zoomLevel: root.defaultZoomLevel - Math.log2(root._tileScale)
+            zoomLevel: root.defaultZoomLevel
             minimumZoomLevel: 3
             maximumZoomLevel: 18
             panEnabled: false
@@ -96,7 +94,6 @@ Item {
                 width: thisRiderGeoMarker.height / 1.67
                 outlineDark: false
                 outlineBold: false
-                strokeScale: 1 / root._tileScale
                 z: thisRiderGeoMarker.pinPointY
             }
 
@@ -127,7 +124,6 @@ Item {
                     width: competitorMarker.height / 1.67
                     outlineDark: false
                     outlineBold: false
-                    strokeScale: 1 / root._tileScale
                     // Lower on the card is nearer the camera: it draws over what stands higher.
                     z: competitorMarker.pinPointY
                     visible: competitorMarker._inRange
@@ -178,7 +174,7 @@ Item {
             opacity: 0.35
             color: "#FF0000"
             // Thinner by the square root of 2 per level out from 16, never under 3 px.
-            lineWidth: Math.max(3, 10 * map.height * root._tileScale / 275 * Math.pow(2, (root._visualZoom - 16) / 2))
+            lineWidth: Math.max(3, 10 * map.height / 275 * Math.pow(2, (root._visualZoom - 16) / 2))
 
             Component.onCompleted: routeLine._reload()
 

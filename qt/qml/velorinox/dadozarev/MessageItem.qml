@@ -28,6 +28,10 @@ Item {
         readonly property int panelPadding: Math.floor(_guiState.scaledFontSize * 0.35 + 0.5)
     }
 
+    VlNxConstants {
+        id: constants
+    }
+
     // Drawn at the panel's opacity, so it fades with it. The blur is 0.3 of a 32 px most.
     DropShadow {
         id: shadow
@@ -73,9 +77,9 @@ Item {
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: "#f5f5f5"
-            font.family: "Roboto"
-            font.styleName: "Medium"
+            color: constants.smokeWhite
+            font.family: constants.fontFamilyAlt
+            font.styleName: constants.fontStyleAlt
             font.pixelSize: _guiState.textPixelSize
         }
     }

@@ -22,7 +22,7 @@ Item {
         void _guiState.rowsRevision
         for (let i = 0; i < rows.count; ++i) {
             const row = rows.itemAt(i)
-            if (row && row.isRider)
+            if (row && row.thisRider)
                 return i
         }
         return -1
@@ -236,7 +236,6 @@ Item {
                     required property string timeDifference
                     required property string distDifference
                     required property bool thisRider
-                    readonly property bool isRider: row.thisRider
                     readonly property bool lastShown: row.index === Math.min(root._rowCount, root._firstShownRow + root._rowsThatFit) - 1
 
                     objectName: "rankingRow" + row.index
@@ -244,7 +243,7 @@ Item {
                     height: 2.4 * lineProbe.height
                     visible: row.index >= root._firstShownRow && row.index < root._firstShownRow + root._rowsThatFit
 
-                    onIsRiderChanged: _guiState.rowsRevision++
+                    onThisRiderChanged: _guiState.rowsRevision++
                     onHeightChanged: _guiState.rowsRevision++
 
                     // The rider's band; on the last shown row its bottom corners follow the box's.
@@ -255,7 +254,7 @@ Item {
                         readonly property real bottomRadius: row.lastShown ? contentRect.radius - 2 : 6
 
                         objectName: "riderBand"
-                        visible: row.isRider
+                        visible: row.thisRider
                         x: 2
                         y: 2
                         width: row.width - 4
@@ -323,7 +322,7 @@ Item {
                         height: Math.round(lineProbe.height * 0.8)
                         anchors.verticalCenter: line1.verticalCenter
                         // The rider's own record carries plain black; the theme's colour marks the rider.
-                        fill: row.isRider ? root._riderMarkerColor : row.color
+                        fill: row.thisRider ? root._riderMarkerColor : row.color
                     }
 
                     // Other riders choose their names: shown as written, never as markup.
@@ -354,7 +353,7 @@ Item {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: line1.verticalCenter
                         font.bold: true
-                        visible: !row.isRider
+                        visible: !row.thisRider
                         text: root.compactGap(row.timeDifference)
                     }
 
@@ -374,7 +373,7 @@ Item {
                             const parts = []
                             if (Number(row.wpkg) >= 0)
                                 parts.push(row.wpkg + " W/kg")
-                            if (!row.isRider && row.speed.length > 0)
+                            if (!row.thisRider && row.speed.length > 0)
                                 parts.push(row.speed)
                             return parts.join("  ·  ")
                         }
@@ -390,7 +389,7 @@ Item {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: line2.verticalCenter
                         opacity: 0.85
-                        visible: !row.isRider
+                        visible: !row.thisRider
                         text: row.distDifference
                     }
                 }
