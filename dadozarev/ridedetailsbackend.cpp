@@ -213,36 +213,33 @@ void RideDetailsBackend::setEstimateText(QString& text, const QString& value, vo
 
 void RideDetailsBackend::requestRideTimeEstimate()
 {
-    setEstimateText(m_estimatedRideTimeText, QString(), &RideDetailsBackend::estimatedRideTimeChanged);
-    if (!hasCourse() || !m_services.estimator)
-        return;
-    util::RideEtaEstimationReply* reply = m_services.estimator->estimateAsync(m_rlv, m_course);
-    connect(reply, &util::RideEtaEstimationReply::finished, this,
-            [this, reply, route = m_rlv, course = m_course](std::chrono::seconds seconds) {
-                reply->deleteLater();
-                // The rider may have moved on while the estimate ran.
-                if (route != m_rlv || course != m_course)
-                    return;
-                m_estimatedRideTimeText = util::time::formatDurationTicks(util::time::DurationType(
-                    seconds.count() * util::time::ticksPerSecond));
-                emit estimatedRideTimeChanged();
-            });
+    requestEstimate(&RideDetailsBackend::m_estimatedRideTimeText, &RideDetailsBackend::estimatedRideTimeChanged,
+                    std::nullopt);
 }
 
 void RideDetailsBackend::requestPacerRideTimeEstimate()
 {
-    setEstimateText(m_pacerEstimatedRideTimeText, QString(), &RideDetailsBackend::pacerEstimatedRideTimeChanged);
+    requestEstimate(&RideDetailsBackend::m_pacerEstimatedRideTimeText,
+                    &RideDetailsBackend::pacerEstimatedRideTimeChanged, m_pacerPower);
+}
+
+void RideDetailsBackend::requestEstimate(QString RideDetailsBackend::*text, void (RideDetailsBackend::*changed)(),
+                                         std::optional<int> power)
+{
+    setEstimateText(this->*text, QString(), changed);
     if (!hasCourse() || !m_services.estimator)
         return;
-    util::RideEtaEstimationReply* reply = m_services.estimator->estimateAsync(m_rlv, m_course, m_pacerPower);
+    util::RideEtaEstimationReply* reply = power ? m_services.estimator->estimateAsync(m_rlv, m_course, *power)
+                                                : m_services.estimator->estimateAsync(m_rlv, m_course);
     connect(reply, &util::RideEtaEstimationReply::finished, this,
-            [this, reply, route = m_rlv, course = m_course, power = m_pacerPower](std::chrono::seconds seconds) {
+            [this, reply, text, changed, power, route = m_rlv, course = m_course](std::chrono::seconds seconds) {
                 reply->deleteLater();
-                if (route != m_rlv || course != m_course || power != m_pacerPower)
+                // The rider may have moved on while the estimate ran.
+                if (route != m_rlv || course != m_course || (power && *power != m_pacerPower))
                     return;
-                m_pacerEstimatedRideTimeText = util::time::formatDurationTicks(util::time::DurationType(
-                    seconds.count() * util::time::ticksPerSecond));
-                emit pacerEstimatedRideTimeChanged();
+                this->*text = util::time::formatDurationTicks(
+                    util::time::DurationType(seconds.count() * util::time::ticksPerSecond));
+                emit(this->*changed)();
             });
 }
 
@@ -320,13 +317,7 @@ void RideDetailsBackend::setWorkout(const model::Workout& workout)
 
 void RideDetailsBackend::clearWorkout()
 {
-    const bool wasEmpty = m_workout.isEmpty();
-    m_workout = model::Workout();
-    m_trainingSessionId = 0;
-    updateWorkoutPowerSamples();
-    emit workoutChanged();
-    if (!wasEmpty)
-        emit coachEnabledChanged();
+    setWorkout(model::Workout(), 0);
 }
 
 void RideDetailsBackend::chooseWorkout()

@@ -16,6 +16,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <optional>
 #include <vector>
 
 class PreviousActivitiesTableModel;
@@ -209,6 +210,9 @@ private:
     void updateHeroImage();
     void requestRideTimeEstimate();
     void requestPacerRideTimeEstimate();
+    // The estimate for the route and course shown, at the pacer's power if given, into text.
+    void requestEstimate(QString RideDetailsBackend::*text, void (RideDetailsBackend::*changed)(),
+                         std::optional<int> power);
     void setEstimateText(QString& text, const QString& value, void (RideDetailsBackend::*changed)());
     void updateWorkoutPowerSamples();
     void updateOwnActivitiesFlag();
