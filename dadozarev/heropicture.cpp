@@ -7,6 +7,20 @@
 
 namespace velorin::dadozarev {
 
+std::optional<double> heroPictureDistance(const velorin::model::Course& course)
+{
+    if (course.type() < velorin::model::Course::RoutePart)
+        return std::nullopt;
+    return course.startDistance();
+}
+
+bool isHeroPreview(const velorin::model::Course& course, double distance)
+{
+    const std::optional<double> start = heroPictureDistance(course);
+    // qFuzzyCompare never finds 0 equal to 0: shifted by one, a course from the start is matched too.
+    return start && qFuzzyCompare(*start + 1.0, distance + 1.0);
+}
+
 QString showHeroPicture(Thumbnailer* thumbnailer, HeroImageQmlProvider* provider, const RealLifeVideo& rlv,
                         std::optional<double> distance)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/course.h"
 #include "model/reallifevideo.h"
 
 #include <QString>
@@ -17,6 +18,13 @@ class HeroImageQmlProvider;
 // and the picture's cache key), or empty while there is no picture, for an invalid route
 // and without a provider; the provider is then emptied, so no earlier route's picture
 // lingers.
+// Where a course's hero picture is taken: a part of the route shows where it starts, the whole
+// route (or none) its title picture.
+std::optional<double> heroPictureDistance(const velorin::model::Course& course);
+
+// Whether a preview the thumbnailer made at the distance is the course's hero picture.
+bool isHeroPreview(const velorin::model::Course& course, double distance);
+
 QString showHeroPicture(Thumbnailer* thumbnailer, HeroImageQmlProvider* provider, const RealLifeVideo& rlv,
                         std::optional<double> distance);
 

@@ -253,10 +253,8 @@ void RideDetailsBackend::setHeroImageProvider(HeroImageQmlProvider* provider)
 
 void RideDetailsBackend::updateHeroImage()
 {
-    // A part of the route shows where it starts; the whole route its title picture.
-    const bool atCourseStart = m_course.type() > Course::WholeRoute;
-    const QString source = showHeroPicture(m_services.thumbnailer, m_heroProvider, m_rlv,
-        atCourseStart ? std::optional<double>(m_course.startDistance()) : std::nullopt);
+    const QString source =
+        showHeroPicture(m_services.thumbnailer, m_heroProvider, m_rlv, heroPictureDistance(m_course));
     if (source != m_heroImageSource) {
         m_heroImageSource = source;
         emit heroImageSourceChanged();
@@ -265,15 +263,13 @@ void RideDetailsBackend::updateHeroImage()
 
 void RideDetailsBackend::onThumbnailerPreviewReady(const RealLifeVideo& rlv, double distance, const QPixmap&)
 {
-    // qFuzzyCompare never finds 0 equal to 0: shifted by one, a course from the start is matched too.
-    if (rlv == m_rlv && m_course.type() > Course::WholeRoute
-        && qFuzzyCompare(m_course.startDistance() + 1.0, distance + 1.0))
+    if (rlv == m_rlv && isHeroPreview(m_course, distance))
         updateHeroImage();
 }
 
 void RideDetailsBackend::onThumbnailerTitleImageReady(const RealLifeVideo& rlv, const QPixmap&)
 {
-    if (rlv == m_rlv && m_course.type() < Course::RoutePart)
+    if (rlv == m_rlv && !heroPictureDistance(m_course))
         updateHeroImage();
 }
 

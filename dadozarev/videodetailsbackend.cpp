@@ -397,9 +397,8 @@ void VideoDetailsBackend::setHeroImageProvider(HeroImageQmlProvider* provider)
 
 void VideoDetailsBackend::updateHeroImage()
 {
-    const double start = currentCourseStartDistance();
-    const QString source = showHeroPicture(m_services.thumbnailer, m_heroProvider, m_rlv,
-                                           start >= 0.0 ? std::optional<double>(start) : std::nullopt);
+    const QString source =
+        showHeroPicture(m_services.thumbnailer, m_heroProvider, m_rlv, heroPictureDistance(currentCourse()));
     if (source != m_heroImageSource) {
         m_heroImageSource = source;
         emit heroImageSourceChanged();
@@ -408,15 +407,13 @@ void VideoDetailsBackend::updateHeroImage()
 
 void VideoDetailsBackend::onThumbnailerPreviewReady(const RealLifeVideo& rlv, double distance, const QPixmap&)
 {
-    const double start = currentCourseStartDistance();
-    // qFuzzyCompare never finds 0 equal to 0: shifted by one, a course from the start is matched too.
-    if (rlv == m_rlv && start >= 0.0 && qFuzzyCompare(start + 1.0, distance + 1.0))
+    if (rlv == m_rlv && isHeroPreview(currentCourse(), distance))
         updateHeroImage();
 }
 
 void VideoDetailsBackend::onThumbnailerTitleImageReady(const RealLifeVideo& rlv, const QPixmap&)
 {
-    if (rlv == m_rlv && currentCourseStartDistance() < 0.0)
+    if (rlv == m_rlv && !heroPictureDistance(currentCourse()))
         updateHeroImage();
 }
 
