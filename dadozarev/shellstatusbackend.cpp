@@ -219,9 +219,7 @@ void ShellStatusBackend::onAntAdapterPresentChanged()
     putOut(m_cadence, m_cadenceDevice.valid ? m_cadenceDevice : m_speedAndCadenceDevice);
     putOut(m_power, m_powerDevice);
     putOut(m_speed, m_speedDevice.valid ? m_speedDevice : m_speedAndCadenceDevice);
-    // The trainer light has no value to clear.
-    if (!m_trainerDevice.bluetooth)
-        m_trainer.light->setActive(false);
+    putOut(m_trainer, m_trainerDevice);
 }
 
 void ShellStatusBackend::onLiveSessionsChanged(const std::vector<model::LiveSession>& sessions)
