@@ -39,6 +39,18 @@ void TrainerPaneBackend::store(const UserSimulationSettings& settings)
     storeRiderSimulationSettings(*m_services.accountHandler, settings);
 }
 
+template <typename Value>
+void TrainerPaneBackend::change(Value wanted, Value (UserSimulationSettings::*read)() const,
+                                UserSimulationSettings (UserSimulationSettings::*build)(Value) const,
+                                void (TrainerPaneBackend::*changed)())
+{
+    const UserSimulationSettings current = settings();
+    if ((current.*read)() == wanted)
+        return;
+    store((current.*build)(wanted));
+    emit(this->*changed)();
+}
+
 int TrainerPaneBackend::maxUphill() const
 {
     return wholePercent(settings().maximumUphillForSmartTrainer());
@@ -115,38 +127,26 @@ void TrainerPaneBackend::setMaxDownhill(int value)
 
 void TrainerPaneBackend::setDifficultySetting(int value)
 {
-    const UserSimulationSettings current = settings();
-    if (current.difficultySetting() == value)
-        return;
-    store(current.withDifficultySetting(value));
-    emit difficultySettingChanged();
+    change(value, &UserSimulationSettings::difficultySetting, &UserSimulationSettings::withDifficultySetting,
+           &TrainerPaneBackend::difficultySettingChanged);
 }
 
 void TrainerPaneBackend::setUseUserSuppliedTargetPower(bool use)
 {
-    const UserSimulationSettings current = settings();
-    if (current.useUserSuppliedTargetPower() == use)
-        return;
-    store(current.withUseUserSuppliedTargetPower(use));
-    emit useUserSuppliedTargetPowerChanged();
+    change(use, &UserSimulationSettings::useUserSuppliedTargetPower, &UserSimulationSettings::withUseUserSuppliedTargetPower,
+           &TrainerPaneBackend::useUserSuppliedTargetPowerChanged);
 }
 
 void TrainerPaneBackend::setUserSuppliedTargetPower(int watts)
 {
-    const UserSimulationSettings current = settings();
-    if (current.userSuppliedDefaultTargetPower() == watts)
-        return;
-    store(current.withUserSuppliedDefaultTargetPower(watts));
-    emit userSuppliedTargetPowerChanged();
+    change(watts, &UserSimulationSettings::userSuppliedDefaultTargetPower, &UserSimulationSettings::withUserSuppliedDefaultTargetPower,
+           &TrainerPaneBackend::userSuppliedTargetPowerChanged);
 }
 
 void TrainerPaneBackend::setTacxNeoRoadFeelEnabled(bool enabled)
 {
-    const UserSimulationSettings current = settings();
-    if (current.tacxNeoRoadFeelEnabled() == enabled)
-        return;
-    store(current.withTacxNeoRoadFeelEnabled(enabled));
-    emit tacxNeoRoadFeelEnabledChanged();
+    change(enabled, &UserSimulationSettings::tacxNeoRoadFeelEnabled, &UserSimulationSettings::withTacxNeoRoadFeelEnabled,
+           &TrainerPaneBackend::tacxNeoRoadFeelEnabledChanged);
 }
 
 void TrainerPaneBackend::setWattbikeAirbrakeIndicator(bool enabled)

@@ -75,6 +75,11 @@ signals:
 private:
     config::UserSimulationSettings settings() const;
     void store(const config::UserSimulationSettings& settings);
+    // One stored simulation value: written and announced only when it differs.
+    template <typename Value>
+    void change(Value wanted, Value (config::UserSimulationSettings::*read)() const,
+                config::UserSimulationSettings (config::UserSimulationSettings::*build)(Value) const,
+                void (TrainerPaneBackend::*changed)());
 
     BackendServices m_services;
 };
