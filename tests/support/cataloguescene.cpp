@@ -1,6 +1,7 @@
 #include "tests/support/cataloguescene.h"
 
 #include "core/velorinsettings.h"
+#include "dadozarev/catalogbackends.h"
 #include "dadozarev/rlvsortfilterproxymodel.h"
 #include "dadozarev/videolistmodel.h"
 #include "model/reallifevideo.h"
@@ -8,13 +9,11 @@
 #include "tests/support/generatedcatalogue.h"
 
 #include <QAbstractItemModelTester>
-#include <QCoreApplication>
 #include <QLocale>
 #include <QQmlEngine>
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace velorin::test {
 
@@ -151,35 +150,20 @@ struct CatalogueScene::Tab : QObject {
     {
         list.setVideos(routes);
         if (backend->webRides()) {
-            std::set<QString> countries;
-            for (const RealLifeVideo& route : routes) {
-                if (!route.country().isEmpty())
-                    countries.insert(route.country());
-            }
-            QStringList choices{QCoreApplication::translate("CatalogBackends", "All")};
-            choices.append(QStringList(countries.begin(), countries.end()));
+            // The program offers a blank country for routes without one; the scenes do not.
+            QStringList choices = dadozarev::CatalogBackends::countryChoices(routes);
+            choices.removeAll(QString());
             backend->setCountries(choices);
-        }
-        const auto bounds = [&routes](auto figure) {
-            if (routes.empty())
-                return std::pair{10, 1000};
-            int lo = figure(routes.front());
-            int hi = lo;
-            for (const RealLifeVideo& route : routes) {
-                lo = std::min(lo, figure(route));
-                hi = std::max(hi, figure(route));
-            }
-            return std::pair{lo, hi};
-        };
-        if (backend->webRides()) {
-            const auto [lo, hi] = bounds([](const RealLifeVideo& route) { return route.difficulty(); });
+            const auto [lo, hi] = dadozarev::CatalogBackends::bounds(
+                routes, [](const RealLifeVideo& route) { return double(route.difficulty()); });
             backend->setDifficultyBounds(lo, hi);
         }
-        const auto [gainLo, gainHi] = bounds(
-            [](const RealLifeVideo& route) { return int(std::lround(route.profile().totalElevationGain())); });
+        const auto [gainLo, gainHi] = dadozarev::CatalogBackends::bounds(routes, [](const RealLifeVideo& route) {
+            return double(std::lround(route.profile().totalElevationGain()));
+        });
         backend->setElevationGainBounds(gainLo, gainHi);
-        const auto [timeLo, timeHi] = bounds(
-            [this](const RealLifeVideo& route) { return estimator.cachedEstimateSeconds(route); });
+        const auto [timeLo, timeHi] = dadozarev::CatalogBackends::bounds(
+            routes, [this](const RealLifeVideo& route) { return double(estimator.cachedEstimateSeconds(route)); });
         backend->setRideTimeBounds(timeLo, timeHi);
     }
 
@@ -208,19 +192,22 @@ CatalogueScene::~CatalogueScene()
 
 QObject* CatalogueScene::tab(QObject* owner, bool web, const QVariantList& routes)
 {
-    auto* made = new Tab(owner, *m_estimator, web);
-    m_tabs.push_back(made);
-    connect(made, &QObject::destroyed, this,
-            [this, made] { m_tabs.erase(std::remove(m_tabs.begin(), m_tabs.end(), made), m_tabs.end()); });
-    made->load(routesOf(routes));
-    return made->backend;
+    return addTab(owner, web, routesOf(routes));
 }
 
 QObject* CatalogueScene::generatedTab(QObject* owner, int count)
 {
-    auto* made = qobject_cast<RecordingCatalogBackend*>(tab(owner, true, {}));
-    tabOf(made)->load(generatedCatalogue(count));
-    return made;
+    return addTab(owner, true, generatedCatalogue(count));
+}
+
+QObject* CatalogueScene::addTab(QObject* owner, bool web, const std::vector<RealLifeVideo>& routes)
+{
+    auto* made = new Tab(owner, *m_estimator, web);
+    m_tabs.push_back(made);
+    connect(made, &QObject::destroyed, this,
+            [this, made] { m_tabs.erase(std::remove(m_tabs.begin(), m_tabs.end(), made), m_tabs.end()); });
+    made->load(routes);
+    return made->backend;
 }
 
 void CatalogueScene::setRoutes(QObject* backend, const QVariantList& routes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dadozarev/catalogbackend.h"
+#include "model/reallifevideo.h"
 
 #include <QObject>
 #include <QStringList>
@@ -8,6 +9,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <vector>
 
 namespace velorin::test {
 
@@ -85,6 +87,7 @@ private:
     struct Tab;
 
     Tab* tabOf(QObject* backend) const;
+    QObject* addTab(QObject* owner, bool web, const std::vector<RealLifeVideo>& routes);
 
     std::unique_ptr<EstimatorHome> m_estimator;
     std::vector<Tab*> m_tabs;
