@@ -3,6 +3,7 @@
 // measure, balance, time and workout cells.
 import QtQuick
 import velorinox 1.0
+import velorinox.test 1.0
 import "qrc:/qt/qml/velorinox/dadozarev"
 
 Rectangle {
@@ -63,7 +64,11 @@ Rectangle {
         WorkoutTargetsDialItem { workoutPlayer: gallery.player; activityMetrics: metrics }
     }
 
-    readonly property var player: rideScenes.workoutPlayer([{ "seconds": 300, "watts": 150 },
-                                                            { "seconds": 480, "watts": 210, "cadence": 95 },
-                                                            { "seconds": 300, "watts": 120 }], 250, 365)
+    readonly property var player: {
+        const made = RideScene.workoutPlayer(gallery, [{ "seconds": 300, "watts": 150 },
+                                                       { "seconds": 480, "watts": 210, "cadence": 95 },
+                                                       { "seconds": 300, "watts": 120 }], 250, "Sweet spot")
+        RideScene.playWorkout(made, 365)
+        return made
+    }
 }

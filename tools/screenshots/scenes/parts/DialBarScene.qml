@@ -2,6 +2,7 @@
 // host's part of the ride screen, reduced to what the bar needs.
 import QtQuick
 import velorinox 1.0
+import velorinox.test 1.0
 import "qrc:/qt/qml/velorinox/dadozarev"
 
 Item {
@@ -72,12 +73,16 @@ Item {
         activityMetrics: metrics
         guiControl: scene.guiControl
         fillWidth: !scene.guiControl.showTransparentProfile
-        workoutPlayer: scene.workout
-                       ? scene.rig.workoutPlayer([{ "seconds": 300, "watts": 150, "cadence": 85 },
+        workoutPlayer: {
+            if (!scene.workout)
+                return null
+            const made = RideScene.workoutPlayer(scene, [{ "seconds": 300, "watts": 150, "cadence": 85 },
                                                          { "seconds": 480, "watts": 210, "cadence": 95 },
                                                          { "seconds": 240, "watts": 130 },
                                                          { "seconds": 480, "watts": 220, "cadence": 95 },
-                                                         { "seconds": 300, "watts": 120 }], 250, 365)
-                       : null
+                                                         { "seconds": 300, "watts": 120 }], 250, "Sweet spot")
+            RideScene.playWorkout(made, 365)
+            return made
+        }
     }
 }
