@@ -20,6 +20,12 @@ target_include_directories(velorinox_options INTERFACE
 # it touches. Debian's GCC does it by default; clang needs to be told.
 target_link_options(velorinox_options INTERFACE LINKER:--as-needed)
 
+# A test build holds a few hundred programs, each with its own copy of the libraries'
+# debug information; compressed, a build tree takes half the disk, and gdb and the
+# sanitizers' symbolizer read the sections as they are.
+target_compile_options(velorinox_options INTERFACE -gz)
+target_link_options(velorinox_options INTERFACE -gz)
+
 if(VELORINOX_SANITIZE)
     set(velorinox_sanitizers "${VELORINOX_SANITIZE}")
     # GCC leaves a double converted to an integer it does not fit out of "undefined"
