@@ -1,0 +1,186 @@
+#pragma once
+
+// What the settings host stands on in a test: the panes' private home (settings, the
+// account on the fake service, the ride-time estimator, the manual clock), an updater that
+// counts, the fake Bluetooth radio, a folder picker answered from a script, the message
+// boxes answered by a recorder, and the stand-in dialog pages under "qrc:/settingshost/".
+// Cards open over a shell of the test's own (CardShell).
+
+#include "core/autoupdater.h"
+#include "core/velorinsettings.h"
+#include "dadozarev/preferencesqmlwindow.h"
+#include "dadozarev/shelloverlayhost.h"
+#include "tests/support/fakebluetooth.h"
+#include "tests/support/messageboxrecorder.h"
+#include "tests/support/panehome.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace velorin::test {
+
+inline const QString standInDocuments = QStringLiteral("qrc:/settingshost/");
+
+// An updater that counts the checks asked of it.
+class CountingUpdater : public util::AutoUpdater {
+public:
+    void checkForUpdates() override { ++checks; }
+    void checkForUpdatesInBackground() override { ++backgroundChecks; }
+
+    int checks = 0;
+    int backgroundChecks = 0;
+};
+
+// Stands in for the rider at the folder pickers: each opening is recorded and answered with
+// the next scripted folder; an empty answer, or none left, is a cancelled picker.
+struct ScriptedFolderPicker {
+    struct Opening {
+        QString caption;
+        QString startFolder;
+    };
+
+    dadozarev::FolderPicker picker()
+    {
+        return [this](const QString& caption, const QString& startFolder) {
+            openings.append({caption, startFolder});
+            if (whileOpen)
+                whileOpen();
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        };
+    }
+
+    QList<Opening> openings;
+    QStringList answers;
+    // Runs while the picker is open, as the rest of the program does.
+    std::function<void()> whileOpen;
+};
+
+// The shell as far as the cards see it: an engine and a window with its overlay item. Each
+// card that opens is recorded by its root's object name and gets the test's next action, run
+// from inside the card's own wait; with no action left it is closed from outside.
+class CardShell {
+public:
+    using Action = std::function<void(QQuickItem* card)>;
+
+    CardShell()
+    {
+        window.resize(1280, 800);
+        overlay.setObjectName(QStringLiteral("overlayContent"));
+        overlay.setParentItem(window.contentItem());
+        overlay.setSize(QSizeF(1280, 800));
+        host.setShell(&engine, &overlay);
+        QObject::connect(&overlay, &QQuickItem::childrenChanged, &m_context, [this] { onChildrenChanged(); });
+    }
+
+    // The backend a card's page was handed.
+    template <typename Backend>
+    static Backend* backendOf(QObject* card)
+    {
+        return qobject_cast<Backend*>(card->property("backend").value<QObject*>());
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQuickItem overlay;
+    dadozarev::ShellOverlayHost host;
+    QStringList opened;
+    QList<Action> actions;
+
+private:
+    void onChildrenChanged()
+    {
+        const QList<QQuickItem*> cards = overlay.childItems();
+        m_seen.removeIf([&cards](QQuickItem* card) { return !cards.contains(card); });
+        for (QQuickItem* card : cards) {
+            if (m_seen.contains(card))
+                continue;
+            m_seen.append(card);
+            opened.append(card->objectName());
+            const Action action = actions.isEmpty() ? Action() : actions.takeFirst();
+            const QPointer<QQuickItem> guarded(card);
+            QTimer::singleShot(0, &m_context, [this, action, guarded] {
+                if (!guarded)
+                    return;
+                if (action)
+                    action(guarded);
+                else
+                    host.closeTop();
+            });
+        }
+    }
+
+    QObject m_context;
+    QList<QQuickItem*> m_seen;
+};
+
+// Asks a dialog's page to close, as its own buttons do.
+inline void askToClose(QObject* backend)
+{
+    QMetaObject::invokeMethod(backend, "shouldClose");
+}
+
+// The open top-level window of the host's with that title, or null.
+inline QQuickView* openWindowTitled(const QString& title)
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* view = qobject_cast<QQuickView*>(window);
+        if (view && view->isVisible() && view->title() == title)
+            return view;
+    }
+    return nullptr;
+}
+
+// Runs the deferred deletions of closed dialogs.
+inline void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class SettingsHostRig {
+public:
+    SettingsHostRig() { QGuiApplication::setQuitOnLastWindowClosed(false); }
+
+    dadozarev::BackendServices services()
+    {
+        dadozarev::BackendServices record = home.services();
+        record.autoUpdater = &updater;
+        return record;
+    }
+
+    // The host; its dialogs open as cards over the shell when one is given.
+    dadozarev::PreferencesQmlWindow& makeHost(CardShell* shell = nullptr, dadozarev::BackendServices record = {},
+                                              ant::ContinuousScanningAntCentralDispatch* dispatch = nullptr)
+    {
+        dadozarev::PreferencesHostParts parts;
+        parts.cardHost = shell ? &shell->host : nullptr;
+        parts.bleFactory = &bluetooth;
+        parts.bluetoothPermission = &permission;
+        parts.pickFolder = folders.picker();
+        parts.documentBase = documentBase;
+        host = std::make_unique<dadozarev::PreferencesQmlWindow>(record.settings ? record : services(), dispatch,
+                                                                 nullptr, std::move(parts));
+        return *host;
+    }
+
+    VelorinSettings& settings() { return home.account.settings(); }
+
+    PaneHome home;
+    CountingUpdater updater;
+    FakeBluetooth bluetooth{home.clock};
+    FakeBluetoothPermission permission;
+    ScriptedFolderPicker folders;
+    MessageBoxRecorder boxes;
+    QString documentBase = standInDocuments;
+    std::unique_ptr<dadozarev::PreferencesQmlWindow> host;
+};
+
+} // namespace velorin::test
