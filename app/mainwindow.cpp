@@ -123,6 +123,9 @@ MainWindow::MainWindow(appstate::ApplicationState& appState, QWidget* parent, bo
     connect(m_appState.webRideImporter(), &importer::WebRideImporter::error, this,
         [this](importer::WebRideImporter::Error theError) { webRidesImportFailed(int(theError)); });
 
+    // The first run's wizard comes before the notices, once the shell is up.
+    if (!m_appState.settings()->onboardingCompleted())
+        QMetaObject::invokeMethod(this, &MainWindow::runFirstRunWizard, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &MainWindow::maybeWarnAboutCloudSyncedDataFolder, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &MainWindow::maybeOfferToRemoveStaleSensors, Qt::QueuedConnection);
 
@@ -144,6 +147,8 @@ MainWindow::~MainWindow()
     delete m_engine;
     m_engine = nullptr;
     util::logEntry("App closed", 1, 0, 0);
+    delete m_settingsHost;
+    m_settingsHost = nullptr;
     m_ridesToRate.clear();
     delete m_queueUploadMerger;
     m_queueUploadMerger = nullptr;
@@ -177,6 +182,7 @@ void MainWindow::launchShell()
     connect(m_appState.accountHandler(), &services::VelorinAccountHandler::userLoginCompleted, this, publishRider);
     dadozarev::registerImageProviders(m_engine);
     createCatalogueBackends();
+    ensureSettingsHost()->bindToShellContext(context);
     context->setContextProperty(QStringLiteral("aboutInfo"), new AboutDialogBackend(this));
     VelorinSettings& settings = *m_appState.settings();
     context->setContextProperty(QStringLiteral("shellStartScreen"), shellStartScreen(settings));
@@ -203,6 +209,7 @@ void MainWindow::launchShell()
     connect(root, SIGNAL(closeRequested()), this, SLOT(handleShellCloseRequest()));
     QDesktopServices::setUrlHandler(QString::fromLatin1(appLinkScheme), this, "handleAppLink");
     m_urlHandlerInstalled = true;
+    m_settingsHost->setHostWindow(qobject_cast<QWindow*>(root));
     if (auto* window = qobject_cast<QQuickWindow*>(root))
         util::installRendererDiagnostics(window, QStringLiteral("shell"));
 
@@ -215,6 +222,25 @@ void MainWindow::launchShell()
 
     installQuitGuard();
     QMetaObject::invokeMethod(this, &MainWindow::initialize, Qt::QueuedConnection);
+}
+
+dadozarev::PreferencesQmlWindow* MainWindow::ensureSettingsHost()
+{
+    if (!m_settingsHost) {
+        dadozarev::PreferencesHostParts parts;
+        parts.cardHost = &m_overlayHost;
+        parts.bleFactory = m_parts.bleFactory;
+        parts.bluetoothPermission = m_parts.bluetoothPermission;
+        parts.pickFolder = m_parts.pickFolder;
+        parts.documentBase = m_parts.settingsDialogDocuments;
+        m_settingsHost = new dadozarev::PreferencesQmlWindow(m_backendServices, m_antDispatch, this, std::move(parts));
+    }
+    return m_settingsHost;
+}
+
+void MainWindow::runFirstRunWizard()
+{
+    ensureSettingsHost()->launchSetupWizard();
 }
 
 void MainWindow::fillBackendServices()

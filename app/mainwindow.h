@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/velorinsettings.h"
 #include "dadozarev/backendservices.h"
+#include "dadozarev/preferencesqmlwindow.h"
 #include "dadozarev/queuesummarydialogbackend.h"
 #include "dadozarev/rideviewbackendfactory.h"
 #include "dadozarev/shelloverlayhost.h"
@@ -91,6 +92,10 @@ struct MainWindowParts {
     std::function<QNetworkInformation*()> networkInformation;
     // Where pages, folders and outside links open. Empty: the desktop's browser.
     network::BrowserOpener openBrowser;
+    // Where the settings dialogs' documents are. Empty: the UI module's.
+    QString settingsDialogDocuments;
+    // The folder pickers of the settings. Empty: the platform's folder dialog.
+    dadozarev::FolderPicker pickFolder;
 };
 
 // The host of the program's user interface once the start-up has reported ready. The
@@ -129,6 +134,8 @@ public:
     // The ride start page; null before the shell's launch.
     dadozarev::RideDetailsBackend* rideDetails() const { return m_rideDetails; }
     dadozarev::ShellStatusBackend* shellStatus() const { return m_shellStatus; }
+    // The settings panes' host; null until the shell's launch or the first-run wizard.
+    dadozarev::PreferencesQmlWindow* settingsHost() const { return m_settingsHost; }
     // The in-window cards of the shell; not ready when the shell has no overlay.
     dadozarev::ShellOverlayHost& overlayHost() { return m_overlayHost; }
 
@@ -153,6 +160,9 @@ public slots:
 
 private:
     void launchShell();
+    // The one settings host of the run, made on first need.
+    dadozarev::PreferencesQmlWindow* ensureSettingsHost();
+    void runFirstRunWizard();
     void installTileLoader();
     void fillBackendServices();
     void createCatalogueBackends();
@@ -193,6 +203,8 @@ private:
     qint64 m_queueDuration = 0;          // s
     double m_queueWork = 0.0;            // kJ
     QList<dadozarev::QueueSummaryRide> m_ridesToRate;
+    // Deleted explicitly, after the shell that shows its panes.
+    dadozarev::PreferencesQmlWindow* m_settingsHost = nullptr;
     model::QueueFigures m_queueFigures;
     bool m_queueTotalsShown = false;
     appstate::ApplicationState& m_appState;

@@ -7,8 +7,17 @@
 #include "dadozarev/catalogbackend.h"
 #include "dadozarev/catalogbackends.h"
 #include "dadozarev/catalogimageproviders.h"
+#include "dadozarev/accountpanebackend.h"
+#include "dadozarev/generalpanebackend.h"
+#include "dadozarev/integrationspanebackend.h"
+#include "dadozarev/preferencesqmlwindow.h"
+#include "dadozarev/rideexperiencepanebackend.h"
+#include "dadozarev/riderprofilepanebackend.h"
+#include "dadozarev/trainerpanebackend.h"
+#include "dadozarev/videospanebackend.h"
 #include "dadozarev/queuebuilderbackend.h"
 #include "dadozarev/shelloverlayhost.h"
+#include "dadozarev/sensorspanebackend.h"
 #include "dadozarev/shellstatusbackend.h"
 #include "dadozarev/tileloader.h"
 #include "dadozarev/videodetailsbackend.h"
@@ -90,6 +99,8 @@ private slots:
     void publishesTheCatalogueWithTheHeroPicture();
     void publishesTheShellStatusAndTheAboutInformation();
     void showsCardsOverTheShellAndAQuitClosesTheInnermostFirst();
+    void publishesTheSettingsPanesAndTheirHost();
+    void opensTheFirstRunWizardOnceOverTheShellBeforeTheNotices();
 };
 
 void MainWindowTest::publishesTheStartScreenOnce_data()
@@ -423,6 +434,89 @@ void MainWindowTest::showsCardsOverTheShellAndAQuitClosesTheInnermostFirst()
     // The host leaves with the shell.
     rig.closeWindow();
     QVERIFY(!velorin::ui::shellOverlayHost());
+}
+
+void MainWindowTest::publishesTheSettingsPanesAndTheirHost()
+{
+    MainWindowRig rig;
+    MainWindow& window = rig.openWindow();
+    velorin::dadozarev::PreferencesQmlWindow* host = window.settingsHost();
+    QVERIFY(host);
+    QCOMPARE(host->parent(), &window);
+    QQmlContext* context = window.engine()->rootContext();
+    const QStringList names{QStringLiteral("rider"),        QStringLiteral("general"), QStringLiteral("account"),
+                            QStringLiteral("videos"),       QStringLiteral("trainer"), QStringLiteral("rideExperience"),
+                            QStringLiteral("integrations"), QStringLiteral("sensors"), QStringLiteral("settingsHost")};
+    const QList<QObject*> objects{host->riderPane(),   host->generalPane(),        host->accountPane(),
+                                  host->videosPane(),  host->trainerPane(),        host->rideExperiencePane(),
+                                  host->integrationsPane(), host->sensorsPane(),   host};
+    for (int i = 0; i < names.size(); ++i) {
+        QVERIFY2(objects.at(i), qPrintable(names.at(i)));
+        QCOMPARE(context->contextProperty(names.at(i)).value<QObject*>(), objects.at(i));
+    }
+    // The panes read the program's services.
+    QCOMPARE(host->sensorsPane()->antChannelGroup(), rig.settings().sensorConfiguration().antChannelSegment());
+
+    // The host is gone with the window, after the shell that showed its panes.
+    QStringList gone;
+    QObject::connect(window.engine(), &QObject::destroyed, [&gone]() { gone.append(QStringLiteral("engine")); });
+    QObject::connect(host, &QObject::destroyed, [&gone]() { gone.append(QStringLiteral("settings host")); });
+    rig.closeWindow();
+    QCOMPARE(gone, (QStringList{QStringLiteral("engine"), QStringLiteral("settings host")}));
+}
+
+void MainWindowTest::opensTheFirstRunWizardOnceOverTheShellBeforeTheNotices()
+{
+    MainWindowRig rig;
+    rig.buildState();
+    QVERIFY(!rig.settings().onboardingCompleted());
+    // A download folder the cloud notice warns about.
+    PreDownloadSettings downloads;
+    downloads.setDownloadFolder(rig.environment.root() + QStringLiteral("/OneDrive/Velo-Rin/Download"));
+    QStringList seen;
+    rig.answer = [&seen](const MessageDialogs::OpenBox& box) -> std::optional<int> {
+        seen.append(QStringLiteral("box: ") + box.title);
+        return std::nullopt;
+    };
+    velorin::maingui::MainWindowParts parts = rig.parts();
+    parts.settingsDialogDocuments = QStringLiteral("qrc:/settingshost/");
+    QObject watching;
+    const auto watchCards = [&](MainWindow& window) {
+        auto* overlay = rig.root()->findChild<QQuickItem*>(QStringLiteral("overlayContent"));
+        QObject::connect(overlay, &QQuickItem::childrenChanged, &watching, [&seen, &window, overlay, &watching] {
+            for (QQuickItem* card : overlay->childItems()) {
+                // The message boxes are cards too; the responder writes them down.
+                QObject* wizard = card->property("backend").value<QObject*>();
+                if (!wizard || seen.contains(QStringLiteral("card: ") + card->objectName()))
+                    continue;
+                seen.append(QStringLiteral("card: ") + card->objectName());
+                // The host the shell's launch made.
+                QCOMPARE(wizard->parent(), window.settingsHost());
+                // The rider cancels.
+                QTimer::singleShot(0, &watching, [wizard] { QMetaObject::invokeMethod(wizard, "cancelWizard"); });
+            }
+        });
+    };
+
+    MainWindow& window = rig.openWindow(false, parts);
+    watchCards(window);
+    // Nothing before the event loop's turn.
+    QVERIFY(seen.isEmpty());
+    QTRY_COMPARE(seen.size(), 2);
+    QCOMPARE(seen, (QStringList{QStringLiteral("card: FirstRunWizard"),
+                                QStringLiteral("box: Your Velorinox folder is cloud-synced")}));
+    QVERIFY(rig.settings().onboardingCompleted());
+    QCOMPARE(window.findChildren<velorin::dadozarev::PreferencesQmlWindow*>().size(), 1);
+
+    // The next start goes straight to the shell.
+    rig.closeWindow();
+    seen.clear();
+    MainWindow& again = rig.openWindow(false, parts);
+    watchCards(again);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(seen.isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)
