@@ -13,6 +13,7 @@
 #include "tests/support/fakebluetooth.h"
 #include "tests/support/messageboxrecorder.h"
 #include "tests/support/panehome.h"
+#include "tests/support/scriptedfolderpicker.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -38,30 +39,6 @@ public:
 
     int checks = 0;
     int backgroundChecks = 0;
-};
-
-// Stands in for the rider at the folder pickers: each opening is recorded and answered with
-// the next scripted folder; an empty answer, or none left, is a cancelled picker.
-struct ScriptedFolderPicker {
-    struct Opening {
-        QString caption;
-        QString startFolder;
-    };
-
-    dadozarev::FolderPicker picker()
-    {
-        return [this](const QString& caption, const QString& startFolder) {
-            openings.append({caption, startFolder});
-            if (whileOpen)
-                whileOpen();
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        };
-    }
-
-    QList<Opening> openings;
-    QStringList answers;
-    // Runs while the picker is open, as the rest of the program does.
-    std::function<void()> whileOpen;
 };
 
 // The shell as far as the cards see it: an engine and a window with its overlay item. Each
