@@ -643,38 +643,36 @@ void PreferencesQmlWindow::handleSignOutConfirmRequested(const QString& email)
 
 void PreferencesQmlWindow::handleStravaDisconnectConfirmRequested()
 {
-    if (!m_integrations)
-        return;
-    const int answer = MessageDialogs::question(nullptr, tr("Disconnect from Strava"),
-                                                tr("Disconnect from Strava?<br>Your rides will no longer upload to "
-                                                   "Strava."),
-                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (accepted(answer, QMessageBox::Yes) && m_integrations)
-        m_integrations->confirmStravaDisconnect();
+    askIntegrationsQuestion(tr("Disconnect from Strava"),
+                            tr("Disconnect from Strava?<br>Your rides will no longer upload to Strava."),
+                            &IntegrationsPaneBackend::confirmStravaDisconnect);
 }
 
 void PreferencesQmlWindow::handleTrainingPeaksDisconnectConfirmRequested()
 {
-    if (!m_integrations)
-        return;
-    const int answer = MessageDialogs::question(nullptr, tr("Disconnect from TrainingPeaks"),
-                                                tr("Disconnect from TrainingPeaks?<br>Your rides will no longer "
-                                                   "upload to TrainingPeaks."),
-                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (accepted(answer, QMessageBox::Yes) && m_integrations)
-        m_integrations->confirmTrainingPeaksDisconnect();
+    askIntegrationsQuestion(tr("Disconnect from TrainingPeaks"),
+                            tr("Disconnect from TrainingPeaks?<br>Your rides will no longer upload to TrainingPeaks."),
+                            &IntegrationsPaneBackend::confirmTrainingPeaksDisconnect);
 }
 
 void PreferencesQmlWindow::handleIntervalsIcuDisconnectConfirmRequested()
 {
+    askIntegrationsQuestion(tr("Disconnect from Intervals.icu"),
+                            tr("Clear your saved Intervals.icu API key?<br>Rides will not be uploaded to Intervals.icu "
+                               "anymore."),
+                            &IntegrationsPaneBackend::confirmIntervalsIcuDisconnect);
+}
+
+void PreferencesQmlWindow::askIntegrationsQuestion(const QString& title, const QString& text,
+                                                   void (IntegrationsPaneBackend::*confirm)())
+{
     if (!m_integrations)
         return;
-    const int answer = MessageDialogs::question(nullptr, tr("Disconnect from Intervals.icu"),
-                                                tr("Clear your saved Intervals.icu API key?<br>Rides will not be "
-                                                   "uploaded to Intervals.icu anymore."),
-                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    // No is the default: a disconnection is undone only by a new authorisation.
+    const int answer =
+        MessageDialogs::question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (accepted(answer, QMessageBox::Yes) && m_integrations)
-        m_integrations->confirmIntervalsIcuDisconnect();
+        (m_integrations->*confirm)();
 }
 
 // ---- notices

@@ -180,6 +180,8 @@ private:
     void handleStravaDisconnectConfirmRequested();
     void handleTrainingPeaksDisconnectConfirmRequested();
     void handleIntervalsIcuDisconnectConfirmRequested();
+    // A question whose Yes calls the integrations pane back.
+    void askIntegrationsQuestion(const QString& title, const QString& text, void (IntegrationsPaneBackend::*confirm)());
     void handleLanguageChangeRequiresRestart();
     void handleUploadFinished(bool success, const QString& summary);
     void chooseRideFileDirectory();
