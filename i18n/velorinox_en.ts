@@ -35,4 +35,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>HomeBackend</name>
+    <message numerus="yes">
+        <source>%1 Ring(s)</source>
+        <extracomment>The rings a recent ride earned, on its home card; %1 is the count with digit grouping.</extracomment>
+        <translation>
+            <numerusform>%1 Ring</numerusform>
+            <numerusform>%1 Rings</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

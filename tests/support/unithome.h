@@ -15,6 +15,15 @@ inline void storeUnitSystem(bool imperial)
     UnitConverter::resetUnitSystem();
 }
 
+// The rider's unit system named in the settings of the home a test already has, forgotten
+// again on the way out.
+struct StoredUnitSystem {
+    explicit StoredUnitSystem(bool imperial) { storeUnitSystem(imperial); }
+    ~StoredUnitSystem() { UnitConverter::resetUnitSystem(); }
+    StoredUnitSystem(const StoredUnitSystem&) = delete;
+    StoredUnitSystem& operator=(const StoredUnitSystem&) = delete;
+};
+
 // A private home whose settings name the rider's unit system, forgotten again on the way
 // out: the next test reads its own setting.
 struct UnitHome {

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/networkaccessmanager.h"
+#include "importer/ridemanager.h"
+#include "importer/vlrtfileparser.h"
+#include "importer/webrideimporter.h"
+#include "tests/support/panehome.h"
+
+#include <QList>
+#include <QLocale>
+#include <QUrl>
+
+#include <memory>
+#include <vector>
+
+namespace velorin::test {
+
+// The default locale the pages' texts follow (English of the United States or German of
+// Germany) while it lives; the one before comes back afterwards.
+struct DefaultLocale {
+    explicit DefaultLocale(QLocale::Language language)
+    {
+        QLocale::setDefault(QLocale(language, language == QLocale::German ? QLocale::Germany : QLocale::UnitedStates));
+    }
+    ~DefaultLocale() { QLocale::setDefault(m_before); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale m_before;
+};
+
+// A private home for the tests of the shell's web pages (home, challenges): a pane's home
+// with the catalogue's ride manager over a real web-ride importer, the web service a fake on
+// the loopback, and a browser that only writes down what it was asked to open. The pages'
+// texts follow the default locale, which a test sets. Tests link velorinox_dadozarev,
+// velorinox_importer and velorinox_test_support_account.
+struct PageHome : PaneHome {
+    PageHome()
+    {
+        importer::WebRideImporter::Options options;
+        options.cacheKey = QByteArray(importer::VlrtFileParser::keyLength, 'k');
+        options.descriptionsArchiveUrl = account.api().url(QStringLiteral("/desc_data.zip"));
+        const QString cacheDir = environment.cacheHome() + QStringLiteral("/velorinox");
+        webRides = std::make_unique<importer::WebRideImporter>(account.handler(), account.client(), account.settings(),
+                                                               &network, cacheDir, options, nullptr, clock);
+        rides = std::make_unique<util::RideManager>(cacheDir, webRides.get(), &account.settings(), nullptr,
+                                                    [](const QUrl&) { return VideoInformation(); });
+    }
+
+    dadozarev::BackendServices services()
+    {
+        dadozarev::BackendServices record = PaneHome::services();
+        record.rideManager = rides.get();
+        record.openBrowser = [this](const QUrl& url) {
+            opened.append(url);
+            return true;
+        };
+        return record;
+    }
+
+    // The catalogue as an import of the web rides leaves it.
+    void setWebRides(const std::vector<RealLifeVideo>& routes) { emit webRides->allRlvsImported(routes); }
+
+    // A completed sign-in of that account.
+    void signIn(int userId, const QString& name = {})
+    {
+        services::ApiUserProfile profile = accountOf(userId);
+        if (!name.isNull())
+            profile = services::ApiUserProfile(userId, name, {}, true, false, {}, 1, 0, 999, false, 0, false);
+        putRider(profile, QStringLiteral("rider%1@example.org").arg(userId));
+        emit account.handler().userLoginCompleted(account.handler().userProfile());
+    }
+
+    network::NetworkAccessManager network{nullptr, clock};
+    std::unique_ptr<importer::WebRideImporter> webRides;
+    std::unique_ptr<util::RideManager> rides;
+    QList<QUrl> opened;
+};
+
+} // namespace velorin::test
