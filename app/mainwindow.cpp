@@ -18,8 +18,12 @@
 #include "dadozarev/catalogbackend.h"
 #include "dadozarev/catalogbackends.h"
 #include "dadozarev/catalogimageproviders.h"
+#include "dadozarev/challengesbackend.h"
+#include "dadozarev/flagprovider.h"
+#include "dadozarev/homebackend.h"
 #include "dadozarev/queuebuilderbackend.h"
 #include "dadozarev/ridedetailsbackend.h"
+#include "dadozarev/rideimageprovider.h"
 #include "dadozarev/shellstatusbackend.h"
 #include "dadozarev/videodetailsbackend.h"
 #include "dadozarev/tileloader.h"
@@ -182,6 +186,7 @@ void MainWindow::launchShell()
     connect(m_appState.accountHandler(), &services::VelorinAccountHandler::userLoginCompleted, this, publishRider);
     dadozarev::registerImageProviders(m_engine);
     createCatalogueBackends();
+    createHomeAndChallengesBackends();
     ensureSettingsHost()->bindToShellContext(context);
     context->setContextProperty(QStringLiteral("aboutInfo"), new AboutDialogBackend(this));
     VelorinSettings& settings = *m_appState.settings();
@@ -307,6 +312,40 @@ void MainWindow::createCatalogueBackends()
     }
     connect(m_catalogBackends->queueBuilderBackend(), &dadozarev::QueueBuilderBackend::startQueueRequested, this,
             &MainWindow::onStartQueueRequested);
+}
+
+void MainWindow::createHomeAndChallengesBackends()
+{
+    m_homeBackend = new dadozarev::HomeBackend(m_backendServices, util::RideImageProvider::instance(),
+                                               util::FlagProvider::instance(), this);
+    m_challengesBackend = new dadozarev::ChallengesBackend(m_backendServices, this);
+    QQmlContext* context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("homeBackend"), m_homeBackend);
+    context->setContextProperty(QStringLiteral("challengesBackend"), m_challengesBackend);
+    connect(m_homeBackend, &dadozarev::HomeBackend::openRideRequested, this, &MainWindow::showRideOnStartPage);
+    connect(m_homeBackend, &dadozarev::HomeBackend::openRideInRidesRequested, this, &MainWindow::showRideInRides);
+    connect(m_challengesBackend, &dadozarev::ChallengesBackend::openRideRequested, this,
+            &MainWindow::showRideOnStartPage);
+}
+
+void MainWindow::showRideOnStartPage(const RealLifeVideo& rlv)
+{
+    m_rideDetails->setRlv(rlv);
+    const std::vector<model::Course> courses = rlv.courses();
+    if (!courses.empty())
+        m_rideDetails->setCourse(courses.front());
+}
+
+void MainWindow::showRideInRides(const RealLifeVideo& rlv)
+{
+    dadozarev::VideoDetailsBackend* details = m_catalogBackends->detailsBackend();
+    // The pane already on this route only reads its courses again, which now hold the
+    // unfinished ride.
+    const bool alreadyShown = details->rlv() == rlv;
+    m_catalogBackends->webBackend()->selectRide(rlv.id());
+    details->setRlv(rlv);
+    if (alreadyShown)
+        details->refreshCourses();
 }
 
 dadozarev::VideoDetailsBackend* MainWindow::detailsBackend() const

@@ -39,6 +39,8 @@ class ContinuousScanningAntCentralDispatch;
 }
 namespace velorin::dadozarev {
 class CatalogBackends;
+class ChallengesBackend;
+class HomeBackend;
 class QueueBuilderBackend;
 class RideDetailsBackend;
 class ShellStatusBackend;
@@ -136,6 +138,9 @@ public:
     dadozarev::ShellStatusBackend* shellStatus() const { return m_shellStatus; }
     // The settings panes' host; null until the shell's launch or the first-run wizard.
     dadozarev::PreferencesQmlWindow* settingsHost() const { return m_settingsHost; }
+    // The home and challenges pages; null before the shell's launch.
+    dadozarev::HomeBackend* homeBackend() const { return m_homeBackend; }
+    dadozarev::ChallengesBackend* challengesBackend() const { return m_challengesBackend; }
     // The in-window cards of the shell; not ready when the shell has no overlay.
     dadozarev::ShellOverlayHost& overlayHost() { return m_overlayHost; }
 
@@ -166,6 +171,11 @@ private:
     void installTileLoader();
     void fillBackendServices();
     void createCatalogueBackends();
+    void createHomeAndChallengesBackends();
+    // A route the home or challenges page opens: on the start page with its first course.
+    void showRideOnStartPage(const RealLifeVideo& rlv);
+    // A route with an unfinished ride: selected in the catalogue and shown in its details pane.
+    void showRideInRides(const RealLifeVideo& rlv);
     void failShellLaunch();
     void installQuitGuard();
     // A ride is still being saved, or a queue's merged upload still runs.
@@ -216,6 +226,8 @@ private:
     dadozarev::BackendServices m_backendServices;
     dadozarev::CatalogBackends* m_catalogBackends = nullptr;
     dadozarev::RideDetailsBackend* m_rideDetails = nullptr;
+    dadozarev::HomeBackend* m_homeBackend = nullptr;
+    dadozarev::ChallengesBackend* m_challengesBackend = nullptr;
     // Installed as the program's shell host from the shell's launch until the engine goes.
     dadozarev::ShellOverlayHost m_overlayHost;
     QuitGuard* m_quitGuard = nullptr;

@@ -1,0 +1,123 @@
+#include "app/mainwindow.h"
+
+#include "dadozarev/catalogbackend.h"
+#include "dadozarev/catalogbackends.h"
+#include "dadozarev/challengesbackend.h"
+#include "dadozarev/homebackend.h"
+#include "dadozarev/ridedetailsbackend.h"
+#include "dadozarev/videodetailsbackend.h"
+#include "importer/webrideimporter.h"
+#include "tests/app/mainwindow/mainwindowrig.h"
+#include "tests/support/generatedcatalogue.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTest>
+
+using velorin::maingui::MainWindow;
+using velorin::model::Course;
+using velorin::test::HttpReply;
+using velorin::test::MainWindowRig;
+
+namespace {
+
+constexpr int waitMs = 10000;
+
+// A web route of the catalogue; with courses, the whole route and a climb.
+RealLifeVideo webRoute(int id, bool withCourses)
+{
+    velorin::test::CatalogueRouteSpec spec = velorin::test::catalogueSpec(id, QStringLiteral("Route %1").arg(id));
+    spec.scheduled = true;
+    RealLifeVideo route = velorin::test::catalogueRoute(spec);
+    if (withCourses) {
+        route.addCourse(Course::named(QStringLiteral("Route %1").arg(id), 10000.0));
+        route.addCourse(Course::part(QStringLiteral("Climb"), 2000.0, 5000.0));
+    }
+    return route;
+}
+
+QObject* published(MainWindow& window, const char* name)
+{
+    return window.engine()->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>();
+}
+
+} // namespace
+
+class MainWindowPagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void publishesHomeAndChallengesOnTheProgramsServices();
+    void theOpenRideSignalsReachTheirPages();
+};
+
+void MainWindowPagesTest::publishesHomeAndChallengesOnTheProgramsServices()
+{
+    MainWindowRig rig;
+    rig.api.route("GET", QStringLiteral("/api/user/home"),
+                  HttpReply::json(QByteArray(R"({"home": {"news": [{"type": "event", "title": "Open day"}]}})")));
+    rig.api.route("GET", QStringLiteral("/api/user/challenges"),
+                  HttpReply::json(QByteArray(R"({"challenges": {"live": [{"challengeID": 12}]}})")));
+    MainWindow& window = rig.openWindow();
+    velorin::dadozarev::HomeBackend* home = window.homeBackend();
+    velorin::dadozarev::ChallengesBackend* challenges = window.challengesBackend();
+    QVERIFY(home);
+    QVERIFY(challenges);
+    QCOMPARE(published(window, "homeBackend"), home);
+    QCOMPARE(published(window, "challengesBackend"), challenges);
+    QCOMPARE(home->parent(), &window);
+    QCOMPARE(challenges->parent(), &window);
+
+    // The home page's cards follow the program's catalogue.
+    emit rig.state->webRideImporter()->allRlvsImported({webRoute(5, false), webRoute(6, false)});
+    QCOMPARE(home->scheduledCount(), 2);
+
+    // Both pages ask the program's web service for the rider who signs in.
+    home->setActive(true);
+    challenges->setActive(true);
+    rig.signInWithIntervalsIcu();
+    QTRY_VERIFY_WITH_TIMEOUT(home->loaded() && challenges->loaded(), waitMs);
+    QCOMPARE(home->posts().first().toMap().value("title").toString(), QStringLiteral("Open day"));
+    QCOMPARE(challenges->live().first().toMap().value("challengeID").toInt(), 12);
+    QCOMPARE(home->riderName(), QStringLiteral("Rider"));
+}
+
+void MainWindowPagesTest::theOpenRideSignalsReachTheirPages()
+{
+    MainWindowRig rig;
+    MainWindow& window = rig.openWindow();
+    const RealLifeVideo withCourses = webRoute(5, true);
+    const RealLifeVideo plain = webRoute(6, false);
+    emit rig.state->webRideImporter()->allRlvsImported({withCourses, plain});
+    velorin::dadozarev::RideDetailsBackend* startPage = window.rideDetails();
+
+    // Home: the start page shows the route with its first course.
+    QVERIFY(window.homeBackend()->openRide(5));
+    QCOMPARE(startPage->rlv(), withCourses);
+    QCOMPARE(startPage->course(), withCourses.courses().front());
+
+    // Challenges: the same, for a route without courses.
+    QVERIFY(window.challengesBackend()->openRide(6));
+    QCOMPARE(startPage->rlv(), plain);
+
+    // An unfinished ride: the catalogue selects the route and the details pane shows it.
+    velorin::dadozarev::CatalogBackend* web = window.catalogBackends()->webBackend();
+    velorin::dadozarev::VideoDetailsBackend* details = window.detailsBackend();
+    emit window.homeBackend()->openRideInRidesRequested(withCourses);
+    QVERIFY(web->currentRow() >= 0);
+    QCOMPARE(web->rlvAt(web->currentRow()).id(), 5);
+    QCOMPARE(details->rlv(), withCourses);
+
+    // Shown already, the pane reads the route's courses again, with the unfinished one.
+    const QString coursesPath = QStringLiteral("/api/customcourse/5");
+    rig.clock.advanceMs(velorin::dadozarev::VideoDetailsBackend::courseRefreshDelayMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.api.requests("GET", coursesPath).isEmpty(), waitMs);
+    rig.api.clearRequests();
+    emit window.homeBackend()->openRideInRidesRequested(withCourses);
+    rig.clock.advanceMs(velorin::dadozarev::VideoDetailsBackend::courseRefreshDelayMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.api.requests("GET", coursesPath).isEmpty(), waitMs);
+    QCOMPARE(details->rlv(), withCourses);
+}
+
+QTEST_MAIN(MainWindowPagesTest)
+#include "tst_mainwindowpages.moc"
