@@ -6,6 +6,8 @@
 #include "core/velorinsettings.h"
 #include "core/webendpoints.h"
 #include "dadozarev/backendservices.h"
+#include "dadozarev/challengerecords.h"
+#include "dadozarev/homerecords.h"
 #include "dadozarev/downloadtestdialogbackend.h"
 #include "dadozarev/flagprovider.h"
 #include "dadozarev/rideimageprovider.h"
@@ -20,8 +22,10 @@
 #include "services/userloginresult.h"
 #include "services/velorinaccounthandler.h"
 #include "services/cataloguereplies.h"
+#include "services/jsonreplies.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/fakeoauthserver.h"
+#include "tests/support/generatedroute.h"
 #include "tests/support/generatedtiles.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -141,6 +145,7 @@ private slots:
     void servesGeneratedMapTiles();
     void answersTheCataloguePicturesWithPictures();
     void answersTheDescriptionsAndTheCustomCourses();
+    void answersTheHomeAndChallengesPages();
     void programPrintsItsAddressAndAnswers();
     void programRefusesATakenPort();
     void videoSettingsTestRunsAgainstTheProgram();
@@ -484,6 +489,85 @@ void DemoServiceTest::answersTheDescriptionsAndTheCustomCourses()
         QVERIFY(std::any_of(activities.begin(), activities.end(),
                             [](const ActivitySummary& activity) { return activity.riderName() == "Rider"; }));
     }
+}
+
+void DemoServiceTest::answersTheHomeAndChallengesPages()
+{
+    velorin::test::TempEnvironment environment;
+    DemoService service;
+    QVERIFY(service.listen());
+    QNetworkAccessManager manager;
+    const auto get = [&](const QString& path) {
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(service.baseUrl().resolved(QUrl(path)))));
+        if (!waitForReply(reply.get(), 10000))
+            return std::pair<int, QByteArray>{0, {}};
+        return std::pair<int, QByteArray>{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                          reply->readAll()};
+    };
+    QSet<int> catalogue;
+    for (const QJsonValue& ride : service.catalogue())
+        catalogue.insert(ride.toObject().value(QStringLiteral("rideID")).toInt());
+
+    // The feed: rides with their rings (and one from before rings), the live challenge, an
+    // announcement of a ride of the catalogue, level and explorer.
+    const auto [feedStatus, feedBody] = get(QString::fromLatin1(velorin::network::apipath::home));
+    QCOMPARE(feedStatus, 200);
+    const velorin::dadozarev::home::Feed feed
+        = velorin::dadozarev::home::feedFrom(velorin::network::HomeReply::parse(feedBody));
+    QVERIFY(feed.recentRides.size() >= 2);
+    QVERIFY(feed.recentRides.first().toMap().contains(QStringLiteral("ringsText")));
+    QVERIFY(!feed.recentRides.last().toMap().contains(QStringLiteral("ringsText")));
+    for (const QVariant& ride : feed.recentRides)
+        QVERIFY(catalogue.contains(ride.toMap().value(QStringLiteral("rideID")).toInt()));
+    QCOMPARE(feed.challenges.size(), 1);
+    QCOMPARE(feed.rideAnnouncements, 1);
+    const auto announcement = std::find_if(feed.posts.cbegin(), feed.posts.cend(), [](const QVariant& post) {
+        return post.toMap().value(QStringLiteral("isRide")).toBool();
+    });
+    QVERIFY(catalogue.contains(announcement->toMap().value(QStringLiteral("rideID")).toInt()));
+    QVERIFY(!feed.level.isEmpty());
+    QVERIFY(!feed.explorer.isEmpty());
+
+    // The article of one of the posts, in Markdown; no other post reads as one.
+    const auto [postStatus, postBody] = get(QStringLiteral("/api/user/posts/") + QString::fromLatin1(DemoService::articleSlug));
+    QCOMPARE(postStatus, 200);
+    const QVariantMap article = velorin::dadozarev::home::articleMap(velorin::network::PostReply::parse(postBody));
+    QVERIFY(article.value(QStringLiteral("isMarkdown")).toBool());
+    QVERIFY(!article.value(QStringLiteral("body")).toString().isEmpty());
+    QVERIFY(std::any_of(feed.posts.cbegin(), feed.posts.cend(), [](const QVariant& post) {
+        return post.toMap().value(QStringLiteral("slug")).toString() == QLatin1String(DemoService::articleSlug);
+    }));
+    QCOMPARE(get(QStringLiteral("/api/user/posts/group-ride")).first, 404);
+
+    // The challenges: all three bands, the live one half way through today.
+    const auto [listStatus, listBody] = get(QString::fromLatin1(velorin::network::apipath::challenges));
+    QCOMPARE(listStatus, 200);
+    const velorin::dadozarev::challenges::Bands bands = velorin::dadozarev::challenges::bandsFrom(
+        velorin::network::JsonReply::parse(listBody).value(QStringLiteral("challenges")).toObject(),
+        QDate::currentDate());
+    QCOMPARE(bands.live.size(), 1);
+    QCOMPARE(bands.upcoming.size(), 1);
+    QCOMPARE(bands.past.size(), 1);
+    QCOMPARE(bands.live.first().toMap().value(QStringLiteral("elapsed")).toDouble(), 15.0 / 31.0);
+
+    // The live challenge: rides in the catalogue and one not yet, both boards, the rider on them.
+    const auto [challengeStatus, challengeBody]
+        = get(QString::fromLatin1(velorin::network::apipath::challenge).arg(DemoService::liveChallengeId));
+    QCOMPARE(challengeStatus, 200);
+    const velorin::dadozarev::challenges::Detail detail = velorin::dadozarev::challenges::detailFrom(
+        velorin::network::JsonReply::parse(challengeBody).value(QStringLiteral("challenge")).toObject(),
+        QDate::currentDate(), [&catalogue](int rideId) {
+            return catalogue.contains(rideId) ? velorin::test::generatedRollingRoute(1000) : RealLifeVideo();
+        });
+    QVERIFY(detail.rides.size() >= 3);
+    int inCatalogue = 0;
+    for (const QVariant& ride : detail.rides)
+        inCatalogue += ride.toMap().value(QStringLiteral("inCatalogue")).toBool() ? 1 : 0;
+    QVERIFY(inCatalogue > 0 && inCatalogue < detail.rides.size());
+    QVERIFY(!detail.fastest.value(QStringLiteral("entries")).toList().isEmpty());
+    QVERIFY(!detail.distance.value(QStringLiteral("entries")).toList().isEmpty());
+    QVERIFY(detail.distance.value(QStringLiteral("you")).isValid());
+    QCOMPARE(get(QString::fromLatin1(velorin::network::apipath::challenge).arg(99)).first, 404);
 }
 
 void DemoServiceTest::programPrintsItsAddressAndAnswers()

@@ -512,6 +512,7 @@ void DemoService::addRoutes()
     });
     addPictureRoutes();
     addDownloadTestRoutes();
+    addHomeRoutes();
 }
 
 QByteArray DemoService::downloadTestServers() const

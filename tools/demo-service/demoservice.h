@@ -96,6 +96,17 @@ public:
     // them for racing: a few riders, the demo rider among them; empty for an unknown one.
     QJsonArray recordedActivities(const QString& path) const;
 
+    // The home page and the challenges: the rider's feed (recent rides with their rings, the
+    // live challenge, news with an announcement of the first ride, level and explorer), the
+    // one news post that reads as an article, the challenge list and the live challenge with
+    // its rides and boards. An empty object for a post or challenge there is none of.
+    static constexpr char articleSlug[] = "spring-news";
+    static constexpr int liveChallengeId = 12;
+    QJsonObject homeFeed() const;
+    QJsonObject post(const QString& slug) const;
+    QJsonObject challengeList() const;
+    QJsonObject challenge(int challengeId) const;
+
 signals:
     // One line per request for the console: method and path, never the query or a body.
     void requestServed(const QString& line);
@@ -104,6 +115,7 @@ private:
     void addRoutes();
     void addPictureRoutes();
     void addDownloadTestRoutes();
+    void addHomeRoutes();
     // The custom-course requests, whose paths carry ids; nothing when the request is none.
     std::optional<test::HttpReply> customCourseReply(const test::HttpRequestRecord& request);
     test::HttpReply tokenReply(const test::HttpRequestRecord& request) const;
