@@ -2,7 +2,7 @@
 
 #include "core/logging.h"
 #include "dadozarev/challengerecords.h"
-#include "dadozarev/pagetexts.h"
+#include "dadozarev/shellpages.h"
 #include "importer/ridemanager.h"
 #include "services/jsonreplies.h"
 #include "services/userprofile.h"
@@ -41,14 +41,6 @@ bool ChallengesBackend::isSignedIn() const
     return m_services.accountHandler && m_services.accountHandler->userProfile().isLoggedIn();
 }
 
-bool ChallengesBackend::isListDue() const
-{
-    if (!m_loaded || m_listStale || !m_lastLoad)
-        return true;
-    const util::time::DurationType age = m_services.clockOrCurrent().steadyNow() - *m_lastLoad;
-    return util::time::toMilliseconds(age) > listMaxAgeMs;
-}
-
 QDate ChallengesBackend::today() const
 {
     return util::time::localDate(m_services.clockOrCurrent().now());
@@ -70,8 +62,8 @@ void ChallengesBackend::applyRefreshPolicy()
         if (shown > 0)
             fetchChallenge(shown, false);
     }
-    if (!m_listReply && isListDue()) {
-        m_listStale = false;
+    if (!m_listReply && m_list.isDue(m_services.clockOrCurrent())) {
+        m_list.clearStale();
         refresh();
     }
 }
@@ -81,39 +73,31 @@ void ChallengesBackend::refresh()
     network::VelorinApiClient* api = m_services.apiClient;
     if (m_listReply || !api || !isSignedIn())
         return;
-    auto* reply = new network::JsonReply(api->get(api->createRequest(QString::fromLatin1(listPath)), requestTimeoutMs));
-    reply->setParent(this);
-    m_listReply = reply;
-    connect(reply, &network::NetworkReply::finished, this, [this, reply] { onListReplyFinished(reply); });
-    connect(reply, &network::NetworkReply::abandoned, this, [this, reply] { onListReplyAbandoned(reply); });
+    m_listReply = sendPageRequest<network::JsonReply>(
+        *api, QString::fromLatin1(listPath), this,
+        [this](network::JsonReply* reply, bool abandoned) { onListReplyEnded(reply, abandoned); });
     m_loading = true;
     emit stateChanged();
 }
 
-void ChallengesBackend::onListReplyAbandoned(network::JsonReply* reply)
+void ChallengesBackend::onListReplyEnded(network::JsonReply* reply, bool abandoned)
 {
     reply->deleteLater();
     if (reply != m_listReply)
         return;
     m_listReply = nullptr;
     m_loading = false;
-    m_listFailed = true;
-    emit stateChanged();
-}
-
-void ChallengesBackend::onListReplyFinished(network::JsonReply* reply)
-{
-    reply->deleteLater();
-    if (reply != m_listReply)
+    if (abandoned) {
+        m_list.markFailed();
+        emit stateChanged();
         return;
-    m_listReply = nullptr;
-    m_loading = false;
+    }
 
     const QJsonObject list = reply->hasFailed() ? QJsonObject()
                                                 : reply->json().value(QLatin1String("challenges")).toObject();
     if (list.isEmpty()) {
         qCWarning(lcNetwork) << "Challenges: list failed --" << reply->statusCode();
-        m_listFailed = true;
+        m_list.markFailed();
         emit stateChanged();
         return;
     }
@@ -123,9 +107,7 @@ void ChallengesBackend::onListReplyFinished(network::JsonReply* reply)
     m_past = std::move(bands.past);
     qCDebug(lcNetwork) << "Challenges: loaded" << m_live.size() << "live," << m_upcoming.size() << "upcoming,"
                        << m_past.size() << "past (last year)";
-    m_loaded = true;
-    m_listFailed = false;
-    m_lastLoad = m_services.clockOrCurrent().steadyNow();
+    m_list.accepted(m_services.clockOrCurrent());
     emit listChanged();
     emit stateChanged();
     applyRefreshPolicy();
@@ -142,14 +124,11 @@ void ChallengesBackend::fetchChallenge(int challengeId, bool freshView)
     if (challengeId <= 0 || !api || !isSignedIn())
         return;
     dropDetailRequest();
-    const QString path = QString::fromLatin1(network::apipath::challenge).arg(challengeId);
-    auto* reply = new network::JsonReply(api->get(api->createRequest(path), requestTimeoutMs));
-    reply->setParent(this);
-    m_detailReply = reply;
-    m_openChallengeId = challengeId;
-    connect(reply, &network::NetworkReply::finished, this, [this, reply] { onDetailReplyEnded(reply, false); });
     // A reply lost on the way ends the fetch as a failed one, so the view never waits on it.
-    connect(reply, &network::NetworkReply::abandoned, this, [this, reply] { onDetailReplyEnded(reply, true); });
+    m_detailReply = sendPageRequest<network::JsonReply>(
+        *api, QString::fromLatin1(network::apipath::challenge).arg(challengeId), this,
+        [this](network::JsonReply* reply, bool abandoned) { onDetailReplyEnded(reply, abandoned); });
+    m_openChallengeId = challengeId;
     if (!freshView)
         return;
     m_challenge.clear();
@@ -238,12 +217,9 @@ void ChallengesBackend::onUserLoginCompleted(const services::FullUserProfile& pr
     m_live.clear();
     m_upcoming.clear();
     m_past.clear();
-    m_loaded = false;
-    m_listFailed = false;
+    m_list.forget();
     m_loading = false;
-    m_listStale = false;
     m_detailStale = false;
-    m_lastLoad.reset();
     emit listChanged();
     emit stateChanged();
     m_riderId = riderId;
@@ -258,7 +234,7 @@ void ChallengesBackend::onUserLoginCompleted(const services::FullUserProfile& pr
 
 void ChallengesBackend::onActivitySaved()
 {
-    m_listStale = true;
+    m_list.markStale();
     if (m_detailOpen)
         m_detailStale = true;
     applyRefreshPolicy();

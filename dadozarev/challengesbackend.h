@@ -2,6 +2,7 @@
 
 #include "core/webendpoints.h"
 #include "dadozarev/backendservices.h"
+#include "dadozarev/shellpages.h"
 #include "model/reallifevideo.h"
 
 #include <QDate>
@@ -11,7 +12,6 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <optional>
 
 namespace velorin::network {
 class JsonReply;
@@ -45,7 +45,6 @@ class ChallengesBackend : public QObject {
     Q_PROPERTY(bool detailFailed READ detailFailed NOTIFY detailChanged)
 
 public:
-    static constexpr int requestTimeoutMs = 10000;
     static constexpr int listMaxAgeMs = 300000;
     static constexpr const char* listPath = network::apipath::challenges;
 
@@ -57,9 +56,9 @@ public:
     QVariantList upcoming() const { return m_upcoming; }
     QVariantList past() const { return m_past; }
     bool loading() const { return m_loading; }
-    bool loaded() const { return m_loaded; }
+    bool loaded() const { return m_list.loaded(); }
     // Only while nothing was loaded: a failed reload keeps the bands without the notice.
-    bool failed() const { return m_listFailed && !m_loaded; }
+    bool failed() const { return m_list.failedWithNothingShown(); }
     QVariantMap challenge() const { return m_challenge; }
     QVariantList rides() const { return m_rides; }
     QVariantMap fastest() const { return m_fastest; }
@@ -84,8 +83,7 @@ signals:
 
 private:
     void applyRefreshPolicy();
-    void onListReplyFinished(network::JsonReply* reply);
-    void onListReplyAbandoned(network::JsonReply* reply);
+    void onListReplyEnded(network::JsonReply* reply, bool abandoned);
     // A fresh view empties the view first; in place it keeps showing what it shows.
     void fetchChallenge(int challengeId, bool freshView);
     void onDetailReplyEnded(network::JsonReply* reply, bool abandoned);
@@ -93,7 +91,6 @@ private:
     void onUserLoginCompleted(const services::FullUserProfile& profile);
     void onActivitySaved();
     bool isSignedIn() const;
-    bool isListDue() const;
     QDate today() const;
 
     BackendServices m_services;
@@ -103,13 +100,9 @@ private:
     QVariantList m_upcoming;
     QVariantList m_past;
     bool m_loading = false;
-    bool m_loaded = false;
-    bool m_listFailed = false;
     bool m_active = false;
-    bool m_listStale = false;
+    PageFreshness m_list{listMaxAgeMs};
     bool m_detailStale = false;
-    // Steady time of the last accepted list; none before it and after a change of rider.
-    std::optional<util::time::DurationType> m_lastLoad;
     int m_riderId = 0;
     QVariantMap m_challenge;
     QVariantList m_rides;

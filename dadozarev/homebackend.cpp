@@ -3,7 +3,7 @@
 #include "core/logging.h"
 #include "dadozarev/flagprovider.h"
 #include "dadozarev/homerecords.h"
-#include "dadozarev/pagetexts.h"
+#include "dadozarev/shellpages.h"
 #include "dadozarev/rideimageprovider.h"
 #include "importer/ridemanager.h"
 #include "services/jsonreplies.h"
@@ -35,7 +35,7 @@ HomeBackend::HomeBackend(const BackendServices& services, util::RideImageProvide
     }
     if (network::VelorinApiClient* api = m_services.apiClient) {
         connect(api, &network::VelorinApiClient::activitySaved, this, [this] {
-            m_stale = true;
+            m_feed.markStale();
             refreshIfDue();
         });
     }
@@ -64,19 +64,11 @@ bool HomeBackend::isSignedIn() const
     return m_services.accountHandler && m_services.accountHandler->userProfile().isLoggedIn();
 }
 
-bool HomeBackend::isDue() const
-{
-    if (!m_loaded || m_stale || !m_lastLoad)
-        return true;
-    const util::time::DurationType age = m_services.clockOrCurrent().steadyNow() - *m_lastLoad;
-    return util::time::toMilliseconds(age) > feedMaxAgeMs;
-}
-
 void HomeBackend::refreshIfDue()
 {
-    if (!m_active || m_homeReply || !isDue() || !isSignedIn())
+    if (!m_active || m_homeReply || !m_feed.isDue(m_services.clockOrCurrent()) || !isSignedIn())
         return;
-    m_stale = false;
+    m_feed.clearStale();
     refresh();
 }
 
@@ -91,39 +83,31 @@ void HomeBackend::refresh()
     network::VelorinApiClient* api = m_services.apiClient;
     if (m_homeReply || !api || !isSignedIn())
         return;
-    auto* reply = new network::HomeReply(api->get(api->createRequest(QString::fromLatin1(homePath)), requestTimeoutMs));
-    reply->setParent(this);
-    m_homeReply = reply;
-    connect(reply, &network::NetworkReply::finished, this, [this, reply] { onHomeReplyFinished(reply); });
-    connect(reply, &network::NetworkReply::abandoned, this, [this, reply] { onHomeReplyAbandoned(reply); });
+    m_homeReply = sendPageRequest<network::HomeReply>(
+        *api, QString::fromLatin1(homePath), this,
+        [this](network::HomeReply* reply, bool abandoned) { onHomeReplyEnded(reply, abandoned); });
     m_loading = true;
     emit stateChanged();
 }
 
-void HomeBackend::onHomeReplyAbandoned(network::HomeReply* reply)
+void HomeBackend::onHomeReplyEnded(network::HomeReply* reply, bool abandoned)
 {
     reply->deleteLater();
     if (reply != m_homeReply)
         return;
     m_homeReply = nullptr;
     m_loading = false;
-    m_loadFailed = true;
-    emit stateChanged();
-}
-
-void HomeBackend::onHomeReplyFinished(network::HomeReply* reply)
-{
-    reply->deleteLater();
-    if (reply != m_homeReply)
+    if (abandoned) {
+        m_feed.markFailed();
+        emit stateChanged();
         return;
-    m_homeReply = nullptr;
-    m_loading = false;
+    }
 
     const QJsonObject feedObject = reply->hasFailed() ? QJsonObject() : reply->json();
     if (feedObject.isEmpty()) {
         qCWarning(lcNetwork).noquote() << "Home:" << homePath << "failed --" << reply->statusCode()
                                        << reply->timingText();
-        m_loadFailed = true;
+        m_feed.markFailed();
         emit stateChanged();
         return;
     }
@@ -137,9 +121,7 @@ void HomeBackend::onHomeReplyFinished(network::HomeReply* reply)
     m_posts = std::move(feed.posts);
     m_level = std::move(feed.level);
     m_explorer = std::move(feed.explorer);
-    m_loaded = true;
-    m_loadFailed = false;
-    m_lastLoad = m_services.clockOrCurrent().steadyNow();
+    m_feed.accepted(m_services.clockOrCurrent());
     rebuildCatalogueLists();
     emit homeChanged();
     emit stateChanged();
@@ -209,11 +191,8 @@ void HomeBackend::clearRiderData()
     m_challenges.clear();
     m_level.clear();
     m_explorer.clear();
-    m_loaded = false;
-    m_loadFailed = false;
+    m_feed.forget();
     m_loading = false;
-    m_stale = false;
-    m_lastLoad.reset();
     emit homeChanged();
     emit stateChanged();
 }
@@ -303,23 +282,9 @@ void HomeBackend::openArticle(const QString& slug)
     if (slug.isEmpty() || !api || !isSignedIn())
         return;
     dropArticleRequest();
-    auto* reply = new network::PostReply(api->get(api->createRequest(postPath(slug)), requestTimeoutMs));
-    reply->setParent(this);
-    m_articleReply = reply;
-    connect(reply, &network::NetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        if (reply == m_articleReply)
-            onArticleReplyFinished(reply);
-    });
-    connect(reply, &network::NetworkReply::abandoned, this, [this, reply] {
-        reply->deleteLater();
-        if (reply != m_articleReply)
-            return;
-        m_articleReply = nullptr;
-        m_articleLoading = false;
-        m_articleFailed = true;
-        emit articleChanged();
-    });
+    m_articleReply = sendPageRequest<network::PostReply>(
+        *api, postPath(slug), this,
+        [this](network::PostReply* reply, bool abandoned) { onArticleReplyEnded(reply, abandoned); });
     m_article.clear();
     m_articleOpen = true;
     m_articleLoading = true;
@@ -327,13 +292,18 @@ void HomeBackend::openArticle(const QString& slug)
     emit articleChanged();
 }
 
-void HomeBackend::onArticleReplyFinished(network::PostReply* reply)
+void HomeBackend::onArticleReplyEnded(network::PostReply* reply, bool abandoned)
 {
+    reply->deleteLater();
+    if (reply != m_articleReply)
+        return;
     m_articleReply = nullptr;
     m_articleLoading = false;
-    const QJsonObject post = reply->hasFailed() ? QJsonObject() : reply->json();
+    const QJsonObject post = abandoned || reply->hasFailed() ? QJsonObject() : reply->json();
     if (post.isEmpty()) {
-        qCWarning(lcNetwork) << "Home: article failed --" << reply->statusCode();
+        // A lost request ends the same way, only without a word.
+        if (!abandoned)
+            qCWarning(lcNetwork) << "Home: article failed --" << reply->statusCode();
         m_articleFailed = true;
         emit articleChanged();
         return;

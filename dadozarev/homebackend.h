@@ -2,6 +2,7 @@
 
 #include "core/webendpoints.h"
 #include "dadozarev/backendservices.h"
+#include "dadozarev/shellpages.h"
 #include "model/reallifevideo.h"
 
 #include <QObject>
@@ -11,7 +12,6 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <optional>
 
 namespace velorin::network {
 class HomeReply;
@@ -54,7 +54,6 @@ class HomeBackend : public QObject {
     Q_PROPERTY(bool articleFailed READ articleFailed NOTIFY articleChanged)
 
 public:
-    static constexpr int requestTimeoutMs = 10000;
     static constexpr int feedMaxAgeMs = 300000;
     static constexpr const char* homePath = network::apipath::home;
     static constexpr char postsPath[] = "/api/user/posts/";
@@ -75,9 +74,9 @@ public:
     QVariantList topRatedNotDone() const { return m_topRatedNotDone; }
     QVariantMap heroRide() const { return m_heroRide; }
     bool loading() const { return m_loading; }
-    bool loaded() const { return m_loaded; }
+    bool loaded() const { return m_feed.loaded(); }
     // Only while nothing was loaded: a failed reload keeps the old feed without the notice.
-    bool failed() const { return m_loadFailed && !m_loaded; }
+    bool failed() const { return m_feed.failedWithNothingShown(); }
     QString riderName() const { return m_riderName; }
     QVariantMap article() const { return m_article; }
     bool articleOpen() const { return m_articleOpen; }
@@ -117,14 +116,12 @@ signals:
 
 private:
     void refreshIfDue();
-    void onHomeReplyFinished(network::HomeReply* reply);
-    void onHomeReplyAbandoned(network::HomeReply* reply);
-    void onArticleReplyFinished(network::PostReply* reply);
+    void onHomeReplyEnded(network::HomeReply* reply, bool abandoned);
+    void onArticleReplyEnded(network::PostReply* reply, bool abandoned);
     void onUserLoginCompleted(const services::FullUserProfile& profile);
     void clearRiderData();
     void updateRiderName();
     bool isSignedIn() const;
-    bool isDue() const;
     void dropArticleRequest();
     RealLifeVideo findWebRide(int rideId) const;
     void logNotInCatalogue(int rideId) const;
@@ -142,12 +139,8 @@ private:
     QVariantList m_topRatedNotDone;
     QVariantMap m_heroRide;
     bool m_loading = false;
-    bool m_loaded = false;
-    bool m_loadFailed = false;
     bool m_active = false;
-    bool m_stale = false;
-    // Steady time of the last accepted feed; none before it and after a change of rider.
-    std::optional<util::time::DurationType> m_lastLoad;
+    PageFreshness m_feed{feedMaxAgeMs};
     int m_riderId = 0;
     int m_rideAgainCheck = 0;
     QString m_riderName;

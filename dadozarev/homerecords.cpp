@@ -1,6 +1,6 @@
 #include "dadozarev/homerecords.h"
 
-#include "dadozarev/pagetexts.h"
+#include "dadozarev/shellpages.h"
 #include "model/quantities.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "services/velorinapiclient.h"
+#include "tests/support/logcapture.h"
 
+#include <QList>
 #include <QTest>
 #include <QUrl>
 
@@ -26,4 +28,20 @@ inline void makerSiteLinks()
                                                         << false;
     QTest::newRow("user info before another host") << QStringLiteral("https://%1@evil.example/").arg(host) << false;
     QTest::newRow("no text") << QString() << false;
+}
+
+// The row's link handed to the page's openUrl: what the browser was asked to open, and that a
+// refusal says nothing.
+template <typename Page>
+void checkMakerSiteLink(Page& page, const QList<QUrl>& opened)
+{
+    QFETCH(QString, address);
+    QFETCH(bool, opens);
+
+    velorin::test::LogCapture logs;
+    page.openUrl(address);
+    QCOMPARE(opened.size(), opens ? 1 : 0);
+    if (opens)
+        QCOMPARE(opened.first(), QUrl(address, QUrl::TolerantMode));
+    QVERIFY(logs.warnings().isEmpty());
 }

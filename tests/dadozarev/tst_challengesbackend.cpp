@@ -9,7 +9,6 @@
 
 #include <QJsonDocument>
 #include <QLocale>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -63,11 +62,6 @@ const QByteArray challengeBody = R"({"challenge": {
     }
 }})";
 
-velorin::util::time::TimestampType noonOn(const QDate& date)
-{
-    return velorin::util::time::fromDateTime(QDateTime(date, QTime(12, 0)));
-}
-
 RealLifeVideo route(int id)
 {
     velorin::test::CatalogueRouteSpec spec = velorin::test::catalogueSpec(id, QStringLiteral("Route %1").arg(id));
@@ -91,7 +85,7 @@ class ChallengesRig {
 public:
     ChallengesRig()
     {
-        home.clock.setNow(noonOn(QDate(2026, 3, 16)));
+        home.standAtNoonOn(QDate(2026, 3, 16));
         home.setWebRides({route(2), route(3)});
     }
 
@@ -103,12 +97,10 @@ public:
     velorin::test::FakeHttpServer& api() { return home.account.api(); }
     void serve(const QString& path, const QByteArray& body, int status = 200, bool held = false)
     {
-        HttpReply reply = HttpReply::json(body, status);
-        reply.held = held;
-        api().route("GET", path, reply);
+        home.serve(path, body, status, held);
     }
-    static QString challengePath(int id) { return listPath + QLatin1Char('/') + QString::number(id); }
-    int requestsOf(const QString& path) { return int(api().requests("GET", path).size()); }
+    static QString challengePath(int id) { return QString::fromLatin1(velorin::network::apipath::challenge).arg(id); }
+    int requestsOf(const QString& path) { return home.getsOf(path); }
     bool listSettled() { return QTest::qWaitFor([this] { return !backend->loading(); }, waitMs); }
     bool detailSettled() { return QTest::qWaitFor([this] { return !backend->detailLoading(); }, waitMs); }
     // The page on screen with the rider signed in and the list shown.
@@ -125,16 +117,6 @@ public:
         backend->openChallenge(12);
         return detailSettled() && !backend->challenge().isEmpty();
     }
-    bool abandonTransfer()
-    {
-        QList<QNetworkReply*> transfers = home.account.client().findChildren<QNetworkReply*>();
-        transfers.removeIf([](const QNetworkReply* transfer) { return transfer->isFinished(); });
-        if (transfers.size() != 1)
-            return false;
-        delete transfers.first();
-        return true;
-    }
-    void saveActivity() { emit home.account.client().activitySaved(); }
 
     velorin::test::PageHome home;
     std::unique_ptr<ChallengesBackend> backend;
@@ -266,7 +248,7 @@ void ChallengesBackendTest::anAbandonedListCountsAsFailed()
     backend.setActive(true);
     rig.home.signIn(rider);
     QTRY_COMPARE_WITH_TIMEOUT(rig.requestsOf(listPath), 1, waitMs);
-    QVERIFY(rig.abandonTransfer());
+    QVERIFY(rig.home.abandonTransfer());
     QVERIFY(!backend.loading());
     QVERIFY(backend.failed());
 }
@@ -416,13 +398,13 @@ void ChallengesBackendTest::asksForTheListOnlyWhenDue()
 
     // Saved off screen: asked when the page is back. Saved during a request: once more.
     backend.setActive(false);
-    rig.saveActivity();
+    rig.home.saveActivity();
     QVERIFY(!backend.loading());
     rig.serve(listPath, listBody, 200, true);
     backend.setActive(true);
     QVERIFY(backend.loading());
     QTRY_COMPARE_WITH_TIMEOUT(rig.api().heldReplyCount(), 1, waitMs);
-    rig.saveActivity();
+    rig.home.saveActivity();
     rig.serve(listPath, listBody);
     rig.api().releaseHeldReplies();
     QTRY_COMPARE_WITH_TIMEOUT(rig.requestsOf(listPath), 4, waitMs);
@@ -487,16 +469,8 @@ void ChallengesBackendTest::opensOnlyTheMakersSite_data()
 
 void ChallengesBackendTest::opensOnlyTheMakersSite()
 {
-    QFETCH(QString, address);
-    QFETCH(bool, opens);
-
     ChallengesRig rig;
-    LogCapture logs;
-    rig.make().openUrl(address);
-    QCOMPARE(rig.home.opened.size(), opens ? 1 : 0);
-    if (opens)
-        QCOMPARE(rig.home.opened.first(), QUrl(address, QUrl::TolerantMode));
-    QVERIFY(logs.warnings().isEmpty());
+    checkMakerSiteLink(rig.make(), rig.home.opened);
 }
 
 void ChallengesBackendTest::viewTotalsRidesAndBoards()
@@ -686,7 +660,7 @@ void ChallengesBackendTest::aSavedRideRefetchesInPlace()
     QSignalSpy detailChanged(&backend, &ChallengesBackend::detailChanged);
 
     // The view keeps showing the challenge while it is asked for again, with the list.
-    rig.saveActivity();
+    rig.home.saveActivity();
     QVERIFY(!backend.detailLoading());
     QVERIFY(detailChanged.isEmpty());
     QCOMPARE(backend.challenge().value("doneRides").toInt(), 1);
@@ -701,7 +675,7 @@ void ChallengesBackendTest::aSavedRideRefetchesInPlace()
     // Off screen the saved ride waits for the page.
     backend.setActive(false);
     rig.serve(ChallengesRig::challengePath(12), challengeBody);
-    rig.saveActivity();
+    rig.home.saveActivity();
     QVERIFY(!backend.loading());
     backend.setActive(true);
     QTRY_COMPARE_WITH_TIMEOUT(detailChanged.size(), 2, waitMs);
@@ -719,7 +693,7 @@ void ChallengesBackendTest::aFailedRefetchKeepsTheData()
     const QVariantList rides = backend.rides();
     rig.serve(ChallengesRig::challengePath(12), R"({"challenge": "gone"})", 200);
     QSignalSpy detailChanged(&backend, &ChallengesBackend::detailChanged);
-    rig.saveActivity();
+    rig.home.saveActivity();
     QTRY_COMPARE_WITH_TIMEOUT(detailChanged.size(), 1, waitMs);
     QVERIFY(!backend.detailFailed());
     QVERIFY(backend.detailOpen());
@@ -748,7 +722,7 @@ void ChallengesBackendTest::anAbandonedChallengeEndsTheLoading()
     backend.openChallenge(12);
     QTRY_COMPARE_WITH_TIMEOUT(rig.requestsOf(ChallengesRig::challengePath(12)), 1, waitMs);
     QSignalSpy detailChanged(&backend, &ChallengesBackend::detailChanged);
-    QVERIFY(rig.abandonTransfer());
+    QVERIFY(rig.home.abandonTransfer());
     // No spinner left turning: the fetch failed, and the view says so.
     QCOMPARE(detailChanged.size(), 1);
     QVERIFY(!backend.detailLoading());
@@ -760,10 +734,10 @@ void ChallengesBackendTest::anAbandonedChallengeEndsTheLoading()
     backend.setActive(true);
     QVERIFY(rig.listSettled());
     rig.api().route("GET", ChallengesRig::challengePath(12), hanging);
-    rig.saveActivity();
+    rig.home.saveActivity();
     QTRY_COMPARE_WITH_TIMEOUT(rig.requestsOf(ChallengesRig::challengePath(12)), 3, waitMs);
     QVERIFY(rig.listSettled());
-    QVERIFY(rig.abandonTransfer());
+    QVERIFY(rig.home.abandonTransfer());
     QVERIFY(!backend.detailFailed());
     QCOMPARE(backend.challenge().value("challengeID").toInt(), 12);
 }

@@ -12,7 +12,6 @@
 
 #include <QJsonDocument>
 #include <QLocale>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,12 +32,6 @@ constexpr int rider = 7;
 const QString homePath = QString::fromLatin1(HomeBackend::homePath);
 const QString network = QStringLiteral("velorinox.network");
 const QString gui = QStringLiteral("velorinox.gui");
-
-// 16 March 2026 at noon, local time: the same date in every time zone the tests run in.
-velorin::util::time::TimestampType noonOn16March()
-{
-    return velorin::util::time::fromDateTime(QDateTime(QDate(2026, 3, 16), QTime(12, 0)));
-}
 
 QByteArray feedWith(const char* homeObject)
 {
@@ -101,7 +94,7 @@ QVariantMap rowAt(const QVariantList& rows, int index)
 // fake on the loopback, the clock a manual one standing at noon on 16 March 2026.
 class HomeRig {
 public:
-    HomeRig() { home.clock.setNow(noonOn16March()); }
+    HomeRig() { home.standAtNoonOn(QDate(2026, 3, 16)); }
 
     HomeBackend& make(velorin::util::RideImageProvider* images = nullptr, velorin::util::FlagProvider* flags = nullptr)
     {
@@ -109,13 +102,8 @@ public:
         return *backend;
     }
 
-    void serve(const QByteArray& body, int status = 200, bool held = false)
-    {
-        HttpReply reply = HttpReply::json(body, status);
-        reply.held = held;
-        home.account.api().route("GET", homePath, reply);
-    }
-    int feedRequests() { return int(home.account.api().requests("GET", homePath).size()); }
+    void serve(const QByteArray& body, int status = 200, bool held = false) { home.serve(homePath, body, status, held); }
+    int feedRequests() { return home.getsOf(homePath); }
     // Signs the rider in on the page on screen and waits for the feed.
     bool loadFeed(const char* homeObject = fullFeed)
     {
@@ -125,17 +113,6 @@ public:
         return QTest::qWaitFor([this] { return !backend->loading(); }, waitMs) && backend->loaded();
     }
     bool settled() { return QTest::qWaitFor([this] { return !backend->loading(); }, waitMs); }
-    // The transfer in flight goes away under its reply, as when its network layer is torn down.
-    bool abandonTransfer()
-    {
-        QList<QNetworkReply*> transfers = home.account.client().findChildren<QNetworkReply*>();
-        transfers.removeIf([](const QNetworkReply* transfer) { return transfer->isFinished(); });
-        if (transfers.size() != 1)
-            return false;
-        delete transfers.first();
-        return true;
-    }
-    void saveActivity() { emit home.account.client().activitySaved(); }
 
     velorin::test::PageHome home;
     std::unique_ptr<HomeBackend> backend;
@@ -680,14 +657,14 @@ void HomeBackendTest::asksForTheFeedOnlyWhenDue()
 
     // A ride saved while the page is off screen waits for the page to come back.
     backend.setActive(false);
-    rig.saveActivity();
+    rig.home.saveActivity();
     QVERIFY(!backend.loading());
     backend.setActive(true);
     QVERIFY(backend.loading());
     QVERIFY(rig.settled());
     QCOMPARE(rig.feedRequests(), 3);
     // On screen, a saved ride asks at once.
-    rig.saveActivity();
+    rig.home.saveActivity();
     QVERIFY(backend.loading());
     QVERIFY(rig.settled());
     QCOMPARE(rig.feedRequests(), 4);
@@ -707,8 +684,8 @@ void HomeBackendTest::aRideSavedDuringARequestAsksOnceMore()
     backend.setActive(true);
     rig.home.signIn(rider);
     QTRY_COMPARE_WITH_TIMEOUT(rig.home.account.api().heldReplyCount(), 1, waitMs);
-    rig.saveActivity();
-    rig.saveActivity();
+    rig.home.saveActivity();
+    rig.home.saveActivity();
     QCOMPARE(rig.feedRequests(), 1);
 
     rig.serve(feedWith(fullFeed));
@@ -749,7 +726,7 @@ void HomeBackendTest::failureShowsOnlyWhileNothingWasLoaded()
 
     // A failed reload keeps what is shown, without the notice.
     rig.serve("not json", 200);
-    rig.saveActivity();
+    rig.home.saveActivity();
     QVERIFY(rig.settled());
     QVERIFY(!backend.failed());
     QVERIFY(backend.loaded());
@@ -767,7 +744,7 @@ void HomeBackendTest::anAbandonedFeedCountsAsFailed()
     backend.setActive(true);
     rig.home.signIn(rider);
     QTRY_COMPARE_WITH_TIMEOUT(rig.feedRequests(), 1, waitMs);
-    QVERIFY(rig.abandonTransfer());
+    QVERIFY(rig.home.abandonTransfer());
     QVERIFY(!backend.loading());
     QVERIFY(backend.failed());
 
@@ -876,7 +853,7 @@ void HomeBackendTest::rideAgainChecksOnceForTwoPresses()
     QVERIFY(backend.rideAgain(2));
     QTRY_COMPARE_WITH_TIMEOUT(rig.home.account.api().heldReplyCount(), 1, waitMs);
     if (answer == QLatin1String("lost"))
-        QVERIFY(rig.abandonTransfer());
+        QVERIFY(rig.home.abandonTransfer());
     else
         rig.home.account.api().releaseHeldReplies();
     QTRY_COMPARE_WITH_TIMEOUT(opened.size() + openedInRides.size(), 1, waitMs);
@@ -922,17 +899,8 @@ void HomeBackendTest::opensOnlyTheMakersSite_data()
 
 void HomeBackendTest::opensOnlyTheMakersSite()
 {
-    QFETCH(QString, address);
-    QFETCH(bool, opens);
-
     HomeRig rig;
-    LogCapture logs;
-    rig.make().openUrl(address);
-    QCOMPARE(rig.home.opened.size(), opens ? 1 : 0);
-    if (opens)
-        QCOMPARE(rig.home.opened.first(), QUrl(address, QUrl::TolerantMode));
-    // Refused without a word.
-    QVERIFY(logs.warnings().isEmpty());
+    checkMakerSiteLink(rig.make(), rig.home.opened);
 }
 
 void HomeBackendTest::articleIgnoresWhatItCannotAsk()
@@ -1094,7 +1062,7 @@ void HomeBackendTest::aFailedArticleStaysOpen()
     QVERIFY(!backend.articleFailed());
     QTRY_COMPARE_WITH_TIMEOUT(rig.home.account.api().requests("GET", QStringLiteral("/api/user/posts/lost")).size(), 1,
                               waitMs);
-    QVERIFY(rig.abandonTransfer());
+    QVERIFY(rig.home.abandonTransfer());
     QVERIFY(!backend.articleLoading());
     QVERIFY(backend.articleFailed());
     QVERIFY(backend.articleOpen());

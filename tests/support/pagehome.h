@@ -4,10 +4,14 @@
 #include "importer/ridemanager.h"
 #include "importer/vlrtfileparser.h"
 #include "importer/webrideimporter.h"
+#include "services/velorinapiclient.h"
 #include "tests/support/panehome.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QLocale>
+#include <QNetworkReply>
 #include <QUrl>
 
 #include <memory>
@@ -61,6 +65,33 @@ struct PageHome : PaneHome {
 
     // The catalogue as an import of the web rides leaves it.
     void setWebRides(const std::vector<RealLifeVideo>& routes) { emit webRides->allRlvsImported(routes); }
+
+    // The clock at noon of that day, local time: the same date in every time zone.
+    void standAtNoonOn(const QDate& date) { clock.setNow(util::time::fromDateTime(QDateTime(date, QTime(12, 0)))); }
+
+    // The service answers GETs of the path with the JSON body, held until released when asked.
+    void serve(const QString& path, const QByteArray& body, int status = 200, bool held = false)
+    {
+        HttpReply reply = HttpReply::json(body, status);
+        reply.held = held;
+        account.api().route("GET", path, reply);
+    }
+    int getsOf(const QString& path) { return int(account.api().requests("GET", path).size()); }
+
+    // The one transfer in flight goes away under its reply, as when its network layer is torn
+    // down; false when not exactly one is in flight.
+    bool abandonTransfer()
+    {
+        QList<QNetworkReply*> transfers = account.client().findChildren<QNetworkReply*>();
+        transfers.removeIf([](const QNetworkReply* transfer) { return transfer->isFinished(); });
+        if (transfers.size() != 1)
+            return false;
+        delete transfers.first();
+        return true;
+    }
+
+    // The service has stored an activity the rider uploaded.
+    void saveActivity() { emit account.client().activitySaved(); }
 
     // A completed sign-in of that account.
     void signIn(int userId, const QString& name = {})

@@ -1,4 +1,4 @@
-#include "dadozarev/pagetexts.h"
+#include "dadozarev/shellpages.h"
 
 #include "model/quantityprinter.h"
 
@@ -7,6 +7,25 @@
 #include <QUrl>
 
 namespace velorin::dadozarev {
+
+bool PageFreshness::isDue(const util::time::Clock& clock) const
+{
+    if (!m_loaded || m_stale || !m_acceptedAt)
+        return true;
+    return util::time::toMilliseconds(clock.steadyNow() - *m_acceptedAt) > m_maxAgeMs;
+}
+
+void PageFreshness::accepted(const util::time::Clock& clock)
+{
+    m_loaded = true;
+    m_failed = false;
+    m_acceptedAt = clock.steadyNow();
+}
+
+void PageFreshness::forget()
+{
+    *this = PageFreshness(m_maxAgeMs);
+}
 
 QString joinedFacts(const QStringList& facts)
 {
