@@ -11,15 +11,6 @@
 
 namespace velorin::dadozarev {
 
-namespace {
-
-int signedInRiderId(const services::FullUserProfile& profile)
-{
-    return profile.isLoggedIn() ? profile.userId() : 0;
-}
-
-} // namespace
-
 ChallengesBackend::ChallengesBackend(const BackendServices& services, QObject* parent)
     : QObject(parent)
     , m_services(services)

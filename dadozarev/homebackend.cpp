@@ -3,8 +3,8 @@
 #include "core/logging.h"
 #include "dadozarev/flagprovider.h"
 #include "dadozarev/homerecords.h"
-#include "dadozarev/shellpages.h"
 #include "dadozarev/rideimageprovider.h"
+#include "dadozarev/shellpages.h"
 #include "importer/ridemanager.h"
 #include "services/jsonreplies.h"
 #include "services/userprofile.h"
@@ -14,15 +14,6 @@
 #include <QSet>
 
 namespace velorin::dadozarev {
-
-namespace {
-
-int signedInRiderId(const services::FullUserProfile& profile)
-{
-    return profile.isLoggedIn() ? profile.userId() : 0;
-}
-
-} // namespace
 
 HomeBackend::HomeBackend(const BackendServices& services, util::RideImageProvider* images, util::FlagProvider* flags,
                          QObject* parent)

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "dadozarev/backendservices.h"
+#include "services/userprofile.h"
 #include "services/velorinapiclient.h"
 
 #include <QDate>
@@ -60,6 +61,12 @@ private:
     // Steady time of the last accepted data.
     std::optional<util::time::DurationType> m_acceptedAt;
 };
+
+// The rider whose data a page holds: the account id of a signed-in profile, else 0.
+inline int signedInRiderId(const services::FullUserProfile& profile)
+{
+    return profile.isLoggedIn() ? profile.userId() : 0;
+}
 
 // Facts inside one text are joined with two blanks, a middle dot and two blanks.
 QString joinedFacts(const QStringList& facts);
