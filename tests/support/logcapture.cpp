@@ -43,8 +43,14 @@ void LogCapture::handle(QtMsgType type, const QMessageLogContext& context, const
 
 QList<LogCapture::Entry> LogCapture::entries() const
 {
+    // A list of its own, made under the lock: a shared copy would be detached (its entries
+    // copied) by the reader later, while another thread appends to the original.
     QMutexLocker lock(&m_mutex);
-    return m_entries;
+    QList<Entry> copy;
+    copy.reserve(m_entries.size());
+    for (const Entry& entry : m_entries)
+        copy.append(entry);
+    return copy;
 }
 
 QStringList LogCapture::messages(const QString& category) const
