@@ -190,9 +190,22 @@ endfunction()
 # velorinox_threaded_tests(<tst_name> ...)
 # Labels those tests of the calling folder "threads": they run work on threads of their
 # own, and ThreadSanitizer checks them (VELORINOX_SANITIZE=thread scripts/test -L threads).
+# Under ThreadSanitizer they also tell it about the hand-overs inside Qt, which is not built
+# with it (tests/support/threadsanitizerhandovers.cpp).
 function(velorinox_threaded_tests)
     file(RELATIVE_PATH room ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" prefix "${room}")
+    string(FIND ",${VELORINOX_SANITIZE}," ",thread," thread_sanitizer_at)
     foreach(test_name ${ARGN})
         set_property(TEST ${room}/${test_name} APPEND PROPERTY LABELS threads)
+        if(thread_sanitizer_at GREATER -1)
+            target_sources(${prefix}_${test_name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/threadsanitizerhandovers.cpp)
+            # Qt calls these through the dynamic linker: the program's own must be seen there.
+            target_link_options(${prefix}_${test_name} PRIVATE LINKER:--export-dynamic-symbol=syscall
+                LINKER:--export-dynamic-symbol=g_main_context_wakeup
+                LINKER:--export-dynamic-symbol=g_main_context_push_thread_default
+                LINKER:--export-dynamic-symbol=g_main_context_pop_thread_default)
+            target_link_libraries(${prefix}_${test_name} PRIVATE ${CMAKE_DL_LIBS})
+        endif()
     endforeach()
 endfunction()
