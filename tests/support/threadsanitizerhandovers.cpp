@@ -346,7 +346,7 @@ bool QFutureInterfaceBase::isFinished() const
     return result;
 }
 
-bool QFutureInterfaceBase::derefT() const
+bool QFutureInterfaceBase::derefT() const noexcept
 {
     static const auto deref
         = real<bool (*)(const QFutureInterfaceBase*)>("_ZNK20QFutureInterfaceBase6derefTEv");
