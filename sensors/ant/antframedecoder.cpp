@@ -36,19 +36,21 @@ void SerialFrameDecoder::append(QByteArrayView bytes)
 
 std::optional<SerialFrame> SerialFrameDecoder::next()
 {
+    // One result, filled in place where a message is found (see stickReportOf).
+    std::optional<SerialFrame> decoded;
     for (;;) {
         const qsizetype sync = m_buffer.indexOf(char(syncByte), m_start);
         if (sync < 0) {
             m_discarded += m_buffer.size() - m_start;
             m_start = m_buffer.size();
-            return std::nullopt;
+            return decoded;
         }
         m_discarded += sync - m_start;
         m_start = sync;
 
         const qsizetype available = m_buffer.size() - m_start;
         if (available < 2)
-            return std::nullopt;
+            return decoded;
         const auto length = qsizetype(std::uint8_t(m_buffer[m_start + 1]));
         if (length > maximumContentSize) {
             // Not a message's start after all: look for the next one behind it.
@@ -57,15 +59,16 @@ std::optional<SerialFrame> SerialFrameDecoder::next()
             continue;
         }
         if (available < length + frameOverhead)
-            return std::nullopt;
+            return decoded;
         const QByteArrayView frame(m_buffer.constData() + m_start, length + headerSize);
         if (checksum(frame) != std::uint8_t(m_buffer[m_start + length + headerSize])) {
             ++m_discarded;
             ++m_start;
             continue;
         }
-        SerialFrame decoded{std::uint8_t(m_buffer[m_start + 2]),
-                            QByteArrayView(m_buffer.constData() + m_start + headerSize, length)};
+        decoded.emplace();
+        decoded->messageId = std::uint8_t(m_buffer[m_start + 2]);
+        decoded->content.append(QByteArrayView(m_buffer.constData() + m_start + headerSize, length));
         m_start += length + frameOverhead;
         return decoded;
     }

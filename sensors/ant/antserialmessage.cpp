@@ -1,12 +1,24 @@
 #include "sensors/ant/antserialmessage.h"
 
+#include <cstring>
+
 namespace velorin::ant::protocol {
 
 std::uint8_t checksum(QByteArrayView bytes)
 {
+    // Eight bytes at a time, folded at the end: every message read from the stick is summed.
+    std::uint64_t words = 0;
+    qsizetype at = 0;
+    for (; at + qsizetype(sizeof words) <= bytes.size(); at += qsizetype(sizeof words)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        words ^= word;
+    }
     std::uint8_t sum = 0;
-    for (const char byte : bytes)
-        sum ^= std::uint8_t(byte);
+    for (; words != 0; words >>= 8)
+        sum ^= std::uint8_t(words);
+    for (; at < bytes.size(); ++at)
+        sum ^= std::uint8_t(bytes[at]);
     return sum;
 }
 

@@ -10,6 +10,18 @@ namespace {
 
 using Kind = StickReport::Kind;
 
+// Made in the caller's result itself: a report built aside and copied in costs more than
+// the rest of reading a message (its bytes stored piecewise, then read back whole).
+std::optional<StickReport> reportOf(Kind kind, std::uint8_t channel, std::uint8_t code, const MessageBytes& bytes)
+{
+    std::optional<StickReport> report(std::in_place);
+    report->kind = kind;
+    report->channelNumber = channel;
+    report->code = code;
+    report->buffer = bytes;
+    return report;
+}
+
 // Channel number and page.
 constexpr qsizetype dataSize = 1 + AntBroadcastMessage::payloadSize;
 // Channel number, page, flag byte, channel id.
@@ -24,8 +36,8 @@ std::optional<StickReport> channelResponseOf(const MessageBytes& content)
         return std::nullopt;
     const auto channel = content[0];
     if (content[1] == channelEventId)
-        return StickReport{Kind::ChannelEvent, channel, content[2], content};
-    return StickReport{Kind::Response, channel, channelResponseMessage, content};
+        return reportOf(Kind::ChannelEvent, channel, content[2], content);
+    return reportOf(Kind::Response, channel, channelResponseMessage, content);
 }
 
 std::optional<StickReport> dataOf(std::uint8_t messageId, const MessageBytes& content)
@@ -35,10 +47,10 @@ std::optional<StickReport> dataOf(std::uint8_t messageId, const MessageBytes& co
     const auto channel = content[0];
     const bool flagged = content.size() >= flaggedDataSize && (content[dataSize] & channelIdFlag) != 0;
     if (messageId == broadcastDataMessage && flagged)
-        return StickReport{Kind::ChannelEvent, channel, extendedBroadcastData, content};
+        return reportOf(Kind::ChannelEvent, channel, extendedBroadcastData, content);
     // Acknowledged and burst data, and broadcasts without the sender: nothing here
     // listens to them, the wrapper notes them as other events.
-    return StickReport{Kind::ChannelEvent, channel, messageId, content};
+    return reportOf(Kind::ChannelEvent, channel, messageId, content);
 }
 
 // Some sticks send the sender's id in front of the page; the wrapper reads the
@@ -52,7 +64,7 @@ std::optional<StickReport> olderExtendedBroadcastOf(const MessageBytes& content)
     buffer.append(content.view().sliced(1 + ChannelId::byteSize, AntBroadcastMessage::payloadSize));
     buffer.append(char(channelIdFlag));
     buffer.append(content.view().sliced(1, ChannelId::byteSize));
-    return StickReport{Kind::ChannelEvent, content[0], extendedBroadcastData, buffer};
+    return reportOf(Kind::ChannelEvent, content[0], extendedBroadcastData, buffer);
 }
 
 } // namespace
@@ -69,12 +81,12 @@ std::optional<StickReport> stickReportOf(const SerialFrame& frame)
     case extendedBroadcastDataMessage:
         return olderExtendedBroadcastOf(frame.content);
     case capabilitiesMessage:
-        return StickReport{Kind::Capabilities, 0, capabilitiesMessage, frame.content};
+        return reportOf(Kind::Capabilities, 0, capabilitiesMessage, frame.content);
     case startupMessage:
         // Carries the reason for the start, no channel: it is reported as channel 0.
-        return StickReport{Kind::Response, 0, startupMessage, frame.content};
+        return reportOf(Kind::Response, 0, startupMessage, frame.content);
     default: {
-        return StickReport{Kind::Response, frame.content[0], frame.messageId, frame.content};
+        return reportOf(Kind::Response, frame.content[0], frame.messageId, frame.content);
     }
     }
 }
