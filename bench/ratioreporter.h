@@ -15,7 +15,8 @@
 namespace velorin::bench {
 
 // Prints the usual table, then each benchmark's time per item against an anchor that ran
-// in the same process, with the verdict the caller gives against its target. A verdict
+// in the same process, with the verdict the caller gives against its target. The time is
+// the processor time unless the benchmark measures real or manual time. A verdict
 // that begins with "MISSED", a benchmark that stopped with an error and an anchor that did
 // not run are misses: the program then exits non-zero.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -43,7 +44,12 @@ public:
             // A median, where repetitions made one, wins over the single runs.
             const std::string name = run.run_name.function_name;
             if (median || !m_fromMedian.count(name)) {
-                m_nanoseconds[name] = run.GetAdjustedRealTime() * nanosecondsPer(run.time_unit);
+                // Processor time, as the table shows it: on a shared machine the wall clock of
+                // work on one thread mostly measures the other programs. A benchmark that asked
+                // for real or manual time (work on other threads, files, the network) keeps it.
+                const bool wallClock = !run.run_name.time_type.empty();
+                m_nanoseconds[name]
+                    = (wallClock ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) * nanosecondsPer(run.time_unit);
                 m_fromMedian[name] = median;
             }
         }

@@ -168,7 +168,8 @@ static void parseJsonAnchor(benchmark::State& state)
         }
     }
 }
-BENCHMARK(parseJsonAnchor)->Unit(benchmark::kMillisecond);
+// Processor time of every thread, like the two catalogues it anchors.
+BENCHMARK(parseJsonAnchor)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The live search answer from the local service into records, route information and video
 // lists, and stored as the encrypted cache.
@@ -198,7 +199,9 @@ static void coldCatalogue(benchmark::State& state)
     if (!QFile::exists(importer->searchCachePath()))
         state.SkipWithError("the cache was not written");
 }
-BENCHMARK(coldCatalogue)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The answer comes in on the network thread and the cache goes to disk: the processor time of
+// every thread is the work; the wall clock on a loaded machine is mostly the others' turns.
+BENCHMARK(coldCatalogue)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The same catalogue from the encrypted cache file.
 static void warmCatalogue(benchmark::State& state)
@@ -217,7 +220,7 @@ static void warmCatalogue(benchmark::State& state)
         }
     }
 }
-BENCHMARK(warmCatalogue)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(warmCatalogue)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // Whole imports of a smaller catalogue whose control files lie in the cache folder: fresh
 // builds (no route cache, no search cache) and Phase 1 (both caches in place).
