@@ -19,6 +19,7 @@
 #include "dadozarev/catalogbackends.h"
 #include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/challengesbackend.h"
+#include "dadozarev/endrundialogbackend.h"
 #include "dadozarev/flagprovider.h"
 #include "dadozarev/homebackend.h"
 #include "dadozarev/queuebuilderbackend.h"
@@ -103,6 +104,10 @@ MainWindow::MainWindow(appstate::ApplicationState& appState, QWidget* parent, bo
         m_parts.bluetoothPermission ? *m_parts.bluetoothPermission : ble::BluetoothPermission::platform(),
         sensor::SensorLogger::instance(), m_clock);
     fillBackendServices();
+    if (!m_parts.endRunDialog) {
+        m_programEndRunDialog = std::make_unique<dadozarev::QmlEndRunDialog>(m_appState.activityDatabase(), m_clock);
+        m_parts.endRunDialog = m_programEndRunDialog.get();
+    }
     m_shellStatus = new dadozarev::ShellStatusBackend(m_backendServices, m_antDispatch, m_bleHub, this);
 
     registerImageResources();

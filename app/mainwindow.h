@@ -81,7 +81,7 @@ struct MainWindowParts {
     ble::BleFactory* bleFactory = nullptr;
     ble::BluetoothPermission* bluetoothPermission = nullptr;
     const util::time::Clock* clock = nullptr;
-    // The end-of-ride dialog every ride ends with. Without one no ride can be started.
+    // The end-of-ride dialog every ride ends with. Null: the program's own windows.
     ride::EndRunDialog* endRunDialog = nullptr;
     // Empty: the program's ride view on the application state's services.
     ride::RideContext::VideoWidgetMaker makeVideoWidget;
@@ -221,6 +221,8 @@ private:
     bool m_windowed = false;
 
     MainWindowParts m_parts;
+    // The end-of-ride windows rides end with when the parts bring no dialog of their own.
+    std::unique_ptr<ride::EndRunDialog> m_programEndRunDialog;
     const util::time::Clock& m_clock;
     dadozarev::RideViewBackendFactory m_rideViewBackends;
     dadozarev::BackendServices m_backendServices;

@@ -7,6 +7,7 @@
 #include "dadozarev/combinedprofileitem.h"
 #include "dadozarev/debugitemobject.h"
 #include "dadozarev/dialbackend.h"
+#include "dadozarev/endrundialogbackend.h"
 #include "dadozarev/helpmessage.h"
 #include "dadozarev/postridesummary.h"
 #include "dadozarev/profilerulers.h"
@@ -149,6 +150,9 @@ void registerRideViewTypes()
         creatable<dadozarev::SceneGraphProfileItem>("SceneGraphProfileItem");
         // Made by the end-of-ride dialog's backend; the page only reads it.
         qmlRegisterAnonymousType<dadozarev::PostRideSummary>(uiModule, 1);
+        // The end-of-ride page names the backend's results.
+        uncreatable<dadozarev::EndRunDialogBackend>("EndRunDialogBackend",
+            QStringLiteral("Error: Made by the end-of-ride window, cannot be instantiated"));
         // Pages make their own as placeholders until the ride view's objects reach them.
         creatable<dadozarev::RideWrapper>("Ride");
         creatable<dadozarev::RideGuiControl>("RideGuiControl");

@@ -113,7 +113,7 @@ ActivitySummary ActivityDatabase::saveActivity(const RealLifeVideo& route, const
                                                const QString& riderName, double riderWeight)
 {
     const ActivitySummary summary =
-        createSummaryForRide(route, course, activity, workoutName, riderName, riderWeight);
+        buildActivitySummary(route, course, activity, workoutName, riderName, riderWeight);
     if (!isOpen("saveActivity"))
         return summary;
 
@@ -389,7 +389,7 @@ int ActivityDatabase::saveActivityMetaData(int activityId, const model::Activity
     return insert.lastInsertId().toInt();
 }
 
-ActivitySummary ActivityDatabase::createSummaryForRide(const RealLifeVideo& route, const model::Course& course,
+ActivitySummary ActivityDatabase::buildActivitySummary(const RealLifeVideo& route, const model::Course& course,
                                                        const ActivityFile& activity, const QString& workoutName,
                                                        const QString& riderName, double riderWeight)
 {

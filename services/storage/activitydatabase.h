@@ -77,6 +77,12 @@ public:
     bool saveActivityVelorinVrId(int activityId, int serviceActivityId);
     bool needToMigrateActivitiesToDb() const;
 
+    // The summary a finished ride would be stored with, its file path in the rides folder
+    // (made when missing) included. Nothing is written to the database.
+    static ActivitySummary buildActivitySummary(const RealLifeVideo& route, const model::Course& course,
+                                                const ActivityFile& activity, const QString& workoutName,
+                                                const QString& riderName, double riderWeight);
+
 public slots:
     // Stores a finished ride. All of it is stored or none of it: a failure rolls back,
     // is reported, and gives the summary unsaved (id 0).
@@ -105,9 +111,6 @@ private:
     static ActivitySummary createSummary(const RealLifeVideo& route, const model::Course& course,
                                          const ActivityFile& activity, const QString& filePath,
                                          const QString& workoutName, const QString& riderName, double riderWeight);
-    static ActivitySummary createSummaryForRide(const RealLifeVideo& route, const model::Course& course,
-                                                const ActivityFile& activity, const QString& workoutName,
-                                                const QString& riderName, double riderWeight);
     static ActivitySummary activitySummaryFromQuery(const QSqlQuery& query);
     static ActivitySummaryMetrics metricsFromQuery(const QSqlQuery& query);
 
