@@ -522,8 +522,9 @@ void MainWindowQueueTest::startDuringTheQuestionIsDropped()
 
 void MainWindowQueueTest::queueThatCannotStartLeavesNothingOpen()
 {
-    // Without an end-of-ride dialog no segment can be ridden.
+    // Without a sensor configuration no segment can be ridden.
     velorin::test::RideRig rig;
+    velorin::sensor::removeSensorConfigurationGroup(QStringLiteral("Trainer"));
     rig.openWindow();
     QCoreApplication::processEvents();
     velorin::test::LogCapture logs;
