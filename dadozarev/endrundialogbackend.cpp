@@ -19,7 +19,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlContext>
-#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
@@ -536,13 +535,9 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
         loop.quit();
     });
 
-    view->setSource(pages.endRun);
-    if (view->status() != QQuickView::Ready || !view->rootObject()) {
-        QStringList errors;
-        for (const QQmlError& error : view->errors())
-            errors.append(error.toString());
+    if (const QString errors = loadDialogPage(*view, pages.endRun); !errors.isEmpty()) {
         qCWarning(lcGui).noquote() << "EndRunDialog: the end-of-ride page did not load -- asking with a message box"
-                                   << "instead:" << errors.join(QStringLiteral("; "));
+                                   << "instead:" << errors;
         askWithoutPage(*ert, parent);
         const EndRunDialogBackend::Result result = ert->result();
         view.reset();

@@ -154,13 +154,8 @@ void runQueueSummaryDialog(const QUrl& page, int segments, double distanceMetres
         if (!visible)
             loop.quit();
     });
-    view->setSource(page);
-    if (view->status() != QQuickView::Ready || !view->rootObject()) {
-        QStringList errors;
-        for (const QQmlError& error : view->errors())
-            errors.append(error.toString());
-        qCWarning(lcGui).noquote() << "The queue summary page did not load -- no summary shown:"
-                                   << errors.join(QStringLiteral("; "));
+    if (const QString errors = loadDialogPage(*view, page); !errors.isEmpty()) {
+        qCWarning(lcGui).noquote() << "The queue summary page did not load -- no summary shown:" << errors;
         return;
     }
     showWindowCentered(view.get(), parent, windowWidth, height);
@@ -190,6 +185,17 @@ QRect centredWindowGeometry(const QRect& available, bool hasScreen, const QSize&
     if (placed.top() < area.top())
         placed.moveTop(area.top());
     return placed;
+}
+
+QString loadDialogPage(QQuickView& view, const QUrl& page)
+{
+    view.setSource(page);
+    if (view.status() == QQuickView::Ready && view.rootObject())
+        return {};
+    QStringList errors;
+    for (const QQmlError& error : view.errors())
+        errors.append(error.toString());
+    return errors.isEmpty() ? QStringLiteral("no page at %1").arg(page.toString()) : errors.join(QStringLiteral("; "));
 }
 
 void showWindowCentered(QWindow* window, QWidget* parent, int width, int height)

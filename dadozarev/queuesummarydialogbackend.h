@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QQuickView;
 class QWidget;
 class QWindow;
 
@@ -103,6 +104,10 @@ void runQueueSummaryDialog(const QUrl& page, int segments, double distanceMetres
 // pulled inside the area so that at least its top-left corner shows. Without a screen the
 // window is centred on a 1920 x 1080 area and left as it falls.
 QRect centredWindowGeometry(const QRect& available, bool hasScreen, const QSize& size);
+
+// Loads the page into a dialog window's view: an empty text when it is up, else what went
+// wrong, for the log.
+QString loadDialogPage(QQuickView& view, const QUrl& page);
 
 // Sizes, places and shows a dialog window: centred on its parent's screen (the parent
 // becomes its transient parent when it is shown), else on the screen of the largest other

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QQmlContext>
-#include <QQmlError>
 #include <QQuickView>
 #include <QStringList>
 
@@ -227,14 +226,8 @@ void runSaveRideDialogQml(const QUrl& page, const RideStartModel& rideStartModel
         loop.quit();
     });
 
-    view->setSource(page);
-    if (view->status() != QQuickView::Ready || !view->rootObject()) {
-        QStringList errors;
-        for (const QQmlError& error : view->errors())
-            errors.append(error.toString());
-        qCWarning(lcGui).noquote() << "SaveRideDialog: the save page did not load -- saving without it:"
-                                   << errors.join(QStringLiteral("; "));
-    }
+    if (const QString errors = loadDialogPage(*view, page); !errors.isEmpty())
+        qCWarning(lcGui).noquote() << "SaveRideDialog: the save page did not load -- saving without it:" << errors;
     // The page starts the save as soon as it is made; without one it starts here.
     save->start();
     showWindowCentered(view.get(), parent, saveWindowSize.width(), saveWindowSize.height());
