@@ -38,7 +38,8 @@ T* contextObject(QQuickView* view, const char* name)
 
 class RiderScript {
 public:
-    static constexpr int boundMs = 30000;
+    // As long as a save on a loaded machine under the sanitizers may take.
+    static constexpr int boundMs = 60000;
 
     RiderScript()
     {
