@@ -52,7 +52,9 @@ const config::UserSimulationSettings& riderSettings(const ride::RideServices& se
 constexpr int uhdWidth = 3840;
 // The ridden stretch must be longer than this to be shown instead of the course.
 constexpr double shortestStretchMetres = 1.0;
+// What a ride must have to be compared with the earlier rides of its course.
 constexpr std::int64_t shortestLeaderboardRideMs = 5000;
+constexpr double shortestLeaderboardCourseMetres = 1.0;
 // The share of the course a ride must cover to be compared with the earlier ones.
 constexpr double coveredShareOfCourse = 0.95;
 
@@ -307,7 +309,7 @@ void EndRunDialogBackend::loadLeaderboard()
     const model::Course& course = model.course();
     const double courseLength = course.endDistance() - course.startDistance();
     if (!route.isValid() || m_riding.duration() < shortestLeaderboardRideMs || model.isLapRide()
-        || courseLength <= shortestStretchMetres || coveredShareOfCourse * courseLength > m_riding.totalDistance())
+        || courseLength <= shortestLeaderboardCourseMetres || coveredShareOfCourse * courseLength > m_riding.totalDistance())
         return;
 
     if (!route.isWebRide()) {
@@ -578,10 +580,9 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
     return result;
 }
 
-QmlEndRunDialog::QmlEndRunDialog(ride::ActivityDatabase* database, const util::time::Clock& clock,
-                                 EndRunDialogPages pages)
-    : m_database(database)
-    , m_clock(clock)
+QmlEndRunDialog::QmlEndRunDialog(const BackendServices& services, EndRunDialogPages pages)
+    : m_database(services.activityDatabase)
+    , m_clock(services.clockOrCurrent())
     , m_pages(std::move(pages))
 { }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clock.h"
+#include "dadozarev/backendservices.h"
 #include "dadozarev/postridesummary.h"
 #include "model/activitysummary.h"
 #include "model/reallifevideo.h"
@@ -216,11 +217,11 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
                                                const util::time::Clock& clock = util::time::currentClock(),
                                                const EndRunDialogPages& pages = {});
 
-// The program's end-of-ride dialog: the two windows above on the database and clock of the
-// services it is made with.
+// The program's end-of-ride dialog: the two windows above on the activity database and the
+// clock of the services it is made with (the rest comes with each ride's inputs).
 class QmlEndRunDialog final : public ride::EndRunDialog {
 public:
-    QmlEndRunDialog(ride::ActivityDatabase* database, const util::time::Clock& clock, EndRunDialogPages pages = {});
+    explicit QmlEndRunDialog(const BackendServices& services, EndRunDialogPages pages = {});
 
     Result runEndRunDialogQml(const Inputs& inputs, QWidget* parent, std::function<void()> onSaveCommitted,
                               int workoutSeconds) override;
