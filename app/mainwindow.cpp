@@ -105,7 +105,7 @@ MainWindow::MainWindow(appstate::ApplicationState& appState, QWidget* parent, bo
         sensor::SensorLogger::instance(), m_clock);
     fillBackendServices();
     if (!m_parts.endRunDialog) {
-        m_programEndRunDialog = std::make_unique<dadozarev::QmlEndRunDialog>(m_backendServices);
+        m_programEndRunDialog = std::make_unique<dadozarev::QmlEndRunDialog>(m_backendServices, m_parts.endRunPages);
         m_parts.endRunDialog = m_programEndRunDialog.get();
     }
     m_shellStatus = new dadozarev::ShellStatusBackend(m_backendServices, m_antDispatch, m_bleHub, this);

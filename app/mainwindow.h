@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/velorinsettings.h"
 #include "dadozarev/backendservices.h"
+#include "dadozarev/endrundialogbackend.h"
 #include "dadozarev/preferencesqmlwindow.h"
 #include "dadozarev/queuesummarydialogbackend.h"
 #include "dadozarev/rideviewbackendfactory.h"
@@ -83,6 +84,8 @@ struct MainWindowParts {
     const util::time::Clock* clock = nullptr;
     // The end-of-ride dialog every ride ends with. Null: the program's own windows.
     ride::EndRunDialog* endRunDialog = nullptr;
+    // Where the program's end-of-ride windows find their pages. Default: the UI module's.
+    dadozarev::EndRunDialogPages endRunPages;
     // Empty: the program's ride view on the application state's services.
     ride::RideContext::VideoWidgetMaker makeVideoWidget;
     // Empty: the program's summary window.

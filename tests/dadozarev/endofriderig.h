@@ -4,6 +4,7 @@
 // service, a real activity database with savers on scripted upload clients, the crash-safe
 // copy) with the routes, recordings and earlier rides the end-of-ride windows are shown.
 
+#include "dadozarev/endrundialogbackend.h"
 #include "model/course.h"
 #include "model/videoinformation.h"
 #include "ride/endrundialog.h"
@@ -18,6 +19,13 @@
 #include <QJsonObject>
 
 namespace velorin::test {
+
+// The stand-ins of the two windows' pages, which the tests' resources hold.
+inline dadozarev::EndRunDialogPages standInEndOfRidePages()
+{
+    return {QUrl(QStringLiteral("qrc:/endofride/EndRunDialog.qml")),
+            QUrl(QStringLiteral("qrc:/endofride/SaveRideDialog.qml"))};
+}
 
 inline QDateTime endOfRideStart()
 {

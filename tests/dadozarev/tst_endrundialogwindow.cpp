@@ -78,7 +78,8 @@ private slots:
 private:
     // Runs the window over the rig's local ride, while the test's rider script plays; the result.
     Result run(int phase = 1, const std::function<void()>& onSaveCommitted = {},
-               int workoutSeconds = 0, const velorin::dadozarev::EndRunDialogPages& pages = {},
+               int workoutSeconds = 0,
+               const velorin::dadozarev::EndRunDialogPages& pages = velorin::test::standInEndOfRidePages(),
                const RealLifeVideo& route = EndOfRideRig::localRoute());
 
     std::unique_ptr<EndOfRideRig> m_rig;
@@ -298,7 +299,7 @@ void EndRunDialogWindowTest::savingGoesThroughTheSaveWindow()
                            .arg(openQuickWindow(endTitle) ? QStringLiteral("shown") : QStringLiteral("hidden")));
     };
     // A catalogue ride: the maker's service hears of it.
-    const Result result = run(1, committed, 1500, {}, EndOfRideRig::catalogueRoute());
+    const Result result = run(1, committed, 1500, velorin::test::standInEndOfRidePages(), EndOfRideRig::catalogueRoute());
     journal.append(QStringLiteral("returned"));
     QVERIFY(!script.timedOut());
     QCOMPARE(result, Result::SAVE);
@@ -378,7 +379,7 @@ void EndRunDialogWindowTest::withoutItsPageTheRiderIsAskedInABox()
         boxes.append(box);
         return answers.isEmpty() ? std::nullopt : std::optional<int>(answers.takeFirst());
     });
-    velorin::dadozarev::EndRunDialogPages pages;
+    velorin::dadozarev::EndRunDialogPages pages = velorin::test::standInEndOfRidePages();
     pages.endRun = QUrl(QStringLiteral("qrc:/nowhere/EndRunDialog.qml"));
     QCOMPARE(run(1, {}, 0, pages), Result::DISCARD);
     QCOMPARE(logs.count(QtWarningMsg, gui, QStringLiteral("EndRunDialog: the end-of-ride page did not load")), 1);

@@ -104,7 +104,7 @@ QList<MessageDialogs::OpenBox> SaveRideDialogBackendTest::runWindow(const Activi
         boxes.append(box);
         return QMessageBox::Ok;
     });
-    velorin::dadozarev::runSaveRideDialogQml(QUrl(QString::fromLatin1(velorin::dadozarev::saveRidePageUrl)), m_model,
+    velorin::dadozarev::runSaveRideDialogQml(velorin::test::standInEndOfRidePages().saveRide, m_model,
                                              velorin::model::ActivityMetaData().setRiderId(7), file,
                                              m_rig->services().createRideSaver, nullptr, m_rig->clock);
     return boxes;
@@ -316,7 +316,7 @@ void SaveRideDialogBackendTest::theWindowClosesOnlyAfterTheBox()
         openWithTheBox = openQuickWindow(saveTitle) != nullptr;
         return QMessageBox::Ok;
     });
-    velorin::dadozarev::runSaveRideDialogQml(QUrl(QString::fromLatin1(velorin::dadozarev::saveRidePageUrl)), m_model,
+    velorin::dadozarev::runSaveRideDialogQml(velorin::test::standInEndOfRidePages().saveRide, m_model,
                                              {}, rideOn(EndOfRideRig::course(), 60), m_rig->services().createRideSaver,
                                              nullptr, m_rig->clock);
     QCOMPARE(boxes.size(), 1);

@@ -1,5 +1,5 @@
 // The end of a ride in the program: the main window's own end-of-ride and save windows over
-// the real saver on the fake services, with stand-ins for their pages.
+// the real saver on the fake services, with stand-ins of their pages.
 
 #include "app/mainwindow.h"
 
@@ -35,11 +35,14 @@ namespace {
 const QString endTitle = QStringLiteral("End Ride?");
 const QString saveTitle = QStringLiteral("Saving Activity");
 
-// The main window with the program's end-of-ride windows in place of the rig's script.
+// The main window with the program's end-of-ride windows in place of the rig's script, on
+// stand-ins of their pages.
 MainWindow& openProgramWindow(RideRig& rig)
 {
     velorin::maingui::MainWindowParts parts = rig.rideParts();
     parts.endRunDialog = nullptr;
+    parts.endRunPages = {QUrl(QStringLiteral("qrc:/endofride/EndRunDialog.qml")),
+                         QUrl(QStringLiteral("qrc:/endofride/SaveRideDialog.qml"))};
     return rig.openWindow(false, parts);
 }
 
