@@ -13,6 +13,7 @@
 #include "tests/support/fakebluetooth.h"
 #include "tests/support/messageboxrecorder.h"
 #include "tests/support/panehome.h"
+#include "tests/support/riderscript.h"
 #include "tests/support/scriptedfolderpicker.h"
 
 #include <QCoreApplication>
@@ -103,17 +104,6 @@ private:
 inline void askToClose(QObject* backend)
 {
     QMetaObject::invokeMethod(backend, "shouldClose");
-}
-
-// The open top-level window of the host's with that title, or null.
-inline QQuickView* openWindowTitled(const QString& title)
-{
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        auto* view = qobject_cast<QQuickView*>(window);
-        if (view && view->isVisible() && view->title() == title)
-            return view;
-    }
-    return nullptr;
 }
 
 // Runs the deferred deletions of closed dialogs.

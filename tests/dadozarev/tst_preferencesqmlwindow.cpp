@@ -157,7 +157,7 @@ void PreferencesQmlWindowTest::makesThePanesOnceAndPublishesThemWithItself()
 
     // The wizard makes them: the shell's later binding finds the same ones.
     host.launchSetupWizard();
-    QQuickView* wizard = velorin::test::openWindowTitled(QStringLiteral("Velorinox — First Run Setup"));
+    QQuickView* wizard = velorin::test::openQuickWindow(QStringLiteral("Velorinox — First Run Setup"));
     QVERIFY(wizard);
     wizard->close();
     const QList<QObject*> panes{host.riderPane(),    host.generalPane(),        host.accountPane(),

@@ -2,6 +2,7 @@
 
 #include "model/unitconverter.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/riderscript.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QApplication>
@@ -45,12 +46,7 @@ QVariantMap row(const QueueSummaryDialogBackend& backend, int index)
 // The summary window while it is open.
 QQuickView* openSummary()
 {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (auto* view = qobject_cast<QQuickView*>(window); view && view->isVisible()
-            && view->title() == QStringLiteral("Queue complete"))
-            return view;
-    }
-    return nullptr;
+    return velorin::test::openQuickWindow(QStringLiteral("Queue complete"));
 }
 
 QueueSummaryDialogBackend* backendOf(QQuickView* view)

@@ -260,7 +260,7 @@ void SettingsHostDialogsTest::showsEachDialogAsACard()
     QVERIFY(backend);
     runDeferredDeletes();
     QVERIFY(!backend);
-    QVERIFY(!velorin::test::openWindowTitled(createTitle));
+    QVERIFY(!velorin::test::openQuickWindow(createTitle));
 }
 
 void SettingsHostDialogsTest::opensEachDialogInAWindowOfItsOwn_data()
@@ -300,7 +300,7 @@ void SettingsHostDialogsTest::opensEachDialogInAWindowOfItsOwn()
     request(dialog);
 
     // The launcher returned with the window open.
-    QQuickView* window = velorin::test::openWindowTitled(title);
+    QQuickView* window = velorin::test::openQuickWindow(title);
     QVERIFY(window);
     QVERIFY(watched.seen.isEmpty());
     QCOMPARE(window->rootObject()->objectName(), page);
@@ -365,7 +365,7 @@ void SettingsHostDialogsTest::usesTheStoredGeometryOrCentres()
                           : dialog == QLatin1String("test")      ? testTitle
                           : dialog == QLatin1String("create")    ? createTitle
                                                                  : signInTitle;
-    QQuickView* window = velorin::test::openWindowTitled(title);
+    QQuickView* window = velorin::test::openQuickWindow(title);
     QVERIFY(window);
     const QSize size = window->size();
     if (used) {
@@ -434,11 +434,11 @@ void SettingsHostDialogsTest::theScanGoesOnToCreateOnlyThroughItsSaveRequest()
         QCOMPARE(shell.opened, opened);
     } else {
         request(QStringLiteral("scan"));
-        QQuickView* scan = velorin::test::openWindowTitled(bleScanTitle);
+        QQuickView* scan = velorin::test::openQuickWindow(bleScanTitle);
         QVERIFY(scan);
         finishScan(scan->rootObject()->property("backend").value<QObject*>());
-        QVERIFY(!velorin::test::openWindowTitled(bleScanTitle));
-        QQuickView* create = velorin::test::openWindowTitled(createTitle);
+        QVERIFY(!velorin::test::openQuickWindow(bleScanTitle));
+        QQuickView* create = velorin::test::openQuickWindow(createTitle);
         QCOMPARE(create != nullptr, save);
         if (create)
             create->close();
@@ -483,8 +483,8 @@ void SettingsHostDialogsTest::aRequestOfAPaneThatWentOrWithoutANameOpensNothing(
     QCOMPARE(shell.opened, QStringList{"FirstRunWizard"});
     QVERIFY(createClosed.isEmpty());
     QVERIFY(testClosed.isEmpty());
-    QVERIFY(!velorin::test::openWindowTitled(createTitle));
-    QVERIFY(!velorin::test::openWindowTitled(testTitle));
+    QVERIFY(!velorin::test::openQuickWindow(createTitle));
+    QVERIFY(!velorin::test::openQuickWindow(testTitle));
 }
 
 void SettingsHostDialogsTest::theWizardsOwnWindowKeepsCreateAndTestOutOfTheShell()
@@ -494,7 +494,7 @@ void SettingsHostDialogsTest::theWizardsOwnWindowKeepsCreateAndTestOutOfTheShell
     shell.host.setShell(nullptr, nullptr);
     PreferencesQmlWindow& host = m_rig->makeHost(&shell);
     host.launchSetupWizard();
-    QQuickView* wizardWindow = velorin::test::openWindowTitled(wizardTitle);
+    QQuickView* wizardWindow = velorin::test::openQuickWindow(wizardTitle);
     QVERIFY(wizardWindow);
     QVERIFY(host.isWizardWindowOpen());
     QVERIFY(!onboarded());
@@ -509,8 +509,8 @@ void SettingsHostDialogsTest::theWizardsOwnWindowKeepsCreateAndTestOutOfTheShell
     wizard->requestConfigureSensors();
     wizard->requestRunNetworkTest();
     QVERIFY(shell.opened.isEmpty());
-    QQuickView* create = velorin::test::openWindowTitled(createTitle);
-    QQuickView* test = velorin::test::openWindowTitled(testTitle);
+    QQuickView* create = velorin::test::openQuickWindow(createTitle);
+    QQuickView* test = velorin::test::openQuickWindow(testTitle);
     QVERIFY(create);
     QVERIFY(test);
     create->close();
@@ -575,7 +575,7 @@ void SettingsHostDialogsTest::onboardingFollowsTheWizard()
         QCOMPARE(shell.opened, QStringList{"FirstRunWizard"});
     } else {
         host.launchSetupWizard();
-        QQuickView* window = velorin::test::openWindowTitled(wizardTitle);
+        QQuickView* window = velorin::test::openQuickWindow(wizardTitle);
         QVERIFY(window);
         if (end == QLatin1String("close box")) {
             QVERIFY(!onboarded());
@@ -621,7 +621,7 @@ void SettingsHostDialogsTest::bringToFrontRaisesTheRightWindow()
         QCOMPARE(shell.opened, QStringList{"LoginDialog"});
     } else {
         host.accountPane()->requestSignIn();
-        QQuickView* window = velorin::test::openWindowTitled(signInTitle);
+        QQuickView* window = velorin::test::openQuickWindow(signInTitle);
         QVERIFY(window);
         other.requestActivate();
         QTRY_COMPARE(QGuiApplication::focusWindow(), &other);
@@ -670,7 +670,7 @@ void SettingsHostDialogsTest::signInMessagesAreEscaped()
     PreferencesQmlWindow& host = m_rig->makeHost();
     host.ensurePaneBackends();
     host.accountPane()->requestSignIn();
-    QQuickView* window = velorin::test::openWindowTitled(signInTitle);
+    QQuickView* window = velorin::test::openQuickWindow(signInTitle);
     QVERIFY(window);
     auto* backend = CardShell::backendOf<LoginDialogBackend>(window->rootObject());
     QVERIFY(QMetaObject::invokeMethod(backend, signal.toLatin1().constData(), Q_ARG(QString, argument)));
@@ -700,7 +700,7 @@ void SettingsHostDialogsTest::warnsOnceWhenNoAntStickIsFound()
     host.ensurePaneBackends();
 
     host.sensorsPane()->createConfiguration();
-    QQuickView* window = velorin::test::openWindowTitled(createTitle);
+    QQuickView* window = velorin::test::openQuickWindow(createTitle);
     QVERIFY(window);
     QTRY_COMPARE(m_rig->boxes.shown.size(), 1);
     const Box box = m_rig->boxes.shown.first();
@@ -728,8 +728,8 @@ void SettingsHostDialogsTest::aDialogWhosePageDoesNotLoadIsLoggedAndLeftOut()
     host.launchSetupWizard();
 
     QVERIFY(shell.opened.isEmpty());
-    QVERIFY(!velorin::test::openWindowTitled(createTitle));
-    QVERIFY(!velorin::test::openWindowTitled(wizardTitle));
+    QVERIFY(!velorin::test::openQuickWindow(createTitle));
+    QVERIFY(!velorin::test::openQuickWindow(wizardTitle));
     const QStringList warnings = logs.messages(QtWarningMsg, QStringLiteral("velorinox.gui"));
     QCOMPARE(warnings.size(), 2);
     QVERIFY(warnings.at(0).contains(QLatin1String("AddSensorConfigDialog.qml could not be loaded -- not shown")));
