@@ -82,6 +82,11 @@ void ShellStatusBackend::openUrl(const QString& url)
     openOutsideLink(m_services, QUrl(url), LinkSite::MakerWebsite);
 }
 
+void ShellStatusBackend::openFeedbackLink(const QString& which)
+{
+    openUrl(which == QLatin1String("issue") ? issueUrl() : feedbackUrl());
+}
+
 void ShellStatusBackend::connectHub(sensor::ISensorHub* hub)
 {
     connect(hub, &sensor::ISensorHub::heartRateReceived, this,

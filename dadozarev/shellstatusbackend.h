@@ -64,6 +64,8 @@ public:
 
     // Opens a page of the maker's web site in the desktop's browser; anything else is refused.
     Q_INVOKABLE void openUrl(const QString& url);
+    // The Feedback menu's pages: "issue" reports an issue, anything else gives feedback.
+    Q_INVOKABLE void openFeedbackLink(const QString& which);
 
 signals:
     void ridersChanged();

@@ -117,6 +117,8 @@ private slots:
     void aCombinedSpeedAndCadenceSensorLightsBothLights();
     void ridersFollowTheLiveSessions();
     void opensOnlyTheMakersPages();
+    void theFeedbackMenuOpensItsPage_data();
+    void theFeedbackMenuOpensItsPage();
 };
 
 void ShellStatusBackendTest::lightsFollowTheConfiguredAntDevice()
@@ -350,6 +352,25 @@ void ShellStatusBackendTest::opensOnlyTheMakersPages()
     backend.openUrl(QStringLiteral("https://elsewhere.example.org/feedback"));
     backend.openUrl(QStringLiteral("file:///etc/passwd"));
     QCOMPARE(rig.opened, QList<QUrl> {QUrl(backend.feedbackUrl())});
+}
+
+void ShellStatusBackendTest::theFeedbackMenuOpensItsPage_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("give feedback") << QStringLiteral("feedback") << QStringLiteral("/feedback");
+    QTest::newRow("report an issue") << QStringLiteral("issue") << QStringLiteral("/issue");
+    QTest::newRow("anything else") << QStringLiteral("Issue") << QStringLiteral("/feedback");
+    QTest::newRow("nothing") << QString() << QStringLiteral("/feedback");
+}
+
+void ShellStatusBackendTest::theFeedbackMenuOpensItsPage()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, path);
+    StatusRig rig;
+    rig.open().openFeedbackLink(which);
+    QCOMPARE(rig.opened, QList<QUrl> {QUrl(network::siteUrl(path))});
 }
 
 QTEST_MAIN(ShellStatusBackendTest)
