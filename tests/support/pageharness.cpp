@@ -4,6 +4,7 @@
 #include "app/uiregistrations.h"
 #include "core/applicationthemes.h"
 #include "core/clock.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/ridescene.h"
 #include "tests/support/seamtimer.h"
 
@@ -46,6 +47,7 @@ PageHarness::~PageHarness()
 
 void PageHarness::finish()
 {
+    m_logs.reset();
     if (!m_animationClock)
         return;
     for (const char* scheme : linkSchemes)
@@ -108,24 +110,27 @@ QUrl PageHarness::document(const QString& fileName)
     return QUrl(QStringLiteral("qrc:/qt/qml/velorinox/dadozarev/") + fileName);
 }
 
-QObject* PageHarness::createPage(const QUrl& url, QQuickItem* parent, const QVariantMap& properties)
+QObject* PageHarness::createPage(const QUrl& url, QQuickItem* parent, const QVariantMap& properties,
+                                 const QVariantMap& contextValues)
 {
     QQmlEngine* engine = parent ? qmlEngine(parent) : m_engine;
     if (!engine) {
         qWarning("PageHarness: no engine to make %s in", qPrintable(url.toString()));
         return nullptr;
     }
-    return createPage(*engine, url, parent, properties);
+    return createPage(*engine, url, parent, properties, contextValues);
 }
 
 QObject* PageHarness::createPage(QQmlEngine& engine, const QUrl& url, QQuickItem* parent,
-                                 const QVariantMap& properties)
+                                 const QVariantMap& properties, const QVariantMap& contextValues)
 {
     auto* context = new QQmlContext(engine.rootContext());
     for (const auto& [name, maker] : std::as_const(m_fakes))
         context->setContextProperty(name, maker(context));
     for (const auto& [name, value] : std::as_const(m_values))
         context->setContextProperty(name, value);
+    for (auto value = contextValues.cbegin(); value != contextValues.cend(); ++value)
+        context->setContextProperty(value.key(), value.value());
 
     QQmlComponent component(&engine, url);
     // A document that does not compile is not made at all: making it would only add a
@@ -169,6 +174,38 @@ void PageHarness::setTheme(const QString& key)
 {
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
         ui::applyApplicationTheme(*application, key.toUtf8());
+}
+
+void PageHarness::captureLogs()
+{
+    // The capture ends before the next begins: captures nest, and this one holds no other.
+    m_logs.reset();
+    m_logs = std::make_unique<LogCapture>();
+}
+
+void PageHarness::stopCapturingLogs()
+{
+    m_logs.reset();
+}
+
+QVariantList PageHarness::loggedLines(const QString& fragment) const
+{
+    static const QHash<QtMsgType, QString> typeNames {{QtDebugMsg, QStringLiteral("debug")},
+                                                      {QtInfoMsg, QStringLiteral("info")},
+                                                      {QtWarningMsg, QStringLiteral("warning")},
+                                                      {QtCriticalMsg, QStringLiteral("critical")},
+                                                      {QtFatalMsg, QStringLiteral("fatal")}};
+    QVariantList lines;
+    if (!m_logs)
+        return lines;
+    for (const LogCapture::Entry& entry : m_logs->entries()) {
+        if (!entry.message.contains(fragment))
+            continue;
+        lines.append(QVariantMap {{QStringLiteral("type"), typeNames.value(entry.type)},
+                                  {QStringLiteral("category"), entry.category},
+                                  {QStringLiteral("message"), entry.message}});
+    }
+    return lines;
 }
 
 void PageHarness::openLink(const QUrl& url)

@@ -23,6 +23,8 @@ class ClockOverride;
 
 namespace velorin::test {
 
+class LogCapture;
+
 // What a page test (and the screenshot tool) runs the UI pages in, as the program would but
 // with nothing real outside: the program's framework set-up (the Fusion style among it), a
 // private home (TempEnvironment) and a fixed locale (English, United States), the program's
@@ -63,13 +65,13 @@ public:
     void addEngineSetup(std::function<void(QQmlEngine&)> setUp);
 
     // Makes the document in a new child context of the engine's root context, holding the
-    // named fakes, with the initial properties; the page belongs to the parent item (and
-    // shows in it) when one is given. Null, with the document's errors as warnings, when it
-    // cannot be made.
+    // named fakes and then the context values (which stand in for fakes of the same name),
+    // with the initial properties; the page belongs to the parent item (and shows in it)
+    // when one is given. Null, with the document's errors as warnings, when it cannot be made.
     Q_INVOKABLE QObject* createPage(const QUrl& url, QQuickItem* parent = nullptr,
-                                    const QVariantMap& properties = {});
+                                    const QVariantMap& properties = {}, const QVariantMap& contextValues = {});
     QObject* createPage(QQmlEngine& engine, const QUrl& url, QQuickItem* parent = nullptr,
-                        const QVariantMap& properties = {});
+                        const QVariantMap& properties = {}, const QVariantMap& contextValues = {});
     // The URL of a document of the UI module by its file name.
     Q_INVOKABLE static QUrl document(const QString& fileName);
     // What a page's context holds under that name.
@@ -82,6 +84,14 @@ public:
 
     QStringList openedLinks() const { return m_links; }
     Q_INVOKABLE void clearLinks() { m_links.clear(); }
+
+    // The log lines written from now on (console output of the pages among them) are kept
+    // until stopCapturingLogs(); a new capture starts empty.
+    Q_INVOKABLE void captureLogs();
+    Q_INVOKABLE void stopCapturingLogs();
+    // The kept lines whose text contains the fragment, in the order written, each as
+    // {"type": "debug", "info", "warning", "critical" or "fatal", "category", "message"}.
+    Q_INVOKABLE QVariantList loggedLines(const QString& fragment = {}) const;
 
     ManualClock& clock() { return m_clock; }
     ManualAnimationClock& animationClock() { return *m_animationClock; }
@@ -103,6 +113,7 @@ private:
     QList<QPair<QString, QVariant>> m_values;
     QList<std::function<void(QQmlEngine&)>> m_engineSetUps;
     QStringList m_links;
+    std::unique_ptr<LogCapture> m_logs;
     QQmlEngine* m_engine = nullptr;
 };
 

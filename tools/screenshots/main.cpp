@@ -81,7 +81,7 @@ bool isBlank(const QImage& picture)
 constexpr int loadingStatus = 2;
 
 // Every image of a scene (Image and its kin).
-QList<QQuickItem*> picturesIn(QQuickItem* scene)
+QList<QQuickItem*> picturesIn(QObject* scene)
 {
     QList<QQuickItem*> pictures;
     for (QQuickItem* item : scene->findChildren<QQuickItem*>()) {
@@ -140,6 +140,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     // The screenshots' machines have no audio device: the workout overlay's beeps stay off.
     QSettings().setValue(QStringLiteral("workouts/playBeeps"), false);
     QQmlEngine engine;
+    // Scenes of a window of their own (the shell) make it on this engine.
+    harness.engineAvailable(&engine);
     engine.addImageProvider(QStringLiteral("rides"), new DemoPictureProvider(false));
     engine.addImageProvider(QStringLiteral("flags"), new DemoPictureProvider(true));
     velorin::dadozarev::TileLoader::install(
@@ -180,14 +182,20 @@ int render(const Options& options, velorin::test::PageHarness& harness)
             }
             window.resize(qMax(1, int(item->width())), qMax(1, int(item->height())));
             window.show();
-            if (!QTest::qWaitForWindowExposed(&window)) {
+            // A scene that is a window of its own (the shell) is pictured in place of the
+            // tool's window.
+            QQuickWindow* pictured = item->property("sceneWindow").value<QQuickWindow*>();
+            if (!pictured)
+                pictured = &window;
+            if (!QTest::qWaitForWindowExposed(pictured)) {
                 err << name << ": the window never showed" << Qt::endl;
                 ++failures;
                 continue;
             }
+            QObject* shown = pictured == &window ? static_cast<QObject*>(item) : pictured;
             // Animations to their end, then the maps' tiles from the demo service.
             harness.advance(2000);
-            const QList<velorin::dadozarev::TileMapItem*> maps = item->findChildren<velorin::dadozarev::TileMapItem*>();
+            const QList<velorin::dadozarev::TileMapItem*> maps = shown->findChildren<velorin::dadozarev::TileMapItem*>();
             const bool tilesArrived = QTest::qWaitFor(
                 [&maps] {
                     return std::none_of(maps.begin(), maps.end(), [](const auto* map) { return map->isLoading(); });
@@ -199,7 +207,7 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 continue;
             }
             // And the pictures, which load on threads of their own.
-            const QList<QQuickItem*> pictures = picturesIn(item);
+            const QList<QQuickItem*> pictures = picturesIn(shown);
             const bool picturesArrived = QTest::qWaitFor(
                 [&pictures] {
                     return std::none_of(pictures.begin(), pictures.end(), [](const QQuickItem* picture) {
@@ -213,7 +221,7 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 continue;
             }
             harness.advance(100);
-            const QImage picture = window.grabWindow();
+            const QImage picture = pictured->grabWindow();
             const QStringList warnings = logs.warnings();
             if (!warnings.isEmpty()) {
                 err << name << ": warnings:\n  " << warnings.join(QStringLiteral("\n  ")) << Qt::endl;
