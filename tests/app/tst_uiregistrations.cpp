@@ -506,9 +506,9 @@ void UiRegistrationsTest::splashWindow()
     // The document shows the version and follows the message.
     QVERIFY2(window->status() == QQuickView::Ready, qPrintable(QDebug::toString(window->errors())));
     QQuickItem* root = window->rootObject();
-    QCOMPARE(root->findChild<QObject*>(QStringLiteral("version"))->property("text").toString(), splash.version());
+    QCOMPARE(root->property("fullVersion").toString(), splash.version());
     splash.showMessage(QStringLiteral("Signing in\u2026"));
-    QCOMPARE(root->findChild<QObject*>(QStringLiteral("message"))->property("text").toString(),
+    QCOMPARE(root->findChild<QObject*>(QStringLiteral("status"))->property("text").toString(),
              QStringLiteral("Signing in\u2026"));
 
     splash.setTitle(QStringLiteral("Velorinox"));
