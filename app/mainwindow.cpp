@@ -181,14 +181,6 @@ void MainWindow::launchShell()
     installTileLoader();
     QQmlContext* context = m_engine->rootContext();
     context->setContextProperty(QStringLiteral("shellStatus"), m_shellStatus);
-    // The stand-in shell names the signed-in rider.
-    const auto publishRider = [this]() {
-        if (m_engine)
-            m_engine->rootContext()->setContextProperty(
-                QStringLiteral("shellRiderName"), m_appState.userProfile().userName());
-    };
-    publishRider();
-    connect(m_appState.accountHandler(), &services::VelorinAccountHandler::userLoginCompleted, this, publishRider);
     dadozarev::registerImageProviders(m_engine);
     createCatalogueBackends();
     createHomeAndChallengesBackends();

@@ -123,7 +123,6 @@ void UiModuleTest::initTestCase()
     QSettings().setValue(QStringLiteral("workouts/playBeeps"), false);
     m_harness.addValue(QStringLiteral("shellStartScreen"), 0);
     m_harness.addValue(QStringLiteral("shellStartWindowed"), true);
-    m_harness.addValue(QStringLiteral("shellRiderName"), QStringLiteral("Demo Rider"));
 }
 
 void UiModuleTest::cleanupTestCase()

@@ -72,10 +72,11 @@ void clearPendingQuit()
     QCoreApplication::exec();
 }
 
-QString pageTitle(QObject* root)
+// The settings pane the shell shows.
+QString settingsPane(QObject* root)
 {
-    auto* title = root->findChild<QObject*>(QStringLiteral("pageTitle"));
-    return title ? title->property("text").toString() : QString();
+    auto* page = root->findChild<QObject*>(QStringLiteral("settingsPage"));
+    return page ? page->property("currentKey").toString() : QString();
 }
 
 } // namespace
@@ -87,7 +88,9 @@ private slots:
     void publishesTheStartScreenOnce_data();
     void publishesTheStartScreenOnce();
     void publishesTheWindowedStart();
-    void showsVersionAndRiderWithTheOverlayLayer();
+    void namesTheRiderInTheTitleWithTheOverlayLayer();
+    void theShellsHandlesAreTheProgramsBackends_data();
+    void theShellsHandlesAreTheProgramsBackends();
     void handlesItsOwnLinksUntilItIsGone();
     void aShellThatFailsToLoadQuitsWithTheLogPath();
     void tearsTheShellDownFirst();
@@ -152,19 +155,19 @@ void MainWindowTest::publishesTheWindowedStart()
     }
 }
 
-void MainWindowTest::showsVersionAndRiderWithTheOverlayLayer()
+void MainWindowTest::namesTheRiderInTheTitleWithTheOverlayLayer()
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("8.0.1"));
     MainWindowRig rig;
     LogCapture logs;
     rig.openWindow();
     QObject* root = rig.root();
-    QCOMPARE(root->findChild<QObject*>(QStringLiteral("version"))->property("text").toString(),
-        QStringLiteral("Velorinox 8.0.1"));
-    QObject* rider = root->findChild<QObject*>(QStringLiteral("rider"));
-    QCOMPARE(rider->property("text").toString(), QString());
+    QCOMPARE(root->property("title").toString(), QStringLiteral("Velorinox 8.0.1"));
+    QObject* rail = root->findChild<QObject*>(QStringLiteral("navRail"));
+    QVERIFY(rail);
+    QCOMPARE(rail->property("userSignedIn").toBool(), false);
 
-    // A sign-in names the rider, as written.
+    // A sign-in names the rider, as written: a window title is plain text.
     QJsonObject body = QJsonDocument::fromJson(velorin::test::AccountFixture::userBody(7)).object();
     QJsonArray users = body.value(QStringLiteral("user")).toArray();
     QJsonObject user = users.first().toObject();
@@ -177,20 +180,57 @@ void MainWindowTest::showsVersionAndRiderWithTheOverlayLayer()
     std::unique_ptr<velorin::services::UserLoginResult> login(rig.state->accountHandler()->verifyUserProfile(
         QStringLiteral("ann@example.org"), QStringLiteral("subject-7")));
     QVERIFY(completed.wait(5000));
-    QCOMPARE(rider->property("text").toString(), QStringLiteral("<b>Ann</b>"));
-    QCOMPARE(rider->property("textFormat").toInt(), int(Qt::PlainText));
+    QTRY_COMPARE(root->property("title").toString(), QStringLiteral("Velorinox 8.0.1 \u00B7 <b>Ann</b>"));
+    QCOMPARE(rail->property("userSignedIn").toBool(), true);
+    QCOMPARE(rail->property("userName").toString(), QStringLiteral("<b>Ann</b>"));
     QVERIFY(root->findChild<QQuickItem*>(QStringLiteral("overlayContent")));
     QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.gui"), QStringLiteral("overlayContent")), 0);
     QCOMPARE(logs.count(QtInfoMsg, QStringLiteral("velorinox.gui"),
                  QStringLiteral("[shell] Launching the QML ApplicationWindow shell as the app window")),
         1);
-    // The root has exactly the shell's properties, at their start values.
+    // The root has the properties the main window writes and reads, at their start values.
     QCOMPARE(root->property("rideActive").toBool(), false);
     QCOMPARE(root->property("queueAdvancing").toBool(), false);
     QCOMPARE(root->property("rideSceneSource").toString(), QString());
     QCOMPARE(root->property("rideFullScreen").toBool(), true);
     QCOMPARE(root->property("trainingPick").toBool(), false);
     QCOMPARE(root->property("offline").toBool(), false);
+    QCOMPARE(root->property("originPage").toInt(), 0);
+}
+
+void MainWindowTest::theShellsHandlesAreTheProgramsBackends_data()
+{
+    QTest::addColumn<QString>("handle");
+    QTest::addColumn<QString>("contextName");
+    // Set by the launch as it stands; the other backends come with their pages' services.
+    QTest::addColumn<bool>("published");
+    QTest::newRow("catalogue details") << "catalogDetails" << "detailsBackend" << true;
+    QTest::newRow("ride start") << "rideStart" << "backend" << true;
+    QTest::newRow("shell status") << "statusModel" << "shellStatus" << true;
+    QTest::newRow("account") << "accountModel" << "account" << true;
+    QTest::newRow("general") << "generalModel" << "general" << true;
+    QTest::newRow("web rides") << "ridesBackend" << "webBackend" << true;
+    QTest::newRow("home") << "home" << "homeBackend" << false;
+    QTest::newRow("challenges") << "challenges" << "challengesBackend" << false;
+    QTest::newRow("training") << "training" << "trainingBackend" << false;
+    QTest::newRow("settings host") << "settingsHostModel" << "settingsHost" << false;
+}
+
+void MainWindowTest::theShellsHandlesAreTheProgramsBackends()
+{
+    QFETCH(QString, handle);
+    QFETCH(QString, contextName);
+    QFETCH(bool, published);
+    MainWindowRig rig;
+    MainWindow& window = rig.openWindow();
+    QObject* root = rig.root();
+    QVERIFY(root);
+    QObject* shown = root->property(qPrintable(handle)).value<QObject*>();
+    const QVariant value = window.engine()->rootContext()->contextProperty(contextName);
+    // A handle is exactly what the main window published under its name, or null.
+    QCOMPARE(shown, value.value<QObject*>());
+    if (published)
+        QVERIFY(shown);
 }
 
 void MainWindowTest::handlesItsOwnLinksUntilItIsGone()
@@ -200,7 +240,7 @@ void MainWindowTest::handlesItsOwnLinksUntilItIsGone()
     rig.openWindow();
     QVERIFY(QDesktopServices::openUrl(QUrl(QStringLiteral("velorinox:settings//sensors"))));
     QCOMPARE(rig.root()->property("normalPage").toInt(), 6);
-    QCOMPARE(pageTitle(rig.root()), QStringLiteral("Settings – sensors"));
+    QCOMPARE(settingsPane(rig.root()), QStringLiteral("sensors"));
     QVERIFY(QDesktopServices::openUrl(QUrl(QStringLiteral("velorinox:Settings/sensors"))));
     QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.gui"), QStringLiteral("unhandled in-app link")), 1);
 

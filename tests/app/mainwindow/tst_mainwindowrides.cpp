@@ -301,8 +301,8 @@ void MainWindowRidesTest::aSettingsLinkDuringARideOpensAfterIt()
     window.rideContext()->askStopQueue();
     QTRY_VERIFY(!window.rideContext());
     QTRY_COMPARE(root->property("normalPage").toInt(), 6);
-    auto* title = root->findChild<QObject*>(QStringLiteral("pageTitle"));
-    QCOMPARE(title->property("text").toString(), QStringLiteral("Settings – sensors"));
+    auto* settings = root->findChild<QObject*>(QStringLiteral("settingsPage"));
+    QCOMPARE(settings->property("currentKey").toString(), QStringLiteral("sensors"));
 }
 
 void MainWindowRidesTest::aQuitRightAfterARideWaitsForItsSave()

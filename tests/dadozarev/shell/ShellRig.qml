@@ -1,0 +1,203 @@
+// The shell window with stand-ins for the backends it reads, each recording what the shell
+// asked of it. open() makes a shell with every backend, or with those named; close() takes
+// the window and the stand-ins away again.
+import QtQuick
+import velorinox.test 1.0
+
+QtObject {
+    id: rig
+
+    property var shell: null
+    // The stand-ins of the open shell, by context name.
+    property var fakes: ({})
+    property var made: []
+
+    readonly property Component detailsFake: Component {
+        QtObject {
+            signal playRequested(var ride, int course)
+        }
+    }
+    readonly property Component rideStartFake: Component {
+        QtObject {
+            property string rideName: ""
+            signal backRequested()
+            function requestBack() {
+                backRequested()
+            }
+        }
+    }
+    readonly property Component homeFake: Component {
+        QtObject {
+            property bool articleOpen: false
+            property int articleCloses: 0
+            property var actives: []
+            signal openRideRequested(var ride)
+            signal openRideInRidesRequested(var ride)
+            function closeArticle() {
+                ++articleCloses
+                articleOpen = false
+            }
+            function setActive(active) {
+                actives.push(active)
+            }
+        }
+    }
+    readonly property Component challengesFake: Component {
+        QtObject {
+            property bool detailOpen: false
+            property int detailCloses: 0
+            property var opened: []
+            property var actives: []
+            signal openRideRequested(var ride)
+            function openChallenge(challengeId) {
+                opened.push(challengeId)
+                detailOpen = true
+            }
+            function closeChallenge() {
+                ++detailCloses
+                detailOpen = false
+            }
+            function setActive(active) {
+                actives.push(active)
+            }
+        }
+    }
+    readonly property Component trainingFake: Component {
+        QtObject {
+            property string pendingTitle: ""
+            property bool planOpen: false
+            property int planCloses: 0
+            property int cancels: 0
+            property var actives: []
+            property var homeActives: []
+            signal rideWorkoutRequested()
+            function cancelPendingRide() {
+                ++cancels
+                pendingTitle = ""
+            }
+            function closePlan() {
+                ++planCloses
+                planOpen = false
+            }
+            function setActive(active) {
+                actives.push(active)
+            }
+            function setHomeActive(active) {
+                homeActives.push(active)
+            }
+        }
+    }
+    readonly property Component lightFake: Component {
+        QtObject {
+            property string kind: ""
+            property bool visible: true
+            property bool active: false
+            property string valueText: ""
+        }
+    }
+    readonly property Component statusFake: Component {
+        QtObject {
+            property bool retryUploadsVisible: false
+            property QtObject powerSensor: null
+            property QtObject hrSensor: null
+            property QtObject cadenceSensor: null
+            property QtObject speedSensor: null
+            property QtObject trainerSensor: null
+        }
+    }
+    readonly property Component accountFake: Component {
+        QtObject {
+            property bool isLoggedIn: true
+            property string userName: "Ann Rider"
+            property string userPictureDataUrl: ""
+        }
+    }
+    readonly property Component generalFake: Component {
+        QtObject {
+            property var availableThemes: [{ id: "light", displayName: "Light", swatch: "#fff5f5f5", isDark: false },
+                                           { id: "dark_slate", displayName: "Dark slate", swatch: "#ff2b3035", isDark: true }]
+            property string currentThemeId: "light"
+        }
+    }
+    readonly property Component settingsHostFake: Component {
+        QtObject {
+            property bool canCheckForUpdates: true
+            property int updateChecks: 0
+            property int refreshes: 0
+            property int flushes: 0
+            function checkForUpdates() {
+                ++updateChecks
+            }
+            function refreshPanes() {
+                ++refreshes
+            }
+            function flushSettings() {
+                ++flushes
+            }
+        }
+    }
+    readonly property Component webFake: Component {
+        QtObject {
+            property var presets: []
+            function showScheduledRides() {
+                presets.push("scheduled")
+            }
+            function showTopRatedNotCompleted() {
+                presets.push("topRated")
+            }
+        }
+    }
+
+    readonly property var allBackends: ["detailsBackend", "backend", "homeBackend", "challengesBackend",
+                                        "trainingBackend", "shellStatus", "account", "general", "settingsHost",
+                                        "webBackend"]
+
+    function makeFake(name) {
+        const makers = { detailsBackend: detailsFake, backend: rideStartFake, homeBackend: homeFake,
+                         challengesBackend: challengesFake, trainingBackend: trainingFake, shellStatus: statusFake,
+                         account: accountFake, general: generalFake, settingsHost: settingsHostFake,
+                         webBackend: webFake }
+        const fake = makers[name].createObject(rig)
+        if (name === "shellStatus") {
+            fake.powerSensor = light("pow")
+            fake.hrSensor = light("hr")
+            fake.cadenceSensor = light("cad")
+            fake.speedSensor = light("spd")
+            fake.trainerSensor = light("train")
+        }
+        made.push(fake)
+        return fake
+    }
+
+    function light(kind) {
+        const made = lightFake.createObject(rig, { kind: kind })
+        rig.made.push(made)
+        return made
+    }
+
+    // The shell with the named backends (all of them when none are named), windowed unless
+    // the values say otherwise; values add context values or stand in for a backend.
+    function open(properties, names, values) {
+        close()
+        const context = { shellStartWindowed: true }
+        fakes = {}
+        for (const name of (names === undefined ? allBackends : names)) {
+            fakes[name] = makeFake(name)
+            context[name] = fakes[name]
+        }
+        Object.assign(context, values || {})
+        shell = PageHarness.createPage(PageHarness.document("MainWindowShell.qml"), null, properties || {}, context)
+        return shell
+    }
+
+    function close() {
+        if (shell) {
+            shell.destroy()
+            shell = null
+        }
+        for (const one of made)
+            one.destroy()
+        made = []
+        fakes = {}
+    }
+}
