@@ -1,0 +1,17 @@
+// Road-picking for a waiting workout from Training: Rides with the pick banner, Training lit;
+// the workout's title holds characters that are shown as typed.
+import QtQuick
+import "parts"
+
+ShellScene {
+    readonly property QtObject training: QtObject {
+        readonly property string pendingTitle: "Sweet spot 3×12 <FTP> & cadence drills"
+        function setActive(active) {
+        }
+        function setHomeActive(active) {
+        }
+    }
+
+    shellProperties: ({ normalPage: 0, trainingPick: true, trainingPickOrigin: 5 })
+    contextValues: ({ trainingBackend: training })
+}
