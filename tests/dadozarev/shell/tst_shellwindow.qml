@@ -319,6 +319,7 @@ PageTestCase {
             rig.fakes.detailsBackend.playRequested({}, 0)
             compare(shell.originPage, data.origin)
             compare(part("navRail").currentPage, data.origin)
+            compare(part("rideDetails").backText, data.origin === 3 ? "Back to Home" : "Back to Training")
             break
         case "cancel":
             mouseClick(part("pickCancel"))
