@@ -241,14 +241,18 @@ PageTestCase {
         wait(0)
         compare(shell.normalPage, 0)
         compare(shell.pendingSettingsPane, "trainer")
+        // A link between the two rides waits too.
+        shell.openSettings("sensors")
+        compare(shell.normalPage, 0)
+        compare(shell.pendingSettingsPane, "sensors")
         // The next ride of the queue, and the queue's end.
         startRide()
         wait(0)
-        compare(shell.pendingSettingsPane, "trainer")
+        compare(shell.pendingSettingsPane, "sensors")
         endRide(false)
         wait(0)
         compare(shell.normalPage, 6)
-        compare(part("settingsPage").currentKey, "trainer")
+        compare(part("settingsPage").currentKey, "sensors")
     }
 
     function test_settingsLinkOpensWhenAQueueEndsBetweenRides() {

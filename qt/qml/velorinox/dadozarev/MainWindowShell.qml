@@ -89,9 +89,10 @@ ApplicationWindow {
         }
     }
 
-    // Opens the settings page at the pane; during a ride the pane waits for the ride's end.
+    // Opens the settings page at the pane; during a ride the pane waits for the ride's end,
+    // and between two rides of a queue for the queue's end, which the next ride would hide.
     function openSettings(key) {
-        if (rideActive) {
+        if (rideActive || queueAdvancing) {
             pendingSettingsPane = key === undefined || key === null || String(key) === "" ? "general" : String(key)
             return
         }
