@@ -91,6 +91,7 @@ private slots:
     void namesTheRiderInTheTitleWithTheOverlayLayer();
     void theShellsHandlesAreTheProgramsBackends_data();
     void theShellsHandlesAreTheProgramsBackends();
+    void theShellKeepsItsWritesWhenTheContextGrows();
     void handlesItsOwnLinksUntilItIsGone();
     void aShellThatFailsToLoadQuitsWithTheLogPath();
     void tearsTheShellDownFirst();
@@ -231,6 +232,24 @@ void MainWindowTest::theShellsHandlesAreTheProgramsBackends()
     QCOMPARE(shown, value.value<QObject*>());
     if (published)
         QVERIFY(shown);
+}
+
+void MainWindowTest::theShellKeepsItsWritesWhenTheContextGrows()
+{
+    MainWindowRig rig;
+    rig.buildState();
+    rig.settings().setOnboardingCompleted(true);
+    rig.settings().setStartScreen(QStringLiteral("training"));
+    MainWindow& window = rig.openWindow();
+    QObject* root = rig.root();
+    QCOMPARE(root->property("normalPage").toInt(), 5);
+    root->setProperty("originPage", 3);
+    root->setProperty("normalPage", 1);
+    // A ride puts its objects on the shell's context: the main window's writes stand.
+    window.engine()->rootContext()->setContextProperty(QStringLiteral("rideGuiControl"), &window);
+    QCoreApplication::processEvents();
+    QCOMPARE(root->property("originPage").toInt(), 3);
+    QCOMPARE(root->property("normalPage").toInt(), 1);
 }
 
 void MainWindowTest::handlesItsOwnLinksUntilItIsGone()

@@ -27,14 +27,18 @@ ApplicationWindow {
     // Long tips wrap and grow taller instead of running across the screen.
     readonly property int toolTipMaxWidth: 440
 
+    // The values the main window writes start as plain values, never as bindings: a write from
+    // C++ leaves a binding in place, and the engine evaluates it again whenever a context
+    // property is added (every ride adds its own), which would undo the write.
     property bool offline: false
-    // The page shown when no ride is on screen; the start screen is read once.
-    property int normalPage: pageForStartScreen(typeof shellStartScreen !== "undefined" ? shellStartScreen : undefined)
+    // The page shown when no ride is on screen; the start screen is read once, on completion,
+    // unless the page was given when the shell was made.
+    property int normalPage: -1
     // The section the ride start page was opened from: Back and the ride's end return there.
-    property int originPage: pageRides
+    property int originPage: 0
     // Rides is open to choose the road for a waiting workout, which Training or Home asked for.
     property bool trainingPick: false
-    property int trainingPickOrigin: pageTraining
+    property int trainingPickOrigin: 5
     property bool rideActive: false
     property string rideSceneSource: ""
     property bool startWindowed: typeof shellStartWindowed !== "undefined" ? !!shellStartWindowed : false
@@ -190,6 +194,10 @@ ApplicationWindow {
     palette.highlightedText: pal.highlightedText
     palette.mid: pal.mid
 
+    background: Rectangle {
+        color: pal.window
+    }
+
     onClosing: (close) => {
         close.accepted = false
         shell.closeRequested()
@@ -204,6 +212,11 @@ ApplicationWindow {
             focusScene(rideLoader.item)
     }
 
+    Component.onCompleted: {
+        if (normalPage < 0)
+            normalPage = pageForStartScreen(typeof shellStartScreen !== "undefined" ? shellStartScreen : undefined)
+    }
+
     onRideActiveChanged: openPendingSettings()
     // A queue that ends between two rides ends with no ride on screen.
     onQueueAdvancingChanged: openPendingSettings()
@@ -211,10 +224,6 @@ ApplicationWindow {
     SystemPalette {
         id: pal
         colorGroup: SystemPalette.Active
-    }
-
-    background: Rectangle {
-        color: pal.window
     }
 
     Shortcut {
@@ -527,15 +536,19 @@ ApplicationWindow {
         id: geomDiag
         objectName: "geomDiag"
 
-        // Bound once, with the item: the screen's attached object made for the first time
-        // inside the resize handler breaks Qt's handler bookkeeping when the window goes.
+        // The screen as the item sees it.
         readonly property int screenWidth: Screen.width
         readonly property int screenHeight: Screen.height
         readonly property int availableWidth: Screen.desktopAvailableWidth
         readonly property int availableHeight: Screen.desktopAvailableHeight
         readonly property real pixelRatio: Screen.devicePixelRatio
-
-        visible: false
+        // The window's changes reach both logs through properties of their own: Qt 6.4 aborts
+        // now and then ("destroyed while one of its QML signal handlers is in progress") when
+        // a Connections on the window's size signals goes with the window.
+        readonly property bool riding: shell.rideActive
+        readonly property real windowHeight: shell.height
+        // The window takes its first size while it is made: changes count from its completion.
+        property bool started: false
 
         function size(item) {
             return item.width + "x" + item.height + "@" + item.x + "," + item.y
@@ -548,20 +561,33 @@ ApplicationWindow {
         }
         function dump(tag) {
             console.debug(joined(["[geomdiag]", tag, "rideActive=" + shell.rideActive,
-                           "| shell=" + shell.width + "x" + shell.height,
-                           "| screen=" + screenWidth + "x" + screenHeight,
-                           "| screenAvail=" + availableWidth + "x" + availableHeight,
-                           "| dpr=" + pixelRatio,
-                           "| contentItem=" + size(shell.contentItem),
-                           "| column=" + size(contentColumn),
-                           "| pageStack=" + size(pageStack),
-                           "| rideLoader=" + rideLoader.width + "x" + rideLoader.height,
-                           "| rideItem=" + extent(rideLoader.item),
-                           "| SafeArea t/b/l/r=" + contentColumn.safeTop + "/" + contentColumn.safeBottom + "/"
-                           + contentColumn.safeLeft + "/" + contentColumn.safeRight]))
+                                  "| shell=" + shell.width + "x" + shell.height,
+                                  "| screen=" + screenWidth + "x" + screenHeight,
+                                  "| screenAvail=" + availableWidth + "x" + availableHeight,
+                                  "| dpr=" + pixelRatio,
+                                  "| contentItem=" + size(shell.contentItem),
+                                  "| column=" + size(contentColumn),
+                                  "| pageStack=" + size(pageStack),
+                                  "| rideLoader=" + rideLoader.width + "x" + rideLoader.height,
+                                  "| rideItem=" + extent(rideLoader.item),
+                                  "| SafeArea t/b/l/r=" + contentColumn.safeTop + "/" + contentColumn.safeBottom
+                                  + "/" + contentColumn.safeLeft + "/" + contentColumn.safeRight]))
         }
 
-        Component.onCompleted: dump("onCompleted")
+        visible: false
+
+        onRidingChanged: {
+            dump("rideActiveChanged")
+            settleTimer.restart()
+        }
+        onWindowHeightChanged: {
+            if (started)
+                dump("heightChanged")
+        }
+        Component.onCompleted: {
+            dump("onCompleted")
+            started = true
+        }
 
         Timer {
             id: settleTimer
@@ -570,25 +596,18 @@ ApplicationWindow {
             // The scene lays itself out a moment after the switch.
             onTriggered: geomDiag.dump("settled+800ms")
         }
-        Connections {
-            target: shell
-
-            function onRideActiveChanged() {
-                geomDiag.dump("rideActiveChanged")
-                settleTimer.restart()
-            }
-            function onHeightChanged() {
-                geomDiag.dump("heightChanged")
-            }
-        }
     }
 
     // One line per resize, once it has settled: a drag gives one line, not hundreds.
     Item {
         id: windowGeomLog
         objectName: "windowGeomLog"
+
+        readonly property size windowSize: Qt.size(shell.width, shell.height)
+
         visible: false
 
+        onWindowSizeChanged: windowGeomLogTimer.restart()
         Component.onCompleted: windowGeomLogTimer.restart()
 
         Timer {
@@ -597,16 +616,6 @@ ApplicationWindow {
             interval: 400
             onTriggered: console.info("[window] shell " + shell.width + "x" + shell.height + " visibility="
                                       + shell.visibility + " compactCatalog=" + shell.compactCatalogFor(shell.height))
-        }
-        Connections {
-            target: shell
-
-            function onWidthChanged() {
-                windowGeomLogTimer.restart()
-            }
-            function onHeightChanged() {
-                windowGeomLogTimer.restart()
-            }
         }
     }
 
