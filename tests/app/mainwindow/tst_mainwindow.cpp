@@ -214,7 +214,7 @@ void MainWindowTest::theShellsHandlesAreTheProgramsBackends_data()
     QTest::newRow("home") << "home" << "homeBackend" << false;
     QTest::newRow("challenges") << "challenges" << "challengesBackend" << false;
     QTest::newRow("training") << "training" << "trainingBackend" << false;
-    QTest::newRow("settings host") << "settingsHostModel" << "settingsHost" << false;
+    QTest::newRow("settings host") << "settingsHostModel" << "settingsHost" << true;
 }
 
 void MainWindowTest::theShellsHandlesAreTheProgramsBackends()
