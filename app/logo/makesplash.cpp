@@ -40,12 +40,19 @@ QPainterPath ridgePath(double width, double height, double base, double amplitud
     return path;
 }
 
+// A transparent picture with an alpha channel, which every picture here keeps.
+QImage clearPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 QImage photograph()
 {
     constexpr int width = 760;
     constexpr int height = 508;
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = clearPicture(width, height);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -278,8 +285,7 @@ QImage wordmark()
 {
     constexpr int width = 800;
     constexpr int height = 212;
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = clearPicture(width, height);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -314,8 +320,7 @@ QImage badge()
     constexpr int scale = 4;
     constexpr int width = 56;
     constexpr int height = 50;
-    QImage large(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
-    large.fill(Qt::transparent);
+    QImage large = clearPicture(width * scale, height * scale);
     QPainter painter(&large);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
