@@ -211,8 +211,8 @@ void MainWindowTest::theShellsHandlesAreTheProgramsBackends_data()
     QTest::newRow("account") << "accountModel" << "account" << true;
     QTest::newRow("general") << "generalModel" << "general" << true;
     QTest::newRow("web rides") << "ridesBackend" << "webBackend" << true;
-    QTest::newRow("home") << "home" << "homeBackend" << false;
-    QTest::newRow("challenges") << "challenges" << "challengesBackend" << false;
+    QTest::newRow("home") << "home" << "homeBackend" << true;
+    QTest::newRow("challenges") << "challenges" << "challengesBackend" << true;
     QTest::newRow("training") << "training" << "trainingBackend" << false;
     QTest::newRow("settings host") << "settingsHostModel" << "settingsHost" << true;
 }
