@@ -7,6 +7,7 @@
 #include "dadozarev/heropicture.h"
 #include "dadozarev/livecompetitorstablemodel.h"
 #include "dadozarev/previousactivitiestablemodel.h"
+#include "dadozarev/workoutfacts.h"
 #include "importer/rideetaestimator.h"
 #include "importer/workoutmanager.h"
 #include "model/quantities.h"
@@ -343,36 +344,19 @@ void RideDetailsBackend::chooseWorkout()
 
 void RideDetailsBackend::updateWorkoutPowerSamples()
 {
-    m_workoutPowerSamples.clear();
-    m_workoutMaxPowerWatts = 1;
-    const std::int64_t seconds = m_workout.duration();
-    if (seconds <= 0)
-        return;
-    const int riderFtp = ftp();
-    int maximum = 0;
-    // Both ends: a graph of n seconds has n + 1 points.
-    for (std::int64_t t = 0; t <= seconds; ++t) {
-        const int power = util::wholeNumber<int>(m_workout.effortAt(t * 1000, riderFtp)).value_or(0);
-        maximum = std::max(maximum, power);
-        m_workoutPowerSamples.append(QVariantMap{{QStringLiteral("t"), int(t)}, {QStringLiteral("p"), power}});
-    }
-    m_workoutMaxPowerWatts = maximum >= 2 ? maximum : 1;
+    const WorkoutPowerGraph graph = perSecondPowerGraph(m_workout, ftp());
+    m_workoutPowerSamples = graph.samples;
+    m_workoutMaxPowerWatts = graph.maximumPower >= 2 ? graph.maximumPower : 1;
 }
 
 QVariantMap RideDetailsBackend::workoutInfo() const
 {
     if (m_workout.isEmpty())
         return {};
-    QStringList tags;
-    for (const QString& tag : m_workout.tags()) {
-        const QString cleaned = tag.trimmed().toLower();
-        if (!cleaned.isEmpty() && !tags.contains(cleaned))
-            tags.append(cleaned);
-    }
     QVariantMap info{{QStringLiteral("author"), m_workout.author()},
                      {QStringLiteral("description"), m_workout.description()},
                      {QStringLiteral("durationSec"), workoutDurationSeconds()},
-                     {QStringLiteral("tags"), tags}};
+                     {QStringLiteral("tags"), cleanedWorkoutTags(m_workout)}};
     if (!m_services.workoutManager)
         return info;
     const QJsonObject entry = m_services.workoutManager->libraryJsonForWorkout(m_workout);
