@@ -1,0 +1,101 @@
+#include "dadozarev/dialogwindow.h"
+
+#include "core/logging.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlError>
+#include <QQuickView>
+#include <QScreen>
+#include <QSettings>
+
+namespace velorin::dadozarev {
+
+namespace {
+
+constexpr int leastVisibleWidth = 120;
+constexpr int leastVisibleHeight = 60;
+
+QString geometryKey(const QString& dialogName)
+{
+    return QStringLiteral("geometry/") + dialogName;
+}
+
+} // namespace
+
+QUrl uiDocument(const QString& fileName)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/velorinox/dadozarev/") + fileName);
+}
+
+std::unique_ptr<QQuickView> makeDialogWindow(const QString& title, const QSize& minimumSize,
+                                             const QString& contextName, QObject* backend)
+{
+    auto window = std::make_unique<QQuickView>();
+    window->setTitle(title);
+    window->setFlags(Qt::Dialog);
+    window->setModality(Qt::ApplicationModal);
+    window->setResizeMode(QQuickView::SizeRootObjectToView);
+    window->setMinimumSize(minimumSize);
+    window->rootContext()->setContextProperty(contextName, backend);
+    return window;
+}
+
+bool loadDialogPage(QQuickView& window, const QUrl& page)
+{
+    window.setSource(page);
+    if (window.status() == QQuickView::Ready && window.rootObject())
+        return true;
+    QStringList errors;
+    for (const QQmlError& error : window.errors())
+        errors.append(error.toString());
+    qCWarning(lcGui).noquote() << "[dialog]" << window.title() << "-- the page" << page.toString()
+                               << "could not be loaded, so the window does not open:"
+                               << (errors.isEmpty() ? QStringLiteral("no root item") : errors.join(QStringLiteral("; ")));
+    return false;
+}
+
+void runUntilClosed(QQuickView& window)
+{
+    if (!window.isVisible())
+        return;
+    QEventLoop loop;
+    // Closed by the page's own buttons or by the title bar alike, the window hides.
+    QObject::connect(&window, &QWindow::visibleChanged, &loop, [&loop](bool visible) {
+        if (!visible)
+            loop.quit();
+    });
+    loop.exec();
+}
+
+std::optional<QRect> usableDialogGeometry(const QRect& stored, const QSize& minimumSize,
+                                          const QList<QRect>& availableAreas)
+{
+    if (!stored.isValid() || stored.width() < minimumSize.width() || stored.height() < minimumSize.height())
+        return std::nullopt;
+    for (const QRect& area : availableAreas) {
+        const QRect shown = stored.intersected(area);
+        if (shown.width() >= leastVisibleWidth && shown.height() >= leastVisibleHeight)
+            return stored;
+    }
+    return std::nullopt;
+}
+
+std::optional<QRect> storedDialogGeometry(const QString& dialogName, const QSize& minimumSize)
+{
+    const QVariant stored = QSettings().value(geometryKey(dialogName));
+    if (!stored.canConvert<QRect>())
+        return std::nullopt;
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return usableDialogGeometry(stored.toRect(), minimumSize, areas);
+}
+
+void storeDialogGeometry(const QString& dialogName, const QRect& geometry)
+{
+    QSettings().setValue(geometryKey(dialogName), geometry);
+}
+
+} // namespace velorin::dadozarev
