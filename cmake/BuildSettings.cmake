@@ -81,6 +81,8 @@ velorinox_build_setting(VELORINOX_LIVE_CREDENTIAL liveCredential ""
     "Deployment credential sent as the Bearer token of the live server's handshake")
 velorinox_build_setting(VELORINOX_STATIC_CONTENT_HOST staticContentHost "https://static.invalid"
     "Base address of the maker's static-content host (ride-description archive)")
+velorinox_build_setting(VELORINOX_WORKOUT_WEBSITE workoutWebsite ""
+    "Website the workout chooser names for making workouts of one's own; empty for the maker's website")
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/buildsettings.h CONTENT
 "// Generated at configure time from the build settings; never commit or log these values.
