@@ -134,9 +134,10 @@ void registerRideViewTypes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // The ride view makes them and hands them to the scene; the pages only name their types.
+        // What the ride view alone makes and hands to the scene; the pages only name the type.
         const QString madeByTheRideView = QStringLiteral("Error: Made by the ride view, cannot be instantiated");
-        uncreatable<dadozarev::UserWrapper>("User", madeByTheRideView);
+        // The ride view hands the scene its rider; a page's own element stands for nobody.
+        creatable<dadozarev::UserWrapper>("User");
         // Made by the pages themselves, one per dial cell or wherever a page converts units.
         creatable<UnitConverter>("UnitConverter");
         creatable<dadozarev::DialBackend>("DialBackend");

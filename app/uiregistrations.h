@@ -47,9 +47,9 @@ void registerQuantitiesQmlType();
 // each UI engine that uses them, and the map pages' creatable "ApiKeys"; once per process.
 void registerUiSingletons();
 
-// The ride scene's objects as types of the UI module: "User" uncreatable; "Ride",
-// "RideGuiControl", "RaceCompetitors", "DebugItemObject", "HelpMessage", "WattBikeIndicator"
-// and "ScreenshotSaver" creatable; "RideHudTheme" uncreatable, made by the control; the types
+// The ride scene's objects as types of the UI module: "User" (the rider; a page's own one is
+// nobody's), "Ride", "RideGuiControl", "RaceCompetitors", "DebugItemObject", "HelpMessage",
+// "WattBikeIndicator" and "ScreenshotSaver" creatable; "RideHudTheme" uncreatable, made by the control; the types
 // the pages make themselves ("UnitConverter", "DialBackend", "RideProfileItem",
 // "CombinedProfileItem" with its "ProfileRulersItem" and "SceneGraphProfileItem"), the post-ride
 // summary the end-of-ride page reads, and the map's "TileMap", "TileMapMarker" and

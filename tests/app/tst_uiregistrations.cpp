@@ -182,13 +182,16 @@ void UiRegistrationsTest::rideViewTypesInPages()
     QCOMPARE(page->property("ride").value<QObject*>(), &ride);
     QCOMPARE(page->property("user").value<QObject*>(), &user);
 
-    for (const char* type : {"User", "WorkoutPlayer"}) {
-        QQmlComponent component(&engine);
-        component.setData(QByteArray("import velorinox 1.0\n") + type + " {}", QUrl(QStringLiteral("qrc:/made.qml")));
-        QVERIFY(!component.create());
-        QVERIFY2(component.errorString().contains(QStringLiteral("Made by the ride view, cannot be instantiated")),
-                 qPrintable(component.errorString()));
-    }
+    QQmlComponent player(&engine);
+    player.setData("import velorinox 1.0\nWorkoutPlayer {}", QUrl(QStringLiteral("qrc:/made.qml")));
+    QVERIFY(!player.create());
+    QVERIFY2(player.errorString().contains(QStringLiteral("Made by the ride view, cannot be instantiated")),
+             qPrintable(player.errorString()));
+    // A page's own rider is nobody: no account, no FTP of its own.
+    std::unique_ptr<QObject> nobody = create(engine, "import velorinox 1.0\nUser {}");
+    QVERIFY(nobody);
+    QCOMPARE(nobody->property("ftp").toInt(), velorin::services::FullUserProfile().ftp());
+    QCOMPARE(nobody->property("ftp").toInt(), 0);
     // The theme comes with the control only.
     QQmlComponent theme(&engine);
     theme.setData("import velorinox 1.0\nRideHudTheme {}", QUrl(QStringLiteral("qrc:/made.qml")));
@@ -201,6 +204,7 @@ void UiRegistrationsTest::rideSceneTypesMadeByPages_data()
 {
     QTest::addColumn<QByteArray>("element");
     QTest::addColumn<QByteArray>("className");
+    QTest::newRow("User") << QByteArray("User") << QByteArray("velorin::dadozarev::UserWrapper");
     QTest::newRow("Ride") << QByteArray("Ride") << QByteArray("velorin::dadozarev::RideWrapper");
     QTest::newRow("RideGuiControl") << QByteArray("RideGuiControl") << QByteArray("velorin::dadozarev::RideGuiControl");
     QTest::newRow("DebugItemObject") << QByteArray("DebugItemObject")
