@@ -25,6 +25,7 @@
 #include "dadozarev/queuebuilderbackend.h"
 #include "dadozarev/ridedetailsbackend.h"
 #include "dadozarev/rideimageprovider.h"
+#include "dadozarev/ridestartdialogs.h"
 #include "dadozarev/shellstatusbackend.h"
 #include "dadozarev/videodetailsbackend.h"
 #include "dadozarev/tileloader.h"
@@ -273,8 +274,7 @@ void MainWindow::fillBackendServices()
     };
     services.downloadServer = [state](int regionId) { return state->downloadServer(regionId); };
     services.openBrowser = m_parts.openBrowser ? m_parts.openBrowser : network::systemBrowser();
-    // The course, workout-chooser and competitor-file windows are not part of this program yet:
-    // their slots stay empty, and asking for one reads as a cancelled window.
+    dadozarev::fillRideStartDialogRunners(services);
 }
 
 void MainWindow::createCatalogueBackends()

@@ -29,6 +29,8 @@
 #include "services/upload/ridesaver.h"
 #include "services/userloginresult.h"
 #include "services/velorinaccounthandler.h"
+#include "tests/support/dialogwindows.h"
+#include "tests/support/generatedroute.h"
 #include "tests/support/logcapture.h"
 
 #include <QDesktopServices>
@@ -42,6 +44,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QTest>
 #include <QTimer>
 
@@ -105,6 +108,7 @@ private slots:
     void showsCardsOverTheShellAndAQuitClosesTheInnermostFirst();
     void publishesTheSettingsPanesAndTheirHost();
     void opensTheFirstRunWizardOnceOverTheShellBeforeTheNotices();
+    void opensTheRideStartWindows();
 };
 
 void MainWindowTest::publishesTheStartScreenOnce_data()
@@ -576,6 +580,53 @@ void MainWindowTest::opensTheFirstRunWizardOnceOverTheShellBeforeTheNotices()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QVERIFY(seen.isEmpty());
+}
+
+// Each ride-start runner opens its own window over its page (closed here at once), or says
+// plainly that the page could not be loaded.
+void MainWindowTest::opensTheRideStartWindows()
+{
+    MainWindowRig rig;
+    MainWindow& window = rig.openWindow();
+    const velorin::dadozarev::BackendServices& services = window.backendServices();
+    QVERIFY(services.runCourseWindow);
+    QVERIFY(services.runWorkoutChooser);
+    QVERIFY(services.runCompetitorFile);
+    const auto closeOnceOpen = [](const QString& title, const QString& backendName, bool* opened) {
+        QTimer::singleShot(0, [title, backendName, opened] {
+            if (QQuickView* view = velorin::test::openDialogWindow(title)) {
+                *opened = view->rootContext()->contextProperty(backendName).value<QObject*>() != nullptr;
+                view->close();
+            }
+        });
+    };
+    const auto pageMissing = [](const LogCapture& logs, const char* page) {
+        return logs.contains(QtWarningMsg, QStringLiteral("velorinox.gui"),
+                             QStringLiteral("qrc:/qt/qml/velorinox/dadozarev/%1 could not be loaded").arg(QLatin1String(page)));
+    };
+    RideInformation information = velorin::test::generatedRollingRoute(3000.0).information();
+    information.isLoop = true;
+    const RealLifeVideo route = velorin::test::generatedRollingRoute(3000.0).withInformation(information);
+    const velorin::model::Course course = velorin::model::Course::named(route.name(), 3000.0);
+    LogCapture logs;
+
+    bool opened = false;
+    closeOnceOpen(QStringLiteral("Create new course"), QStringLiteral("cnc"), &opened);
+    QVERIFY(!services.runCourseWindow(route, services.thumbnailer));
+    QVERIFY(opened || pageMissing(logs, "CreateNewCourseDialog.qml"));
+
+    opened = false;
+    closeOnceOpen(QStringLiteral("Choose Workout"), QStringLiteral("wcd"), &opened);
+    velorin::dadozarev::WorkoutChoice choice;
+    choice.rlv = route;
+    choice.course = course;
+    QVERIFY(!services.runWorkoutChooser(choice));
+    QVERIFY(opened || pageMissing(logs, "WorkoutChooserDialog.qml"));
+
+    opened = false;
+    closeOnceOpen(QStringLiteral("Load competitor file for ride"), QStringLiteral("ltcx"), &opened);
+    services.runCompetitorFile(route, course);
+    QVERIFY(opened || pageMissing(logs, "LoadCompetitorFromTcxDialog.qml"));
 }
 
 QTEST_MAIN(MainWindowTest)
