@@ -158,8 +158,8 @@ private slots:
     void okFollowsTheLastFile();
     void storedFileIsACompetitorAndThenADuplicate();
     void emptyNameIsStoredAsUnknownRider();
-    void failedStoreKeepsTheWindowOpen();
-    void storedOutsideTheCourseIsNoSuccess();
+    void failedStoreIsNoSuccess_data();
+    void failedStoreIsNoSuccess();
     void okWhileDisabledDoesNothing();
     void windowChoosesAFileAndStoresIt();
     void cancelledChoiceAndFrameClose();
@@ -368,19 +368,39 @@ void LoadCompetitorFromTcxDialogBackendTest::emptyNameIsStoredAsUnknownRider()
     QCOMPARE(stored.front().riderName(), QStringLiteral("Unknown Rider"));
 }
 
-// The signed-in rider's own name belongs to the rider of the account, whose rides are stored
-// under it: another rider of that name cannot be stored, and the window must not say it was.
-void LoadCompetitorFromTcxDialogBackendTest::failedStoreKeepsTheWindowOpen()
+// Storing is checked, and a competitor that was not stored, or that the start page would
+// never list, is no success: a warning says so and the window stays open.
+void LoadCompetitorFromTcxDialogBackendTest::failedStoreIsNoSuccess_data()
 {
-    const RealLifeVideo rlv = route();
-    ActivityFile own(QStringLiteral("Passo"), QStringLiteral("Middle"), recorded.addDays(-3), true);
-    own.addSample(ActivitySample::atTime(0).setType(ActivitySample::RIDING).setDistanceOnTrack(1000.0));
-    own.addSample(ActivitySample::atTime(600000).setType(ActivitySample::RIDING).setDistanceOnTrack(3000.0)
-                      .setDistanceTravelled(2000.0));
-    QVERIFY(m_database->saveActivity(rlv, middle, own, QString(), {}, 5, QStringLiteral("Anna"), 70.0).id() > 0);
+    QTest::addColumn<bool>("nameHeld");
+    QTest::addColumn<double>("firstDistance");
+    QTest::addColumn<bool>("okAfter");
+    // The signed-in rider's own name belongs to the account's rider, whose rides are stored
+    // under it: another rider of that name is refused, and another name goes in.
+    QTest::newRow("the name belongs to an account's rider") << true << 0.0 << true;
+    // A recording that began a few metres into the course passes the check of the file, but
+    // its stored start is not the course's: storing it again would change nothing.
+    QTest::newRow("stored where the course's list does not look") << false << 6.0 << false;
+}
 
+void LoadCompetitorFromTcxDialogBackendTest::failedStoreIsNoSuccess()
+{
+    QFETCH(bool, nameHeld);
+    QFETCH(double, firstDistance);
+    QFETCH(bool, okAfter);
+    const RealLifeVideo rlv = route();
+    std::size_t listed = 0;
+    if (nameHeld) {
+        ActivityFile own(QStringLiteral("Passo"), QStringLiteral("Middle"), recorded.addDays(-3), true);
+        own.addSample(ActivitySample::atTime(0).setType(ActivitySample::RIDING).setDistanceOnTrack(1000.0));
+        own.addSample(ActivitySample::atTime(600000).setType(ActivitySample::RIDING).setDistanceOnTrack(3000.0)
+                          .setDistanceTravelled(2000.0));
+        QVERIFY(m_database->saveActivity(rlv, middle, own, QString(), {}, 5, QStringLiteral("Anna"), 70.0).id() > 0);
+        listed = 1;
+    }
     std::unique_ptr<LoadCompetitorFromTcxDialogBackend> backend = dialog(rlv, signedIn(QStringLiteral("Anna")));
-    backend->loadActivityFile(write(QStringLiteral("other.tcx"), tcxOf(rideOf(rlv, 0.0, 2100.0))));
+    backend->loadActivityFile(write(QStringLiteral("other.tcx"),
+                                    tcxOf(rideOf(rlv, firstDistance, 2100.0, true, true, firstDistance))));
     QVERIFY(backend->okEnabled());
     QSignalSpy information(backend.get(), &LoadCompetitorFromTcxDialogBackend::information);
     QSignalSpy warnings(backend.get(), &LoadCompetitorFromTcxDialogBackend::warning);
@@ -390,34 +410,15 @@ void LoadCompetitorFromTcxDialogBackendTest::failedStoreKeepsTheWindowOpen()
     QCOMPARE(closing.size(), 0);
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.first().at(0).toString(), QStringLiteral("Activity not added"));
-    QCOMPARE(m_database->findActivitySummariesForCourse(rlv, middle).size(), std::size_t(1));
-    // Another name goes in.
-    QVERIFY(backend->okEnabled());
+    QCOMPARE(m_database->findActivitySummariesForCourse(rlv, middle).size(), listed);
+    QCOMPARE(backend->okEnabled(), okAfter);
+    if (!okAfter)
+        return;
     backend->setRiderName(QStringLiteral("Anna's friend"));
     backend->requestAccept();
     QCOMPARE(information.size(), 1);
     QCOMPARE(closing.size(), 1);
-    QCOMPARE(m_database->findActivitySummariesForCourse(rlv, middle).size(), std::size_t(2));
-}
-
-// A recording that began a few metres into the course passes the check of the file, but is
-// stored with a start the course's list does not take: no success for a competitor that
-// never shows.
-void LoadCompetitorFromTcxDialogBackendTest::storedOutsideTheCourseIsNoSuccess()
-{
-    std::unique_ptr<LoadCompetitorFromTcxDialogBackend> backend = dialog();
-    backend->loadActivityFile(write(QStringLiteral("late.tcx"), tcxOf(rideOf(route(), 6.0, 2100.0, true, true, 6.0))));
-    QVERIFY(backend->okEnabled());
-    QSignalSpy information(backend.get(), &LoadCompetitorFromTcxDialogBackend::information);
-    QSignalSpy warnings(backend.get(), &LoadCompetitorFromTcxDialogBackend::warning);
-    QSignalSpy closing(backend.get(), &LoadCompetitorFromTcxDialogBackend::shouldClose);
-    backend->requestAccept();
-    QCOMPARE(information.size(), 0);
-    QCOMPARE(closing.size(), 0);
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().at(0).toString(), QStringLiteral("Activity not added"));
-    // Storing it again would not change that.
-    QVERIFY(!backend->okEnabled());
+    QCOMPARE(m_database->findActivitySummariesForCourse(rlv, middle).size(), listed + 1);
 }
 
 void LoadCompetitorFromTcxDialogBackendTest::okWhileDisabledDoesNothing()
