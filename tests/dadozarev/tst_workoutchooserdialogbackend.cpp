@@ -4,7 +4,9 @@
 #include "dadozarev/workoutfacts.h"
 #include "importer/rideetaestimator.h"
 #include "importer/workoutitemmodel.h"
+#include "importer/workoutmanager.h"
 #include "model/interval.h"
+#include "tests/importer/workoutfixtures.h"
 #include "tests/support/dialogwindows.h"
 #include "tests/support/generatedroute.h"
 #include "tests/support/logcapture.h"
@@ -14,6 +16,8 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPromise>
 #include <QQmlContext>
@@ -148,6 +152,7 @@ private slots:
     void cleanup();
 
     void rowsOverTheLibraryTable();
+    void libraryRecordsJoinWhenTheLibraryArrives();
     void libraryRecordOverridesOwnFacts_data();
     void libraryRecordOverridesOwnFacts();
     void durationTexts_data();
@@ -243,6 +248,46 @@ void WorkoutChooserDialogBackendTest::rowsOverTheLibraryTable()
     library->onWorkoutRemoved(QStringLiteral("a"));
     QCOMPARE(changed.size(), 2);
     QCOMPARE(rowOf(backend, 0).value("key").toString(), QStringLiteral("c:1"));
+}
+
+void WorkoutChooserDialogBackendTest::libraryRecordsJoinWhenTheLibraryArrives()
+{
+    velorin::test::WorkoutServiceFixture service;
+    velorin::util::WorkoutManager manager(
+        QFileInfo(service.environment.documents() + QStringLiteral("/Velo-Rin")), service.environment.cacheHome(),
+        service.makeApi(), nullptr, service.clock,
+        [](const QString&) { return velorin::util::WorkoutManager::WorkoutMap(); });
+    std::unique_ptr<WorkoutItemModel> library = table({{QStringLiteral("a"), steady(QStringLiteral("Hour"), 3600)}});
+    ScriptedEstimates estimates;
+    WorkoutChooserDialogBackend backend(route(), wholeCourse, {}, library.get(), QString(), ftp, &manager, nullptr,
+                                        estimates.function());
+    QCOMPARE(rowOf(backend, 0).value("typeName").toString(), QString());
+    QSignalSpy changed(&backend, &WorkoutChooserDialogBackend::workoutsChanged);
+    QSignalSpy finished(&manager, &velorin::util::WorkoutManager::trainingLibraryFinished);
+    const QString libraryPath = QStringLiteral("/api/training/workouts");
+
+    // A failed fetch leaves the rows as they are.
+    service.server.route("GET", libraryPath, velorin::test::HttpReply::withStatus(500));
+    manager.fetchTrainingLibrary(false);
+    QVERIFY(finished.wait(waitMs));
+    QCOMPARE(changed.size(), 0);
+
+    service.server.route("GET", libraryPath, velorin::test::HttpReply::json(QJsonDocument(QJsonObject{
+        {"workouts", QJsonArray{QJsonObject{{"workoutID", 1}, {"name", "Hour"}, {"durationSec", 3600},
+                                            {"typeName", "Endurance"}, {"summary", "Steady"}, {"tssAt100", 62.5},
+                                            {"intensityFactor", 0.657}, {"description", "Long and steady"},
+                                            {"steps", QJsonArray{QJsonObject{{"type", "steady"}, {"durationSec", 3600},
+                                                                             {"power", 0.5}}}}}}}})));
+    manager.fetchTrainingLibrary(false);
+    QVERIFY(finished.wait(waitMs));
+    QVERIFY(finished.last().first().toBool());
+    QCOMPARE(changed.size(), 1);
+    const QVariantMap row = rowOf(backend, 0);
+    QCOMPARE(row.value("typeName").toString(), QStringLiteral("Endurance"));
+    QCOMPARE(row.value("summary").toString(), QStringLiteral("Steady"));
+    QCOMPARE(row.value("tss").toDouble(), 62.5);
+    QCOMPARE(row.value("ifText").toString(), QStringLiteral("0.66"));
+    QCOMPARE(row.value("description").toString(), QStringLiteral("Long and steady"));
 }
 
 void WorkoutChooserDialogBackendTest::libraryRecordOverridesOwnFacts_data()
