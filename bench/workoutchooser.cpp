@@ -12,7 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
+#include <string_view>
 #include <vector>
 
 using velorin::dadozarev::WorkoutChooserDialogBackend;
@@ -86,7 +88,7 @@ static void workoutRows(benchmark::State& state)
     qsizetype points = 0;
     qsizetype expected = 0;
     for (const QVariant& row : rows)
-        points += row.toMap().value(QStringLiteral("samples")).toList().size();
+        points += row.value<velorin::dadozarev::WorkoutRow>().samples.size();
     for (const auto& [id, workout] : library())
         expected += 2 * workout.intervals().size();
     if (points != expected) {
@@ -128,6 +130,20 @@ BENCHMARK(effortAtIntervalBounds)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return velorin::bench::runWithRatioTarget(argc, argv, anchorName, "1,000 workouts, rows vs targets at the bounds",
-                                              ratioTarget);
+    // Both sides in turns, several times, judged by their medians: on a shared machine one run
+    // of each, one after the other, can fall into a busy and a quiet moment.
+    std::vector<char*> arguments(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=7";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    const bool chosen = std::any_of(arguments.begin() + 1, arguments.end(), [](const char* argument) {
+        return std::string_view(argument).starts_with("--benchmark_repetitions");
+    });
+    if (!chosen) {
+        arguments.push_back(repetitions);
+        arguments.push_back(interleaving);
+    }
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    return velorin::bench::runWithRatioTarget(count, arguments.data(), anchorName,
+                                              "1,000 workouts, rows vs targets at the bounds", ratioTarget);
 }

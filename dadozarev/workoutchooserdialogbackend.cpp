@@ -21,6 +21,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -304,62 +305,73 @@ void WorkoutChooserDialogBackend::rideWorkout(const QString& key)
 
 // ---- the rows of the workouts pane
 
-QString WorkoutChooserDialogBackend::durationText(std::int64_t seconds)
+WorkoutChooserDialogBackend::RowTexts::RowTexts()
+    : m_minutes(tr("%1 min"))
+    , m_hours(tr("%1 h"))
+    , m_hoursAndMinutes(tr("%1 h %2 min"))
+{
+}
+
+QString WorkoutChooserDialogBackend::RowTexts::durationText(std::int64_t seconds) const
 {
     // Halves away from zero, to whole minutes.
     const std::int64_t minutes = std::llround(double(seconds) / 60.0);
+    auto known = m_durations.constFind(minutes);
+    if (known != m_durations.cend())
+        return *known;
+    QString text;
     if (minutes < 60)
-        return tr("%1 min").arg(minutes);
-    if (minutes % 60 == 0)
-        return tr("%1 h").arg(minutes / 60);
-    return tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+        text = m_minutes.arg(minutes);
+    else if (minutes % 60 == 0)
+        text = m_hours.arg(minutes / 60);
+    else
+        text = m_hoursAndMinutes.arg(minutes / 60).arg(minutes % 60);
+    m_durations.insert(minutes, text);
+    return text;
 }
 
-QVariantMap WorkoutChooserDialogBackend::workoutRow(int sourceRow, const model::Workout& workout, int ftp,
-                                                    const QJsonObject& library)
+QStringList WorkoutChooserDialogBackend::RowTexts::tags(const model::Workout& workout) const
 {
-    QString description = workout.description();
-    QString summary;
-    QString typeName;
-    double tss = 0.0;
-    QString intensity;
-    std::int64_t seconds = workout.duration();
+    return cleanedWorkoutTags(workout, &m_tags);
+}
+
+WorkoutRow WorkoutChooserDialogBackend::workoutRow(int sourceRow, const model::Workout& workout, int ftp,
+                                                   const QJsonObject& library, const RowTexts& texts)
+{
+    WorkoutRow row;
+    char key[16] = {'c', ':'};
+    const char* keyEnd = std::to_chars(key + 2, key + sizeof key, sourceRow).ptr;
+    row.key = QString::fromLatin1(key, keyEnd - key);
+    row.source = workout.isLibraryWorkout() ? QStringLiteral("velorinox") : QStringLiteral("mine");
+    row.name = workout.name();
+    row.author = workout.author();
+    row.description = workout.description();
+    row.durationSec = workout.duration();
     if (!library.isEmpty()) {
-        typeName = library.value(QLatin1String("typeName")).toString();
-        summary = library.value(QLatin1String("summary")).toString();
-        const QJsonValue tssValue = library.value(QLatin1String("tssAt100"));
-        if (tssValue.isDouble())
-            tss = tssValue.toDouble();
-        const QJsonValue intensityValue = library.value(QLatin1String("intensityFactor"));
-        if (intensityValue.isDouble())
-            intensity = QString::number(intensityValue.toDouble(), 'f', 2);
-        const QJsonValue descriptionValue = library.value(QLatin1String("description"));
-        if (descriptionValue.isString() && !descriptionValue.toString().isEmpty())
-            description = descriptionValue.toString();
-        const QJsonValue durationValue = library.value(QLatin1String("durationSec"));
-        if (durationValue.isDouble()) {
-            if (const auto whole = util::wholeNumber<std::int64_t>(durationValue.toDouble(), 0))
-                seconds = *whole;
+        row.typeName = library.value(QLatin1String("typeName")).toString();
+        row.summary = library.value(QLatin1String("summary")).toString();
+        const QJsonValue tss = library.value(QLatin1String("tssAt100"));
+        if (tss.isDouble())
+            row.tss = tss.toDouble();
+        const QJsonValue intensity = library.value(QLatin1String("intensityFactor"));
+        if (intensity.isDouble())
+            row.ifText = QString::number(intensity.toDouble(), 'f', 2);
+        const QJsonValue description = library.value(QLatin1String("description"));
+        if (description.isString() && !description.toString().isEmpty())
+            row.description = description.toString();
+        const QJsonValue duration = library.value(QLatin1String("durationSec"));
+        if (duration.isDouble()) {
+            if (const auto whole = util::wholeNumber<std::int64_t>(duration.toDouble(), 0))
+                row.durationSec = *whole;
         }
     }
-    const WorkoutPowerGraph thumbnail = intervalBoundsPowerGraph(workout, ftp);
-    return QVariantMap{
-        {QStringLiteral("key"), QStringLiteral("c:%1").arg(sourceRow)},
-        {QStringLiteral("source"), workout.isLibraryWorkout() ? QStringLiteral("velorinox") : QStringLiteral("mine")},
-        {QStringLiteral("name"), workout.name()},
-        {QStringLiteral("author"), workout.author()},
-        {QStringLiteral("description"), description},
-        {QStringLiteral("summary"), summary},
-        {QStringLiteral("typeName"), typeName},
-        {QStringLiteral("tss"), tss},
-        {QStringLiteral("ifText"), intensity},
-        {QStringLiteral("durationSec"), qint64(seconds)},
-        {QStringLiteral("durationText"), durationText(seconds)},
-        {QStringLiteral("tags"), cleanedWorkoutTags(workout)},
-        {QStringLiteral("samples"), thumbnail.samples},
-        {QStringLiteral("maxPower"), std::max(thumbnail.maximumPower, 1)},
-        {QStringLiteral("graphSeconds"), qint64(std::max<std::int64_t>(thumbnail.seconds, 1))},
-    };
+    row.durationText = texts.durationText(row.durationSec);
+    row.tags = texts.tags(workout);
+    WorkoutPowerGraph<QList<WorkoutPowerPoint>> thumbnail = intervalBoundsPowerGraph(workout, ftp);
+    row.samples = std::move(thumbnail.samples);
+    row.maxPower = std::max(thumbnail.maximumPower, 1);
+    row.graphSeconds = std::max<std::int64_t>(thumbnail.seconds, 1);
+    return row;
 }
 
 QVariantList WorkoutChooserDialogBackend::workoutRows(const util::WorkoutItemModel& source, int ftp,
@@ -368,12 +380,13 @@ QVariantList WorkoutChooserDialogBackend::workoutRows(const util::WorkoutItemMod
     QVariantList rows;
     const int count = source.rowCount();
     rows.reserve(count);
+    const RowTexts texts;
     for (int row = 0; row < count; ++row) {
         const model::Workout workout = source.workoutAt(source.index(row, 0));
         if (workout.isEmpty())
             continue;
         const QJsonObject library = workoutManager ? workoutManager->libraryJsonForWorkout(workout) : QJsonObject();
-        rows.append(workoutRow(row, workout, ftp, library));
+        rows.append(QVariant::fromValue(workoutRow(row, workout, ftp, library, texts)));
     }
     return rows;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "dadozarev/workoutfacts.h"
 #include "importer/rideetaestimator.h"
 #include "model/course.h"
 #include "model/reallifevideo.h"
 #include "model/workout.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -28,6 +30,49 @@ class WorkoutManager;
 }
 
 namespace velorin::dadozarev {
+
+// One workout as the workouts pane lists it. A page reads it by the same names, and turns
+// it into the same JSON, as a row given as a map of those keys; a library of a thousand
+// workouts is listed without a map and its nodes for every field.
+struct WorkoutRow {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key CONSTANT)
+    Q_PROPERTY(QString source MEMBER source CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString author MEMBER author CONSTANT)
+    Q_PROPERTY(QString description MEMBER description CONSTANT)
+    Q_PROPERTY(QString summary MEMBER summary CONSTANT)
+    Q_PROPERTY(QString typeName MEMBER typeName CONSTANT)
+    Q_PROPERTY(double tss MEMBER tss CONSTANT)
+    Q_PROPERTY(QString ifText MEMBER ifText CONSTANT)
+    Q_PROPERTY(qint64 durationSec MEMBER durationSec CONSTANT)
+    Q_PROPERTY(QString durationText MEMBER durationText CONSTANT)
+    Q_PROPERTY(QStringList tags MEMBER tags CONSTANT)
+    Q_PROPERTY(QList<velorin::dadozarev::WorkoutPowerPoint> samples MEMBER samples CONSTANT)
+    Q_PROPERTY(int maxPower MEMBER maxPower CONSTANT)
+    Q_PROPERTY(qint64 graphSeconds MEMBER graphSeconds CONSTANT)
+
+public:
+    // "c:" and the workout's row in the library's table.
+    QString key;
+    // "velorinox" for a workout of the maker's training library, "mine" for a file of the rider's.
+    QString source;
+    QString name;
+    QString author;
+    QString description;
+    QString summary;
+    QString typeName;
+    double tss = 0.0;
+    // The intensity factor with two decimals, empty when the library gives none.
+    QString ifText;
+    qint64 durationSec = 0;
+    QString durationText;
+    QStringList tags;
+    // The profile thumbnail, two points an interval.
+    QList<WorkoutPowerPoint> samples;
+    int maxPower = 1;
+    qint64 graphSeconds = 1;
+};
 
 // The workout chooser of the ride start page: the library as the workouts pane lists it (one
 // ready-made row a workout) beside a sortable, filterable table, the chosen workout with its
@@ -101,13 +146,29 @@ public:
     bool isAccepted() const { return m_accepted; }
     bool isAcceptPending() const { return m_acceptPending; }
 
-    // The texts of a duration in the lists: whole minutes, then hours and minutes.
-    static QString durationText(std::int64_t seconds);
+    // The texts of many rows: the duration texts (whole minutes, then hours and minutes) and
+    // the cleaned tags. A library repeats its durations and tags over and over, so each text
+    // is made once and shared by every row that shows it.
+    class RowTexts {
+    public:
+        RowTexts();
+        QString durationText(std::int64_t seconds) const;
+        QStringList tags(const model::Workout& workout) const;
+
+    private:
+        QString m_minutes;
+        QString m_hours;
+        QString m_hoursAndMinutes;
+        mutable QHash<std::int64_t, QString> m_durations;
+        mutable QHash<QString, QString> m_tags;
+    };
+    static QString durationText(std::int64_t seconds) { return RowTexts().durationText(seconds); }
     // One workout's row of the workouts pane; the library's record (empty when the workout is
     // not in the library) overrides the workout's own texts and figures.
-    static QVariantMap workoutRow(int sourceRow, const model::Workout& workout, int ftp, const QJsonObject& library);
-    // The rows of every workout of the table, in its own order; a workout without intervals
-    // gives no row, and the keys keep the table's row numbers.
+    static WorkoutRow workoutRow(int sourceRow, const model::Workout& workout, int ftp, const QJsonObject& library,
+                                 const RowTexts& texts = RowTexts());
+    // The rows of every workout of the table (WorkoutRow values), in its own order; a workout
+    // without intervals gives no row, and the keys keep the table's row numbers.
     static QVariantList workoutRows(const util::WorkoutItemModel& source, int ftp,
                                     const util::WorkoutManager* workoutManager);
     // The text above the list: where the rider's own files go, and a website to make more.
@@ -180,3 +241,5 @@ bool runWorkoutChooserDialogQml(const RealLifeVideo& route, const model::Course&
                                 const QUrl& page = {});
 
 } // namespace velorin::dadozarev
+
+Q_DECLARE_METATYPE(velorin::dadozarev::WorkoutRow)

@@ -15,7 +15,7 @@ int wattsAt(const model::Workout& workout, std::int64_t milliseconds, int ftp)
     return util::wholeNumber<int>(workout.effortAt(milliseconds, ftp)).value_or(0);
 }
 
-void append(WorkoutPowerGraph& graph, std::int64_t seconds, int watts)
+void append(WorkoutPowerGraph<QVariantList>& graph, std::int64_t seconds, int watts)
 {
     graph.samples.append(QVariantMap{{QStringLiteral("t"), qint64(seconds)}, {QStringLiteral("p"), watts}});
     graph.maximumPower = std::max(graph.maximumPower, watts);
@@ -24,20 +24,29 @@ void append(WorkoutPowerGraph& graph, std::int64_t seconds, int watts)
 
 } // namespace
 
-QStringList cleanedWorkoutTags(const model::Workout& workout)
+QStringList cleanedWorkoutTags(const model::Workout& workout, QHash<QString, QString>* known)
 {
     QStringList tags;
+    tags.reserve(qsizetype(workout.tags().size()));
     for (const QString& tag : workout.tags()) {
-        const QString cleaned = tag.trimmed().toLower();
+        QString cleaned;
+        if (!known) {
+            cleaned = tag.trimmed().toLower();
+        } else {
+            auto found = known->constFind(tag);
+            if (found == known->cend())
+                found = known->insert(tag, tag.trimmed().toLower());
+            cleaned = *found;
+        }
         if (!cleaned.isEmpty() && !tags.contains(cleaned))
             tags.append(cleaned);
     }
     return tags;
 }
 
-WorkoutPowerGraph perSecondPowerGraph(const model::Workout& workout, int ftp)
+WorkoutPowerGraph<QVariantList> perSecondPowerGraph(const model::Workout& workout, int ftp)
 {
-    WorkoutPowerGraph graph;
+    WorkoutPowerGraph<QVariantList> graph;
     const std::int64_t duration = workout.duration();
     if (duration <= 0)
         return graph;
@@ -49,21 +58,31 @@ WorkoutPowerGraph perSecondPowerGraph(const model::Workout& workout, int ftp)
     return graph;
 }
 
-WorkoutPowerGraph intervalBoundsPowerGraph(const model::Workout& workout, int ftp)
+WorkoutPowerGraph<QList<WorkoutPowerPoint>> intervalBoundsPowerGraph(const model::Workout& workout, int ftp)
 {
-    WorkoutPowerGraph graph;
-    graph.samples.reserve(2 * workout.intervals().size());
+    const QList<model::Interval>& intervals = workout.intervals();
+    const qsizetype timed = std::count_if(intervals.begin(), intervals.end(),
+                                          [](const model::Interval& interval) { return interval.duration() > 0; });
+    WorkoutPowerGraph<QList<WorkoutPowerPoint>> graph;
+    graph.samples.resize(2 * timed);
+    WorkoutPowerPoint* point = graph.samples.data();
     std::int64_t offset = 0;
-    for (const model::Interval& interval : workout.intervals()) {
+    for (const model::Interval& interval : intervals) {
         const std::int64_t duration = interval.duration();
         if (duration <= 0)
             continue;
         const std::int64_t end = offset + duration;
-        append(graph, offset, wattsAt(workout, offset * 1000, ftp));
-        append(graph, end, wattsAt(workout, end * 1000 - 1, ftp));
+        const int startWatts = wattsAt(workout, offset * 1000, ftp);
+        const int endWatts = wattsAt(workout, end * 1000 - 1, ftp);
+        *point++ = {offset, startWatts};
+        *point++ = {end, endWatts};
+        graph.maximumPower = std::max({graph.maximumPower, startWatts, endWatts});
         offset = end;
     }
+    graph.seconds = offset;
     return graph;
 }
 
 } // namespace velorin::dadozarev
+
+#include "moc_workoutfacts.cpp"

@@ -20,7 +20,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPromise>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSettings>
@@ -32,6 +34,8 @@
 #include <memory>
 
 using velorin::dadozarev::WorkoutChooserDialogBackend;
+using velorin::dadozarev::WorkoutPowerPoint;
+using velorin::dadozarev::WorkoutRow;
 using velorin::model::Course;
 using velorin::model::Interval;
 using velorin::model::Workout;
@@ -116,11 +120,20 @@ QStringList names(const QAbstractItemModel& model)
     return list;
 }
 
-QVariantMap rowOf(const WorkoutChooserDialogBackend& backend, int index)
+WorkoutRow rowOf(const WorkoutChooserDialogBackend& backend, int index)
 {
-    return backend.workouts().at(index).toMap();
+    return backend.workouts().at(index).value<WorkoutRow>();
 }
 
+QList<QPair<qint64, int>> points(const QList<WorkoutPowerPoint>& samples)
+{
+    QList<QPair<qint64, int>> list;
+    for (const WorkoutPowerPoint& point : samples)
+        list.append({point.t, point.p});
+    return list;
+}
+
+// A second by second graph, given as maps.
 QList<QPair<qint64, int>> points(const QVariantList& samples)
 {
     QList<QPair<qint64, int>> list;
@@ -216,26 +229,49 @@ void WorkoutChooserDialogBackendTest::rowsOverTheLibraryTable()
 
     // The empty workout gives no row; the next keeps its table row in its key.
     QCOMPARE(backend.workouts().size(), 2);
-    const QVariantMap first = rowOf(backend, 0);
-    QCOMPARE(first.value("key").toString(), QStringLiteral("c:0"));
-    QCOMPARE(rowOf(backend, 1).value("key").toString(), QStringLiteral("c:2"));
-    QCOMPARE(first.value("source").toString(), QStringLiteral("mine"));
-    QCOMPARE(rowOf(backend, 1).value("source").toString(), QStringLiteral("velorinox"));
-    QCOMPARE(first.value("name").toString(), QStringLiteral("Shaped"));
-    QCOMPARE(first.value("author").toString(), QStringLiteral("Coach"));
-    QCOMPARE(first.value("description").toString(), QStringLiteral("Own words"));
-    QCOMPARE(first.value("durationSec").toLongLong(), 1020);
-    QCOMPARE(first.value("durationText").toString(), QStringLiteral("17 min"));
-    QCOMPARE(first.value("tags").toStringList(), (QStringList{QStringLiteral("climb"), QStringLiteral("z2")}));
-    QCOMPARE(first.value("summary").toString(), QString());
-    QCOMPARE(first.value("tss").toDouble(), 0.0);
+    const WorkoutRow first = rowOf(backend, 0);
+    QCOMPARE(first.key, QStringLiteral("c:0"));
+    QCOMPARE(rowOf(backend, 1).key, QStringLiteral("c:2"));
+    QCOMPARE(first.source, QStringLiteral("mine"));
+    QCOMPARE(rowOf(backend, 1).source, QStringLiteral("velorinox"));
+    QCOMPARE(first.name, QStringLiteral("Shaped"));
+    QCOMPARE(first.author, QStringLiteral("Coach"));
+    QCOMPARE(first.description, QStringLiteral("Own words"));
+    QCOMPARE(first.durationSec, 1020);
+    QCOMPARE(first.durationText, QStringLiteral("17 min"));
+    QCOMPARE(first.tags, (QStringList{QStringLiteral("climb"), QStringLiteral("z2")}));
+    QCOMPARE(first.summary, QString());
+    QCOMPARE(first.tss, 0.0);
     // Two points an interval, the second at its last millisecond (the ramp's target there
     // rounds to its end); the empty ramp takes no time, the slope counts as 80 % of the FTP.
-    QCOMPARE(points(first.value("samples").toList()),
+    QCOMPARE(points(first.samples),
              (QList<QPair<qint64, int>>{{0, 100}, {300, 100}, {300, 100}, {900, 200}, {900, 160}, {1020, 160}}));
-    QCOMPARE(first.value("maxPower").toInt(), 200);
-    QCOMPARE(first.value("graphSeconds").toLongLong(), 1020);
-    QCOMPARE(points(rowOf(backend, 1).value("samples").toList()), (QList<QPair<qint64, int>>{{0, 90}, {30, 90}}));
+    QCOMPARE(first.maxPower, 200);
+    QCOMPARE(first.graphSeconds, 1020);
+    QCOMPARE(points(rowOf(backend, 1).samples), (QList<QPair<qint64, int>>{{0, 90}, {30, 90}}));
+    // A page reads a row and its points by the keys of the record, as it would read maps.
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("wcd"), &backend);
+    QQmlComponent page(&engine);
+    page.setData("import QtQml\nQtObject {\n"
+                 "    property string point: JSON.stringify(wcd.workouts[0].samples[3])\n"
+                 "    property int count: wcd.workouts[0].samples.length\n"
+                 "    property string watts: wcd.workouts[0].samples.map(s => s['p']).join(',')\n"
+                 "    property string keys: Object.keys(JSON.parse(JSON.stringify(wcd.workouts[0]))).join(',')\n"
+                 "    property string name: wcd.workouts[0]['name']\n"
+                 "    property string tags: wcd.workouts[0].tags.join('|')\n"
+                 "}",
+                 QUrl(QStringLiteral("qrc:/page.qml")));
+    std::unique_ptr<QObject> reader(page.create());
+    QVERIFY2(reader, qPrintable(page.errorString()));
+    QCOMPARE(reader->property("point").toString(), QStringLiteral("{\"t\":900,\"p\":200}"));
+    QCOMPARE(reader->property("count").toInt(), 6);
+    QCOMPARE(reader->property("watts").toString(), QStringLiteral("100,100,100,200,160,160"));
+    QCOMPARE(reader->property("keys").toString(),
+             QStringLiteral("key,source,name,author,description,summary,typeName,tss,ifText,durationSec,"
+                            "durationText,tags,samples,maxPower,graphSeconds"));
+    QCOMPARE(reader->property("name").toString(), QStringLiteral("Shaped"));
+    QCOMPARE(reader->property("tags").toString(), QStringLiteral("climb|z2"));
 
     // The rows follow the table, whatever the list shows.
     QSignalSpy changed(&backend, &WorkoutChooserDialogBackend::workoutsChanged);
@@ -244,10 +280,10 @@ void WorkoutChooserDialogBackendTest::rowsOverTheLibraryTable()
     library->onWorkoutAdded(QStringLiteral("d"), steady(QStringLiteral("Added"), 60));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(backend.workouts().size(), 3);
-    QCOMPARE(rowOf(backend, 2).value("key").toString(), QStringLiteral("c:3"));
+    QCOMPARE(rowOf(backend, 2).key, QStringLiteral("c:3"));
     library->onWorkoutRemoved(QStringLiteral("a"));
     QCOMPARE(changed.size(), 2);
-    QCOMPARE(rowOf(backend, 0).value("key").toString(), QStringLiteral("c:1"));
+    QCOMPARE(rowOf(backend, 0).key, QStringLiteral("c:1"));
 }
 
 void WorkoutChooserDialogBackendTest::libraryRecordsJoinWhenTheLibraryArrives()
@@ -261,7 +297,7 @@ void WorkoutChooserDialogBackendTest::libraryRecordsJoinWhenTheLibraryArrives()
     ScriptedEstimates estimates;
     WorkoutChooserDialogBackend backend(route(), wholeCourse, {}, library.get(), QString(), ftp, &manager, nullptr,
                                         estimates.function());
-    QCOMPARE(rowOf(backend, 0).value("typeName").toString(), QString());
+    QCOMPARE(rowOf(backend, 0).typeName, QString());
     QSignalSpy changed(&backend, &WorkoutChooserDialogBackend::workoutsChanged);
     QSignalSpy finished(&manager, &velorin::util::WorkoutManager::trainingLibraryFinished);
     const QString libraryPath = QStringLiteral("/api/training/workouts");
@@ -282,12 +318,12 @@ void WorkoutChooserDialogBackendTest::libraryRecordsJoinWhenTheLibraryArrives()
     QVERIFY(finished.wait(waitMs));
     QVERIFY(finished.last().first().toBool());
     QCOMPARE(changed.size(), 1);
-    const QVariantMap row = rowOf(backend, 0);
-    QCOMPARE(row.value("typeName").toString(), QStringLiteral("Endurance"));
-    QCOMPARE(row.value("summary").toString(), QStringLiteral("Steady"));
-    QCOMPARE(row.value("tss").toDouble(), 62.5);
-    QCOMPARE(row.value("ifText").toString(), QStringLiteral("0.66"));
-    QCOMPARE(row.value("description").toString(), QStringLiteral("Long and steady"));
+    const WorkoutRow row = rowOf(backend, 0);
+    QCOMPARE(row.typeName, QStringLiteral("Endurance"));
+    QCOMPARE(row.summary, QStringLiteral("Steady"));
+    QCOMPARE(row.tss, 62.5);
+    QCOMPARE(row.ifText, QStringLiteral("0.66"));
+    QCOMPARE(row.description, QStringLiteral("Long and steady"));
 }
 
 void WorkoutChooserDialogBackendTest::libraryRecordOverridesOwnFacts_data()
@@ -314,15 +350,15 @@ void WorkoutChooserDialogBackendTest::libraryRecordOverridesOwnFacts_data()
 void WorkoutChooserDialogBackendTest::libraryRecordOverridesOwnFacts()
 {
     QFETCH(QJsonObject, record);
-    const QVariantMap row = WorkoutChooserDialogBackend::workoutRow(4, steady(QStringLiteral("Hour"), 3600), ftp, record);
-    QCOMPARE(row.value("key").toString(), QStringLiteral("c:4"));
-    QTEST(row.value("description").toString(), "description");
-    QTEST(row.value("typeName").toString(), "typeName");
-    QTEST(row.value("tss").toDouble(), "tss");
-    QTEST(row.value("ifText").toString(), "ifText");
-    QTEST(row.value("durationSec").toLongLong(), "durationSec");
-    QTEST(row.value("durationText").toString(), "durationText");
-    QCOMPARE(row.value("summary").toString(), record.isEmpty() ? QString() : record.value("summary").toString());
+    const WorkoutRow row = WorkoutChooserDialogBackend::workoutRow(4, steady(QStringLiteral("Hour"), 3600), ftp, record);
+    QCOMPARE(row.key, QStringLiteral("c:4"));
+    QTEST(row.description, "description");
+    QTEST(row.typeName, "typeName");
+    QTEST(row.tss, "tss");
+    QTEST(row.ifText, "ifText");
+    QTEST(row.durationSec, "durationSec");
+    QTEST(row.durationText, "durationText");
+    QCOMPARE(row.summary, record.value(QStringLiteral("summary")).toString());
 }
 
 void WorkoutChooserDialogBackendTest::durationTexts_data()
