@@ -90,15 +90,15 @@ WorkoutChooserDialogBackend::WorkoutChooserDialogBackend(const RealLifeVideo& ro
     }
     rebuildWorkoutRows();
     if (m_source) {
-        connect(m_source, &QAbstractItemModel::rowsInserted, this, &WorkoutChooserDialogBackend::rebuildWorkoutRows);
-        connect(m_source, &QAbstractItemModel::rowsRemoved, this, &WorkoutChooserDialogBackend::rebuildWorkoutRows);
-        connect(m_source, &QAbstractItemModel::dataChanged, this, &WorkoutChooserDialogBackend::rebuildWorkoutRows);
-        connect(m_source, &QAbstractItemModel::modelReset, this, &WorkoutChooserDialogBackend::rebuildWorkoutRows);
+        connect(m_source, &QAbstractItemModel::rowsInserted, this, &WorkoutChooserDialogBackend::scheduleRowsRebuild);
+        connect(m_source, &QAbstractItemModel::rowsRemoved, this, &WorkoutChooserDialogBackend::scheduleRowsRebuild);
+        connect(m_source, &QAbstractItemModel::dataChanged, this, &WorkoutChooserDialogBackend::scheduleRowsRebuild);
+        connect(m_source, &QAbstractItemModel::modelReset, this, &WorkoutChooserDialogBackend::scheduleRowsRebuild);
     }
     if (m_workoutManager) {
         connect(m_workoutManager, &util::WorkoutManager::trainingLibraryFinished, this, [this](bool ok) {
             if (ok)
-                rebuildWorkoutRows();
+                scheduleRowsRebuild();
         });
     }
 }
@@ -389,6 +389,19 @@ QVariantList WorkoutChooserDialogBackend::workoutRows(const util::WorkoutItemMod
         rows.append(QVariant::fromValue(workoutRow(row, workout, ftp, library, texts)));
     }
     return rows;
+}
+
+// A library that loads adds its workouts one by one, all in one turn of the event loop: the
+// rows are made again once for all of them, on the next turn.
+void WorkoutChooserDialogBackend::scheduleRowsRebuild()
+{
+    if (m_rowsRebuildPending)
+        return;
+    m_rowsRebuildPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_rowsRebuildPending = false;
+        rebuildWorkoutRows();
+    }, Qt::QueuedConnection);
 }
 
 void WorkoutChooserDialogBackend::rebuildWorkoutRows()

@@ -204,6 +204,7 @@ private:
     void handleEstimateFinished(const model::Workout& workout, std::int64_t seconds);
     void setDurationWarning(bool warning);
     void afterFilter();
+    void scheduleRowsRebuild();
     void rebuildWorkoutRows();
     void reselectCurrentRow();
 
@@ -227,6 +228,7 @@ private:
     util::WorkoutManager* m_workoutManager;
     QString m_workoutsFolder;
     QVariantList m_workoutRows;
+    bool m_rowsRebuildPending = false;
     bool m_acceptPending = false;
     bool m_accepted = false;
     RideTimeEstimate m_estimate;

@@ -278,12 +278,19 @@ void WorkoutChooserDialogBackendTest::rowsOverTheLibraryTable()
     backend.setFilterText(QStringLiteral("nothing like it"));
     QCOMPARE(backend.workoutsModel()->rowCount(), 0);
     library->onWorkoutAdded(QStringLiteral("d"), steady(QStringLiteral("Added"), 60));
-    QCOMPARE(changed.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, waitMs);
     QCOMPARE(backend.workouts().size(), 3);
     QCOMPARE(rowOf(backend, 2).key, QStringLiteral("c:3"));
     library->onWorkoutRemoved(QStringLiteral("a"));
-    QCOMPARE(changed.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 2, waitMs);
     QCOMPARE(rowOf(backend, 0).key, QStringLiteral("c:1"));
+    // A library loading its workouts in one go: the rows are made once for all of them.
+    for (int n = 0; n < 20; ++n)
+        library->onWorkoutAdded(QStringLiteral("e%1").arg(n), steady(QStringLiteral("Loaded %1").arg(n), 60));
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 3, waitMs);
+    QCOMPARE(backend.workouts().size(), 22);
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.size(), 3);
 }
 
 void WorkoutChooserDialogBackendTest::libraryRecordsJoinWhenTheLibraryArrives()
@@ -306,6 +313,7 @@ void WorkoutChooserDialogBackendTest::libraryRecordsJoinWhenTheLibraryArrives()
     service.server.route("GET", libraryPath, velorin::test::HttpReply::withStatus(500));
     manager.fetchTrainingLibrary(false);
     QVERIFY(finished.wait(waitMs));
+    QCoreApplication::processEvents();
     QCOMPARE(changed.size(), 0);
 
     service.server.route("GET", libraryPath, velorin::test::HttpReply::json(QJsonDocument(QJsonObject{
@@ -317,7 +325,7 @@ void WorkoutChooserDialogBackendTest::libraryRecordsJoinWhenTheLibraryArrives()
     manager.fetchTrainingLibrary(false);
     QVERIFY(finished.wait(waitMs));
     QVERIFY(finished.last().first().toBool());
-    QCOMPARE(changed.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, waitMs);
     const WorkoutRow row = rowOf(backend, 0);
     QCOMPARE(row.typeName, QStringLiteral("Endurance"));
     QCOMPARE(row.summary, QStringLiteral("Steady"));
