@@ -1,6 +1,7 @@
 #include "dadozarev/dialogwindow.h"
 
 #include "core/logging.h"
+#include "dadozarev/dialogplacement.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -13,9 +14,6 @@
 namespace velorin::dadozarev {
 
 namespace {
-
-constexpr int leastVisibleWidth = 120;
-constexpr int leastVisibleHeight = 60;
 
 QString geometryKey(const QString& dialogName)
 {
@@ -69,28 +67,12 @@ void runUntilClosed(QQuickView& window)
     loop.exec();
 }
 
-std::optional<QRect> usableDialogGeometry(const QRect& stored, const QSize& minimumSize,
-                                          const QList<QRect>& availableAreas)
-{
-    if (!stored.isValid() || stored.width() < minimumSize.width() || stored.height() < minimumSize.height())
-        return std::nullopt;
-    for (const QRect& area : availableAreas) {
-        const QRect shown = stored.intersected(area);
-        if (shown.width() >= leastVisibleWidth && shown.height() >= leastVisibleHeight)
-            return stored;
-    }
-    return std::nullopt;
-}
-
 std::optional<QRect> storedDialogGeometry(const QString& dialogName, const QSize& minimumSize)
 {
-    const QVariant stored = QSettings().value(geometryKey(dialogName));
-    if (!stored.canConvert<QRect>())
-        return std::nullopt;
     QList<QRect> areas;
     for (const QScreen* screen : QGuiApplication::screens())
         areas.append(screen->availableGeometry());
-    return usableDialogGeometry(stored.toRect(), minimumSize, areas);
+    return usableStoredGeometry(QSettings().value(geometryKey(dialogName)), minimumSize, areas);
 }
 
 void storeDialogGeometry(const QString& dialogName, const QRect& geometry)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -28,13 +27,8 @@ bool loadDialogPage(QQuickView& window, const QUrl& page);
 // its page asked; returns at once when the window is not showing.
 void runUntilClosed(QQuickView& window);
 
-// Where a dialog stored its window when it last closed; a stored rectangle counts only when
-// it is valid, at least the minimum size, and shares at least 120 x 60 pixels with one of
-// the screens' available areas, so a window is never restored off every screen.
-std::optional<QRect> usableDialogGeometry(const QRect& stored, const QSize& minimumSize,
-                                          const QList<QRect>& availableAreas);
-// The same for the rectangle stored under "geometry/" and the dialog's name, against the
-// screens there are now.
+// Where a dialog stored its window under "geometry/" and its name when it last closed, when
+// the window may take it again (usableStoredGeometry) on the screens there are now.
 std::optional<QRect> storedDialogGeometry(const QString& dialogName, const QSize& minimumSize);
 void storeDialogGeometry(const QString& dialogName, const QRect& geometry);
 

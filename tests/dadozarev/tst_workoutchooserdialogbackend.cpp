@@ -1,6 +1,5 @@
 #include "dadozarev/workoutchooserdialogbackend.h"
 
-#include "dadozarev/dialogwindow.h"
 #include "dadozarev/workoutfacts.h"
 #include "importer/rideetaestimator.h"
 #include "importer/workoutitemmodel.h"
@@ -194,8 +193,6 @@ private slots:
     void frameCloseLeavesTheWorkoutAndStoresTheGeometry();
     void tooLongQuestionInTheWindow_data();
     void tooLongQuestionInTheWindow();
-    void storedGeometry_data();
-    void storedGeometry();
     void aPageThatDoesNotLoadChoosesNothing();
 
 private:
@@ -906,31 +903,6 @@ void WorkoutChooserDialogBackendTest::tooLongQuestionInTheWindow()
     QCOMPARE(box.buttons, MessageDialogs::standardButtonsToList(QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
     QCOMPARE(stillOpen, !chosen);
     QCOMPARE(taken.name(), chosen ? QStringLiteral("Long") : QString());
-}
-
-void WorkoutChooserDialogBackendTest::storedGeometry_data()
-{
-    QTest::addColumn<QRect>("stored");
-    QTest::addColumn<bool>("usable");
-    QTest::newRow("on the first screen") << QRect(100, 100, 1100, 680) << true;
-    QTest::newRow("on the second screen") << QRect(2000, 100, 1200, 700) << true;
-    QTest::newRow("too narrow") << QRect(100, 100, 1099, 680) << false;
-    QTest::newRow("too low") << QRect(100, 100, 1100, 679) << false;
-    QTest::newRow("just enough showing") << QRect(3200 - 120, 1024 - 60, 1100, 680) << true;
-    QTest::newRow("a pixel too little") << QRect(3200 - 119, 1024 - 60, 1100, 680) << false;
-    QTest::newRow("off every screen") << QRect(-5000, -5000, 1100, 680) << false;
-    QTest::newRow("none stored") << QRect() << false;
-}
-
-void WorkoutChooserDialogBackendTest::storedGeometry()
-{
-    QFETCH(QRect, stored);
-    QFETCH(bool, usable);
-    const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
-    const std::optional<QRect> taken = velorin::dadozarev::usableDialogGeometry(stored, QSize(1100, 680), screens);
-    QCOMPARE(taken.has_value(), usable);
-    if (usable)
-        QCOMPARE(*taken, stored);
 }
 
 void WorkoutChooserDialogBackendTest::aPageThatDoesNotLoadChoosesNothing()
