@@ -339,6 +339,13 @@ WorkoutRow WorkoutChooserDialogBackend::workoutRow(int sourceRow, const model::W
                                                    const QJsonObject& library, const RowTexts& texts)
 {
     WorkoutRow row;
+    fillWorkoutRow(row, sourceRow, workout, ftp, library, texts);
+    return row;
+}
+
+void WorkoutChooserDialogBackend::fillWorkoutRow(WorkoutRow& row, int sourceRow, const model::Workout& workout,
+                                                 int ftp, const QJsonObject& library, const RowTexts& texts)
+{
     char key[16] = {'c', ':'};
     const char* keyEnd = std::to_chars(key + 2, key + sizeof key, sourceRow).ptr;
     row.key = QString::fromLatin1(key, keyEnd - key);
@@ -371,7 +378,6 @@ WorkoutRow WorkoutChooserDialogBackend::workoutRow(int sourceRow, const model::W
     row.samples = std::move(thumbnail.samples);
     row.maxPower = std::max(thumbnail.maximumPower, 1);
     row.graphSeconds = std::max<std::int64_t>(thumbnail.seconds, 1);
-    return row;
 }
 
 QVariantList WorkoutChooserDialogBackend::workoutRows(const util::WorkoutItemModel& source, int ftp,
@@ -382,11 +388,15 @@ QVariantList WorkoutChooserDialogBackend::workoutRows(const util::WorkoutItemMod
     rows.reserve(count);
     const RowTexts texts;
     for (int row = 0; row < count; ++row) {
-        const model::Workout workout = source.workoutAt(source.index(row, 0));
-        if (workout.isEmpty())
+        const model::Workout* found = source.workoutOfRow(row);
+        if (!found || found->isEmpty())
             continue;
+        const model::Workout& workout = *found;
         const QJsonObject library = workoutManager ? workoutManager->libraryJsonForWorkout(workout) : QJsonObject();
-        rows.append(QVariant::fromValue(workoutRow(row, workout, ftp, library, texts)));
+        // Made in its place in the list, not copied there.
+        QVariant value(QMetaType::fromType<WorkoutRow>());
+        fillWorkoutRow(*static_cast<WorkoutRow*>(value.data()), row, workout, ftp, library, texts);
+        rows.append(std::move(value));
     }
     return rows;
 }

@@ -200,6 +200,8 @@ signals:
     void workoutsChanged();
 
 private:
+    static void fillWorkoutRow(WorkoutRow& row, int sourceRow, const model::Workout& workout, int ftp,
+                               const QJsonObject& library, const RowTexts& texts);
     void recalculateRideTime();
     void handleEstimateFinished(const model::Workout& workout, std::int64_t seconds);
     void setDurationWarning(bool warning);

@@ -103,6 +103,13 @@ model::Workout WorkoutItemModel::workoutAt(const QModelIndex& index) const
     return m_rows.at(index.row()).workout;
 }
 
+const model::Workout* WorkoutItemModel::workoutOfRow(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return nullptr;
+    return &m_rows.at(row).workout;
+}
+
 qsizetype WorkoutItemModel::rowOf(const QString& id) const
 {
     for (qsizetype row = 0; row < m_rows.size(); ++row) {

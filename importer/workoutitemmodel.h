@@ -33,6 +33,9 @@ public:
     // The workout of the index's row, whatever model the index came from; the empty
     // workout when there is no such row.
     model::Workout workoutAt(const QModelIndex& index) const;
+    // The workout of a row as the table holds it, for a pass over all of them; null for no
+    // such row. Valid until the table next changes.
+    const model::Workout* workoutOfRow(int row) const;
 
     // The tags in their set's order, joined with ", ".
     static QString tagsText(const model::Workout& workout);
