@@ -202,7 +202,7 @@ bool runCreateNewCourseDialogQml(const RealLifeVideo& route, Thumbnailer* thumbn
         makeDialogWindow(QCoreApplication::translate("QObject", "Create new course"), minimumWindowSize,
                          QStringLiteral("cnc"), backend.get());
     QObject::connect(backend.get(), &CreateNewCourseDialogBackend::shouldClose, window.get(), &QWindow::close);
-    if (!loadDialogPage(*window, page.isEmpty() ? uiDocument(QStringLiteral("CreateNewCourseDialog.qml")) : page))
+    if (!loadDialogPageOrWarn(*window, page.isEmpty() ? uiDocument(QStringLiteral("CreateNewCourseDialog.qml")) : page))
         return false;
     showWindowCentered(window.get(), parent, defaultWindowWidth, defaultWindowHeight);
     runUntilClosed(*window);

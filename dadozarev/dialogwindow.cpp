@@ -2,11 +2,11 @@
 
 #include "core/logging.h"
 #include "dadozarev/dialogplacement.h"
+#include "dadozarev/queuesummarydialogbackend.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlContext>
-#include <QQmlError>
 #include <QQuickView>
 #include <QScreen>
 #include <QSettings>
@@ -40,17 +40,13 @@ std::unique_ptr<QQuickView> makeDialogWindow(const QString& title, const QSize& 
     return window;
 }
 
-bool loadDialogPage(QQuickView& window, const QUrl& page)
+bool loadDialogPageOrWarn(QQuickView& window, const QUrl& page)
 {
-    window.setSource(page);
-    if (window.status() == QQuickView::Ready && window.rootObject())
+    const QString errors = loadDialogPage(window, page);
+    if (errors.isEmpty())
         return true;
-    QStringList errors;
-    for (const QQmlError& error : window.errors())
-        errors.append(error.toString());
     qCWarning(lcGui).noquote() << "[dialog]" << window.title() << "-- the page" << page.toString()
-                               << "could not be loaded, so the window does not open:"
-                               << (errors.isEmpty() ? QStringLiteral("no root item") : errors.join(QStringLiteral("; ")));
+                               << "could not be loaded, so the window does not open:" << errors;
     return false;
 }
 

@@ -20,9 +20,9 @@ QUrl uiDocument(const QString& fileName);
 // following the window's size, with the backend as the page's one context property.
 std::unique_ptr<QQuickView> makeDialogWindow(const QString& title, const QSize& minimumSize,
                                              const QString& contextName, QObject* backend);
-// Loads the page into the window; false, with a warning naming the page and what went
-// wrong, when it cannot be loaded (the window then never shows).
-bool loadDialogPage(QQuickView& window, const QUrl& page);
+// Loads the page into the window (loadDialogPage); false, with a warning naming the window,
+// the page and what went wrong, when it cannot be loaded (the window then never shows).
+bool loadDialogPageOrWarn(QQuickView& window, const QUrl& page);
 // Runs a local event loop until the window is closed, by its own close control or because
 // its page asked; returns at once when the window is not showing.
 void runUntilClosed(QQuickView& window);

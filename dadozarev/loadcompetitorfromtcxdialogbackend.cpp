@@ -189,7 +189,7 @@ void runLoadCompetitorFromTcxDialogQml(const RealLifeVideo& route, const model::
                          MessageDialogs::information(parent, title, text, QMessageBox::Ok);
                      });
     QObject::connect(dialog, &LoadCompetitorFromTcxDialogBackend::shouldClose, window.get(), &QWindow::close);
-    if (!loadDialogPage(*window, page.isEmpty() ? uiDocument(QStringLiteral("LoadCompetitorFromTcxDialog.qml")) : page))
+    if (!loadDialogPageOrWarn(*window, page.isEmpty() ? uiDocument(QStringLiteral("LoadCompetitorFromTcxDialog.qml")) : page))
         return;
     showWindowCentered(window.get(), parent, defaultWindowWidth, defaultWindowHeight);
     runUntilClosed(*window);

@@ -456,7 +456,7 @@ bool runWorkoutChooserDialogQml(const RealLifeVideo& route, const model::Course&
         chooser->handleTooLongAnswer(answer == QMessageBox::Yes);
     });
     QObject::connect(chooser, &WorkoutChooserDialogBackend::shouldClose, window.get(), &QWindow::close);
-    if (!loadDialogPage(*window, page.isEmpty() ? uiDocument(QStringLiteral("WorkoutChooserDialog.qml")) : page))
+    if (!loadDialogPageOrWarn(*window, page.isEmpty() ? uiDocument(QStringLiteral("WorkoutChooserDialog.qml")) : page))
         return false;
     if (stored)
         window->show();

@@ -2,10 +2,10 @@
 
 #include "core/networkaccessmanager.h"
 #include "model/unitconverter.h"
-#include "tests/support/dialogwindows.h"
 #include "tests/support/fakevideourlchooser.h"
 #include "tests/support/generatedroute.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/riderscript.h"
 #include "tests/support/tempenvironment.h"
 #include "video/thumbnailer.h"
 
@@ -25,6 +25,9 @@
 using velorin::dadozarev::CreateNewCourseDialogBackend;
 
 namespace {
+
+// The page comes with the UI pages; until then the window shows a stand-in of it.
+const QUrl standIn(QStringLiteral("qrc:/ridestart/CreateNewCourseDialog.qml"));
 
 // 12 345.6 m: up 100 m to 5 km, down 40 m to 9 km, then gently up again.
 RealLifeVideo hillyRoute()
@@ -56,12 +59,12 @@ QImage pictureOf(const QString& dataUrl)
 
 QQuickView* openWindow()
 {
-    return velorin::test::openDialogWindow(QStringLiteral("Create new course"));
+    return velorin::test::openQuickWindow(QStringLiteral("Create new course"));
 }
 
 CreateNewCourseDialogBackend* backendOf(QQuickView* view)
 {
-    return velorin::test::dialogBackend<CreateNewCourseDialogBackend>(view, QStringLiteral("cnc"));
+    return velorin::test::contextObject<CreateNewCourseDialogBackend>(view, "cnc");
 }
 
 } // namespace
@@ -353,7 +356,7 @@ void CreateNewCourseDialogBackendTest::windowHandsTheCourseBack()
     int endOut = -1;
     QString name;
     QVERIFY(velorin::dadozarev::runCreateNewCourseDialogQml(hillyRoute(), m_thumbnailer.get(), nullptr, &startOut,
-                                                            &endOut, &name));
+                                                            &endOut, &name, standIn));
     QVERIFY(opened);
     QCOMPARE(total, 12345);
     QCOMPARE(minimum, QSize(920, 460));
@@ -377,7 +380,7 @@ void CreateNewCourseDialogBackendTest::frameCloseGivesNothing()
     int endOut = -1;
     QString name = QStringLiteral("untouched");
     QVERIFY(!velorin::dadozarev::runCreateNewCourseDialogQml(hillyRoute(), m_thumbnailer.get(), nullptr, &startOut,
-                                                             &endOut, &name));
+                                                             &endOut, &name, standIn));
     QCOMPARE(startOut, -1);
     QCOMPARE(endOut, -1);
     QCOMPARE(name, QStringLiteral("untouched"));

@@ -5,9 +5,9 @@
 #include "importer/fitfilewriter.h"
 #include "model/activitysample.h"
 #include "services/storage/activitydatabase.h"
-#include "tests/support/dialogwindows.h"
 #include "tests/support/generatedroute.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/riderscript.h"
 #include "tests/support/messageboxrecorder.h"
 #include "tests/support/tempenvironment.h"
 
@@ -31,6 +31,8 @@ using velorin::services::FullUserProfile;
 
 namespace {
 
+// The page comes with the UI pages; until then the window shows a stand-in of it.
+const QUrl standIn(QStringLiteral("qrc:/ridestart/LoadCompetitorFromTcxDialog.qml"));
 const QGeoCoordinate origin(46.5, 11.9);
 const QDateTime recorded(QDate(2026, 4, 1), QTime(9, 0), Qt::UTC);
 const Course middle = Course::part(QStringLiteral("Middle"), 1000.0, 3000.0);
@@ -133,12 +135,12 @@ FullUserProfile signedIn(const QString& name, int accountId = 5)
 
 QQuickView* openWindow()
 {
-    return velorin::test::openDialogWindow(QStringLiteral("Load competitor file for ride"));
+    return velorin::test::openQuickWindow(QStringLiteral("Load competitor file for ride"));
 }
 
 LoadCompetitorFromTcxDialogBackend* backendOf(QQuickView* view)
 {
-    return velorin::test::dialogBackend<LoadCompetitorFromTcxDialogBackend>(view, QStringLiteral("ltcx"));
+    return velorin::test::contextObject<LoadCompetitorFromTcxDialogBackend>(view, "ltcx");
 }
 
 } // namespace
@@ -471,7 +473,7 @@ void LoadCompetitorFromTcxDialogBackendTest::windowChoosesAFileAndStoresIt()
         view->close();
     });
     velorin::dadozarev::runLoadCompetitorFromTcxDialogQml(route(), middle, m_settings.get(), signedIn("Bo"),
-                                                          m_database.get(), nullptr, chooser);
+                                                          m_database.get(), nullptr, chooser, standIn);
     QVERIFY(opened);
     QCOMPARE(title, QStringLiteral("Passo - Middle"));
     QCOMPARE(minimum, QSize(440, 380));
@@ -508,7 +510,7 @@ void LoadCompetitorFromTcxDialogBackendTest::cancelledChoiceAndFrameClose()
         view->close();
     });
     velorin::dadozarev::runLoadCompetitorFromTcxDialogQml(route(), middle, m_settings.get(), {}, m_database.get(),
-                                                          nullptr, chooser);
+                                                          nullptr, chooser, standIn);
     QCOMPARE(asked, 1);
     QVERIFY(!okAfterCancel);
     QVERIFY(boxes.shown.isEmpty());

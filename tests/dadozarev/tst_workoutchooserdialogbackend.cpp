@@ -6,9 +6,9 @@
 #include "importer/workoutmanager.h"
 #include "model/interval.h"
 #include "tests/importer/workoutfixtures.h"
-#include "tests/support/dialogwindows.h"
 #include "tests/support/generatedroute.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/riderscript.h"
 #include "tests/support/messageboxrecorder.h"
 #include "tests/support/tempenvironment.h"
 
@@ -46,6 +46,8 @@ namespace {
 
 constexpr int ftp = 200;
 constexpr int waitMs = 10000;
+// The page comes with the UI pages; until then the window shows a stand-in of it.
+const QUrl standIn(QStringLiteral("qrc:/ridestart/WorkoutChooserDialog.qml"));
 
 Workout own(const QString& name, QList<Interval> intervals, const QStringList& tags = {},
             const QString& author = QStringLiteral("Coach"))
@@ -146,12 +148,12 @@ QList<QPair<qint64, int>> points(const QVariantList& samples)
 // The chooser window while it is open, and its backend.
 QQuickView* openChooser()
 {
-    return velorin::test::openDialogWindow(QStringLiteral("Choose Workout"));
+    return velorin::test::openQuickWindow(QStringLiteral("Choose Workout"));
 }
 
 WorkoutChooserDialogBackend* chooserOf(QQuickView* view)
 {
-    return velorin::test::dialogBackend<WorkoutChooserDialogBackend>(view, QStringLiteral("wcd"));
+    return velorin::test::contextObject<WorkoutChooserDialogBackend>(view, "wcd");
 }
 
 } // namespace
@@ -821,7 +823,7 @@ void WorkoutChooserDialogBackendTest::windowHandsTheChoiceBack()
     });
     Workout chosen = steady(QStringLiteral("Before"), 10);
     QVERIFY(velorin::dadozarev::runWorkoutChooserDialogQml(route(true), wholeCourse, {}, library.get(), QString(), ftp,
-                                                           nullptr, &chosen, nullptr));
+                                                           nullptr, &chosen, nullptr, standIn));
     QVERIFY(opened);
     QCOMPARE(minimum, QSize(1100, 680));
     QCOMPARE(size, QSize(1280, 820));
@@ -845,7 +847,7 @@ void WorkoutChooserDialogBackendTest::frameCloseLeavesTheWorkoutAndStoresTheGeom
         }
     });
     QVERIFY(!velorin::dadozarev::runWorkoutChooserDialogQml(route(true), wholeCourse, {}, library.get(), QString(),
-                                                            ftp, nullptr, &chosen, nullptr));
+                                                            ftp, nullptr, &chosen, nullptr, standIn));
     QVERIFY(closedAt.isValid());
     QCOMPARE(chosen, before);
     QCOMPARE(QSettings().value(QStringLiteral("geometry/WorkoutChooserDialog")).toRect(), closedAt);
@@ -860,7 +862,7 @@ void WorkoutChooserDialogBackendTest::frameCloseLeavesTheWorkoutAndStoresTheGeom
         }
     });
     QVERIFY(!velorin::dadozarev::runWorkoutChooserDialogQml(route(true), wholeCourse, {}, library.get(), QString(),
-                                                            ftp, nullptr, &chosen, nullptr));
+                                                            ftp, nullptr, &chosen, nullptr, standIn));
     QCOMPARE(openedAt, closedAt);
     QCOMPARE(chosen, before);
 }
@@ -892,7 +894,7 @@ void WorkoutChooserDialogBackendTest::tooLongQuestionInTheWindow()
     });
     Workout taken;
     QCOMPARE(velorin::dadozarev::runWorkoutChooserDialogQml(route(true), wholeCourse, {}, library.get(), QString(), ftp,
-                                                            nullptr, &taken, nullptr),
+                                                            nullptr, &taken, nullptr, standIn),
              chosen);
     QCOMPARE(boxes.shown.size(), 1);
     const MessageDialogs::OpenBox& box = boxes.shown.first();

@@ -29,9 +29,9 @@
 #include "services/upload/ridesaver.h"
 #include "services/userloginresult.h"
 #include "services/velorinaccounthandler.h"
-#include "tests/support/dialogwindows.h"
 #include "tests/support/generatedroute.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/riderscript.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -594,7 +594,7 @@ void MainWindowTest::opensTheRideStartWindows()
     QVERIFY(services.runCompetitorFile);
     const auto closeOnceOpen = [](const QString& title, const QString& backendName, bool* opened) {
         QTimer::singleShot(0, [title, backendName, opened] {
-            if (QQuickView* view = velorin::test::openDialogWindow(title)) {
+            if (QQuickView* view = velorin::test::openQuickWindow(title)) {
                 *opened = view->rootContext()->contextProperty(backendName).value<QObject*>() != nullptr;
                 view->close();
             }
