@@ -37,6 +37,24 @@ if(VELORINOX_SANITIZE)
     target_compile_options(velorinox_options INTERFACE
         -fsanitize=${velorinox_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
     target_link_options(velorinox_options INTERFACE -fsanitize=${velorinox_sanitizers})
+    string(FIND ",${VELORINOX_SANITIZE}," ",address," velorinox_address_at)
+    if(velorinox_address_at GREATER -1)
+        # GCC 12's leak checker can crash at exit reading the thread-local storage of a library
+        # loaded later by dlopen (the JPEG reader under Qt's image plugin, the mount and SELinux
+        # libraries under the keyring's libsecret): now and then it finds a stale entry there
+        # and the run ends in "LeakSanitizer has encountered a fatal error". Loaded with the
+        # program, their thread-local storage is static and the checker reads it safely.
+        foreach(velorinox_tls_library libjpeg.so.62 libmount.so.1 libselinux.so.1 libblkid.so.1)
+            find_library(velorinox_tls_${velorinox_tls_library} NAMES ${velorinox_tls_library})
+            if(velorinox_tls_${velorinox_tls_library})
+                list(APPEND velorinox_tls_libraries "${velorinox_tls_${velorinox_tls_library}}")
+            endif()
+        endforeach()
+        if(velorinox_tls_libraries)
+            target_link_options(velorinox_options INTERFACE
+                "LINKER:--push-state,--no-as-needed" ${velorinox_tls_libraries} "LINKER:--pop-state")
+        endif()
+    endif()
 endif()
 
 if(VELORINOX_BUILD_FUZZ)
