@@ -88,6 +88,14 @@ PageTestCase {
         compare(tip.contentItem.lineCount, 1)
     }
 
+    // A name with markup in it is shown as it stands, not drawn as markup.
+    function test_markupIsShownAsText() {
+        const plainWidth = show("Signed in as Ann").contentItem.implicitWidth
+        const tip = show("Signed in as <b>Ann</b><br>Account")
+        compare(tip.contentItem.lineCount, 1)
+        verify(tip.contentItem.implicitWidth > plainWidth + 30)
+    }
+
     // A long text: a 420 px panel, wrapped within the 400 inside the paddings.
     function test_widthCap() {
         let text = "Your sensors are green while data is coming in"

@@ -40,6 +40,9 @@ Item {
             readonly property var application: Qt.application
 
             text: tip ? tip.text : ""
+            // Tooltips carry names from the service (the rider's among them): shown as they
+            // stand, never read as markup.
+            textFormat: Text.PlainText
             font.family: "Inter"
             font.pointSize: application.font.pointSize - 0.5
             wrapMode: Text.Wrap
