@@ -3,6 +3,7 @@
 #include "core/logging.h"
 #include "core/messagedialogs.h"
 #include "core/velorinsettings.h"
+#include "dadozarev/dialogplacement.h"
 #include "dadozarev/postridesummary.h"
 #include "dadozarev/queuesummarydialogbackend.h"
 #include "dadozarev/saveridedialogbackend.h"
@@ -64,7 +65,6 @@ constexpr QSize largestDefaultSize(1180, 860);
 constexpr int defaultSharePercent = 94;
 const QRect fallbackScreenArea(0, 0, 1920, 1080);
 // What of a remembered window must lie on a screen for it to be found there.
-constexpr QSize leastOverlap(120, 60);
 // Kept free at the top of a screen, where a title bar would go under a menu bar or notch.
 constexpr int topBand = 32;
 
@@ -444,16 +444,6 @@ QSize endRunDialogDefaultSize(const std::optional<QRect>& primaryAvailable)
                  std::min(area.height() * defaultSharePercent / 100, largestDefaultSize.height()));
 }
 
-bool isUsableWindowGeometry(const QRect& stored, const QSize& minimumSize, const QList<QRect>& availableAreas)
-{
-    if (!stored.isValid() || stored.width() < minimumSize.width() || stored.height() < minimumSize.height())
-        return false;
-    return std::any_of(availableAreas.cbegin(), availableAreas.cend(), [&stored](const QRect& area) {
-        const QRect overlap = area.intersected(stored);
-        return overlap.width() >= leastOverlap.width() && overlap.height() >= leastOverlap.height();
-    });
-}
-
 QRect fitRectToScreens(const QRect& rect, const QList<QRect>& availableAreas, int primaryIndex)
 {
     int chosen = -1;
@@ -550,14 +540,11 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
     int primaryIndex = -1;
     const QList<QRect> areas = availableScreenAreas(&primaryIndex);
     const QVariant stored = QSettings().value(QLatin1String(endRunGeometryKey));
-    const bool usable = stored.typeId() == QMetaType::QRect
-        && isUsableWindowGeometry(stored.toRect(), minimumWindowSize, areas);
+    const std::optional<QRect> usable = usableStoredGeometry(stored, minimumWindowSize, areas);
     if (usable) {
-        const QRect fitted = fitRectToScreens(stored.toRect(), areas, primaryIndex);
-        if (fitted != stored.toRect()) {
-            qCInfo(lcGui) << "EndRunDialog: saved geometry" << stored.toRect() << "did not fit the screen ->"
-                          << fitted;
-        }
+        const QRect fitted = fitRectToScreens(*usable, areas, primaryIndex);
+        if (fitted != *usable)
+            qCInfo(lcGui) << "EndRunDialog: saved geometry" << *usable << "did not fit the screen ->" << fitted;
         view->setGeometry(fitted);
         view->show();
     } else {

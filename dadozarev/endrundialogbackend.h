@@ -196,9 +196,6 @@ struct EndRunDialogPages {
 // the primary screen's available area (of 1920 x 1080 without a screen), at most 1180 x 860.
 QSize endRunDialogMinimumSize();
 QSize endRunDialogDefaultSize(const std::optional<QRect>& primaryAvailable);
-// Whether a remembered window rectangle may be used: valid, at least the least size, and
-// overlapping one of the screens' available areas by at least 120 x 60.
-bool isUsableWindowGeometry(const QRect& stored, const QSize& minimumSize, const QList<QRect>& availableAreas);
 // The rectangle moved (and shrunk where needed) into the available area it overlaps most
 // (the primary one when it overlaps none), less a band of 32 px at the area's top. Without
 // any area it is returned as it is; primaryIndex -1 means no primary screen.

@@ -1,6 +1,7 @@
 #include "dadozarev/endrundialogbackend.h"
 
 #include "core/messagedialogs.h"
+#include "dadozarev/dialogplacement.h"
 #include "dadozarev/saveridedialogbackend.h"
 #include "tests/dadozarev/endofriderig.h"
 #include "tests/support/riderscript.h"
@@ -182,8 +183,9 @@ void EndRunDialogWindowTest::rememberedGeometryMustFitAScreen_data()
 void EndRunDialogWindowTest::rememberedGeometryMustFitAScreen()
 {
     QFETCH(QRect, stored);
-    QTEST(velorin::dadozarev::isUsableWindowGeometry(stored, velorin::dadozarev::endRunDialogMinimumSize(),
-                                                      {QRect(0, 0, 1920, 1040)}),
+    QTEST(velorin::dadozarev::usableStoredGeometry(QVariant(stored), velorin::dadozarev::endRunDialogMinimumSize(),
+                                                    {QRect(0, 0, 1920, 1040)})
+              .has_value(),
           "usable");
 }
 
