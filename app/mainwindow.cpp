@@ -571,9 +571,9 @@ ride::QuickVideoWidget* MainWindow::makeProgramVideoWidget(
 void MainWindow::startRunInShell(const RideStartModel& startModel, bool queueSegment, const QString& badgeText)
 {
     QObject* root = shellRoot();
-    if (!root || !m_parts.endRunDialog) {
-        if (root)
-            qCWarning(lcGui) << "no end-of-ride dialog -- the ride cannot be started";
+    // The constructor always provides an end-of-ride dialog, the program's own when the parts
+    // bring none; only a shell that is gone stops the start.
+    if (!root) {
         // A queue whose segment cannot start is over; left open it would refuse every later start.
         if (queueSegment)
             onQueueCompleted();
