@@ -1,26 +1,526 @@
-// Stands in for the challenges page until it is built: what the shell uses of it, under the
-// page's title. The real page replaces this document in place.
+// The Challenges section: the service's current, upcoming and past challenges, each group
+// under a tinted band with its count, as a grid of equal cards in the service's order. The
+// list is asked for while the section is on screen (active), as far as the backend's reload
+// rule wants it; a failure shows only while nothing was loaded. A card opens its challenge in
+// place: the list is hidden (kept, with its scroll position) under the challenge view.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Shapes
 
-Item {
-    id: page
+Rectangle {
+    id: root
+    objectName: "challengesPage"
 
-    // On screen: the challenges backend loads what the page shows.
+    property var ch: typeof challengesBackend !== "undefined" ? challengesBackend : null
+    readonly property bool detailOpen: ch ? ch.detailOpen === true : false
     property bool active: false
+    readonly property bool dark: pal.window.hslLightness < 0.5
+    readonly property real pt: appFont.font.pointSize
 
-    onActiveChanged: {
-        if (typeof challengesBackend !== "undefined" && challengesBackend)
-            challengesBackend.setActive(active)
+    readonly property color mutedText: ink(0.68)
+    readonly property color faintText: ink(0.48)
+    readonly property color card: pal.base
+    readonly property color cardHover: Qt.tint(pal.base, ink(0.05))
+    readonly property color green: "#2fb344"
+    readonly property color blue: "#206bc4"
+    readonly property color grey: "#adb5bd"
+    readonly property color gold: dark ? "#f5c542" : "#b8860b"
+
+    // The page's text colour at that alpha.
+    function ink(alpha) {
+        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
+    }
+    function listOf(name) {
+        return ch && ch[name] ? ch[name] : []
+    }
+    function tellActive() {
+        if (ch && life.completed)
+            ch.setActive(active)
     }
 
-    Label {
-        objectName: "pageTitle"
-        anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width - 32)
-        elide: Text.ElideRight
-        text: qsTr("Challenges")
+    palette.window: pal.window
+    palette.windowText: pal.windowText
+    palette.base: pal.base
+    palette.alternateBase: pal.alternateBase
+    palette.text: pal.text
+    palette.button: pal.button
+    palette.buttonText: pal.buttonText
+    palette.highlight: pal.highlight
+    palette.highlightedText: pal.highlightedText
+    palette.mid: pal.mid
+    color: pal.window
+
+    onActiveChanged: tellActive()
+    Component.onCompleted: {
+        life.completed = true
+        tellActive()
+    }
+
+    // An active given at creation is told once, on completion.
+    QtObject {
+        id: life
+        property bool completed: false
+    }
+    SystemPalette {
+        id: pal
+        colorGroup: SystemPalette.Active
+    }
+    // The application's own font, whose point size every text of the page starts from.
+    FontMetrics {
+        id: appFont
+    }
+
+    // A group's head: its name in capitals and its count on a band tinted with its accent,
+    // which shows as an edge on the left.
+    component SectionBand: Rectangle {
+        id: band
+
+        property string title: ""
+        property int count: 0
+        property string note: ""
+        property color accent: root.green
+        property color ink: root.green
+
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        implicitHeight: 50
+        radius: 14
+        color: accent
+
+        RoundedRect {
+            objectName: "bandWash"
+            x: 5
+            width: band.width - 5
+            height: band.height
+            topRightRadius: band.radius
+            bottomRightRadius: band.radius
+            fillGradient: LinearGradient {
+                x1: 0
+                y1: 0
+                x2: band.width - 5
+                y2: 0
+                GradientStop {
+                    position: 0
+                    color: Qt.tint(pal.window, Qt.rgba(band.accent.r, band.accent.g, band.accent.b, root.dark ? 0.24 : 0.2))
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.tint(pal.window, Qt.rgba(band.accent.r, band.accent.g, band.accent.b, 0.05))
+                }
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                spacing: 14
+
+                Label {
+                    objectName: "bandTitle"
+                    text: band.title
+                    textFormat: Text.PlainText
+                    color: band.ink
+                    font.bold: true
+                    font.letterSpacing: 1
+                    font.capitalization: Font.AllUppercase
+                    font.pointSize: root.pt + 2
+                }
+                Label {
+                    objectName: "bandCount"
+                    text: String(band.count)
+                    leftPadding: 9
+                    rightPadding: 9
+                    topPadding: 2
+                    bottomPadding: 2
+                    font.bold: true
+                    font.pointSize: root.pt - 2
+                    color: Qt.colorEqual(band.accent, root.grey) ? "#1b2030" : "white"
+                    background: Rectangle {
+                        radius: height / 2
+                        color: band.accent
+                    }
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                Label {
+                    objectName: "bandNote"
+                    visible: band.note.length > 0
+                    Layout.maximumWidth: implicitWidth
+                    Layout.fillWidth: true
+                    text: band.note
+                    color: root.mutedText
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+
+    // One group: its band and its grid of cards, both hidden while its list is empty. A new
+    // list from the backend makes all the group's cards anew.
+    component Group: ColumnLayout {
+        id: group
+
+        property var list: []
+        property alias title: groupBand.title
+        property alias note: groupBand.note
+        property alias accent: groupBand.accent
+        property alias ink: groupBand.ink
+
+        Layout.fillWidth: true
+        visible: root.ch !== null && list.length > 0
+        spacing: 18
+
+        SectionBand {
+            id: groupBand
+            objectName: "band"
+            count: group.list.length
+        }
+        GridLayout {
+            objectName: "grid"
+            Layout.fillWidth: true
+            columns: grid.columns
+            columnSpacing: grid.spacing
+            rowSpacing: grid.spacing
+
+            Repeater {
+                model: group.list
+                delegate: ChallengeCard {}
+            }
+        }
+    }
+
+    // One challenge: its logo on a light panel with the status pill, name, description,
+    // dates, the rider's progress or the period's, and the way into it. The cards of a grid
+    // row are as tall as its tallest, their lower parts level.
+    component ChallengeCard: Rectangle {
+        id: card
+
+        required property var modelData
+        readonly property var m: modelData
+        readonly property bool live: m.status === "live"
+        readonly property bool upcoming: m.status === "upcoming"
+        readonly property bool showYours: live && m.totalRides > 0
+
+        function open() {
+            if (root.ch)
+                root.ch.openChallenge(m.challengeID)
+        }
+
+        objectName: "challengeCard"
+        Layout.preferredWidth: grid.cardWidth
+        Layout.fillHeight: true
+        implicitHeight: cardColumn.implicitHeight
+        radius: 16
+        color: hover.hovered ? root.cardHover : root.card
+
+        HoverHandler {
+            id: hover
+        }
+
+        ColumnLayout {
+            id: cardColumn
+            anchors.fill: parent
+            spacing: 0
+
+            RoundedRect {
+                id: logoPanel
+                objectName: "logoPanel"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 150
+                // Logos are drawn for a light ground, in dark themes too.
+                color: "#f0f4f8"
+                topLeftRadius: card.radius
+                topRightRadius: card.radius
+
+                HomeImage {
+                    objectName: "cardLogo"
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    url: card.m.imageUrl || ""
+                    fullSize: true
+                    fillMode: Image.PreserveAspectFit
+                    color: "transparent"
+                    scale: hover.hovered ? 1.04 : 1.0
+
+                    Behavior on scale {
+                        NumberAnimation {
+                            duration: 200
+                            easing.type: Easing.Linear
+                        }
+                    }
+                }
+                MouseArea {
+                    objectName: "logoArea"
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: card.open()
+                }
+                // Over the logo's click area, which it lets the clicks through to.
+                Label {
+                    objectName: "statusPill"
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.topMargin: 10
+                    anchors.rightMargin: 10
+                    leftPadding: 10
+                    rightPadding: 10
+                    topPadding: 3
+                    bottomPadding: 3
+                    text: card.live ? qsTr("● LIVE NOW") : card.upcoming ? qsTr("Upcoming") : qsTr("Past")
+                    color: "white"
+                    font.pointSize: root.pt - 2
+                    font.weight: card.live ? Font.Bold : Font.DemiBold
+                    font.letterSpacing: card.live ? 0.4 : 0
+                    background: Rectangle {
+                        radius: height / 2
+                        color: card.live ? root.green : card.upcoming ? root.blue : Qt.rgba(0, 0, 0, 0.45)
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.bottomMargin: 16
+                Layout.topMargin: 14
+                spacing: 6
+
+                Label {
+                    objectName: "cardName"
+                    Layout.fillWidth: true
+                    text: card.m.name || ""
+                    textFormat: Text.PlainText
+                    color: pal.windowText
+                    font.weight: Font.DemiBold
+                    font.pointSize: root.pt + 3
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                Label {
+                    objectName: "cardDescription"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: card.m.description || ""
+                    textFormat: Text.PlainText
+                    color: root.mutedText
+                    font.pointSize: root.pt - 0.5
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    lineHeight: 1.1
+                    lineHeightMode: Text.ProportionalHeight
+                }
+                Item {
+                    Layout.fillHeight: true
+                    Layout.minimumHeight: 4
+                }
+                Label {
+                    objectName: "cardDates"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    text: {
+                        const range = card.m.dateRangeText || ""
+                        if (!card.live || !(card.m.daysLeft >= 0))
+                            return range
+                        const days = card.m.daysLeft === 1 ? qsTr("1 day left") : qsTr("%1 days left").arg(card.m.daysLeft)
+                        return range + "  ·  " + days
+                    }
+                    textFormat: Text.PlainText
+                    color: root.faintText
+                    font.pointSize: root.pt - 0.5
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 8
+
+                    Label {
+                        objectName: "cardStatus"
+                        Layout.fillWidth: true
+                        text: card.showYours ? qsTr("Your progress")
+                            : card.live ? qsTr("Challenge period elapsed")
+                            : card.upcoming ? qsTr("Starts %1").arg(card.m.startText || "")
+                            : qsTr("Ended")
+                        color: root.mutedText
+                        font.weight: Font.DemiBold
+                        font.pointSize: root.pt - 1
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        objectName: "cardCount"
+                        visible: card.m.hasBadge !== true
+                        text: card.showYours ? qsTr("%1 / %2 rides").arg(card.m.doneRides).arg(card.m.totalRides)
+                            : card.live ? Math.round((card.m.elapsed || 0) * 100) + "%"
+                            : ""
+                        color: pal.windowText
+                        font.weight: Font.DemiBold
+                        font.pointSize: root.pt - 1
+                    }
+                    Label {
+                        objectName: "cardBadge"
+                        visible: card.m.hasBadge === true
+                        leftPadding: 9
+                        rightPadding: 9
+                        topPadding: 2
+                        bottomPadding: 2
+                        text: qsTr("Badge earned")
+                        color: root.gold
+                        font.weight: Font.DemiBold
+                        font.pointSize: root.pt - 1.5
+                        background: Rectangle {
+                            radius: height / 2
+                            color: Qt.rgba(0.96, 0.77, 0.26, root.dark ? 0.16 : 0.2)
+                        }
+                    }
+                }
+                ProgressStrip {
+                    objectName: "cardBar"
+                    Layout.fillWidth: true
+                    implicitHeight: 6
+                    progress: card.showYours ? (card.m.progress || 0) : (card.m.elapsed || 0)
+                    fillColor: card.live ? root.green : card.upcoming ? root.blue : root.grey
+                }
+                PrimaryButton {
+                    objectName: "viewButton"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 10
+                    Layout.preferredHeight: 40
+                    text: qsTr("View Challenge")
+                    onClicked: card.open()
+                }
+            }
+        }
+    }
+
+    ScrollView {
+        id: scroll
+        objectName: "challengesScroll"
+        anchors.fill: parent
+        visible: !root.detailOpen
+        clip: true
+        contentWidth: availableWidth
         font.family: "Inter"
-        font.pixelSize: 28
+
+        Item {
+            objectName: "challengesContent"
+            width: scroll.availableWidth
+            implicitHeight: content.implicitHeight + 64
+
+            ColumnLayout {
+                id: content
+                objectName: "challengesColumn"
+                width: Math.min(parent.width - 64, 1400)
+                x: (parent.width - width) / 2
+                y: 28
+                spacing: 18
+
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 4
+
+                        Label {
+                            objectName: "pageTitle"
+                            Layout.fillWidth: true
+                            text: qsTr("Challenges")
+                            color: pal.windowText
+                            font.bold: true
+                            font.pointSize: root.pt + 14
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            objectName: "pageSubtitle"
+                            Layout.fillWidth: true
+                            text: qsTr("Multi-stage cycling challenges from iconic race routes")
+                            color: root.mutedText
+                            font.pointSize: root.pt + 0.5
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                    BusyIndicator {
+                        objectName: "listBusy"
+                        Layout.preferredWidth: 28
+                        Layout.preferredHeight: 28
+                        running: root.ch ? root.ch.loading === true : false
+                        visible: running
+                    }
+                }
+
+                RowLayout {
+                    objectName: "failureRow"
+                    Layout.fillWidth: true
+                    spacing: 12
+                    visible: root.ch ? root.ch.failed === true : false
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Challenges couldn't be loaded.")
+                        color: root.mutedText
+                        wrapMode: Text.Wrap
+                    }
+                    SettingsButton {
+                        objectName: "tryAgain"
+                        text: qsTr("Try again")
+                        onClicked: root.ch.refresh()
+                    }
+                }
+
+                // The columns and the card width the three grids share.
+                QtObject {
+                    id: grid
+                    readonly property int columns: content.width >= 1000 ? 4 : content.width >= 700 ? 3 : 2
+                    readonly property int spacing: 18
+                    readonly property real cardWidth: (content.width - (columns - 1) * spacing) / columns
+                }
+
+                Group {
+                    objectName: "liveGroup"
+                    list: root.listOf("live")
+                    title: qsTr("Current challenges")
+                    accent: root.green
+                    ink: root.dark ? "#5fd47a" : "#1a7a2e"
+                }
+                Group {
+                    objectName: "upcomingGroup"
+                    list: root.listOf("upcoming")
+                    title: qsTr("Upcoming challenges")
+                    accent: root.blue
+                    ink: root.dark ? "#6aa8f0" : "#1a4f9e"
+                }
+                Group {
+                    objectName: "pastGroup"
+                    list: root.listOf("past")
+                    title: qsTr("Past challenges")
+                    accent: root.grey
+                    ink: root.dark ? "#c3c9cf" : "#6c757d"
+                    note: qsTr("Ended in the last year")
+                }
+
+                Label {
+                    objectName: "emptyText"
+                    Layout.fillWidth: true
+                    visible: root.ch !== null && root.ch.loaded === true && root.listOf("live").length === 0
+                             && root.listOf("upcoming").length === 0 && root.listOf("past").length === 0
+                    text: qsTr("No challenges right now -- check back soon.")
+                    color: root.mutedText
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+
+    ChallengeView {
+        objectName: "challengeView"
+        anchors.fill: parent
+        visible: root.detailOpen
+        ch: root.ch
     }
 }
