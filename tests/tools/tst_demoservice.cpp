@@ -44,6 +44,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QGeoCoordinate>
+#include <QHash>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -568,6 +569,37 @@ void DemoServiceTest::answersTheHomeAndChallengesPages()
     QVERIFY(!detail.distance.value(QStringLiteral("entries")).toList().isEmpty());
     QVERIFY(detail.distance.value(QStringLiteral("you")).isValid());
     QCOMPARE(get(QString::fromLatin1(velorin::network::apipath::challenge).arg(99)).first, 404);
+
+    // Every challenge of the list opens, with its logo: the upcoming one without riders yet,
+    // the past one done with its badge and a board longer than a page, the rider on it.
+    QHash<QString, velorin::dadozarev::challenges::Detail> details;
+    for (const QVariantList* band : {&bands.live, &bands.upcoming, &bands.past}) {
+        const QVariantMap card = band->first().toMap();
+        const auto [status, body] = get(QString::fromLatin1(velorin::network::apipath::challenge)
+                                            .arg(card.value(QStringLiteral("challengeID")).toInt()));
+        QCOMPARE(status, 200);
+        const QJsonObject object = velorin::network::JsonReply::parse(body).value(QStringLiteral("challenge")).toObject();
+        QCOMPARE(object.value(QStringLiteral("name")).toString(), card.value(QStringLiteral("name")).toString());
+        details.insert(object.value(QStringLiteral("status")).toString(),
+                       velorin::dadozarev::challenges::detailFrom(object, QDate::currentDate(), {}));
+        const auto [logoStatus, logo] = get(QUrl(card.value(QStringLiteral("imageUrl")).toString()).path());
+        QCOMPARE(logoStatus, 200);
+        QVERIFY(!QImage::fromData(logo, "PNG").isNull());
+    }
+    QCOMPARE(details.keys().size(), 3);
+    const velorin::dadozarev::challenges::Detail upcoming = details.value(QStringLiteral("upcoming"));
+    QVERIFY(!upcoming.rides.isEmpty());
+    QVERIFY(upcoming.fastest.value(QStringLiteral("entries")).toList().isEmpty());
+    const velorin::dadozarev::challenges::Detail past = details.value(QStringLiteral("past"));
+    QVERIFY(past.challenge.value(QStringLiteral("hasBadge")).toBool());
+    for (const QVariant& ride : past.rides)
+        QVERIFY(ride.toMap().value(QStringLiteral("completed")).toBool());
+    const QVariantList fastest = past.fastest.value(QStringLiteral("entries")).toList();
+    QVERIFY(fastest.size() > 20);
+    QVERIFY(past.fastest.value(QStringLiteral("riders")).toInt() > fastest.size());
+    QVERIFY(std::any_of(fastest.cbegin() + 10, fastest.cend(),
+                        [](const QVariant& row) { return row.toMap().value(QStringLiteral("isYou")).toBool(); }));
+    QVERIFY(past.distance.value(QStringLiteral("you")).isValid());
 }
 
 void DemoServiceTest::programPrintsItsAddressAndAnswers()

@@ -102,10 +102,16 @@ public:
     // its rides and boards. An empty object for a post or challenge there is none of.
     static constexpr char articleSlug[] = "spring-news";
     static constexpr int liveChallengeId = 12;
+    // The upcoming and the past challenge, whose pages open too.
+    static constexpr int upcomingChallengeId = 15;
+    static constexpr int pastChallengeId = 9;
     QJsonObject homeFeed() const;
     QJsonObject post(const QString& slug) const;
     QJsonObject challengeList() const;
     QJsonObject challenge(int challengeId) const;
+    // A challenge's logo (PNG) and where the service keeps it.
+    static QByteArray challengeLogo(int challengeId);
+    QString challengeLogoUrl(int challengeId) const;
 
 signals:
     // One line per request for the console: method and path, never the query or a body.
