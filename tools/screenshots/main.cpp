@@ -11,8 +11,10 @@
 #include "dadozarev/tileloader.h"
 #include "dadozarev/tilemapitem.h"
 #include "core/networkaccessmanager.h"
+#include "tools/screenshots/challengescenes.h"
 #include "tools/screenshots/ridescenes.h"
 #include "tests/support/cataloguescene.h"
+#include "tests/support/fakechallengesbackend.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/pageharness.h"
 #include "tools/demo-service/demoservice.h"
@@ -80,13 +82,21 @@ bool isBlank(const QImage& picture)
 // The status an image reports while it loads (Image.Loading).
 constexpr int loadingStatus = 2;
 
-// Every image of a scene (Image and its kin).
+// Every image a scene shows (Image and its kin), through its items: a repeater's delegates
+// are none of the scene's object children.
 QList<QQuickItem*> picturesIn(QObject* scene)
 {
     QList<QQuickItem*> pictures;
-    for (QQuickItem* item : scene->findChildren<QQuickItem*>()) {
+    QList<QQuickItem*> pending;
+    if (auto* window = qobject_cast<QQuickWindow*>(scene))
+        pending.append(window->contentItem());
+    else if (auto* item = qobject_cast<QQuickItem*>(scene))
+        pending.append(item);
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
         if (item->inherits("QQuickImageBase"))
             pictures.append(item);
+        pending.append(item->childItems());
     }
     return pictures;
 }
@@ -135,6 +145,10 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     harness.addValue(QStringLiteral("rideScenes"), QVariant::fromValue<QObject*>(&rideScenes));
     velorin::test::CatalogueScene catalogue;
     harness.addValue(QStringLiteral("catalogue"), QVariant::fromValue<QObject*>(&catalogue));
+    ChallengeScenes challengeScenes(service);
+    harness.addValue(QStringLiteral("challengeScenes"), QVariant::fromValue<QObject*>(&challengeScenes));
+    harness.addFake(QStringLiteral("challengesBackend"),
+                    [](QObject* parent) { return new velorin::test::FakeChallengesBackend(parent); });
     velorin::network::NetworkAccessManager network(nullptr, harness.clock());
     network.setRecreateOnReplyError(false);
     // The screenshots' machines have no audio device: the workout overlay's beeps stay off.

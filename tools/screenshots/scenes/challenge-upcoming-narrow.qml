@@ -1,0 +1,8 @@
+// The upcoming challenge opened, narrow.
+import "parts"
+
+ChallengesScene {
+    width: 820
+    height: 880
+    challengeId: 15
+}
