@@ -12,6 +12,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QTest>
 
 using velorin::maingui::MainWindow;
@@ -41,6 +42,21 @@ QObject* published(MainWindow& window, const char* name)
     return window.engine()->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>();
 }
 
+// The items a page shows of that object name, through its item tree: a repeater's rows are
+// none of its object children.
+QList<QQuickItem*> shownItems(QQuickItem* page, const QString& name)
+{
+    QList<QQuickItem*> found;
+    QList<QQuickItem*> pending{page};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (item->objectName() == name && item->isVisible())
+            found.append(item);
+        pending.append(item->childItems());
+    }
+    return found;
+}
+
 } // namespace
 
 class MainWindowPagesTest : public QObject {
@@ -49,6 +65,7 @@ class MainWindowPagesTest : public QObject {
 private slots:
     void publishesHomeAndChallengesOnTheProgramsServices();
     void theOpenRideSignalsReachTheirPages();
+    void challengesSectionShowsItsPage();
 };
 
 void MainWindowPagesTest::publishesHomeAndChallengesOnTheProgramsServices()
@@ -117,6 +134,60 @@ void MainWindowPagesTest::theOpenRideSignalsReachTheirPages()
     rig.clock.advanceMs(velorin::dadozarev::VideoDetailsBackend::courseRefreshDelayMs);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.api.requests("GET", coursesPath).isEmpty(), waitMs);
     QCOMPARE(details->rlv(), withCourses);
+}
+
+// The shell's Challenges section is the challenges page on the program's backend: it loads
+// the list when shown, Home's challenge card opens a challenge in it, and a ride of the
+// challenge opens on the start page, which goes back to Challenges.
+void MainWindowPagesTest::challengesSectionShowsItsPage()
+{
+    MainWindowRig rig;
+    rig.api.route("GET", QStringLiteral("/api/user/challenges"),
+                  HttpReply::json(QByteArray(R"({"challenges": {"live": [{"challengeID": 12, "name": "Alpine Spring"}]}})")));
+    rig.api.route("GET", QStringLiteral("/api/user/challenges/12"),
+                  HttpReply::json(QByteArray(R"({"challenge": {"challengeID": 12, "name": "Alpine Spring", "status": "live",
+                      "rides": [{"rideID": 6, "rideName": "Route 6", "sortOrder": 1},
+                                {"rideID": 99, "rideName": "Not yet", "sortOrder": 2}]}})")));
+    MainWindow& window = rig.openWindow();
+    const RealLifeVideo route = webRoute(6, false);
+    emit rig.state->webRideImporter()->allRlvsImported({route});
+    rig.signInWithIntervalsIcu();
+    QObject* root = rig.root();
+    auto* page = root->findChild<QQuickItem*>(QStringLiteral("challengesPage"));
+    QVERIFY(page);
+    velorin::dadozarev::ChallengesBackend* challenges = window.challengesBackend();
+    QCOMPARE(page->property("ch").value<QObject*>(), challenges);
+    QVERIFY(!page->property("active").toBool());
+    QCOMPARE(rig.api.requests("GET", QStringLiteral("/api/user/challenges")).size(), 0);
+
+    // Shown, the section loads its list into its cards.
+    root->setProperty("normalPage", 4);
+    QVERIFY(page->property("active").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(challenges->loaded(), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shownItems(page, QStringLiteral("challengeCard")).size(), 1, waitMs);
+
+    // Home's challenge card opens the challenge in the section.
+    root->setProperty("normalPage", 3);
+    QObject* home = root->findChild<QObject*>(QStringLiteral("homePage"));
+    QVERIFY(home);
+    QVERIFY(QMetaObject::invokeMethod(home, "challengesRequested", Q_ARG(int, 12)));
+    QCOMPARE(root->property("normalPage").toInt(), 4);
+    QVERIFY(challenges->detailOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!challenges->detailLoading(), waitMs);
+    QVERIFY(page->findChild<QQuickItem*>(QStringLiteral("challengeView"))->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(shownItems(page, QStringLiteral("rideRow")).size(), 2, waitMs);
+
+    // A ride of the catalogue opens on the start page; one that is not there opens nothing.
+    const QList<QQuickItem*> buttons = shownItems(page, QStringLiteral("rideButton"));
+    QCOMPARE(buttons.size(), 2);
+    QVERIFY(!buttons.at(1)->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(buttons.at(0), "clicked"));
+    QCOMPARE(root->property("normalPage").toInt(), 1);
+    QCOMPARE(root->property("originPage").toInt(), 4);
+    QCOMPARE(window.rideDetails()->rlv(), route);
+    // Back on Challenges the challenge is still open.
+    root->setProperty("normalPage", 4);
+    QVERIFY(challenges->detailOpen());
 }
 
 QTEST_MAIN(MainWindowPagesTest)
