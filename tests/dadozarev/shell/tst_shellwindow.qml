@@ -476,8 +476,10 @@ PageTestCase {
         shell.normalPage = 5
         compare(part("trainingPage").active, true)
         compare(training.actives, [true])
+        // The challenges page tells its backend once on completion, off screen then.
+        compare(rig.fakes.challengesBackend.actives, [false])
         shell.normalPage = 4
-        compare(rig.fakes.challengesBackend.actives, [true])
+        compare(rig.fakes.challengesBackend.actives, [false, true])
         compare(training.actives, [true, false])
         shell.normalPage = 6
         compare(host.refreshes, 1)
