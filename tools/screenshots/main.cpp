@@ -234,6 +234,10 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 ++failures;
                 continue;
             }
+            // The virtual display's pointer rests where the window opened and would show
+            // whatever lies under it hovered: the pictures show pages untouched.
+            QEvent pointerGone(QEvent::Leave);
+            QCoreApplication::sendEvent(pictured, &pointerGone);
             harness.advance(100);
             const QImage picture = pictured->grabWindow();
             const QStringList warnings = logs.warnings();
