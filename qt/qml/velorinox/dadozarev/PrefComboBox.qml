@@ -46,6 +46,8 @@ ComboBox {
     contentItem: Label {
         objectName: "comboText"
         text: control.displayText
+        // The choices may be outside names (a sensor's advertised name): shown as they came.
+        textFormat: Text.PlainText
         font: control.font
         color: pal.windowText
         elide: Text.ElideRight
@@ -84,6 +86,7 @@ ComboBox {
         }
         contentItem: Label {
             text: row.text
+            textFormat: Text.PlainText
             font: row.font
             color: pal.windowText
             elide: Text.ElideRight
