@@ -383,10 +383,12 @@ void PreferencesQmlWindow::openDialogWindow(const DialogWindowSpec& table, QObje
         *finished = true;
         if (shown && geometryKey && window)
             QSettings().setValue(QLatin1String(geometryKey), window->geometry());
-        if (dialogBackend)
-            dialogBackend->deleteLater();
+        // The page goes before the backend it shows, as a card does: left without it, the page
+        // would turn to its stand-in while that goes with the page.
         if (window)
             window->deleteLater();
+        if (dialogBackend)
+            dialogBackend->deleteLater();
         closingSteps(shown);
     };
     // Closed by the page or by the window's own close box alike, the window hides.

@@ -1,5 +1,6 @@
-// Stands in for the page the settings host shows until the page itself is built: the card or
-// window a test finds, holding what the host put on its context.
+// Stands in for the page the settings host shows, so that the host's own rules are tested apart
+// from the page (tst_settingshostpages runs the real one): the card or window a test finds,
+// holding what the host put on its context.
 import QtQuick
 
 Item {
