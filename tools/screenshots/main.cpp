@@ -17,6 +17,7 @@
 #include "tests/support/fakechallengesbackend.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/pageharness.h"
+#include "tests/support/sensordialogfakes.h"
 #include "tools/demo-service/demoservice.h"
 
 #include <QApplication>
@@ -149,6 +150,11 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     harness.addValue(QStringLiteral("challengeScenes"), QVariant::fromValue<QObject*>(&challengeScenes));
     harness.addFake(QStringLiteral("challengesBackend"),
                     [](QObject* parent) { return new velorin::test::FakeChallengesBackend(parent); });
+    // The sensor dialogs' backends, which each scene sets to what it shows.
+    harness.addFake(QStringLiteral("addSensorConfig"),
+                    [](QObject* parent) { return new velorin::test::FakeAddSensorConfig(parent); });
+    harness.addFake(QStringLiteral("bleScan"), [](QObject* parent) { return new velorin::test::FakeBleScan(parent); });
+    harness.addValue(QStringLiteral("addSensorConfigTitle"), QStringLiteral("Create New Sensor Configuration"));
     velorin::network::NetworkAccessManager network(nullptr, harness.clock());
     network.setRecreateOnReplyError(false);
     // The screenshots' machines have no audio device: the workout overlay's beeps stay off.
