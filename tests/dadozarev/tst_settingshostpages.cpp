@@ -10,6 +10,7 @@
 #include "tests/dadozarev/settingshostrig.h"
 #include "tests/sensors/ant/antpagefixtures.h"
 #include "tests/sensors/ant/antstickfixture.h"
+#include "tests/support/dialogpages.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/sensordialogfakes.h"
 
@@ -26,32 +27,20 @@ using velorin::dadozarev::AddSensorConfigDialogBackend;
 using velorin::dadozarev::BleScanDialogBackend;
 using velorin::dadozarev::PreferencesQmlWindow;
 using velorin::test::CardShell;
-using velorin::test::runDeferredDeletes;
 using velorin::test::SettingsHostRig;
+using velorin::test::bleScanWindowTitle;
+using velorin::test::createConfigurationTitle;
+using velorin::test::editConfigurationTitle;
+using velorin::test::namedItem;
+using velorin::test::pageModel;
+using velorin::test::runDeferredDeletes;
 namespace uuids = velorin::ble::uuids;
 
 namespace {
 
-const QString bleScanTitle = QStringLiteral("BLE Sensor Diagnostic — does not save to ride configuration");
-const QString createTitle = QStringLiteral("Create New Sensor Configuration");
-const QString editTitle = QStringLiteral("Edit Sensor Configuration");
 const QString trainerAddress = QStringLiteral("C0:FF:EE:00:00:17");
 const QString strapAddress = QStringLiteral("C0:FF:EE:00:01:20");
 constexpr int antTrainerNumber = 4711;
-
-// The first item under that one with that object name.
-QQuickItem* named(QQuickItem* root, const char* name)
-{
-    if (root->objectName() == QLatin1String(name))
-        return root;
-    return root->findChild<QQuickItem*>(QLatin1String(name));
-}
-
-// The backend a page shows, whatever holds it.
-QObject* modelOf(QQuickItem* page)
-{
-    return page->property("m").value<QObject*>();
-}
 
 void click(QQuickItem* button)
 {
@@ -237,8 +226,8 @@ void SettingsHostPagesTest::showsTheRealPagesAsCards_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("name");
     QTest::newRow("scan") << "scan" << "BleScanDialog" << "BLE Sensor Diagnostic" << QString();
-    QTest::newRow("create") << "create" << "AddSensorConfigDialog" << createTitle << QString();
-    QTest::newRow("edit") << "edit" << "AddSensorConfigDialog" << editTitle << "Home";
+    QTest::newRow("create") << "create" << "AddSensorConfigDialog" << createConfigurationTitle << QString();
+    QTest::newRow("edit") << "edit" << "AddSensorConfigDialog" << editConfigurationTitle << "Home";
 }
 
 void SettingsHostPagesTest::showsTheRealPagesAsCards()
@@ -254,7 +243,7 @@ void SettingsHostPagesTest::showsTheRealPagesAsCards()
     bool checked = false;
     shell.actions.append([&](QQuickItem* card) {
         QCOMPARE(card->objectName(), page);
-        QObject* backend = modelOf(card);
+        QObject* backend = pageModel(card);
         QVERIFY(backend);
         QCOMPARE(backend->parent(), m_rig->host.get());
         QCOMPARE(backend->metaObject()->className(),
@@ -265,14 +254,14 @@ void SettingsHostPagesTest::showsTheRealPagesAsCards()
         QCOMPARE(card->property("radius").toReal(), 22.0);
         QCOMPARE(card->width(), card->implicitWidth());
         QCOMPARE(card->height(), std::min(card->implicitHeight(), 752.0));
-        QCOMPARE(named(card, "cardPane")->x(), 1.0);
-        QCOMPARE(named(card, "titleLabel")->property("text").toString(), title);
+        QCOMPARE(namedItem(card, "cardPane")->x(), 1.0);
+        QCOMPARE(namedItem(card, "titleLabel")->property("text").toString(), title);
         if (!name.isEmpty())
-            QCOMPARE(named(card, "nameField")->property("text").toString(), name);
+            QCOMPARE(namedItem(card, "nameField")->property("text").toString(), name);
         if (page == QLatin1String("AddSensorConfigDialog")) {
-            QCOMPARE(named(card, "antStickStatus")->property("text").toString(), QStringLiteral("Found"));
+            QCOMPARE(namedItem(card, "antStickStatus")->property("text").toString(), QStringLiteral("Found"));
             // The trainer the stick heard before the dialog opened.
-            QQuickItem* trainers = named(named(card, "smartTrainerPick"), "pickCombo");
+            QQuickItem* trainers = namedItem(namedItem(card, "smartTrainerPick"), "pickCombo");
             QCOMPARE(trainers->property("count").toInt(), 2);
         }
         // The host gave it the focus: Esc ends it through its backend.
@@ -294,9 +283,9 @@ void SettingsHostPagesTest::opensTheRealPagesInWindows_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("scan") << "scan" << "BleScanDialog" << bleScanTitle << QSize(620, 720);
-    QTest::newRow("create") << "create" << "AddSensorConfigDialog" << createTitle << QSize(560, 640);
-    QTest::newRow("edit") << "edit" << "AddSensorConfigDialog" << editTitle << QSize(560, 640);
+    QTest::newRow("scan") << "scan" << "BleScanDialog" << bleScanWindowTitle << QSize(620, 720);
+    QTest::newRow("create") << "create" << "AddSensorConfigDialog" << createConfigurationTitle << QSize(560, 640);
+    QTest::newRow("edit") << "edit" << "AddSensorConfigDialog" << editConfigurationTitle << QSize(560, 640);
 }
 
 void SettingsHostPagesTest::opensTheRealPagesInWindows()
@@ -314,21 +303,21 @@ void SettingsHostPagesTest::opensTheRealPagesInWindows()
     QVERIFY(QTest::qWaitForWindowExposed(view));
     QQuickItem* root = view->rootObject();
     QCOMPARE(root->objectName(), page);
-    QVERIFY(modelOf(root));
-    QCOMPARE(modelOf(root)->parent(), m_rig->host.get());
+    QVERIFY(pageModel(root));
+    QCOMPARE(pageModel(root)->parent(), m_rig->host.get());
     // The page fills its window, square and without an edge.
     QCOMPARE(view->size(), size);
     QCOMPARE(root->size(), QSizeF(size));
     QVERIFY(!root->property("asCard").toBool());
     QCOMPARE(root->property("radius").toReal(), 0.0);
-    QCOMPARE(named(root, "cardPane")->size(), QSizeF(size));
+    QCOMPARE(namedItem(root, "cardPane")->size(), QSizeF(size));
     if (page == QLatin1String("AddSensorConfigDialog")) {
         // The window is lower than the content: the body scrolls, the buttons stay.
-        QQuickItem* scroller = named(root, "cardScroller");
+        QQuickItem* scroller = namedItem(root, "cardScroller");
         QVERIFY(scroller->property("contentHeight").toReal() > scroller->height());
-        QQuickItem* save = named(root, "saveButton");
+        QQuickItem* save = namedItem(root, "saveButton");
         QVERIFY(save->mapToItem(root, QPointF(0, save->height())).y() <= size.height() - 24);
-        QCOMPARE(named(root, "titleLabel")->property("text").toString(), window);
+        QCOMPARE(namedItem(root, "titleLabel")->property("text").toString(), window);
     }
 
     view->requestActivate();
@@ -357,31 +346,31 @@ void SettingsHostPagesTest::aNewConfigurationMadeOnTheCardIsStored()
                      QStringLiteral("<b>KICKR</b>"), trainerAddress,
                      {uuids::cyclingPowerService, uuids::fitnessMachineService})),
                  1);
-        QQuickItem* direct = named(card, "directRadio");
-        QQuickItem* note = named(card, "suggestionNote");
+        QQuickItem* direct = namedItem(card, "directRadio");
+        QQuickItem* note = namedItem(card, "suggestionNote");
         QVERIFY(!direct->property("checked").toBool());
         QVERIFY(!direct->isEnabled());
         QVERIFY(!note->isVisible());
 
         // The rider picks it as the power meter.
-        QVERIFY(QMetaObject::invokeMethod(named(card, "powerMeterPick"), "picked", Q_ARG(int, 1)));
+        QVERIFY(QMetaObject::invokeMethod(namedItem(card, "powerMeterPick"), "picked", Q_ARG(int, 1)));
         QVERIFY(direct->property("checked").toBool());
         QVERIFY(direct->isEnabled());
-        QVERIFY(!named(card, "virtualRadio")->isEnabled());
+        QVERIFY(!namedItem(card, "virtualRadio")->isEnabled());
         QVERIFY(note->isVisible());
-        QCOMPARE(named(card, "suggestionText")->property("text").toString(),
+        QCOMPARE(namedItem(card, "suggestionText")->property("text").toString(),
                  QStringLiteral("<b>&lt;b&gt;KICKR&lt;/b&gt;</b> can also control your resistance. Use it as your "
                                 "Smart Trainer?"));
-        click(named(card, "useSuggestionButton"));
+        click(namedItem(card, "useSuggestionButton"));
         QVERIFY(!note->isVisible());
-        QCOMPARE(named(named(card, "smartTrainerPick"), "pickCombo")->property("currentText").toString(),
+        QCOMPARE(namedItem(namedItem(card, "smartTrainerPick"), "pickCombo")->property("currentText").toString(),
                  QStringLiteral("[BLE] <b>KICKR</b>  -  ") + trainerAddress);
-        QCOMPARE(named(named(card, "powerMeterPick"), "pickCombo")->property("currentIndex").toInt(), 0);
+        QCOMPARE(namedItem(namedItem(card, "powerMeterPick"), "pickCombo")->property("currentIndex").toInt(), 0);
 
         // A name, typed; Return leaves the dialog open.
-        QQuickItem* save = named(card, "saveButton");
+        QQuickItem* save = namedItem(card, "saveButton");
         QVERIFY(!save->isEnabled());
-        named(card, "nameField")->forceActiveFocus();
+        namedItem(card, "nameField")->forceActiveFocus();
         for (const char key : QByteArrayLiteral("Garage"))
             QTest::keyClick(&shell.window, key);
         QVERIFY(save->isEnabled());
@@ -414,8 +403,8 @@ void SettingsHostPagesTest::theScanCardListsWhatTheScanFinds()
     makeHost(&shell);
     bool scanned = false;
     shell.actions.append([&](QQuickItem* card) {
-        QQuickItem* status = named(card, "statusLabel");
-        QQuickItem* scan = named(card, "scanButton");
+        QQuickItem* status = namedItem(card, "statusLabel");
+        QQuickItem* scan = namedItem(card, "scanButton");
         QCOMPARE(status->property("text").toString(), QStringLiteral("Idle."));
         click(scan);
         QCOMPARE(status->property("text").toString(), QStringLiteral("Scanning…"));
@@ -423,22 +412,22 @@ void SettingsHostPagesTest::theScanCardListsWhatTheScanFinds()
         QCOMPARE(m_rig->bluetooth.advertise(velorin::test::FakeBluetooth::lowEnergyDevice(
                      QStringLiteral("Strap"), strapAddress, {uuids::heartRateService})),
                  1);
-        auto* list = qobject_cast<QQuickItem*>(named(card, "deviceList"));
+        auto* list = qobject_cast<QQuickItem*>(namedItem(card, "deviceList"));
         QCOMPARE(list->property("count").toInt(), 1);
         QQuickItem* row = nullptr;
         QVERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0)));
         QVERIFY(row);
         QCOMPARE(row->property("text").toString(), QStringLiteral("Strap  —  ") + strapAddress);
-        QVERIFY(!named(card, "connectButton")->isEnabled());
+        QVERIFY(!namedItem(card, "connectButton")->isEnabled());
         QVERIFY(QMetaObject::invokeMethod(row, "clicked"));
         QCOMPARE(list->property("currentIndex").toInt(), 0);
         QVERIFY(row->property("highlighted").toBool());
-        QVERIFY(named(card, "connectButton")->isEnabled());
+        QVERIFY(namedItem(card, "connectButton")->isEnabled());
         // The scan runs out.
         m_rig->home.clock.advanceMs(BleScanDialogBackend::scanMs);
         QCOMPARE(status->property("text").toString(), QStringLiteral("Scan finished — 1 device(s)."));
         QVERIFY(scan->isEnabled());
-        click(named(card, "closeButton"));
+        click(namedItem(card, "closeButton"));
         scanned = true;
     });
 
@@ -453,15 +442,15 @@ void SettingsHostPagesTest::theScanWindowGoesOnToANewConfiguration()
 {
     makeHost(nullptr);
     m_rig->host->sensorsPane()->runBleScan();
-    QQuickView* scan = velorin::test::openQuickWindow(bleScanTitle);
+    QQuickView* scan = velorin::test::openQuickWindow(bleScanWindowTitle);
     QVERIFY(scan);
-    click(named(scan->rootObject(), "saveToConfigurationButton"));
-    QVERIFY(!velorin::test::openQuickWindow(bleScanTitle));
-    QQuickView* create = velorin::test::openQuickWindow(createTitle);
+    click(namedItem(scan->rootObject(), "saveToConfigurationButton"));
+    QVERIFY(!velorin::test::openQuickWindow(bleScanWindowTitle));
+    QQuickView* create = velorin::test::openQuickWindow(createConfigurationTitle);
     QVERIFY(create);
     QCOMPARE(create->rootObject()->objectName(), QStringLiteral("AddSensorConfigDialog"));
-    click(named(create->rootObject(), "cancelButton"));
-    QVERIFY(!velorin::test::openQuickWindow(createTitle));
+    click(namedItem(create->rootObject(), "cancelButton"));
+    QVERIFY(!velorin::test::openQuickWindow(createConfigurationTitle));
 }
 
 int main(int argc, char** argv)

@@ -8,6 +8,7 @@
 #include "tests/app/mainwindow/mainwindowrig.h"
 #include "tests/sensors/ant/antpagefixtures.h"
 #include "tests/sensors/ant/antstickfixture.h"
+#include "tests/support/dialogpages.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/riderscript.h"
 
@@ -19,27 +20,16 @@
 using velorin::maingui::MainWindow;
 using velorin::test::LogCapture;
 using velorin::test::MainWindowRig;
+using velorin::test::bleScanWindowTitle;
+using velorin::test::createConfigurationTitle;
+using velorin::test::editConfigurationTitle;
+using velorin::test::namedItem;
+using velorin::test::pageModel;
 
 namespace {
 
-const QString scanTitle = QStringLiteral("BLE Sensor Diagnostic — does not save to ride configuration");
-const QString createTitle = QStringLiteral("Create New Sensor Configuration");
-const QString editTitle = QStringLiteral("Edit Sensor Configuration");
 const QString strapAddress = QStringLiteral("C0:FF:EE:00:01:20");
 constexpr int antTrainerNumber = 4711;
-
-// The first item under that one with that object name.
-QQuickItem* named(QQuickItem* root, const char* name)
-{
-    if (root->objectName() == QLatin1String(name))
-        return root;
-    return root->findChild<QQuickItem*>(QLatin1String(name));
-}
-
-QObject* modelOf(QQuickItem* page)
-{
-    return page->property("m").value<QObject*>();
-}
 
 const char* backendClass(const QString& page)
 {
@@ -135,8 +125,8 @@ void MainWindowSensorDialogsTest::showsTheSensorDialogsAsCardsOverTheShell_data(
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("name");
     QTest::newRow("scan") << "scan" << "BleScanDialog" << "BLE Sensor Diagnostic" << QString();
-    QTest::newRow("create") << "create" << "AddSensorConfigDialog" << createTitle << QString();
-    QTest::newRow("edit") << "edit" << "AddSensorConfigDialog" << editTitle << "Home";
+    QTest::newRow("create") << "create" << "AddSensorConfigDialog" << createConfigurationTitle << QString();
+    QTest::newRow("edit") << "edit" << "AddSensorConfigDialog" << editConfigurationTitle << "Home";
 }
 
 void MainWindowSensorDialogsTest::showsTheSensorDialogsAsCardsOverTheShell()
@@ -158,25 +148,25 @@ void MainWindowSensorDialogsTest::showsTheSensorDialogsAsCardsOverTheShell()
 
     bool checked = false;
     const auto inspect = [&](QQuickItem* card) {
-        QObject* backend = modelOf(card);
+        QObject* backend = pageModel(card);
         QVERIFY(backend);
         QCOMPARE(backend->metaObject()->className(), backendClass(page));
         QCOMPARE(backend->parent(), window.settingsHost());
         // A card over the program's shell: rounded, with its hairline, inside the overlay.
         QVERIFY(card->property("asCard").toBool());
         QCOMPARE(card->property("radius").toReal(), 22.0);
-        QCOMPARE(named(card, "cardPane")->x(), 1.0);
+        QCOMPARE(namedItem(card, "cardPane")->x(), 1.0);
         QVERIFY(card->width() < overlay->width() - 1);
         QCOMPARE(card->width(), card->implicitWidth());
-        QCOMPARE(named(card, "titleLabel")->property("text").toString(), title);
+        QCOMPARE(namedItem(card, "titleLabel")->property("text").toString(), title);
         if (!name.isEmpty())
-            QCOMPARE(named(card, "nameField")->property("text").toString(), name);
+            QCOMPARE(namedItem(card, "nameField")->property("text").toString(), name);
         if (page == QLatin1String("AddSensorConfigDialog")) {
-            QCOMPARE(named(card, "antStickStatus")->property("text").toString(), QStringLiteral("Found"));
+            QCOMPARE(namedItem(card, "antStickStatus")->property("text").toString(), QStringLiteral("Found"));
             // The trainer the program's stick heard before the dialog opened.
-            QQuickItem* trainers = named(named(card, "smartTrainerPick"), "pickCombo");
+            QQuickItem* trainers = namedItem(namedItem(card, "smartTrainerPick"), "pickCombo");
             QCOMPARE(trainers->property("count").toInt(), 2);
-            QQuickItem* straps = named(named(card, "heartRatePick"), "pickCombo");
+            QQuickItem* straps = namedItem(namedItem(card, "heartRatePick"), "pickCombo");
             if (!name.isEmpty())
                 QVERIFY(straps->property("currentText").toString().contains(strapAddress));
         }
@@ -205,7 +195,7 @@ void MainWindowSensorDialogsTest::showsTheSensorDialogsAsCardsOverTheShell()
     QVERIFY(overlay->childItems().isEmpty());
     QCOMPARE(window.overlayHost().openCards(), 0);
     // No window of its own: the card was enough.
-    QVERIFY(!velorin::test::openQuickWindow(scanTitle));
+    QVERIFY(!velorin::test::openQuickWindow(bleScanWindowTitle));
     QVERIFY(!velorin::test::openQuickWindow(title));
     for (const QString& line : logs.warnings())
         QVERIFY2(!line.contains(QLatin1String(".qml")), qPrintable(line));
@@ -233,12 +223,12 @@ void MainWindowSensorDialogsTest::aConfigurationSavedOnTheCardReachesTheSensorsP
             return false;
         QQuickItem* card = overlay->childItems().constLast();
         [&] {
-            QVERIFY(QMetaObject::invokeMethod(named(card, "smartTrainerPick"), "picked", Q_ARG(int, 1)));
-            QVERIFY(named(card, "directRadio")->property("checked").toBool());
-            named(card, "nameField")->forceActiveFocus();
+            QVERIFY(QMetaObject::invokeMethod(namedItem(card, "smartTrainerPick"), "picked", Q_ARG(int, 1)));
+            QVERIFY(namedItem(card, "directRadio")->property("checked").toBool());
+            namedItem(card, "nameField")->forceActiveFocus();
             for (const char key : QByteArrayLiteral("Garage"))
                 QTest::keyClick(shell, key);
-            QQuickItem* save = named(card, "saveButton");
+            QQuickItem* save = namedItem(card, "saveButton");
             QVERIFY(save->isEnabled());
             QVERIFY(QMetaObject::invokeMethod(save, "clicked"));
             saved = true;
@@ -270,9 +260,9 @@ void MainWindowSensorDialogsTest::opensTheSensorDialogsInWindowsWhenTheShellHold
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("scan") << "scan" << "BleScanDialog" << scanTitle << QSize(620, 720);
-    QTest::newRow("create") << "create" << "AddSensorConfigDialog" << createTitle << QSize(560, 640);
-    QTest::newRow("edit") << "edit" << "AddSensorConfigDialog" << editTitle << QSize(560, 640);
+    QTest::newRow("scan") << "scan" << "BleScanDialog" << bleScanWindowTitle << QSize(620, 720);
+    QTest::newRow("create") << "create" << "AddSensorConfigDialog" << createConfigurationTitle << QSize(560, 640);
+    QTest::newRow("edit") << "edit" << "AddSensorConfigDialog" << editConfigurationTitle << QSize(560, 640);
 }
 
 void MainWindowSensorDialogsTest::opensTheSensorDialogsInWindowsWhenTheShellHoldsNoCard()
@@ -297,7 +287,7 @@ void MainWindowSensorDialogsTest::opensTheSensorDialogsInWindowsWhenTheShellHold
     QVERIFY(QTest::qWaitForWindowExposed(view));
     QQuickItem* root = view->rootObject();
     QCOMPARE(root->objectName(), page);
-    QObject* backend = modelOf(root);
+    QObject* backend = pageModel(root);
     QVERIFY(backend);
     QCOMPARE(backend->metaObject()->className(), backendClass(page));
     QCOMPARE(backend->parent(), window.settingsHost());
@@ -306,11 +296,11 @@ void MainWindowSensorDialogsTest::opensTheSensorDialogsInWindowsWhenTheShellHold
     QCOMPARE(root->size(), QSizeF(size));
     QVERIFY(!root->property("asCard").toBool());
     QCOMPARE(root->property("radius").toReal(), 0.0);
-    QCOMPARE(named(root, "cardPane")->size(), QSizeF(size));
+    QCOMPARE(namedItem(root, "cardPane")->size(), QSizeF(size));
     if (page == QLatin1String("AddSensorConfigDialog")) {
-        QCOMPARE(named(root, "titleLabel")->property("text").toString(), title);
-        QCOMPARE(named(root, "antStickStatus")->property("text").toString(), QStringLiteral("Found"));
-        QCOMPARE(named(named(root, "smartTrainerPick"), "pickCombo")->property("count").toInt(), 2);
+        QCOMPARE(namedItem(root, "titleLabel")->property("text").toString(), title);
+        QCOMPARE(namedItem(root, "antStickStatus")->property("text").toString(), QStringLiteral("Found"));
+        QCOMPARE(namedItem(namedItem(root, "smartTrainerPick"), "pickCombo")->property("count").toInt(), 2);
     }
 
     // Esc ends it: the window goes, and its backend after it.
