@@ -325,7 +325,8 @@ void SettingsHostPagesTest::opensTheRealPagesInWindows()
     QTRY_VERIFY(root->hasActiveFocus());
     const QPointer<QQuickView> closing(view);
     QTest::keyClick(view, Qt::Key_Escape);
-    QVERIFY(!view->isVisible());
+    // The key's delivery may already have run the window's deferred deletion.
+    QVERIFY(!closing || !closing->isVisible());
     runDeferredDeletes();
     QVERIFY(!closing);
 }

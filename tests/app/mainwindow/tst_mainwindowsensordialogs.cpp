@@ -310,7 +310,8 @@ void MainWindowSensorDialogsTest::opensTheSensorDialogsInWindowsWhenTheShellHold
     const QPointer<QQuickView> closing(view);
     const QPointer<QObject> closingBackend(backend);
     QTest::keyClick(view, Qt::Key_Escape);
-    QVERIFY(!view->isVisible());
+    // The key's delivery may already have run the window's deferred deletion.
+    QVERIFY(!closing || !closing->isVisible());
     QTRY_VERIFY(!closing && !closingBackend);
     for (const QString& line : logs.warnings())
         QVERIFY2(!line.contains(QLatin1String(".qml")), qPrintable(line));
