@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QThread>
 
 #include <algorithm>
@@ -30,12 +31,34 @@ enum RaceEventType : int {
     AddCompetitorEventType = QEvent::User + 121,
     AddCompetitorRideFileEventType = QEvent::User + 122,
     RiderUpdateEventType = QEvent::User + 124,
-    RiderStepEventType = QEvent::User + 125,
     AddPacerEventType = QEvent::User + 126,
     RemovePacerEventType = QEvent::User + 127,
     UpdatePacerEventType = QEvent::User + 128,
     LiveCompetitorServerSamplesEventType = QEvent::User + 129,
+    // The simulation steps handed over ahead of an input, and a slot run in its place among
+    // the steps.
+    StepsEventType = QEvent::User + 130,
+    CallEventType = QEvent::User + 131,
 };
+
+bool isHandedOver(QEvent::Type type)
+{
+    switch (int(type)) {
+    case SimulationTimeEventType:
+    case AddCompetitorEventType:
+    case AddCompetitorRideFileEventType:
+    case RiderUpdateEventType:
+    case AddPacerEventType:
+    case RemovePacerEventType:
+    case UpdatePacerEventType:
+    case LiveCompetitorServerSamplesEventType:
+    case StepsEventType:
+    case CallEventType:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // An event that carries a copy of what the GUI thread handed over.
 template <int EventNumber, typename Payload>
@@ -59,7 +82,6 @@ using SimulationTimeEvent = PayloadEvent<SimulationTimeEventType, TimestampType>
 using AddCompetitorEvent = PayloadEvent<AddCompetitorEventType, CompetitorFile>;
 using AddCompetitorRideFileEvent = PayloadEvent<AddCompetitorRideFileEventType, CompetitorSamples>;
 using RiderUpdateEvent = PayloadEvent<RiderUpdateEventType, RacePosition>;
-using RiderStepEvent = PayloadEvent<RiderStepEventType, std::pair<TimestampType, RacePosition>>;
 using AddPacerEvent = PayloadEvent<AddPacerEventType, int>;
 using UpdatePacerEvent = PayloadEvent<UpdatePacerEventType, int>;
 using LiveCompetitorServerSamplesEvent
@@ -119,51 +141,105 @@ void Race::startTimers()
 
 void Race::setSimulationTime(TimestampType simulationTime)
 {
-    QCoreApplication::postEvent(this, new SimulationTimeEvent(simulationTime));
+    handOver(new SimulationTimeEvent(simulationTime));
 }
 
 void Race::setRiderUpdate(const RacePosition& racePosition)
 {
-    QCoreApplication::postEvent(this, new RiderUpdateEvent(racePosition));
+    handOver(new RiderUpdateEvent(racePosition));
 }
 
 void Race::setRiderStep(TimestampType simulationTime, const RacePosition& racePosition)
 {
-    QCoreApplication::postEvent(this, new RiderStepEvent({simulationTime, racePosition}));
+    const QMutexLocker lock(&m_stepsMutex);
+    m_pendingSteps.push_back({simulationTime, racePosition});
 }
 
 void Race::setLiveSamplesReceived(const std::vector<model::LiveCompetitorServerSample>& samples)
 {
-    QCoreApplication::postEvent(this, new LiveCompetitorServerSamplesEvent(samples));
+    handOver(new LiveCompetitorServerSamplesEvent(samples));
 }
 
 void Race::addCompetitorUsingActivityFile(const Competitor& competitor, const QString& activityFilePath)
 {
-    QCoreApplication::postEvent(this, new AddCompetitorEvent({competitor, activityFilePath}));
+    handOver(new AddCompetitorEvent({competitor, activityFilePath}));
 }
 
 void Race::addCompetitorSamples(const Competitor& competitor, const std::vector<model::ActivitySample>& samples)
 {
-    QCoreApplication::postEvent(this, new AddCompetitorRideFileEvent({competitor, samples}));
+    handOver(new AddCompetitorRideFileEvent({competitor, samples}));
 }
 
 void Race::addPacer(int powerWatts)
 {
-    QCoreApplication::postEvent(this, new AddPacerEvent(powerWatts));
+    handOver(new AddPacerEvent(powerWatts));
 }
 
 void Race::updatePacerPower(int powerWatts)
 {
-    QCoreApplication::postEvent(this, new UpdatePacerEvent(powerWatts));
+    handOver(new UpdatePacerEvent(powerWatts));
 }
 
 void Race::removePacer()
 {
-    QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(RemovePacerEventType)));
+    handOver(new QEvent(static_cast<QEvent::Type>(RemovePacerEventType)));
+}
+
+void Race::handOver(QEvent* input)
+{
+    std::vector<Step> steps;
+    {
+        const QMutexLocker lock(&m_stepsMutex);
+        steps.swap(m_pendingSteps);
+        // Counted before they are posted, so that no tick takes in a later step meanwhile.
+        m_inputsInFlight += steps.empty() ? 1 : 2;
+    }
+    if (!steps.empty())
+        QCoreApplication::postEvent(this, new PayloadEvent<StepsEventType, std::vector<Step>>(std::move(steps)));
+    QCoreApplication::postEvent(this, input);
+}
+
+void Race::handOverCall(void (Race::*slot)())
+{
+    handOver(new PayloadEvent<CallEventType, void (Race::*)()>(slot));
+}
+
+void Race::takeInSteps()
+{
+    {
+        QMutexLocker lock(&m_stepsMutex);
+        if (m_inputsInFlight > 0) {
+            // What was posted comes first, with the steps it carries, so that the tick tells
+            // of everything handed over before it.
+            lock.unlock();
+            QCoreApplication::sendPostedEvents(this);
+            lock.relock();
+        }
+        // Still some: posted just now, with steps of their own ahead of them. The steps
+        // waiting here came after those and wait for them.
+        if (m_inputsInFlight > 0)
+            return;
+        // The list goes back emptied, so the GUI thread fills it again without growing it.
+        m_takenSteps.clear();
+        m_takenSteps.swap(m_pendingSteps);
+    }
+    applySteps(m_takenSteps);
+}
+
+void Race::applySteps(const std::vector<Step>& steps)
+{
+    for (const auto& [simulationTime, racePosition] : steps) {
+        m_currentTime = simulationTime;
+        m_raceState->addRacePosition(m_rider, racePosition);
+    }
 }
 
 bool Race::event(QEvent* event)
 {
+    if (isHandedOver(event->type())) {
+        const QMutexLocker lock(&m_stepsMutex);
+        --m_inputsInFlight;
+    }
     switch (int(event->type())) {
     case SimulationTimeEventType:
         m_currentTime = payloadOf<SimulationTimeEvent>(event);
@@ -181,12 +257,12 @@ bool Race::event(QEvent* event)
     case RiderUpdateEventType:
         m_raceState->addRacePosition(m_rider, payloadOf<RiderUpdateEvent>(event));
         return true;
-    case RiderStepEventType: {
-        const auto& [simulationTime, racePosition] = payloadOf<RiderStepEvent>(event);
-        m_currentTime = simulationTime;
-        m_raceState->addRacePosition(m_rider, racePosition);
+    case StepsEventType:
+        applySteps(payloadOf<PayloadEvent<StepsEventType, std::vector<Step>>>(event));
         return true;
-    }
+    case CallEventType:
+        (this->*payloadOf<PayloadEvent<CallEventType, void (Race::*)()>>(event))();
+        return true;
     case AddPacerEventType:
         handleAddPacer(payloadOf<AddPacerEvent>(event));
         return true;
@@ -243,6 +319,7 @@ void Race::removeLiveCompetitor(const Competitor& competitor)
 
 void Race::determinePositions()
 {
+    takeInSteps();
     if (m_pacer.exists())
         updatePacer();
     // The map is ordered by competitor id, which is the order the display relies on.
@@ -253,6 +330,7 @@ void Race::determinePositions()
 
 void Race::determineRanking()
 {
+    takeInSteps();
     emit rankingUpdated(m_raceState->ranking(m_rider, m_currentTime));
 }
 
@@ -424,8 +502,14 @@ void feedRaceFromSimulation(Race* race, model::Simulation* simulation, QObject* 
                                                             cyclist.geoPosition()));
         },
         Qt::DirectConnection);
-    QObject::connect(simulation, &model::Simulation::rideStarted, race, &Race::setRaceStarted);
-    QObject::connect(simulation, &model::Simulation::rideFinished, race, &Race::setRaceFinished);
+    // Handed over like the steps' other inputs rather than as queued calls: the race starts at
+    // the time of the step that started the ride, and finishes after the steps before the finish.
+    QObject::connect(
+        simulation, &model::Simulation::rideStarted, context, [race] { race->handOverCall(&Race::setRaceStarted); },
+        Qt::DirectConnection);
+    QObject::connect(
+        simulation, &model::Simulation::rideFinished, context, [race] { race->handOverCall(&Race::setRaceFinished); },
+        Qt::DirectConnection);
 }
 
 QThread* moveRaceToOwnThread(Race* race)

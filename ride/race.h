@@ -11,6 +11,7 @@
 #include "ride/abstractracestate.h"
 #include "model/ranking.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -32,10 +33,16 @@ namespace velorin::ride {
 
 // Races the rider against recorded rides, live riders, the coach pacer and, on a lap ride,
 // the rider's own fastest lap. It runs on a thread of its own: the slots that the GUI thread
-// calls directly only copy their arguments into an event posted to the race, so nothing is
-// shared and nothing is locked, and a simulation time is always handled before the rider
-// position that follows it. Four times a second it tells where every competitor is, once a
-// second the ranking.
+// calls directly only copy their arguments into an event posted to the race, and a simulation
+// time is always handled before the rider position that follows it. Four times a second it
+// tells where every competitor is, once a second the ranking.
+//
+// The simulation's steps are the exception: fifty a second, each posted on its own would wake
+// the race thread fifty times a second for work that only its ticks read. They are copied
+// into a list that the race takes in at each tick, and before any other input: every posted
+// input carries the steps handed over before it, and a tick takes in the steps only when it
+// has handled every input posted so far, so the race sees steps and inputs in the order the
+// GUI thread gave them. That list is the one thing the threads share, under its lock.
 class Race : public QObject {
     Q_OBJECT
 
@@ -51,8 +58,8 @@ public slots:
     // Called straight from the GUI thread; each only posts an event to the race.
     void setSimulationTime(util::time::TimestampType simulationTime);
     void setRiderUpdate(const velorin::model::RacePosition& racePosition);
-    // A simulation step: the time, then the rider there, as one event. The ride hands over
-    // fifty steps a second, and each post may wake the race thread: one a step, not two.
+    // A simulation step: the time, then the rider there. Handed over without waking the
+    // race: it is taken in at the next tick, or before the next input, whichever comes first.
     void setRiderStep(util::time::TimestampType simulationTime, const velorin::model::RacePosition& racePosition);
     void setLiveSamplesReceived(const std::vector<velorin::model::LiveCompetitorServerSample>& samples);
     void addCompetitorUsingActivityFile(const Competitor& competitor, const QString& activityFilePath);
@@ -62,7 +69,9 @@ public slots:
     void updatePacerPower(int powerWatts);
     void removePacer();
 
-    // Reached through queued connections from the simulation and the live-session manager.
+    // Run on the race thread: the start and the finish handed over by the ride's feed in their
+    // place among the steps, the live riders through queued connections from the live-session
+    // manager.
     void setRaceStarted();
     void setRaceFinished();
     void addLiveCompetitor(const Competitor& competitor,
@@ -94,6 +103,19 @@ private:
         bool exists() const { return competitor.hasType(); }
     };
 
+    struct Step {
+        util::time::TimestampType time;
+        model::RacePosition position;
+    };
+
+    // On the GUI thread: posts the input behind the steps handed over so far.
+    void handOver(QEvent* input);
+    // On the GUI thread: runs the slot on the race thread in its place among the steps.
+    void handOverCall(void (Race::*slot)());
+    // On the race thread, at a tick: every input posted so far, then the steps since.
+    void takeInSteps();
+    void applySteps(const std::vector<Step>& steps);
+
     Pacer makePacer(int power) const;
     void startTimers();
     void handleRecordedSamples(const Competitor& competitor, const std::vector<model::ActivitySample>& samples);
@@ -118,6 +140,16 @@ private:
     util::time::TimestampType m_currentTime;
     util::time::Timer* m_rankingTimer = nullptr;
     std::map<Competitor, std::vector<model::ActivitySample>> m_waitingRecordedCompetitors;
+
+    QMutex m_stepsMutex;
+    // Guarded by the mutex: the steps not yet taken in, and the inputs posted and not yet
+    // handled (the steps are taken in only when that is none, so none overtakes an input).
+    std::vector<Step> m_pendingSteps;
+    int m_inputsInFlight = 0;
+    // The race thread's own: the steps last taken in.
+    std::vector<Step> m_takenSteps;
+
+    friend void feedRaceFromSimulation(Race* race, model::Simulation* simulation, QObject* context);
 };
 
 // Registers the values that cross between the race thread and the GUI thread in queued
@@ -125,9 +157,10 @@ private:
 void registerRaceMetaTypes();
 
 // Feeds the race from the simulation as a ride does: every step its time and the rider there,
-// and the start and the finish of the ride, in the order the simulation tells them. The steps
-// are handed over for as long as the context lives: an object of the simulation's thread that
-// is gone before the race is, since the race may be freed on its own thread at any time after.
+// and the start and the finish of the ride, in the order the simulation tells them (the race
+// starts at the time of the step that started the ride). The steps are handed over for as long
+// as the context lives: an object of the simulation's thread that is gone before the race is,
+// since the race may be freed on its own thread at any time after.
 void feedRaceFromSimulation(Race* race, model::Simulation* simulation, QObject* context);
 
 // Moves the race to a new thread named "RaceRankingThread" that is not started yet. When

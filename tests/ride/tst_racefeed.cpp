@@ -9,6 +9,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <map>
+#include <memory>
 
 using namespace racefixture;
 using velorin::model::Simulation;
@@ -23,12 +26,27 @@ struct Told {
     std::vector<RankingEntry> rankings;
 };
 
+// Counts what reaches the race from other threads: posted events and queued calls.
+class InputCounter : public QObject {
+public:
+    std::atomic<int> inputs{0};
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        inputs += event->type() >= QEvent::User || event->type() == QEvent::MetaCall;
+        return false;
+    }
+};
+
 // A race on its own thread, with everything it tells written down on the test's thread.
 class RaceOnThread {
 public:
     RaceOnThread(ManualClock& clock, const RideStartModel& model)
         : race(new Race("Me", model, {}, nullptr, clock)), thread(velorin::ride::moveRaceToOwnThread(race))
     {
+        counter.moveToThread(thread);
+        race->installEventFilter(&counter);
         QObject::connect(race, &Race::competitorUpdated, &receiver,
                          [this](const Competitor& competitor, const RacePosition& position, const RacePosition& next) {
                              if (competitor.id() == Competitor::selfId) {
@@ -56,10 +74,31 @@ public:
         QCoreApplication::sendPostedEvents();
     }
 
+    InputCounter counter;
     Race* race;
     QThread* thread;
     QObject receiver;
     Told told;
+};
+
+// The simulation of a ride over the route, on the clock, started by its first pedal stroke.
+class Ride {
+public:
+    Ride(ManualClock& clock, const RideStartModel& model)
+    {
+        Simulation::SimulationConfig config;
+        config.skipWarmingUp = true;
+        simulation.reset(Simulation::createSimulationWithTimer(cyclist, config, model, nullptr, clock));
+    }
+
+    void start()
+    {
+        simulation->setVideoReady();
+        simulation->setPower(300);
+    }
+
+    Cyclist cyclist{75.0, 9.0};
+    std::unique_ptr<Simulation> simulation;
 };
 
 } // namespace
@@ -69,19 +108,20 @@ class RaceFeedTest : public QObject {
 
 private slots:
     void aRideFeedsTheRaceAsTimeAndPositionOneByOneDid();
+    void theStepsReachTheRaceAtItsTicksWithoutAnEventEach();
+    void aTickHandlesWhatWasPostedBeforeTheLaterSteps();
 };
 
-// The ride hands the race each simulation step as one event. Beside a race fed the time and
+// The ride hands the race each simulation step as it comes. Beside a race fed the time and
 // the rider's position as two calls, from the same simulation, it tells the same: the rider
-// where the simulation had him, the field ranked from the same start, through to the finish.
+// where the simulation had him, the field ranked from the moment he set off, and a coach who
+// joined between two ticks setting off from where the rider was then, through to the finish.
 void RaceFeedTest::aRideFeedsTheRaceAsTimeAndPositionOneByOneDid()
 {
     ManualClock clock;
     const RideStartModel model(velorin::test::generatedRollingRoute(150.0), {}, {}, false, 0, false);
-    Cyclist cyclist(75.0, 9.0);
-    Simulation::SimulationConfig config;
-    config.skipWarmingUp = true;
-    Simulation* simulation = Simulation::createSimulationWithTimer(cyclist, config, model, nullptr, clock);
+    Ride ride(clock, model);
+    Simulation* simulation = ride.simulation.get();
     QObject context;
 
     RaceOnThread stepped(clock, model);
@@ -104,18 +144,27 @@ void RaceFeedTest::aRideFeedsTheRaceAsTimeAndPositionOneByOneDid()
                           velorin::model::ActivitySample::atTime(20'000).setDistanceOnTrack(120.0).setSpeed(6.0)});
     }
 
-    simulation->setVideoReady();
-    simulation->setPower(300);
+    // The rider sets off a while after the ride opened, between two ticks.
+    clock.advanceMs(1130);
+    ride.start();
     bool finished = false;
     QObject::connect(simulation, &Simulation::rideFinished, &context, [&finished] { finished = true; });
     for (int second = 0; second < 120 && !finished; ++second) {
         for (int quarter = 0; quarter < 4; ++quarter) {
-            clock.advanceMs(250);
+            if (second == 5 && quarter == 2) {
+                // Seven steps after a tick, five before the next.
+                clock.advanceMs(130);
+                stepped.race->addPacer(250);
+                byTwoCalls.race->addPacer(250);
+                clock.advanceMs(120);
+            } else {
+                clock.advanceMs(250);
+            }
             stepped.sync();
             byTwoCalls.sync();
         }
     }
-    QVERIFY2(finished, qPrintable(QStringLiteral("at %1 m, %2 m/s, %3 positions").arg(cyclist.distanceOnTrack()).arg(cyclist.speed()).arg(stepped.told.riderPositions.size())));
+    QVERIFY2(finished, qPrintable(QStringLiteral("at %1 m, %2 m/s, %3 positions").arg(ride.cyclist.distanceOnTrack()).arg(ride.cyclist.speed()).arg(stepped.told.riderPositions.size())));
     // A second after the finish, the finish reached both.
     clock.advanceMs(1000);
     stepped.sync();
@@ -128,8 +177,72 @@ void RaceFeedTest::aRideFeedsTheRaceAsTimeAndPositionOneByOneDid()
     QVERIFY2(furthest > 145.0, qPrintable(QString::number(furthest)));
     QVERIFY(stepped.told.riderPositions == byTwoCalls.told.riderPositions);
     QVERIFY(!stepped.told.rankings.empty());
+    const auto coachEntries = std::count_if(stepped.told.rankings.begin(), stepped.told.rankings.end(),
+                                            [](const RankingEntry& entry) { return entry.competitor().isCoach(); });
+    QVERIFY(coachEntries > 0);
     QVERIFY(stepped.told.rankings == byTwoCalls.told.rankings);
-    delete simulation;
+}
+
+// Fifty steps a second, each posted on its own, would wake the race thread fifty times a
+// second. The race takes them in at its ticks instead: while the rider rides, nothing is
+// posted to it, and each tick still tells the rider where the simulation has him.
+void RaceFeedTest::theStepsReachTheRaceAtItsTicksWithoutAnEventEach()
+{
+    ManualClock clock;
+    const RideStartModel model(velorin::test::generatedRollingRoute(2000.0), {}, {}, false, 0, false);
+    Ride ride(clock, model);
+    QObject context;
+    RaceOnThread race(clock, model);
+    velorin::ride::feedRaceFromSimulation(race.race, ride.simulation.get(), &context);
+    ride.start();
+    clock.advanceMs(1000);
+    race.sync();
+    const int inputsWhenRiding = race.counter.inputs;
+
+    for (int quarter = 0; quarter < 8; ++quarter) {
+        clock.advanceMs(250);
+        race.sync();
+        QVERIFY(race.told.riderPositions.size() >= 2);
+        // Where the last tick had the rider: the simulation's own distance, which has not
+        // moved since that tick.
+        const RacePosition& told = race.told.riderPositions[race.told.riderPositions.size() - 2];
+        QCOMPARE(told.distance(), ride.cyclist.distanceOnTrack());
+    }
+    QVERIFY(ride.cyclist.distanceOnTrack() > 5.0);
+    // The sync calls are the test's own.
+    QCOMPARE(race.counter.inputs - inputsWhenRiding, 8);
+}
+
+// A busy thread may run a due tick before the inputs posted to the race. The tick then handles
+// those first, each after the steps handed over before it, and takes in the later steps last:
+// a coach added between two steps sets off from where the rider was when it was added.
+void RaceFeedTest::aTickHandlesWhatWasPostedBeforeTheLaterSteps()
+{
+    ManualClock clock(raceStart);
+    const RideStartModel model(straightRoute(5000.0), {}, {}, false, 0, false);
+    // On the test's thread the clock fires the tick at once, before the posted events.
+    Race race("Me", model, {}, nullptr, clock);
+    std::map<int, RacePosition> told;
+    QObject::connect(&race, &Race::competitorUpdated, &race,
+                     [&told](const Competitor& competitor, const RacePosition& position, const RacePosition&) {
+                         told[competitor.id()] = position;
+                     });
+
+    race.setRiderStep(atMs(100), position(100, 40.0));
+    race.addPacer(250);
+    race.setRiderStep(atMs(120), position(120, 40.2));
+    clock.advanceMs(250);
+
+    QVERIFY(told.count(Competitor::coachPacerId));
+    QCOMPARE(told[Competitor::coachPacerId].distance(), 40.0);
+    QCOMPARE(told[Competitor::selfId].distance(), 40.2);
+    QCOMPARE(told[Competitor::selfId].timestamp(), atMs(120));
+
+    // Nothing of it is handled twice: the next tick tells the same places.
+    told.clear();
+    clock.advanceMs(250);
+    QCOMPARE(told[Competitor::coachPacerId].distance(), 40.0);
+    QCOMPARE(told[Competitor::selfId].distance(), 40.2);
 }
 
 QTEST_GUILESS_MAIN(RaceFeedTest)
