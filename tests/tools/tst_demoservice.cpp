@@ -324,6 +324,8 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
     QSet<int> bikeKinds;
     QSet<int> levels;
     int loops = 0;
+    int fourK = 0;
+    int longNames = 0;
     for (const QJsonValue& entry : catalogue) {
         const QJsonObject ride = entry.toObject();
         const int id = ride.value(QStringLiteral("rideID")).toInt();
@@ -342,6 +344,8 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
             QVERIFY(start.distanceTo(route->track().entries().back().coordinate()) < 100.0);
         }
         countries.insert(route->country());
+        fourK += route->has4kVideo() ? 1 : 0;
+        longNames += route->name().size() > 60 ? 1 : 0;
         bikeKinds.insert(route->bikeKind());
         levels.insert(route->difficultyLevel());
     }
@@ -349,6 +353,9 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
     QCOMPARE(bikeKinds, (QSet<int>{0, 1, 2}));
     QCOMPARE(levels, (QSet<int>{0, 1, 2, 3, 4}));
     QCOMPARE(loops, 1);
+    // The catalogue's cards show a 4K tag and a name cut short.
+    QCOMPARE(fourK, 1);
+    QCOMPARE(longNames, 1);
 }
 
 void DemoServiceTest::servesGeneratedMapTiles_data()

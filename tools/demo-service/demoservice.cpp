@@ -82,8 +82,8 @@ struct DemoRide {
 };
 
 // Every difficulty level, short and long, road, gravel and mountain, one loop, one ride
-// without a release date, a country with an apostrophe and names that punctuation and
-// accents make hard to search.
+// without a release date, a country with an apostrophe, names that punctuation and accents
+// make hard to search, a ride with a 4K video and a name too long for one line.
 constexpr DemoRide demoRides[] = {
     {1, u"Demo Ride", u"Switzerland", 2, 600, "2024-03-01", 120, 4.2, 0, false, false, false, false, 2000, 60, 46.3, 8.4, 0},
     {2, u"Passo dello Stelvio", u"Italy", 1650, 7200, "2025-06-14", 980, 4.9, 0, false, true, false, false, 24000, 1800,
@@ -109,7 +109,16 @@ constexpr DemoRide demoRides[] = {
     {12, u"Gravel Rando Vercors", u"France", 1000, 4200, "2023-05-05", 260, 4.3, 2, false, false, false, false, 28000,
      700, 44.9, 5.4, 60},
     {13, u"Short sprint", u"Netherlands", 50, 300, "", 40, 2.5, 0, false, false, false, false, 1000, 2, 52.1, 5.1, 90},
+    {14, u"Mont Ventoux from B\u00e9doin", u"France", 1500, 6000, "2026-07-01", 1240, 4.8, 0, false, false, false, false,
+     21000, 1610, 44.17, 5.28, 20},
+    {15, u"Around the lakes and over the passes of the Engadin valley, from St. Moritz to Maloja and back",
+     u"Switzerland", 900, 9000, "2024-08-15", 0, 0.0, 0, false, false, false, false, 52000, 900, 46.49, 9.84, 230},
 };
+
+// The ride whose video the service offers in 4K, beside the lower resolutions every ride of
+// the service has: a rider who has not switched 4K on gets one of those, and a ride with
+// nothing else would not come through the import for such a rider at all.
+constexpr int fourKRideId = 14;
 
 const DemoRide* findRide(int rideId)
 {
@@ -148,12 +157,18 @@ QJsonArray DemoService::catalogue() const
 {
     QJsonArray rides;
     for (const DemoRide& demo : demoRides) {
-        const QJsonObject video{{QStringLiteral("fileID"), demo.id * 10},
-                                {QStringLiteral("name"), QStringLiteral("velorinox-demo-ride-%1.mp4").arg(demo.id)},
-                                {QStringLiteral("resolution"), 1280},
-                                {QStringLiteral("effectiveBitRate"), 4000},
-                                {QStringLiteral("formatName"), QStringLiteral("h264")},
-                                {QStringLiteral("size"), 1000000}};
+        QJsonArray videos;
+        const QList<int> widths = demo.id == fourKRideId ? QList<int>{1280, 3840} : QList<int>{1280};
+        for (const int width : widths) {
+            videos.append(QJsonObject{{QStringLiteral("fileID"), demo.id * 10 + int(videos.size())},
+                                      {QStringLiteral("name"), QStringLiteral("velorinox-demo-ride-%1%2.mp4")
+                                                                   .arg(demo.id)
+                                                                   .arg(width > 1280 ? QStringLiteral("-4k") : QString())},
+                                      {QStringLiteral("resolution"), width},
+                                      {QStringLiteral("effectiveBitRate"), width > 1280 ? 16000 : 4000},
+                                      {QStringLiteral("formatName"), QStringLiteral("h264")},
+                                      {QStringLiteral("size"), width > 1280 ? 4000000 : 1000000}});
+        }
         QJsonObject ride{
             {QStringLiteral("rideID"), demo.id},
             {QStringLiteral("name"), QString::fromUtf16(demo.name)},
@@ -171,7 +186,7 @@ QJsonArray DemoService::catalogue() const
             {QStringLiteral("rideData"), QJsonObject{{QStringLiteral("vlDifficulty"), demo.difficulty},
                                                      {QStringLiteral("estimatedRideTime"), demo.estimatedRideTime}}},
             {QStringLiteral("controlFileUrl"), m_server.url(controlFilePath(demo.id)).toString()},
-            {QStringLiteral("videoFiles"), QJsonArray{video}}};
+            {QStringLiteral("videoFiles"), videos}};
         if (*demo.releaseDate)
             ride.insert(QStringLiteral("releaseDate"), QString::fromLatin1(demo.releaseDate));
         rides.append(ride);
