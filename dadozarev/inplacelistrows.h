@@ -35,20 +35,37 @@ protected:
     // A list of as many rows is taken in place, row by row: a row for which `same` (old row,
     // new row) holds, still standing for the same thing, and `unmoved` too is left alone and
     // not signalled; one that is only the same names `movedRole` alone; any other names every
-    // role. A list of another length replaces every row: all removed, then all inserted.
+    // role. Neighbouring rows that change alike are signalled as one range: a view goes
+    // through its delegates once for each signal, so a field that all moves costs it one pass,
+    // not one per row. A list of another length replaces every row: all removed, then all
+    // inserted.
     template <class Same, class Unmoved>
     void setRows(const std::vector<Row>& rows, int movedRole, Same same, Unmoved unmoved)
     {
         if (rows.size() == m_rows.size()) {
+            enum class Change { None, Moved, Replaced };
             const QList<int> moved{movedRole};
+            int runStart = 0;
+            Change run = Change::None;
+            const auto signalRun = [&](int end) {
+                if (run != Change::None)
+                    emit this->dataChanged(this->index(runStart), this->index(end - 1),
+                                           run == Change::Moved ? moved : QList<int>());
+            };
             for (std::size_t i = 0; i < m_rows.size(); ++i) {
                 const bool sameThing = same(m_rows[i], rows[i]);
-                if (sameThing && unmoved(m_rows[i], rows[i]))
-                    continue;
-                m_rows[i] = rows[i];
-                const QModelIndex changed = this->index(int(i));
-                emit this->dataChanged(changed, changed, sameThing ? moved : QList<int>());
+                const Change change = !sameThing ? Change::Replaced
+                                      : unmoved(m_rows[i], rows[i]) ? Change::None
+                                                                    : Change::Moved;
+                if (change != run) {
+                    signalRun(int(i));
+                    run = change;
+                    runStart = int(i);
+                }
+                if (change != Change::None)
+                    m_rows[i] = rows[i];
             }
+            signalRun(int(m_rows.size()));
             return;
         }
         if (!m_rows.empty()) {

@@ -418,11 +418,11 @@ void CombinedProfileItemTest::riderDistanceRebuildsNoVertices()
     QCOMPARE(ranges.size(), 19);
     QCOMPARE(made.silhouette().vertices().data(), vertices);
     QCOMPARE(made.silhouette().vertices().size(), count);
-    // The rulers' rows moved in place; none was made anew.
+    // The rulers' rows moved in place, all six at each step in one range; none was made anew.
     const QStringList told = rows.take();
-    QCOMPARE(told.size(), 19 * 6);
+    QCOMPARE(told.size(), 19);
     for (const QString& signal : told)
-        QVERIFY2(signal.endsWith(QStringLiteral("[258]")), qPrintable(signal));
+        QCOMPARE(signal, QStringLiteral("changed 0-5 [258]"));
 }
 
 void CombinedProfileItemTest::mappingsOfRangesWithoutLength()

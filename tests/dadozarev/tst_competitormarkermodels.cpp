@@ -70,18 +70,20 @@ void CompetitorMarkerModelsTest::mapUpdatesTheSameFieldInPlace()
     model.setCompetitorPositions(field({1, 2, 3}, 100.0));
     ModelSignals seen(model);
 
-    // Moved or not, every row names only its coordinate.
+    // Moved or not, every row names only its coordinate, the whole field in one range.
     auto moved = field({1, 2, 3}, 100.0);
     moved[1] = onMap(2, 250.0);
     model.setCompetitorPositions(moved);
-    QCOMPARE(seen.take(), (QStringList{"changed 0-0 [258]", "changed 1-1 [258]", "changed 2-2 [258]"}));
+    QCOMPARE(seen.take(), (QStringList{"changed 0-2 [258]"}));
     QCOMPARE(model.index(1).data(CompetitorPositionModel::CoordinateRole).value<QGeoCoordinate>(),
              moved[1].racePosition.geoPosition().coordinate());
 
-    // Another competitor in a row changes every role of it.
-    model.setCompetitorPositions(field({1, 2, 9}, 100.0));
-    QCOMPARE(seen.take(), (QStringList{"changed 0-0 [258]", "changed 1-1 [258]", "changed 2-2 []"}));
-    QCOMPARE(model.index(2).data(CompetitorPositionModel::ColorRole).value<QColor>(), competitor(9).colour());
+    // Another competitor in a row changes every role of it; the rows around it keep their own range.
+    model.setCompetitorPositions(field({1, 9, 3}, 100.0));
+    QCOMPARE(seen.take(), (QStringList{"changed 0-0 [258]", "changed 1-1 []", "changed 2-2 [258]"}));
+    QCOMPARE(model.index(1).data(CompetitorPositionModel::ColorRole).value<QColor>(), competitor(9).colour());
+    model.setCompetitorPositions(field({1, 9, 4}, 100.0));
+    QCOMPARE(seen.take(), (QStringList{"changed 0-1 [258]", "changed 2-2 []"}));
 }
 
 void CompetitorMarkerModelsTest::mapReplacesAnotherField()
@@ -157,6 +159,12 @@ void CompetitorMarkerModelsTest::profileSignalsOnlyWhatMoved()
     model.setCompetitorPositions(onProfile({7, 2, 3}, {{10.0, 50.0}, {20.5, 40.0}, {30.0, 30.0}}));
     QCOMPARE(seen.take(), QStringList{"changed 0-0 []"});
     QCOMPARE(model.index(0).data(CompetitorsOnProfileModel::ColorRole).value<QColor>(), competitor(7).colour());
+
+    // Neighbours that move together are one range; a row standing still between them parts it.
+    model.setCompetitorPositions(onProfile({7, 2, 3}, {{11.0, 50.0}, {21.0, 40.0}, {30.0, 30.0}}));
+    QCOMPARE(seen.take(), QStringList{"changed 0-1 [257]"});
+    model.setCompetitorPositions(onProfile({7, 2, 3}, {{12.0, 50.0}, {21.0, 40.0}, {31.0, 30.0}}));
+    QCOMPARE(seen.take(), (QStringList{"changed 0-0 [257]", "changed 2-2 [257]"}));
 }
 
 void CompetitorMarkerModelsTest::profileReplacesAnotherField()

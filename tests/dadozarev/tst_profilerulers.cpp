@@ -278,16 +278,14 @@ void ProfileRulersTest::rowsReplacedInPlace()
     made.rulers.setTotalSize(QSizeF(1000.0, 200.0));
     QCOMPARE(seen.take(), QStringList());
 
-    // A narrower item: the same lines, each but the one at the left edge moved.
+    // A narrower item: the same lines, each but the one at the left edge moved, told as one range.
     made.rulers.setTotalSize(QSizeF(800.0, 200.0));
-    QCOMPARE(seen.take(), QStringList({"changed 1-1 [258]", "changed 2-2 [258]", "changed 3-3 [258]",
-                                       "changed 4-4 [258]"}));
+    QCOMPARE(seen.take(), QStringList({"changed 1-4 [258]"}));
     QVERIFY(fuzzyEqual(xs(*made.rulers.distanceTextModel()), {0, 160, 320, 480, 640}));
 
     // A step further on, the same count: every row holds another value now.
     made.rulers.setDistanceRange(Range(5000.0, 6000.0));
-    QCOMPARE(seen.take(), QStringList({"changed 0-0 []", "changed 1-1 []", "changed 2-2 []", "changed 3-3 []",
-                                       "changed 4-4 []"}));
+    QCOMPARE(seen.take(), QStringList({"changed 0-4 []"}));
     QCOMPARE(texts(*made.rulers.distanceTextModel()),
              QStringList({" 5.00 km ", " 5.20 km ", " 5.40 km ", " 5.60 km ", " 5.80 km "}));
 

@@ -175,7 +175,12 @@ void RaceCompetitorsTest::mapFollowsEveryRaceTimeInPlace()
         QCOMPARE(mapRows(map, shown(updated)).size(), 2);
     }
     QCOMPARE(mapRows(map, shown(updated)), (QList<QPair<int, double>>{{1, 110.0}, {4, 420.0}}));
-    QCOMPARE(changed.size(), 2 * 50);
+    // The whole field moves at every race time: one signal over both rows, naming the place.
+    QCOMPARE(changed.size(), 50);
+    for (const QList<QVariant>& signal : std::as_const(changed)) {
+        QCOMPARE(signal.at(0).toModelIndex().row(), 0);
+        QCOMPARE(signal.at(1).toModelIndex().row(), 1);
+    }
     QCOMPARE(inserted.size() + removed.size(), 0);
     QCOMPARE(changed.last().at(2).value<QList<int>>(), QList<int>{CompetitorPositionModel::CoordinateRole});
 }
