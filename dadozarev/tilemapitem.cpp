@@ -338,13 +338,16 @@ void TileMapItem::updateLayout()
     m_placedLevel = level;
     m_cameraMovedSinceLayout = false;
 
-    for (const QPointer<TileMapMarker>& marker : std::as_const(m_markers)) {
-        if (marker)
-            marker->place(view);
-    }
-    for (const QPointer<TileMapPolyline>& line : std::as_const(m_lines)) {
-        if (line)
-            line->applyCamera(view);
+    // A hidden map moves nothing on it: it places all again as soon as it shows.
+    if (shown) {
+        for (const QPointer<TileMapMarker>& marker : std::as_const(m_markers)) {
+            if (marker)
+                marker->place(view, m_center);
+        }
+        for (const QPointer<TileMapPolyline>& line : std::as_const(m_lines)) {
+            if (line)
+                line->applyCamera(view);
+        }
     }
     m_nodesStale = true;
     update();
@@ -576,7 +579,11 @@ void TileMapItem::detach(TileMapPolyline* line)
 
 void TileMapItem::markerMoved(TileMapMarker* marker)
 {
-    marker->place(camera());
+    // A layout to come places every marker anyway, and one comes as soon as the map shows
+    // again: a field that moves with the camera, or on a hidden map, is placed once.
+    if (m_cameraMovedSinceLayout || !isVisible() || size().isEmpty())
+        return;
+    marker->place(camera(), m_center);
 }
 
 } // namespace velorin::dadozarev

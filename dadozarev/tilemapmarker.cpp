@@ -38,16 +38,43 @@ void TileMapMarker::setAnchorPoint(const QPointF& point)
     moved();
 }
 
+void TileMapMarker::setRange(qreal metres)
+{
+    if (metres == m_range)
+        return;
+    m_range = metres;
+    emit rangeChanged();
+    moved();
+}
+
+void TileMapMarker::setDepthOrdered(bool ordered)
+{
+    if (ordered == m_depthOrdered)
+        return;
+    m_depthOrdered = ordered;
+    emit depthOrderedChanged();
+    if (ordered)
+        setZ(y() + m_anchorPoint.y());
+}
+
 void TileMapMarker::moved()
 {
     if (m_map)
         m_map->markerMoved(this);
 }
 
-void TileMapMarker::place(const MapCamera& camera)
+void TileMapMarker::place(const MapCamera& camera, const QGeoCoordinate& centre)
 {
-    const std::optional<QPointF> point = m_coordinate.isValid() ? camera.toView(m_mercator) : std::nullopt;
+    const bool within = m_coordinate.isValid()
+        && (qIsInf(m_range) || (centre.isValid() && m_range >= 0.0 && centre.distanceTo(m_coordinate) <= m_range));
+    const std::optional<QPointF> point = within ? camera.toView(m_mercator) : std::nullopt;
     setPosition(point ? *point - m_anchorPoint : QPointF(outOfSight, outOfSight));
+    if (m_depthOrdered)
+        setZ(y() + m_anchorPoint.y());
+    if (within != m_inRange) {
+        m_inRange = within;
+        emit inRangeChanged();
+    }
 }
 
 void TileMapMarker::itemChange(ItemChange change, const ItemChangeData& value)

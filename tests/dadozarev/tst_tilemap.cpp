@@ -47,6 +47,8 @@ private slots:
     void wheelZoomsOnlyWhenEnabled();
     void dragPansOnlyWhenEnabled();
     void markersStandOnTheirCoordinates();
+    void markersShowWithinTheirRangeOnly();
+    void aHiddenMapPlacesNoMarker();
     void lineProjectsTheSegmentsInSight();
 };
 
@@ -279,6 +281,76 @@ void TileMapTest::markersStandOnTheirCoordinates()
     pin->setCoordinate(QGeoCoordinate());
     QCOMPARE(pin->position(), QPointF(TileMapMarker::outOfSight, TileMapMarker::outOfSight));
     QVERIFY(pin->isVisible());
+}
+
+void TileMapTest::markersShowWithinTheirRangeOnly()
+{
+    TileMapFixture fixture;
+    TileMapItem* map = fixture.show(mapDocument(400, 300, 46.0, 8.0, 14.0, 30.0, 60.0, R"(
+        TileMapMarker { objectName: "near"; range: 500; depthOrdered: true; anchorPoint: Qt.point(5, 20); width: 10; height: 20 }
+        TileMapMarker { objectName: "far"; range: 500; depthOrdered: true; anchorPoint: Qt.point(5, 20); width: 10; height: 20 }
+        TileMapMarker { objectName: "unlimited"; anchorPoint: Qt.point(5, 20); width: 10; height: 20 })"));
+    QVERIFY(map);
+    auto* near = map->findChild<TileMapMarker*>(QStringLiteral("near"));
+    auto* far = map->findChild<TileMapMarker*>(QStringLiteral("far"));
+    auto* unlimited = map->findChild<TileMapMarker*>(QStringLiteral("unlimited"));
+    QVERIFY(near && far && unlimited);
+    const QGeoCoordinate centre = map->center();
+    near->setCoordinate(centre.atDistanceAndAzimuth(499.9, 10.0));
+    far->setCoordinate(centre.atDistanceAndAzimuth(500.5, 200.0));
+    unlimited->setCoordinate(centre.atDistanceAndAzimuth(2000.0, 350.0));
+    QVERIFY(QQuickTest::qWaitForPolish(map));
+    const auto tipOf = [](const TileMapMarker* marker) { return marker->position() + marker->anchorPoint(); };
+    const auto standsOnItsCoordinate = [&](const TileMapMarker* marker) {
+        return marker->inRange() && distance(tipOf(marker), map->fromCoordinate(marker->coordinate(), false)) < 1e-6;
+    };
+    QVERIFY(standsOnItsCoordinate(near));
+    QCOMPARE(near->z(), tipOf(near).y());
+    QVERIFY(standsOnItsCoordinate(unlimited));
+    // Beyond its range a marker is out of sight, where no projection put it.
+    QVERIFY(!far->inRange());
+    QCOMPARE(far->position(), QPointF(TileMapMarker::outOfSight, TileMapMarker::outOfSight));
+
+    // The range is around the centre: moving it brings the far one in and takes the near one out.
+    map->setCenter(centre.atDistanceAndAzimuth(300.0, 200.0));
+    QVERIFY(QQuickTest::qWaitForPolish(map));
+    QVERIFY(standsOnItsCoordinate(far));
+    QCOMPARE(far->z(), tipOf(far).y());
+    QVERIFY(!near->inRange());
+
+    // A negative range takes in nothing, a wider one more; each applies at once.
+    QSignalSpy inRange(far, &TileMapMarker::inRangeChanged);
+    far->setRange(-1.0);
+    QVERIFY(!far->inRange());
+    QCOMPARE(inRange.size(), 1);
+    near->setRange(1000.0);
+    QVERIFY(standsOnItsCoordinate(near));
+    QCOMPARE(near->z(), tipOf(near).y());
+}
+
+void TileMapTest::aHiddenMapPlacesNoMarker()
+{
+    TileMapFixture fixture;
+    TileMapItem* map = fixture.show(mapDocument(400, 300, 46.0, 8.0, 14.0, 0.0, 0.0, R"(
+        TileMapMarker { objectName: "pin"; anchorPoint: Qt.point(5, 20); width: 10; height: 20 })"));
+    QVERIFY(map);
+    auto* pin = map->findChild<TileMapMarker*>(QStringLiteral("pin"));
+    QVERIFY(pin);
+    pin->setCoordinate(map->center());
+    QVERIFY(QQuickTest::qWaitForPolish(map));
+    const QPointF shown = pin->position();
+    QVERIFY(pin->inRange());
+
+    // Hidden, the map leaves its markers where they stood, whatever they and the camera do ...
+    map->setVisible(false);
+    pin->setCoordinate(map->center().atDistanceAndAzimuth(300.0, 90.0));
+    map->setBearing(45.0);
+    QVERIFY(QQuickTest::qWaitForPolish(map));
+    QCOMPARE(pin->position(), shown);
+    // ... and places them at once when it shows again.
+    map->setVisible(true);
+    QVERIFY(QQuickTest::qWaitForPolish(map));
+    QVERIFY(distance(pin->position() + pin->anchorPoint(), map->fromCoordinate(pin->coordinate(), false)) < 1e-6);
 }
 
 void TileMapTest::lineProjectsTheSegmentsInSight()
