@@ -74,6 +74,7 @@ PageTestCase {
                                         c.longitude === undefined ? NaN : c.longitude)
         }
     }
+    // The competitors' pins in the order of their rows.
     function competitorPins(item) {
         const pins = []
         const map = part(item, "map")
@@ -81,7 +82,14 @@ PageTestCase {
             if (map.children[i].objectName === "competitorMarker")
                 pins.push(map.children[i])
         }
-        return pins
+        return pins.sort((a, b) => a.index - b.index)
+    }
+    // Where a pin's tip stands on the map.
+    function tipOf(pin) {
+        return Qt.point(pin.x + pin.anchorPoint.x, pin.y + pin.anchorPoint.y)
+    }
+    function settled(map) {
+        tryVerify(() => !isPolishScheduled(map), 2000)
     }
 
     function test_offAtStart() {
@@ -93,8 +101,12 @@ PageTestCase {
         compare(map.height, 0)
         verify(!part(item, "compass").visible)
         ride(item, 200, home)
-        for (const pin of competitorPins(item))
-            verify(!pin.visible)
+        const pins = competitorPins(item)
+        compare(pins.length, 1)
+        // Never placed, so never projected.
+        verify(!pins[0].visible)
+        verify(!pins[0].inRange)
+        verify(pins[0].x <= -100000)
         wait(50)
         compare(TileHost.requestCount(), 0)
     }
@@ -217,19 +229,61 @@ PageTestCase {
         const item = liveMap("street", { "competitors": RideScene.competitors(holder) })
         part(item, "map").zoomLevel = data.zoom
         fuzzyCompare(item._cullRadiusMeters, data.radius, 1e-6)
-        const inside = home.atDistanceAndAzimuth(data.radius - 0.01, 180)
-        const outside = home.atDistanceAndAzimuth(data.radius + 1, 180)
+        const inside = home.atDistanceAndAzimuth(data.radius - 0.01, 0)
+        const outside = home.atDistanceAndAzimuth(data.radius + 1, 0)
         placeCompetitors(item.competitors, [{ "latitude": inside.latitude, "longitude": inside.longitude },
                                                      { "latitude": outside.latitude, "longitude": outside.longitude },
                                                      {}])
         const pins = competitorPins(item)
         compare(pins.length, 3)
-        pins.sort((a, b) => a.model.index - b.model.index)
+        const map = part(item, "map")
+        settled(map)
         verify(pins[0].visible)
+        const seen = map.fromCoordinate(inside, false)
+        fuzzyCompare(tipOf(pins[0]).x, seen.x, 1e-6)
+        fuzzyCompare(tipOf(pins[0]).y, seen.y, 1e-6)
+        // Beyond the radius the pin is hidden and put out of sight, without a projection.
         verify(!pins[1].visible)
+        verify(!pins[1].inRange)
+        verify(pins[1].x <= -100000)
         // Without a position, no pin.
         verify(!pins[2].visible)
-        compare(pins[1].pinPointX, -10000)
+    }
+
+    // Without the rider's position no competitor shows, however near.
+    function test_noRiderPositionNoPins() {
+        const item = liveMap("street", { "competitors": RideScene.competitors(holder), "activityMetrics": null })
+        const near = home.atDistanceAndAzimuth(20, 90)
+        placeCompetitors(item.competitors, [{ "latitude": near.latitude, "longitude": near.longitude }])
+        settled(part(item, "map"))
+        verify(!competitorPins(item)[0].visible)
+        item.activityMetrics = metricsMaker.createObject(item)
+        RideScene.setGeoPosition(item.activityMetrics, home.latitude, home.longitude, 0)
+        settled(part(item, "map"))
+        verify(competitorPins(item)[0].visible)
+    }
+
+    // A competitor who stands still keeps its pin on its own ground while the rider rides on,
+    // turns and zooms: the map places the pins at every change of its camera.
+    function test_standingCompetitorFollowsTheCamera() {
+        const item = liveMap("street", { "competitors": RideScene.competitors(holder) })
+        const map = part(item, "map")
+        const standing = home.atDistanceAndAzimuth(150, 45)
+        placeCompetitors(item.competitors, [{ "latitude": standing.latitude, "longitude": standing.longitude }])
+        const pin = competitorPins(item)[0]
+        const check = () => {
+            settled(map)
+            verify(pin.visible)
+            const seen = map.fromCoordinate(standing, false)
+            fuzzyCompare(tipOf(pin).x, seen.x, 1e-6)
+            fuzzyCompare(tipOf(pin).y, seen.y, 1e-6)
+        }
+        check()
+        const on = home.atDistanceAndAzimuth(40, 0)
+        RideScene.setGeoPosition(item.activityMetrics, on.latitude, on.longitude, 70)
+        check()
+        mouseWheel(map, 200, 150, 0, 120)
+        check()
     }
 
     // A pin lower on the card draws over the rider's; one higher up draws under it.
@@ -240,7 +294,8 @@ PageTestCase {
         placeCompetitors(item.competitors, [{ "latitude": behind.latitude, "longitude": behind.longitude, "colour": "#e6194b" },
                                                      { "latitude": ahead.latitude, "longitude": ahead.longitude, "colour": "#3cb44b" }])
         const rider = part(item, "thisRiderGeoMarker")
-        const pins = competitorPins(item).sort((a, b) => a.model.index - b.model.index)
+        const pins = competitorPins(item)
+        settled(part(item, "map"))
         compare(rider.pinPointX, 208)
         compare(rider.pinPointY, 160)
         compare(rider.height, 30 * 320 / 275)
@@ -248,8 +303,14 @@ PageTestCase {
         verify(pins[0].visible && pins[1].visible)
         verify(pins[0].z > rider.z)
         verify(pins[1].z < rider.z)
-        verify(Qt.colorEqual(pins[0].fillColor, "#e6194b"))
-        compare(pins[0].z, pins[0].pinPointY)
+        compare(pins[0].z, tipOf(pins[0]).y)
+        const pin = part(pins[0], "competitorPin")
+        verify(Qt.colorEqual(pin.fillColor, "#e6194b"))
+        compare(pin.height, rider.height)
+        compare(pin.width, rider.width)
+        // The pin's tip is the marker's anchor point.
+        compare(pins[0].anchorPoint.x, pin.pinPointX)
+        compare(pins[0].anchorPoint.y, pin.pinPointY)
     }
 
     function test_compass_data() {

@@ -27,6 +27,11 @@ Item {
     // Read once per position update for the whole field.
     readonly property var _riderCoordinate: root.activityMetrics ? root.activityMetrics.geoPosition.coordinate : undefined
     readonly property real _riderBearing: root.activityMetrics ? root.activityMetrics.geoPosition.bearing : 0
+    // Without a position of the rider no competitor shows. The map's centre is the rider's
+    // place while it shows, and the pins' range is taken from it; this changes only with the
+    // zoom and when the rider's position comes or goes, never with a move.
+    readonly property bool _riderKnown: root._riderCoordinate !== undefined && root._riderCoordinate.isValid
+    readonly property real _pinRange: root._riderKnown ? root._cullRadiusMeters : -1
     readonly property bool _mapShown: root.state !== "off" && (!root.guiControl || root.guiControl.mapModeVal !== "off")
     readonly property string attribution: "© MapTiler © OpenStreetMap contributors"
 
@@ -97,36 +102,42 @@ Item {
                 z: thisRiderGeoMarker.pinPointY
             }
 
+            // The repeater hands each row's place, colour and opacity to its pin itself, and the
+            // map places only the pins within the cull radius of the rider, with one distance
+            // test each and one projection for those in range: a competitor that moves runs no
+            // binding, and while the map is hidden none is placed at all.
             Repeater {
                 id: competitorPins
                 model: root.competitors ? root.competitors.competitorPositionModel : null
 
-                GeoMarker {
+                TileMapMarker {
                     id: competitorMarker
 
-                    required property var model
-                    // Nothing is read while the map is hidden, so position updates cost nothing.
-                    readonly property bool _inRange: root._mapShown && root._riderCoordinate !== undefined
-                                                     && root._riderCoordinate.isValid
-                                                     && competitorMarker.model.coordinate.isValid
-                                                     && root._riderCoordinate.distanceTo(competitorMarker.model.coordinate)
-                                                        <= root._cullRadiusMeters
-                    readonly property point _screenPos: competitorMarker._inRange
-                                                        ? map.fromCoordinate(competitorMarker.model.coordinate, false)
-                                                        : Qt.point(-10000, -10000)
+                    required coordinate
+                    required opacity
+                    required property color color
+                    required property int index
 
                     objectName: "competitorMarker"
-                    fillColor: competitorMarker.model.color
-                    opacity: competitorMarker.model.opacity
-                    pinPointX: competitorMarker._screenPos.x
-                    pinPointY: competitorMarker._screenPos.y
-                    height: 30 * map.height / 275
-                    width: competitorMarker.height / 1.67
-                    outlineDark: false
-                    outlineBold: false
+                    width: competitorPin.width
+                    height: competitorPin.height
+                    anchorPoint: Qt.point(competitorPin.width / 2, competitorPin.height)
+                    range: root._pinRange
+                    visible: competitorMarker.inRange
                     // Lower on the card is nearer the camera: it draws over what stands higher.
-                    z: competitorMarker.pinPointY
-                    visible: competitorMarker._inRange
+                    depthOrdered: true
+
+                    GeoMarker {
+                        id: competitorPin
+                        objectName: "competitorPin"
+                        fillColor: competitorMarker.color
+                        pinPointX: competitorPin.width / 2
+                        pinPointY: competitorPin.height
+                        height: 30 * map.height / 275
+                        width: competitorPin.height / 1.67
+                        outlineDark: false
+                        outlineBold: false
+                    }
                 }
             }
 
