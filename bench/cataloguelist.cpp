@@ -2,14 +2,15 @@
 // each step scrolls half a view further and draws the frame, the list recycling its cards and
 // building the ones that come into its cache. Against the same list view over the same rows
 // with plain delegates of the card's size, which is the least any list of them does; the
-// cards should stay within eight times that.
+// cards should stay within eight times that. Figures are the process's processor time per
+// step, each the median of five rounds shuffled among the other's.
+#include "bench/pageharnessapplication.h"
 #include "bench/ratioreporter.h"
 #include "tests/support/cataloguescene.h"
 #include "tests/support/pageharness.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -26,15 +27,6 @@ constexpr double ratioTarget = 8.0;
 constexpr int rides = 1000;
 constexpr int viewWidth = 900;
 constexpr int viewHeight = 800;
-
-velorin::test::PageHarness* harness = nullptr;
-
-// The program's registrations, fonts and theme once the application exists.
-class HarnessApplication : public QApplication {
-public:
-    HarnessApplication(int& argc, char** argv) : QApplication(argc, argv) { harness->applicationAvailable(); }
-    ~HarnessApplication() override { harness->finish(); }
-};
 
 // The flag store once it holds every flag: one small picture for each.
 class FlagProvider : public QQuickImageProvider {
@@ -91,7 +83,7 @@ struct FlickedList {
 // The catalogue's own list of cards, shown.
 bool showCards(FlickedList& flicked)
 {
-    flicked.page.reset(harness->createPage(flicked.engine,
+    flicked.page.reset(velorin::test::PageHarness::instance()->createPage(flicked.engine,
                                            velorin::test::PageHarness::document(QStringLiteral("CatalogView.qml")),
                                            flicked.window.contentItem(),
                                            {{QStringLiteral("m"), QVariant::fromValue(flicked.backend)},
@@ -116,7 +108,7 @@ void catalogCards(benchmark::State& state)
     }
     flickThrough(state, flicked);
 }
-BENCHMARK(catalogCards)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(catalogCards)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
 
 void plainDelegates(benchmark::State& state)
 {
@@ -166,7 +158,7 @@ void plainDelegates(benchmark::State& state)
     }
     flickThrough(state, flicked);
 }
-BENCHMARK(plainDelegates)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(plainDelegates)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
 
 } // namespace
 
@@ -175,7 +167,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     velorin::test::PageHarness pages;
-    harness = &pages;
-    return velorin::bench::runWithRatioTarget<HarnessApplication>(
-        argc, argv, anchorName, "per flick step (1000 rides, half a view)", ratioTarget);
+    velorin::bench::ArgumentsWithRounds arguments(argc, argv, 5);
+    return velorin::bench::runWithRatioTargets<velorin::bench::PageHarnessApplication>(
+        arguments.argc(), arguments.argv(), "per flick step (1000 rides, half a view; processor time, median)",
+        {{"catalogCards", anchorName, ratioTarget}});
 }

@@ -23,9 +23,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // The target text of one benchmark (empty when it has none).
     using Verdict = std::function<std::string(const std::string& name, double nanoseconds, double ratio)>;
+    // The anchors of the benchmarks that are not set against the program's own, by name.
+    using Anchors = std::map<std::string, std::string>;
 
-    RatioReporter(std::string anchorName, std::string heading, Verdict verdict)
-        : m_anchorName(std::move(anchorName)), m_heading(std::move(heading)), m_verdict(std::move(verdict))
+    RatioReporter(std::string anchorName, std::string heading, Verdict verdict, Anchors anchors = {})
+        : m_anchorName(std::move(anchorName))
+        , m_heading(std::move(heading))
+        , m_verdict(std::move(verdict))
+        , m_anchors(std::move(anchors))
     {
     }
 
@@ -46,8 +51,11 @@ public:
             if (median || !m_fromMedian.count(name)) {
                 // Processor time, as the table shows it: on a shared machine the wall clock of
                 // work on one thread mostly measures the other programs. A benchmark that asked
-                // for real or manual time (work on other threads, files, the network) keeps it.
-                const bool wallClock = !run.run_name.time_type.empty();
+                // for real or manual time (work on other threads, files, the network) keeps it;
+                // one that asked for the whole process's processor time gets that.
+                const std::string& type = run.run_name.time_type;
+                const bool wallClock = type.find("real_time") != std::string::npos
+                    || type.find("manual_time") != std::string::npos;
                 m_nanoseconds[name]
                     = (wallClock ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) * nanosecondsPer(run.time_unit);
                 m_fromMedian[name] = median;
@@ -58,18 +66,26 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto anchor = m_nanoseconds.find(m_anchorName);
-        if (anchor == m_nanoseconds.end() || anchor->second <= 0.0) {
-            std::fprintf(stderr, "%s did not run, no ratios: MISSED\n", m_anchorName.c_str());
+        const auto ran = [this](const std::string& anchorName) {
+            const auto anchor = m_nanoseconds.find(anchorName);
+            if (anchor != m_nanoseconds.end() && anchor->second > 0.0)
+                return true;
+            std::fprintf(stderr, "%s did not run, no ratios: MISSED\n", anchorName.c_str());
             m_missed = true;
+            return false;
+        };
+        if (!ran(m_anchorName))
             return;
-        }
         std::printf("\n%-44s %12s %10s  %s\n", m_heading.c_str(), "ns", "x anchor", "target");
         for (const auto& [name, nanoseconds] : m_nanoseconds) {
-            const double ratio = nanoseconds / anchor->second;
+            const auto own = m_anchors.find(name);
+            const std::string& anchorName = own == m_anchors.end() ? m_anchorName : own->second;
+            if (!ran(anchorName))
+                continue;
+            const double ratio = nanoseconds / m_nanoseconds.at(anchorName);
             const std::string verdict = m_verdict(name, nanoseconds, ratio);
             m_missed = m_missed || verdict.rfind("MISSED", 0) == 0;
-            std::printf("%-44s %12.2f %10.1f  %s\n", name.c_str(), nanoseconds, ratio, verdict.c_str());
+            std::printf("%-44s %12.2f %10.2f  %s\n", name.c_str(), nanoseconds, ratio, verdict.c_str());
         }
     }
 
@@ -91,6 +107,7 @@ private:
     std::string m_anchorName;
     std::string m_heading;
     Verdict m_verdict;
+    Anchors m_anchors;
     std::map<std::string, double> m_nanoseconds;
     std::map<std::string, bool> m_fromMedian;
     bool m_missed = false;
@@ -102,7 +119,7 @@ private:
 // QGuiApplication or QApplication where the measured work needs windows or widgets).
 template <typename Application = QCoreApplication>
 int runWithVerdict(int argc, char** argv, const std::string& anchorName, const std::string& heading,
-                   RatioReporter::Verdict verdict)
+                   RatioReporter::Verdict verdict, RatioReporter::Anchors anchors = {})
 {
     Application app(argc, argv);
     // A caller that asks for a format of its own (bench/run's table) gets the plain figures
@@ -118,7 +135,7 @@ int runWithVerdict(int argc, char** argv, const std::string& anchorName, const s
         benchmark::Shutdown();
         return 0;
     }
-    RatioReporter reporter(anchorName, heading, std::move(verdict));
+    RatioReporter reporter(anchorName, heading, std::move(verdict), std::move(anchors));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.exitCode();
@@ -138,6 +155,71 @@ int runWithRatioTarget(int argc, char** argv, const std::string& anchorName, con
                 return std::string();
             return std::string(ratio <= ratioTarget ? "met" : "MISSED") + target;
         });
+}
+
+// The program's arguments with rounds of its own: each benchmark runs that many times, the
+// rounds of all of them shuffled together, so that a figure and its anchor see the same load
+// of a shared machine, and each is judged by its median. Arguments that ask for repetitions or
+// a format of their own are kept as they are.
+class ArgumentsWithRounds {
+public:
+    ArgumentsWithRounds(int argc, char** argv, int rounds)
+    {
+        bool own = false;
+        for (int i = 0; i < argc; ++i) {
+            const std::string_view argument(argv[i]);
+            own = own || argument.starts_with("--benchmark_repetitions") || argument.starts_with("--benchmark_format");
+            m_arguments.push_back(argv[i]);
+        }
+        if (!own && rounds > 1) {
+            m_added = {"--benchmark_repetitions=" + std::to_string(rounds), "--benchmark_enable_random_interleaving=true",
+                       "--benchmark_report_aggregates_only=true"};
+            for (std::string& argument : m_added)
+                m_arguments.push_back(argument.data());
+        }
+        m_arguments.push_back(nullptr);
+        m_count = int(m_arguments.size()) - 1;
+    }
+
+    int& argc() { return m_count; }
+    char** argv() { return m_arguments.data(); }
+
+private:
+    std::vector<std::string> m_added;
+    std::vector<char*> m_arguments;
+    int m_count = 0;
+};
+
+// One comparison of a program with several anchors: the benchmark, its anchor in the same
+// run and the most it may take of it.
+struct RatioTarget {
+    std::string name;
+    std::string anchor;
+    double most;
+};
+
+// The same, each named benchmark judged against its own anchor ("met" or "MISSED"); the
+// others, the anchors among them, are printed against the first target's anchor.
+template <typename Application = QCoreApplication>
+int runWithRatioTargets(int argc, char** argv, const std::string& heading, const std::vector<RatioTarget>& targets)
+{
+    RatioReporter::Anchors anchors;
+    for (const RatioTarget& target : targets)
+        anchors[target.name] = target.anchor;
+    return runWithVerdict<Application>(
+        argc, argv, targets.empty() ? std::string() : targets.front().anchor, heading,
+        [targets](const std::string& name, double, double ratio) {
+            for (const RatioTarget& target : targets) {
+                if (target.name != name)
+                    continue;
+                char text[96];
+                std::snprintf(text, sizeof text, "%s (<= %gx %s)", ratio <= target.most ? "met" : "MISSED",
+                              target.most, target.anchor.c_str());
+                return std::string(text);
+            }
+            return std::string();
+        },
+        std::move(anchors));
 }
 
 } // namespace velorin::bench

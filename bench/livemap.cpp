@@ -1,0 +1,351 @@
+// What the in-ride live map costs the ride screen at each 20 ms position tick, when the rider
+// moves on and the race places its field again.
+// - Off, it must cost nothing the rider would notice: the ride scene (a full-HD frame with the
+//   profile row and its riders and the ranking, as the screen shows them over the video) with
+//   the map off against the same scene without it, each tick drawn, within 1.1 times.
+// - On, on the large card with 100 competitors and the 2500-point course: the whole map
+//   document's tick (the rider's and the field's new positions through its bindings, then the
+//   map's layout) against the tile map's camera step alone over the same route, markers and
+//   line, within three times. Neither draws: the camera step draws nothing either.
+// Figures are the process's processor time per tick, each the median of seven rounds shuffled
+// among the others, so that a figure and its anchor share the machine's load. Exits non-zero
+// on a miss, or when a tick did not show what it should.
+#include "bench/pageharnessapplication.h"
+#include "bench/ratioreporter.h"
+#include "bench/tilemapride.h"
+#include "core/velorinsettings.h"
+#include "dadozarev/racecompetitors.h"
+#include "dadozarev/rideguicontrol.h"
+#include "dadozarev/ridewrapper.h"
+#include "dadozarev/tilemapitem.h"
+#include "dadozarev/tilemappolyline.h"
+#include "model/activitymetrics.h"
+#include "model/competitor.h"
+#include "model/course.h"
+#include "model/geoposition.h"
+#include "model/raceposition.h"
+#include "model/ranking.h"
+#include "tests/support/generatedroute.h"
+#include "tests/support/pageharness.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+namespace dadozarev = velorin::dadozarev;
+using velorin::bench::mapCompetitorPoint;
+using velorin::bench::mapCompetitors;
+using velorin::bench::mapRiderPoint;
+using velorin::bench::mapRoutePoints;
+using velorin::util::time::fromMilliseconds;
+using velorin::util::time::TimestampType;
+
+constexpr char sceneAnchor[] = "sceneWithoutMap";
+constexpr char sceneWithMapOff[] = "sceneWithMapOff";
+constexpr char cameraAnchor[] = "tileMapCameraStep";
+constexpr char liveMapOn[] = "liveMapOn";
+constexpr int videoWidth = 1920;
+constexpr int videoHeight = 1080;
+// The race reports every 250 ms; the ticks fall in between.
+constexpr std::int64_t reportMs = 250;
+constexpr std::int64_t tickMs = 20;
+
+const TimestampType raceStart = velorin::util::time::timestampFromTicks(17'000'000'000'000'000);
+
+// The ride screen over a still frame: the profile row along the bottom, the ranking at the top
+// left and, when asked, the live map's large card at the top right.
+constexpr char sceneDocument[] = R"(
+import QtQuick
+import velorinox 1.0
+import "qrc:/qt/qml/velorinox/dadozarev"
+
+Item {
+    id: scene
+
+    property bool withMap: false
+    property RideGuiControl guiControl: null
+    property ActivityMetrics metrics: null
+    property RaceCompetitors race: null
+    property Ride ride: null
+    readonly property real guiScale: width / 2800
+
+    width: 1920
+    height: 1080
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#7FB2E5" }
+            GradientStop { position: 0.45; color: "#DCEBF5" }
+            GradientStop { position: 0.46; color: "#6E8F4E" }
+            GradientStop { position: 1.0; color: "#3F5A2A" }
+        }
+    }
+
+    ProfileRow {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        height: scene.height * 0.18
+        guiControl: scene.guiControl
+        ride: scene.ride
+        activityMetrics: scene.metrics
+        competitors: scene.race
+        guiScale: scene.guiScale
+        overVideo: true
+    }
+
+    Ranking {
+        x: 15
+        y: 15
+        competitors: scene.race
+        guiControl: scene.guiControl
+        guiScale: scene.guiScale
+        maxHeight: scene.height * 0.4
+    }
+
+    Loader {
+        active: scene.withMap
+        anchors.right: parent.right
+        anchors.rightMargin: 15
+        anchors.top: parent.top
+        anchors.topMargin: 15
+        width: 1.3 * height
+        height: scene.width / 6
+
+        sourceComponent: LiveMap {
+            objectName: "sceneLiveMap"
+            guiControl: scene.guiControl
+            activityMetrics: scene.metrics
+            competitors: scene.race
+            ride: scene.ride
+            showPathOnMap: true
+        }
+    }
+}
+)";
+
+// The live map alone on its large card.
+constexpr char mapDocument[] = R"(
+import QtQuick
+import velorinox 1.0
+import "qrc:/qt/qml/velorinox/dadozarev"
+
+LiveMap {
+    width: 416
+    height: 320
+    showPathOnMap: true
+}
+)";
+
+// A ride on the map's route: a rolling profile of its length along the same points, the
+// rider's metrics, the race with the field spread along the route, and the ride view's
+// controller with the map's stored mode and the large card.
+struct RideOnTheRoute {
+    QList<QGeoCoordinate> points = velorin::bench::mapRoute();
+    std::vector<double> distances;
+    std::unique_ptr<dadozarev::RideGuiControl> control;
+    velorin::model::ActivityMetrics metrics;
+    dadozarev::RaceCompetitors race;
+    dadozarev::RideWrapper ride;
+
+    explicit RideOnTheRoute(bool mapOn)
+    {
+        VelorinSettings settings;
+        settings.setMapMode(mapOn ? MapMode::STREET : MapMode::OFF);
+        settings.setRideMapSize(QStringLiteral("large"));
+        control = std::make_unique<dadozarev::RideGuiControl>();
+
+        std::vector<GeoPosition> track;
+        double distance = 0.0;
+        for (int i = 0; i < points.size(); ++i) {
+            if (i > 0)
+                distance += points[i - 1].distanceTo(points[i]);
+            distances.push_back(distance);
+            track.emplace_back(distance, 0.0, points[i]);
+        }
+        ride.setRlv(velorin::test::generatedRollingRoute(distance).withTrack(std::move(track), {}));
+        ride.setCourse(velorin::model::Course::part(0.0, distance));
+
+        std::vector<RankingEntry> ranking;
+        const Competitor rider(Competitor::selfId, QStringLiteral("Rider"), 72.0, QDate(2026, 1, 1), Qt::black,
+                               Competitor::Self);
+        for (int n = 0; n < mapCompetitors; ++n) {
+            const Competitor competitor(n + 1, QStringLiteral("Rider %1").arg(n + 1), 70.0, QDate(2026, 1, 1),
+                                        dadozarev::RaceCompetitors::competitorColor(n), Competitor::Recorded);
+            const int at = mapCompetitorPoint(n);
+            const QGeoCoordinate from = points[at];
+            const double heading = from.azimuthTo(points[std::min(at + 1, mapRoutePoints - 1)]);
+            // Two metres on in the report's quarter second.
+            race.setPositionForCompetitor(competitor, positionAt(0, distances[at], heading, from),
+                                          positionAt(reportMs, distances[at] + 2.0, heading,
+                                                     from.atDistanceAndAzimuth(2.0, heading)));
+            ranking.emplace_back(n + 1, competitor, distances[at], 8.0, 220);
+        }
+        race.setRanking(Ranking(rider, std::move(ranking)));
+        tick(0);
+    }
+
+    static velorin::model::RacePosition positionAt(std::int64_t ms, double distance, double heading,
+                                                   const QGeoCoordinate& at)
+    {
+        return velorin::model::RacePosition(raceStart + fromMilliseconds(ms), distance, 0.0, 220, 8.0,
+                                            GeoPosition(distance, heading, at));
+    }
+
+    // What the ride view hands the screen at a simulation step.
+    void tick(int step)
+    {
+        const int at = mapRiderPoint(step);
+        const double bearing = points[at].azimuthTo(points[at + 1]);
+        metrics.setDistanceOnTrack(distances[at]);
+        metrics.setElevation(ride.rlv().profile().altitudeAt(distances[at]));
+        metrics.setGeoPosition(GeoPosition(distances[at], bearing, points[at]));
+        race.setCurrentRaceTime(raceStart + fromMilliseconds((step * tickMs) % reportMs));
+    }
+};
+
+// A document of the benchmark in a window of its own, handed the ride.
+struct Shown {
+    RideOnTheRoute& ride;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> root;
+
+    Shown(RideOnTheRoute& ride, const char* document, QSize size, QVariantMap properties) : ride(ride)
+    {
+        window.resize(size);
+        QQmlComponent component(&engine);
+        component.setData(QByteArray(document), QUrl(QStringLiteral("qrc:/bench/livemap.qml")));
+        properties.insert(QStringLiteral("guiControl"), QVariant::fromValue<QObject*>(ride.control.get()));
+        root.reset(component.createWithInitialProperties(properties));
+        auto* item = qobject_cast<QQuickItem*>(root.get());
+        if (!item) {
+            for (const QQmlError& error : component.errors())
+                qWarning().noquote() << error.toString();
+            return;
+        }
+        item->setParentItem(window.contentItem());
+        window.show();
+        window.grabWindow();
+    }
+
+    template <typename T>
+    T* find(const char* objectName) const
+    {
+        return root ? root->findChild<T*>(QLatin1String(objectName)) : nullptr;
+    }
+};
+
+QVariantMap sceneProperties(RideOnTheRoute& ride, bool withMap)
+{
+    return {{QStringLiteral("withMap"), withMap},
+            {QStringLiteral("metrics"), QVariant::fromValue<QObject*>(&ride.metrics)},
+            {QStringLiteral("race"), QVariant::fromValue<QObject*>(&ride.race)},
+            {QStringLiteral("ride"), QVariant::fromValue<QObject*>(&ride.ride)}};
+}
+
+void rideScene(benchmark::State& state, bool withMap)
+{
+    RideOnTheRoute ride(false);
+    Shown scene(ride, sceneDocument, QSize(videoWidth, videoHeight), sceneProperties(ride, withMap));
+    if (!scene.root) {
+        state.SkipWithError("the ride scene was not made");
+        return;
+    }
+    auto* map = scene.find<dadozarev::TileMapItem>("map");
+    if (withMap != (map != nullptr)) {
+        state.SkipWithError("the scene's live map is not as asked");
+        return;
+    }
+    int step = 1;
+    for (auto _ : state) {
+        ride.tick(step++);
+        benchmark::DoNotOptimize(scene.window.grabWindow());
+    }
+    // Off, the map is there but has no size, placed no tile and showed no pin.
+    if (map && (map->width() != 0.0 || !map->placedTiles().isEmpty())) {
+        state.SkipWithError("the map off placed tiles");
+        return;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void sceneWithoutMap(benchmark::State& state)
+{
+    rideScene(state, false);
+}
+BENCHMARK(sceneWithoutMap)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
+
+void sceneWithMapOffTick(benchmark::State& state)
+{
+    rideScene(state, true);
+}
+BENCHMARK(sceneWithMapOffTick)->Name(sceneWithMapOff)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
+
+void tileMapCameraStep(benchmark::State& state)
+{
+    velorin::bench::TileMapRide ride;
+    int step = 1;
+    for (auto _ : state)
+        ride.step(step++);
+    if (!ride.placedSomething()) {
+        state.SkipWithError("the camera step placed no route, marker or tile");
+        return;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(tileMapCameraStep)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void liveMapOnTick(benchmark::State& state)
+{
+    RideOnTheRoute ride(true);
+    Shown shown(ride, mapDocument, QSize(416, 320),
+                {{QStringLiteral("activityMetrics"), QVariant::fromValue<QObject*>(&ride.metrics)},
+                 {QStringLiteral("competitors"), QVariant::fromValue<QObject*>(&ride.race)},
+                 {QStringLiteral("ride"), QVariant::fromValue<QObject*>(&ride.ride)}});
+    auto* map = shown.find<dadozarev::TileMapItem>("map");
+    auto* line = shown.find<dadozarev::TileMapPolyline>("routeLine");
+    if (!map || !line || shown.root->property("state").toString() != QLatin1String("street")) {
+        state.SkipWithError("the live map is not on");
+        return;
+    }
+    int step = 1;
+    int pinsShown = 0;
+    for (auto _ : state) {
+        ride.tick(step++);
+        map->updateLayout();
+    }
+    // The pins are the repeater's: the map's child items, not its children as objects.
+    for (const QQuickItem* pin : map->childItems())
+        pinsShown += pin->objectName() == QLatin1String("competitorMarker") && pin->isVisible() ? 1 : 0;
+    if (line->projected().isEmpty() || map->placedTiles().isEmpty() || pinsShown == 0) {
+        state.SkipWithError("the live map placed no route, pin or tile");
+        return;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(liveMapOnTick)->Name(liveMapOn)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    velorin::test::PageHarness pages;
+    velorin::bench::ArgumentsWithRounds arguments(argc, argv, 7);
+    return velorin::bench::runWithRatioTargets<velorin::bench::PageHarnessApplication>(
+        arguments.argc(), arguments.argv(), "per 20 ms position tick (processor time, median of the rounds)",
+        {{sceneWithMapOff, sceneAnchor, 1.1}, {liveMapOn, cameraAnchor, 3.0}});
+}
