@@ -8,6 +8,11 @@
 // row's state from the backend by the card's index, again at each model revision. The flags
 // are read by row as well: toggling one changes the route's shared data in place, and a
 // re-read route compares equal to the old one, so nothing bound to it would notice.
+//
+// Every text of the card, and the metrics that size it, skip the font's optional shaping
+// (kerning, ligatures), which Latin names and figures do not need: a recycled card lays out
+// its four texts afresh, and shaping them was most of what that cost. Scripts that need
+// shaping still get it.
 import QtQuick
 import QtQuick.Controls.Fusion
 import QtQuick.Layouts
@@ -104,6 +109,7 @@ Rectangle {
     TextMetrics {
         id: titleMetrics
         font.family: "Inter"
+        font.preferShaping: false
         font.pointSize: appFont.font.pointSize + 3
         font.weight: Font.DemiBold
         text: "Mg"
@@ -111,6 +117,7 @@ Rectangle {
     TextMetrics {
         id: bodyMetrics
         font.family: "Inter"
+        font.preferShaping: false
         font.pointSize: appFont.font.pointSize
         text: "Mg"
     }
@@ -118,6 +125,7 @@ Rectangle {
     TextMetrics {
         id: pillMetrics
         font.family: "Inter"
+        font.preferShaping: false
         font.pointSize: appFont.font.pointSize - 1
         font.bold: true
         text: "Very Hard 9999"
@@ -216,6 +224,7 @@ Rectangle {
                     text: "4K"
                     color: "white"
                     font.family: "Inter"
+                    font.preferShaping: false
                     font.pointSize: appFont.font.pointSize - 2
                     font.bold: true
                 }
@@ -270,6 +279,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     color: card.primaryColor
                     font.family: "Inter"
+                    font.preferShaping: false
                     font.pointSize: appFont.font.pointSize + 3
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
@@ -367,6 +377,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     color: card.secondaryColor
                     font.family: "Inter"
+                    font.preferShaping: false
                     font.pointSize: appFont.font.pointSize
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -415,6 +426,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     color: card.secondaryColor
                     font.family: "Inter"
+                    font.preferShaping: false
                     font.pointSize: appFont.font.pointSize
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -442,6 +454,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         color: "white"
                         font.family: "Inter"
+                        font.preferShaping: false
                         font.pointSize: appFont.font.pointSize - 1
                         font.bold: true
                     }
@@ -477,6 +490,7 @@ Rectangle {
                     objectName: "liveRidersText"
                     color: card.secondaryColor
                     font.family: "Inter"
+                    font.preferShaping: false
                     font.pointSize: appFont.font.pointSize - 1
                     text: card.liveRiders > 0 ? qsTr("%1 riding now").arg(card.liveRiders) : ""
                 }
