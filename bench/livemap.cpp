@@ -2,16 +2,19 @@
 // moves on and the race places its field again.
 // - Off, it must cost nothing the rider would notice: the ride scene (a full-HD frame with the
 //   profile row and its riders and the ranking, as the screen shows them over the video) with
-//   the map off against the same scene without it, each tick drawn, within 1.1 times.
+//   the map off against the same scene without it, each tick drawn, within 1.1 times. The two
+//   scenes are ticked in turn in one run, each tick's processor time its own scene's.
 // - On, on the large card with 100 competitors and the 2500-point course: the whole map
 //   document's tick (the rider's and the field's new positions through its model and
 //   bindings, then the map's layout) against the tile map's camera step alone over the same
 //   route, markers and line, within three times. Neither draws: the camera step draws nothing
 //   either; and the race's own interpolation of the field is done beforehand.
-// Figures are the process's processor time per tick, each the median of nine rounds shuffled
-// among the others, so that a figure and its anchor share the machine's load. Exits non-zero
+// The two scenes' figures are the GUI thread's processor time per tick, where all of their work
+// is done; the map's and the camera step's are the process's. Each figure is the median of nine
+// rounds shuffled among the others, so that a figure and its anchor share the machine's load. Exits non-zero
 // on a miss, or when a tick did not show what it should.
 #include "bench/pageharnessapplication.h"
+#include "bench/processcpu.h"
 #include "bench/ratioreporter.h"
 #include "bench/tilemapride.h"
 #include "core/velorinsettings.h"
@@ -278,43 +281,67 @@ QVariantMap sceneProperties(RideOnTheRoute& ride, bool withMap)
             {QStringLiteral("ride"), QVariant::fromValue<QObject*>(&ride.ride)}};
 }
 
-void rideScene(benchmark::State& state, bool withMap)
+// One ride scene with its own ride, ticked and drawn.
+struct RideScene {
+    RideOnTheRoute ride{false};
+    Shown scene;
+    dadozarev::TileMapItem* map = nullptr;
+
+    explicit RideScene(bool withMap)
+        : scene(ride, sceneDocument, QSize(videoWidth, videoHeight), sceneProperties(ride, withMap))
+    {
+        map = scene.find<dadozarev::TileMapItem>("map");
+    }
+
+    // The processor time of one tick and its frame, in nanoseconds.
+    double tick(int step)
+    {
+        const double start = velorin::bench::threadCpuSeconds();
+        ride.tick(step);
+        benchmark::DoNotOptimize(scene.window.grabWindow());
+        return (velorin::bench::threadCpuSeconds() - start) * 1e9;
+    }
+};
+
+// Both scenes side by side, a tick of one and then the same tick of the other at every
+// iteration, so that they share the machine's load moment by moment; each one's processor time
+// per tick is a figure of its own.
+void rideScenes(benchmark::State& state)
 {
-    RideOnTheRoute ride(false);
-    Shown scene(ride, sceneDocument, QSize(videoWidth, videoHeight), sceneProperties(ride, withMap));
-    if (!scene.root) {
+    RideScene without(false);
+    RideScene off(true);
+    if (!without.scene.root || !off.scene.root) {
         state.SkipWithError("the ride scene was not made");
         return;
     }
-    auto* map = scene.find<dadozarev::TileMapItem>("map");
-    if (withMap != (map != nullptr)) {
-        state.SkipWithError("the scene's live map is not as asked");
+    if (without.map || !off.map) {
+        state.SkipWithError("the scenes' live maps are not as asked");
         return;
     }
+    double withoutNs = 0.0;
+    double offNs = 0.0;
     int step = 1;
+    // Which goes first changes at every tick: the second finds the caches warmed by the first.
     for (auto _ : state) {
-        ride.tick(step++);
-        benchmark::DoNotOptimize(scene.window.grabWindow());
+        if (step % 2) {
+            withoutNs += without.tick(step);
+            offNs += off.tick(step);
+        } else {
+            offNs += off.tick(step);
+            withoutNs += without.tick(step);
+        }
+        ++step;
     }
-    // Off, the map is there but has no size, placed no tile and showed no pin.
-    if (map && (map->width() != 0.0 || !map->placedTiles().isEmpty())) {
+    // Off, the map is there but has no size and placed no tile.
+    if (off.map->width() != 0.0 || !off.map->placedTiles().isEmpty()) {
         state.SkipWithError("the map off placed tiles");
         return;
     }
-    state.SetItemsProcessed(state.iterations());
+    const double ticks = double(state.iterations());
+    state.counters[std::string(sceneAnchor) + velorin::bench::figureSuffix] = withoutNs / ticks;
+    state.counters[std::string(sceneWithMapOff) + velorin::bench::figureSuffix] = offNs / ticks;
 }
-
-void sceneWithoutMap(benchmark::State& state)
-{
-    rideScene(state, false);
-}
-BENCHMARK(sceneWithoutMap)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
-
-void sceneWithMapOffTick(benchmark::State& state)
-{
-    rideScene(state, true);
-}
-BENCHMARK(sceneWithMapOffTick)->Name(sceneWithMapOff)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(rideScenes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void tileMapCameraStep(benchmark::State& state)
 {

@@ -14,6 +14,11 @@
 
 namespace velorin::bench {
 
+// A counter of a benchmark whose name ends in this is a figure of its own, in nanoseconds, named
+// by the rest: a benchmark that runs two things in turn, so that they share the machine's load,
+// reports each one's time so.
+inline constexpr char figureSuffix[] = "_ns";
+
 // Prints the usual table, then each benchmark's time per item against an anchor that ran
 // in the same process, with the verdict the caller gives against its target. The time is
 // the processor time unless the benchmark measures real or manual time. A verdict
@@ -56,9 +61,20 @@ public:
                 const std::string& type = run.run_name.time_type;
                 const bool wallClock = type.find("real_time") != std::string::npos
                     || type.find("manual_time") != std::string::npos;
-                m_nanoseconds[name]
-                    = (wallClock ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) * nanosecondsPer(run.time_unit);
                 m_fromMedian[name] = median;
+                // A benchmark that reports figures of its own has no time of its own to judge:
+                // its time is theirs together.
+                bool ownFigures = false;
+                const std::string_view suffix(figureSuffix);
+                for (const auto& [counter, value] : run.counters) {
+                    if (counter.size() > suffix.size() && counter.ends_with(suffix)) {
+                        m_nanoseconds[counter.substr(0, counter.size() - suffix.size())] = value;
+                        ownFigures = true;
+                    }
+                }
+                if (!ownFigures)
+                    m_nanoseconds[name] = (wallClock ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime())
+                        * nanosecondsPer(run.time_unit);
             }
         }
     }
