@@ -2,12 +2,15 @@
 // workout ride with its simulation, sensors, trainer commands, recording and crash-safe
 // copy, fed power and cadence four times a second, and the race on its own thread, fed at
 // every simulation step with ten recorded competitors and the coach. The figure is the CPU
-// time of every thread of the process per second of ride, against the wall-clock second.
-// Target: at most 1.5 times the share of the bare 20 ms timer loop measured in the same run,
-// the floor that one wake-up per simulation step costs on this machine.
-
-#include "bench/benchmain.h"
+// time of every thread of the process per second of wall clock (the table's "time").
+// Target: at most 1.5 times the share of the bare 20 ms timer loop, the floor that one
+// wake-up per simulation step costs on this machine. The bare loop, the ride alone and the
+// ride with the race each ride a stretch per round (VELORINOX_RIDELOOP_SECONDS, 8 s by
+// default), the rounds of all three shuffled together (7 by default, --benchmark_repetitions),
+// so that each side sees the same load of a shared machine; each side is judged by its median.
+// The ride without the race has no target: it tells the race's share.
 #include "bench/processcpu.h"
+#include "bench/ratioreporter.h"
 #include "core/velorinsettings.h"
 #include "model/competitor.h"
 #include "model/raceposition.h"
@@ -31,10 +34,15 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -46,16 +54,36 @@ constexpr int powerMeterNumber = 1800;
 constexpr int recordedCompetitors = 10;
 constexpr int startSeconds = 5;
 constexpr double ratioTarget = 1.5;
-
-// Shares of one core of the whole loop and of the bare timer loop, once each has run.
-double g_rideLoopPercent = -1.0;
-double g_barePercent = -1.0;
+constexpr int defaultRounds = 7;
+constexpr char anchorName[] = "bareTimerLoop";
+constexpr char rideLoopName[] = "rideLoop";
+constexpr char rideAloneName[] = "rideLoopWithoutRace";
 
 int rideSeconds()
 {
     bool ok = false;
     const int asked = qEnvironmentVariableIntValue("VELORINOX_RIDELOOP_SECONDS", &ok);
-    return ok && asked > 30 ? asked : 30;
+    return ok && asked >= 5 ? asked : 8;
+}
+
+// Each stretch as it ran, in the order of the shuffled rounds, with the machine's load.
+struct Stretch {
+    std::string name;
+    double percentOfCore = 0.0;
+    double load = 0.0;
+};
+std::vector<Stretch> g_stretches;
+
+// One stretch measured: its share of a core is the benchmark's time (processor seconds per
+// wall-clock second), kept with the load for the table of rounds.
+void record(benchmark::State& state, const char* name, double cpuSeconds, double wallSeconds)
+{
+    const double share = cpuSeconds / wallSeconds;
+    state.SetIterationTime(share);
+    state.counters["cpu_pct_of_core"] = share * 100.0;
+    double load[1] = { 0.0 };
+    getloadavg(load, 1);
+    g_stretches.push_back({ name, share * 100.0, load[0] });
 }
 
 using velorin::bench::processCpuSeconds;
@@ -118,7 +146,7 @@ Figures rideInRealTime(int seconds, bool withRace)
     velorin::test::RecordingAntTrainerLink antLink(journal);
     UnusedEndRunDialog dialog;
     const auto workout = velorin::model::Workout::ownWorkout(QStringLiteral("Ride loop"), {}, {}, {},
-        { Interval::steadyPower(15, 0.6, 1, 90), Interval::ramp(20, 0.6, 0.9, 1, 90),
+        { Interval::steadyPower(startSeconds, 0.6, 1, 90), Interval::ramp(60, 0.6, 0.9, 1, 90),
             Interval::steadyPower(600, 0.8, 1, 90) });
     const RideStartModel startModel(velorin::test::generatedRollingRoute(40000), {}, {}, false, workout);
     const velorin::ride::RideServices services { &account.settings(), &account.handler(), &account.client(), &autoSave,
@@ -198,47 +226,39 @@ Figures rideInRealTime(int seconds, bool withRace)
     return figures;
 }
 
-void rideLoopInRealTime(benchmark::State& state)
+void rideLoopInRealTime(benchmark::State& state, bool withRace)
 {
     const int seconds = rideSeconds();
-    Figures figures;
+    const char* name = withRace ? rideLoopName : rideAloneName;
     for (auto _ : state) {
-        figures = rideInRealTime(seconds, state.range(0) != 0);
-        state.SetIterationTime(figures.wallSeconds);
+        const Figures figures = rideInRealTime(seconds, withRace);
+        const bool raceMissing = withRace && (figures.rankings < seconds / 2 || figures.positionUpdates == 0);
+        if (figures.samples < seconds / 2 || raceMissing || figures.trainerCommands == 0
+            || figures.rideSeconds < seconds / 2.0) {
+            state.SkipWithError("the ride loop did not ride: no samples, rankings, positions or trainer commands");
+            return;
+        }
+        record(state, name, figures.cpuSeconds, figures.wallSeconds);
+        state.counters["ride_s"] = figures.rideSeconds;
+        state.counters["cpu_ms_per_ride_s"] = figures.cpuSeconds * 1000.0 / figures.rideSeconds;
+        state.counters["samples"] = figures.samples;
+        state.counters["rankings"] = figures.rankings;
     }
-    const bool raceMissing = state.range(0) != 0 && (figures.rankings < seconds / 2 || figures.positionUpdates == 0);
-    if (figures.samples < seconds / 2 || raceMissing || figures.trainerCommands == 0
-        || figures.rideSeconds < seconds / 2.0) {
-        state.SkipWithError("the ride loop did not ride: no samples, rankings, positions or trainer commands");
-        return;
-    }
-    const double percentOfCore = figures.cpuSeconds / figures.wallSeconds * 100.0;
-    state.counters["ride_s"] = figures.rideSeconds;
-    state.counters["wall_s"] = figures.wallSeconds;
-    state.counters["cpu_ms_per_ride_s"] = figures.cpuSeconds * 1000.0 / figures.rideSeconds;
-    state.counters["cpu_pct_of_core"] = percentOfCore;
-    state.counters["samples"] = figures.samples;
-    state.counters["rankings"] = figures.rankings;
-    if (state.range(0) != 0)
-        g_rideLoopPercent = percentOfCore;
-    std::printf("ride loop%s: %.1f s ridden in %.1f s wall, %.1f ms CPU (all threads), %.2f ms CPU per ride second, "
-                "%.3f %% of one core\n",
-        state.range(0) != 0 ? "" : " without the race", figures.rideSeconds, figures.wallSeconds,
-        figures.cpuSeconds * 1000.0, figures.cpuSeconds * 1000.0 / figures.rideSeconds, percentOfCore);
 }
-// Argument 1: the whole loop, the figure that counts; 0: the run alone, to tell the race's share.
-BENCHMARK(rideLoopInRealTime)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+// The whole loop, the figure that counts, and the run alone, to tell the race's share.
+void rideLoop(benchmark::State& state) { rideLoopInRealTime(state, true); }
+void rideLoopWithoutRace(benchmark::State& state) { rideLoopInRealTime(state, false); }
+BENCHMARK(rideLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(rideLoopWithoutRace)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The anchor: the event loop with nothing but a timer at the simulation's 20 ms step, the
 // floor that any ride on this machine pays.
-void bareSimulationTicks(benchmark::State& state)
+void bareTimerLoop(benchmark::State& state)
 {
     const int seconds = rideSeconds();
     const ut::Clock& clock = ut::currentClock();
-    int ticks = 0;
-    double cpuSeconds = 0.0;
-    double wallSeconds = 0.0;
     for (auto _ : state) {
+        int ticks = 0;
         QObject owner;
         ut::Timer* timer = clock.createTimer(&owner, ut::TimerPrecision::Precise);
         timer->setInterval(ut::fromMilliseconds(20));
@@ -249,20 +269,42 @@ void bareSimulationTicks(benchmark::State& state)
         const double cpuStart = processCpuSeconds();
         const auto wallStart = std::chrono::steady_clock::now();
         loop.exec();
-        cpuSeconds = processCpuSeconds() - cpuStart;
-        wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        state.SetIterationTime(wallSeconds);
+        const double cpuSeconds = processCpuSeconds() - cpuStart;
+        const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        if (ticks < seconds * 25) {
+            state.SkipWithError("the timer hardly ticked");
+            return;
+        }
+        record(state, anchorName, cpuSeconds, wallSeconds);
     }
-    if (ticks < seconds * 25) {
-        state.SkipWithError("the timer hardly ticked");
-        return;
-    }
-    g_barePercent = cpuSeconds / wallSeconds * 100.0;
-    state.counters["cpu_pct_of_core"] = g_barePercent;
-    std::printf("bare 20 ms ticks: %d ticks in %.1f s wall, %.1f ms CPU, %.3f %% of one core\n", ticks, wallSeconds,
-        cpuSeconds * 1000.0, g_barePercent);
 }
-BENCHMARK(bareSimulationTicks)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(bareTimerLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The stretches round by round (the k-th of each side), with each ride's ratio to the bare
+// loop of its round: for reading the spread, not for the verdict, since the shuffle does not
+// run a round's three stretches side by side.
+void printRounds()
+{
+    std::vector<std::vector<const Stretch*>> sides(3);
+    const char* names[] = { anchorName, rideAloneName, rideLoopName };
+    for (const Stretch& stretch : g_stretches) {
+        for (int side = 0; side < 3; ++side)
+            if (stretch.name == names[side])
+                sides[side].push_back(&stretch);
+    }
+    const std::size_t rounds = std::min({ sides[0].size(), sides[1].size(), sides[2].size() });
+    if (rounds == 0)
+        return;
+    std::printf("\n%% of one core, in the order run: ");
+    for (const Stretch& stretch : g_stretches)
+        std::printf("%s %.3f (load %.1f)  ", stretch.name.c_str(), stretch.percentOfCore, stretch.load);
+    std::printf("\n%-6s %10s %12s %8s %10s %8s\n", "round", "bare %", "alone %", "x bare", "race %", "x bare");
+    for (std::size_t k = 0; k < rounds; ++k) {
+        const double bare = sides[0][k]->percentOfCore;
+        std::printf("%-6zu %10.3f %12.3f %8.2f %10.3f %8.2f\n", k + 1, bare, sides[1][k]->percentOfCore,
+            sides[1][k]->percentOfCore / bare, sides[2][k]->percentOfCore, sides[2][k]->percentOfCore / bare);
+    }
+}
 
 } // namespace
 
@@ -270,16 +312,29 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "default.debug=false;velorinox.*.debug=false;velorinox.*.info=false");
-    QCoreApplication app(argc, argv);
-    const int result = velorin::bench::runBenchmarks(argc, argv);
-    if (result != 0)
-        return result;
-    if (g_rideLoopPercent < 0.0 || g_barePercent <= 0.0) {
-        std::printf("ride loop against the bare timer loop: not both measured: MISSED\n");
-        return 1;
+    // Rounds of all three shuffled together, each side judged by its median, unless the caller
+    // asks for repetitions of its own.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=" + std::to_string(defaultRounds);
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    const bool chosen = std::any_of(arguments.begin() + 1, arguments.end(), [](const char* argument) {
+        return std::string_view(argument).starts_with("--benchmark_repetitions");
+    });
+    if (!chosen) {
+        arguments.push_back(repetitions.data());
+        arguments.push_back(interleaving);
     }
-    const double ratio = g_rideLoopPercent / g_barePercent;
-    std::printf("ride loop against the bare timer loop: %.3f %% / %.3f %% of one core = %.2fx: %s (<= %.1fx)\n",
-        g_rideLoopPercent, g_barePercent, ratio, ratio <= ratioTarget ? "met" : "MISSED", ratioTarget);
-    return ratio <= ratioTarget ? 0 : 1;
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    const int result = velorin::bench::runWithVerdict(count, arguments.data(), anchorName,
+        "CPU time of the process per wall-clock second, median of the rounds",
+        [](const std::string& name, double, double ratio) {
+            if (name != rideLoopName)
+                return std::string();
+            char text[48];
+            std::snprintf(text, sizeof text, "%s (<= %gx)", ratio <= ratioTarget ? "met" : "MISSED", ratioTarget);
+            return std::string(text);
+        });
+    printRounds();
+    return result;
 }
