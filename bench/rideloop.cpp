@@ -41,7 +41,6 @@
 #include <ctime>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -312,29 +311,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "default.debug=false;velorinox.*.debug=false;velorinox.*.info=false");
-    // Rounds of all three shuffled together, each side judged by its median, unless the caller
-    // asks for repetitions of its own.
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=" + std::to_string(defaultRounds);
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    const bool chosen = std::any_of(arguments.begin() + 1, arguments.end(), [](const char* argument) {
-        return std::string_view(argument).starts_with("--benchmark_repetitions");
-    });
-    if (!chosen) {
-        arguments.push_back(repetitions.data());
-        arguments.push_back(interleaving);
-    }
-    int count = int(arguments.size());
-    arguments.push_back(nullptr);
-    const int result = velorin::bench::runWithVerdict(count, arguments.data(), anchorName,
+    // Rounds of all three shuffled together, each side judged by its median.
+    velorin::bench::ArgumentsWithRounds arguments(argc, argv, defaultRounds);
+    const int result = velorin::bench::runWithRatioTargets(arguments.argc(), arguments.argv(),
         "CPU time of the process per wall-clock second, median of the rounds",
-        [](const std::string& name, double, double ratio) {
-            if (name != rideLoopName)
-                return std::string();
-            char text[48];
-            std::snprintf(text, sizeof text, "%s (<= %gx)", ratio <= ratioTarget ? "met" : "MISSED", ratioTarget);
-            return std::string(text);
-        });
+        { { rideLoopName, anchorName, ratioTarget } });
     printRounds();
     return result;
 }
