@@ -2,11 +2,19 @@
 
 #include "model/fuzzycompare.h"
 
-GeoPosition GeoPosition::withAltitude(double altitude) const
+#include <utility>
+
+GeoPosition GeoPosition::withAltitude(double altitude) const&
 {
     GeoPosition copy = *this;
     copy.m_coordinate.setAltitude(altitude);
     return copy;
+}
+
+GeoPosition GeoPosition::withAltitude(double altitude) &&
+{
+    m_coordinate.setAltitude(altitude);
+    return std::move(*this);
 }
 
 GeoPosition GeoPosition::interpolate(const GeoPosition& a, const GeoPosition& b, double x,

@@ -27,7 +27,10 @@ public:
     double altitude() const { return m_coordinate.altitude(); }
     bool isValid() const { return m_coordinate.isValid(); }
 
-    GeoPosition withAltitude(double altitude) const;
+    GeoPosition withAltitude(double altitude) const&;
+    // The same on a position about to go: its coordinate is set in place when no other
+    // position shares it, instead of being copied first.
+    GeoPosition withAltitude(double altitude) &&;
 
     // The position at distance x on the straight line from a to b (in degrees, not along a
     // great circle), its bearing turning from bearingA toward bearingB. Beyond either end

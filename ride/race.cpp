@@ -149,10 +149,10 @@ void Race::setRiderUpdate(const RacePosition& racePosition)
     handOver(new RiderUpdateEvent(racePosition));
 }
 
-void Race::setRiderStep(TimestampType simulationTime, const RacePosition& racePosition)
+void Race::setRiderStep(TimestampType simulationTime, RacePosition racePosition)
 {
     const QMutexLocker lock(&m_stepsMutex);
-    m_pendingSteps.push_back({simulationTime, racePosition});
+    m_pendingSteps.push_back({simulationTime, std::move(racePosition)});
 }
 
 void Race::setLiveSamplesReceived(const std::vector<model::LiveCompetitorServerSample>& samples)

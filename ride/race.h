@@ -60,7 +60,7 @@ public slots:
     void setRiderUpdate(const velorin::model::RacePosition& racePosition);
     // A simulation step: the time, then the rider there. Handed over without waking the
     // race: it is taken in at the next tick, or before the next input, whichever comes first.
-    void setRiderStep(util::time::TimestampType simulationTime, const velorin::model::RacePosition& racePosition);
+    void setRiderStep(util::time::TimestampType simulationTime, velorin::model::RacePosition racePosition);
     void setLiveSamplesReceived(const std::vector<velorin::model::LiveCompetitorServerSample>& samples);
     void addCompetitorUsingActivityFile(const Competitor& competitor, const QString& activityFilePath);
     void addCompetitorSamples(const Competitor& competitor,

@@ -374,6 +374,14 @@ void RouteValueTypesTest::geoPositionEquality()
     QVERIFY(GeoPosition() != GeoPosition(1e-300, 0.0, QGeoCoordinate()));
     QCOMPARE(a.withAltitude(512.0).altitude(), 512.0);
     QCOMPARE(a.withAltitude(512.0).latitude(), 47.0);
+    // Set in place on a position about to go, but never in a coordinate another one shares.
+    GeoPosition shared = a;
+    const GeoPosition raised = std::move(shared).withAltitude(640.0);
+    QCOMPARE(raised.altitude(), 640.0);
+    QCOMPARE(raised.latitude(), 47.0);
+    QCOMPARE(raised.distance(), 100.0);
+    QCOMPARE(raised.bearing(), 45.0);
+    QVERIFY(std::isnan(a.altitude()));
 }
 
 void RouteValueTypesTest::courseFactories()
