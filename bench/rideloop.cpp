@@ -129,6 +129,10 @@ Figures rideInRealTime(int seconds, bool withRace)
     account.handler().replaceUserProfile(velorin::services::FullUserProfile(
         velorin::services::ApiUserProfile(7, QStringLiteral("Rider"), {}, true, false, {}, 1, 250, 1, false, 0, false),
         velorin::services::SavedUserProfile(QStringLiteral("rider@example.org"), QStringLiteral("sub-1"), {}, {}, {})));
+    // The fixture's fake web service is no part of a ride, which asks nothing of it: listening,
+    // its socket would be polled at every wake-up of the ride's thread and of none of the bare
+    // loop's.
+    account.api().stopListening();
     velorin::sensor::SensorConfigurations sensors;
     sensors.insert(velorin::ant::AntSensorType::SmartTrainer,
         velorin::sensor::SensorConfiguration(velorin::ant::AntSensorType::SmartTrainer, trainerNumber, {}));

@@ -206,6 +206,11 @@ void FakeHttpServer::releaseHeldReplies()
     }
 }
 
+void FakeHttpServer::stopListening()
+{
+    m_server.close();
+}
+
 void FakeHttpServer::closeAllConnections()
 {
     const auto sockets = m_buffers.keys();

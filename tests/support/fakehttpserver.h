@@ -104,6 +104,8 @@ public:
     int heldReplyCount() const { return int(m_held.size()); }
     // Drops every open connection, like a server going down.
     void closeAllConnections();
+    // Takes no new connection (the open ones stay), like a server that has gone away.
+    void stopListening();
 
 signals:
     void requestReceived(const velorin::test::HttpRequestRecord& request);
