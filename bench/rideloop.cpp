@@ -148,6 +148,7 @@ Figures rideInRealTime(int seconds, bool withRace)
     QStringList journal;
     velorin::test::RecordingAntTrainerLink antLink(journal);
     UnusedEndRunDialog dialog;
+    // The ramp runs through the measured stretch, so that the trainer is sent new targets in it.
     const auto workout = velorin::model::Workout::ownWorkout(QStringLiteral("Ride loop"), {}, {}, {},
         { Interval::steadyPower(startSeconds, 0.6, 1, 90), Interval::ramp(60, 0.6, 0.9, 1, 90),
             Interval::steadyPower(600, 0.8, 1, 90) });
