@@ -22,6 +22,7 @@
 #include "dadozarev/endrundialogbackend.h"
 #include "dadozarev/flagprovider.h"
 #include "dadozarev/homebackend.h"
+#include "dadozarev/linkopener.h"
 #include "dadozarev/queuebuilderbackend.h"
 #include "dadozarev/ridedetailsbackend.h"
 #include "dadozarev/rideimageprovider.h"
@@ -147,8 +148,10 @@ MainWindow::~MainWindow()
     // The ride savers still at work go with this window's children, after this body: what
     // they report on the way is for a main window no longer there.
     disconnect(&m_appState, &appstate::ApplicationState::ridesSaved, this, nullptr);
-    if (m_urlHandlerInstalled)
+    if (m_urlHandlerInstalled) {
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(appLinkScheme));
+        dadozarev::LinkOpener::uninstall();
+    }
     if (m_filterInstalled && QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
     if (ui::shellOverlayHost() == &m_overlayHost)
@@ -212,6 +215,8 @@ void MainWindow::launchShell()
     connect(root, SIGNAL(closeRequested()), this, SLOT(handleShellCloseRequest()));
     QDesktopServices::setUrlHandler(QString::fromLatin1(appLinkScheme), this, "handleAppLink");
     m_urlHandlerInstalled = true;
+    // The pages' links, in the shell and in every dialog window, open with this window's services.
+    dadozarev::LinkOpener::install(m_backendServices, [this](const QUrl& url) { handleAppLink(url); });
     m_settingsHost->setHostWindow(qobject_cast<QWindow*>(root));
     if (auto* window = qobject_cast<QQuickWindow*>(root))
         util::installRendererDiagnostics(window, QStringLiteral("shell"));

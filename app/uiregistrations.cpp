@@ -9,6 +9,7 @@
 #include "dadozarev/dialbackend.h"
 #include "dadozarev/endrundialogbackend.h"
 #include "dadozarev/helpmessage.h"
+#include "dadozarev/linkopener.h"
 #include "dadozarev/postridesummary.h"
 #include "dadozarev/profilerulers.h"
 #include "dadozarev/racecompetitors.h"
@@ -125,6 +126,8 @@ void registerUiSingletons()
         singleton<VelorinWebsite>("VelorinWebsite");
         singleton<ThemeColors>("ThemeColors");
         singleton<dadozarev::WallClock>("WallClock");
+        // Every link a page opens goes through it.
+        singleton<dadozarev::LinkOpener>("LinkOpener");
         // The map pages declare their own to read the map-tile key.
         creatable<dadozarev::ApiKeys>("ApiKeys");
     });

@@ -43,7 +43,7 @@ void registerFonts();
 // per process, before the application object exists.
 void registerQuantitiesQmlType();
 
-// The singletons "VelorinWebsite", "ThemeColors" and "WallClock" of the UI module, created by
+// The singletons "VelorinWebsite", "ThemeColors", "WallClock" and "LinkOpener" of the UI module, created by
 // each UI engine that uses them, and the map pages' creatable "ApiKeys"; once per process.
 void registerUiSingletons();
 
