@@ -3,7 +3,10 @@
 #include "app/frameworksetup.h"
 #include "app/uiregistrations.h"
 #include "core/applicationthemes.h"
+#include "core/browseropener.h"
 #include "core/clock.h"
+#include "dadozarev/linkopener.h"
+#include "tests/support/dialogfakes.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/ridescene.h"
 #include "tests/support/seamtimer.h"
@@ -14,7 +17,9 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QKeyEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace velorin::test {
 
@@ -52,6 +57,7 @@ void PageHarness::finish()
         return;
     for (const char* scheme : linkSchemes)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    dadozarev::LinkOpener::uninstall();
     m_animationClock.reset();
     m_clockOverride.reset();
 }
@@ -72,6 +78,11 @@ void PageHarness::applicationAvailable()
     m_animationClock = std::make_unique<ManualAnimationClock>(m_clock);
     for (const char* scheme : linkSchemes)
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openLink");
+    // The pages' links as the program's main window takes them, recorded like the rest: its
+    // in-app links, and the rest through the check to the system's opener.
+    dadozarev::BackendServices services;
+    services.openBrowser = network::systemBrowser();
+    dadozarev::LinkOpener::install(services, [this](const QUrl& url) { openLink(url); });
 
     qmlRegisterSingletonType<PageHarness>(testModule, 1, 0, "PageHarness", [](QQmlEngine*, QJSEngine*) -> QObject* {
         QQmlEngine::setObjectOwnership(current, QQmlEngine::CppOwnership);
@@ -81,6 +92,9 @@ void PageHarness::applicationAvailable()
     qmlRegisterSingletonType<RideScene>(testModule, 1, 0, "RideScene",
                                         [](QQmlEngine*, QJSEngine*) -> QObject* { return new RideScene; });
     qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/PageTestCase.qml")), testModule, 1, 0, "PageTestCase");
+    qmlRegisterType<FakeEndRunBackend>(testModule, 1, 0, "FakeEndRunBackend");
+    qmlRegisterType<FakeSaveRideBackend>(testModule, 1, 0, "FakeSaveRideBackend");
+    qmlRegisterType<FakeMessageBox>(testModule, 1, 0, "FakeMessageBox");
 }
 
 void PageHarness::engineAvailable(QQmlEngine* engine)
@@ -206,6 +220,25 @@ QVariantList PageHarness::loggedLines(const QString& fragment) const
                                   {QStringLiteral("message"), entry.message}});
     }
     return lines;
+}
+
+void PageHarness::holdKey(QQuickItem* item, int key, int repeats)
+{
+    QQuickWindow* window = item ? item->window() : nullptr;
+    if (!window) {
+        qWarning("PageHarness: no window to hold a key down in");
+        return;
+    }
+    const auto send = [window, key](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
 }
 
 void PageHarness::openLink(const QUrl& url)

@@ -30,13 +30,15 @@ class LogCapture;
 // private home (TempEnvironment) and a fixed locale (English, United States), the program's
 // fonts, a theme, every registration of the UI module, a manual
 // clock installed as the current one and driving the QML animations (ManualAnimationClock), and
-// links recorded instead of opened. Pages are made in a child context of the engine holding
-// the named fakes, each page with fresh ones.
+// links recorded instead of opened (also the in-app links LinkOpener hands the main window).
+// Pages are made in a child context of the engine holding the named fakes, each page with
+// fresh ones.
 //
 // Build it before the application object (it sets the environment), then call
 // applicationAvailable() once the application exists. QML tests reach it as the singleton
 // "PageHarness" of the module "velorinox.test", together with "PageTestCase" (a TestCase that
-// fails on any warning the test did not expect) and "SeamTimer" (a timer on the clock seam).
+// fails on any warning the test did not expect), "SeamTimer" (a timer on the clock seam) and
+// the dialogs' backends' fakes (dialogfakes.h).
 class PageHarness : public QObject {
     Q_OBJECT
     Q_PROPERTY(QStringList openedLinks READ openedLinks NOTIFY linkOpened)
@@ -79,6 +81,9 @@ public:
 
     // Moves the manual clock and the QML animations forward together.
     Q_INVOKABLE void advance(int milliseconds);
+    // Holds a key down over the item's window: the press, that many automatic repeats (as a
+    // held key sends them, which a test case's key presses cannot) and the release.
+    Q_INVOKABLE void holdKey(QQuickItem* item, int key, int repeats);
     // The theme every page shows (the theme table's key, "light" to start with).
     Q_INVOKABLE void setTheme(const QString& key);
 

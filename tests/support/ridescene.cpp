@@ -1,10 +1,12 @@
 #include "tests/support/ridescene.h"
 
 #include "core/velorinsettings.h"
+#include "dadozarev/postridesummary.h"
 #include "dadozarev/racecompetitors.h"
 #include "dadozarev/rideguicontrol.h"
 #include "dadozarev/ridehudtheme.h"
 #include "dadozarev/ridewrapper.h"
+#include "model/activityfile.h"
 #include "model/activitymetrics.h"
 #include "model/competitor.h"
 #include "model/course.h"
@@ -17,8 +19,10 @@
 #include "tests/support/madeworkouts.h"
 #include "tests/support/unithome.h"
 
+#include <QDateTime>
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velorin::test {
@@ -62,10 +66,10 @@ QObject* RideScene::ride(QObject* owner, const QVariantList& points, double cour
     return made;
 }
 
-QObject* RideScene::rollingRide(QObject* owner, double length)
+QObject* RideScene::rollingRide(QObject* owner, double length, const QString& name)
 {
     auto* made = owned(new dadozarev::RideWrapper(owner));
-    made->setRlv(generatedRollingRoute(length));
+    made->setRlv(generatedRollingRoute(length, name));
     made->setCourse(model::Course::part(0.0, length));
     return made;
 }
@@ -202,6 +206,49 @@ void RideScene::setPower(QObject* metrics, double watts)
 {
     if (auto* activity = qobject_cast<model::ActivityMetrics*>(metrics))
         activity->powerMeasure()->setCurrentValue(watts);
+}
+
+QObject* RideScene::rideSummary(QObject* owner, const QVariantMap& ride)
+{
+    const int seconds = ride.value(QStringLiteral("seconds"), 1800).toInt();
+    const double distance = ride.value(QStringLiteral("distance"), 12340.0).toDouble();
+    const double climb = ride.value(QStringLiteral("climb"), 345.0).toDouble();
+    const double descent = ride.value(QStringLiteral("descent"), 120.0).toDouble();
+    const int power = ride.value(QStringLiteral("power"), 0).toInt();
+    const int heartRate = ride.value(QStringLiteral("heartRate"), 0).toInt();
+    const int cadence = ride.value(QStringLiteral("cadence"), 0).toInt();
+    const bool balanced = ride.contains(QStringLiteral("balance"));
+    const int balance = ride.value(QStringLiteral("balance")).toInt();
+    // A minute in each step, easy to hard; the steps average 1.02 of the mean.
+    constexpr double steps[] = {0.55, 0.75, 0.9, 1.05, 1.25, 1.6};
+    const int climbEnd = seconds * 7 / 10;
+
+    ActivityFile file(QStringLiteral("ride"), QStringLiteral("Complete Distance"),
+                      QDateTime(QDate(2026, 5, 2), QTime(7, 30), Qt::LocalTime), true);
+    for (int second = 0; second <= seconds; ++second) {
+        const double share = seconds > 0 ? double(second) / seconds : 0.0;
+        const double altitude = second <= climbEnd
+            ? climb * second / std::max(1, climbEnd)
+            : climb - descent * (second - climbEnd) / std::max(1, seconds - climbEnd);
+        const bool descending = second > climbEnd;
+        model::ActivitySample sample = model::ActivitySample::atTime(second * 1000LL)
+                                           .setType(model::ActivitySample::RIDING)
+                                           .setDistanceTravelled(distance * share)
+                                           .setDistanceOnTrack(distance * share)
+                                           .setAltitude(100.0 + altitude)
+                                           .setSpeed((distance / std::max(1, seconds)) * (descending ? 1.6 : 0.9));
+        if (power > 0)
+            sample.setPower(int(std::lround(power * steps[(second / 60) % 6] / 1.02)));
+        if (heartRate > 0)
+            sample.setHeartRate(heartRate + (second / 60) % 6 * 3 - 7);
+        if (cadence > 0)
+            sample.setCadence(cadence + (second / 30) % 3 * 4 - 4);
+        if (balanced)
+            sample.setPedalBalance(balance);
+        file.addSample(sample);
+    }
+    return owned(new dadozarev::PostRideSummary(file, ride.value(QStringLiteral("ftp"), 0).toInt(),
+                                                ride.value(QStringLiteral("weight"), 0.0).toDouble(), owner));
 }
 
 void RideScene::captureLog()

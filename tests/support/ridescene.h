@@ -28,8 +28,8 @@ public:
     // from start to end, or over the whole route on a loop ride.
     Q_INVOKABLE QObject* ride(QObject* owner, const QVariantList& points, double courseStart, double courseEnd,
                               bool loop = false);
-    // A rolling ride of that many metres, on the whole route.
-    Q_INVOKABLE QObject* rollingRide(QObject* owner, double length);
+    // A rolling ride of that many metres, on the whole route, under that name.
+    Q_INVOKABLE QObject* rollingRide(QObject* owner, double length, const QString& name = QStringLiteral("Generated"));
     // The route's altitude at a distance, where a pin stands on the profile.
     Q_INVOKABLE double altitudeAt(QObject* ride, double distance) const;
     // A player of intervals given as {seconds, watts} (steady), {seconds, watts, endWatts}
@@ -68,6 +68,14 @@ public:
     Q_INVOKABLE void setImperial(bool imperial);
     // The rider's power as the power measure shows it, steady for a while.
     Q_INVOKABLE void setPower(QObject* metrics, double watts);
+
+    // A real end-of-ride summary of a ride made up from a few figures, all optional: one
+    // sample a second for "seconds" (1800) over "distance" metres (12340), climbing "climb"
+    // metres (345) in its first 70 % and dropping "descent" (120) after; "power" (watts; 0
+    // for none) stepping through the power zones around that mean, "heartRate" and
+    // "cadence" (0 for none), "balance" (the left share; none when absent) and the rider's
+    // "ftp" and "weight" (0 for none).
+    Q_INVOKABLE QObject* rideSummary(QObject* owner, const QVariantMap& ride);
 
     // Log lines from here on, of any category, containing the fragment.
     Q_INVOKABLE void captureLog();
