@@ -1,4 +1,5 @@
 #include "app/startupsequence.h"
+#include "app/uiregistrations.h"
 #include "app/velorinwebsite.h"
 
 #include "core/messagedialogs.h"
@@ -160,6 +161,8 @@ private:
 
 void StartupSequenceTest::init()
 {
+    // As the program does before the start-up: its message boxes are the UI module's page.
+    velorin::maingui::registerUiSingletons();
     m_environment = std::make_unique<TempEnvironment>();
     m_logs = std::make_unique<LogCapture>();
     m_clock = std::make_unique<ManualClock>();

@@ -245,7 +245,7 @@ void UiModuleTest::qmllintFindsNothing()
                                 .arg(entry.value(QStringLiteral("message")).toString()));
         }
     }
-    QCOMPARE(findings, QStringList());
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
     QCOMPARE(report.object().value(QStringLiteral("files")).toArray().size(), documents.size());
 }
 

@@ -1,5 +1,6 @@
 #include "dadozarev/shelloverlayhost.h"
 
+#include "app/uiregistrations.h"
 #include "core/messagedialogs.h"
 #include "core/shelloverlay.h"
 #include "tests/support/logcapture.h"
@@ -79,6 +80,8 @@ private:
 
 void ShellOverlayHostTest::initTestCase()
 {
+    // The message boxes' page reads the UI module's singletons, as in the program.
+    velorin::maingui::registerUiSingletons();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 

@@ -5,6 +5,7 @@
 // Bluetooth radio, and a responder that answers every message box and keeps what it saw.
 
 #include "app/mainwindow.h"
+#include "app/uiregistrations.h"
 #include "core/appstate/applicationstate.h"
 #include "core/databasemanager.h"
 #include "core/errorreporting.h"
@@ -40,6 +41,10 @@ public:
 
     MainWindowRig()
     {
+        // As the program's entry does: the pages and the message boxes read the UI module's
+        // singletons and its ride view's types.
+        maingui::registerUiSingletons();
+        maingui::registerRideViewTypes();
         api.listen();
         live.listen();
         qputenv(network::VelorinApiClient::overrideVariable, api.url(QStringLiteral("/")).toString().toUtf8());
