@@ -1,5 +1,6 @@
 // The end of a ride in the program: the main window's own end-of-ride and save windows over
-// the real saver on the fake services, with stand-ins of their pages.
+// the real saver on the fake services, with stand-ins of their pages, and once with the
+// program's own pages.
 
 #include "app/mainwindow.h"
 
@@ -16,7 +17,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QQuickItem>
 #include <QTest>
 
 using velorin::dadozarev::EndRunDialogBackend;
@@ -36,14 +39,27 @@ const QString endTitle = QStringLiteral("End Ride?");
 const QString saveTitle = QStringLiteral("Saving Activity");
 
 // The main window with the program's end-of-ride windows in place of the rig's script, on
-// stand-ins of their pages.
-MainWindow& openProgramWindow(RideRig& rig)
+// stand-ins of their pages or on the program's own.
+MainWindow& openProgramWindow(RideRig& rig, bool programPages = false)
 {
     velorin::maingui::MainWindowParts parts = rig.rideParts();
     parts.endRunDialog = nullptr;
-    parts.endRunPages = {QUrl(QStringLiteral("qrc:/endofride/EndRunDialog.qml")),
-                         QUrl(QStringLiteral("qrc:/endofride/SaveRideDialog.qml"))};
+    if (!programPages)
+        parts.endRunPages = {QUrl(QStringLiteral("qrc:/endofride/EndRunDialog.qml")),
+                             QUrl(QStringLiteral("qrc:/endofride/SaveRideDialog.qml"))};
     return rig.openWindow(false, parts);
+}
+
+// The rider's save on the end-of-ride window: the backend asked directly (the stand-in page).
+void askSave(QQuickView* view)
+{
+    QMetaObject::invokeMethod(contextObject<EndRunDialogBackend>(view, "ert"), "requestSave", Qt::QueuedConnection);
+}
+
+// The page's item of that name, or null.
+QQuickItem* pageItem(QQuickView* view, const char* name)
+{
+    return view && view->rootObject() ? view->rootObject()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
 }
 
 // The maker's service and intervals.icu take the ride.
@@ -57,7 +73,8 @@ void servicesAccept(RideRig& rig)
 
 // Rides the local route for a while and saves it through both windows, the save window
 // closing by itself. True once the ride has ended and gone.
-bool rideAndSaveThroughTheWindows(RideRig& rig, MainWindow& window, QStringList& statusLines)
+bool rideAndSaveThroughTheWindows(RideRig& rig, MainWindow& window, QStringList& statusLines,
+                                  const std::function<void(QQuickView*)>& save = askSave)
 {
     pressStart(window, RideRig::localRide());
     QPointer<RideContext> context = window.rideContext();
@@ -65,16 +82,17 @@ bool rideAndSaveThroughTheWindows(RideRig& rig, MainWindow& window, QStringList&
         return false;
     rig.pedal(20);
     RiderScript script;
-    script.atWindow(endTitle, [](QQuickView* view) {
-        QMetaObject::invokeMethod(contextObject<EndRunDialogBackend>(view, "ert"), "requestSave",
-                                  Qt::QueuedConnection);
-    });
+    script.atWindow(endTitle, save);
     script.then([&]() {
-        auto* srd = contextObject<SaveRideDialogBackend>(openQuickWindow(saveTitle), "srd");
+        QQuickView* view = openQuickWindow(saveTitle);
+        auto* srd = contextObject<SaveRideDialogBackend>(view, "srd");
         if (!srd)
             return !statusLines.isEmpty();
-        if (!statusLines.contains(srd->message()))
-            statusLines.append(srd->message());
+        // What the rider reads: the page's own step line where the page has one.
+        const QQuickItem* step = pageItem(view, "step");
+        const QString line = step ? step->property("text").toString() : srd->message();
+        if (!line.isEmpty() && !statusLines.contains(line))
+            statusLines.append(line);
         // The success closes the window a second later.
         if (srd->message() == QStringLiteral("Ride has been saved successfully"))
             rig.clock.advanceMs(1000);
@@ -92,6 +110,7 @@ class MainWindowRideEndTest : public QObject {
 private slots:
     void aSavedRideLeavesNoCrashSafeCopy();
     void aFailedSaveKeepsTheCrashSafeCopy();
+    void theProgramsPagesEndTheRide();
 };
 
 void MainWindowRideEndTest::aSavedRideLeavesNoCrashSafeCopy()
@@ -134,6 +153,28 @@ void MainWindowRideEndTest::aFailedSaveKeepsTheCrashSafeCopy()
 
     // The copy waits for the next start's recovery.
     QCOMPARE(rig.state->activityAutoSaveManager()->leftOverFiles().size(), 1);
+}
+
+// The program's own pages in the windows: the end-of-ride page shows the ride and takes the
+// rider's S (its save key), the save page starts the save and shows its steps to the end.
+void MainWindowRideEndTest::theProgramsPagesEndTheRide()
+{
+    RideRig rig;
+    rig.signInWithIntervalsIcu();
+    servicesAccept(rig);
+    MainWindow& window = openProgramWindow(rig, true);
+    QString routeName;
+    QStringList lines;
+    QVERIFY(rideAndSaveThroughTheWindows(rig, window, lines, [&routeName](QQuickView* view) {
+        if (const QQuickItem* name = pageItem(view, "routeName"))
+            routeName = name->property("text").toString();
+        auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+        QCoreApplication::postEvent(view, press);
+    }));
+    QCOMPARE(routeName, RideRig::localRide().realLifeVideo().name());
+    QVERIFY2(lines.contains(QStringLiteral("Ride has been saved successfully")), qPrintable(lines.join(" | ")));
+    QCOMPARE(rig.state->activityDatabase()->findActivitySummariesForRide(RideRig::localRide().realLifeVideo()).size(),
+             std::size_t(1));
 }
 
 QTEST_MAIN(MainWindowRideEndTest)
