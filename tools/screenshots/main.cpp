@@ -212,6 +212,13 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 ++failures;
                 continue;
             }
+            // A scene whose looks follow the keyboard's focus (a box's default button) asks for
+            // its window to be active, as the program's windows are.
+            if (item->property("activeWindow").toBool()) {
+                pictured->requestActivate();
+                if (!QTest::qWaitForWindowActive(pictured))
+                    err << name << ": the window never became active" << Qt::endl;
+            }
             QObject* shown = pictured == &window ? static_cast<QObject*>(item) : pictured;
             // Animations to their end, then the maps' tiles from the demo service.
             harness.advance(2000);
