@@ -11,6 +11,7 @@
 #include "services/storage/activitydatabase.h"
 #include "services/upload/ridesaver.h"
 #include "tests/app/mainwindow/riderig.h"
+#include "tests/support/dialogpages.h"
 #include "tests/support/riderscript.h"
 
 #include <QFile>
@@ -59,7 +60,7 @@ void askSave(QQuickView* view)
 // The page's item of that name, or null.
 QQuickItem* pageItem(QQuickView* view, const char* name)
 {
-    return view && view->rootObject() ? view->rootObject()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+    return view && view->rootObject() ? velorin::test::namedItem(view->rootObject(), name) : nullptr;
 }
 
 // The maker's service and intervals.icu take the ride.
