@@ -12,11 +12,10 @@
 #include "tests/sensors/ant/antstickfixture.h"
 #include "tests/support/dialogpages.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/metamembers.h"
 #include "tests/support/sensordialogfakes.h"
 
 #include <QApplication>
-#include <QMetaMethod>
-#include <QMetaProperty>
 #include <QQuickItem>
 #include <QSet>
 #include <QTest>
@@ -31,8 +30,10 @@ using velorin::test::SettingsHostRig;
 using velorin::test::bleScanWindowTitle;
 using velorin::test::createConfigurationTitle;
 using velorin::test::editConfigurationTitle;
+using velorin::test::invokablesOf;
 using velorin::test::namedItem;
 using velorin::test::pageModel;
+using velorin::test::propertiesOf;
 using velorin::test::runDeferredDeletes;
 namespace uuids = velorin::ble::uuids;
 
@@ -47,26 +48,6 @@ void click(QQuickItem* button)
     QVERIFY(button);
     QVERIFY(button->isEnabled());
     QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
-}
-
-// The members a page reaches: the properties and the invokable methods a type declares.
-QSet<QString> propertiesOf(const QMetaObject& type)
-{
-    QSet<QString> names;
-    for (int i = type.propertyOffset(); i < type.propertyCount(); ++i)
-        names.insert(QString::fromLatin1(type.property(i).name()));
-    return names;
-}
-
-QSet<QString> invokablesOf(const QMetaObject& type)
-{
-    QSet<QString> names;
-    for (int i = type.methodOffset(); i < type.methodCount(); ++i) {
-        const QMetaMethod method = type.method(i);
-        if (method.methodType() == QMetaMethod::Method)
-            names.insert(QString::fromLatin1(method.name()));
-    }
-    return names;
 }
 
 } // namespace
