@@ -96,10 +96,17 @@ double Workout::effortAt(std::int64_t elapsedMs, int ftp) const
             break;
         start = end;
     }
+    return effortInInterval(index, elapsedMs - start * 1000, ftp);
+}
+
+double Workout::effortInInterval(qsizetype index, std::int64_t offsetMs, int ftp) const
+{
+    if (index < 0 || index >= m_intervals.size())
+        return 0.0;
     const Interval& interval = m_intervals[index];
     if (interval.type() == Interval::SLOPE)
         return 0.8 * ftp;
-    return interval.effortAt(ticksOfMilliseconds(elapsedMs - start * 1000), ftp).value;
+    return interval.effortAt(ticksOfMilliseconds(offsetMs), ftp).value;
 }
 
 double Workout::maximumTargetPower(int ftp) const

@@ -75,6 +75,9 @@ public:
     // one; a slope interval counts as 80 % of FTP, which is what the time estimates and
     // power graphs expect of a rider on a hill.
     double effortAt(std::int64_t elapsedMs, int ftp) const;
+    // The same target for a moment offsetMs into the interval at that index, found without
+    // walking the intervals before it; 0 for an index the workout does not have.
+    double effortInInterval(qsizetype index, std::int64_t offsetMs, int ftp) const;
     // The highest power target of the workout, 0 when it has none.
     double maximumTargetPower(int ftp) const;
 
