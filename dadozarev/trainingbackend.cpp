@@ -1,0 +1,1219 @@
+#include "dadozarev/trainingbackend.h"
+
+#include "core/logging.h"
+#include "core/messagedialogs.h"
+#include "core/numbertext.h"
+#include "core/webendpoints.h"
+#include "importer/trainingworkoutreader.h"
+#include "importer/workoutmanager.h"
+#include "services/jsonreplies.h"
+#include "services/userprofile.h"
+#include "services/velorinaccounthandler.h"
+#include "services/velorinapiclient.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace velorin::dadozarev {
+
+namespace {
+
+using network::JsonReply;
+using network::NetworkReply;
+
+// ---- Reading the service's JSON: a missing key or one of another type is its default,
+// and an integer that is no whole number is 0.
+
+int intOf(const QJsonObject& object, QLatin1String key)
+{
+    return object.value(key).toInt(0);
+}
+
+QString textOf(const QJsonObject& object, QLatin1String key)
+{
+    return object.value(key).toString();
+}
+
+QDate dateOf(const QJsonObject& object, QLatin1String key)
+{
+    return QDate::fromString(textOf(object, key), QStringLiteral("yyyy-MM-dd"));
+}
+
+// Every text made of an invalid date is empty.
+QString dateText(const QDate& date, const QString& format)
+{
+    return date.isValid() ? QLocale().toString(date, format) : QString();
+}
+
+int clampedInt(std::int64_t value)
+{
+    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int roundedInt(double value)
+{
+    return util::wholeNumber<int>(std::round(value)).value_or(0);
+}
+
+QString groupedNumber(int value)
+{
+    return QLocale().toString(value);
+}
+
+QString policyText(const QString& policy)
+{
+    return policy == QLatin1String("keep") ? QStringLiteral("keep") : QStringLiteral("skip");
+}
+
+QJsonArray dayNumbers(const QVariantList& days)
+{
+    QJsonArray numbers;
+    for (const QVariant& day : days)
+        numbers.append(day.toInt());
+    return numbers;
+}
+
+QStringList cleanedTags(const model::Workout& workout)
+{
+    QStringList tags;
+    for (const QString& tag : workout.tags()) {
+        const QString cleaned = tag.trimmed().toLower();
+        if (!cleaned.isEmpty() && !tags.contains(cleaned))
+            tags.append(cleaned);
+    }
+    return tags;
+}
+
+QString tssText(const QJsonValue& tss)
+{
+    return tss.isDouble() ? TrainingBackend::tr("TSS %1").arg(groupedNumber(roundedInt(tss.toDouble()))) : QString();
+}
+
+// The rows of a reply's workout entries by id, each entry's workout put into the cache
+// first (a later entry of the same id replaces the earlier one in both).
+std::map<int, QVariantMap> rowsOfEntries(const QJsonArray& entries, TrainingBackend::WorkoutCache& cache, int ftp)
+{
+    std::map<int, QVariantMap> rows;
+    for (const QJsonValue& value : entries) {
+        const QJsonObject entry = value.toObject();
+        const int id = intOf(entry, QLatin1String("workoutID"));
+        cache.insert_or_assign(id, TrainingBackend::workoutFromJson(entry));
+        rows.insert_or_assign(id, TrainingBackend::libraryWorkoutRow(entry, cache, ftp));
+    }
+    return rows;
+}
+
+QVariantMap rowOf(const std::map<int, QVariantMap>& rows, int workoutId)
+{
+    const auto found = rows.find(workoutId);
+    return found == rows.end() ? QVariantMap() : found->second;
+}
+
+QVariantMap planSummaryMap(const QJsonObject& plan)
+{
+    return {{QStringLiteral("planID"), intOf(plan, QLatin1String("planID"))},
+            {QStringLiteral("slug"), textOf(plan, QLatin1String("slug"))},
+            {QStringLiteral("name"), textOf(plan, QLatin1String("name"))},
+            {QStringLiteral("summary"), textOf(plan, QLatin1String("summary"))},
+            {QStringLiteral("levelName"), TrainingBackend::levelName(intOf(plan, QLatin1String("level")))},
+            {QStringLiteral("weeks"), intOf(plan, QLatin1String("weeks"))},
+            {QStringLiteral("ridesPerWeek"), intOf(plan, QLatin1String("sessionsPerWeekMax"))},
+            {QStringLiteral("hoursText"),
+             TrainingBackend::hoursPerWeekText(plan.value(QLatin1String("hoursPerWeekAvg")).toDouble(0.0))},
+            {QStringLiteral("weeklyTss"), plan.value(QLatin1String("weeklyTss")).toArray().toVariantList()}};
+}
+
+} // namespace
+
+TrainingBackend::TrainingBackend(const BackendServices& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_clock(m_services.clockOrCurrent())
+{
+    if (services::VelorinAccountHandler* account = m_services.accountHandler) {
+        connect(account, &services::VelorinAccountHandler::userLoginCompleted, this,
+                &TrainingBackend::onUserLoginCompleted);
+        const services::FullUserProfile& profile = account->userProfile();
+        m_riderId = profile.isLoggedIn() ? profile.userId() : 0;
+    }
+    if (network::VelorinApiClient* api = m_services.apiClient)
+        connect(api, &network::VelorinApiClient::activitySaved, this, &TrainingBackend::onActivitySaved);
+    if (util::WorkoutManager* manager = m_services.workoutManager) {
+        connect(manager, &util::WorkoutManager::localWorkoutsImported, this, &TrainingBackend::rebuildWorkouts);
+        // The manager tells of the library's workouts too; their rows come from the library
+        // entries, which only a library load changes.
+        connect(manager, &util::WorkoutManager::workoutAdded, this,
+                [this](const QString&, const model::Workout& workout) { onOwnWorkoutsChanged(workout); });
+        connect(manager, &util::WorkoutManager::workoutRemoved, this, &TrainingBackend::rebuildWorkouts);
+        connect(manager, &util::WorkoutManager::workoutChanged, this,
+                [this](const QString&, const model::Workout& workout) { onOwnWorkoutsChanged(workout); });
+        connect(manager, &util::WorkoutManager::trainingLibraryFinished, this,
+                &TrainingBackend::onTrainingLibraryFinished);
+    }
+}
+
+// The replies still out are children of the backend and go with it, unanswered.
+TrainingBackend::~TrainingBackend() = default;
+
+// ---- Properties
+
+QString TrainingBackend::myWorkoutsFolder() const
+{
+    return m_services.workoutManager ? m_services.workoutManager->workoutsFolder() : QString();
+}
+
+bool TrainingBackend::loading() const
+{
+    const bool libraryLoading = m_active && m_services.workoutManager
+        && m_services.workoutManager->isTrainingLibraryLoading();
+    return !m_myPlanReply.isNull() || !m_catalogueReply.isNull() || libraryLoading;
+}
+
+int TrainingBackend::ftp() const
+{
+    const int own = m_services.accountHandler ? m_services.accountHandler->userProfile().ftp() : 0;
+    return own > 0 ? own : defaultFtp;
+}
+
+// ---- Tables and texts
+
+QString TrainingBackend::levelName(int level)
+{
+    switch (level) {
+    case 1:
+        return QCoreApplication::translate("QObject", "Beginner");
+    case 2:
+        return QCoreApplication::translate("QObject", "Intermediate");
+    case 3:
+        return QCoreApplication::translate("QObject", "Advanced");
+    default:
+        return {};
+    }
+}
+
+QString TrainingBackend::categoryBlurb(int category)
+{
+    switch (category) {
+    case 1:
+        return QCoreApplication::translate("QObject",
+                                           "Short, friendly plans to build the habit and learn how each effort feels.");
+    case 2:
+        return QCoreApplication::translate("QObject", "A balanced mix of riding to get fitter all round.");
+    case 3:
+        return QCoreApplication::translate("QObject", "Raise your threshold power with sweet spot and threshold work.");
+    case 4:
+        return QCoreApplication::translate("QObject", "Strength, long efforts and repeats for the mountains.");
+    case 5:
+        return QCoreApplication::translate("QObject", "Long rides and event pace for gran fondos and big days out.");
+    case 6:
+        return QCoreApplication::translate("QObject", "Sharpness, punch and a taper for race day.");
+    default:
+        return {};
+    }
+}
+
+QString TrainingBackend::categoryColor(int category)
+{
+    switch (category) {
+    case 1:
+        return QStringLiteral("#2fb344");
+    case 2:
+        return QStringLiteral("#206bc4");
+    case 3:
+        return QStringLiteral("#f76707");
+    case 4:
+        return QStringLiteral("#ae3ec9");
+    case 5:
+        return QStringLiteral("#0ca678");
+    case 6:
+        return QStringLiteral("#d63939");
+    default:
+        return QStringLiteral("#667382");
+    }
+}
+
+QString TrainingBackend::roleText(int role)
+{
+    switch (role) {
+    case 1:
+        return QCoreApplication::translate("QObject", "Key");
+    case 3:
+        return QCoreApplication::translate("QObject", "Recovery");
+    case 4:
+        return QCoreApplication::translate("QObject", "Test");
+    default:
+        return {};
+    }
+}
+
+QString TrainingBackend::statusText(const QString& status, bool outdoors)
+{
+    if (status == QLatin1String("completed"))
+        return outdoors ? QCoreApplication::translate("QObject", "Done outdoors")
+                        : QCoreApplication::translate("QObject", "Done");
+    if (status == QLatin1String("skipped"))
+        return QCoreApplication::translate("QObject", "Skipped");
+    if (status == QLatin1String("missed"))
+        return QCoreApplication::translate("QObject", "Missed");
+    return QCoreApplication::translate("QObject", "Planned");
+}
+
+QString TrainingBackend::durationText(int seconds)
+{
+    // Halves away from zero, so 90 s reads as 2 min.
+    const long long minutes = std::llround(double(seconds) / 60.0);
+    if (minutes >= 60) {
+        const long long hours = minutes / 60;
+        const long long rest = minutes % 60;
+        return rest != 0 ? QCoreApplication::translate("QObject", "%1 h %2 min").arg(hours).arg(rest)
+                         : QCoreApplication::translate("QObject", "%1 h").arg(hours);
+    }
+    return QCoreApplication::translate("QObject", "%1 min").arg(minutes);
+}
+
+QString TrainingBackend::hoursPerWeekText(double hours)
+{
+    return QCoreApplication::translate("QObject", "%1 h / week").arg(QLocale().toString(hours, 'f', 1));
+}
+
+QVariantList TrainingBackend::defaultTrainingDays(int ridesPerWeek)
+{
+    // ISO weekdays, the long ride on Saturday.
+    static const std::vector<QVariantList> table{{6},
+                                                 {6},
+                                                 {3, 6},
+                                                 {2, 4, 6},
+                                                 {2, 4, 6, 7},
+                                                 {1, 2, 4, 6, 7},
+                                                 {1, 2, 3, 4, 6, 7},
+                                                 {1, 2, 3, 4, 5, 6, 7}};
+    return table[std::size_t(std::clamp(ridesPerWeek, 0, 7))];
+}
+
+QString TrainingBackend::categoryName(const QVariantList& categories, int category)
+{
+    for (const QVariant& entry : categories) {
+        const QVariantMap map = entry.toMap();
+        if (map.value(QStringLiteral("id")).toInt() == category)
+            return map.value(QStringLiteral("name")).toString();
+    }
+    return {};
+}
+
+// ---- Workout rows
+
+model::Workout TrainingBackend::workoutFromJson(const QJsonObject& entry)
+{
+    QStringList warnings;
+    model::Workout workout = importer::readJsonWorkout(entry, &warnings);
+    if (!warnings.isEmpty())
+        qCWarning(lcNetwork) << "Training: workout" << intOf(entry, QLatin1String("workoutID")) << warnings;
+    return workout;
+}
+
+QVariantMap TrainingBackend::powerGraph(const model::Workout& workout, int ftp)
+{
+    const QList<model::Interval>& intervals = workout.intervals();
+    QVariantList samples;
+    samples.reserve(2 * intervals.size());
+    const auto wattsAt = [&workout, ftp](qsizetype index, std::int64_t offsetMs) {
+        return util::wholeNumber<int>(workout.effortInInterval(index, offsetMs, ftp)).value_or(0);
+    };
+    std::int64_t t = 0;
+    int maxPower = 1;
+    for (qsizetype index = 0; index < intervals.size(); ++index) {
+        const std::int64_t d = intervals[index].duration();
+        if (d <= 0)
+            continue;
+        // The interval's first moment and its last millisecond: a ramp's end is its own, not
+        // the next interval's start.
+        const int p0 = wattsAt(index, 0);
+        const int p1 = wattsAt(index, d * 1000 - 1);
+        samples.append(QVariantMap{{QStringLiteral("t"), clampedInt(t)}, {QStringLiteral("p"), p0}});
+        samples.append(QVariantMap{{QStringLiteral("t"), clampedInt(t + d)}, {QStringLiteral("p"), p1}});
+        maxPower = std::max({maxPower, p0, p1});
+        t += d;
+    }
+    return {{QStringLiteral("samples"), samples},
+            {QStringLiteral("maxPower"), maxPower},
+            {QStringLiteral("graphSeconds"), t < 2 ? 1 : clampedInt(t)}};
+}
+
+QVariantMap TrainingBackend::workoutRow(const model::Workout& workout, const QString& key, const QString& source,
+                                        const QString& typeName, const QString& tssText, int ftp)
+{
+    QVariantMap row = powerGraph(workout, ftp);
+    const int seconds = util::wholeNumber<int>(double(workout.duration())).value_or(0);
+    row.insert(QStringLiteral("key"), key);
+    row.insert(QStringLiteral("source"), source);
+    row.insert(QStringLiteral("name"), workout.name());
+    row.insert(QStringLiteral("typeName"), typeName);
+    row.insert(QStringLiteral("tssText"), tssText);
+    row.insert(QStringLiteral("durationSec"), seconds);
+    row.insert(QStringLiteral("durationText"), durationText(seconds));
+    row.insert(QStringLiteral("tss"), 0.0);
+    row.insert(QStringLiteral("description"), workout.description());
+    row.insert(QStringLiteral("summary"), QString());
+    row.insert(QStringLiteral("workoutID"), 0);
+    row.insert(QStringLiteral("author"), workout.author());
+    row.insert(QStringLiteral("ifText"), QString());
+    row.insert(QStringLiteral("tags"), cleanedTags(workout));
+    return row;
+}
+
+QVariantMap TrainingBackend::libraryWorkoutRow(const QJsonObject& entry, const WorkoutCache& cache, int ftp)
+{
+    const int id = intOf(entry, QLatin1String("workoutID"));
+    const auto held = cache.find(id);
+    std::optional<model::Workout> read;
+    if (held == cache.end())
+        read = workoutFromJson(entry);
+    const model::Workout& workout = read ? *read : held->second;
+    if (workout.isEmpty())
+        return {};
+    const QJsonValue tss = entry.value(QLatin1String("tssAt100"));
+    QVariantMap row = workoutRow(workout, QStringLiteral("w:%1").arg(id), QStringLiteral("velorinox"),
+                                 textOf(entry, QLatin1String("typeName")), tssText(tss), ftp);
+    row.insert(QStringLiteral("workoutID"), id);
+    row.insert(QStringLiteral("tss"), tss.toDouble(0.0));
+    const QJsonValue intensity = entry.value(QLatin1String("intensityFactor"));
+    if (intensity.isDouble())
+        row.insert(QStringLiteral("ifText"), QString::number(intensity.toDouble(), 'f', 2));
+    const QString description = textOf(entry, QLatin1String("description"));
+    if (!description.isEmpty())
+        row.insert(QStringLiteral("description"), description);
+    row.insert(QStringLiteral("summary"), textOf(entry, QLatin1String("summary")));
+    const QJsonValue duration = entry.value(QLatin1String("durationSec"));
+    if (duration.isDouble()) {
+        const int seconds = duration.toInt(0);
+        row.insert(QStringLiteral("durationSec"), seconds);
+        row.insert(QStringLiteral("durationText"), durationText(seconds));
+    }
+    return row;
+}
+
+// ---- Reply records
+
+std::optional<TrainingBackend::PlanView> TrainingBackend::planViewFromReply(const QJsonObject& body,
+                                                                            const QVariantList& categories,
+                                                                            WorkoutCache& cache, int ftp)
+{
+    const QJsonObject plan = body.value(QLatin1String("plan")).toObject();
+    if (plan.isEmpty())
+        return std::nullopt;
+    const std::map<int, QVariantMap> rows = rowsOfEntries(body.value(QLatin1String("workouts")).toArray(), cache, ftp);
+
+    PlanView view;
+    int totalSessions = 0;
+    std::int64_t totalSeconds = 0;
+    const QJsonArray schedule = plan.value(QLatin1String("schedule")).toArray();
+    for (const QJsonValue& weekValue : schedule) {
+        const QJsonObject week = weekValue.toObject();
+        QVariantList sessions;
+        std::int64_t weekSeconds = 0;
+        double weekTss = 0.0;
+        for (const QJsonValue& sessionValue : week.value(QLatin1String("sessions")).toArray()) {
+            const QJsonObject session = sessionValue.toObject();
+            QVariantMap map = rowOf(rows, intOf(session, QLatin1String("workoutID")));
+            const int role = intOf(session, QLatin1String("role"));
+            map.insert(QStringLiteral("roleText"), roleText(role));
+            map.insert(QStringLiteral("role"), role);
+            map.insert(QStringLiteral("notes"), textOf(session, QLatin1String("notes")));
+            weekSeconds += map.value(QStringLiteral("durationSec")).toInt();
+            weekTss += map.value(QStringLiteral("tss")).toDouble();
+            sessions.append(map);
+        }
+        totalSessions += int(sessions.size());
+        const int tss = roundedInt(weekTss);
+        const QString totalText = tr("%1 rides · %2 · TSS %3")
+                                      .arg(groupedNumber(int(sessions.size())), durationText(clampedInt(weekSeconds)),
+                                           groupedNumber(tss));
+        view.weeks.append(QVariantMap{{QStringLiteral("week"), intOf(week, QLatin1String("week"))},
+                                      {QStringLiteral("totalText"), totalText},
+                                      {QStringLiteral("tss"), tss},
+                                      {QStringLiteral("sessions"), sessions}});
+        totalSeconds += weekSeconds;
+    }
+
+    const int category = intOf(plan, QLatin1String("category"));
+    const int ridesPerWeek = intOf(plan, QLatin1String("sessionsPerWeekMax"));
+    view.plan = {{QStringLiteral("planID"), intOf(plan, QLatin1String("planID"))},
+                 {QStringLiteral("slug"), textOf(plan, QLatin1String("slug"))},
+                 {QStringLiteral("name"), textOf(plan, QLatin1String("name"))},
+                 {QStringLiteral("summary"), textOf(plan, QLatin1String("summary"))},
+                 {QStringLiteral("description"), textOf(plan, QLatin1String("description"))},
+                 {QStringLiteral("websiteUrl"), textOf(plan, QLatin1String("websiteUrl"))},
+                 {QStringLiteral("categoryName"), categoryName(categories, category)},
+                 {QStringLiteral("color"), categoryColor(category)},
+                 {QStringLiteral("levelName"), levelName(intOf(plan, QLatin1String("level")))},
+                 {QStringLiteral("weeks"), intOf(plan, QLatin1String("weeks"))},
+                 {QStringLiteral("ridesPerWeek"), ridesPerWeek},
+                 {QStringLiteral("sessions"), totalSessions},
+                 {QStringLiteral("hoursText"),
+                  view.weeks.isEmpty()
+                      ? QString()
+                      : hoursPerWeekText(double(totalSeconds) / 3600.0 / double(view.weeks.size()))},
+                 {QStringLiteral("defaultDays"), defaultTrainingDays(ridesPerWeek)}};
+    return view;
+}
+
+QVariantMap TrainingBackend::sessionMap(const QJsonObject& session, const QVariantMap& workoutRow, const QDate& today)
+{
+    QVariantMap map = workoutRow;
+    const QString status = textOf(session, QLatin1String("status"));
+    const bool completed = status == QLatin1String("completed");
+    const bool outdoors = completed && intOf(session, QLatin1String("activityID")) < 1;
+    const QDate date = dateOf(session, QLatin1String("date"));
+    const QJsonValue completion = session.value(QLatin1String("completionPct"));
+    const int role = intOf(session, QLatin1String("role"));
+    map.insert(QStringLiteral("userSessionID"), intOf(session, QLatin1String("userSessionID")));
+    map.insert(QStringLiteral("workoutID"), intOf(session, QLatin1String("workoutID")));
+    map.insert(QStringLiteral("week"), intOf(session, QLatin1String("week")));
+    map.insert(QStringLiteral("role"), role);
+    map.insert(QStringLiteral("roleText"), roleText(role));
+    map.insert(QStringLiteral("dateText"), dateText(date, QStringLiteral("ddd d MMM")));
+    map.insert(QStringLiteral("dayText"), dateText(date, QStringLiteral("dddd d MMMM")));
+    map.insert(QStringLiteral("dowText"), dateText(date, QStringLiteral("ddd")));
+    map.insert(QStringLiteral("shortDate"), dateText(date, QStringLiteral("d MMM")));
+    map.insert(QStringLiteral("dateIso"), dateText(date, QStringLiteral("yyyy-MM-dd")));
+    map.insert(QStringLiteral("isToday"), session.value(QLatin1String("isToday")).toBool(false));
+    map.insert(QStringLiteral("status"), status);
+    map.insert(QStringLiteral("outdoors"), outdoors);
+    map.insert(QStringLiteral("statusText"), statusText(status, outdoors));
+    map.insert(QStringLiteral("completionPct"), !completion.isDouble() || outdoors ? -1 : completion.toInt(0));
+    map.insert(QStringLiteral("canSkip"), status == QLatin1String("planned"));
+    map.insert(QStringLiteral("canRide"), status == QLatin1String("planned"));
+    map.insert(QStringLiteral("canOutdoors"), !completed);
+    map.insert(QStringLiteral("canUnskip"), status == QLatin1String("skipped") && date.isValid() && date >= today);
+    return map;
+}
+
+std::optional<TrainingBackend::RiderPlan> TrainingBackend::riderPlanFromReply(const QJsonObject& body,
+                                                                              const QVariantList& categories,
+                                                                              const QDate& today, WorkoutCache& cache,
+                                                                              int ftp)
+{
+    if (!body.contains(QLatin1String("training")))
+        return std::nullopt;
+    const std::map<int, QVariantMap> rows = rowsOfEntries(body.value(QLatin1String("workouts")).toArray(), cache, ftp);
+    RiderPlan result;
+    const QJsonObject training = body.value(QLatin1String("training")).toObject();
+    if (training.isEmpty())
+        return result;
+
+    const QJsonObject progress = training.value(QLatin1String("progress")).toObject();
+    const int total = intOf(progress, QLatin1String("total"));
+    const int done = intOf(progress, QLatin1String("completed"));
+    const int category = intOf(training, QLatin1String("category"));
+    QVariantList trainingDays;
+    for (const QJsonValue& day : training.value(QLatin1String("trainingDays")).toArray())
+        trainingDays.append(day.toInt(0));
+    result.myPlan = {{QStringLiteral("userPlanID"), intOf(training, QLatin1String("userPlanID"))},
+                     {QStringLiteral("planID"), intOf(training, QLatin1String("planID"))},
+                     {QStringLiteral("slug"), textOf(training, QLatin1String("slug"))},
+                     {QStringLiteral("name"), textOf(training, QLatin1String("name"))},
+                     {QStringLiteral("summary"), textOf(training, QLatin1String("summary"))},
+                     {QStringLiteral("category"), category},
+                     {QStringLiteral("categoryName"), categoryName(categories, category)},
+                     {QStringLiteral("color"), categoryColor(category)},
+                     {QStringLiteral("levelName"), levelName(intOf(training, QLatin1String("level")))},
+                     {QStringLiteral("weeks"), intOf(training, QLatin1String("weeks"))},
+                     {QStringLiteral("currentWeek"), intOf(training, QLatin1String("currentWeek"))},
+                     {QStringLiteral("startText"), dateText(dateOf(training, QLatin1String("startDate")),
+                                                            QStringLiteral("d MMM"))},
+                     {QStringLiteral("endText"), dateText(dateOf(training, QLatin1String("endDate")),
+                                                          QStringLiteral("d MMM yyyy"))},
+                     {QStringLiteral("done"), done},
+                     {QStringLiteral("total"), total},
+                     {QStringLiteral("skipped"), intOf(progress, QLatin1String("skipped"))},
+                     {QStringLiteral("missed"), intOf(progress, QLatin1String("missed"))},
+                     {QStringLiteral("progress"), total < 1 ? 0.0 : double(done) / double(total)},
+                     {QStringLiteral("completed"), textOf(training, QLatin1String("status")) == QLatin1String("completed")},
+                     {QStringLiteral("missedPolicy"), textOf(training, QLatin1String("missedPolicy"))},
+                     {QStringLiteral("trainingDays"), trainingDays},
+                     {QStringLiteral("websiteUrl"), textOf(training, QLatin1String("websiteUrl"))}};
+
+    result.sessions = training.value(QLatin1String("sessions")).toArray();
+    std::map<int, QVariantList> weeks;
+    std::map<int, int> plannedAhead;
+    bool nextChosen = false;
+    for (const QJsonValue& value : result.sessions) {
+        const QJsonObject session = value.toObject();
+        const QVariantMap map = sessionMap(session, rowOf(rows, intOf(session, QLatin1String("workoutID"))), today);
+        const int week = intOf(session, QLatin1String("week"));
+        weeks[week].append(map);
+        const QDate date = dateOf(session, QLatin1String("date"));
+        if (textOf(session, QLatin1String("status")) == QLatin1String("planned") && date.isValid() && date >= today) {
+            ++plannedAhead[week];
+            if (!nextChosen) {
+                result.nextSession = map;
+                nextChosen = true;
+            }
+        }
+    }
+    int minDays = 1;
+    for (const auto& [week, count] : plannedAhead)
+        minDays = std::max(minDays, count);
+    result.myPlan.insert(QStringLiteral("minDays"), minDays);
+    for (const auto& [week, sessions] : weeks)
+        result.schedule.append(QVariantMap{{QStringLiteral("week"), week}, {QStringLiteral("sessions"), sessions}});
+    return result;
+}
+
+std::optional<TrainingBackend::Catalogue> TrainingBackend::catalogueFromReply(const QJsonObject& body,
+                                                                              int riderCategory)
+{
+    if (!body.contains(QLatin1String("plans")))
+        return std::nullopt;
+    std::map<int, QVariantList> plansByCategory;
+    for (const QJsonValue& value : body.value(QLatin1String("plans")).toArray()) {
+        const QJsonObject plan = value.toObject();
+        plansByCategory[intOf(plan, QLatin1String("category"))].append(planSummaryMap(plan));
+    }
+    Catalogue catalogue;
+    for (const QJsonValue& value : body.value(QLatin1String("categories")).toArray()) {
+        const QJsonObject category = value.toObject();
+        const int id = intOf(category, QLatin1String("id"));
+        const QString name = textOf(category, QLatin1String("name"));
+        if (id == riderCategory)
+            catalogue.riderCategoryName = name;
+        const auto plans = plansByCategory.find(id);
+        if (plans == plansByCategory.end())
+            continue;
+        catalogue.categories.append(QVariantMap{{QStringLiteral("id"), id},
+                                                {QStringLiteral("name"), name},
+                                                {QStringLiteral("color"), categoryColor(id)},
+                                                {QStringLiteral("blurb"), categoryBlurb(id)},
+                                                {QStringLiteral("plans"), plans->second}});
+    }
+    return catalogue;
+}
+
+// ---- Load policy and the rider's plan
+
+bool TrainingBackend::isSignedIn() const
+{
+    return m_services.accountHandler && m_services.accountHandler->userProfile().isLoggedIn();
+}
+
+QDate TrainingBackend::today() const
+{
+    return util::time::localDate(m_clock.now());
+}
+
+QString TrainingBackend::todayQuery() const
+{
+    return QStringLiteral("?today=") + isoDate(0);
+}
+
+bool TrainingBackend::isOlderThan(const std::optional<util::time::DurationType>& acceptedAt, std::int64_t limitMs) const
+{
+    return !acceptedAt || util::time::toMilliseconds(m_clock.steadyNow() - *acceptedAt) > limitMs;
+}
+
+JsonReply* TrainingBackend::sendGet(const QString& path)
+{
+    network::VelorinApiClient* api = m_services.apiClient;
+    // Without a client the reply fails on the next turn of the event loop, like a lost network.
+    auto* reply = new JsonReply(api ? api->get(api->createRequest(path), requestTimeoutMs) : nullptr);
+    reply->setParent(this);
+    return reply;
+}
+
+void TrainingBackend::setActive(bool active)
+{
+    m_active = active;
+    if (active)
+        rebuildWorkouts();
+    ensureLoaded();
+}
+
+void TrainingBackend::setHomeActive(bool active)
+{
+    m_homeActive = active;
+    ensureLoaded();
+}
+
+void TrainingBackend::refresh()
+{
+    m_stale = true;
+    m_catalogueLoaded = false;
+    m_workoutsStale = true;
+    ensureLoaded();
+}
+
+void TrainingBackend::ensureLoaded()
+{
+    if ((!m_active && !m_homeActive) || !isSignedIn())
+        return;
+    if (m_myPlanReply.isNull() && (!m_loaded || m_stale || isOlderThan(m_planAcceptedAt, planMaxAgeMs)))
+        loadMyPlan();
+    // The home page shows the rider's plan alone.
+    if (!m_active)
+        return;
+    if (m_catalogueReply.isNull() && (!m_catalogueLoaded || isOlderThan(m_catalogueAcceptedAt, catalogueMaxAgeMs)))
+        loadCatalogue();
+    util::WorkoutManager* manager = m_services.workoutManager;
+    if (!manager || manager->isTrainingLibraryLoading())
+        return;
+    // A library never loaded is older than any limit.
+    const std::int64_t libraryAge = manager->trainingLibraryAgeMs();
+    if (m_workoutsStale || libraryAge < 0 || libraryAge >= libraryMaxAgeMs) {
+        m_workoutsStale = false;
+        manager->fetchTrainingLibrary(false);
+        emit stateChanged();
+    } else if (manager->trainingLibraryGeneration() != m_libraryGeneration) {
+        syncLibraryWorkouts();
+    }
+}
+
+void TrainingBackend::loadMyPlan()
+{
+    m_stale = false;
+    JsonReply* reply = sendGet(QString::fromLatin1(network::apipath::training) + todayQuery());
+    m_myPlanReply = reply;
+    connect(reply, &NetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        if (m_myPlanReply == reply)
+            onMyPlanReply(reply);
+    });
+    connect(reply, &NetworkReply::abandoned, this, [this, reply] {
+        reply->deleteLater();
+        if (m_myPlanReply != reply)
+            return;
+        m_myPlanReply.clear();
+        m_failed = true;
+        emit stateChanged();
+    });
+    emit stateChanged();
+}
+
+void TrainingBackend::onMyPlanReply(JsonReply* reply)
+{
+    m_myPlanReply.clear();
+    std::optional<RiderPlan> taken;
+    if (!reply->hasFailed())
+        taken = riderPlanFromReply(reply->json(), m_categories, today(), m_workoutCache, ftp());
+    if (!taken) {
+        qCWarning(lcNetwork) << "Training: my plan failed --" << reply->statusCode();
+        m_failed = true;
+        emit stateChanged();
+        return;
+    }
+    m_myPlan = std::move(taken->myPlan);
+    m_schedule = std::move(taken->schedule);
+    m_nextSession = std::move(taken->nextSession);
+    m_sessions = std::move(taken->sessions);
+    m_loaded = true;
+    m_failed = false;
+    m_planAcceptedAt = m_clock.steadyNow();
+    const QString name = m_myPlan.value(QStringLiteral("name")).toString();
+    qCDebug(lcNetwork).noquote() << "Training: my plan" << (m_myPlan.isEmpty() ? QStringLiteral("none") : name) << "--"
+                                 << m_sessions.size() << "sessions";
+    emit myPlanChanged();
+    emit stateChanged();
+    ensureLoaded();
+}
+
+void TrainingBackend::resetMyPlan()
+{
+    // Not aborted: its answer, about the rider before, is simply no longer listened for.
+    m_myPlanReply.clear();
+    m_myPlan.clear();
+    m_schedule.clear();
+    m_nextSession.clear();
+    m_sessions = QJsonArray();
+    m_loaded = false;
+    m_failed = false;
+    m_stale = false;
+    m_planAcceptedAt.reset();
+    emit myPlanChanged();
+    emit stateChanged();
+}
+
+void TrainingBackend::onUserLoginCompleted(const services::FullUserProfile& profile)
+{
+    if (profile.userId() != m_riderId) {
+        resetMyPlan();
+        m_riderId = profile.userId();
+    }
+    emit stateChanged();
+    ensureLoaded();
+}
+
+void TrainingBackend::onActivitySaved()
+{
+    // The ride may have completed a session.
+    m_stale = true;
+    ensureLoaded();
+}
+
+// ---- Date helpers
+
+QStringList TrainingBackend::dayNames() const
+{
+    const QLocale locale;
+    QStringList names;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        names.append(locale.dayName(day, QLocale::ShortFormat));
+    return names;
+}
+
+QString TrainingBackend::dateLabel(int offsetDays) const
+{
+    const QDate date = today().addDays(offsetDays);
+    const QLocale locale;
+    if (offsetDays == 0)
+        return tr("Today, %1").arg(locale.toString(date, QStringLiteral("d MMM")));
+    if (offsetDays == 1)
+        return tr("Tomorrow, %1").arg(locale.toString(date, QStringLiteral("d MMM")));
+    return locale.toString(date, QStringLiteral("ddd d MMM"));
+}
+
+QString TrainingBackend::isoDate(int offsetDays) const
+{
+    return today().addDays(offsetDays).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// ---- The plan view
+
+void TrainingBackend::dropPlanRequest()
+{
+    if (JsonReply* old = m_planReply.data()) {
+        m_planReply.clear();
+        old->abort();
+    }
+}
+
+void TrainingBackend::openPlan(const QString& slug)
+{
+    if (slug.isEmpty())
+        return;
+    dropPlanRequest();
+    // Every byte but the unreserved ones encoded: a slash or a blank stays inside the one segment.
+    const QString path = QString::fromLatin1(network::apipath::trainingPlan)
+                             .arg(QString::fromLatin1(QUrl::toPercentEncoding(slug)));
+    JsonReply* reply = sendGet(path);
+    m_planReply = reply;
+    connect(reply, &NetworkReply::abandoned, this, [this, reply] { onPlanLost(reply); });
+    connect(reply, &NetworkReply::finished, this, [this, reply] { onPlanReply(reply); });
+    m_plan.clear();
+    m_planWeeks.clear();
+    m_planOpen = true;
+    m_planLoading = true;
+    m_planFailed = false;
+    m_actionError.clear();
+    emit planChanged();
+    emit stateChanged();
+}
+
+void TrainingBackend::closePlan()
+{
+    dropPlanRequest();
+    m_plan.clear();
+    m_planWeeks.clear();
+    m_planLoading = false;
+    m_planFailed = false;
+    m_planOpen = false;
+    emit planChanged();
+}
+
+void TrainingBackend::onPlanReply(JsonReply* reply)
+{
+    reply->deleteLater();
+    if (m_planReply != reply)
+        return;
+    m_planReply.clear();
+    m_planLoading = false;
+    std::optional<PlanView> view;
+    if (!reply->hasFailed())
+        view = planViewFromReply(reply->json(), m_categories, m_workoutCache, ftp());
+    if (!view) {
+        qCWarning(lcNetwork) << "Training: plan failed --" << reply->statusCode();
+        m_planFailed = true;
+        emit planChanged();
+        return;
+    }
+    m_plan = std::move(view->plan);
+    m_planWeeks = std::move(view->weeks);
+    emit planChanged();
+}
+
+void TrainingBackend::onPlanLost(JsonReply* reply)
+{
+    reply->deleteLater();
+    if (m_planReply != reply)
+        return;
+    m_planReply.clear();
+    m_planLoading = false;
+    m_planFailed = true;
+    emit planChanged();
+}
+
+// ---- The catalogue and the workouts list
+
+void TrainingBackend::loadCatalogue()
+{
+    JsonReply* reply = sendGet(QString::fromLatin1(network::apipath::trainingPlans));
+    m_catalogueReply = reply;
+    connect(reply, &NetworkReply::finished, this, [this, reply] { onCatalogueReply(reply); });
+    // No failure to show: the next run of the policy asks again.
+    connect(reply, &NetworkReply::abandoned, this, [this, reply] {
+        reply->deleteLater();
+        if (m_catalogueReply == reply)
+            m_catalogueReply.clear();
+        emit stateChanged();
+    });
+    emit stateChanged();
+}
+
+void TrainingBackend::onCatalogueReply(JsonReply* reply)
+{
+    reply->deleteLater();
+    if (m_catalogueReply != reply)
+        return;
+    m_catalogueReply.clear();
+    const int riderCategory = m_myPlan.isEmpty() ? 0 : m_myPlan.value(QStringLiteral("category")).toInt();
+    std::optional<Catalogue> catalogue;
+    if (!reply->hasFailed())
+        catalogue = catalogueFromReply(reply->json(), riderCategory);
+    if (!catalogue) {
+        qCWarning(lcNetwork) << "Training: catalogue failed --" << reply->statusCode();
+        emit stateChanged();
+        return;
+    }
+    m_categories = std::move(catalogue->categories);
+    m_catalogueLoaded = true;
+    m_catalogueAcceptedAt = m_clock.steadyNow();
+    if (!m_myPlan.isEmpty() && !catalogue->riderCategoryName.isEmpty()) {
+        m_myPlan.insert(QStringLiteral("categoryName"), catalogue->riderCategoryName);
+        emit myPlanChanged();
+    }
+    emit catalogueChanged();
+    emit stateChanged();
+}
+
+void TrainingBackend::onTrainingLibraryFinished(bool ok)
+{
+    if (ok && m_active)
+        syncLibraryWorkouts();
+    emit stateChanged();
+}
+
+void TrainingBackend::syncLibraryWorkouts()
+{
+    util::WorkoutManager* manager = m_services.workoutManager;
+    if (!manager)
+        return;
+    m_libraryGeneration = manager->trainingLibraryGeneration();
+    m_libraryEntries = manager->trainingLibrary();
+    // Parsed once per library load: the rows and a ride of a library workout take it from here.
+    for (const QJsonValue& value : m_libraryEntries) {
+        const QJsonObject entry = value.toObject();
+        m_workoutCache.insert_or_assign(intOf(entry, QLatin1String("workoutID")), workoutFromJson(entry));
+    }
+    rebuildWorkouts();
+    emit stateChanged();
+}
+
+void TrainingBackend::onOwnWorkoutsChanged(const model::Workout& workout)
+{
+    if (!workout.isLibraryWorkout())
+        rebuildWorkouts();
+}
+
+void TrainingBackend::rebuildWorkouts()
+{
+    const int riderFtp = ftp();
+    QVariantList rows;
+    rows.reserve(m_libraryEntries.size());
+    for (const QJsonValue& value : m_libraryEntries) {
+        QVariantMap row = libraryWorkoutRow(value.toObject(), m_workoutCache, riderFtp);
+        if (!row.isEmpty())
+            rows.append(std::move(row));
+    }
+
+    std::vector<model::Workout> own;
+    if (util::WorkoutManager* manager = m_services.workoutManager) {
+        for (const auto& [id, workout] : manager->workouts()) {
+            if (!workout.isLibraryWorkout() && !workout.isEmpty())
+                own.push_back(workout);
+        }
+    }
+    // By name in the rider's language: a sort key each, compared as bytes.
+    const QCollator collator{QLocale()};
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(own.size());
+    for (const model::Workout& workout : own)
+        keys.push_back(collator.sortKey(workout.name()));
+    std::vector<std::size_t> order(own.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+    m_ownWorkouts.clear();
+    m_ownWorkouts.reserve(own.size());
+    for (std::size_t index : order)
+        m_ownWorkouts.push_back(std::move(own[index]));
+
+    for (std::size_t i = 0; i < m_ownWorkouts.size(); ++i) {
+        rows.append(workoutRow(m_ownWorkouts[i], QStringLiteral("mine:%1").arg(i), QStringLiteral("mine"), QString(),
+                               QString(), riderFtp));
+    }
+    m_workouts = std::move(rows);
+    emit workoutsChanged();
+}
+
+// ---- Actions
+
+network::JsonReply* TrainingBackend::sendJson(bool put, const QString& path, const QJsonObject& body)
+{
+    network::VelorinApiClient* api = m_services.apiClient;
+    QNetworkReply* transfer = nullptr;
+    if (api) {
+        const QNetworkRequest request = api->createRequest(path);
+        const QJsonDocument document(body);
+        transfer = put ? api->putJson(request, document, requestTimeoutMs)
+                       : api->postJson(request, document, requestTimeoutMs);
+    }
+    auto* reply = new JsonReply(transfer);
+    reply->setParent(this);
+    return reply;
+}
+
+void TrainingBackend::startPlan(const QString& startDate, const QVariantList& days, const QString& policy)
+{
+    if (!actionAllowed() || m_plan.isEmpty())
+        return;
+    const int rides = m_plan.value(QStringLiteral("ridesPerWeek")).toInt();
+    if (days.size() < rides) {
+        m_actionError = tr("Pick at least %1 training days -- the busiest week has %1 rides.").arg(rides);
+        emit stateChanged();
+        return;
+    }
+    const QJsonObject body{{QStringLiteral("planID"), m_plan.value(QStringLiteral("planID")).toInt()},
+                           {QStringLiteral("startDate"), startDate},
+                           {QStringLiteral("trainingDays"), dayNumbers(days)},
+                           {QStringLiteral("missedPolicy"), policyText(policy)},
+                           {QStringLiteral("today"), isoDate(0)}};
+    startAction(sendJson(false, QString::fromLatin1(network::apipath::trainingStart), body), QStringLiteral("start"));
+}
+
+void TrainingBackend::sendSessionAction(const char* pathTemplate, int userSessionId, const QString& action)
+{
+    const QString path = QString::fromLatin1(pathTemplate).arg(userSessionId) + todayQuery();
+    startAction(sendJson(false, path, QJsonObject()), action);
+}
+
+void TrainingBackend::skipSession(int userSessionId)
+{
+    if (!actionAllowed() || userSessionId < 1)
+        return;
+    sendSessionAction(network::apipath::trainingSessionSkip, userSessionId, QStringLiteral("skip"));
+}
+
+void TrainingBackend::unskipSession(int userSessionId)
+{
+    if (!actionAllowed() || userSessionId < 1)
+        return;
+    sendSessionAction(network::apipath::trainingSessionUnskip, userSessionId, QStringLiteral("unskip"));
+}
+
+void TrainingBackend::completeOutdoors(int userSessionId, const QString& workoutName)
+{
+    if (!actionAllowed() || userSessionId < 1)
+        return;
+    // The name comes from the service: shown as text inside the bold, never as markup.
+    const QString shownName = workoutName.isEmpty() ? tr("this workout") : workoutName.toHtmlEscaped();
+    const QPointer<TrainingBackend> self(this);
+    const int answer = MessageDialogs::showCustom(
+        ui::Icon::Question, nullptr, tr("Done outdoors?"), tr("Mark <b>%1</b> as done?").arg(shownName),
+        {{tr("Mark as done"), 1}, {tr("Cancel"), 0}}, 1, 0,
+        tr("Use this only if you rode the workout away from Velorinox. It counts as completed and can't be undone."));
+    // The box waited in a nested event loop: the backend may be gone, or another action
+    // started meanwhile.
+    if (!self || answer != 1 || !actionAllowed())
+        return;
+    sendSessionAction(network::apipath::trainingSessionOutdoors, userSessionId, QStringLiteral("outdoors"));
+}
+
+void TrainingBackend::saveSettings(const QString& policy, const QVariantList& days)
+{
+    if (!actionAllowed() || m_myPlan.isEmpty())
+        return;
+    const int minDays = m_myPlan.value(QStringLiteral("minDays")).toInt();
+    if (days.size() < minDays) {
+        m_actionError = tr("Pick at least %1 training days -- a week ahead has %1 rides.").arg(minDays);
+        emit stateChanged();
+        return;
+    }
+    const QJsonObject body{{QStringLiteral("missedPolicy"), policyText(policy)},
+                           {QStringLiteral("trainingDays"), dayNumbers(days)},
+                           {QStringLiteral("today"), isoDate(0)}};
+    startAction(sendJson(true, QString::fromLatin1(network::apipath::trainingSettings), body),
+                QStringLiteral("settings"));
+}
+
+void TrainingBackend::stopPlan()
+{
+    if (!actionAllowed())
+        return;
+    startAction(sendJson(false, QString::fromLatin1(network::apipath::trainingStop), QJsonObject()),
+                QStringLiteral("stop"));
+}
+
+void TrainingBackend::clearActionError()
+{
+    if (m_actionError.isEmpty())
+        return;
+    m_actionError.clear();
+    emit stateChanged();
+}
+
+void TrainingBackend::startAction(JsonReply* reply, const QString& action)
+{
+    m_actionReply = reply;
+    m_actionError.clear();
+    connect(reply, &NetworkReply::finished, this, [this, reply, action] { onActionReply(reply, action); });
+    connect(reply, &NetworkReply::abandoned, this, [this, reply] {
+        reply->deleteLater();
+        if (m_actionReply == reply)
+            m_actionReply.clear();
+        m_actionError = tr("Couldn't reach Velorinox -- please try again.");
+        emit stateChanged();
+    });
+    emit stateChanged();
+}
+
+void TrainingBackend::onActionReply(JsonReply* reply, const QString& action)
+{
+    reply->deleteLater();
+    if (m_actionReply == reply)
+        m_actionReply.clear();
+    if (!reply->hasFailed()) {
+        qCInfo(lcNetwork).noquote() << "Training:" << action << "OK";
+        if (action == QLatin1String("start")) {
+            closePlan();
+            emit planStarted();
+        }
+    } else {
+        const int status = reply->statusCode();
+        qCWarning(lcNetwork).noquote() << "Training:" << action << "failed --" << status;
+        switch (status) {
+        case 409:
+            m_actionError = tr("You're already on a plan -- see My plan.");
+            break;
+        case 400:
+            m_actionError = tr("That didn't work -- check your choices and try again.");
+            break;
+        case 404:
+            m_actionError = tr("That session can't be changed any more.");
+            break;
+        default:
+            m_actionError = tr("Couldn't reach Velorinox -- please try again.");
+            break;
+        }
+        // Only where the service says the plan is not what the page shows does it load again.
+        if (status != 404 && status != 409) {
+            emit stateChanged();
+            return;
+        }
+    }
+    m_stale = true;
+    if (m_myPlanReply.isNull())
+        loadMyPlan();
+    emit stateChanged();
+}
+
+// ---- The pending ride
+
+void TrainingBackend::setPending(const model::Workout& workout, int sessionId, const QString& logLine)
+{
+    m_pendingWorkout = workout;
+    m_pendingSessionId = sessionId;
+    m_pendingTitle = workout.name();
+    qCInfo(lcGui).noquote() << logLine << m_pendingTitle;
+    emit pendingChanged();
+    emit rideWorkoutRequested();
+}
+
+bool TrainingBackend::rideSession(int userSessionId)
+{
+    for (const QJsonValue& value : m_sessions) {
+        const QJsonObject session = value.toObject();
+        if (intOf(session, QLatin1String("userSessionID")) != userSessionId)
+            continue;
+        if (textOf(session, QLatin1String("status")) != QLatin1String("planned"))
+            return false;
+        const auto held = m_workoutCache.find(intOf(session, QLatin1String("workoutID")));
+        if (held == m_workoutCache.end() || held->second.isEmpty())
+            return false;
+        setPending(held->second, userSessionId, QStringLiteral("Training: Ride it -- session %1").arg(userSessionId));
+        return true;
+    }
+    return false;
+}
+
+bool TrainingBackend::rideWorkout(const QString& key)
+{
+    const model::Workout* found = nullptr;
+    if (key.startsWith(QLatin1String("w:"))) {
+        bool number = false;
+        const int id = key.mid(2).toInt(&number, 10);
+        const auto held = m_workoutCache.find(number ? id : 0);
+        if (held != m_workoutCache.end())
+            found = &held->second;
+    } else if (key.startsWith(QLatin1String("mine:"))) {
+        bool number = false;
+        const qulonglong index = key.mid(5).toULongLong(&number, 10);
+        if (number && index < m_ownWorkouts.size())
+            found = &m_ownWorkouts[std::size_t(index)];
+    }
+    if (!found || found->isEmpty())
+        return false;
+    setPending(*found, 0, QStringLiteral("Training: Ride it -- workout %1").arg(key));
+    return true;
+}
+
+void TrainingBackend::cancelPendingRide()
+{
+    if (m_pendingTitle.isEmpty() && m_pendingWorkout.isEmpty())
+        return;
+    m_pendingWorkout = model::Workout();
+    m_pendingSessionId = 0;
+    m_pendingTitle.clear();
+    emit pendingChanged();
+}
+
+bool TrainingBackend::takePendingWorkout(model::Workout* workout, int* trainingSessionId)
+{
+    if (m_pendingWorkout.isEmpty())
+        return false;
+    if (workout)
+        *workout = m_pendingWorkout;
+    if (trainingSessionId)
+        *trainingSessionId = m_pendingSessionId;
+    cancelPendingRide();
+    return true;
+}
+
+void TrainingBackend::openUrl(const QString& url)
+{
+    const QUrl address(url, QUrl::TolerantMode);
+    if (address.scheme() != QLatin1String("https")) {
+        qCInfo(lcGui).noquote() << "Training: not an https link, not opened:"
+                                << address.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+        return;
+    }
+    openOutsideLink(m_services, address, LinkSite::MakerWebsite);
+}
+
+} // namespace velorin::dadozarev
+
+#include "moc_trainingbackend.cpp"
