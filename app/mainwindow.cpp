@@ -28,6 +28,7 @@
 #include "dadozarev/rideimageprovider.h"
 #include "dadozarev/ridestartdialogs.h"
 #include "dadozarev/shellstatusbackend.h"
+#include "dadozarev/trainingbackend.h"
 #include "dadozarev/videodetailsbackend.h"
 #include "dadozarev/tileloader.h"
 #include "importer/ridemanager.h"
@@ -188,6 +189,8 @@ void MainWindow::launchShell()
     dadozarev::registerImageProviders(m_engine);
     createCatalogueBackends();
     createHomeAndChallengesBackends();
+    m_trainingBackend = new dadozarev::TrainingBackend(m_backendServices, this);
+    context->setContextProperty(QStringLiteral("trainingBackend"), m_trainingBackend);
     ensureSettingsHost()->bindToShellContext(context);
     context->setContextProperty(QStringLiteral("aboutInfo"), new AboutDialogBackend(this));
     VelorinSettings& settings = *m_appState.settings();
@@ -304,6 +307,11 @@ void MainWindow::createCatalogueBackends()
     connect(details, &dadozarev::VideoDetailsBackend::playRequested, this, [this, details]() {
         m_rideDetails->setRlv(RealLifeVideo(details->rlv()));
         m_rideDetails->setCourse(details->currentCourse());
+        // The road was picked for a workout of the training pages, maybe a plan session's.
+        model::Workout workout;
+        int trainingSessionId = 0;
+        if (m_trainingBackend && m_trainingBackend->takePendingWorkout(&workout, &trainingSessionId))
+            m_rideDetails->setWorkout(workout, trainingSessionId);
     });
     connect(m_rideDetails, &dadozarev::RideDetailsBackend::startRequested, this, &MainWindow::onRideStartRequested);
 

@@ -45,6 +45,7 @@ class HomeBackend;
 class QueueBuilderBackend;
 class RideDetailsBackend;
 class ShellStatusBackend;
+class TrainingBackend;
 class VideoDetailsBackend;
 }
 namespace velorin::ble {
@@ -144,6 +145,8 @@ public:
     // The home and challenges pages; null before the shell's launch.
     dadozarev::HomeBackend* homeBackend() const { return m_homeBackend; }
     dadozarev::ChallengesBackend* challengesBackend() const { return m_challengesBackend; }
+    // The training pages; null before the shell's launch.
+    dadozarev::TrainingBackend* trainingBackend() const { return m_trainingBackend; }
     // The in-window cards of the shell; not ready when the shell has no overlay.
     dadozarev::ShellOverlayHost& overlayHost() { return m_overlayHost; }
 
@@ -233,6 +236,7 @@ private:
     dadozarev::RideDetailsBackend* m_rideDetails = nullptr;
     dadozarev::HomeBackend* m_homeBackend = nullptr;
     dadozarev::ChallengesBackend* m_challengesBackend = nullptr;
+    dadozarev::TrainingBackend* m_trainingBackend = nullptr;
     // Installed as the program's shell host from the shell's launch until the engine goes.
     dadozarev::ShellOverlayHost m_overlayHost;
     QuitGuard* m_quitGuard = nullptr;

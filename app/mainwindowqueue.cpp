@@ -11,6 +11,7 @@
 #include "core/webendpoints.h"
 #include "dadozarev/catalogbackends.h"
 #include "dadozarev/queuebuilderbackend.h"
+#include "dadozarev/trainingbackend.h"
 #include "importer/ridemanager.h"
 #include "ride/ridecontext.h"
 #include "ride/ridequeue.h"
@@ -41,6 +42,8 @@ void MainWindow::onStartQueueRequested()
         return;
     const std::vector<RideQueueEntry> entries(builder->entries().cbegin(), builder->entries().cend());
     // A queue is ridden without workouts.
+    if (m_trainingBackend)
+        m_trainingBackend->cancelPendingRide();
     setShellProperty("trainingPick", false);
 
     const std::vector<std::vector<int>> runs = groupContiguousQueueEntries(entries, joinGapMetres);
