@@ -528,6 +528,7 @@ void DemoService::addRoutes()
     addPictureRoutes();
     addDownloadTestRoutes();
     addHomeRoutes();
+    m_training.addRoutes(m_server);
 }
 
 QByteArray DemoService::downloadTestServers() const

@@ -2,6 +2,7 @@
 
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/fakeoauthserver.h"
+#include "tools/demo-service/demotraining.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -137,6 +138,8 @@ private:
     // Above every shared course's id (5000 and the ride's), so no two courses share one.
     int m_nextCourseId = 6001;
     std::optional<QByteArray> m_decodingTestVideo;
+    // The rider's training plan, the plan catalogue and the workout library.
+    DemoTraining m_training;
 };
 
 } // namespace velorin::demo

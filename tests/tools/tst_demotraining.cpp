@@ -1,0 +1,190 @@
+// The training pages' backend on the demo service: the demo rider's plan dated from the
+// program's today, the catalogue, a plan's weeks, the workout library, and the actions the
+// pages send changing what the service answers next.
+#include "tools/demo-service/demoservice.h"
+
+#include "core/networkaccessmanager.h"
+#include "core/velorinsettings.h"
+#include "dadozarev/trainingbackend.h"
+#include "importer/workoutapi.h"
+#include "importer/workoutmanager.h"
+#include "services/credentialstore.h"
+#include "services/profilesettings.h"
+#include "services/userloginresult.h"
+#include "services/velorinaccounthandler.h"
+#include "services/velorinapiclient.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using velorin::dadozarev::TrainingBackend;
+using velorin::demo::DemoService;
+
+namespace {
+
+constexpr int waitMs = 10000;
+
+QVariantMap sessionOf(const TrainingBackend& backend, int id)
+{
+    for (const QVariant& week : backend.schedule()) {
+        for (const QVariant& session : week.toMap().value("sessions").toList()) {
+            if (session.toMap().value("userSessionID").toInt() == id)
+                return session.toMap();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class DemoTrainingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theTrainingPagesFillFromTheDemoService();
+};
+
+void DemoTrainingTest::theTrainingPagesFillFromTheDemoService()
+{
+    velorin::test::TempEnvironment environment;
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const auto restoreLocale = qScopeGuard([&locale] { QLocale::setDefault(locale); });
+    // Wednesday 11 March 2026, noon.
+    velorin::test::ManualClock clock(velorin::util::time::fromDateTime(QDateTime(QDate(2026, 3, 11), QTime(12, 0))));
+    DemoService service;
+    QVERIFY(service.listen());
+    qputenv(velorin::network::VelorinApiClient::overrideVariable, service.baseUrl().toString().toUtf8());
+    velorin::network::detail::resetApiBaseOverride();
+    const auto restoreApi = qScopeGuard([] {
+        qunsetenv(velorin::network::VelorinApiClient::overrideVariable);
+        velorin::network::detail::resetApiBaseOverride();
+    });
+
+    VelorinSettings settings;
+    velorin::services::CredentialStore credentials(velorin::services::CredentialStore::defaultFolder());
+    velorin::services::ProfileSettings profiles(credentials);
+    std::unique_ptr<velorin::services::VelorinAccountHandler> handler;
+    velorin::network::VelorinApiClient client(
+        false, settings, [&handler]() -> const velorin::services::FullUserProfile& { return handler->userProfile(); },
+        nullptr, clock, QStringLiteral("DemoKeyForTestOnly"));
+    handler = std::make_unique<velorin::services::VelorinAccountHandler>(
+        client, profiles, settings, velorin::services::SignInHandlerFactory{}, nullptr, clock);
+    velorin::network::NetworkAccessManager network(nullptr, clock);
+    velorin::util::WorkoutManager workouts(
+        QFileInfo(environment.documents() + QStringLiteral("/Velo-Rin")), environment.cacheHome(),
+        std::make_unique<velorin::network::WorkoutApiImpl>(network, client), nullptr, clock,
+        [](const QString&) { return velorin::util::WorkoutManager::WorkoutMap(); });
+    velorin::dadozarev::BackendServices services;
+    services.settings = &settings;
+    services.apiClient = &client;
+    services.accountHandler = handler.get();
+    services.workoutManager = &workouts;
+    services.clock = &clock;
+    TrainingBackend backend(services);
+
+    QSignalSpy signedIn(handler.get(), &velorin::services::VelorinAccountHandler::userLoginCompleted);
+    std::unique_ptr<velorin::services::UserLoginResult> login(handler->verifyUserProfile(
+        QString::fromLatin1(DemoService::riderEmail), QString::fromLatin1(DemoService::riderSubject)));
+    QVERIFY(signedIn.wait(waitMs));
+
+    // The training page: the rider's plan, the catalogue and the library.
+    backend.setActive(true);
+    QVERIFY(QTest::qWaitFor([&] { return backend.loaded() && !backend.loading() && backend.workouts().size() == 7; },
+                            waitMs));
+    const QVariantMap myPlan = backend.myPlan();
+    QCOMPARE(myPlan.value("name").toString(), QStringLiteral("Base builder"));
+    QCOMPARE(myPlan.value("categoryName").toString(), QStringLiteral("All-round fitness"));
+    QCOMPARE(myPlan.value("startText").toString(), QStringLiteral("2 Mar"));
+    QCOMPARE(myPlan.value("currentWeek").toInt(), 2);
+    QCOMPARE(myPlan.value("minDays").toInt(), 3);
+    QCOMPARE(backend.schedule().size(), 6);
+    // Tuesday, Thursday and Saturday since the Monday before last: what lies before today is
+    // done or missed, Thursday's session is next.
+    QCOMPARE(sessionOf(backend, 12).value("statusText").toString(), QStringLiteral("Done"));
+    QCOMPARE(sessionOf(backend, 14).value("status").toString(), QStringLiteral("missed"));
+    QCOMPARE(sessionOf(backend, 22).value("dateIso").toString(), QStringLiteral("2026-03-10"));
+    const QVariantMap next = backend.nextSession();
+    QCOMPARE(next.value("userSessionID").toInt(), 24);
+    QCOMPARE(next.value("dateText").toString(), QStringLiteral("Thu 12 Mar"));
+    QVERIFY(next.value("samples").toList().size() >= 4);
+    QVERIFY(next.value("canRide").toBool());
+
+    // The catalogue shows the categories that have plans.
+    QStringList categories;
+    for (const QVariant& category : backend.categories())
+        categories.append(category.toMap().value("name").toString());
+    QCOMPARE(categories, (QStringList{"Getting started", "All-round fitness", "Threshold"}));
+    for (const QVariant& row : backend.workouts())
+        QVERIFY(row.toMap().value("key").toString().startsWith("w:"));
+
+    // A plan of the catalogue opened, week by week.
+    backend.openPlan(QStringLiteral("threshold-lift"));
+    QVERIFY(QTest::qWaitFor([&] { return !backend.planLoading(); }, waitMs));
+    QVERIFY(!backend.planFailed());
+    QCOMPARE(backend.planWeeks().size(), 8);
+    QCOMPARE(backend.plan().value("ridesPerWeek").toInt(), 4);
+    QCOMPARE(backend.plan().value("categoryName").toString(), QStringLiteral("Threshold"));
+    backend.closePlan();
+
+    // Next session's workout rides, with its session.
+    QVERIFY(backend.rideSession(24));
+    velorin::model::Workout workout;
+    int sessionId = 0;
+    QVERIFY(backend.takePendingWorkout(&workout, &sessionId));
+    QCOMPARE(sessionId, 24);
+    QVERIFY(!workout.isEmpty());
+
+    // Skipped, then taken back; a session done already cannot be skipped.
+    const auto actedOn = [&](int id, const QString& status) {
+        return QTest::qWaitFor(
+            [&] { return !backend.busy() && !backend.loading() && sessionOf(backend, id).value("status") == status; },
+            waitMs);
+    };
+    backend.skipSession(24);
+    QVERIFY(actedOn(24, QStringLiteral("skipped")));
+    QVERIFY(sessionOf(backend, 24).value("canUnskip").toBool());
+    QCOMPARE(backend.nextSession().value("userSessionID").toInt(), 26);
+    backend.unskipSession(24);
+    QVERIFY(actedOn(24, QStringLiteral("planned")));
+    backend.skipSession(12);
+    QVERIFY(QTest::qWaitFor([&] { return !backend.busy() && !backend.loading(); }, waitMs));
+    QCOMPARE(backend.actionError(), QStringLiteral("That session can't be changed any more."));
+
+    // Fewer days than a week ahead has rides is refused here; the service takes the rest.
+    backend.saveSettings(QStringLiteral("skip"), {1, 3, 5});
+    QVERIFY(QTest::qWaitFor([&] { return !backend.busy() && !backend.loading(); }, waitMs));
+    QVERIFY(backend.actionError().isEmpty());
+    QCOMPARE(backend.myPlan().value("missedPolicy").toString(), QStringLiteral("skip"));
+    QCOMPARE(backend.myPlan().value("trainingDays").toList(), (QVariantList{1, 3, 5}));
+
+    // Leaving the plan, then starting another from the catalogue.
+    backend.stopPlan();
+    QVERIFY(QTest::qWaitFor([&] { return !backend.busy() && !backend.loading() && backend.myPlan().isEmpty(); },
+                            waitMs));
+    backend.openPlan(QStringLiteral("first-steps"));
+    QVERIFY(QTest::qWaitFor([&] { return !backend.planLoading(); }, waitMs));
+    QSignalSpy started(&backend, &TrainingBackend::planStarted);
+    backend.startPlan(QStringLiteral("2026-03-16"), backend.plan().value("defaultDays").toList(), QStringLiteral("keep"));
+    QVERIFY(started.wait(waitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !backend.loading() && !backend.myPlan().isEmpty(); }, waitMs));
+    QCOMPARE(backend.myPlan().value("name").toString(), QStringLiteral("First steps"));
+    QCOMPARE(backend.myPlan().value("startText").toString(), QStringLiteral("16 Mar"));
+    QCOMPARE(backend.nextSession().value("dateIso").toString(), QStringLiteral("2026-03-18"));
+    // A second start finds the rider on a plan.
+    backend.openPlan(QStringLiteral("first-steps"));
+    QVERIFY(QTest::qWaitFor([&] { return !backend.planLoading(); }, waitMs));
+    backend.startPlan(QStringLiteral("2026-03-16"), {3, 6}, QStringLiteral("keep"));
+    QVERIFY(QTest::qWaitFor([&] { return !backend.busy() && !backend.loading(); }, waitMs));
+    QCOMPARE(backend.actionError(), QStringLiteral("You're already on a plan -- see My plan."));
+}
+
+QTEST_GUILESS_MAIN(DemoTrainingTest)
+#include "tst_demotraining.moc"

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tests/support/fakehttpserver.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <map>
+#include <optional>
+
+namespace velorin::demo {
+
+// The demo rider's training at the demo service: a catalogue of three small plans, each
+// plan's weeks, the workout library, and the rider's own plan with its sessions dated from
+// the day the program asks about (its "today"). The rider starts on "Base builder", begun
+// the Monday of the week before the first day asked about; the sessions before that day are
+// done (one of them missed), the ones from it on are planned. Starting, stopping and changing
+// the plan, and skipping, unskipping or marking a session done outdoors, change what later
+// answers say, for as long as the service runs.
+class DemoTraining {
+public:
+    static constexpr char defaultPlan[] = "base-builder";
+
+    DemoTraining();
+
+    // The training routes of the web API on the server.
+    void addRoutes(test::FakeHttpServer& server);
+
+    // What the service answers.
+    QJsonObject riderPlan(const QDate& today);
+    QJsonObject catalogue() const;
+    // An empty object for a slug the catalogue does not have.
+    QJsonObject planDetail(const QString& slug) const;
+    QJsonArray libraryWorkouts() const;
+
+    // The day a request asks about: its "today", or the computer's date without one.
+    static QDate requestDay(const test::HttpRequestRecord& request);
+
+private:
+    struct Enrolment {
+        QString slug;
+        QDate monday;   // of the plan's first week
+        QList<int> days;   // ISO weekdays
+        QString missedPolicy;
+    };
+
+    test::HttpReply start(const test::HttpRequestRecord& request);
+    test::HttpReply changeSettings(const test::HttpRequestRecord& request);
+    test::HttpReply sessionAction(int sessionId, const QString& action, const QDate& today);
+    // The rider's sessions as of today, in date order, with the statuses the actions left.
+    QJsonArray sessions(const Enrolment& enrolment, const QDate& today) const;
+
+    std::optional<Enrolment> m_enrolment;
+    // Set on the first question about the rider's plan: the rider began a week before.
+    bool m_defaultEnrolmentMade = false;
+    bool m_stopped = false;
+    int m_userPlanId = 501;
+    // Session id to the status an action gave it ("skipped", or "outdoors" for done away).
+    std::map<int, QString> m_sessionStates;
+};
+
+} // namespace velorin::demo
