@@ -1,0 +1,204 @@
+// The training page's workouts list is built again whenever the page comes on screen and
+// whenever one of the rider's own workout files changes: 1,000 workouts of the service's
+// library and 200 of the rider's own, each row with its power graph. Against the targets of
+// the same workouts at the same interval bounds (the workout's effortAt, the graph's points),
+// in the same run. The rebuild should stay within three times the targets themselves. Exits
+// non-zero on a miss.
+#include "core/networkaccessmanager.h"
+#include "core/webendpoints.h"
+#include "dadozarev/trainingbackend.h"
+#include "importer/trainingworkoutreader.h"
+#include "importer/workoutapi.h"
+#include "importer/workoutmanager.h"
+#include "tests/support/accountfixture.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/tempenvironment.h"
+
+#include "bench/ratioreporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+using velorin::dadozarev::TrainingBackend;
+using velorin::model::Interval;
+using velorin::model::Workout;
+using velorin::util::WorkoutManager;
+
+namespace {
+
+constexpr char anchorName[] = "effortAtTheBoundsAlone";
+constexpr double ratioTarget = 3.0;
+constexpr int libraryWorkouts = 1000;
+constexpr int ownWorkouts = 200;
+constexpr int riderFtp = TrainingBackend::defaultFtp;
+
+QJsonObject rampStep(const char* type, int seconds, double low, double high)
+{
+    return QJsonObject{{"type", type}, {"durationSec", seconds}, {"powerLow", low}, {"powerHigh", high}};
+}
+
+// A library workout as the service sends it: a warm-up, 2 to 9 repeats of an effort and a
+// rest, a tempo block, now and then a free-ride stretch, and a cool-down (8 to 22 intervals).
+QJsonObject libraryEntry(int index)
+{
+    const int repeats = 2 + index % 8;
+    QJsonArray steps{rampStep("warmup", 600, 0.45, 0.7),
+                     QJsonObject{{"type", "intervals"},
+                                 {"repeat", repeats},
+                                 {"on", QJsonObject{{"durationSec", 120 + (index % 5) * 60}, {"power", 0.9 + (index % 7) * 0.05}}},
+                                 {"off", QJsonObject{{"durationSec", 120}, {"power", 0.5}}}},
+                     QJsonObject{{"type", "steady"}, {"durationSec", 600}, {"power", 0.75}}};
+    if (index % 10 == 0)
+        steps.append(QJsonObject{{"type", "freeride"}, {"durationSec", 300}, {"slope", 3.0}});
+    steps.append(rampStep("cooldown", 600, 0.6, 0.4));
+    return QJsonObject{{"workoutID", index + 1},
+                       {"name", QStringLiteral("Library workout %1").arg(index + 1)},
+                       {"typeName", index % 2 ? "Threshold" : "Endurance"},
+                       {"summary", "Efforts with rests between them."},
+                       {"description", "A workout of the benchmark's library."},
+                       {"tags", "intervals, ftp"},
+                       {"tssAt100", 40.0 + index % 50},
+                       {"intensityFactor", 0.7 + (index % 20) * 0.01},
+                       {"durationSec", 3600},
+                       {"steps", steps}};
+}
+
+// One of the rider's own files: 10 to 30 steady blocks and ramps.
+Workout ownWorkout(int index)
+{
+    QList<Interval> intervals;
+    const int count = 10 + index % 21;
+    for (int i = 0; i < count; ++i) {
+        if (i % 3 == 0)
+            intervals.append(Interval::ramp(180, 0.5 + i * 0.01, 0.8 + i * 0.01, 1, 0));
+        else
+            intervals.append(Interval::steadyPower(60 + (i % 4) * 30, 0.6 + (i % 5) * 0.1, 1, 90));
+    }
+    // Names out of order, with capitals and accents, so that the sort has work to do.
+    static const QStringList stems{"Über climb", "alpine", "Zwift-free", "évasion", "Base", "sweet spot"};
+    return Workout::ownWorkout(QStringLiteral("%1 %2").arg(stems.at(index % stems.size())).arg((index * 37) % 211),
+                               QStringLiteral("Own words"), QStringLiteral("Me"), {QStringLiteral("own")}, intervals);
+}
+
+// The library and the rider's files loaded into a workout manager on the fake service, and a
+// training backend whose page is on screen and has taken them.
+struct TrainingHome {
+    TrainingHome()
+    {
+        QJsonArray entries;
+        for (int i = 0; i < libraryWorkouts; ++i)
+            entries.append(libraryEntry(i));
+        account.api().route("GET", QString::fromLatin1(velorin::network::apipath::trainingWorkouts),
+                            velorin::test::HttpReply::json(QJsonDocument(QJsonObject{{"workouts", entries}})));
+        for (int i = 0; i < ownWorkouts; ++i)
+            files.emplace(QStringLiteral("/bench/own-%1.zwo").arg(i), ownWorkout(i));
+        manager = std::make_unique<WorkoutManager>(
+            QFileInfo(environment.documents() + QStringLiteral("/Velo-Rin")), environment.cacheHome(),
+            std::make_unique<velorin::network::WorkoutApiImpl>(network, account.client()), nullptr, clock,
+            [this](const QString&) { return files; });
+        velorin::dadozarev::BackendServices services;
+        services.workoutManager = manager.get();
+        services.clock = &clock;
+        backend = std::make_unique<TrainingBackend>(services);
+        backend->setActive(true);
+        waitFor(&WorkoutManager::trainingLibraryFinished, [this] { manager->fetchTrainingLibrary(false); });
+        waitFor(&WorkoutManager::localWorkoutsImported, [this] { manager->loadLocalWorkoutsInBackground(); });
+    }
+
+    template <typename Signal, typename Start>
+    void waitFor(Signal signal, Start start)
+    {
+        QEventLoop loop;
+        QObject::connect(manager.get(), signal, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        start();
+        loop.exec();
+    }
+
+    velorin::test::TempEnvironment environment;
+    velorin::test::ManualClock clock;
+    velorin::test::AccountFixture account{velorin::services::SignInHandlerFactory{}, clock};
+    velorin::network::NetworkAccessManager network{nullptr, clock};
+    WorkoutManager::WorkoutMap files;
+    std::unique_ptr<WorkoutManager> manager;
+    std::unique_ptr<TrainingBackend> backend;
+};
+
+bool everyRowHasItsGraph(const QVariantList& rows)
+{
+    if (rows.size() != libraryWorkouts + ownWorkouts)
+        return false;
+    for (const QVariant& row : rows) {
+        const QVariantMap map = row.toMap();
+        if (map.value(QStringLiteral("samples")).toList().size() < 16 || map.value(QStringLiteral("maxPower")).toInt() < 100)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+static void rebuildWorkouts(benchmark::State& state)
+{
+    TrainingHome home;
+    if (!everyRowHasItsGraph(home.backend->workouts())) {
+        state.SkipWithError("the workouts list was not loaded");
+        return;
+    }
+    for (auto _ : state) {
+        home.backend->rebuildWorkouts();
+        benchmark::DoNotOptimize(home.backend->workouts().constData());
+    }
+    if (!everyRowHasItsGraph(home.backend->workouts())) {
+        state.SkipWithError("the rebuilt list lost rows or graphs");
+        return;
+    }
+    state.SetItemsProcessed(state.iterations() * (libraryWorkouts + ownWorkouts));
+}
+BENCHMARK(rebuildWorkouts)->Unit(benchmark::kMillisecond);
+
+// The anchor: the same workouts' targets at every interval's first moment and last
+// millisecond, as the workout itself gives them.
+static void effortAtTheBoundsAlone(benchmark::State& state)
+{
+    std::vector<Workout> workouts;
+    for (int i = 0; i < libraryWorkouts; ++i)
+        workouts.push_back(velorin::importer::readJsonWorkout(libraryEntry(i)));
+    for (int i = 0; i < ownWorkouts; ++i)
+        workouts.push_back(ownWorkout(i));
+    double total = 0.0;
+    for (auto _ : state) {
+        for (const Workout& workout : workouts) {
+            std::int64_t t = 0;
+            for (const Interval& interval : workout.intervals()) {
+                const std::int64_t d = interval.duration();
+                if (d <= 0)
+                    continue;
+                total += workout.effortAt(t * 1000, riderFtp);
+                total += workout.effortAt((t + d) * 1000 - 1, riderFtp);
+                t += d;
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    if (total <= 0.0) {
+        state.SkipWithError("no target was computed");
+        return;
+    }
+    state.SetItemsProcessed(state.iterations() * (libraryWorkouts + ownWorkouts));
+}
+BENCHMARK(effortAtTheBoundsAlone)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return velorin::bench::runWithRatioTarget(argc, argv, anchorName, "per rebuild of 1,200 workouts", ratioTarget);
+}
