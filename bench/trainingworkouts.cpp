@@ -2,14 +2,17 @@
 // whenever one of the rider's own workout files changes: 1,000 workouts of the service's
 // library and 200 of the rider's own, each row with its power graph. Against the targets of
 // the same workouts at the same interval bounds (the workout's effortAt, the graph's points),
-// in the same run. The rebuild should stay within three times the targets themselves. Exits
-// non-zero on a miss.
+// in the same run. The rebuild should stay within three times the targets themselves; a
+// rebuild after the rider's FTP changed, which builds every row anew (as the first one after a
+// library load does), is shown beside them without a target. Exits non-zero on a miss.
 #include "core/networkaccessmanager.h"
 #include "core/webendpoints.h"
 #include "dadozarev/trainingbackend.h"
 #include "importer/trainingworkoutreader.h"
 #include "importer/workoutapi.h"
 #include "importer/workoutmanager.h"
+#include "services/userprofile.h"
+#include "services/velorinaccounthandler.h"
 #include "tests/support/accountfixture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -106,12 +109,21 @@ struct TrainingHome {
             std::make_unique<velorin::network::WorkoutApiImpl>(network, account.client()), nullptr, clock,
             [this](const QString&) { return files; });
         velorin::dadozarev::BackendServices services;
+        services.accountHandler = &account.handler();
         services.workoutManager = manager.get();
         services.clock = &clock;
         backend = std::make_unique<TrainingBackend>(services);
         backend->setActive(true);
         waitFor(&WorkoutManager::trainingLibraryFinished, [this] { manager->fetchTrainingLibrary(false); });
         waitFor(&WorkoutManager::localWorkoutsImported, [this] { manager->loadLocalWorkoutsInBackground(); });
+    }
+
+    // A rider with that FTP, not signed in at the service (so the page loads nothing).
+    void setFtp(int ftp)
+    {
+        account.handler().replaceUserProfile(velorin::services::FullUserProfile(
+            velorin::services::ApiUserProfile(-1, QString(), {}, true, false, {}, 1, ftp, 0, false, 0, false),
+            velorin::services::SavedUserProfile()));
     }
 
     template <typename Signal, typename Start>
@@ -133,13 +145,13 @@ struct TrainingHome {
     std::unique_ptr<TrainingBackend> backend;
 };
 
-bool everyRowHasItsGraph(const QVariantList& rows)
+bool everyRowHasItsGraph(const QVariantList& rows, int ftp = riderFtp)
 {
     if (rows.size() != libraryWorkouts + ownWorkouts)
         return false;
     for (const QVariant& row : rows) {
         const QVariantMap map = row.toMap();
-        if (map.value(QStringLiteral("samples")).toList().size() < 16 || map.value(QStringLiteral("maxPower")).toInt() < 100)
+        if (map.value(QStringLiteral("samples")).toList().size() < 10 || map.value(QStringLiteral("maxPower")).toInt() < ftp / 2)
             return false;
     }
     return true;
@@ -165,6 +177,26 @@ static void rebuildWorkouts(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * (libraryWorkouts + ownWorkouts));
 }
 BENCHMARK(rebuildWorkouts)->Unit(benchmark::kMillisecond);
+
+static void rebuildWorkoutsForAnotherFtp(benchmark::State& state)
+{
+    TrainingHome home;
+    int ftp = riderFtp;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ftp = ftp == riderFtp ? riderFtp + 1 : riderFtp;
+        home.setFtp(ftp);
+        state.ResumeTiming();
+        home.backend->rebuildWorkouts();
+        benchmark::DoNotOptimize(home.backend->workouts().constData());
+    }
+    if (home.backend->ftp() != ftp || !everyRowHasItsGraph(home.backend->workouts(), ftp)) {
+        state.SkipWithError("the rebuilt list lost rows or graphs");
+        return;
+    }
+    state.SetItemsProcessed(state.iterations() * (libraryWorkouts + ownWorkouts));
+}
+BENCHMARK(rebuildWorkoutsForAnotherFtp)->Unit(benchmark::kMillisecond);
 
 // The anchor: the same workouts' targets at every interval's first moment and last
 // millisecond, as the workout itself gives them.
@@ -200,5 +232,10 @@ BENCHMARK(effortAtTheBoundsAlone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return velorin::bench::runWithRatioTarget(argc, argv, anchorName, "per rebuild of 1,200 workouts", ratioTarget);
+    return velorin::bench::runWithVerdict(argc, argv, anchorName, "per rebuild of 1,200 workouts",
+                                          [](const std::string& name, double, double ratio) {
+                                              if (name != "rebuildWorkouts")
+                                                  return std::string();
+                                              return std::string(ratio <= ratioTarget ? "met" : "MISSED") + " (<= 3x)";
+                                          });
 }

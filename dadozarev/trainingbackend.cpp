@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 namespace velorin::dadozarev {
 
@@ -915,6 +914,7 @@ void TrainingBackend::syncLibraryWorkouts()
         return;
     m_libraryGeneration = manager->trainingLibraryGeneration();
     m_libraryEntries = manager->trainingLibrary();
+    m_libraryRows.clear();
     // Parsed once per library load: the rows and a ride of a library workout take it from here.
     for (const QJsonValue& value : m_libraryEntries) {
         const QJsonObject entry = value.toObject();
@@ -930,42 +930,99 @@ void TrainingBackend::onOwnWorkoutsChanged(const model::Workout& workout)
         rebuildWorkouts();
 }
 
+bool TrainingBackend::BuiltRow::isFor(const model::Workout& other, int riderFtp) const
+{
+    // The kept workout holds its intervals, so no other list of them can sit at that address.
+    return ftp == riderFtp && !other.isEmpty() && workout.intervals().constData() == other.intervals().constData()
+        && workout.intervals().size() == other.intervals().size() && workout.name() == other.name()
+        && workout.description() == other.description() && workout.author() == other.author()
+        && workout.tags() == other.tags() && workout.isLibraryWorkout() == other.isLibraryWorkout();
+}
+
 void TrainingBackend::rebuildWorkouts()
 {
     const int riderFtp = ftp();
     QVariantList rows;
     rows.reserve(m_libraryEntries.size());
-    for (const QJsonValue& value : m_libraryEntries) {
-        QVariantMap row = libraryWorkoutRow(value.toObject(), m_workoutCache, riderFtp);
-        if (!row.isEmpty())
-            rows.append(std::move(row));
+    // A library row is built once per library load, FTP and cached workout, and handed out
+    // again while they stay: the list is rebuilt every time the page comes on screen.
+    m_libraryRows.resize(std::size_t(m_libraryEntries.size()));
+    for (qsizetype index = 0; index < m_libraryEntries.size(); ++index) {
+        std::optional<BuiltRow>& built = m_libraryRows[std::size_t(index)];
+        if (built) {
+            const auto held = m_workoutCache.find(built->workoutId);
+            if (held != m_workoutCache.end() && built->isFor(held->second, riderFtp)) {
+                rows.append(built->row);
+                continue;
+            }
+        }
+        built.reset();
+        const QJsonObject entry = m_libraryEntries.at(index).toObject();
+        QVariantMap row = libraryWorkoutRow(entry, m_workoutCache, riderFtp);
+        if (row.isEmpty())
+            continue;
+        const int id = row.value(QStringLiteral("workoutID")).toInt();
+        const auto held = m_workoutCache.find(id);
+        if (held != m_workoutCache.end())
+            built = BuiltRow{held->second, id, riderFtp, QVariant(row), {}, {}};
+        rows.append(QVariant(std::move(row)));
     }
 
-    std::vector<model::Workout> own;
+    // The rider's own workouts, with what was built of each before, by its file.
+    struct Own {
+        const QString* file;
+        const model::Workout* workout;
+        std::optional<BuiltRow> built;
+    };
+    std::vector<Own> own;
     if (util::WorkoutManager* manager = m_services.workoutManager) {
-        for (const auto& [id, workout] : manager->workouts()) {
-            if (!workout.isLibraryWorkout() && !workout.isEmpty())
-                own.push_back(workout);
+        for (const auto& [file, workout] : manager->workouts()) {
+            if (workout.isLibraryWorkout() || workout.isEmpty())
+                continue;
+            Own mine{&file, &workout, std::nullopt};
+            const auto kept = m_ownRows.find(file);
+            if (kept != m_ownRows.end() && kept->second.isFor(workout, riderFtp))
+                mine.built = std::move(kept->second);
+            own.push_back(std::move(mine));
         }
     }
     // By name in the rider's language: a sort key each, compared as bytes.
-    const QCollator collator{QLocale()};
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(own.size());
-    for (const model::Workout& workout : own)
-        keys.push_back(collator.sortKey(workout.name()));
-    std::vector<std::size_t> order(own.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+    const QLocale locale;
+    const QString collation = locale.name();
+    std::optional<QCollator> collator;
+    for (Own& mine : own) {
+        if (!mine.built) {
+            mine.built = BuiltRow{*mine.workout, 0, riderFtp, QVariant(), {}, {}};
+        } else if (mine.built->collation == collation && mine.built->sortKey) {
+            continue;
+        }
+        if (!collator)
+            collator.emplace(locale);
+        mine.built->sortKey.emplace(collator->sortKey(mine.workout->name()));
+        mine.built->collation = collation;
+    }
+    std::sort(own.begin(), own.end(),
+              [](const Own& a, const Own& b) { return a.built->sortKey->compare(*b.built->sortKey) < 0; });
+
     m_ownWorkouts.clear();
     m_ownWorkouts.reserve(own.size());
-    for (std::size_t index : order)
-        m_ownWorkouts.push_back(std::move(own[index]));
-
-    for (std::size_t i = 0; i < m_ownWorkouts.size(); ++i) {
-        rows.append(workoutRow(m_ownWorkouts[i], QStringLiteral("mine:%1").arg(i), QStringLiteral("mine"), QString(),
-                               QString(), riderFtp));
+    std::map<QString, BuiltRow> ownRows;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        BuiltRow& built = *own[i].built;
+        const QString key = QStringLiteral("mine:%1").arg(i);
+        if (built.row.isNull()) {
+            built.row = workoutRow(*own[i].workout, key, QStringLiteral("mine"), QString(), QString(), riderFtp);
+        } else if (built.row.toMap().value(QStringLiteral("key")).toString() != key) {
+            // Another file came or went before it: the same row under its new place.
+            QVariantMap moved = built.row.toMap();
+            moved.insert(QStringLiteral("key"), key);
+            built.row = moved;
+        }
+        rows.append(built.row);
+        m_ownWorkouts.push_back(*own[i].workout);
+        ownRows.insert_or_assign(*own[i].file, std::move(built));
     }
+    m_ownRows = std::move(ownRows);
     m_workouts = std::move(rows);
     emit workoutsChanged();
 }

@@ -4,6 +4,7 @@
 #include "dadozarev/backendservices.h"
 #include "model/workout.h"
 
+#include <QCollator>
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -251,6 +252,22 @@ private:
     QVariantList m_workouts;
     // The rider's own workouts in the list's order: a "mine:" key's number is an index here.
     std::vector<model::Workout> m_ownWorkouts;
+    // A row of the workouts list as last built, with what it was built of.
+    struct BuiltRow {
+        model::Workout workout;
+        int workoutId = 0;
+        int ftp = 0;
+        QVariant row;
+        // Own workouts: the name's sort key in the collation of that locale.
+        std::optional<QCollatorSortKey> sortKey;
+        QString collation;
+
+        bool isFor(const model::Workout& other, int riderFtp) const;
+    };
+    // By index into the library entries; emptied when new entries are taken.
+    std::vector<std::optional<BuiltRow>> m_libraryRows;
+    // By the own workout's file.
+    std::map<QString, BuiltRow> m_ownRows;
     WorkoutCache m_workoutCache;
     QString m_actionError;
     model::Workout m_pendingWorkout;

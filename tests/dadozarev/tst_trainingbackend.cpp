@@ -271,6 +271,7 @@ private slots:
     void theCatalogueFillsTheRidersCategoryLater();
     void workoutsListLibraryThenOwnInTheRidersOrder();
     void aFailedLibraryKeepsTheList();
+    void rowsFollowTheFtpTheCacheAndTheFiles();
 
     // Actions.
     void actionGuards();
@@ -806,6 +807,60 @@ void TrainingBackendTest::aFailedLibraryKeepsTheList()
     QVERIFY(state.count() >= 1);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(keysOf(backend.workouts()), QStringList{"w:7=Seven"});
+}
+
+void TrainingBackendTest::rowsFollowTheFtpTheCacheAndTheFiles()
+{
+    TrainingBackend& backend = *m_rig->backend;
+    const auto own = [](const QString& name, int seconds, double power) {
+        return Workout::ownWorkout(name, {}, {}, {}, {Interval::steadyPower(seconds, power, 1, 0)});
+    };
+    // Each row as it would be built afresh from what it stands for.
+    const auto expected = [&](const QJsonObject& libraryEntry, const Workout& cached,
+                              const QList<Workout>& mine, int ftp) {
+        TrainingBackend::WorkoutCache cache;
+        cache.emplace(7, cached);
+        QVariantList rows{TrainingBackend::libraryWorkoutRow(libraryEntry, cache, ftp)};
+        for (qsizetype i = 0; i < mine.size(); ++i)
+            rows.append(TrainingBackend::workoutRow(mine.at(i), QStringLiteral("mine:%1").arg(i), "mine", {}, {}, ftp));
+        return rows;
+    };
+    const QJsonObject seven = entry(7, "Seven", 600, 0.6);
+    m_rig->signIn(riderId, 250);
+    m_rig->api().route("GET", libraryPath, HttpReply::json(QJsonDocument(QJsonObject{{"workouts", QJsonArray{seven}}})));
+    QVERIFY(m_rig->loadOwnFiles({{"/w/b.zwo", own("B", 60, 0.5)}}));
+    backend.setActive(true);
+    QVERIFY(QTest::qWaitFor([&] { return backend.workouts().size() == 2; }, waitMs));
+    QCOMPARE(backend.workouts(), expected(seven, TrainingBackend::workoutFromJson(seven), {own("B", 60, 0.5)}, 250));
+
+    // Another FTP: every graph again.
+    m_rig->signIn(riderId, 300);
+    backend.setActive(true);
+    QCOMPARE(backend.workouts(), expected(seven, TrainingBackend::workoutFromJson(seven), {own("B", 60, 0.5)}, 300));
+
+    // A plan's reply brings its own copy of workout 7: the library's row shows it.
+    const QJsonObject sevenOfThePlan = entry(7, "Seven of the plan", 900, 1.0);
+    QJsonObject detail = planDetail("P");
+    detail.insert("workouts", QJsonArray{sevenOfThePlan});
+    m_rig->api().route("GET", QStringLiteral("/api/training/plans/p"), HttpReply::json(QJsonDocument(detail)));
+    backend.openPlan(QStringLiteral("p"));
+    QVERIFY(QTest::qWaitFor([&] { return !backend.planLoading(); }, waitMs));
+    backend.setActive(true);
+    QCOMPARE(backend.workouts(),
+             expected(seven, TrainingBackend::workoutFromJson(sevenOfThePlan), {own("B", 60, 0.5)}, 300));
+
+    // A file that comes first in the order moves the others on; a changed file is read anew.
+    QVERIFY(m_rig->loadOwnFiles({{"/w/a.zwo", own("A", 30, 0.9)}, {"/w/b.zwo", own("B", 60, 0.5)}}));
+    QCOMPARE(backend.workouts(), expected(seven, TrainingBackend::workoutFromJson(sevenOfThePlan),
+                                          {own("A", 30, 0.9), own("B", 60, 0.5)}, 300));
+    QVERIFY(m_rig->loadOwnFiles({{"/w/a.zwo", own("A", 30, 0.9)}, {"/w/b.zwo", own("B", 120, 0.8)}}));
+    QCOMPARE(backend.workouts(), expected(seven, TrainingBackend::workoutFromJson(sevenOfThePlan),
+                                          {own("A", 30, 0.9), own("B", 120, 0.8)}, 300));
+    QVERIFY(m_rig->loadOwnFiles({{"/w/b.zwo", own("B", 120, 0.8)}}));
+    QCOMPARE(backend.workouts(),
+             expected(seven, TrainingBackend::workoutFromJson(sevenOfThePlan), {own("B", 120, 0.8)}, 300));
+    QVERIFY(backend.rideWorkout(QStringLiteral("mine:0")));
+    QCOMPARE(backend.pendingTitle(), QStringLiteral("B"));
 }
 
 // ---- Actions
