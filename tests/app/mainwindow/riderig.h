@@ -79,6 +79,18 @@ public:
 
     maingui::MainWindow& openRideWindow() { return openWindow(false, rideParts()); }
 
+    // The ride parts, the start model of each ride started written to the place given.
+    maingui::MainWindowParts recordingRideParts(std::optional<RideStartModel>& started)
+    {
+        maingui::MainWindowParts made = rideParts();
+        made.makeVideoWidget = [&started, maker = made.makeVideoWidget](Run& run, model::ActivityMetrics& metrics,
+                                                                        const RideStartModel& model, bool embedded) {
+            started = model;
+            return maker(run, metrics, model, embedded);
+        };
+        return made;
+    }
+
     // The rider of the running ride pedals at that power for a while (the ANT+ stick of
     // the rig is never opened, so the readings go to the simulation as the sensors would).
     void pedal(int seconds, int watts = 200)

@@ -99,13 +99,7 @@ void MainWindowRidesTest::theStartPageTakesThePaneChoiceAndStartsWithIt()
 {
     RideRig rig;
     std::optional<RideStartModel> started;
-    velorin::maingui::MainWindowParts parts = rig.rideParts();
-    parts.makeVideoWidget = [&started, maker = parts.makeVideoWidget](Run& run, velorin::model::ActivityMetrics& metrics,
-                                                                       const RideStartModel& model, bool embedded) {
-        started = model;
-        return maker(run, metrics, model, embedded);
-    };
-    MainWindow& window = rig.openWindow(false, parts);
+    MainWindow& window = rig.openWindow(false, rig.recordingRideParts(started));
     velorin::dadozarev::RideDetailsBackend* page = window.rideDetails();
     QVERIFY(page);
     QCOMPARE(window.engine()->rootContext()->contextProperty(QStringLiteral("backend")).value<QObject*>(), page);

@@ -80,13 +80,7 @@ void MainWindowTrainingTest::aRoadPickedAfterASessionsRideReachesTheRideStart()
 {
     RideRig rig;
     std::optional<RideStartModel> started;
-    velorin::maingui::MainWindowParts parts = rig.rideParts();
-    parts.makeVideoWidget = [&started, maker = parts.makeVideoWidget](Run& run, velorin::model::ActivityMetrics& metrics,
-                                                                       const RideStartModel& model, bool embedded) {
-        started = model;
-        return maker(run, metrics, model, embedded);
-    };
-    MainWindow& window = rig.openWindow(false, parts);
+    MainWindow& window = rig.openWindow(false, rig.recordingRideParts(started));
     TrainingBackend* training = loadRiderPlan(rig, window);
     QVERIFY(training);
     QVERIFY(training->rideSession(21));
