@@ -140,8 +140,7 @@ TrainingBackend::TrainingBackend(const BackendServices& services, QObject* paren
     if (services::VelorinAccountHandler* account = m_services.accountHandler) {
         connect(account, &services::VelorinAccountHandler::userLoginCompleted, this,
                 &TrainingBackend::onUserLoginCompleted);
-        const services::FullUserProfile& profile = account->userProfile();
-        m_riderId = profile.isLoggedIn() ? profile.userId() : 0;
+        m_riderId = signedInRiderId(account->userProfile());
     }
     if (network::VelorinApiClient* api = m_services.apiClient)
         connect(api, &network::VelorinApiClient::activitySaved, this, &TrainingBackend::onActivitySaved);
@@ -528,8 +527,7 @@ std::optional<TrainingBackend::RiderPlan> TrainingBackend::riderPlanFromReply(co
                      {QStringLiteral("currentWeek"), intOf(training, QLatin1String("currentWeek"))},
                      {QStringLiteral("startText"), dateText(dateOf(training, QLatin1String("startDate")),
                                                             QStringLiteral("d MMM"))},
-                     {QStringLiteral("endText"), dateText(dateOf(training, QLatin1String("endDate")),
-                                                          QStringLiteral("d MMM yyyy"))},
+                     {QStringLiteral("endText"), pageDateText(dateOf(training, QLatin1String("endDate")))},
                      {QStringLiteral("done"), done},
                      {QStringLiteral("total"), total},
                      {QStringLiteral("skipped"), intOf(progress, QLatin1String("skipped"))},
@@ -613,18 +611,10 @@ QString TrainingBackend::todayQuery() const
     return QStringLiteral("?today=") + isoDate(0);
 }
 
-bool TrainingBackend::isOlderThan(const std::optional<util::time::DurationType>& acceptedAt, std::int64_t limitMs) const
-{
-    return !acceptedAt || util::time::toMilliseconds(m_clock.steadyNow() - *acceptedAt) > limitMs;
-}
-
-JsonReply* TrainingBackend::sendGet(const QString& path)
+JsonReply* TrainingBackend::sendGet(const QString& path, std::function<void(JsonReply*, bool abandoned)> ended)
 {
     network::VelorinApiClient* api = m_services.apiClient;
-    // Without a client the reply fails on the next turn of the event loop, like a lost network.
-    auto* reply = new JsonReply(api ? api->get(api->createRequest(path), requestTimeoutMs) : nullptr);
-    reply->setParent(this);
-    return reply;
+    return api ? sendPageRequest<JsonReply>(*api, path, this, std::move(ended)) : nullptr;
 }
 
 void TrainingBackend::setActive(bool active)
@@ -643,8 +633,8 @@ void TrainingBackend::setHomeActive(bool active)
 
 void TrainingBackend::refresh()
 {
-    m_stale = true;
-    m_catalogueLoaded = false;
+    m_myPlanFreshness.markStale();
+    m_catalogueFreshness.markStale();
     m_workoutsStale = true;
     ensureLoaded();
 }
@@ -653,12 +643,12 @@ void TrainingBackend::ensureLoaded()
 {
     if ((!m_active && !m_homeActive) || !isSignedIn())
         return;
-    if (m_myPlanReply.isNull() && (!m_loaded || m_stale || isOlderThan(m_planAcceptedAt, planMaxAgeMs)))
+    if (m_myPlanReply.isNull() && m_myPlanFreshness.isDue(m_clock))
         loadMyPlan();
     // The home page shows the rider's plan alone.
     if (!m_active)
         return;
-    if (m_catalogueReply.isNull() && (!m_catalogueLoaded || isOlderThan(m_catalogueAcceptedAt, catalogueMaxAgeMs)))
+    if (m_catalogueReply.isNull() && m_catalogueFreshness.isDue(m_clock))
         loadCatalogue();
     util::WorkoutManager* manager = m_services.workoutManager;
     if (!manager || manager->isTrainingLibraryLoading())
@@ -676,22 +666,20 @@ void TrainingBackend::ensureLoaded()
 
 void TrainingBackend::loadMyPlan()
 {
-    m_stale = false;
-    JsonReply* reply = sendGet(QString::fromLatin1(network::apipath::training) + todayQuery());
-    m_myPlanReply = reply;
-    connect(reply, &NetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        if (m_myPlanReply == reply)
-            onMyPlanReply(reply);
-    });
-    connect(reply, &NetworkReply::abandoned, this, [this, reply] {
-        reply->deleteLater();
-        if (m_myPlanReply != reply)
-            return;
-        m_myPlanReply.clear();
-        m_failed = true;
-        emit stateChanged();
-    });
+    m_myPlanFreshness.clearStale();
+    m_myPlanReply = sendGet(QString::fromLatin1(network::apipath::training) + todayQuery(),
+                            [this](JsonReply* reply, bool abandoned) {
+                                reply->deleteLater();
+                                if (m_myPlanReply != reply)
+                                    return;
+                                if (!abandoned) {
+                                    onMyPlanReply(reply);
+                                    return;
+                                }
+                                m_myPlanReply.clear();
+                                m_myPlanFreshness.markFailed();
+                                emit stateChanged();
+                            });
     emit stateChanged();
 }
 
@@ -703,7 +691,7 @@ void TrainingBackend::onMyPlanReply(JsonReply* reply)
         taken = riderPlanFromReply(reply->json(), m_categories, today(), m_workoutCache, ftp());
     if (!taken) {
         qCWarning(lcNetwork) << "Training: my plan failed --" << reply->statusCode();
-        m_failed = true;
+        m_myPlanFreshness.markFailed();
         emit stateChanged();
         return;
     }
@@ -711,9 +699,7 @@ void TrainingBackend::onMyPlanReply(JsonReply* reply)
     m_schedule = std::move(taken->schedule);
     m_nextSession = std::move(taken->nextSession);
     m_sessions = std::move(taken->sessions);
-    m_loaded = true;
-    m_failed = false;
-    m_planAcceptedAt = m_clock.steadyNow();
+    m_myPlanFreshness.accepted(m_clock);
     const QString name = m_myPlan.value(QStringLiteral("name")).toString();
     qCDebug(lcNetwork).noquote() << "Training: my plan" << (m_myPlan.isEmpty() ? QStringLiteral("none") : name) << "--"
                                  << m_sessions.size() << "sessions";
@@ -730,19 +716,17 @@ void TrainingBackend::resetMyPlan()
     m_schedule.clear();
     m_nextSession.clear();
     m_sessions = QJsonArray();
-    m_loaded = false;
-    m_failed = false;
-    m_stale = false;
-    m_planAcceptedAt.reset();
+    m_myPlanFreshness.forget();
     emit myPlanChanged();
     emit stateChanged();
 }
 
 void TrainingBackend::onUserLoginCompleted(const services::FullUserProfile& profile)
 {
-    if (profile.userId() != m_riderId) {
+    const int riderId = signedInRiderId(profile);
+    if (riderId != m_riderId) {
         resetMyPlan();
-        m_riderId = profile.userId();
+        m_riderId = riderId;
     }
     emit stateChanged();
     ensureLoaded();
@@ -751,7 +735,7 @@ void TrainingBackend::onUserLoginCompleted(const services::FullUserProfile& prof
 void TrainingBackend::onActivitySaved()
 {
     // The ride may have completed a session.
-    m_stale = true;
+    m_myPlanFreshness.markStale();
     ensureLoaded();
 }
 
@@ -794,16 +778,13 @@ void TrainingBackend::dropPlanRequest()
 
 void TrainingBackend::openPlan(const QString& slug)
 {
-    if (slug.isEmpty())
+    if (slug.isEmpty() || !m_services.apiClient)
         return;
     dropPlanRequest();
     // Every byte but the unreserved ones encoded: a slash or a blank stays inside the one segment.
     const QString path = QString::fromLatin1(network::apipath::trainingPlan)
                              .arg(QString::fromLatin1(QUrl::toPercentEncoding(slug)));
-    JsonReply* reply = sendGet(path);
-    m_planReply = reply;
-    connect(reply, &NetworkReply::abandoned, this, [this, reply] { onPlanLost(reply); });
-    connect(reply, &NetworkReply::finished, this, [this, reply] { onPlanReply(reply); });
+    m_planReply = sendGet(path, [this](JsonReply* reply, bool abandoned) { onPlanReplyEnded(reply, abandoned); });
     m_plan.clear();
     m_planWeeks.clear();
     m_planOpen = true;
@@ -825,7 +806,7 @@ void TrainingBackend::closePlan()
     emit planChanged();
 }
 
-void TrainingBackend::onPlanReply(JsonReply* reply)
+void TrainingBackend::onPlanReplyEnded(JsonReply* reply, bool abandoned)
 {
     reply->deleteLater();
     if (m_planReply != reply)
@@ -833,10 +814,12 @@ void TrainingBackend::onPlanReply(JsonReply* reply)
     m_planReply.clear();
     m_planLoading = false;
     std::optional<PlanView> view;
-    if (!reply->hasFailed())
+    if (!abandoned && !reply->hasFailed())
         view = planViewFromReply(reply->json(), m_categories, m_workoutCache, ftp());
     if (!view) {
-        qCWarning(lcNetwork) << "Training: plan failed --" << reply->statusCode();
+        // A lost reply says nothing of its own: the view only tells that the plan did not come.
+        if (!abandoned)
+            qCWarning(lcNetwork) << "Training: plan failed --" << reply->statusCode();
         m_planFailed = true;
         emit planChanged();
         return;
@@ -846,40 +829,26 @@ void TrainingBackend::onPlanReply(JsonReply* reply)
     emit planChanged();
 }
 
-void TrainingBackend::onPlanLost(JsonReply* reply)
-{
-    reply->deleteLater();
-    if (m_planReply != reply)
-        return;
-    m_planReply.clear();
-    m_planLoading = false;
-    m_planFailed = true;
-    emit planChanged();
-}
-
 // ---- The catalogue and the workouts list
 
 void TrainingBackend::loadCatalogue()
 {
-    JsonReply* reply = sendGet(QString::fromLatin1(network::apipath::trainingPlans));
-    m_catalogueReply = reply;
-    connect(reply, &NetworkReply::finished, this, [this, reply] { onCatalogueReply(reply); });
-    // No failure to show: the next run of the policy asks again.
-    connect(reply, &NetworkReply::abandoned, this, [this, reply] {
-        reply->deleteLater();
-        if (m_catalogueReply == reply)
-            m_catalogueReply.clear();
-        emit stateChanged();
-    });
+    m_catalogueReply = sendGet(QString::fromLatin1(network::apipath::trainingPlans),
+                               [this](JsonReply* reply, bool abandoned) { onCatalogueReplyEnded(reply, abandoned); });
     emit stateChanged();
 }
 
-void TrainingBackend::onCatalogueReply(JsonReply* reply)
+void TrainingBackend::onCatalogueReplyEnded(JsonReply* reply, bool abandoned)
 {
     reply->deleteLater();
     if (m_catalogueReply != reply)
         return;
     m_catalogueReply.clear();
+    // No failure to show for a lost reply: the next run of the policy asks again.
+    if (abandoned) {
+        emit stateChanged();
+        return;
+    }
     const int riderCategory = m_myPlan.isEmpty() ? 0 : m_myPlan.value(QStringLiteral("category")).toInt();
     std::optional<Catalogue> catalogue;
     if (!reply->hasFailed())
@@ -890,8 +859,9 @@ void TrainingBackend::onCatalogueReply(JsonReply* reply)
         return;
     }
     m_categories = std::move(catalogue->categories);
-    m_catalogueLoaded = true;
-    m_catalogueAcceptedAt = m_clock.steadyNow();
+    // Only an accepted catalogue answers a refresh: after a failed one the next run asks again.
+    m_catalogueFreshness.clearStale();
+    m_catalogueFreshness.accepted(m_clock);
     if (!m_myPlan.isEmpty() && !catalogue->riderCategoryName.isEmpty()) {
         m_myPlan.insert(QStringLiteral("categoryName"), catalogue->riderCategoryName);
         emit myPlanChanged();
@@ -1182,7 +1152,7 @@ void TrainingBackend::onActionReply(JsonReply* reply, const QString& action)
             return;
         }
     }
-    m_stale = true;
+    m_myPlanFreshness.markStale();
     if (m_myPlanReply.isNull())
         loadMyPlan();
     emit stateChanged();
@@ -1262,13 +1232,7 @@ bool TrainingBackend::takePendingWorkout(model::Workout* workout, int* trainingS
 
 void TrainingBackend::openUrl(const QString& url)
 {
-    const QUrl address(url, QUrl::TolerantMode);
-    if (address.scheme() != QLatin1String("https")) {
-        qCInfo(lcGui).noquote() << "Training: not an https link, not opened:"
-                                << address.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
-        return;
-    }
-    openOutsideLink(m_services, address, LinkSite::MakerWebsite);
+    openMakerSitePage(m_services, url);
 }
 
 } // namespace velorin::dadozarev

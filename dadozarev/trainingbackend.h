@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "dadozarev/backendservices.h"
+#include "dadozarev/shellpages.h"
 #include "model/workout.h"
 
 #include <QCollator>
@@ -15,6 +16,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -62,10 +64,10 @@ public:
     // The service's workouts by their id: those of the plan replies and of the library.
     using WorkoutCache = std::map<int, model::Workout>;
 
-    static constexpr int requestTimeoutMs = 10000;
+    static constexpr int requestTimeoutMs = pageRequestTimeoutMs;
     // How long an accepted answer is good for while a page is on screen.
-    static constexpr std::int64_t planMaxAgeMs = 300000;
-    static constexpr std::int64_t catalogueMaxAgeMs = 1800000;
+    static constexpr int planMaxAgeMs = 300000;
+    static constexpr int catalogueMaxAgeMs = 1800000;
     static constexpr std::int64_t libraryMaxAgeMs = 1800000;
     // The power graph's FTP when the rider's profile gives none.
     static constexpr int defaultFtp = 200;
@@ -87,8 +89,9 @@ public:
     QVariantList workouts() const { return m_workouts; }
     QString myWorkoutsFolder() const;
     bool loading() const;
-    bool loaded() const { return m_loaded; }
-    bool failed() const { return m_failed && !m_loaded; }
+    bool loaded() const { return m_myPlanFreshness.loaded(); }
+    // Only while nothing was accepted: a failed reload keeps the plan on screen.
+    bool failed() const { return m_myPlanFreshness.failedWithNothingShown(); }
     bool busy() const { return !m_actionReply.isNull(); }
     QString actionError() const { return m_actionError; }
     int ftp() const;
@@ -189,10 +192,8 @@ private:
     bool isSignedIn() const;
     QDate today() const;
     QString todayQuery() const;
-    // Whether an accepted answer taken at that steady time is older than the limit; one
-    // never taken is.
-    bool isOlderThan(const std::optional<util::time::DurationType>& acceptedAt, std::int64_t limitMs) const;
-    network::JsonReply* sendGet(const QString& path);
+    // A GET whose reply, a child of the backend, is handed to ended; none without a web-API client.
+    network::JsonReply* sendGet(const QString& path, std::function<void(network::JsonReply*, bool abandoned)> ended);
     network::JsonReply* sendJson(bool put, const QString& path, const QJsonObject& body);
 
     void ensureLoaded();
@@ -202,13 +203,12 @@ private:
     void onUserLoginCompleted(const services::FullUserProfile& profile);
     void onActivitySaved();
 
-    void onPlanReply(network::JsonReply* reply);
-    void onPlanLost(network::JsonReply* reply);
+    void onPlanReplyEnded(network::JsonReply* reply, bool abandoned);
     // Clears the plan-detail slot first, so the aborted reply's late result is ignored.
     void dropPlanRequest();
 
     void loadCatalogue();
-    void onCatalogueReply(network::JsonReply* reply);
+    void onCatalogueReplyEnded(network::JsonReply* reply, bool abandoned);
     void syncLibraryWorkouts();
     void onTrainingLibraryFinished(bool ok);
     void onOwnWorkoutsChanged(const model::Workout& workout);
@@ -228,13 +228,8 @@ private:
     QPointer<network::JsonReply> m_actionReply;
     bool m_active = false;
     bool m_homeActive = false;
-    bool m_loaded = false;
-    bool m_failed = false;
-    bool m_stale = false;
-    bool m_catalogueLoaded = false;
-    // Steady times of the last accepted answers.
-    std::optional<util::time::DurationType> m_planAcceptedAt;
-    std::optional<util::time::DurationType> m_catalogueAcceptedAt;
+    PageFreshness m_myPlanFreshness{planMaxAgeMs};
+    PageFreshness m_catalogueFreshness{catalogueMaxAgeMs};
     int m_libraryGeneration = 0;
     bool m_workoutsStale = false;
     int m_riderId = 0;

@@ -12,14 +12,13 @@
 #include "services/velorinapiclient.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/messageboxrecorder.h"
-#include "tests/support/panehome.h"
+#include "tests/support/pagehome.h"
 #include "tests/support/signalorder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,6 +32,7 @@ using velorin::test::HttpReply;
 using velorin::test::HttpRequestRecord;
 using velorin::test::LogCapture;
 using velorin::test::MessageBoxRecorder;
+using velorin::test::PageHome;
 using velorin::test::PaneHome;
 using velorin::test::SignalOrder;
 using velorin::util::WorkoutManager;
@@ -129,28 +129,22 @@ QStringList keysOf(const QVariantList& rows)
 
 } // namespace
 
-// The backend on the program's services: the account handler and the web-API client on the
-// fake service, the workout library on it with the rider's own files scripted, the browser
-// recorded, and the clock standing at noon on Tuesday 15 December 2026.
+// The backend on the program's services: a page's home (the account and the web-API client
+// on the fake service, the browser recorded), the workout library on the same service with the
+// rider's own files scripted, English of the United States, and the clock standing at noon on
+// Tuesday 15 December 2026.
 class TrainingRig {
 public:
     TrainingRig()
     {
-        home.clock.setNow(velorin::util::time::fromDateTime(QDateTime(QDate(2026, 12, 15), QTime(12, 0))));
-        m_locale = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        home.standAtNoonOn(QDate(2026, 12, 15));
         api().setFallback([](const HttpRequestRecord&) { return HttpReply::withStatus(404); });
-        workoutNetwork = std::make_unique<velorin::network::NetworkAccessManager>(nullptr, home.clock);
         workouts = std::make_unique<WorkoutManager>(
             QFileInfo(home.environment.documents() + QStringLiteral("/Velo-Rin")), home.environment.cacheHome(),
-            std::make_unique<velorin::network::WorkoutApiImpl>(*workoutNetwork, home.account.client()), nullptr,
+            std::make_unique<velorin::network::WorkoutApiImpl>(home.network, home.account.client()), nullptr,
             home.clock, [this](const QString&) { return ownFiles; });
         services = home.services();
         services.workoutManager = workouts.get();
-        services.openBrowser = [this](const QUrl& url) {
-            opened.append(url);
-            return true;
-        };
         backend = std::make_unique<TrainingBackend>(services);
     }
 
@@ -158,27 +152,31 @@ public:
     {
         backend.reset();
         workouts.reset();
-        workoutNetwork.reset();
-        QLocale::setDefault(m_locale);
     }
 
     velorin::test::FakeHttpServer& api() { return home.account.api(); }
 
+    // The rider of that account and FTP, signed in without a word to the backend.
     void signIn(int id = riderId, int ftp = 250)
     {
         home.putRider(PaneHome::accountOf(id, ftp), QStringLiteral("rider%1@example.org").arg(id));
     }
-    // A completed sign-in as the account handler reports it.
-    void signInAs(int id)
-    {
-        signIn(id);
-        emit home.account.handler().userLoginCompleted(home.account.handler().userProfile());
-    }
 
-    int requests(const QByteArray& method, const QString& where) const
+    int requests(const QByteArray& method, const QString& where)
     {
-        return int(const_cast<TrainingRig*>(this)->api().requests(method, where).size());
+        return int(api().requests(method, where).size());
     }
+    // The requests of the training pages, whatever else the home's services ask for.
+    QList<HttpRequestRecord> trainingRequests()
+    {
+        QList<HttpRequestRecord> training = api().requests();
+        training.removeIf([](const HttpRequestRecord& request) {
+            return !request.path.startsWith(QLatin1String("/api/training"))
+                && !request.path.startsWith(QLatin1String("/api/user/training"));
+        });
+        return training;
+    }
+    int trainingRequestCount() { return int(trainingRequests().size()); }
 
     // Waits (real time, bounded) until the service has seen that many requests of the kind.
     bool seen(const QByteArray& method, const QString& where, int count)
@@ -213,28 +211,12 @@ public:
         return imported.wait(waitMs);
     }
 
-    // Destroys the one transfer still out to that path, as when the network layer is torn down.
-    bool loseTransfer(const QString& where)
-    {
-        for (QNetworkReply* transfer : home.account.client().findChildren<QNetworkReply*>()) {
-            if (transfer->url().path() == where && !transfer->isFinished()) {
-                delete transfer;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    PaneHome home;
+    PageHome home;
+    velorin::test::DefaultLocale english{QLocale::English};
     WorkoutManager::WorkoutMap ownFiles;
-    std::unique_ptr<velorin::network::NetworkAccessManager> workoutNetwork;
     std::unique_ptr<WorkoutManager> workouts;
     velorin::dadozarev::BackendServices services;
-    QList<QUrl> opened;
     std::unique_ptr<TrainingBackend> backend;
-
-private:
-    QLocale m_locale;
 };
 
 class TrainingBackendTest : public QObject {
@@ -317,8 +299,8 @@ void TrainingBackendTest::openPlanEncodesTheSlug()
     QCOMPARE(order.take(), (QStringList{"planChanged", "stateChanged"}));
     QVERIFY(backend.planOpen());
     QVERIFY(backend.planLoading());
-    QTRY_COMPARE_WITH_TIMEOUT(m_rig->api().requestCount(), 1, waitMs);
-    const HttpRequestRecord request = m_rig->api().requests().last();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->trainingRequestCount(), 1, waitMs);
+    const HttpRequestRecord request = m_rig->trainingRequests().last();
     QCOMPARE(request.target, QByteArray("/api/training/plans/base%20builder%2F2~%C3%A4"));
 }
 
@@ -337,7 +319,7 @@ void TrainingBackendTest::anEmptySlugChangesNothing()
     QVERIFY(order.take().isEmpty());
     QVERIFY(!backend.actionError().isEmpty());
     QCOMPARE(backend.plan().value("name").toString(), QStringLiteral("X"));
-    QCOMPARE(m_rig->api().requestCount(), 1);
+    QCOMPARE(m_rig->trainingRequestCount(), 1);
 }
 
 void TrainingBackendTest::aSecondOpenVoidsTheFirst()
@@ -420,7 +402,7 @@ void TrainingBackendTest::aLostPlanReplyFails()
     m_rig->api().route("GET", where, hung());
     backend.openPlan(QStringLiteral("p"));
     QVERIFY(m_rig->seen("GET", where, 1));
-    QVERIFY(m_rig->loseTransfer(where));
+    QVERIFY(m_rig->home.abandonTransfer());
     QVERIFY(!backend.planLoading());
     QVERIFY(backend.planFailed());
 
@@ -477,7 +459,7 @@ void TrainingBackendTest::pagesAndSignInDecideWhatLoads()
     backend.setActive(true);
     backend.setHomeActive(true);
     QTest::qWait(50);
-    QCOMPARE(m_rig->api().requestCount(), 0);
+    QCOMPARE(m_rig->trainingRequestCount(), 0);
     QVERIFY(!backend.loading());
 
     // Signed in, no page on screen: nothing either.
@@ -486,14 +468,14 @@ void TrainingBackendTest::pagesAndSignInDecideWhatLoads()
     m_rig->signIn();
     backend.refresh();
     QTest::qWait(50);
-    QCOMPARE(m_rig->api().requestCount(), 0);
+    QCOMPARE(m_rig->trainingRequestCount(), 0);
 
     // The home page asks for the rider's plan alone.
     backend.setHomeActive(true);
     QVERIFY(backend.loading());
     QVERIFY(m_rig->settle());
     QCOMPARE(m_rig->requests("GET", myPlanPath), 1);
-    QCOMPARE(m_rig->api().requestCount(), 1);
+    QCOMPARE(m_rig->trainingRequestCount(), 1);
     QVERIFY(backend.loaded());
     QCOMPARE(backend.myPlan().value("name").toString(), QStringLiteral("Base builder"));
 }
@@ -514,7 +496,7 @@ void TrainingBackendTest::thePlanIsAskedForAgainWhenOldOrStale()
     QVERIFY(m_rig->settle());
 
     // A saved ride makes it stale at once.
-    emit m_rig->home.account.client().activitySaved();
+    m_rig->home.saveActivity();
     QVERIFY(m_rig->seen("GET", myPlanPath, 3));
     QVERIFY(m_rig->settle());
     // So does the page's refresh.
@@ -584,7 +566,7 @@ void TrainingBackendTest::aReplyWithoutTrainingFailsEvenWith200()
     m_rig->api().route("GET", myPlanPath, hung());
     backend.setHomeActive(true);
     QVERIFY(m_rig->seen("GET", myPlanPath, 2));
-    QVERIFY(m_rig->loseTransfer(myPlanPath));
+    QVERIFY(m_rig->home.abandonTransfer());
     QVERIFY(!backend.loading());
     QVERIFY(backend.failed());
     QVERIFY(!logs.contains(QtWarningMsg, network, "Training: my plan failed"));
@@ -641,7 +623,7 @@ void TrainingBackendTest::aRiderChangeResetsAndIgnoresTheOldReply()
 
     m_rig->api().route("GET", myPlanPath, HttpReply::json(QJsonDocument(riderPlan(QStringLiteral("New rider's plan")))));
     SignalOrder order(&backend);
-    m_rig->signInAs(43);
+    m_rig->home.signIn(43);
     QCOMPARE(order.take().mid(0, 2), (QStringList{"myPlanChanged", "stateChanged"}));
     QVERIFY(m_rig->seen("GET", myPlanPath, 3));
     QVERIFY(QTest::qWaitFor([&] { return backend.myPlan().value("name") == QStringLiteral("New rider's plan"); },
@@ -654,7 +636,7 @@ void TrainingBackendTest::aRiderChangeResetsAndIgnoresTheOldReply()
     QCOMPARE(backend.myPlan().value("name").toString(), QStringLiteral("New rider's plan"));
 
     // The same rider signing in again keeps what is shown.
-    m_rig->signInAs(43);
+    m_rig->home.signIn(43);
     QVERIFY(!backend.myPlan().isEmpty());
 }
 
@@ -759,7 +741,6 @@ void TrainingBackendTest::theCatalogueFillsTheRidersCategoryLater()
 void TrainingBackendTest::workoutsListLibraryThenOwnInTheRidersOrder()
 {
     TrainingBackend& backend = *m_rig->backend;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_rig->signIn();
     QVERIFY(m_rig->loadLibrary(QJsonArray{entry(7, "Zone two"), json(R"({"workoutID": 8, "name": "No steps"})"),
                                           entry(5, "Anaerobic")}));
@@ -872,16 +853,16 @@ void TrainingBackendTest::actionGuards()
     m_rig->signIn();
     backend.startPlan(QStringLiteral("2026-12-21"), {1, 2, 3}, QStringLiteral("keep"));
     backend.saveSettings(QStringLiteral("keep"), {1, 2, 3});
-    QCOMPARE(m_rig->api().requestCount(), 0);
+    QCOMPARE(m_rig->trainingRequestCount(), 0);
     QVERIFY(backend.actionError().isEmpty());
 
     QVERIFY(m_rig->loadRiderPlan());
-    const int before = m_rig->api().requestCount();
+    const int before = m_rig->trainingRequestCount();
     backend.skipSession(0);
     backend.unskipSession(-3);
     backend.completeOutdoors(0, QStringLiteral("Spin"));
     QVERIFY(!backend.busy());
-    QCOMPARE(m_rig->api().requestCount(), before);
+    QCOMPARE(m_rig->trainingRequestCount(), before);
 
     // One at a time: busy until the first answers.
     m_rig->api().route("POST", path(apipath::trainingSessionSkip, 11), held(QJsonObject{}));
@@ -892,7 +873,7 @@ void TrainingBackendTest::actionGuards()
     backend.saveSettings(QStringLiteral("skip"), {1, 2, 3});
     QTRY_COMPARE_WITH_TIMEOUT(m_rig->api().heldReplyCount(), 1, waitMs);
     QTest::qWait(50);
-    QCOMPARE(m_rig->api().requestCount(), before + 1);
+    QCOMPARE(m_rig->trainingRequestCount(), before + 1);
     m_rig->api().releaseHeldReplies();
     QVERIFY(QTest::qWaitFor([&] { return !backend.busy(); }, waitMs));
 }
@@ -909,11 +890,11 @@ void TrainingBackendTest::tooFewDaysIsRefusedWithoutARequest()
     QCOMPARE(order.take(), QStringList{"stateChanged"});
 
     QVERIFY(m_rig->loadRiderPlan());
-    const int before = m_rig->api().requestCount();
+    const int before = m_rig->trainingRequestCount();
     backend.saveSettings(QStringLiteral("keep"), {2, 4});
     QCOMPARE(backend.actionError(), QStringLiteral("Pick at least 3 training days -- a week ahead has 3 rides."));
     QVERIFY(!backend.busy());
-    QCOMPARE(m_rig->api().requestCount(), before);
+    QCOMPARE(m_rig->trainingRequestCount(), before);
     QCOMPARE(m_rig->requests("POST", QString::fromLatin1(apipath::trainingStart)), 0);
 
     backend.clearActionError();
@@ -1052,7 +1033,7 @@ void TrainingBackendTest::aLostActionReply()
     m_rig->api().route("POST", skipPath, hung());
     backend.skipSession(11);
     QVERIFY(m_rig->seen("POST", skipPath, 1));
-    QVERIFY(m_rig->loseTransfer(skipPath));
+    QVERIFY(m_rig->home.abandonTransfer());
     QVERIFY(!backend.busy());
     QCOMPARE(backend.actionError(), QStringLiteral("Couldn't reach Velorinox -- please try again."));
     QVERIFY(!backend.loading());
@@ -1153,7 +1134,7 @@ void TrainingBackendTest::rideSessionRules()
     QCOMPARE(backend.pendingTitle(), QStringLiteral("Sweet spot 2x20"));
 
     // The wait survives a reload of the plan and a change of rider.
-    m_rig->signInAs(43);
+    m_rig->home.signIn(43);
     QVERIFY(m_rig->settle());
     Workout workout;
     int sessionId = -1;

@@ -10,6 +10,7 @@
 #include "dadozarev/videodetailsbackend.h"
 #include "services/velorinapiclient.h"
 #include "tests/app/mainwindow/riderig.h"
+#include "tests/dadozarev/makersitelinks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -135,28 +136,11 @@ void MainWindowTrainingTest::aQueueStartDropsTheWaitingWorkout()
 
 void MainWindowTrainingTest::linksOnlyToTheMakersSite_data()
 {
-    const QString site = velorin::network::siteUrl(QString());
-    const QString host = QUrl(site).host();
-    QTest::addColumn<QString>("link");
-    QTest::addColumn<bool>("opened");
-    QTest::newRow("a plan's page") << site + "/plans/base-builder?from=app" << true;
-    QTest::newRow("a sub-domain") << QStringLiteral("https://help.%1/training").arg(host) << true;
-    QTest::newRow("plain http") << QStringLiteral("http://%1/plans").arg(host) << false;
-    QTest::newRow("another scheme") << QStringLiteral("ftp://%1/plans").arg(host) << false;
-    QTest::newRow("a file") << QStringLiteral("file:///etc/passwd") << false;
-    QTest::newRow("script") << QStringLiteral("javascript:alert(1)") << false;
-    QTest::newRow("another host") << QStringLiteral("https://example.org/plans") << false;
-    QTest::newRow("the site's name in front") << QStringLiteral("https://%1.example.org/").arg(host) << false;
-    QTest::newRow("the site's name glued on") << QStringLiteral("https://evil%1/").arg(host) << false;
-    QTest::newRow("the site as user name") << QStringLiteral("https://%1@example.org/").arg(host) << false;
-    QTest::newRow("no host") << QStringLiteral("https:///plans") << false;
-    QTest::newRow("empty") << QString() << false;
+    makerSiteLinks();
 }
 
 void MainWindowTrainingTest::linksOnlyToTheMakersSite()
 {
-    QFETCH(QString, link);
-    QFETCH(bool, opened);
     RideRig rig;
     QList<QUrl> browser;
     velorin::maingui::MainWindowParts parts = rig.rideParts();
@@ -165,10 +149,7 @@ void MainWindowTrainingTest::linksOnlyToTheMakersSite()
         return true;
     };
     MainWindow& window = rig.openWindow(false, parts);
-    window.trainingBackend()->openUrl(link);
-    QCOMPARE(browser.size(), opened ? 1 : 0);
-    if (opened)
-        QCOMPARE(browser.first(), QUrl(link));
+    checkMakerSiteLink(*window.trainingBackend(), browser);
 }
 
 QTEST_MAIN(MainWindowTrainingTest)
