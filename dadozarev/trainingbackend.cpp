@@ -4,6 +4,7 @@
 #include "core/messagedialogs.h"
 #include "core/numbertext.h"
 #include "core/webendpoints.h"
+#include "dadozarev/workoutfacts.h"
 #include "importer/trainingworkoutreader.h"
 #include "importer/workoutmanager.h"
 #include "services/jsonreplies.h"
@@ -78,17 +79,6 @@ QJsonArray dayNumbers(const QVariantList& days)
     for (const QVariant& day : days)
         numbers.append(day.toInt());
     return numbers;
-}
-
-QStringList cleanedTags(const model::Workout& workout)
-{
-    QStringList tags;
-    for (const QString& tag : workout.tags()) {
-        const QString cleaned = tag.trimmed().toLower();
-        if (!cleaned.isEmpty() && !tags.contains(cleaned))
-            tags.append(cleaned);
-    }
-    return tags;
 }
 
 QString tssText(const QJsonValue& tss)
@@ -319,30 +309,14 @@ model::Workout TrainingBackend::workoutFromJson(const QJsonObject& entry)
 
 QVariantMap TrainingBackend::powerGraph(const model::Workout& workout, int ftp)
 {
-    const QList<model::Interval>& intervals = workout.intervals();
+    const WorkoutPowerGraph<QList<WorkoutPowerPoint>> graph = intervalBoundsPowerGraph(workout, ftp);
     QVariantList samples;
-    samples.reserve(2 * intervals.size());
-    const auto wattsAt = [&workout, ftp](qsizetype index, std::int64_t offsetMs) {
-        return util::wholeNumber<int>(workout.effortInInterval(index, offsetMs, ftp)).value_or(0);
-    };
-    std::int64_t t = 0;
-    int maxPower = 1;
-    for (qsizetype index = 0; index < intervals.size(); ++index) {
-        const std::int64_t d = intervals[index].duration();
-        if (d <= 0)
-            continue;
-        // The interval's first moment and its last millisecond: a ramp's end is its own, not
-        // the next interval's start.
-        const int p0 = wattsAt(index, 0);
-        const int p1 = wattsAt(index, d * 1000 - 1);
-        samples.append(QVariantMap{{QStringLiteral("t"), clampedInt(t)}, {QStringLiteral("p"), p0}});
-        samples.append(QVariantMap{{QStringLiteral("t"), clampedInt(t + d)}, {QStringLiteral("p"), p1}});
-        maxPower = std::max({maxPower, p0, p1});
-        t += d;
-    }
+    samples.reserve(graph.samples.size());
+    for (const WorkoutPowerPoint& point : graph.samples)
+        samples.append(QVariantMap{{QStringLiteral("t"), clampedInt(point.t)}, {QStringLiteral("p"), point.p}});
     return {{QStringLiteral("samples"), samples},
-            {QStringLiteral("maxPower"), maxPower},
-            {QStringLiteral("graphSeconds"), t < 2 ? 1 : clampedInt(t)}};
+            {QStringLiteral("maxPower"), std::max(graph.maximumPower, 1)},
+            {QStringLiteral("graphSeconds"), graph.seconds < 2 ? 1 : clampedInt(graph.seconds)}};
 }
 
 QVariantMap TrainingBackend::workoutRow(const model::Workout& workout, const QString& key, const QString& source,
@@ -363,7 +337,7 @@ QVariantMap TrainingBackend::workoutRow(const model::Workout& workout, const QSt
     row.insert(QStringLiteral("workoutID"), 0);
     row.insert(QStringLiteral("author"), workout.author());
     row.insert(QStringLiteral("ifText"), QString());
-    row.insert(QStringLiteral("tags"), cleanedTags(workout));
+    row.insert(QStringLiteral("tags"), cleanedWorkoutTags(workout));
     return row;
 }
 

@@ -67,13 +67,16 @@ WorkoutPowerGraph<QList<WorkoutPowerPoint>> intervalBoundsPowerGraph(const model
     graph.samples.resize(2 * timed);
     WorkoutPowerPoint* point = graph.samples.data();
     std::int64_t offset = 0;
-    for (const model::Interval& interval : intervals) {
-        const std::int64_t duration = interval.duration();
+    for (qsizetype index = 0; index < intervals.size(); ++index) {
+        const std::int64_t duration = intervals[index].duration();
         if (duration <= 0)
             continue;
         const std::int64_t end = offset + duration;
-        const int startWatts = wattsAt(workout, offset * 1000, ftp);
-        const int endWatts = wattsAt(workout, end * 1000 - 1, ftp);
+        // Each interval's own targets, found without walking the workout from its start for
+        // every point: a workout of thousands of intervals takes as many steps, not millions.
+        const int startWatts = util::wholeNumber<int>(workout.effortInInterval(index, 0, ftp)).value_or(0);
+        const int endWatts
+            = util::wholeNumber<int>(workout.effortInInterval(index, duration * 1000 - 1, ftp)).value_or(0);
         *point++ = {offset, startWatts};
         *point++ = {end, endWatts};
         graph.maximumPower = std::max({graph.maximumPower, startWatts, endWatts});
