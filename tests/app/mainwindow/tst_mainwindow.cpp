@@ -217,7 +217,7 @@ void MainWindowTest::theShellsHandlesAreTheProgramsBackends_data()
     QTest::newRow("web rides") << "ridesBackend" << "webBackend" << true;
     QTest::newRow("home") << "home" << "homeBackend" << true;
     QTest::newRow("challenges") << "challenges" << "challengesBackend" << true;
-    QTest::newRow("training") << "training" << "trainingBackend" << false;
+    QTest::newRow("training") << "training" << "trainingBackend" << true;
     QTest::newRow("settings host") << "settingsHostModel" << "settingsHost" << true;
 }
 
