@@ -312,8 +312,11 @@ QVariantMap TrainingBackend::powerGraph(const model::Workout& workout, int ftp)
     const WorkoutPowerGraph<QList<WorkoutPowerPoint>> graph = intervalBoundsPowerGraph(workout, ftp);
     QVariantList samples;
     samples.reserve(graph.samples.size());
+    // Each point a plain value the pages read by its keys "t" and "p", as they would a map: a
+    // list of 1,200 workouts holds tens of thousands of points, and a map each would cost
+    // the rebuild several times the targets themselves.
     for (const WorkoutPowerPoint& point : graph.samples)
-        samples.append(QVariantMap{{QStringLiteral("t"), clampedInt(point.t)}, {QStringLiteral("p"), point.p}});
+        samples.append(QVariant::fromValue(point));
     return {{QStringLiteral("samples"), samples},
             {QStringLiteral("maxPower"), std::max(graph.maximumPower, 1)},
             {QStringLiteral("graphSeconds"), graph.seconds < 2 ? 1 : clampedInt(graph.seconds)}};

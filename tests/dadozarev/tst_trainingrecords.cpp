@@ -2,6 +2,7 @@
 // reading rules, texts, tables, workout rows with their power graph, and the records of the
 // three replies.
 #include "dadozarev/trainingbackend.h"
+#include "dadozarev/workoutfacts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,15 +38,17 @@ QJsonObject with(QJsonObject object, const QJsonObject& more)
     return object;
 }
 
-// The graph as pairs of (t, p).
+// The graph as pairs of (t, p). A point is a value the pages read by the keys "t" and "p".
 using GraphPoints = QList<QPair<int, int>>;
 
 GraphPoints graphPoints(const QVariantMap& graph)
 {
     GraphPoints points;
     for (const QVariant& sample : graph.value("samples").toList()) {
-        const QVariantMap map = sample.toMap();
-        points.append({map.value("t").toInt(), map.value("p").toInt()});
+        if (sample.metaType() != QMetaType::fromType<velorin::dadozarev::WorkoutPowerPoint>())
+            return {{-1, -1}};
+        const auto point = sample.value<velorin::dadozarev::WorkoutPowerPoint>();
+        points.append({int(point.t), point.p});
     }
     return points;
 }
