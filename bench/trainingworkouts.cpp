@@ -2,9 +2,10 @@
 // whenever one of the rider's own workout files changes: 1,000 workouts of the service's
 // library and 200 of the rider's own, each row with its power graph. Against the targets of
 // the same workouts at the same interval bounds (the workout's effortAt, the graph's points),
-// in the same run. The rebuild should stay within three times the targets themselves; a
-// rebuild after the rider's FTP changed, which builds every row anew (as the first one after a
-// library load does), is shown beside them without a target. Exits non-zero on a miss.
+// in the same run. Both rebuilds should stay within three times the targets themselves: the
+// one that hands out the rows it built before (the page shown again) and the one after the
+// rider's FTP changed, which builds every row anew (as the first one after a library load
+// does), and so computes every graph the anchor computes. Exits non-zero on a miss.
 #include "core/networkaccessmanager.h"
 #include "core/webendpoints.h"
 #include "dadozarev/trainingbackend.h"
@@ -232,10 +233,5 @@ BENCHMARK(effortAtTheBoundsAlone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return velorin::bench::runWithVerdict(argc, argv, anchorName, "per rebuild of 1,200 workouts",
-                                          [](const std::string& name, double, double ratio) {
-                                              if (name != "rebuildWorkouts")
-                                                  return std::string();
-                                              return std::string(ratio <= ratioTarget ? "met" : "MISSED") + " (<= 3x)";
-                                          });
+    return velorin::bench::runWithRatioTarget(argc, argv, anchorName, "per rebuild of 1,200 workouts", ratioTarget);
 }
