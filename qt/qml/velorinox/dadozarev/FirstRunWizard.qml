@@ -1,0 +1,647 @@
+// The first-run wizard: six pages that take a new rider through the set-up (welcome, units
+// and weights, sensors, the network and video test, the ride screen, the closing page with the
+// ride's keyboard shortcuts), stepped through with Back and Next. It sits on the dialog card
+// with its own layout: a header with the step line, the progress bar, the title and subtitle,
+// the page stack, and the navigation row in place of the card's footer. Every choice goes to
+// the backend at once; the wizard never closes itself: Cancel, Esc and Finish ask the backend,
+// whose host removes the card or closes the window.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+DialogCard {
+    id: root
+
+    // A quiet button sized to its text.
+    component SoftButton: Button {
+        id: sb
+
+        implicitHeight: 42
+        leftPadding: 18
+        rightPadding: 18
+        font.weight: Font.DemiBold
+
+        background: Rectangle {
+            objectName: "softButtonBackground"
+            radius: 12
+            color: !sb.enabled ? root.surface : sb.pressed || sb.hovered ? root.surface3 : root.surface2
+            border.width: sb.visualFocus ? 1 : 0
+            border.color: root.pal.highlight
+        }
+        contentItem: Label {
+            text: sb.text
+            font: sb.font
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            color: sb.enabled ? root.pal.windowText : root.faintText
+        }
+    }
+
+    // A page's help text: paragraphs, lists and bold.
+    component HelpText: Label {
+        Layout.fillWidth: true
+        textFormat: Text.RichText
+        wrapMode: Text.WordWrap
+        color: root.bodyText
+        lineHeight: 1.15
+        lineHeightMode: Text.ProportionalHeight
+    }
+
+    // A page's result, shown only while there is one.
+    component ResultCard: Rectangle {
+        id: rc
+
+        property string html: ""
+
+        Layout.fillWidth: true
+        visible: html !== ""
+        implicitHeight: rcText.implicitHeight + 28
+        radius: 14
+        color: root.surface
+
+        Label {
+            id: rcText
+            objectName: "resultText"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 14
+            text: rc.html
+            textFormat: Text.RichText
+            wrapMode: Text.WordWrap
+            color: root.pal.windowText
+        }
+    }
+
+    // One setting of the ride screen card: its name, its switch, its explanation on hover.
+    component SwitchRow: Item {
+        id: srow
+
+        property string text: ""
+        property string tip: ""
+        property bool checked: false
+        property bool last: false
+
+        signal toggled(bool checked)
+
+        Layout.fillWidth: true
+        implicitHeight: Math.max(52, srowText.implicitHeight + 24)
+
+        ToolTip.visible: tip !== "" && srowHover.hovered
+        ToolTip.text: tip
+        ToolTip.delay: 500
+
+        Label {
+            id: srowText
+            objectName: "switchRowText"
+            anchors.left: parent.left
+            anchors.leftMargin: 18
+            anchors.right: srowSwitch.left
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: srow.text
+            wrapMode: Text.WordWrap
+            color: root.pal.windowText
+        }
+        SettingsSwitch {
+            id: srowSwitch
+            objectName: "switchRowSwitch"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            checked: srow.checked
+            Accessible.name: srow.text
+            onToggled: srow.toggled(checked)
+        }
+        HoverHandler {
+            id: srowHover
+        }
+        Rectangle {
+            objectName: "switchRowSeparator"
+            visible: !srow.last
+            anchors.left: parent.left
+            anchors.leftMargin: 18
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: root.hairline
+        }
+    }
+
+    // A page's frame: it scrolls up and down only, when its column is taller than the stack.
+    component WizardPage: ScrollView {
+        id: wp
+
+        default property alias pageContent: wpColumn.data
+        property alias columnSpacing: wpColumn.spacing
+
+        clip: true
+        contentWidth: pageStack.width
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+        ColumnLayout {
+            id: wpColumn
+            x: root.pad
+            width: pageStack.width - 2 * root.pad
+            spacing: 14
+        }
+    }
+
+    // One weight field, in tenths of the unit the backend shows.
+    component WeightField: CalmSpinBox {
+        id: wf
+
+        Layout.fillWidth: true
+        stepSize: 5
+        editable: true
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        // Typed decimals with their unit ("80.5 kg") get through; valueFromText decides.
+        validator: RegularExpressionValidator {
+            regularExpression: /[^\n]{0,24}/
+        }
+        textFromValue: (value, locale) => (value / 10).toFixed(1) + root.m.weightSuffix
+        valueFromText: (text, locale) => root.tenthsFromText(text, wf.from)
+    }
+
+    readonly property color bodyText: ink(0.82)
+    readonly property color faintText: ink(0.45)
+    readonly property color surface2: ink(0.08)
+    readonly property color surface3: ink(0.13)
+
+    // A short window: tighter margins and a smaller title.
+    readonly property bool compact: height > 0 && height < 520
+    readonly property int pad: compact ? 16 : 32
+
+    property int currentPage: 0
+    readonly property int pageCount: 6
+    readonly property var pageTitles: [qsTr("Welcome to Velorinox"), qsTr("Your Riding Profile"), qsTr("Sensors"),
+        qsTr("Network & Video Quality"), qsTr("Ride Screen Preferences"), qsTr("All set!")]
+    readonly property var pageSubtitles: [
+        qsTr("Let's get you set up for your first ride. This takes about 2-3 minutes."),
+        qsTr("These figures feed the ride physics engine — they affect simulated speed and effort on climbs."),
+        qsTr("Pair your smart trainer or power meter, plus any heart rate, cadence or speed sensors. You can also do this later."),
+        qsTr("We'll pick the fastest Velorinox download region and recommend the best video quality your hardware can handle."),
+        qsTr("How the in-ride screen looks while you pedal. All of these are changeable later from Settings → Ride Experience."),
+        qsTr("Setup complete!")]
+
+    // A typed weight in tenths: the decimal number at the start (sign, one full stop, an
+    // exponent), the rest ignored; nothing readable, or a weight that rounds to nothing, gives
+    // the lower bound.
+    function tenthsFromText(text, lowerBound) {
+        const match = /^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)/.exec(text)
+        if (!match)
+            return lowerBound
+        const tenths = Math.round(parseFloat(match[1]) * 10)
+        return tenths === 0 || !isFinite(tenths) ? lowerBound : tenths
+    }
+
+    // A field shows the weight in tenths with the current suffix. The field writes its text
+    // only when its value changes, so a value that stays (already followed through the weight's
+    // binding) goes through another first to take the new suffix.
+    function showWeight(field, weight) {
+        const tenths = Math.round(weight * 10)
+        if (field.value === tenths)
+            field.value = tenths === field.from ? field.to : field.from
+        field.value = tenths
+    }
+
+    // Next or Finish: the step's store call always comes before the move.
+    function next() {
+        if (currentPage === pageCount - 1) {
+            m.finishWizard()
+            return
+        }
+        if (currentPage === 1)
+            m.persistRiderProfile()
+        else if (currentPage === 4)
+            m.persistRideDisplay()
+        ++currentPage
+    }
+
+    objectName: "FirstRunWizard"
+    implicitWidth: 720
+    implicitHeight: 700
+    backend: typeof wizard !== "undefined" ? wizard : null
+
+    Keys.onEscapePressed: root.m.cancelWizard()
+
+    // What the pages show without a backend: a metric rider, nothing kept.
+    fallback: QtObject {
+        id: __fallback
+
+        property string unitSystem: "Metric"
+        property double riderWeight: 75.0
+        property double bikeWeight: 8.0
+        property string weightSuffix: " kg"
+        property double riderWeightMin: 40
+        property double riderWeightMax: 200
+        property double bikeWeightMin: 5
+        property double bikeWeightMax: 25
+        property string sensorSummaryHtml: ""
+        property string networkSummaryHtml: ""
+        property bool controlsBelowVideo: false
+        property bool poiEnabled: true
+        property bool powerZoneEnabled: false
+        property int mapModeIndex: 0
+        property var mapModeOptions: ["Off (no map)", "Outdoor map"]
+
+        function setRiderWeight(v) {}
+        function setBikeWeight(v) {}
+        function persistRiderProfile() {}
+        function persistRideDisplay() {}
+        function finishWizard() {}
+        function cancelWizard() {}
+        function requestConfigureSensors() {}
+        function requestRunNetworkTest() {}
+    }
+
+    paneContent: [
+        ColumnLayout {
+            objectName: "wizardColumn"
+            anchors.fill: parent
+            spacing: 0
+
+            ColumnLayout {
+                id: wizardHeader
+                objectName: "wizardHeader"
+                Layout.fillWidth: true
+                Layout.leftMargin: root.pad
+                Layout.rightMargin: root.pad
+                Layout.topMargin: root.compact ? 14 : 28
+                spacing: 6
+
+                Label {
+                    objectName: "stepLine"
+                    Layout.fillWidth: true
+                    text: qsTr("Step %1 of %2").arg(root.currentPage + 1).arg(root.pageCount)
+                    color: root.mutedText
+                    font.pointSize: root.application.font.pointSize - 0.5
+                    elide: Text.ElideRight
+                }
+                RowLayout {
+                    objectName: "progressBar"
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: root.compact ? 6 : 14
+                    spacing: 6
+
+                    Repeater {
+                        model: root.pageCount
+                        Rectangle {
+                            required property int index
+                            objectName: "progressPart"
+                            Layout.fillWidth: true
+                            // Equal shares of the width.
+                            Layout.preferredWidth: 1
+                            implicitHeight: 4
+                            radius: 2
+                            color: index <= root.currentPage ? root.pal.highlight : root.surface3
+                        }
+                    }
+                }
+                Label {
+                    objectName: "pageTitle"
+                    Layout.fillWidth: true
+                    text: root.pageTitles[root.currentPage]
+                    font.bold: true
+                    font.pointSize: root.application.font.pointSize + (root.compact ? 6 : 10)
+                    color: root.pal.windowText
+                    wrapMode: Text.WordWrap
+                }
+                Label {
+                    objectName: "pageSubtitle"
+                    Layout.fillWidth: true
+                    text: root.pageSubtitles[root.currentPage]
+                    color: root.mutedText
+                    font.pointSize: root.application.font.pointSize + 0.5
+                    wrapMode: Text.WordWrap
+                }
+            }
+
+            StackLayout {
+                id: pageStack
+                objectName: "pageStack"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.topMargin: root.compact ? 10 : 20
+                currentIndex: root.currentPage
+
+                WizardPage {
+                    id: welcomePage
+                    objectName: "welcomePage"
+                    columnSpacing: 10
+
+                    HelpText {
+                        text: qsTr("<p>We'll walk through:</p><ul><li><b>Rider profile</b> — units (metric/imperial), weight, bike weight (used for the ride physics simulation)</li><li><b>Sensors</b> — heart rate, power, cadence, and smart trainer if you have them</li><li><b>Network &amp; video quality</b> — pick the best download region and HD/4K based on your machine</li><li><b>Ride screen preferences</b> — layout, map, and in-ride display options</li></ul><p>Everything you set here can be changed later from <b>Settings</b>.</p><p>Click <b>Next</b> when you're ready.</p>")
+                    }
+                }
+
+                WizardPage {
+                    objectName: "profilePage"
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Roughly accurate is fine; you can refine later.")
+                        wrapMode: Text.WordWrap
+                        color: root.bodyText
+                    }
+                    Rectangle {
+                        objectName: "profileCard"
+                        Layout.fillWidth: true
+                        implicitHeight: profileGrid.implicitHeight + 36
+                        radius: 16
+                        color: root.surface
+
+                        GridLayout {
+                            id: profileGrid
+                            objectName: "profileGrid"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.leftMargin: 18
+                            anchors.rightMargin: 18
+                            anchors.verticalCenter: parent.verticalCenter
+                            columns: 2
+                            columnSpacing: 16
+                            rowSpacing: 12
+
+                            Label {
+                                Layout.preferredWidth: 150
+                                text: qsTr("Units")
+                                color: root.mutedText
+                                elide: Text.ElideRight
+                            }
+                            SettingsSegmented {
+                                id: unitsCombo
+                                objectName: "unitsCombo"
+                                options: [qsTr("Metric (kg)"), qsTr("Imperial (lbs)")]
+                                currentIndex: root.m.unitSystem === "Imperial" ? 1 : 0
+                                onActivated: index => root.m.unitSystem = index === 1 ? "Imperial" : "Metric"
+                            }
+                            Label {
+                                Layout.preferredWidth: 150
+                                text: qsTr("Rider weight")
+                                color: root.mutedText
+                                elide: Text.ElideRight
+                            }
+                            WeightField {
+                                id: riderWeightSb
+                                objectName: "riderWeightSb"
+                                from: Math.round(root.m.riderWeightMin * 10)
+                                to: Math.round(root.m.riderWeightMax * 10)
+                                value: Math.round(root.m.riderWeight * 10)
+                                onValueModified: root.m.riderWeight = value / 10
+                            }
+                            Label {
+                                Layout.preferredWidth: 150
+                                text: qsTr("Road bike weight")
+                                color: root.mutedText
+                                elide: Text.ElideRight
+                            }
+                            WeightField {
+                                id: bikeWeightSb
+                                objectName: "bikeWeightSb"
+                                from: Math.round(root.m.bikeWeightMin * 10)
+                                to: Math.round(root.m.bikeWeightMax * 10)
+                                value: Math.round(root.m.bikeWeight * 10)
+                                onValueModified: root.m.bikeWeight = value / 10
+                            }
+                        }
+                    }
+
+                    // A unit switch shows the held weights in the new unit; nothing is written.
+                    Connections {
+                        target: root.m
+                        function onUnitSystemChanged() {
+                            root.showWeight(riderWeightSb, root.m.riderWeight)
+                            root.showWeight(bikeWeightSb, root.m.bikeWeight)
+                        }
+                    }
+                }
+
+                WizardPage {
+                    objectName: "sensorsPage"
+
+                    HelpText {
+                        text: qsTr("<p>The pairing dialog scans Bluetooth (BLE) and ANT+ (if a USB stick is plugged in) and saves your sensors as a named configuration.</p><p>You'll need a trainer or power meter set up before your first ride.</p>")
+                    }
+                    SoftButton {
+                        objectName: "configureSensorsButton"
+                        text: qsTr("Configure Sensors…")
+                        onClicked: root.m.requestConfigureSensors()
+                    }
+                    ResultCard {
+                        objectName: "sensorSummary"
+                        html: root.m.sensorSummaryHtml || ""
+                    }
+                }
+
+                WizardPage {
+                    objectName: "networkPage"
+
+                    HelpText {
+                        text: qsTr("<p>The test checks two things:</p><ul><li><b>Download speed</b> from each region (North America, Europe). The faster one becomes your default.</li><li><b>Video decoding</b>: how many frames per second your computer can decode. 100+ fps gets 4K UHD, 50–100 fps gets 1080 HD, below 50 fps gets 720 HD.</li></ul><p>It takes about 30 seconds. If you skip it, Velorinox uses 1080 HD and your account's region.</p>")
+                    }
+                    SoftButton {
+                        objectName: "runTestButton"
+                        text: qsTr("Run Test…")
+                        onClicked: root.m.requestRunNetworkTest()
+                    }
+                    ResultCard {
+                        objectName: "networkSummary"
+                        html: root.m.networkSummaryHtml || ""
+                    }
+                }
+
+                WizardPage {
+                    objectName: "rideScreenPage"
+
+                    Rectangle {
+                        objectName: "rideScreenCard"
+                        Layout.fillWidth: true
+                        implicitHeight: rideRows.implicitHeight
+                        radius: 16
+                        color: root.surface
+
+                        ColumnLayout {
+                            id: rideRows
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            spacing: 0
+
+                            SwitchRow {
+                                objectName: "controlsBelowVideoRow"
+                                text: qsTr("Dock the metrics and profile below the video")
+                                tip: qsTr("On: the metrics and elevation profile sit below the video, which shrinks to make room. Off: they float over the video.")
+                                checked: root.m.controlsBelowVideo
+                                onToggled: checked => root.m.controlsBelowVideo = checked
+                            }
+                            SwitchRow {
+                                objectName: "poiRow"
+                                text: qsTr("Show Points of Interest during rides")
+                                tip: qsTr("Pop-up informational markers at notable locations along the route (peak summits, town entries, etc.).")
+                                checked: root.m.poiEnabled
+                                onToggled: checked => root.m.poiEnabled = checked
+                            }
+                            SwitchRow {
+                                objectName: "powerZoneRow"
+                                text: qsTr("Color power values by training zone")
+                                tip: qsTr("Numeric power display is tinted to match your power zone (blue/green/yellow/orange/red/purple) so you can read your intensity at a glance.")
+                                checked: root.m.powerZoneEnabled
+                                onToggled: checked => root.m.powerZoneEnabled = checked
+                            }
+                            Item {
+                                objectName: "mapRow"
+                                Layout.fillWidth: true
+                                implicitHeight: 56
+
+                                Label {
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: 18
+                                    anchors.right: mapModeControl.left
+                                    anchors.rightMargin: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: qsTr("In-ride map:")
+                                    color: root.pal.windowText
+                                    elide: Text.ElideRight
+                                }
+                                SettingsSegmented {
+                                    id: mapModeControl
+                                    objectName: "mapModeControl"
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    controlWidth: 280
+                                    options: root.m.mapModeOptions
+                                    // A stored mode the wizard does not offer shows as off.
+                                    currentIndex: root.m.mapModeIndex === 1 ? 1 : 0
+                                    onActivated: index => root.m.mapModeIndex = index
+                                }
+                            }
+                        }
+                    }
+                }
+
+                WizardPage {
+                    objectName: "donePage"
+
+                    HelpText {
+                        text: qsTr("<p>Click <b>Finish</b>, then pick a ride from <b>Rides</b> to get started. Your settings apply straight away.</p>")
+                    }
+                    Rectangle {
+                        objectName: "shortcutsCard"
+                        Layout.fillWidth: true
+                        implicitHeight: shortcutsText.implicitHeight + 32
+                        radius: 16
+                        color: root.surface
+
+                        Label {
+                            id: shortcutsText
+                            objectName: "shortcutsText"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.margins: 16
+                            textFormat: Text.RichText
+                            wrapMode: Text.WordWrap
+                            color: root.pal.windowText
+                            text: qsTr("<h3 style=\"margin-bottom:0;\">Handy keyboard shortcuts during a ride</h3>"
+                                       + "<table cellpadding=\"4\">"
+                                       + "<tr><td><b>F</b></td><td>Toggle fullscreen</td>"
+                                       + "    <td style=\"padding-left:24px;\"><b>SPACE</b></td><td>Mark lap</td></tr>"
+                                       + "<tr><td><b>M</b></td><td>Toggle map on/off</td>"
+                                       + "    <td style=\"padding-left:24px;\"><b>L</b></td><td>Toggle lap display</td></tr>"
+                                       + "<tr><td><b>P</b></td><td>Toggle profile views</td>"
+                                       + "    <td style=\"padding-left:24px;\"><b>S</b></td><td>Take a screenshot</td></tr>"
+                                       + "<tr><td><b>V</b></td><td>Toggle metrics views</td>"
+                                       + "    <td style=\"padding-left:24px;\"><b>ESC</b></td><td>End ride</td></tr>"
+                                       + "<tr><td><b>UP / DOWN</b></td><td>Adjust target power (ERG)</td>"
+                                       + "    <td style=\"padding-left:24px;\"><b>E</b></td><td>Toggle ERG mode</td></tr>"
+                                       + "</table>"
+                                       + "<p><i>Press <b>H</b> during a ride to see every shortcut.</i></p>")
+                        }
+                    }
+                    HelpText {
+                        text: qsTr("<p>Need to change something? Open <b>Settings</b> any time from the gear at the bottom of the left bar. To re-run this wizard, go to <b>Settings → General → Re-run Setup Wizard</b>.</p>")
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "navigationHairline"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                implicitHeight: 1
+                color: root.hairline
+            }
+
+            RowLayout {
+                objectName: "navigationRow"
+                Layout.fillWidth: true
+                Layout.topMargin: root.compact ? 10 : 18
+                Layout.bottomMargin: root.compact ? 10 : 22
+                Layout.leftMargin: root.pad - 8
+                Layout.rightMargin: root.pad
+                spacing: 10
+
+                Button {
+                    id: cancelButton
+                    objectName: "cancelButton"
+                    flat: true
+                    text: qsTr("Cancel")
+                    onClicked: root.m.cancelWizard()
+
+                    background: Rectangle {
+                        objectName: "cancelBackground"
+                        radius: 10
+                        color: cancelButton.hovered ? root.surface2 : "transparent"
+                        border.width: cancelButton.visualFocus ? 1 : 0
+                        border.color: root.pal.highlight
+                    }
+                    contentItem: Label {
+                        text: cancelButton.text
+                        font: cancelButton.font
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: cancelButton.hovered ? root.pal.windowText : root.mutedText
+                    }
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                SoftButton {
+                    objectName: "backButton"
+                    visible: root.currentPage > 0
+                    text: qsTr("Back")
+                    onClicked: --root.currentPage
+                }
+                Button {
+                    id: nextButton
+                    objectName: "nextButton"
+                    implicitHeight: 42
+                    leftPadding: 28
+                    rightPadding: 28
+                    Layout.minimumWidth: 120
+                    font.weight: Font.DemiBold
+                    text: root.currentPage === root.pageCount - 1 ? qsTr("Finish") : qsTr("Next")
+                    onClicked: root.next()
+
+                    background: Rectangle {
+                        objectName: "nextBackground"
+                        radius: 12
+                        color: nextButton.pressed ? Qt.darker(root.pal.highlight, 1.15)
+                                                  : nextButton.hovered ? Qt.lighter(root.pal.highlight, 1.08) : root.pal.highlight
+                        border.width: nextButton.visualFocus ? 2 : 0
+                        border.color: root.pal.highlightedText
+                    }
+                    contentItem: Label {
+                        text: nextButton.text
+                        font: nextButton.font
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: root.pal.highlightedText
+                    }
+                }
+            }
+        }
+    ]
+}

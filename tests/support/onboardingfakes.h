@@ -1,0 +1,73 @@
+#pragma once
+
+#include "tests/support/sensordialogfakes.h"
+
+namespace velorin::test {
+
+// The sign-in dialog's backend ("loginDialog") as a new one opens: nothing running, no note.
+class FakeLoginDialog : public FakeDialogBackend {
+    Q_OBJECT
+
+public:
+    explicit FakeLoginDialog(QObject* parent = nullptr);
+
+    static QVariantMap opened();
+
+    Q_INVOKABLE void signInWithGoogle() { recordCall(QStringLiteral("signInWithGoogle()")); }
+    Q_INVOKABLE void signInWithApple() { recordCall(QStringLiteral("signInWithApple()")); }
+    Q_INVOKABLE void requestClose() { recordCall(QStringLiteral("requestClose()")); }
+};
+
+// The terms backend ("tac") as the start-up sequence makes it: a short terms text with a link,
+// not agreed.
+class FakeTerms : public FakeDialogBackend {
+    Q_OBJECT
+
+public:
+    explicit FakeTerms(QObject* parent = nullptr);
+
+    static QVariantMap opened();
+
+    Q_INVOKABLE void accept() { recordCall(QStringLiteral("accept()")); }
+    Q_INVOKABLE void requestReject() { recordCall(QStringLiteral("requestReject()")); }
+};
+
+// The first-run wizard's backend ("wizard") for a metric rider of 75 kg on an 8 kg bike, with
+// one saved sensor configuration and the network figures of a fresh home. Like the backend it
+// holds the weights in kilograms: a change of the unit system reports the weights and their
+// bounds in the new unit (before the change is announced), and a weight written in pounds is
+// kept in kilograms.
+class FakeWizard : public FakeDialogBackend {
+    Q_OBJECT
+
+public:
+    explicit FakeWizard(QObject* parent = nullptr);
+
+    static QVariantMap opened();
+
+    // The weights the backend holds, in kilograms, whatever the unit shown.
+    Q_INVOKABLE double riderKilograms() const { return m_riderKilograms; }
+    Q_INVOKABLE double bikeKilograms() const { return m_bikeKilograms; }
+    // Sets the held weights as a stored profile would, and reports them in the current unit.
+    Q_INVOKABLE void holdKilograms(double rider, double bike);
+
+    Q_INVOKABLE void persistRiderProfile() { recordCall(QStringLiteral("persistRiderProfile()")); }
+    Q_INVOKABLE void persistRideDisplay() { recordCall(QStringLiteral("persistRideDisplay()")); }
+    Q_INVOKABLE void finishWizard() { recordCall(QStringLiteral("finishWizard()")); }
+    Q_INVOKABLE void cancelWizard() { recordCall(QStringLiteral("cancelWizard()")); }
+    Q_INVOKABLE void requestConfigureSensors() { recordCall(QStringLiteral("requestConfigureSensors()")); }
+    Q_INVOKABLE void requestRunNetworkTest() { recordCall(QStringLiteral("requestRunNetworkTest()")); }
+
+protected:
+    QVariant updateValue(const QString& key, const QVariant& input) override;
+
+private:
+    bool imperial() const;
+    double shown(double kilograms) const;
+    void reportUnits(bool imperial);
+
+    double m_riderKilograms = 75.0;
+    double m_bikeKilograms = 8.0;
+};
+
+} // namespace velorin::test
