@@ -91,9 +91,13 @@ public:
 
     appstate::ApplicationState& buildState() { return buildState(stateOptions()); }
 
+    // The rider has been through the first-run wizard, whose card would otherwise wait over
+    // the shell, unless the test is about the first start (firstStart).
     appstate::ApplicationState& buildState(const appstate::ApplicationStateOptions& options)
     {
         state = std::make_unique<appstate::ApplicationState>(false, nullptr, options);
+        if (!firstStart)
+            state->settings()->setOnboardingCompleted(true);
         return *state;
     }
 
@@ -168,6 +172,8 @@ public:
     }
 
     TempEnvironment environment;
+    // The home is a first start's: onboarding not completed.
+    bool firstStart = false;
     FakeHttpServer api;
     FakeLiveServer live;
     ManualClock clock;

@@ -531,6 +531,7 @@ void MainWindowTest::publishesTheSettingsPanesAndTheirHost()
 void MainWindowTest::opensTheFirstRunWizardOnceOverTheShellBeforeTheNotices()
 {
     MainWindowRig rig;
+    rig.firstStart = true;
     rig.buildState();
     QVERIFY(!rig.settings().onboardingCompleted());
     // A download folder the cloud notice warns about.
