@@ -4,6 +4,9 @@
 #include "app/uiregistrations.h"
 #include "dadozarev/addsensorconfigdialogbackend.h"
 #include "dadozarev/blescandialogbackend.h"
+#include "dadozarev/firstrunwizardbackend.h"
+#include "dadozarev/logindialogbackend.h"
+#include "dadozarev/termsandconditionsdialogbackend.h"
 #include "dadozarev/sensorspanebackend.h"
 #include "sensors/ble/gattuuids.h"
 #include "sensors/sensorconfiguration.h"
@@ -14,6 +17,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/metamembers.h"
 #include "tests/support/sensordialogfakes.h"
+#include "tests/support/onboardingfakes.h"
 
 #include <QApplication>
 #include <QQuickItem>
@@ -67,6 +71,8 @@ private slots:
     void theFakesOfThePageTestsSpeakTheBackends();
     void showsTheRealPagesAsCards_data();
     void showsTheRealPagesAsCards();
+    void showsTheSignInAndTheWizardAsCards_data();
+    void showsTheSignInAndTheWizardAsCards();
     void opensTheRealPagesInWindows_data();
     void opensTheRealPagesInWindows();
     void aNewConfigurationMadeOnTheCardIsStored();
@@ -180,24 +186,41 @@ void SettingsHostPagesTest::theFakesOfThePageTestsSpeakTheBackends_data()
     QTest::addColumn<QString>("backend");
     QTest::newRow("addSensorConfig") << "addSensorConfig";
     QTest::newRow("bleScan") << "bleScan";
+    QTest::newRow("loginDialog") << "loginDialog";
+    QTest::newRow("tac") << "tac";
+    QTest::newRow("wizard") << "wizard";
 }
 
 void SettingsHostPagesTest::theFakesOfThePageTestsSpeakTheBackends()
 {
     QFETCH(QString, backend);
-    const bool configuration = backend == QLatin1String("addSensorConfig");
     std::unique_ptr<velorin::test::FakeDialogBackend> fake;
-    if (configuration)
+    const QMetaObject* real = nullptr;
+    const QMetaObject* fakeType = nullptr;
+    if (backend == QLatin1String("addSensorConfig")) {
         fake = std::make_unique<velorin::test::FakeAddSensorConfig>();
-    else
+        real = &AddSensorConfigDialogBackend::staticMetaObject;
+        fakeType = &velorin::test::FakeAddSensorConfig::staticMetaObject;
+    } else if (backend == QLatin1String("bleScan")) {
         fake = std::make_unique<velorin::test::FakeBleScan>();
-    const QMetaObject& real =
-        configuration ? AddSensorConfigDialogBackend::staticMetaObject : BleScanDialogBackend::staticMetaObject;
-    const QMetaObject& fakeType = configuration ? velorin::test::FakeAddSensorConfig::staticMetaObject
-                                                : velorin::test::FakeBleScan::staticMetaObject;
+        real = &BleScanDialogBackend::staticMetaObject;
+        fakeType = &velorin::test::FakeBleScan::staticMetaObject;
+    } else if (backend == QLatin1String("loginDialog")) {
+        fake = std::make_unique<velorin::test::FakeLoginDialog>();
+        real = &velorin::dadozarev::LoginDialogBackend::staticMetaObject;
+        fakeType = &velorin::test::FakeLoginDialog::staticMetaObject;
+    } else if (backend == QLatin1String("tac")) {
+        fake = std::make_unique<velorin::test::FakeTerms>();
+        real = &velorin::dadozarev::TermsAndConditionsDialogBackend::staticMetaObject;
+        fakeType = &velorin::test::FakeTerms::staticMetaObject;
+    } else {
+        fake = std::make_unique<velorin::test::FakeWizard>();
+        real = &velorin::dadozarev::FirstRunWizardBackend::staticMetaObject;
+        fakeType = &velorin::test::FakeWizard::staticMetaObject;
+    }
     const QStringList keys = fake->keys();
-    QCOMPARE(QSet<QString>(keys.begin(), keys.end()), propertiesOf(real));
-    QCOMPARE(invokablesOf(fakeType), invokablesOf(real));
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()), propertiesOf(*real));
+    QCOMPARE(invokablesOf(*fakeType), invokablesOf(*real));
 }
 
 void SettingsHostPagesTest::showsTheRealPagesAsCards_data()
@@ -252,6 +275,53 @@ void SettingsHostPagesTest::showsTheRealPagesAsCards()
     });
 
     request(dialog);
+
+    QVERIFY(checked);
+    QCOMPARE(shell.opened, QStringList{page});
+    QVERIFY(shell.overlay.childItems().isEmpty());
+}
+
+// The account pane's sign-in and the set-up wizard on their real pages, as cards over the
+// shell: framed, focused, and ended by their own buttons through the backend.
+void SettingsHostPagesTest::showsTheSignInAndTheWizardAsCards_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("sign-in") << "LoginDialog" << "cancel";
+    QTest::newRow("wizard") << "FirstRunWizard" << "cancelButton";
+}
+
+void SettingsHostPagesTest::showsTheSignInAndTheWizardAsCards()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, button);
+    CardShell shell;
+    shell.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shell.window));
+    makeHost(&shell);
+    bool checked = false;
+    shell.actions.append([&](QQuickItem* card) {
+        QCOMPARE(card->objectName(), page);
+        QObject* backend = pageModel(card);
+        QVERIFY(backend);
+        QCOMPARE(backend->parent(), m_rig->host.get());
+        QVERIFY(card->property("asCard").toBool());
+        QCOMPARE(card->width(), card->implicitWidth());
+        QCOMPARE(card->height(), std::min(card->implicitHeight(), 752.0));
+        QVERIFY(card->hasActiveFocus());
+        if (page == QLatin1String("FirstRunWizard")) {
+            // The rider's units and weights from the account, read by the page.
+            QCOMPARE(namedItem(card, "riderWeightSb")->property("value").toInt(),
+                     qRound(backend->property("riderWeight").toDouble() * 10));
+        }
+        click(namedItem(card, button.toLatin1().constData()));
+        checked = true;
+    });
+
+    if (page == QLatin1String("LoginDialog"))
+        m_rig->host->accountPane()->requestSignIn();
+    else
+        m_rig->host->launchSetupWizard();
 
     QVERIFY(checked);
     QCOMPARE(shell.opened, QStringList{page});

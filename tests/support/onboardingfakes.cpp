@@ -60,12 +60,12 @@ double FakeWizard::shown(double kilograms) const
     return imperial() ? kilograms * poundsPerKilogram : kilograms;
 }
 
-void FakeWizard::holdKilograms(double rider, double bike)
+void FakeWizard::holdKilograms(const QVariantList& kilograms)
 {
-    m_riderKilograms = rider;
-    m_bikeKilograms = bike;
-    put(QStringLiteral("riderWeight"), shown(rider));
-    put(QStringLiteral("bikeWeight"), shown(bike));
+    m_riderKilograms = kilograms.value(0).toDouble();
+    m_bikeKilograms = kilograms.value(1).toDouble();
+    put(QStringLiteral("riderWeight"), shown(m_riderKilograms));
+    put(QStringLiteral("bikeWeight"), shown(m_bikeKilograms));
 }
 
 void FakeWizard::reportUnits(bool toImperial)

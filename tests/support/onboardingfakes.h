@@ -30,6 +30,11 @@ public:
 
     Q_INVOKABLE void accept() { recordCall(QStringLiteral("accept()")); }
     Q_INVOKABLE void requestReject() { recordCall(QStringLiteral("requestReject()")); }
+    // The start-up sequence's answer to the question after Cancel; the page never calls it.
+    Q_INVOKABLE void confirmReject(bool disagree)
+    {
+        recordCall(QStringLiteral("confirmReject(%1)").arg(disagree ? QStringLiteral("true") : QStringLiteral("false")));
+    }
 };
 
 // The first-run wizard's backend ("wizard") for a metric rider of 75 kg on an 8 kg bike, with
@@ -39,17 +44,17 @@ public:
 // kept in kilograms.
 class FakeWizard : public FakeDialogBackend {
     Q_OBJECT
+    // The rider's and the bike's weights the backend holds, in kilograms, whatever the unit
+    // shown; set as a stored profile would set them, reported in the current unit.
+    Q_PROPERTY(QVariantList heldKilograms READ heldKilograms WRITE holdKilograms)
 
 public:
     explicit FakeWizard(QObject* parent = nullptr);
 
     static QVariantMap opened();
 
-    // The weights the backend holds, in kilograms, whatever the unit shown.
-    Q_INVOKABLE double riderKilograms() const { return m_riderKilograms; }
-    Q_INVOKABLE double bikeKilograms() const { return m_bikeKilograms; }
-    // Sets the held weights as a stored profile would, and reports them in the current unit.
-    Q_INVOKABLE void holdKilograms(double rider, double bike);
+    QVariantList heldKilograms() const { return {m_riderKilograms, m_bikeKilograms}; }
+    void holdKilograms(const QVariantList& kilograms);
 
     Q_INVOKABLE void persistRiderProfile() { recordCall(QStringLiteral("persistRiderProfile()")); }
     Q_INVOKABLE void persistRideDisplay() { recordCall(QStringLiteral("persistRideDisplay()")); }

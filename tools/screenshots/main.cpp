@@ -8,6 +8,7 @@
 // made or a picture of one colour fails the run. It needs OpenGL: run it through
 // tests/support/display-launcher.
 #include "app/translations.h"
+#include "dadozarev/termsandconditionsdialogbackend.h"
 #include "dadozarev/tileloader.h"
 #include "dadozarev/tilemapitem.h"
 #include "core/networkaccessmanager.h"
@@ -17,6 +18,7 @@
 #include "tests/support/fakechallengesbackend.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/pageharness.h"
+#include "tests/support/onboardingfakes.h"
 #include "tests/support/sensordialogfakes.h"
 #include "tools/demo-service/demoservice.h"
 
@@ -155,6 +157,12 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                     [](QObject* parent) { return new velorin::test::FakeAddSensorConfig(parent); });
     harness.addFake(QStringLiteral("bleScan"), [](QObject* parent) { return new velorin::test::FakeBleScan(parent); });
     harness.addValue(QStringLiteral("addSensorConfigTitle"), QStringLiteral("Create New Sensor Configuration"));
+    // The onboarding pages' backends; the terms are the program's own, from its own backend.
+    harness.addFake(QStringLiteral("loginDialog"),
+                    [](QObject* parent) { return new velorin::test::FakeLoginDialog(parent); });
+    harness.addFake(QStringLiteral("tac"),
+                    [](QObject* parent) { return new velorin::dadozarev::TermsAndConditionsDialogBackend(parent); });
+    harness.addFake(QStringLiteral("wizard"), [](QObject* parent) { return new velorin::test::FakeWizard(parent); });
     velorin::network::NetworkAccessManager network(nullptr, harness.clock());
     network.setRecreateOnReplyError(false);
     // The screenshots' machines have no audio device: the workout overlay's beeps stay off.

@@ -34,6 +34,7 @@
 #include "tests/support/riderscript.h"
 
 #include <QDesktopServices>
+#include <QPointer>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QStandardPaths>
@@ -542,8 +543,8 @@ void MainWindowTest::opensTheFirstRunWizardOnceOverTheShellBeforeTheNotices()
         seen.append(QStringLiteral("box: ") + box.title);
         return std::nullopt;
     };
+    // The program's own wizard page.
     velorin::maingui::MainWindowParts parts = rig.parts();
-    parts.settingsDialogDocuments = QStringLiteral("qrc:/settingshost/");
     QObject watching;
     const auto watchCards = [&](MainWindow& window) {
         auto* overlay = rig.root()->findChild<QQuickItem*>(QStringLiteral("overlayContent"));
@@ -556,8 +557,15 @@ void MainWindowTest::opensTheFirstRunWizardOnceOverTheShellBeforeTheNotices()
                 seen.append(QStringLiteral("card: ") + card->objectName());
                 // The host the shell's launch made.
                 QCOMPARE(wizard->parent(), window.settingsHost());
-                // The rider cancels.
-                QTimer::singleShot(0, &watching, [wizard] { QMetaObject::invokeMethod(wizard, "cancelWizard"); });
+                // The rider cancels on the page.
+                QPointer<QQuickItem> page(card);
+                QTimer::singleShot(0, &watching, [page] {
+                    QVERIFY(page);
+                    QCOMPARE(page->property("currentPage").toInt(), 0);
+                    QObject* cancel = page->findChild<QObject*>(QStringLiteral("cancelButton"));
+                    QVERIFY(cancel);
+                    QMetaObject::invokeMethod(cancel, "clicked");
+                });
             }
         });
     };

@@ -218,15 +218,15 @@ PageTestCase {
         compare(rider.displayText, "165.3 lbs")
         compare(bike.displayText, "17.6 lbs")
         compare(page.m.record(), ["unitSystem=Imperial"])
-        compare(page.m.riderKilograms(), 75)
-        compare(page.m.bikeKilograms(), 8)
+        compare(page.m.heldKilograms[0], 75)
+        compare(page.m.heldKilograms[1], 8)
         rider.forceActiveFocus()
         keyClick(Qt.Key_Up)
         compare(rider.displayText, "165.8 lbs")
         compare(page.m.record(), ["unitSystem=Imperial", "riderWeight=165.8"])
         keyClick(Qt.Key_Down)
         compare(rider.displayText, "165.3 lbs")
-        verify(Math.abs(page.m.riderKilograms() - 74.9788) < 0.0001)
+        verify(Math.abs(page.m.heldKilograms[0] - 74.9788) < 0.0001)
     }
 
     // Weights beyond the new unit's bounds show at the bound and stay held as they were.
@@ -239,13 +239,13 @@ PageTestCase {
     function test_profileBounds(data) {
         makeCard()
         goTo(1)
-        page.m.holdKilograms(data.rider, data.bike)
+        page.m.heldKilograms = [data.rider, data.bike]
         if (data.unit !== "Metric")
             page.m.unitSystem = data.unit
         compare(item("riderWeightSb").displayText, data.riderText)
         compare(item("bikeWeightSb").displayText, data.bikeText)
-        compare(page.m.riderKilograms(), data.rider)
-        compare(page.m.bikeKilograms(), data.bike)
+        compare(page.m.heldKilograms[0], data.rider)
+        compare(page.m.heldKilograms[1], data.bike)
     }
 
     function test_profileTyping_data() {
