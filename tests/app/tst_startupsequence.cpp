@@ -104,6 +104,7 @@ public:
     using WindowAction = std::function<void(QQuickView&)>;
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -158,6 +159,12 @@ private:
     QList<BoxAnswer> m_boxAnswers;
     QList<WindowAction> m_windowActions;
 };
+
+void StartupSequenceTest::initTestCase()
+{
+    // What the program's entry registers before the first page.
+    velorin::maingui::registerUiSingletons();
+}
 
 void StartupSequenceTest::init()
 {

@@ -2,6 +2,7 @@
 
 #include "app/frameworksetup.h"
 #include "app/uiregistrations.h"
+#include "dadozarev/accountpanebackend.h"
 #include "dadozarev/addsensorconfigdialogbackend.h"
 #include "dadozarev/blescandialogbackend.h"
 #include "dadozarev/firstrunwizardbackend.h"

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/uiregistrations.h"
 
 #include "core/buildversion.h"
 #include "core/networkaccessmanager.h"
@@ -89,6 +90,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void publishesTheStartScreenOnce_data();
     void publishesTheStartScreenOnce();
     void publishesTheWindowedStart();
@@ -111,6 +113,12 @@ private slots:
     void opensTheFirstRunWizardOnceOverTheShellBeforeTheNotices();
     void opensTheRideStartWindows();
 };
+
+void MainWindowTest::initTestCase()
+{
+    // What the program's entry registers before the first page.
+    velorin::maingui::registerUiSingletons();
+}
 
 void MainWindowTest::publishesTheStartScreenOnce_data()
 {
