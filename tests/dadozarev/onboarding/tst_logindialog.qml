@@ -194,8 +194,11 @@ PageTestCase {
         const google = item("google")
         compare(google.width, 382)
         compare(google.height, 96)
-        compare(String(google.icon.source), "qrc:/res/btn_google_signin_dark_normal_web@2x.png")
-        compare(google.icon.color, Qt.rgba(0, 0, 0, 0))
+        const artwork = item("googleArtwork")
+        compare(String(artwork.source), "qrc:/res/btn_google_signin_dark_normal_web@2x.png")
+        tryCompare(artwork, "status", Image.Ready)
+        compare(artwork.sourceSize, Qt.size(382, 92))
+        compare(artwork.width, 382)
     }
 
     // The keyboard: Tab reaches the sign-in button with a visible focus, and the program's key

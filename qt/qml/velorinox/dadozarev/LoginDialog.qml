@@ -80,12 +80,19 @@ DialogCard {
                 flat: true
                 padding: 0
                 enabled: root.m.signInButtonEnabled
-                icon.source: "qrc:/res/btn_google_signin_dark_normal_web@2x.png"
-                icon.width: width
-                icon.height: width * 96 / 382
-                icon.color: "transparent"
                 Accessible.name: qsTr("Sign in with Google")
                 onClicked: root.m.signInWithGoogle()
+
+                // The artwork in its own colours, untinted, carries the whole look. Drawn by an
+                // image of its own rather than the button's icon, and kept out of the image
+                // cache: the tinting and the cache would hold it until the process ends.
+                contentItem: Image {
+                    objectName: "googleArtwork"
+                    source: "qrc:/res/btn_google_signin_dark_normal_web@2x.png"
+                    cache: false
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                }
             }
             Button {
                 id: appleButton
