@@ -15,7 +15,7 @@ Rectangle {
 
     // The one place the page hands a link on.
     function openLink(link) {
-        Qt.openUrlExternally(link)
+        LinkOpener.open(link)
     }
 
     objectName: "TermsAndConditionsDialog"
