@@ -188,6 +188,8 @@ int ProgramEntryTest::run(const QStringList& arguments)
         options.apiKey = QString::fromLatin1(AccountFixture::apiKey);
         options.clock = m_clock.get();
         auto state = std::make_unique<ApplicationState>(staging, nullptr, options);
+        // A rider who went through the first-run wizard before: its card would hold the shell.
+        state->settings()->setOnboardingCompleted(true);
         connect(state.get(), &QObject::destroyed, this, [this] { m_events << QStringLiteral("state deleted"); });
         return state;
     };
