@@ -29,7 +29,7 @@ ChallengesBackend::~ChallengesBackend() = default;
 
 bool ChallengesBackend::isSignedIn() const
 {
-    return m_services.accountHandler && m_services.accountHandler->userProfile().isLoggedIn();
+    return dadozarev::isSignedIn(m_services);
 }
 
 QDate ChallengesBackend::today() const

@@ -417,17 +417,7 @@ QVariantMap EndRunDialogBackend::standingMap(const StandingRow& row, int index, 
 
 QString EndRunDialogBackend::formatLeaderboardTime(std::int64_t seconds)
 {
-    const std::int64_t s = std::max<std::int64_t>(seconds, 0);
-    const std::int64_t hours = s / 3600;
-    const std::int64_t minutes = s / 60 - 60 * hours;
-    const std::int64_t rest = s - 60 * (s / 60);
-    if (hours > 0) {
-        return QStringLiteral("%1:%2:%3")
-            .arg(hours)
-            .arg(minutes, 2, 10, QLatin1Char('0'))
-            .arg(rest, 2, 10, QLatin1Char('0'));
-    }
-    return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
+    return summaryDuration(seconds);
 }
 
 // The windows ----------------------------------------------------------------------------
@@ -474,13 +464,6 @@ QRect fitRectToScreens(const QRect& rect, const QList<QRect>& availableAreas, in
     else if (fitted.top() < area.top())
         fitted.moveTop(area.top());
     return fitted;
-}
-
-QRect fitRectToScreens(const QRect& rect)
-{
-    int primary = -1;
-    const QList<QRect> areas = availableScreenAreas(&primary);
-    return fitRectToScreens(rect, areas, primary);
 }
 
 EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs& inputs,

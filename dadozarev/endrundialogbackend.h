@@ -200,8 +200,6 @@ QSize endRunDialogDefaultSize(const std::optional<QRect>& primaryAvailable);
 // (the primary one when it overlaps none), less a band of 32 px at the area's top. Without
 // any area it is returned as it is; primaryIndex -1 means no primary screen.
 QRect fitRectToScreens(const QRect& rect, const QList<QRect>& availableAreas, int primaryIndex);
-// The same over the application's screens.
-QRect fitRectToScreens(const QRect& rect);
 
 // Asks the rider what becomes of a stopped ride, in a modal window of its own, and returns
 // once it has closed: SAVE after the ride has gone through the save window, DISCARD after a

@@ -52,7 +52,7 @@ QString HomeBackend::postPath(const QString& slug)
 
 bool HomeBackend::isSignedIn() const
 {
-    return m_services.accountHandler && m_services.accountHandler->userProfile().isLoggedIn();
+    return dadozarev::isSignedIn(m_services);
 }
 
 void HomeBackend::refreshIfDue()

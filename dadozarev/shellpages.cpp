@@ -1,12 +1,18 @@
 #include "dadozarev/shellpages.h"
 
 #include "model/quantityprinter.h"
+#include "services/velorinaccounthandler.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace velorin::dadozarev {
+
+bool isSignedIn(const BackendServices& services)
+{
+    return services.accountHandler && services.accountHandler->userProfile().isLoggedIn();
+}
 
 bool PageFreshness::isDue(const util::time::Clock& clock) const
 {

@@ -62,6 +62,9 @@ private:
     std::optional<util::time::DurationType> m_acceptedAt;
 };
 
+// Whether the pages' account handler holds a signed-in rider.
+bool isSignedIn(const BackendServices& services);
+
 // The rider whose data a page holds: the account id of a signed-in profile, else 0.
 inline int signedInRiderId(const services::FullUserProfile& profile)
 {

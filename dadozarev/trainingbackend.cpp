@@ -575,7 +575,7 @@ std::optional<TrainingBackend::Catalogue> TrainingBackend::catalogueFromReply(co
 
 bool TrainingBackend::isSignedIn() const
 {
-    return m_services.accountHandler && m_services.accountHandler->userProfile().isLoggedIn();
+    return dadozarev::isSignedIn(m_services);
 }
 
 QDate TrainingBackend::today() const

@@ -46,11 +46,7 @@ QList<LogCapture::Entry> LogCapture::entries() const
     // A list of its own, made under the lock: a shared copy would be detached (its entries
     // copied) by the reader later, while another thread appends to the original.
     QMutexLocker lock(&m_mutex);
-    QList<Entry> copy;
-    copy.reserve(m_entries.size());
-    for (const Entry& entry : m_entries)
-        copy.append(entry);
-    return copy;
+    return QList<Entry>(m_entries.cbegin(), m_entries.cend());
 }
 
 QStringList LogCapture::messages(const QString& category) const

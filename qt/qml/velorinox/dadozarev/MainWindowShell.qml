@@ -38,7 +38,7 @@ ApplicationWindow {
     property int originPage: 0
     // Rides is open to choose the road for a waiting workout, which Training or Home asked for.
     property bool trainingPick: false
-    property int trainingPickOrigin: 5
+    property int trainingPickOrigin: pageTraining
     property bool rideActive: false
     property string rideSceneSource: ""
     property bool startWindowed: typeof shellStartWindowed !== "undefined" ? !!shellStartWindowed : false
