@@ -32,7 +32,8 @@ Item {
 
         ShapePath {
             objectName: "roundedRectPath"
-            fillColor: rect.color
+            // Qt's shape draws no fill, gradient or not, for a colour without alpha.
+            fillColor: rect.fillGradient ? "black" : rect.color
             fillGradient: rect.fillGradient
             strokeColor: "transparent"
             strokeWidth: -1
