@@ -4,6 +4,7 @@
 #include "core/messagedialogs.h"
 #include "core/velorinsettings.h"
 #include "dadozarev/dialogplacement.h"
+#include "dadozarev/dialogwindow.h"
 #include "dadozarev/postridesummary.h"
 #include "dadozarev/queuesummarydialogbackend.h"
 #include "dadozarev/saveridedialogbackend.h"
@@ -19,12 +20,10 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
 #include <QSet>
-#include <QSettings>
 
 #include <algorithm>
 #include <memory>
@@ -474,16 +473,11 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
     auto backend = std::make_unique<EndRunDialogBackend>(inputs, database);
     backend->setWorkoutSeconds(workoutSeconds < 1 ? 0 : workoutSeconds);
 
-    auto view = std::make_unique<QQuickView>();
-    view->setTitle(generalText("End Ride?"));
-    view->setFlags(Qt::Dialog);
-    view->setModality(Qt::ApplicationModal);
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    std::unique_ptr<QQuickView> view
+        = makeDialogWindow(generalText("End Ride?"), minimumWindowSize, QStringLiteral("ert"), backend.get());
     QScreen* primary = QGuiApplication::primaryScreen();
     const QSize defaultSize
         = endRunDialogDefaultSize(primary ? std::optional<QRect>(primary->availableGeometry()) : std::nullopt);
-    view->setMinimumSize(minimumWindowSize);
-    view->rootContext()->setContextProperty(QStringLiteral("ert"), backend.get());
 
     EndRunDialogBackend* ert = backend.get();
     QQuickView* window = view.get();
@@ -506,7 +500,7 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
     QEventLoop loop;
     // Wherever the rider left it, whatever the choice.
     new WindowCloseWatch(window, [window, &loop]() {
-        QSettings().setValue(QLatin1String(endRunGeometryKey), window->geometry());
+        storeDialogGeometry(QString::fromLatin1(endRunGeometryName), window->geometry());
         loop.quit();
     });
 
@@ -522,8 +516,7 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
 
     int primaryIndex = -1;
     const QList<QRect> areas = availableScreenAreas(&primaryIndex);
-    const QVariant stored = QSettings().value(QLatin1String(endRunGeometryKey));
-    const std::optional<QRect> usable = usableStoredGeometry(stored, minimumWindowSize, areas);
+    const std::optional<QRect> usable = storedDialogGeometry(QString::fromLatin1(endRunGeometryName), minimumWindowSize);
     if (usable) {
         const QRect fitted = fitRectToScreens(*usable, areas, primaryIndex);
         if (fitted != *usable)
@@ -537,8 +530,8 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
     qCInfo(lcGui) << "EndRunDialog: open at" << view->geometry() << "screen"
                   << (screen ? screen->availableGeometry() : QRect()) << (usable ? "(saved size)" : "(default size)");
     QObject::connect(window, &QWindow::activeChanged, window, [window]() {
-        qCInfo(lcGui) << "EndRunDialog: window" << (window->isActive() ? "ACTIVE" : "inactive")
-                      << "focusItem=" << window->activeFocusItem();
+        qCDebug(lcGui) << "EndRunDialog: window" << (window->isActive() ? "active" : "inactive")
+                       << "focusItem=" << window->activeFocusItem();
     });
 
     view->requestActivate();

@@ -183,8 +183,8 @@ private:
 
 inline constexpr char endRunPageUrl[] = "qrc:/qt/qml/velorinox/dadozarev/EndRunDialog.qml";
 inline constexpr char saveRidePageUrl[] = "qrc:/qt/qml/velorinox/dadozarev/SaveRideDialog.qml";
-// Where the end-of-ride window keeps its place between rides.
-inline constexpr char endRunGeometryKey[] = "geometry/EndRunDialogV2";
+// The name under which the end-of-ride window keeps its place between rides.
+inline constexpr char endRunGeometryName[] = "EndRunDialogV2";
 
 // The pages the two windows of a ride's end show.
 struct EndRunDialogPages {

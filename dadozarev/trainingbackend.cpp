@@ -1141,8 +1141,7 @@ void TrainingBackend::setPending(const model::Workout& workout, int sessionId, c
 {
     m_pendingWorkout = workout;
     m_pendingSessionId = sessionId;
-    m_pendingTitle = workout.name();
-    qCInfo(lcGui).noquote() << logLine << m_pendingTitle;
+    qCInfo(lcGui).noquote() << logLine << workout.name();
     emit pendingChanged();
     emit rideWorkoutRequested();
 }
@@ -1187,11 +1186,10 @@ bool TrainingBackend::rideWorkout(const QString& key)
 
 void TrainingBackend::cancelPendingRide()
 {
-    if (m_pendingTitle.isEmpty() && m_pendingWorkout.isEmpty())
+    if (m_pendingWorkout.isEmpty())
         return;
     m_pendingWorkout = model::Workout();
     m_pendingSessionId = 0;
-    m_pendingTitle.clear();
     emit pendingChanged();
 }
 

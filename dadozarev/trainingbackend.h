@@ -95,7 +95,7 @@ public:
     bool busy() const { return !m_actionReply.isNull(); }
     QString actionError() const { return m_actionError; }
     int ftp() const;
-    QString pendingTitle() const { return m_pendingTitle; }
+    QString pendingTitle() const { return m_pendingWorkout.name(); }
 
     Q_INVOKABLE void setActive(bool active);
     Q_INVOKABLE void setHomeActive(bool active);
@@ -267,7 +267,6 @@ private:
     QString m_actionError;
     model::Workout m_pendingWorkout;
     int m_pendingSessionId = 0;
-    QString m_pendingTitle;
 };
 
 } // namespace velorin::dadozarev
