@@ -14,6 +14,11 @@ QString VelorinWebsite::url() const
     return websiteBaseUrl();
 }
 
+QString VelorinWebsite::supportEmail() const
+{
+    return QString::fromUtf8(build::supportEmail);
+}
+
 QString VelorinWebsite::link(const QString& path) const
 {
     return websiteBaseUrl() + path;

@@ -9,10 +9,13 @@ namespace velorin::maingui {
 class VelorinWebsite : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString url READ url CONSTANT)
+    Q_PROPERTY(QString supportEmail READ supportEmail CONSTANT)
 public:
     explicit VelorinWebsite(QObject* parent = nullptr);
 
     QString url() const;
+    // The support team's address, a setting of the build.
+    QString supportEmail() const;
     // The address followed directly by the path, which begins with "/".
     Q_INVOKABLE QString link(const QString& path) const;
 };

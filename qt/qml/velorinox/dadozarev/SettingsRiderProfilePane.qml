@@ -1,0 +1,266 @@
+// The Rider Profile pane: the rider's and the bikes' weights in the rider's units, the FTP the
+// account carries and an override of it, and how the coach's power follows the slope. The
+// backend speaks the rider's units and stores each change in the profile; the pane never knows
+// whether kilograms or pounds are shown.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+SettingsPaneFrame {
+    id: root
+
+    // The backend, or the sample values when the pane stands alone.
+    readonly property QtObject m: typeof rider !== "undefined" && rider ? rider : __fallback
+
+    readonly property QtObject __fallback: QtObject {
+        property real userWeight: 75.0
+        property real roadBikeWeight: 8.0
+        property real gravelBikeWeight: 9.0
+        property real mountainBikeWeight: 12.0
+        readonly property real userWeightMin: 45.0
+        readonly property real roadBikeWeightMin: 6.8
+        readonly property real gravelBikeWeightMin: 7.5
+        readonly property real mountainBikeWeightMin: 7.5
+        readonly property string weightUnitSuffix: " kg"
+        readonly property bool mountainBikeWeightVisible: false
+        readonly property int derivedFtp: 220
+        readonly property bool derivedFtpValid: false
+        property bool useUserSuppliedFtp: false
+        property int userSuppliedFtp: 300
+        property int pacerSlopeSliderValue: 0
+        readonly property string pacerSlopeLabel: "no adjustment"
+    }
+
+    // The whole number at the start of a typed text, or 0.
+    function wholeNumberAtStart(text) {
+        const found = /^\s*([+-]?\d+)/.exec(text)
+        return found ? parseInt(found[1], 10) : 0
+    }
+
+    objectName: "SettingsRiderProfilePane"
+
+    // The application's font, which the derived FTP's size follows; held untyped: the linter
+    // takes Qt.application for the QtQml one, which has no font.
+    QtObject {
+        id: defaults
+        readonly property var application: Qt.application
+    }
+
+    // A weight in tenths of the shown unit, so it shows one decimal. The lower bound follows
+    // the unit; the upper bound is the same number in either unit.
+    component WeightField: CalmSpinBox {
+        id: field
+
+        required property real weight
+        required property real minimum
+        required property int maximum
+
+        signal weightEdited(real weight)
+
+        // After a switch of units: the new bound first, then the weight in the new unit. The
+        // weight's own change may have come while the old bound held it, from a switch to
+        // kilograms a smaller number than the pounds' bound.
+        function reset() {
+            from = Qt.binding(() => Math.round(field.minimum * 10))
+            // Qt 6.4's spin box builds its text anew only when its value changes, not when its
+            // unit text does: a step aside and back shows the new unit (no user change, so
+            // nothing is written).
+            const tenths = Math.round(field.weight * 10)
+            value = tenths > from ? from : to
+            value = Qt.binding(() => Math.round(field.weight * 10))
+        }
+
+        Layout.preferredWidth: 200
+        from: Math.round(minimum * 10)
+        to: maximum
+        stepSize: 5
+        value: Math.round(weight * 10)
+        editable: true
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        // Decimals and a unit after them: the default whole-number validator would refuse
+        // what the rider types; valueFromText decides.
+        validator: RegularExpressionValidator {
+            regularExpression: /\s*[+-]?\d*(?:[.,]\d*)?\s*[^\d]{0,12}/
+        }
+        textFromValue: (v, locale) => (v / 10).toFixed(1) + root.m.weightUnitSuffix
+        valueFromText: (text, locale) => {
+            const found = /^\s*(\d+(?:\.\d*)?|\.\d+)/.exec(text)
+            const tenths = found ? Math.round(parseFloat(found[1]) * 10) : 0
+            return tenths === 0 ? field.from : tenths
+        }
+        onValueModified: weightEdited(value / 10)
+    }
+
+    Connections {
+        target: root.m
+        ignoreUnknownSignals: true
+
+        function onUnitChanged() {
+            userWeightSb.reset()
+            roadBikeWeightSb.reset()
+            gravelBikeWeightSb.reset()
+            mountainBikeWeightSb.reset()
+        }
+    }
+
+    Timer {
+        id: ftpWriteDebounce
+        interval: 250
+        repeat: false
+        onTriggered: root.m.userSuppliedFtp = customFtpSb.value
+    }
+
+    SettingsGroupBox {
+        objectName: "weightGroup"
+        Layout.fillWidth: true
+        Layout.topMargin: 20
+        title: qsTr("Weight Settings")
+        content: ColumnLayout {
+            spacing: 0
+
+            SettingsRow {
+                label: qsTr("Rider Weight")
+                WeightField {
+                    id: userWeightSb
+                    objectName: "userWeightSb"
+                    weight: root.m.userWeight
+                    minimum: root.m.userWeightMin
+                    maximum: 4000
+                    onWeightEdited: (weight) => root.m.userWeight = weight
+                }
+            }
+            SettingsRow {
+                label: qsTr("Road Bike Weight")
+                WeightField {
+                    id: roadBikeWeightSb
+                    objectName: "roadBikeWeightSb"
+                    weight: root.m.roadBikeWeight
+                    minimum: root.m.roadBikeWeightMin
+                    maximum: 600
+                    onWeightEdited: (weight) => root.m.roadBikeWeight = weight
+                }
+            }
+            SettingsRow {
+                objectName: "gravelRow"
+                label: qsTr("Gravel Bike Weight")
+                last: !root.m.mountainBikeWeightVisible
+                WeightField {
+                    id: gravelBikeWeightSb
+                    objectName: "gravelBikeWeightSb"
+                    weight: root.m.gravelBikeWeight
+                    minimum: root.m.gravelBikeWeightMin
+                    maximum: 990
+                    onWeightEdited: (weight) => root.m.gravelBikeWeight = weight
+                }
+            }
+            SettingsRow {
+                objectName: "mountainRow"
+                label: qsTr("Mountain Bike Weight")
+                last: true
+                visible: root.m.mountainBikeWeightVisible
+                WeightField {
+                    id: mountainBikeWeightSb
+                    objectName: "mountainBikeWeightSb"
+                    weight: root.m.mountainBikeWeight
+                    minimum: root.m.mountainBikeWeightMin
+                    maximum: 990
+                    onWeightEdited: (weight) => root.m.mountainBikeWeight = weight
+                }
+            }
+        }
+    }
+
+    SettingsGroupBox {
+        objectName: "ftpGroup"
+        Layout.fillWidth: true
+        title: qsTr("FTP Settings")
+        content: ColumnLayout {
+            spacing: 0
+
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                Layout.bottomMargin: 6
+                textFormat: Text.StyledText
+                text: qsTr("Your FTP is used to estimate ride times. Velorinox works it out from your rides, or you can enter your own <i>Functional Threshold Power</i> below.")
+                wrapMode: Text.Wrap
+                color: root.mutedText
+            }
+            SettingsRow {
+                id: derivedRow
+                objectName: "derivedFtpRow"
+                label: qsTr(" FTP Value derived from previous rides on Velorinox")
+                enabled: root.m.derivedFtpValid
+                opacity: enabled ? 1 : 0.5
+                Label {
+                    objectName: "derivedFtpValue"
+                    text: root.m.derivedFtp + " W"
+                    color: root.pal.windowText
+                    font.pointSize: defaults.application.font.pointSize + 2
+                    font.weight: Font.Light
+                }
+            }
+            SettingsRow {
+                label: qsTr("Override FTP Value  ⓘ")
+                tip: qsTr("Overrides the FTP (Functional Threshold Power) from your Velorinox profile with a custom value. Useful when your most recent test result has not synced yet or you want to target a specific effort level.")
+                last: true
+                CalmSpinBox {
+                    id: customFtpSb
+                    objectName: "customFtpSb"
+                    Layout.preferredWidth: 160
+                    from: 25
+                    to: 700
+                    stepSize: 10
+                    value: root.m.userSuppliedFtp
+                    editable: true
+                    // The backend's flag, not the switch's own state.
+                    enabled: root.m.useUserSuppliedFtp
+                    // A unit and decimals may follow what the rider types; valueFromText
+                    // takes the whole watts at the start.
+                    validator: RegularExpressionValidator {
+                        regularExpression: /\s*[+-]?\d*(?:[.,]\d*)?\s*[^\d]{0,12}/
+                    }
+                    textFromValue: (v, locale) => v + " W"
+                    valueFromText: (text, locale) => {
+                        const watts = root.wholeNumberAtStart(text)
+                        return watts === 0 ? 25 : watts
+                    }
+                    // A held arrow writes once, after the last of its steps.
+                    onValueModified: ftpWriteDebounce.restart()
+                }
+                SettingsSwitch {
+                    objectName: "ftpOverrideSwitch"
+                    checked: root.m.useUserSuppliedFtp
+                    onToggled: root.m.useUserSuppliedFtp = checked
+                }
+            }
+        }
+    }
+
+    SettingsGroupBox {
+        objectName: "coachGroup"
+        Layout.fillWidth: true
+        Layout.bottomMargin: 9
+        title: qsTr("Coach Settings")
+        content: ColumnLayout {
+            spacing: 0
+
+            SettingsRow {
+                label: qsTr("Slope dependent Coach power")
+                description: root.m.pacerSlopeLabel
+                tip: qsTr("When greater than 0, the selected power of your coach will adjust based on the current slope. For example, if your coach is set to 100W and the multiplier is 2.5: at a 5% climb the coach power becomes 112.5W (100W + 2.5 × 5%); at a -8% descent it becomes 80W (100W − 2.5 × 8%).")
+                last: true
+                PrefSlider {
+                    objectName: "coachSlider"
+                    Layout.preferredWidth: 260
+                    from: 0
+                    to: 10
+                    stepSize: 1
+                    snapMode: Slider.SnapAlways
+                    value: root.m.pacerSlopeSliderValue
+                    onMoved: root.m.pacerSlopeSliderValue = Math.round(value)
+                }
+            }
+        }
+    }
+}
