@@ -92,6 +92,10 @@ void PageHarness::applicationAvailable()
     qmlRegisterSingletonType<RideScene>(testModule, 1, 0, "RideScene",
                                         [](QQmlEngine*, QJSEngine*) -> QObject* { return new RideScene; });
     qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/PageTestCase.qml")), testModule, 1, 0, "PageTestCase");
+    // The settings panes' backends and host, for the pages' tests and the screenshot scenes.
+    for (const char* name : {"FakeGeneralPaneBackend", "FakeRiderProfilePaneBackend", "FakeSensorsPaneBackend",
+                             "SpySettingsHost"})
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/%1.qml").arg(QLatin1String(name))), testModule, 1, 0, name);
     qmlRegisterType<FakeEndRunBackend>(testModule, 1, 0, "FakeEndRunBackend");
     qmlRegisterType<FakeSaveRideBackend>(testModule, 1, 0, "FakeSaveRideBackend");
     qmlRegisterType<FakeMessageBox>(testModule, 1, 0, "FakeMessageBox");

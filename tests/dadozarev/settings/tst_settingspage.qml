@@ -1,0 +1,245 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import velorinox.test 1.0
+import "settingssupport.js" as Support
+
+// The settings page: which pane a key opens, when panes are made (once, on their first
+// visit), and what the page asks of the settings host on the way in, on the way out and after
+// a pane was made.
+PageTestCase {
+    id: test
+    name: "SettingsPage"
+    visible: true
+    width: 1300
+    height: 820
+
+    Item {
+        id: holder
+        width: 1300
+        height: 820
+    }
+
+    Component {
+        id: hostMaker
+        SpySettingsHost {
+        }
+    }
+    Component {
+        id: generalMaker
+        FakeGeneralPaneBackend {
+        }
+    }
+    Component {
+        id: riderMaker
+        FakeRiderProfilePaneBackend {
+        }
+    }
+    Component {
+        id: sensorsMaker
+        FakeSensorsPaneBackend {
+        }
+    }
+
+    property var page: null
+    property var host: null
+
+    // The page with every backend and, unless told otherwise, the spy host.
+    function make(properties, withHost) {
+        host = hostMaker.createObject(test)
+        const values = { general: generalMaker.createObject(test), rider: riderMaker.createObject(test),
+                         sensors: sensorsMaker.createObject(test), aboutInfo: { appVersion: "1.4.2.310" } }
+        if (withHost === undefined || withHost === true)
+            values.settingsHost = host
+        else if (withHost === null)
+            values.settingsHost = null
+        page = PageHarness.createPage(PageHarness.document("SettingsPage.qml"), holder,
+                                      Object.assign({ width: 1220, height: 800 }, properties || {}), values)
+        verify(page)
+        return page
+    }
+    function item(name) {
+        const found = Support.find(page, name)
+        verify(found, name)
+        return found
+    }
+    function slotOf(key) {
+        return item("paneSlot_" + key)
+    }
+    function madePanes() {
+        return page.panes.filter((row) => slotOf(row.key).item !== null).map((row) => row.key)
+    }
+    function calls() {
+        return host.record.join(",")
+    }
+
+    function cleanupPage() {
+        if (page)
+            page.destroy()
+        page = null
+    }
+
+    // Coming on screen refreshes once, and the pane it makes asks once more when it stands;
+    // leaving flushes once; coming back with the pane made refreshes once and makes nothing.
+    function test_activationRefreshesAndLeavingFlushes() {
+        make()
+        compare(madePanes(), [])
+        page.active = true
+        compare(calls(), "refreshPanes")
+        compare(madePanes(), ["general"])
+        const general = slotOf("general").item
+        wait(0)
+        compare(calls(), "refreshPanes,refreshPanes")
+        page.active = false
+        compare(calls(), "refreshPanes,refreshPanes,flushSettings")
+        page.active = true
+        wait(0)
+        compare(calls(), "refreshPanes,refreshPanes,flushSettings,refreshPanes")
+        compare(madePanes(), ["general"])
+        verify(slotOf("general").item === general)
+    }
+
+    function test_keyOpensItsPane_data() {
+        return [
+            { tag: "sensors", key: "sensors", shown: "sensors", title: "Sensors" },
+            { tag: "rider", key: "rider", shown: "rider", title: "Rider Profile" },
+            { tag: "about", key: "about", shown: "about", title: "About" },
+            { tag: "a pane yet to land", key: "trainer", shown: "trainer", title: "Trainer" },
+            { tag: "other letter case", key: "Sensors", shown: "general", title: "General" },
+            { tag: "empty", key: "", shown: "general", title: "General" },
+            { tag: "unknown", key: "bogus", shown: "general", title: "General" }
+        ]
+    }
+    function test_keyOpensItsPane(data) {
+        make({ active: true })
+        page.openPane("about")
+        page.openPane(data.key)
+        compare(page.currentKey, data.shown)
+        compare(page.currentIndex, page.panes.findIndex((row) => row.key === data.shown))
+        compare(item("paneTitle").text, data.title)
+        compare(item("paneStack").currentIndex, page.currentIndex)
+        verify(slotOf(data.shown).item !== null)
+        compare(item("paneEntry_" + data.shown).selected, true)
+        compare(Support.findAll(page, "accentBar").filter((bar) => bar.visible).length, 1)
+    }
+
+    // Written directly, a key no row has shows General while the page keeps the key.
+    function test_unlistedKeyWrittenDirectlyShowsGeneral() {
+        make({ active: true })
+        page.openPane("sensors")
+        page.currentKey = "Rider"
+        compare(page.currentIndex, 0)
+        compare(item("paneTitle").text, "General")
+        compare(page.currentKey, "Rider")
+    }
+
+    // Opened while off screen, the pane is made at once and pulls its state; the page's
+    // coming on screen then refreshes once more and makes nothing again.
+    function test_paneOpenedOffScreenIsMadeAtOnce() {
+        make()
+        page.openPane("sensors")
+        compare(madePanes(), ["sensors"])
+        compare(calls(), "")
+        wait(0)
+        compare(calls(), "refreshPanes")
+        const sensors = slotOf("sensors").item
+        page.active = true
+        wait(0)
+        compare(calls(), "refreshPanes,refreshPanes")
+        verify(slotOf("sensors").item === sensors)
+        compare(madePanes(), ["sensors"])
+    }
+
+    // A pane chosen on the page refreshes nothing but its own first coming; a pane returned
+    // to is the same one.
+    function test_switchingPanesRequestsOnlyTheNewPanesRefresh() {
+        make({ active: true })
+        wait(0)
+        host.record = []
+        page.openPane("rider")
+        wait(0)
+        compare(calls(), "refreshPanes")
+        const rider = slotOf("rider").item
+        page.openPane("general")
+        page.openPane("rider")
+        wait(0)
+        compare(calls(), "refreshPanes")
+        verify(slotOf("rider").item === rider)
+    }
+
+    // Built while on screen, the page makes the current pane alone: one refresh for coming
+    // on screen, one once the pane stands.
+    function test_pageMadeActiveMakesTheCurrentPaneOnly() {
+        make({ active: true, currentKey: "about" })
+        compare(madePanes(), ["about"])
+        wait(0)
+        compare(calls(), "refreshPanes,refreshPanes")
+    }
+
+    function test_withoutHostPanesStillSwitch_data() {
+        return [{ tag: "no host", host: false }, { tag: "null host", host: null }]
+    }
+    function test_withoutHostPanesStillSwitch(data) {
+        make({}, data.host)
+        page.active = true
+        for (const row of page.panes)
+            page.openPane(row.key)
+        wait(0)
+        page.active = false
+        compare(madePanes(), page.panes.map((row) => row.key))
+        compare(calls(), "")
+    }
+
+    function test_entryClickOpensPane() {
+        make({ active: true })
+        mouseClick(item("paneEntry_sensors"))
+        compare(page.currentKey, "sensors")
+        compare(item("paneTitle").text, "Sensors")
+    }
+
+    // Tab reaches the entries; Return opens the focused one, with its focus drawn.
+    function test_keyboardOpensFocusedEntry() {
+        make({ active: true })
+        const entry = item("paneEntry_about")
+        entry.forceActiveFocus()
+        compare(Support.find(entry, "entryBackground").border.width, 1)
+        keyClick(Qt.Key_Return)
+        compare(page.currentKey, "about")
+    }
+
+    // The list at its 220 px: the entries 14 px in and 191 px wide; a list that fits neither
+    // drags nor shows a bar, one taller than the page does both.
+    function test_paneListGeometryAndScrolling() {
+        make({ active: true })
+        const entries = item("paneEntries")
+        compare(item("paneList").width, 220)
+        compare(entries.mapToItem(item("paneList"), 0, 0).x, 14)
+        compare(entries.width, 191)
+        const flick = item("paneListFlick")
+        compare(flick.interactive, false)
+        compare(item("paneListScrollBar").policy, ScrollBar.AlwaysOff)
+        page.height = 240
+        verify(flick.contentHeight > flick.height)
+        compare(flick.interactive, true)
+        compare(item("paneListScrollBar").policy, ScrollBar.AsNeeded)
+        compare(flick.boundsBehavior, Flickable.StopAtBounds)
+    }
+
+    // The stack stays left-aligned at no more than 900 px.
+    function test_stackWidth_data() {
+        return [
+            { tag: "wide area", pageWidth: 1220, width: 900 },
+            { tag: "area of 948", pageWidth: 1168, width: 900 },
+            { tag: "area of 600", pageWidth: 820, width: 552 },
+            { tag: "tiny", pageWidth: 250, width: -18 }
+        ]
+    }
+    function test_stackWidth(data) {
+        make({ active: true, width: data.pageWidth })
+        const stack = item("paneStack")
+        compare(stack.width, data.width)
+        compare(stack.x, 24)
+        compare(stack.y, item("paneTitle").y + item("paneTitle").height)
+        compare(stack.clip, true)
+    }
+}
