@@ -112,11 +112,9 @@ QtObject {
             property string userPictureDataUrl: ""
         }
     }
+    // The light and dark slate themes of the rail's menu, and what the General pane reads.
     readonly property Component generalFake: Component {
-        QtObject {
-            property var availableThemes: [{ id: "light", displayName: "Light", swatch: "#fff5f5f5", isDark: false },
-                                           { id: "dark_slate", displayName: "Dark slate", swatch: "#ff2b3035", isDark: true }]
-            property string currentThemeId: "light"
+        FakeGeneralPaneBackend {
         }
     }
     readonly property Component settingsHostFake: Component {

@@ -83,7 +83,8 @@ Rectangle {
                     Layout.preferredWidth: 128
                     Layout.preferredHeight: 128
                     source: "qrc:/res/velorin-logo.png"
-                    sourceSize: Qt.size(256, 256)
+                    sourceSize.width: 256
+                    sourceSize.height: 256
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                 }

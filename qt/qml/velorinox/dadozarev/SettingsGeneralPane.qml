@@ -11,7 +11,7 @@ SettingsPaneFrame {
     id: root
 
     // The backend, or the sample values when the pane stands alone.
-    readonly property QtObject m: typeof general !== "undefined" && general ? general : __fallback
+    readonly property var m: typeof general !== "undefined" && general ? general : __fallback
 
     readonly property QtObject __fallback: QtObject {
         property string unitSystem: "Metric"

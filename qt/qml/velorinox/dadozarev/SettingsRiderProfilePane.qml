@@ -10,7 +10,7 @@ SettingsPaneFrame {
     id: root
 
     // The backend, or the sample values when the pane stands alone.
-    readonly property QtObject m: typeof rider !== "undefined" && rider ? rider : __fallback
+    readonly property var m: typeof rider !== "undefined" && rider ? rider : __fallback
 
     readonly property QtObject __fallback: QtObject {
         property real userWeight: 75.0

@@ -12,7 +12,7 @@ SettingsPaneFrame {
     id: root
 
     // The backend, or the sample values when the pane stands alone.
-    readonly property QtObject m: typeof sensors !== "undefined" && sensors ? sensors : __fallback
+    readonly property var m: typeof sensors !== "undefined" && sensors ? sensors : __fallback
 
     readonly property QtObject __fallback: QtObject {
         readonly property var availableConfigurations: ["Demo Configuration"]

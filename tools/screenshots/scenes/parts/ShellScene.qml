@@ -31,9 +31,9 @@ Item {
         readonly property string userName: "Rider"
         readonly property string userPictureDataUrl: demoService + "/Images/lowres/velorinox-demo-ride-1.jpg"
     }
-    readonly property QtObject general: QtObject {
-        readonly property var availableThemes: scene.rail.themes
-        readonly property string currentThemeId: "dark_slate"
+    readonly property FakeGeneralPaneBackend general: FakeGeneralPaneBackend {
+        availableThemes: scene.rail.themes
+        currentThemeId: "dark_slate"
     }
     readonly property QtObject settingsHost: QtObject {
         readonly property bool canCheckForUpdates: true
