@@ -3,8 +3,9 @@ import QtTest
 
 // Draws the About pane's pictures, our own placeholders: the product's logo (a rounded tile
 // with a V, 1024 x 1024) and the "Compatible with Strava" badge in its two looks (437 x 37:
-// dark words with an orange mark for light windows, all white for dark ones), and saves them
-// where the program's resources take them from. Run it by hand when the look changes:
+// dark words with an orange mark for light windows, all white for dark ones), on transparent
+// ground, and saves them where the program's resources take them from. Run it by hand when
+// the look changes:
 //   tests/support/display-launcher /usr/lib/qt6/bin/qmltestrunner -input tools/artwork/tst_aboutartwork.qml
 // from the repository's top folder.
 TestCase {
@@ -15,54 +16,55 @@ TestCase {
     width: 1024
     height: 1200
 
-    Rectangle {
+    function roundedRect(ctx, x, y, w, h, r) {
+        ctx.beginPath()
+        ctx.moveTo(x + r, y)
+        ctx.arcTo(x + w, y, x + w, y + h, r)
+        ctx.arcTo(x + w, y + h, x, y + h, r)
+        ctx.arcTo(x, y + h, x, y, r)
+        ctx.arcTo(x, y, x + w, y, r)
+        ctx.closePath()
+    }
+
+    Canvas {
         id: logo
         width: 1024
         height: 1024
-        color: "transparent"
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 32
-            radius: 220
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: "#2f7de1" }
-                GradientStop { position: 1.0; color: "#1b4f9c" }
-            }
-        }
-        Text {
-            anchors.centerIn: parent
-            text: "V"
-            color: "white"
-            font.pixelSize: 700
-            font.bold: true
+        renderStrategy: Canvas.Immediate
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.clearRect(0, 0, width, height)
+            const fill = ctx.createLinearGradient(0, 0, 0, height)
+            fill.addColorStop(0, "#2f7de1")
+            fill.addColorStop(1, "#1b4f9c")
+            test.roundedRect(ctx, 32, 32, 960, 960, 220)
+            ctx.fillStyle = fill
+            ctx.fill()
+            ctx.fillStyle = "white"
+            ctx.font = "bold 700px sans-serif"
+            ctx.textAlign = "center"
+            ctx.textBaseline = "middle"
+            ctx.fillText("V", 512, 540)
         }
     }
 
-    component Badge: Rectangle {
+    component Badge: Canvas {
         property color ink: "#242424"
         property color mark: "#fc4c02"
 
         width: 437
         height: 37
-        color: "transparent"
-
-        Rectangle {
-            x: 2
-            y: 4
-            width: 29
-            height: 29
-            radius: 6
-            color: parent.mark
-        }
-        Text {
-            x: 40
-            anchors.verticalCenter: parent.verticalCenter
-            text: "COMPATIBLE WITH STRAVA"
-            color: parent.ink
-            font.pixelSize: 24
-            font.bold: true
-            font.letterSpacing: 1
+        renderStrategy: Canvas.Immediate
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.clearRect(0, 0, width, height)
+            test.roundedRect(ctx, 2, 4, 29, 29, 6)
+            ctx.fillStyle = mark
+            ctx.fill()
+            ctx.fillStyle = ink
+            ctx.font = "bold 24px sans-serif"
+            ctx.textBaseline = "middle"
+            ctx.fillText("COMPATIBLE WITH STRAVA", 40, 19)
         }
     }
 
@@ -77,12 +79,15 @@ TestCase {
         mark: "white"
     }
 
-    // Around the drawings the pictures stay transparent.
     function test_save() {
-        test.Window.window.color = "transparent"
-        waitForRendering(logo)
-        grabImage(logo).save("qt/res/velorin-logo.png")
-        grabImage(colourBadge).save("qt/res/logos/strava-compatible.png")
-        grabImage(whiteBadge).save("qt/res/logos/strava-compatible-white.png")
+        for (const canvas of [logo, colourBadge, whiteBadge])
+            tryVerify(() => canvas.available)
+        logo.requestPaint()
+        colourBadge.requestPaint()
+        whiteBadge.requestPaint()
+        wait(200)
+        verify(logo.save("qt/res/velorin-logo.png"))
+        verify(colourBadge.save("qt/res/logos/strava-compatible.png"))
+        verify(whiteBadge.save("qt/res/logos/strava-compatible-white.png"))
     }
 }

@@ -8,31 +8,43 @@ Item {
     property string pane: "general"
     // Members of the sensors backend changed as the backend would (a stale sensor).
     property var sensorValues: ({})
-
-    readonly property FakeGeneralPaneBackend general: FakeGeneralPaneBackend {
-        uploadStatusText: "Logs uploaded. Reference: VX-2026-0412"
-    }
-    readonly property FakeRiderProfilePaneBackend rider: FakeRiderProfilePaneBackend {
-        pacerSlopeSliderValue: 3
-        pacerSlopeLabel: "Slope multiplier: 1.5 times"
-    }
-    readonly property FakeSensorsPaneBackend sensors: FakeSensorsPaneBackend {
-    }
-    readonly property SpySettingsHost host: SpySettingsHost {
-    }
-    readonly property QtObject about: QtObject {
-        readonly property string appVersion: "1.4.2.310"
-    }
+    // The backends, made without a parent so they outlast the page when the scene goes.
+    property var backends: null
 
     width: 1280
     height: 900
 
+    Component {
+        id: generalMaker
+        FakeGeneralPaneBackend {
+            uploadStatusText: "Logs uploaded. Reference: VX-2026-0412"
+        }
+    }
+    Component {
+        id: riderMaker
+        FakeRiderProfilePaneBackend {
+            pacerSlopeSliderValue: 3
+            pacerSlopeLabel: "Slope multiplier: 1.5 times"
+        }
+    }
+    Component {
+        id: sensorsMaker
+        FakeSensorsPaneBackend {
+        }
+    }
+    Component {
+        id: hostMaker
+        SpySettingsHost {
+        }
+    }
+
     Component.onCompleted: {
+        const sensors = sensorsMaker.createObject(null)
         sensors.put(sensorValues)
+        backends = { general: generalMaker.createObject(null), rider: riderMaker.createObject(null), sensors: sensors,
+                     settingsHost: hostMaker.createObject(null), aboutInfo: { appVersion: "1.4.2.310" } }
         const page = PageHarness.createPage(PageHarness.document("SettingsPage.qml"), scene,
-                                            { width: scene.width, height: scene.height },
-                                            { general: general, rider: rider, sensors: sensors, settingsHost: host,
-                                              aboutInfo: about })
+                                            { width: scene.width, height: scene.height }, backends)
         page.openPane(pane)
         page.active = true
     }
