@@ -4,6 +4,7 @@
 #include "dadozarev/catalogbackends.h"
 #include "dadozarev/challengesbackend.h"
 #include "dadozarev/homebackend.h"
+#include "dadozarev/linkopener.h"
 #include "dadozarev/ridedetailsbackend.h"
 #include "dadozarev/videodetailsbackend.h"
 #include "importer/webrideimporter.h"
@@ -66,6 +67,7 @@ private slots:
     void publishesHomeAndChallengesOnTheProgramsServices();
     void theOpenRideSignalsReachTheirPages();
     void challengesSectionShowsItsPage();
+    void settingsLinksShowTheirPaneOnTheHostsBackends();
 };
 
 void MainWindowPagesTest::publishesHomeAndChallengesOnTheProgramsServices()
@@ -188,6 +190,48 @@ void MainWindowPagesTest::challengesSectionShowsItsPage()
     // Back on Challenges the challenge is still open.
     root->setProperty("normalPage", 4);
     QVERIFY(challenges->detailOpen());
+}
+
+// The rail's Settings and the program's settings links show the page at their pane, whose
+// pane reads the backend the settings host published; a pick there reaches the store.
+void MainWindowPagesTest::settingsLinksShowTheirPaneOnTheHostsBackends()
+{
+    MainWindowRig rig;
+    MainWindow& window = rig.openWindow();
+    QObject* root = rig.root();
+    auto* page = root->findChild<QQuickItem*>(QStringLiteral("settingsPage"));
+    QVERIFY(page);
+    QVERIFY(!page->property("active").toBool());
+
+    QVERIFY(QMetaObject::invokeMethod(root, "openSettings", Q_ARG(QVariant, QVariant())));
+    QCOMPARE(root->property("normalPage").toInt(), 6);
+    QVERIFY(page->property("active").toBool());
+    QCOMPARE(page->property("currentKey").toString(), QStringLiteral("general"));
+
+    const struct {
+        const char* key;
+        const char* pane;
+        const char* backend;
+    } panes[] = {{"rider", "SettingsRiderProfilePane", "rider"},
+                 {"sensors", "SettingsSensorsPane", "sensors"},
+                 {"general", "SettingsGeneralPane", "general"}};
+    for (const auto& pane : panes) {
+        QVERIFY(velorin::dadozarev::LinkOpener::openLink(QUrl(QStringLiteral("velorinox:settings/%1").arg(QLatin1String(pane.key)))));
+        QTRY_COMPARE(page->property("currentKey").toString(), QString::fromLatin1(pane.key));
+        const QList<QQuickItem*> shown = shownItems(page, QString::fromLatin1(pane.pane));
+        QCOMPARE(shown.size(), 1);
+        QObject* backend = published(window, pane.backend);
+        QVERIFY(backend);
+        QCOMPARE(shown.first()->property("m").value<QObject*>(), backend);
+    }
+
+    QQuickItem* general = shownItems(page, QStringLiteral("SettingsGeneralPane")).value(0);
+    QQuickItem* units = shownItems(general, QStringLiteral("unitCombo")).value(0);
+    QVERIFY(units);
+    QCOMPARE(rig.settings().units(), QStringLiteral("Metric"));
+    QVERIFY(QMetaObject::invokeMethod(units, "activated", Q_ARG(int, 1)));
+    QCOMPARE(rig.settings().units(), QStringLiteral("Imperial"));
+    QCOMPARE(units->property("currentIndex").toInt(), 1);
 }
 
 QTEST_MAIN(MainWindowPagesTest)
