@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtTest
 import velorinox 1.0
 import velorinox.test 1.0
-import "settingssupport.js" as Support
+import "../sensordialogs/dialogsupport.js" as Dialogs
 
 // The About pane: the header's columns by width, the badge by the window's lightness, the
 // version and the update button by what the context holds, and the components with their
@@ -43,7 +43,7 @@ PageTestCase {
         return { settingsHost: host, aboutInfo: { appVersion: "1.4.2.310" } }
     }
     function item(name) {
-        const found = Support.find(pane, name)
+        const found = Dialogs.find(pane, name)
         verify(found, name)
         return found
     }
@@ -142,17 +142,17 @@ PageTestCase {
     function test_componentRows() {
         make(withBackends())
         const made = rows()
-        const names = made.map((row) => Support.find(row, "componentName").text)
+        const names = made.map((row) => Dialogs.find(row, "componentName").text)
         compare(names, ["Qt 6", "FFmpeg", "OpenSSL 3", "libsodium", "zlib", "WinSparkle", "Sparkle", "Tabler Icons",
                         "libusb", "ANT SDK"])
-        compare(Support.find(made[5], "componentUse").text, "Automatic updates (Windows)")
-        compare(Support.find(made[6], "componentUse").text, "Automatic updates (macOS)")
-        compare(Support.find(made[8], "componentUse").text, "USB access for ANT+ sticks (Windows)")
-        compare(Support.find(made[0], "componentUse").text, "Application framework")
-        compare(made.map((row) => Support.find(row, "componentHairline").visible),
+        compare(Dialogs.find(made[5], "componentUse").text, "Automatic updates (Windows)")
+        compare(Dialogs.find(made[6], "componentUse").text, "Automatic updates (macOS)")
+        compare(Dialogs.find(made[8], "componentUse").text, "USB access for ANT+ sticks (Windows)")
+        compare(Dialogs.find(made[0], "componentUse").text, "Application framework")
+        compare(made.map((row) => Dialogs.find(row, "componentHairline").visible),
                 [true, true, true, true, true, true, true, true, true, false])
         compare(made[0].height, 44)
-        compare(Support.find(made[0], "componentName").width, 110)
+        compare(Dialogs.find(made[0], "componentName").width, 110)
     }
 
     // Links carry the theme's link colour and go to the link opener.
@@ -162,7 +162,7 @@ PageTestCase {
         verify(website.text.indexOf("href=\"" + VelorinWebsite.url + "\"") >= 0, website.text)
         verify(website.text.indexOf("color:" + ThemeColors.link.toString()) >= 0, website.text)
         mouseClick(website, 4, website.height / 2)
-        const licence = Support.find(rows()[0], "componentLicence")
+        const licence = Dialogs.find(rows()[0], "componentLicence")
         mouseClick(licence, 4, licence.height / 2)
         compare(PageHarness.openedLinks, [VelorinWebsite.url, "https://www.gnu.org/licenses/lgpl-3.0.html"])
     }
@@ -171,8 +171,8 @@ PageTestCase {
     function test_longUseTextElides() {
         make(withBackends(), 420)
         const row = rows()[1]
-        verify(Support.find(row, "componentUse").truncated)
-        compare(Support.find(row, "componentName").width, 110)
-        verify(Support.find(row, "componentLicence").width > 0)
+        verify(Dialogs.find(row, "componentUse").truncated)
+        compare(Dialogs.find(row, "componentName").width, 110)
+        verify(Dialogs.find(row, "componentLicence").width > 0)
     }
 }

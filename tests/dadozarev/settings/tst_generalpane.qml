@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import velorinox.test 1.0
+import "../sensordialogs/dialogsupport.js" as Dialogs
 import "settingssupport.js" as Support
 
 // The General pane on its backend's fake: what each control shows of a stored value, what a
@@ -40,7 +41,7 @@ PageTestCase {
         return pane
     }
     function item(name) {
-        const found = Support.find(pane, name)
+        const found = Dialogs.find(pane, name)
         verify(found, name)
         return found
     }
@@ -116,7 +117,7 @@ PageTestCase {
         const units = item("unitCombo")
         compare(units.currentIndex, data.index)
         compare(Support.recorded(fake), "[]")
-        mouseClick(Support.find(units, "segment" + (1 - data.index)))
+        mouseClick(Dialogs.find(units, "segment" + (1 - data.index)))
         compare(Support.recorded(fake), JSON.stringify([{ write: "unitSystem", value: data.index === 1 ? "Metric" : "Imperial" }]))
     }
 
@@ -124,7 +125,7 @@ PageTestCase {
         make({ saveTcxAlongsideFit: false })
         const format = item("fileFormatCombo")
         compare(format.currentIndex, 0)
-        mouseClick(Support.find(format, "segment1"))
+        mouseClick(Dialogs.find(format, "segment1"))
         compare(Support.recorded(fake), JSON.stringify([{ write: "saveTcxAlongsideFit", value: true }]))
         compare(format.currentIndex, 1)
     }

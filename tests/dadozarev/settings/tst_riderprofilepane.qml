@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import velorinox.test 1.0
+import "../sensordialogs/dialogsupport.js" as Dialogs
 import "settingssupport.js" as Support
 
 // The Rider Profile pane on its backend's fake: weights in tenths of the rider's unit, what
@@ -41,7 +42,7 @@ PageTestCase {
         return pane
     }
     function item(name) {
-        const found = Support.find(pane, name)
+        const found = Dialogs.find(pane, name)
         verify(found, name)
         return found
     }
@@ -217,7 +218,7 @@ PageTestCase {
         make({ mountainBikeWeightVisible: data.visible })
         compare(item("mountainRow").visible, data.visible)
         compare(item("gravelRow").last, !data.visible)
-        compare(Support.find(item("gravelRow"), "hairline").visible, data.visible)
+        compare(Dialogs.find(item("gravelRow"), "hairline").visible, data.visible)
     }
 
     function test_sliderWritesWholeSteps() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import velorinox.test 1.0
+import "../sensordialogs/dialogsupport.js" as Dialogs
 import "settingssupport.js" as Support
 
 // The Sensors pane on its backend's fake: the configuration dropdown, the stale-sensor
@@ -40,7 +41,7 @@ PageTestCase {
         return pane
     }
     function item(name) {
-        const found = Support.find(pane, name)
+        const found = Dialogs.find(pane, name)
         verify(found, name)
         return found
     }
@@ -126,15 +127,15 @@ PageTestCase {
     function test_readoutRows() {
         const longName = "[BLE] Very Long Smart Trainer Name Of The Maker With Many Words, C4:7D:2E:91:5A:1B"
         make({ smartTrainerSensorLabel: longName, heartRateSensorLabel: "<b>HRM</b>" })
-        const trainer = Support.find(item("smartTrainerRow"), "sensorValue")
+        const trainer = Dialogs.find(item("smartTrainerRow"), "sensorValue")
         waitForItemPolished(item("paneColumn"))
         compare(trainer.text, longName)
         compare(trainer.width, 380)
         compare(trainer.elide, Text.ElideMiddle)
         verify(trainer.truncated)
-        const heart = Support.find(item("heartRateRow"), "sensorValue")
+        const heart = Dialogs.find(item("heartRateRow"), "sensorValue")
         compare(heart.textFormat, Text.PlainText)
-        compare(Support.find(item("speedRow"), "sensorValue").text, "-")
+        compare(Dialogs.find(item("speedRow"), "sensorValue").text, "-")
         compare(item("smartTrainerRow").last, true)
         compare(item("powerRow").last, false)
     }
@@ -188,7 +189,7 @@ PageTestCase {
     function test_sampleValuesWithoutBackend() {
         make({}, true)
         compare(item("configCombo").displayText, "Demo Configuration")
-        compare(Support.find(item("heartRateRow"), "sensorValue").text, "-")
+        compare(Dialogs.find(item("heartRateRow"), "sensorValue").text, "-")
         compare(item("simulationLine").visible, false)
         compare(item("staleNotice").visible, false)
         compare(item("channelCombo").displayText, "Default")

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import velorinox.test 1.0
-import "settingssupport.js" as Support
+import "../sensordialogs/dialogsupport.js" as Dialogs
 
 // The settings page: which pane a key opens, when panes are made (once, on their first
 // visit), and what the page asks of the settings host on the way in, on the way out and after
@@ -59,7 +59,7 @@ PageTestCase {
         return page
     }
     function item(name) {
-        const found = Support.find(page, name)
+        const found = Dialogs.find(page, name)
         verify(found, name)
         return found
     }
@@ -120,7 +120,7 @@ PageTestCase {
         compare(item("paneStack").currentIndex, page.currentIndex)
         verify(slotOf(data.shown).item !== null)
         compare(item("paneEntry_" + data.shown).selected, true)
-        compare(Support.findAll(page, "accentBar").filter((bar) => bar.visible).length, 1)
+        compare(Dialogs.findAll(page, "accentBar").filter((bar) => bar.visible).length, 1)
     }
 
     // Written directly, a key no row has shows General while the page keeps the key.
@@ -202,7 +202,7 @@ PageTestCase {
         make({ active: true })
         const entry = item("paneEntry_about")
         entry.forceActiveFocus()
-        compare(Support.find(entry, "entryBackground").border.width, 1)
+        compare(Dialogs.find(entry, "entryBackground").border.width, 1)
         keyClick(Qt.Key_Return)
         compare(page.currentKey, "about")
     }

@@ -6,7 +6,7 @@ import velorinox 1.0
 import velorinox.test 1.0
 import "qrc:/qt/qml/velorinox/dadozarev"
 import "qrc:/qt/qml/velorinox/dadozarev/SettingsChoices.js" as Choices
-import "settingssupport.js" as Support
+import "../sensordialogs/dialogsupport.js" as Dialogs
 
 // The frame the scrolling panes stand in, and the readings of a choice list beside it.
 PageTestCase {
@@ -68,7 +68,7 @@ PageTestCase {
     }
     function test_columnGeometry(data) {
         frame = framed.createObject(test, { width: data.width })
-        const column = Support.find(frame, "paneColumn")
+        const column = Dialogs.find(frame, "paneColumn")
         waitForItemPolished(column)
         compare(column.x, 9)
         compare(column.width, data.width - 18)
