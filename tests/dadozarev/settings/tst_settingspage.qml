@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import velorinox.test 1.0
 import "../sensordialogs/dialogsupport.js" as Dialogs
+import "../pages/kitsupport.js" as Kit
 
 // The settings page: which pane a key opens, when panes are made (once, on their first
 // visit), and what the page asks of the settings host on the way in, on the way out and after
@@ -18,6 +19,11 @@ PageTestCase {
         id: holder
         width: 1300
         height: 820
+    }
+
+    SystemPalette {
+        id: palette
+        colorGroup: SystemPalette.Active
     }
 
     Component {
@@ -195,6 +201,25 @@ PageTestCase {
         mouseClick(item("paneEntry_sensors"))
         compare(page.currentKey, "sensors")
         compare(item("paneTitle").text, "Sensors")
+    }
+
+    // The selected entry tinted with its bar and in demi-bold; another one tinted only while
+    // the pointer is over it.
+    function test_entryLooks() {
+        make({ active: true })
+        const chosen = item("paneEntry_general")
+        const other = item("paneEntry_videos")
+        verify(Kit.near(Dialogs.find(chosen, "entryBackground").color, Kit.tint(palette.highlight, 0.18)))
+        compare(Dialogs.find(chosen, "accentBar").visible, true)
+        compare(Dialogs.find(chosen, "entryLabel").font.weight, Font.DemiBold)
+        compare(Dialogs.find(other, "entryBackground").color, Qt.rgba(0, 0, 0, 0))
+        compare(Dialogs.find(other, "accentBar").visible, false)
+        compare(Dialogs.find(other, "entryLabel").font.weight, Font.Normal)
+        verify(Kit.near(Dialogs.find(other, "entryLabel").color, Kit.ink(palette, 0.65)))
+        mouseMove(other, 20, other.height / 2)
+        verify(Kit.near(Dialogs.find(other, "entryBackground").color, Kit.ink(palette, 0.06)))
+        mouseMove(chosen, 20, chosen.height / 2)
+        compare(Dialogs.find(other, "entryBackground").color, Qt.rgba(0, 0, 0, 0))
     }
 
     // Tab reaches the entries; Return opens the focused one, with its focus drawn.

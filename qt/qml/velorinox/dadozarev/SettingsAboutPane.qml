@@ -83,6 +83,8 @@ Rectangle {
                     Layout.preferredWidth: 128
                     Layout.preferredHeight: 128
                     source: "qrc:/res/velorin-logo.png"
+                    // Shown on one pane only: the cache would hold it until the process ends.
+                    cache: false
                     sourceSize.width: 256
                     sourceSize.height: 256
                     fillMode: Image.PreserveAspectFit
@@ -153,6 +155,7 @@ Rectangle {
                     source: pal.window.hslLightness < 0.5 ? "qrc:/res/logos/strava-compatible-white.png"
                                                           : "qrc:/res/logos/strava-compatible.png"
                     fillMode: Image.PreserveAspectFit
+                    cache: false
                     smooth: true
                     mipmap: true
                 }
