@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import velorinox 1.0
 import velorinox.test 1.0
 import "../sensordialogs/dialogsupport.js" as Dialogs
 import "settingssupport.js" as Support
@@ -198,6 +199,14 @@ PageTestCase {
         compare(item("noteBackground").border.width, 0)
         note.forceActiveFocus()
         compare(item("noteBackground").border.width, 1)
+    }
+
+    // The save's tooltip ends with the support team's address, a setting of the build.
+    function test_saveLogsTipNamesTheSupportAddress() {
+        make()
+        verify(VelorinWebsite.supportEmail.indexOf("@") > 0, VelorinWebsite.supportEmail)
+        const tip = item("saveLogsButton").ToolTip.text
+        verify(tip.endsWith("single .zip on your Desktop, then email it to " + VelorinWebsite.supportEmail + "."), tip)
     }
 
     // Without a backend: the sample values, and buttons that do nothing.
