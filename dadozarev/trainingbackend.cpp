@@ -720,6 +720,21 @@ void TrainingBackend::onActivitySaved()
 
 QStringList TrainingBackend::dayNames() const
 {
+    return shortDayNames();
+}
+
+QString TrainingBackend::dateLabel(int offsetDays) const
+{
+    return dateLabelOn(today(), offsetDays);
+}
+
+QString TrainingBackend::isoDate(int offsetDays) const
+{
+    return isoDateOn(today(), offsetDays);
+}
+
+QStringList TrainingBackend::shortDayNames()
+{
     const QLocale locale;
     QStringList names;
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
@@ -727,9 +742,9 @@ QStringList TrainingBackend::dayNames() const
     return names;
 }
 
-QString TrainingBackend::dateLabel(int offsetDays) const
+QString TrainingBackend::dateLabelOn(const QDate& today, int offsetDays)
 {
-    const QDate date = today().addDays(offsetDays);
+    const QDate date = today.addDays(offsetDays);
     const QLocale locale;
     if (offsetDays == 0)
         return tr("Today, %1").arg(locale.toString(date, QStringLiteral("d MMM")));
@@ -738,9 +753,9 @@ QString TrainingBackend::dateLabel(int offsetDays) const
     return locale.toString(date, QStringLiteral("ddd d MMM"));
 }
 
-QString TrainingBackend::isoDate(int offsetDays) const
+QString TrainingBackend::isoDateOn(const QDate& today, int offsetDays)
 {
-    return today().addDays(offsetDays).toString(QStringLiteral("yyyy-MM-dd"));
+    return today.addDays(offsetDays).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 // ---- The plan view

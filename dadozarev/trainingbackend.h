@@ -116,6 +116,10 @@ public:
     Q_INVOKABLE QStringList dayNames() const;
     Q_INVOKABLE QString dateLabel(int offsetDays) const;
     Q_INVOKABLE QString isoDate(int offsetDays) const;
+    // The same, of a given day, for what shows these texts without a backend of its own.
+    static QStringList shortDayNames();
+    static QString dateLabelOn(const QDate& today, int offsetDays);
+    static QString isoDateOn(const QDate& today, int offsetDays);
 
     // For the main window when a road was picked: the waiting workout and the plan session it
     // belongs to (0 for none), each written only where a place is given. False, touching
