@@ -479,6 +479,7 @@ PageTestCase {
         const title = named(view, "planTitle")
         const globe = named(view, "websiteButton")
         compare(title.text, "Base builder")
+        compare(title.lineCount, 1)
         verify(globe.visible)
         // The globe stands right after the title, not at the row's end.
         verify(Math.abs(globe.x - (title.x + title.width + 12)) < 1)
@@ -583,6 +584,15 @@ PageTestCase {
         compare(named(first, "sessionTime").text, "1 h")
         compare(named(first, "sessionTss").text, "60")
         compare(named(first, "sessionNotes").text, "Easy — keep it chatty")
+        // The profile of the session's workout, at the rider's FTP, without the FTP line.
+        const graph = named(first, "sessionGraph")
+        verify(graph.powerSamples.length >= 2)
+        compare(graph.maxPowerWatts, 136)
+        compare(graph.workoutDurationSeconds, 3600)
+        compare(graph.ftp, 200)
+        compare(graph.ftpLineColor.a, 0)
+        compare(graph.width, 120 - 12)
+        compare(graph.height, 36 - 8)
         compare(first.height, 64)
         compare(rowsOf(cards[0])[1].height, 56)
         verify(!named(rowsOf(cards[0])[1], "sessionRole").visible)
@@ -598,7 +608,7 @@ PageTestCase {
             { tag: "hyphens without blanks stay", session: { name: "A", notes: "warm--up and cool -- down" },
               notes: "warm--up and cool — down", tss: "–" },
             { tag: "a missing workout", session: { role: 4, roleText: "Test", notes: "" },
-              name: "", type: "–", time: "", tss: "–", role: "Test" },
+              name: "", type: "–", time: "", tss: "–", role: "Test", emptyGraph: true },
         ]
     }
     function test_sessionCells(data) {
@@ -618,6 +628,12 @@ PageTestCase {
             compare(named(row, "sessionRole").text, data.role)
             verify(named(row, "sessionRole").visible)
             verify(!named(row, "sessionNotes").visible)
+        }
+        if (data.emptyGraph) {
+            const graph = named(row, "sessionGraph")
+            compare(graph.powerSamples.length, 0)
+            compare(graph.maxPowerWatts, 1)
+            compare(graph.workoutDurationSeconds, 1)
         }
     }
 

@@ -591,11 +591,20 @@ Rectangle {
                     Layout.fillWidth: true
                     spacing: 12
 
+                    // A wrapped label's implicit width follows the width it was given, so the
+                    // title's own width is measured apart: it takes just that, and wraps only
+                    // when the row is narrower.
+                    TextMetrics {
+                        id: titleMetrics
+                        font: planTitle.font
+                        text: planTitle.text
+                    }
                     Label {
                         id: planTitle
                         objectName: "planTitle"
                         Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
+                        Layout.preferredWidth: Math.ceil(titleMetrics.advanceWidth) + 1
+                        Layout.maximumWidth: Math.ceil(titleMetrics.advanceWidth) + 1
                         Layout.minimumWidth: 0
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
@@ -838,6 +847,20 @@ Rectangle {
                                             Layout.alignment: Qt.AlignVCenter
                                             radius: 8
                                             color: view.surface2
+
+                                            WorkoutPowerGraph {
+                                                objectName: "sessionGraph"
+                                                anchors.fill: parent
+                                                anchors.topMargin: 4
+                                                anchors.bottomMargin: 4
+                                                anchors.leftMargin: 6
+                                                anchors.rightMargin: 6
+                                                powerSamples: sessionRow.m.samples ? sessionRow.m.samples : []
+                                                maxPowerWatts: view.numberOf(sessionRow.m.maxPower) || 1
+                                                workoutDurationSeconds: view.numberOf(sessionRow.m.graphSeconds) || 1
+                                                ftp: view.t ? view.t.ftp : 200
+                                                ftpLineColor: "transparent"
+                                            }
                                         }
                                         ColumnLayout {
                                             Layout.fillWidth: true
