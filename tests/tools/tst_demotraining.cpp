@@ -121,7 +121,7 @@ void DemoTrainingTest::theTrainingPagesFillFromTheDemoService()
     QStringList categories;
     for (const QVariant& category : backend.categories())
         categories.append(category.toMap().value("name").toString());
-    QCOMPARE(categories, (QStringList{"Getting started", "All-round fitness", "Threshold"}));
+    QCOMPARE(categories, (QStringList{"Getting started", "All-round fitness", "Threshold", "Climbing"}));
     for (const QVariant& row : backend.workouts())
         QVERIFY(row.toMap().value("key").toString().startsWith("w:"));
 
@@ -132,6 +132,13 @@ void DemoTrainingTest::theTrainingPagesFillFromTheDemoService()
     QCOMPARE(backend.planWeeks().size(), 8);
     QCOMPARE(backend.plan().value("ridesPerWeek").toInt(), 4);
     QCOMPARE(backend.plan().value("categoryName").toString(), QStringLiteral("Threshold"));
+    // The climbing plan's page is Markdown.
+    backend.openPlan(QStringLiteral("mountain-ready"));
+    QVERIFY(QTest::qWaitFor([&] { return !backend.planLoading(); }, waitMs));
+    QCOMPARE(backend.plan().value("categoryName").toString(), QStringLiteral("Climbing"));
+    QCOMPARE(backend.plan().value("levelName").toString(), QStringLiteral("Advanced"));
+    QVERIFY(backend.plan().value("description").toString().startsWith(QStringLiteral("**Five weeks**")));
+    QCOMPARE(backend.planWeeks().size(), 5);
     backend.closePlan();
 
     // Next session's workout rides, with its session.

@@ -110,6 +110,8 @@ public:
     QJsonObject post(const QString& slug) const;
     QJsonObject challengeList() const;
     QJsonObject challenge(int challengeId) const;
+    // The rider's training, the plan catalogue and the plans, as the training routes answer.
+    DemoTraining& training() { return m_training; }
     // A challenge's logo (PNG) and where the service keeps it.
     static QByteArray challengeLogo(int challengeId);
     QString challengeLogoUrl(int challengeId) const;

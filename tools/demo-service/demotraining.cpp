@@ -132,6 +132,8 @@ struct DemoPlan {
     int weeks;
     QList<PlanSession> week;       // every week but the last
     QList<PlanSession> lastWeek;
+    // Markdown, as the service writes its plan pages; a plain sentence when none.
+    const char* description = nullptr;
 };
 
 const QList<DemoPlan>& demoPlans()
@@ -146,6 +148,16 @@ const QList<DemoPlan>& demoPlans()
         {13, "threshold-lift", "Threshold lift", "Four rides a week to raise your FTP.", 3, 2, 8,
          {{6, 1, ""}, {1, 0, ""}, {2, 1, "Hold the power steady"}, {7, 0, "Fuel well"}},
          {{5, 4, ""}, {4, 3, ""}, {3, 1, ""}, {1, 0, ""}}},
+        {14, "mountain-ready", "Mountain ready", "Strength and long climbs for your first big mountain day.", 4, 3, 5,
+         {{6, 1, "Seated, low cadence -- stay smooth over the top"}, {3, 1, ""}, {7, 0, "Practise eating on the bike"},
+          {4, 3, ""}},
+         {{5, 4, "See what the climbing did -- then rest"}, {4, 3, ""}, {1, 0, ""}},
+         "**Five weeks** to get ready for the mountains.\n\n"
+         "- Long tempo blocks teach you to hold a steady effort for a whole climb.\n"
+         "- Short, hard efforts lift your power for the steep ramps.\n"
+         "- An easy spin after every hard day keeps the legs fresh.\n\n"
+         "The last week eases off and ends with a ramp test, so you see how far you have come. "
+         "Read more on [the plan's page](https://www.velorinox.com/training/plans/mountain-ready)."},
     };
     return plans;
 }
@@ -298,8 +310,9 @@ QJsonObject DemoTraining::planDetail(const QString& slug) const
         {QStringLiteral("name"), QString::fromLatin1(plan->name)},
         {QStringLiteral("summary"), QString::fromLatin1(plan->summary)},
         {QStringLiteral("description"),
-         QString::fromLatin1(plan->summary)
-             + QStringLiteral(" Each week builds on the last; the final week eases off and ends with a test.")},
+         plan->description ? QString::fromUtf8(plan->description)
+                           : QString::fromLatin1(plan->summary)
+                                 + QStringLiteral(" Each week builds on the last; the final week eases off and ends with a test.")},
         {QStringLiteral("category"), plan->category},
         {QStringLiteral("level"), plan->level},
         {QStringLiteral("weeks"), plan->weeks},
