@@ -13,9 +13,11 @@
 #include "dadozarev/tilemapitem.h"
 #include "core/networkaccessmanager.h"
 #include "tools/screenshots/challengescenes.h"
+#include "tools/screenshots/trainingscenes.h"
 #include "tools/screenshots/ridescenes.h"
 #include "tests/support/cataloguescene.h"
 #include "tests/support/fakechallengesbackend.h"
+#include "tests/support/faketrainingbackend.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/pageharness.h"
 #include "tests/support/onboardingfakes.h"
@@ -152,6 +154,10 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     harness.addValue(QStringLiteral("challengeScenes"), QVariant::fromValue<QObject*>(&challengeScenes));
     harness.addFake(QStringLiteral("challengesBackend"),
                     [](QObject* parent) { return new velorin::test::FakeChallengesBackend(parent); });
+    TrainingScenes trainingScenes(service);
+    harness.addValue(QStringLiteral("trainingScenes"), QVariant::fromValue<QObject*>(&trainingScenes));
+    harness.addFake(QStringLiteral("trainingBackend"),
+                    [](QObject* parent) { return new velorin::test::FakeTrainingBackend(parent); });
     // The sensor dialogs' backends, which each scene sets to what it shows.
     harness.addFake(QStringLiteral("addSensorConfig"),
                     [](QObject* parent) { return new velorin::test::FakeAddSensorConfig(parent); });

@@ -1,0 +1,60 @@
+#include "tools/screenshots/trainingscenes.h"
+
+#include "dadozarev/trainingbackend.h"
+#include "tests/support/faketrainingbackend.h"
+#include "tools/demo-service/demoservice.h"
+
+#include <QDate>
+#include <QJsonObject>
+
+using velorin::dadozarev::TrainingBackend;
+
+namespace {
+
+velorin::test::FakeTrainingBackend* sceneBackend(QObject* backend)
+{
+    auto* fake = qobject_cast<velorin::test::FakeTrainingBackend*>(backend);
+    if (!fake)
+        qWarning("TrainingScenes: the scene has no training backend of the pages' tests");
+    return fake;
+}
+
+} // namespace
+
+TrainingScenes::TrainingScenes(velorin::demo::DemoService& service, QObject* parent)
+    : QObject(parent)
+    , m_service(service)
+{
+}
+
+void TrainingScenes::openPlan(QObject* backend, const QString& slug) const
+{
+    auto* fake = sceneBackend(backend);
+    if (!fake)
+        return;
+    fake->setToday(QDate::currentDate());
+    if (const auto catalogue = TrainingBackend::catalogueFromReply(m_service.training().catalogue(), 0))
+        fake->setCategories(catalogue->categories);
+    fake->openPlan(slug);
+}
+
+void TrainingScenes::answerPlan(QObject* backend, const QString& slug) const
+{
+    if (auto* fake = sceneBackend(backend))
+        fake->answerPlan(m_service.training().planDetail(slug).toVariantMap());
+}
+
+void TrainingScenes::showRiderPlan(QObject* backend) const
+{
+    auto* fake = sceneBackend(backend);
+    if (!fake)
+        return;
+    TrainingBackend::WorkoutCache cache;
+    const QDate today = QDate::currentDate();
+    const auto plan = TrainingBackend::riderPlanFromReply(m_service.training().riderPlan(today), fake->categories(),
+                                                          today, cache, fake->ftp());
+    if (plan)
+        fake->setMyPlan(plan->myPlan);
+}
+
+#include "moc_trainingscenes.cpp"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace velorin::demo {
+class DemoService;
+}
+
+// What the training scenes take from the demo service: its plan catalogue and plans handed
+// to the scene's training backend (the pages' fake, "trainingBackend"), read by the real
+// builders on today's date, as the demo service dates them.
+class TrainingScenes : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TrainingScenes(velorin::demo::DemoService& service, QObject* parent = nullptr);
+
+    // The plan of that slug opened, loading until answered.
+    Q_INVOKABLE void openPlan(QObject* backend, const QString& slug) const;
+    // Its answer read.
+    Q_INVOKABLE void answerPlan(QObject* backend, const QString& slug) const;
+    // The demo rider's own plan as the service tells it today.
+    Q_INVOKABLE void showRiderPlan(QObject* backend) const;
+
+private:
+    velorin::demo::DemoService& m_service;
+};
