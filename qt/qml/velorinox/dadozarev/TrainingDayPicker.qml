@@ -47,7 +47,7 @@ Flow {
             readonly property bool on: !!picker.days && Array.from(picker.days).indexOf(day) >= 0
 
             objectName: "dayButton" + day
-            width: Math.max(picker.minButtonWidth, dayLabel.implicitWidth + 20)
+            width: Math.max(picker.minButtonWidth, implicitContentWidth + 20)
             height: 34
             hoverEnabled: true
             focusPolicy: Qt.StrongFocus
@@ -58,7 +58,6 @@ Flow {
             onClicked: picker.toggle(day)
 
             contentItem: Label {
-                id: dayLabel
                 objectName: "dayLabel"
                 text: dayButton.text
                 horizontalAlignment: Text.AlignHCenter

@@ -268,7 +268,7 @@ Rectangle {
         rightPadding: 12
         topPadding: 11
         bottomPadding: 11
-        implicitHeight: choiceRow.implicitHeight + 22
+        implicitHeight: implicitContentHeight + 22
         hoverEnabled: true
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.RadioButton
@@ -283,7 +283,6 @@ Rectangle {
             border.color: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.7)
         }
         contentItem: RowLayout {
-            id: choiceRow
             spacing: 12
             opacity: choice.enabled ? 1.0 : 0.45
 
