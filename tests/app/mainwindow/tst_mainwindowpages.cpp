@@ -20,6 +20,7 @@ using velorin::maingui::MainWindow;
 using velorin::model::Course;
 using velorin::test::HttpReply;
 using velorin::test::MainWindowRig;
+using velorin::test::shownItems;
 
 namespace {
 
@@ -41,21 +42,6 @@ RealLifeVideo webRoute(int id, bool withCourses)
 QObject* published(MainWindow& window, const char* name)
 {
     return window.engine()->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>();
-}
-
-// The items a page shows of that object name, through its item tree: a repeater's rows are
-// none of its object children.
-QList<QQuickItem*> shownItems(QQuickItem* page, const QString& name)
-{
-    QList<QQuickItem*> found;
-    QList<QQuickItem*> pending{page};
-    while (!pending.isEmpty()) {
-        QQuickItem* item = pending.takeFirst();
-        if (item->objectName() == name && item->isVisible())
-            found.append(item);
-        pending.append(item->childItems());
-    }
-    return found;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The training pages in the program: the backend on the shell, a plan session's workout
-// carried to the ride with its session, a queue that drops the waiting workout, and the
-// links the training pages may open.
+// The training pages in the program: the backend on the shell, the plan view on the shell's
+// engine with the demo's plan, a plan session's workout carried to the ride with its
+// session, a queue that drops the waiting workout, and the links the training pages may open.
 #include "app/mainwindow.h"
 
 #include "core/webendpoints.h"
@@ -11,20 +11,26 @@
 #include "services/velorinapiclient.h"
 #include "tests/app/mainwindow/riderig.h"
 #include "tests/dadozarev/makersitelinks.h"
+#include "tools/demo-service/demotraining.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 using velorin::dadozarev::TrainingBackend;
 using velorin::maingui::MainWindow;
 using velorin::test::HttpReply;
 using velorin::test::RideRig;
+using velorin::test::shownItems;
 
 namespace {
 
@@ -53,6 +59,7 @@ TrainingBackend* loadRiderPlan(RideRig& rig, MainWindow& window)
     return loaded ? training : nullptr;
 }
 
+
 } // namespace
 
 class MainWindowTrainingTest : public QObject {
@@ -60,6 +67,7 @@ class MainWindowTrainingTest : public QObject {
 
 private slots:
     void theShellHasTheTrainingBackend();
+    void thePlanViewShowsTheDemoPlanWeekByWeek();
     void aRoadPickedAfterASessionsRideReachesTheRideStart();
     void aQueueStartDropsTheWaitingWorkout();
     void linksOnlyToTheMakersSite_data();
@@ -75,6 +83,57 @@ void MainWindowTrainingTest::theShellHasTheTrainingBackend()
              window.trainingBackend());
     // It lives with the window, not with the engine.
     QCOMPARE(window.trainingBackend()->parent(), &window);
+}
+
+// Until the training page hosts it, the view is made on the shell's engine as the page will
+// make it, over the program's own backend, which fetches the demo service's plan.
+void MainWindowTrainingTest::thePlanViewShowsTheDemoPlanWeekByWeek()
+{
+    RideRig rig;
+    const velorin::demo::DemoTraining demo;
+    const QString slug = QString::fromLatin1(velorin::demo::DemoTraining::defaultPlan);
+    rig.api.route("GET", QString::fromLatin1(velorin::network::apipath::trainingPlan).arg(slug),
+                  HttpReply::json(QJsonDocument(demo.planDetail(slug)).toJson()));
+    MainWindow& window = rig.openRideWindow();
+    TrainingBackend* training = window.trainingBackend();
+    auto* shell = qobject_cast<QQuickWindow*>(rig.root());
+    QVERIFY(shell);
+
+    QQmlComponent component(window.engine(), QUrl(QStringLiteral("qrc:/qt/qml/velorinox/dadozarev/TrainingPlanView.qml")));
+    std::unique_ptr<QObject> made(component.beginCreate(window.engine()->rootContext()));
+    QVERIFY2(made, qPrintable(component.errorString()));
+    auto* view = qobject_cast<QQuickItem*>(made.get());
+    QVERIFY(view);
+    view->setParentItem(shell->contentItem());
+    view->setSize(QSizeF(1464, 900));
+    view->setProperty("t", QVariant::fromValue<QObject*>(training));
+    component.completeCreate();
+
+    training->openPlan(slug);
+    QCOMPARE(shownItems(view, QStringLiteral("planBusy")).size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!training->planLoading(), waitMs);
+    QVERIFY(!training->planFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(shownItems(view, QStringLiteral("weekCard")).size(), 6, waitMs);
+    const QList<QQuickItem*> firstWeek = shownItems(shownItems(view, QStringLiteral("weekCard")).first(),
+                                                    QStringLiteral("sessionName"));
+    QStringList names;
+    for (QQuickItem* name : firstWeek)
+        names.append(name->property("text").toString());
+    QCOMPARE(names, (QStringList{"Endurance hour", "Sweet spot 3x10", "Recovery spin"}));
+    QCOMPARE(shownItems(view, QStringLiteral("planTitle")).first()->property("text").toString(),
+             QStringLiteral("Base builder"));
+    // A rider on no plan: the side card offers the start with the plan's default days.
+    QCOMPARE(view->property("days").toList(), (QVariantList{2, 4, 6}));
+    const QList<QQuickItem*> side = shownItems(view, QStringLiteral("sideStart"));
+    QCOMPARE(side.size(), 1);
+    QVERIFY(shownItems(side.first(), QStringLiteral("startDateLabel")).first()->property("text").toString().startsWith(
+        QStringLiteral("Today, ")));
+    QVERIFY(shownItems(side.first(), QStringLiteral("startButton")).first()->isEnabled());
+
+    // Closed, the view empties and its choices go back to none.
+    training->closePlan();
+    QCOMPARE(shownItems(view, QStringLiteral("weekCard")).size(), 0);
+    QCOMPARE(view->property("days").toList(), QVariantList());
 }
 
 void MainWindowTrainingTest::aRoadPickedAfterASessionsRideReachesTheRideStart()
