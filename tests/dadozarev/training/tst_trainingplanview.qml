@@ -260,6 +260,14 @@ PageTestCase {
         compare(label.text, "Sun 31 May")
         mouseClick(later)
         compare(view.startOffset, 90)
+        // A plan opened on a later day starts from that day, also when the choice stood
+        // at today already.
+        view.startOffset = 0
+        view.t.closePlan()
+        view.t.today = new Date(2026, 2, 9)
+        view.t.openPlan("base-builder")
+        view.t.answerPlan(Support.planReply())
+        compare(label.text, "Today, 9 Mar")
     }
 
     function test_dayNamesOfTwoLetters() {

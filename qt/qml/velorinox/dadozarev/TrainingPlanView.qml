@@ -402,7 +402,12 @@ Rectangle {
                         elide: Text.ElideRight
                         color: pal.windowText
                         font.weight: Font.Medium
-                        text: view.t ? view.t.dateLabel(view.startOffset) : ""
+                        text: {
+                            // Read again on every change of the plan: the view lives as long
+                            // as the program, and today moves on.
+                            void view.pl
+                            return view.t ? view.t.dateLabel(view.startOffset) : ""
+                        }
                     }
                     SettingsButton {
                         objectName: "laterButton"
