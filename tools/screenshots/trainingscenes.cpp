@@ -32,7 +32,6 @@ void TrainingScenes::openPlan(QObject* backend, const QString& slug) const
     auto* fake = sceneBackend(backend);
     if (!fake)
         return;
-    fake->setToday(QDate::currentDate());
     if (const auto catalogue = TrainingBackend::catalogueFromReply(m_service.training().catalogue(), 0))
         fake->setCategories(catalogue->categories);
     fake->openPlan(slug);
@@ -50,7 +49,7 @@ void TrainingScenes::showRiderPlan(QObject* backend) const
     if (!fake)
         return;
     TrainingBackend::WorkoutCache cache;
-    const QDate today = QDate::currentDate();
+    const QDate today = fake->today();
     const auto plan = TrainingBackend::riderPlanFromReply(m_service.training().riderPlan(today), fake->categories(),
                                                           today, cache, fake->ftp());
     if (plan)
