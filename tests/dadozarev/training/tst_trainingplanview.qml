@@ -413,6 +413,23 @@ PageTestCase {
         verify(String(soft.color) !== rest)
         myPlan.forceActiveFocus(Qt.TabFocusReason)
         compare(soft.border.width, 2)
+        // Disabled, it keeps its background and dims its text.
+        myPlan.enabled = false
+        compare(String(soft.color), rest)
+        compare(myPlan.contentItem.opacity, 0.45)
+    }
+
+    // The keyboard walks from the way back through the Start card in reading order.
+    function test_tabOrder() {
+        const view = make(1464)
+        named(view, "backLink").forceActiveFocus(Qt.TabFocusReason)
+        const order = []
+        for (let i = 0; i < 11; ++i) {
+            keyClick(Qt.Key_Tab)
+            order.push(view.Window.activeFocusItem ? view.Window.activeFocusItem.objectName : "")
+        }
+        compare(order, ["laterButton", "dayButton1", "dayButton2", "dayButton3", "dayButton4", "dayButton5",
+                        "dayButton6", "dayButton7", "moveOnChoice", "keepChoice", "startButton"])
     }
 
     // ---- Header, figures, load and description
