@@ -662,6 +662,28 @@ PageTestCase {
         }
     }
 
+    function test_roleTags_data() {
+        return [
+            { tag: "key", role: 1, text: "Key", tint: "#f76707" },
+            { tag: "recovery", role: 3, text: "Recovery", tint: "#4299e1" },
+            { tag: "test", role: 4, text: "Test", tint: "#ae3ec9" },
+            { tag: "another role", role: 2, text: "Endurance", tint: "muted" },
+            { tag: "no role", role: 0, text: "", tint: "muted" },
+        ]
+    }
+    function test_roleTags(data) {
+        const view = make(1464, null)
+        view.t.openPlan("x")
+        view.t.showPlan({ planID: 3, name: "Roles" }, [Support.week(1, 50, [
+            { name: "Session", role: data.role, roleText: data.text }])])
+        waitForRendering(view)
+        const row = rowsOf(weekCards(view)[0])[0]
+        const tag = named(row, "sessionRole")
+        compare(String(tag.tint), String(data.tint === "muted" ? view.mutedText : data.tint))
+        compare(String(tag.color), String(tag.tint))
+        compare(tag.visible, data.text.length > 0)
+    }
+
     // Rows leave out the profile and the type on a card under 760 px.
     function test_compactRows_data() {
         return [
