@@ -46,4 +46,47 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>HomePage</name>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt; Ring(s) to the next star</source>
+        <extracomment>The rider level tile: Rings still needed for the next star; %1 is the count with digit grouping.</extracomment>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; Ring to the next star</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; Rings to the next star</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This week: %1 Ring(s)</source>
+        <extracomment>The rider level tile: Rings earned this week; %1 is the count with digit grouping.</extracomment>
+        <translation>
+            <numerusform>This week: %1 Ring</numerusform>
+            <numerusform>This week: %1 Rings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At your recent pace: %1 in about %n ride(s)</source>
+        <extracomment>%1 is the next level&apos;s name.</extracomment>
+        <translation>
+            <numerusform>At your recent pace: %1 in about %n ride</numerusform>
+            <numerusform>At your recent pace: %1 in about %n rides</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At your recent pace: %1 in about %n week(s)</source>
+        <extracomment>%1 is the next level&apos;s name.</extracomment>
+        <translation>
+            <numerusform>At your recent pace: %1 in about %n week</numerusform>
+            <numerusform>At your recent pace: %1 in about %n weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At your recent pace: %1 in about %n month(s)</source>
+        <extracomment>%1 is the next level&apos;s name.</extracomment>
+        <translation>
+            <numerusform>At your recent pace: %1 in about %n month</numerusform>
+            <numerusform>At your recent pace: %1 in about %n months</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

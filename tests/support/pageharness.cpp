@@ -99,6 +99,10 @@ void PageHarness::applicationAvailable()
     qmlRegisterType<FakeEndRunBackend>(testModule, 1, 0, "FakeEndRunBackend");
     qmlRegisterType<FakeSaveRideBackend>(testModule, 1, 0, "FakeSaveRideBackend");
     qmlRegisterType<FakeMessageBox>(testModule, 1, 0, "FakeMessageBox");
+    for (const char* fake : {"FakeHomeBackend", "FakeTrainingBackend", "FakeShellStatus"}) {
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/%1.qml").arg(QLatin1String(fake))), testModule, 1, 0,
+                        fake);
+    }
 }
 
 void PageHarness::engineAvailable(QQmlEngine* engine)

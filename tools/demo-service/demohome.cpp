@@ -33,11 +33,12 @@ QString sitePage(const QString& path)
 }
 
 QJsonObject recentRide(int recordId, int rideId, const QString& name, int daysAgo, int seconds, double km, double climb,
-                       int rings, const QString& tier)
+                       int rings, const QString& tier, const QString& picture)
 {
     QJsonObject ride{{"recordID", recordId},
                      {"rideID", rideId},
                      {"rideName", name},
+                     {"imageUrl", picture},
                      {"rideDate", QDateTime::currentDateTimeUtc().addDays(-daysAgo).toString(Qt::ISODate)},
                      {"durationSeconds", seconds},
                      {"distanceKm", km},
@@ -123,10 +124,12 @@ QJsonObject boardRow(int rank, const QString& name, int rides, int seconds, doub
 QJsonObject DemoService::homeFeed() const
 {
     const QJsonArray recentRides{
-        recentRide(9001, 2, QStringLiteral("Passo dello Stelvio"), 1, 7420, 24.0, 1800, 12230, QStringLiteral("Epic")),
-        recentRide(9002, 5, QStringLiteral("C\u00f4te de la Redoute"), 3, 940, 2.0, 150, 85, QStringLiteral("Short")),
+        recentRide(9001, 2, QStringLiteral("Passo dello Stelvio"), 1, 7420, 24.0, 1800, 12230, QStringLiteral("Epic"),
+                   ridePictureUrl(2)),
+        recentRide(9002, 5, QStringLiteral("C\u00f4te de la Redoute"), 3, 940, 2.0, 150, 85, QStringLiteral("Short"),
+                   ridePictureUrl(5)),
         // A ride without rings, from before the service counted them.
-        recentRide(9003, 8, QStringLiteral("Z\u00fcrichsee Ufer"), 9, 3660, 30.0, 80, 0, QString()),
+        recentRide(9003, 8, QStringLiteral("Z\u00fcrichsee Ufer"), 9, 3660, 30.0, 80, 0, QString(), ridePictureUrl(8)),
     };
     const QJsonArray news{
         QJsonObject{{"type", "newRide"},
@@ -134,6 +137,7 @@ QJsonObject DemoService::homeFeed() const
                     {"date", isoDay(-2)},
                     {"rideID", rideId},
                     {"slug", "new-ride-demo-ride"},
+                    {"imageUrl", ridePictureUrl(rideId)},
                     {"country", "Switzerland"},
                     {"distanceKm", 2.0},
                     {"climbM", 60},
@@ -142,13 +146,15 @@ QJsonObject DemoService::homeFeed() const
                     {"title", "What is new this spring"},
                     {"summary", "Home page, challenges and a calmer catalogue."},
                     {"date", isoDay(-6)},
+                    {"imageUrl", ridePictureUrl(3)},
                     {"slug", QString::fromLatin1(articleSlug)},
                     {"url", sitePage(QStringLiteral("/news/%1").arg(QString::fromLatin1(articleSlug)))}},
         QJsonObject{{"type", "event"},
                     {"title", "Group ride on Sunday"},
                     {"summary", "Join the demo riders on the Lac d'Annecy loop."},
                     {"date", isoDay(-8)},
-                    {"slug", "group-ride"}},
+                    {"imageUrl", ridePictureUrl(6)},
+                    {"slug", QString::fromLatin1(htmlArticleSlug)}},
     };
     const QJsonObject level{{"index", 3},         {"color", "#206bc4"},   {"textColor", "#ffffff"},
                             {"iconGlyph", "\u2605"}, {"stars", 2},        {"starsPerLevel", 5},
@@ -168,6 +174,25 @@ QJsonObject DemoService::homeFeed() const
 
 QJsonObject DemoService::post(const QString& slug) const
 {
+    if (slug == QLatin1String(htmlArticleSlug)) {
+        const QString body = QStringLiteral(
+            "<p>Join the demo riders on the <b>Lac d'Annecy loop</b> this Sunday at 10:00.</p>"
+            "<h3>How to join</h3>"
+            "<ul><li>Schedule the ride in the catalogue</li><li>Start it a few minutes early</li></ul>"
+            "<p>See you on the road, and read <a href=\"%1\">the route's page</a> before you go.</p>")
+                                 .arg(sitePage(QStringLiteral("/ride/6")));
+        return {{"post",
+                 QJsonObject{{"type", "event"},
+                             {"title", "Group ride on Sunday"},
+                             {"summary", "Join the demo riders on the Lac d'Annecy loop."},
+                             {"date", isoDay(-8)},
+                             {"imageUrl", ridePictureUrl(6)},
+                             {"body", body},
+                             {"bodyFormat", "html"},
+                             {"rideID", 6},
+                             {"rideName", "Lac d'Annecy loop"},
+                             {"url", sitePage(QStringLiteral("/news/%1").arg(QString::fromLatin1(htmlArticleSlug)))}}}};
+    }
     if (slug != QLatin1String(articleSlug))
         return {};
     const QString body = QStringLiteral(
@@ -181,6 +206,7 @@ QJsonObject DemoService::post(const QString& slug) const
                          {"title", "What is new this spring"},
                          {"summary", "Home page, challenges and a calmer catalogue."},
                          {"date", isoDay(-6)},
+                         {"imageUrl", ridePictureUrl(3)},
                          {"body", body},
                          {"bodyFormat", "markdown"},
                          {"rideID", rideId},
@@ -318,8 +344,10 @@ void DemoService::addHomeRoutes()
 {
     m_server.route("GET", QString::fromLatin1(network::apipath::home),
                    [this](const HttpRequestRecord&) { return HttpReply::json(QJsonDocument(homeFeed())); });
-    m_server.route("GET", QStringLiteral("/api/user/posts/") + QString::fromLatin1(articleSlug),
-                   [this](const HttpRequestRecord&) { return HttpReply::json(QJsonDocument(post(articleSlug))); });
+    for (const char* slug : {articleSlug, htmlArticleSlug}) {
+        m_server.route("GET", QStringLiteral("/api/user/posts/") + QString::fromLatin1(slug),
+                       [this, slug](const HttpRequestRecord&) { return HttpReply::json(QJsonDocument(post(slug))); });
+    }
     m_server.route("GET", QString::fromLatin1(network::apipath::challenges),
                    [this](const HttpRequestRecord&) { return HttpReply::json(QJsonDocument(challengeList())); });
     for (const int id : {liveChallengeId, upcomingChallengeId, pastChallengeId}) {

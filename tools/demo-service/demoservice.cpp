@@ -153,6 +153,11 @@ bool DemoService::listen(quint16 port)
     return m_server.listen(port);
 }
 
+QString DemoService::ridePictureUrl(int rideId) const
+{
+    return m_server.url(ridePicturePath(rideId)).toString();
+}
+
 QJsonArray DemoService::catalogue() const
 {
     QJsonArray rides;

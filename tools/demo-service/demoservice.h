@@ -115,6 +115,10 @@ public:
     // A challenge's logo (PNG) and where the service keeps it.
     static QByteArray challengeLogo(int challengeId);
     QString challengeLogoUrl(int challengeId) const;
+    // Where the service keeps a demo ride's photo.
+    QString ridePictureUrl(int rideId) const;
+    // The legacy post, its body in HTML as the older news store kept it.
+    static constexpr char htmlArticleSlug[] = "group-ride";
 
 signals:
     // One line per request for the console: method and path, never the query or a body.

@@ -14,6 +14,7 @@
 #include "core/networkaccessmanager.h"
 #include "tools/screenshots/challengescenes.h"
 #include "tools/screenshots/trainingscenes.h"
+#include "tools/screenshots/homescenes.h"
 #include "tools/screenshots/ridescenes.h"
 #include "tests/support/cataloguescene.h"
 #include "tests/support/fakechallengesbackend.h"
@@ -119,9 +120,14 @@ public:
             picture = QImage::fromData(velorin::demo::DemoService::flagPicture(id));
         } else {
             static const QRegularExpression rideId(QStringLiteral("velorinox-demo-ride-(\\d+)\\.jpg$"));
-            const QRegularExpressionMatch match = rideId.match(QUrl::fromPercentEncoding(id.toUtf8()));
+            static const QRegularExpression challengeId(QStringLiteral("/Images/challenges/(\\d+)\\.png$"));
+            const QString url = QUrl::fromPercentEncoding(id.toUtf8());
+            const QRegularExpressionMatch match = rideId.match(url);
+            const QRegularExpressionMatch challenge = challengeId.match(url);
             if (match.hasMatch())
                 picture = QImage::fromData(velorin::demo::DemoService::ridePicture(match.captured(1).toInt()));
+            else if (challenge.hasMatch())
+                picture = QImage::fromData(velorin::demo::DemoService::challengeLogo(challenge.captured(1).toInt()));
         }
         if (!picture.isNull() && requestedSize.width() > 0 && requestedSize.height() > 0)
             picture = picture.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -152,6 +158,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     harness.addValue(QStringLiteral("catalogue"), QVariant::fromValue<QObject*>(&catalogue));
     ChallengeScenes challengeScenes(service);
     harness.addValue(QStringLiteral("challengeScenes"), QVariant::fromValue<QObject*>(&challengeScenes));
+    HomeScenes homeScenes(service);
+    harness.addValue(QStringLiteral("homeScenes"), QVariant::fromValue<QObject*>(&homeScenes));
     harness.addFake(QStringLiteral("challengesBackend"),
                     [](QObject* parent) { return new velorin::test::FakeChallengesBackend(parent); });
     TrainingScenes trainingScenes(service);

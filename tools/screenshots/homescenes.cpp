@@ -1,0 +1,127 @@
+#include "tools/screenshots/homescenes.h"
+
+#include "dadozarev/homerecords.h"
+#include "dadozarev/trainingbackend.h"
+#include "tests/support/generatedcatalogue.h"
+#include "tools/demo-service/demoservice.h"
+#include "tools/demo-service/demotraining.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+#include <QVariantList>
+
+namespace {
+
+namespace home = velorin::dadozarev::home;
+
+// The demo catalogue as the program holds it once loaded.
+std::vector<RealLifeVideo> demoCatalogue(const velorin::demo::DemoService& service)
+{
+    std::vector<RealLifeVideo> routes;
+    for (const QJsonValue& value : service.catalogue()) {
+        const QJsonObject ride = value.toObject();
+        velorin::test::CatalogueRouteSpec spec =
+            velorin::test::catalogueSpec(ride.value(QLatin1String("rideID")).toInt(),
+                                         ride.value(QLatin1String("name")).toString());
+        spec.country = ride.value(QLatin1String("rideLocation")).toObject().value(QLatin1String("country")).toString();
+        spec.difficulty = ride.value(QLatin1String("rideData")).toObject().value(QLatin1String("vlDifficulty")).toInt();
+        spec.releaseDate = QDate::fromString(ride.value(QLatin1String("releaseDate")).toString(), Qt::ISODate);
+        spec.popularity = ride.value(QLatin1String("popularity")).toInt();
+        spec.rating = float(ride.value(QLatin1String("rating")).toDouble());
+        spec.completed = ride.value(QLatin1String("completed")).toInt() != 0;
+        spec.favorite = ride.value(QLatin1String("favorite")).toInt() != 0;
+        spec.scheduled = ride.value(QLatin1String("scheduled")).toInt() != 0;
+        spec.imageUrl = QUrl(ride.value(QLatin1String("thumbURL")).toString());
+        spec.length = 1000.0 * (2 + spec.id * 3 % 37);
+        spec.elevationGain = 40.0 * (1 + spec.difficulty / 60);
+        routes.push_back(velorin::test::catalogueRoute(spec));
+    }
+    return routes;
+}
+
+int idOf(const QVariant& row)
+{
+    return row.toMap().value(QStringLiteral("rideID")).toInt();
+}
+
+// The rows of routes the catalogue holds gain its difficulty and flag, as the backend adds them.
+QVariantList withCatalogueFacts(const QVariantList& rows, const QHash<int, RealLifeVideo>& routes)
+{
+    QVariantList out;
+    for (const QVariant& row : rows) {
+        QVariantMap map = row.toMap();
+        const auto route = routes.constFind(idOf(row));
+        home::addCatalogueFacts(map, route == routes.constEnd() ? nullptr : &*route);
+        out.append(map);
+    }
+    return out;
+}
+
+} // namespace
+
+HomeScenes::HomeScenes(const velorin::demo::DemoService& service, QObject* parent)
+    : QObject(parent)
+    , m_service(service)
+{
+}
+
+void HomeScenes::showHome(QObject* homeBackend, QObject* trainingBackend, bool newRider) const
+{
+    if (!homeBackend || !trainingBackend) {
+        qWarning("HomeScenes: the scene has no home or training backend");
+        return;
+    }
+    const home::Feed feed = home::feedFrom(m_service.homeFeed().value(QLatin1String("home")).toObject());
+    QSet<int> ridden;
+    QSet<int> wanted;
+    for (const QVariant& row : feed.recentRides) {
+        ridden.insert(idOf(row));
+        wanted.insert(idOf(row));
+    }
+    for (const QVariant& row : feed.posts)
+        wanted.insert(idOf(row));
+    const std::vector<RealLifeVideo> catalogue = demoCatalogue(m_service);
+    const home::CatalogueLists lists = home::catalogueLists(catalogue, newRider ? QSet<int>() : ridden, wanted);
+
+    homeBackend->setProperty("riderName", QStringLiteral("Demo Rider"));
+    homeBackend->setProperty("loaded", true);
+    homeBackend->setProperty("posts", withCatalogueFacts(feed.posts, lists.routes));
+    homeBackend->setProperty("scheduledRides", lists.scheduledRides);
+    homeBackend->setProperty("scheduledCount", lists.scheduledCount);
+    homeBackend->setProperty("topRatedNotDone", lists.topRatedNotDone);
+    homeBackend->setProperty("heroRide", lists.heroRide);
+    if (newRider)
+        return;
+    homeBackend->setProperty("recentRides", withCatalogueFacts(feed.recentRides, lists.routes));
+    homeBackend->setProperty("challenges", feed.challenges);
+    homeBackend->setProperty("level", feed.level);
+    homeBackend->setProperty("explorer", feed.explorer);
+
+    velorin::demo::DemoTraining training;
+    const QDate today = QDate::currentDate();
+    velorin::dadozarev::TrainingBackend::WorkoutCache cache;
+    const int ftp = velorin::dadozarev::TrainingBackend::defaultFtp;
+    const auto plan = velorin::dadozarev::TrainingBackend::riderPlanFromReply(training.riderPlan(today), {}, today, cache, ftp);
+    if (!plan) {
+        qWarning("HomeScenes: the demo's plan reads as no answer");
+        return;
+    }
+    trainingBackend->setProperty("myPlan", plan->myPlan);
+    trainingBackend->setProperty("nextSession", plan->nextSession);
+    trainingBackend->setProperty("ftp", ftp);
+}
+
+void HomeScenes::showArticle(QObject* homeBackend, const QString& slug) const
+{
+    if (!homeBackend) {
+        qWarning("HomeScenes: the scene has no home backend");
+        return;
+    }
+    homeBackend->setProperty("articleOpen", true);
+    homeBackend->setProperty("article",
+                             home::articleMap(m_service.post(slug).value(QLatin1String("post")).toObject()));
+}
+
+#include "moc_homescenes.cpp"
