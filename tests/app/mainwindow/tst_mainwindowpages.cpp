@@ -54,6 +54,7 @@ private slots:
     void theOpenRideSignalsReachTheirPages();
     void challengesSectionShowsItsPage();
     void settingsLinksShowTheirPaneOnTheHostsBackends();
+    void homeSectionShowsItsPage();
 };
 
 void MainWindowPagesTest::publishesHomeAndChallengesOnTheProgramsServices()
@@ -218,6 +219,40 @@ void MainWindowPagesTest::settingsLinksShowTheirPaneOnTheHostsBackends()
     QVERIFY(QMetaObject::invokeMethod(units, "activated", Q_ARG(int, 1)));
     QCOMPARE(rig.settings().units(), QStringLiteral("Imperial"));
     QCOMPARE(units->property("currentIndex").toInt(), 1);
+}
+
+// The shell's Home section is the home page on the program's three backends: shown, it loads
+// the rider's home data into its sections, and its hero's "Ride it" opens the start page with
+// Home to go back to.
+void MainWindowPagesTest::homeSectionShowsItsPage()
+{
+    MainWindowRig rig;
+    rig.api.route("GET", QStringLiteral("/api/user/home"),
+                  HttpReply::json(QByteArray(R"({"home": {"news": [{"type": "event", "title": "Open day", "slug": "open"}],
+                                                          "explorer": {"available": 13, "completed": 1, "pct": 8}}})")));
+    MainWindow& window = rig.openWindow();
+    const RealLifeVideo route = webRoute(6, false);
+    emit rig.state->webRideImporter()->allRlvsImported({route});
+    QObject* root = rig.root();
+    auto* page = root->findChild<QQuickItem*>(QStringLiteral("homePage"));
+    QVERIFY(page);
+    QCOMPARE(page->property("home").value<QObject*>(), window.homeBackend());
+    QCOMPARE(page->property("training").value<QObject*>(), published(window, "trainingBackend"));
+    QCOMPARE(page->property("status").value<QObject*>(), published(window, "shellStatus"));
+
+    root->setProperty("normalPage", 3);
+    QVERIFY(page->property("active").toBool());
+    rig.signInWithIntervalsIcu();
+    QTRY_VERIFY_WITH_TIMEOUT(window.homeBackend()->loaded(), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shownItems(page, QStringLiteral("postTile")).size(), 1, waitMs);
+    QCOMPARE(shownItems(page, QStringLiteral("explorerTile")).size(), 1);
+
+    const QList<QQuickItem*> hero = shownItems(page, QStringLiteral("heroRide"));
+    QCOMPARE(hero.size(), 1);
+    QVERIFY(QMetaObject::invokeMethod(hero.first(), "clicked"));
+    QCOMPARE(root->property("normalPage").toInt(), 1);
+    QCOMPARE(root->property("originPage").toInt(), 3);
+    QCOMPARE(window.rideDetails()->rlv(), route);
 }
 
 QTEST_MAIN(MainWindowPagesTest)

@@ -1,3 +1,4 @@
+#include "app/translations.h"
 #include "tests/support/pagetest.h"
 
 #include <QColor>
@@ -42,7 +43,7 @@ public:
 
 private:
     mutable QMutex m_mutex;
-    QSet<QString> m_held{QStringLiteral("Switzerland")};
+    QSet<QString> m_held{QStringLiteral("Switzerland"), QStringLiteral("Italy")};
     QStringList m_requests;
 };
 
@@ -73,6 +74,8 @@ private:
 } // namespace
 
 VELORINOX_PAGE_TEST_MAIN(dadozarev_home_pages, [](velorin::test::PageHarness& harness) {
+    // The English catalogue: the texts with a count take their singular and plural from it.
+    velorin::maingui::installTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
     auto* shelf = new FlagShelf;
     shelf->setParent(QCoreApplication::instance());
     harness.addValue(QStringLiteral("flagShelf"), QVariant::fromValue<QObject*>(shelf));

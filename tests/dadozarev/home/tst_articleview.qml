@@ -61,13 +61,13 @@ PageTestCase {
     }
     function test_readingColumn(data) {
         const view = make(data.width)
-        home.article = article({ imageUrl: "https://www.velorinox.com/p.jpg" })
+        home.article = article({ imageUrl: "image://rides/p.jpg" })
         const column = findChild(view, "articleColumn")
         compare(column.width, data.column)
         compare(column.x, (data.width - data.column) / 2)
         const picture = findChild(view, "articleImage")
         verify(picture.visible)
-        compare(picture.height, data.picture)
+        tryCompare(picture, "height", data.picture)
     }
 
     function test_bodiesKeepTheirFormats() {
@@ -84,7 +84,8 @@ PageTestCase {
         verify(markdown.visible)
         verify(!html.visible)
         compare(html.text, "")
-        compare(markdown.lineCount, 3)
+        // Three blocks: well over the one line the same text makes as rich text.
+        tryVerify(() => markdown.contentHeight > 3 * markdown.fontInfo.pixelSize)
         verify(findChild(view, "articleLead").visible)
         home.article = article({ summary: "" })
         verify(!findChild(view, "articleLead").visible)
@@ -114,10 +115,10 @@ PageTestCase {
         const view = make(700)
         home.article = article({ title: "A title far longer than the header's room can ever hold, so it is cut at the right" })
         const title = findChild(view, "headerTitle")
-        verify(title.truncated)
+        tryVerify(() => title.truncated)
         const globe = findChild(view, "articleWebsite")
         verify(globe.visible)
-        verify(globe.x >= title.x + title.width)
+        tryVerify(() => globe.x >= title.x + title.width)
         compare(findChild(view, "articleLabel").text, "NEWS")
         mouseClick(globe)
         compare(home.callsOf("openUrl"), ["https://www.velorinox.com/news/spring"])

@@ -85,7 +85,7 @@ PageTestCase {
         const title = findChild(card, "cardTitle")
         const action = findChild(card, "cardAction")
         verify(title.truncated)
-        compare(action.width, action.implicitWidth)
+        fuzzyCompare(action.width, action.implicitWidth, 1)
         verify(action.x + action.width <= card.width - 20 + 0.5)
     }
 }

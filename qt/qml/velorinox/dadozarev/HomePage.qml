@@ -211,24 +211,34 @@ Rectangle {
         return textOf(myPlan, "name") + separator + qsTr("Week %1 of %2").arg(week).arg(weeks) + separator
                + qsTr("%1 of %2 sessions done").arg(numberOf(myPlan.done)).arg(numberOf(myPlan.total))
     }
+    // The texts of those keys of the map that are there, joined.
+    function joinedTexts(map, keys, transform) {
+        const texts = []
+        for (const key of keys) {
+            const text = textOf(map, key)
+            if (text.length > 0)
+                texts.push(transform ? transform(text) : text)
+        }
+        return texts.join(separator)
+    }
     function sessionFacts() {
-        return ["roleText", "typeName", "durationText", "tssText"].map(key => textOf(nextSession, key))
-                                                                 .filter(text => text.length > 0).join(separator)
+        return joinedTexts(nextSession, ["roleText", "typeName", "durationText", "tssText"])
     }
 
     // ---- Card texts.
 
     function rideFacts(ride) {
-        const facts = ["distanceText", "elevationText", "etaText"].map(key => escaped(textOf(ride, key)))
-                                                                  .filter(text => text.length > 0)
-        let line = facts.join(separator)
+        let line = joinedTexts(ride, ["distanceText", "elevationText", "etaText"], escaped)
         const rating = textOf(ride, "ratingText")
         if (rating.length > 0)
             line += separator + "<font color=\"#f59f00\">\u2605</font> " + escaped(rating)
         return line
     }
     function recentFacts(ride) {
-        const facts = ["dateText", "durationText", "distanceText", "elevationText"].map(key => textOf(ride, key))
+        // An empty text keeps its place: the line keeps its shape.
+        const facts = []
+        for (const key of ["dateText", "durationText", "distanceText", "elevationText"])
+            facts.push(textOf(ride, key))
         if (numberOf(ride.avgPwr) > 0)
             facts.push(qsTr("%1 W").arg(numberOf(ride.avgPwr)))
         return facts.join(separator)
@@ -245,10 +255,16 @@ Rectangle {
     }
     function heroFacts() {
         const rating = textOf(heroRide, "ratingText")
-        return [{ value: textOf(heroRide, "distanceText"), key: qsTr("Distance") },
-                { value: textOf(heroRide, "elevationText"), key: qsTr("Climbing") },
-                { value: textOf(heroRide, "etaText"), key: qsTr("Est. time") },
-                { value: rating.length > 0 ? "\u2605 " + rating : "", key: qsTr("Rating") }].filter(f => f.value.length > 0)
+        const facts = []
+        const add = (value, key) => {
+            if (value.length > 0)
+                facts.push({ value: value, key: key })
+        }
+        add(textOf(heroRide, "distanceText"), qsTr("Distance"))
+        add(textOf(heroRide, "elevationText"), qsTr("Climbing"))
+        add(textOf(heroRide, "etaText"), qsTr("Est. time"))
+        add(rating.length > 0 ? "\u2605 " + rating : "", qsTr("Rating"))
+        return facts
     }
 
     // Each change, and the first state too: a page made on screen loads at once.
@@ -628,7 +644,8 @@ Rectangle {
                     objectName: "postSubtitle"
                     Layout.fillWidth: true
                     // Always two lines, so that the cards of a row end level.
-                    Layout.preferredHeight: 2 * subtitleMetrics.height
+                    // Whole pixels: a height a fraction short of two lines would show only one.
+                    Layout.preferredHeight: 2 * Math.ceil(subtitleMetrics.height)
                     text: root.textOf(post.modelData, "subtitle")
                     color: root.mutedText
                     font.pointSize: root.base - 1
@@ -793,6 +810,7 @@ Rectangle {
                         spacing: 6
 
                         Label {
+                            id: heroTag
                             objectName: "heroTag"
                             readonly property string reason: root.textOf(root.heroRide, "reason")
                             text: root.heroTag()
@@ -806,7 +824,7 @@ Rectangle {
                             background: Rectangle {
                                 objectName: "heroTagBackground"
                                 radius: height / 2
-                                color: parent.reason === "new" ? "#2fb344" : parent.reason === "scheduled" ? "#206bc4" : "#f5c542"
+                                color: heroTag.reason === "new" ? "#2fb344" : heroTag.reason === "scheduled" ? "#206bc4" : "#f5c542"
                             }
                         }
                         Label {
@@ -1304,6 +1322,19 @@ Rectangle {
                                 color: root.mutedText
                                 elide: Text.ElideRight
                             }
+                        }
+                        WorkoutPowerGraph {
+                            objectName: "sessionGraph"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 3
+                            Layout.preferredHeight: 70
+                            Layout.alignment: Qt.AlignVCenter
+                            raised: false
+                            powerSamples: root.listOf(root.nextSession.samples)
+                            maxPowerWatts: root.numberOf(root.nextSession.maxPower) || 1
+                            workoutDurationSeconds: root.numberOf(root.nextSession.graphSeconds) || 1
+                            ftp: root.training ? root.numberOf(root.training.ftp) || 200 : 200
+                            ftpLineColor: pal.mid
                         }
                         PrimaryButton {
                             objectName: "chooseRide"
