@@ -585,7 +585,11 @@ PageTestCase {
         compare(section.visible, data.shown.length > 0)
         if (!section.visible)
             return
-        compare(all(item(page, "upNextGrid"), "rideTile").map(t => t.modelData.rideID), data.shown)
+        const tiles = all(item(page, "upNextGrid"), "rideTile")
+        compare(tiles.map(t => t.modelData.rideID), data.shown)
+        // One card a column, however few the row holds.
+        const column = item(page, "homeContent").width
+        tryVerify(() => Math.abs(tiles[0].width - (column - 20 * (page.cardColumns - 1)) / page.cardColumns) < 1)
         const action = findChild(item(page, "upNextHeader"), "sectionAction")
         compare(action.visible, data.action.length > 0)
         if (data.action.length > 0) {
@@ -618,6 +622,9 @@ PageTestCase {
         compare(tiles[0].width, tiles[1].width)
         mouseClick(findChild(tiles[1], "tileName"))
         compare(home.callsOf("openRide"), [6])
+        tiles[0].forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        compare(home.callsOf("openRide"), [6, 4])
         mouseMove(findChild(tiles[0], "tilePhoto"))
         tryCompare(findChild(tiles[0], "tilePhoto"), "opacity", 0.88)
         const presets = []

@@ -88,6 +88,10 @@ Rectangle {
     }
 
     // The catalogue list without the hero's ride, cut to one row of cards.
+    // From the content column, which the grid fills: the grid's own width follows its cells.
+    function cellWidthOf(grid) {
+        return (content.width - grid.columnSpacing * (grid.columns - 1)) / grid.columns
+    }
     function withoutHero(list, n) {
         const heroId = hasHero ? heroRide.rideID : -1
         const kept = []
@@ -456,17 +460,24 @@ Rectangle {
     component RideTile: ColumnLayout {
         id: tile
 
+        // A cell's share of its grid: a short row keeps the columns of a full one.
+        property real cellWidth: Number.POSITIVE_INFINITY
+
         required property var modelData
         readonly property bool hovered: tileHover.hovered
 
         objectName: "rideTile"
+        Layout.maximumWidth: cellWidth
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.minimumWidth: 0
         Layout.alignment: Qt.AlignTop
         spacing: 4
+        // Reached with Tab like a button, and opened with the keys that press one.
         activeFocusOnTab: true
         Keys.onSpacePressed: root.openRide(modelData.rideID)
+        Keys.onReturnPressed: root.openRide(modelData.rideID)
+        Keys.onEnterPressed: root.openRide(modelData.rideID)
 
         HoverHandler {
             id: tileHover
@@ -547,10 +558,14 @@ Rectangle {
     component PostTile: Rectangle {
         id: post
 
+        // A cell's share of its grid: a short row keeps the columns of a full one.
+        property real cellWidth: Number.POSITIVE_INFINITY
+
         required property var modelData
         readonly property bool isRide: modelData.isRide === true
 
         objectName: "postTile"
+        Layout.maximumWidth: cellWidth
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.minimumWidth: 0
@@ -1221,6 +1236,7 @@ Rectangle {
                                 }
                             }
                             Item {
+                                id: explorerBar
                                 objectName: "explorerBar"
                                 Layout.fillWidth: true
                                 implicitHeight: 8
@@ -1237,9 +1253,9 @@ Rectangle {
                                     Rectangle {
                                         required property int modelData
                                         objectName: "explorerDivider"
-                                        x: parent.width * modelData / 100 - 1
+                                        x: explorerBar.width * modelData / 100 - 1
                                         width: 2
-                                        height: parent.height
+                                        height: explorerBar.height
                                         color: Qt.rgba(pal.window.r, pal.window.g, pal.window.b, 0.8)
                                     }
                                 }
@@ -1370,6 +1386,7 @@ Rectangle {
                         onActionTriggered: root.openUrl(VelorinWebsite.link("/news"))
                     }
                     GridLayout {
+                        id: newsGrid
                         objectName: "newsGrid"
                         Layout.fillWidth: true
                         columns: root.wide ? 3 : 2
@@ -1379,7 +1396,9 @@ Rectangle {
                         Repeater {
                             model: root.posts
 
-                            PostTile {}
+                            PostTile {
+                                cellWidth: root.cellWidthOf(newsGrid)
+                            }
                         }
                     }
                 }
@@ -1399,6 +1418,7 @@ Rectangle {
                         onActionTriggered: root.ridesRequested("scheduled")
                     }
                     GridLayout {
+                        id: upNextGrid
                         objectName: "upNextGrid"
                         Layout.fillWidth: true
                         columns: root.cardColumns
@@ -1408,7 +1428,9 @@ Rectangle {
                         Repeater {
                             model: root.upNext
 
-                            RideTile {}
+                            RideTile {
+                                cellWidth: root.cellWidthOf(upNextGrid)
+                            }
                         }
                     }
                 }
@@ -1642,6 +1664,7 @@ Rectangle {
                         onActionTriggered: root.ridesRequested("topRated")
                     }
                     GridLayout {
+                        id: topRatedGrid
                         objectName: "topRatedGrid"
                         Layout.fillWidth: true
                         columns: root.cardColumns
@@ -1651,7 +1674,9 @@ Rectangle {
                         Repeater {
                             model: root.topRatedCards
 
-                            RideTile {}
+                            RideTile {
+                                cellWidth: root.cellWidthOf(topRatedGrid)
+                            }
                         }
                     }
                 }
