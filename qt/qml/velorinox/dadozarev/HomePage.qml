@@ -461,7 +461,7 @@ Rectangle {
         id: tile
 
         // A cell's share of its grid: a short row keeps the columns of a full one.
-        property real cellWidth: Number.POSITIVE_INFINITY
+        property real cellWidth: Infinity
 
         required property var modelData
         readonly property bool hovered: tileHover.hovered
@@ -559,7 +559,7 @@ Rectangle {
         id: post
 
         // A cell's share of its grid: a short row keeps the columns of a full one.
-        property real cellWidth: Number.POSITIVE_INFINITY
+        property real cellWidth: Infinity
 
         required property var modelData
         readonly property bool isRide: modelData.isRide === true
