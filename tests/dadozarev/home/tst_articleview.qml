@@ -19,6 +19,15 @@ PageTestCase {
         height: 900
     }
 
+    Pane {
+        id: pane
+        z: -1
+        width: 1200
+        height: 900
+        padding: 0
+        font.family: "Inter"
+    }
+
     Component {
         id: homeFake
         FakeHomeBackend {}
@@ -34,10 +43,10 @@ PageTestCase {
                                body: "## A home of your own\n\nThe **home page** greets you.", rideID: 0, rideName: "" },
                              fields || {})
     }
-    function make(width, properties) {
+    function make(width, properties, parent) {
         home = homeFake.createObject(test)
         made.push(home)
-        const view = PageHarness.createPage(PageHarness.document("ArticleView.qml"), holder,
+        const view = PageHarness.createPage(PageHarness.document("ArticleView.qml"), parent || holder,
                                             Object.assign({ width: width || 1200, height: 900, home: home }, properties || {}))
         verify(view)
         made.push(view)
@@ -124,6 +133,16 @@ PageTestCase {
         compare(home.callsOf("openUrl"), ["https://www.velorinox.com/news/spring"])
         mouseClick(findChild(view, "footerBack"))
         compare(home.callsOf("closeArticle").length, 1)
+    }
+
+    // In the page's own font, as the home page gives it: a title with room to spare is whole.
+    function test_headerTitleWholeWithRoom() {
+        const view = make(1200, {}, pane)
+        home.article = article({ title: "Group ride on Sunday" })
+        const title = findChild(view, "headerTitle")
+        compare(title.font.family, "Inter")
+        tryVerify(() => title.width > 0)
+        verify(!title.truncated)
     }
 
     function test_loadingAndFailed() {

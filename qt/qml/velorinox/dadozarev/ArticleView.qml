@@ -106,7 +106,8 @@ Rectangle {
                 objectName: "headerTitle"
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
-                Layout.maximumWidth: implicitWidth
+                // Whole pixels: the layout rounds a fraction down, and would cut the last letter.
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 text: view.text("title")
                 font.bold: true
                 color: pal.windowText
