@@ -444,6 +444,21 @@ PageTestCase {
         compare(item(page, "levelRings").text, "12,315")
     }
 
+    function test_levelHelpListsEveryLevel() {
+        const page = make(1264, { home: { level: Rows.level() } })
+        const help = item(page, "levelHelp")
+        mouseMove(help)
+        PageHarness.advance(250)
+        verify(!help.ToolTip.toolTip.visible)
+        PageHarness.advance(100)
+        tryVerify(() => help.ToolTip.toolTip.visible)
+        const parts = help.ToolTip.text.split("\n\n")
+        compare(parts.length, 2)
+        verify(parts[0].endsWith("Each level up to Transcendent has 5 stars."))
+        compare(parts[1], "Grey \u00b7 Bronze 100 \u00b7 Silver 500 \u00b7 Gold 2,000 \u00b7 Diamond 7,500 \u00b7 Royal 20,000 \u00b7 "
+                          + "Legend 40,000 \u00b7 Immortal 80,000 \u00b7 Transcendent 160,000 \u00b7 Eternal 320,000")
+    }
+
     function test_levelNamesAndFmt() {
         const page = make()
         compare(page.levelName(6), "Legend")

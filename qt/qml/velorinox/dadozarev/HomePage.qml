@@ -1111,15 +1111,27 @@ Rectangle {
                                             color: root.levelColor
                                             font.pointSize: root.base + 3
                                         }
-                                        Label {
+                                        // The circled i drawn here: the bundled faces lack the sign's glyph.
+                                        Rectangle {
                                             objectName: "levelHelp"
-                                            text: "\u24d8"
-                                            color: root.mutedText
-                                            font.pointSize: root.base + 1
+                                            implicitWidth: helpLetter.implicitHeight * 0.8
+                                            implicitHeight: implicitWidth
+                                            radius: width / 2
+                                            color: "transparent"
+                                            border.width: 1.5
+                                            border.color: root.mutedText
                                             ToolTip.visible: helpHover.hovered
                                             ToolTip.delay: 300
                                             ToolTip.text: root.levelHelp()
 
+                                            Label {
+                                                id: helpLetter
+                                                anchors.centerIn: parent
+                                                text: "i"
+                                                color: root.mutedText
+                                                font.bold: true
+                                                font.pointSize: root.base - 1
+                                            }
                                             HoverHandler {
                                                 id: helpHover
                                             }
