@@ -1114,7 +1114,7 @@ Rectangle {
                                         // The circled i drawn here: the bundled faces lack the sign's glyph.
                                         Rectangle {
                                             objectName: "levelHelp"
-                                            implicitWidth: helpLetter.implicitHeight * 0.8
+                                            implicitWidth: Math.round(helpLetter.implicitHeight * 1.1)
                                             implicitHeight: implicitWidth
                                             radius: width / 2
                                             color: "transparent"
@@ -1130,7 +1130,7 @@ Rectangle {
                                                 text: "i"
                                                 color: root.mutedText
                                                 font.bold: true
-                                                font.pointSize: root.base - 1
+                                                font.pointSize: root.base - 2
                                             }
                                             HoverHandler {
                                                 id: helpHover
