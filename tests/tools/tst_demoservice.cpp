@@ -536,7 +536,8 @@ void DemoServiceTest::answersTheHomeAndChallengesPages()
     QVERIFY(!feed.level.isEmpty());
     QVERIFY(!feed.explorer.isEmpty());
 
-    // The article of one of the posts, in Markdown; no other post reads as one.
+    // The article of one of the posts, in Markdown, and one migrated from the older news store,
+    // in HTML; no other post reads as one.
     const auto [postStatus, postBody] = get(QStringLiteral("/api/user/posts/") + QString::fromLatin1(DemoService::articleSlug));
     QCOMPARE(postStatus, 200);
     const QVariantMap article = velorin::dadozarev::home::articleMap(velorin::network::PostReply::parse(postBody));
@@ -545,7 +546,16 @@ void DemoServiceTest::answersTheHomeAndChallengesPages()
     QVERIFY(std::any_of(feed.posts.cbegin(), feed.posts.cend(), [](const QVariant& post) {
         return post.toMap().value(QStringLiteral("slug")).toString() == QLatin1String(DemoService::articleSlug);
     }));
-    QCOMPARE(get(QStringLiteral("/api/user/posts/group-ride")).first, 404);
+    const auto [htmlStatus, htmlBody] =
+        get(QStringLiteral("/api/user/posts/") + QString::fromLatin1(DemoService::htmlArticleSlug));
+    QCOMPARE(htmlStatus, 200);
+    const QVariantMap legacy = velorin::dadozarev::home::articleMap(velorin::network::PostReply::parse(htmlBody));
+    QVERIFY(!legacy.value(QStringLiteral("isMarkdown")).toBool());
+    QVERIFY(legacy.value(QStringLiteral("body")).toString().startsWith(QLatin1String("<p>")));
+    QVERIFY(std::any_of(feed.posts.cbegin(), feed.posts.cend(), [](const QVariant& post) {
+        return post.toMap().value(QStringLiteral("slug")).toString() == QLatin1String(DemoService::htmlArticleSlug);
+    }));
+    QCOMPARE(get(QStringLiteral("/api/user/posts/new-ride-demo-ride")).first, 404);
 
     // The challenges: all three bands, the live one half way through today.
     const auto [listStatus, listBody] = get(QString::fromLatin1(velorin::network::apipath::challenges));
