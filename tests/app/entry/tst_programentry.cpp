@@ -3,6 +3,7 @@
 #include "app/programentry.h"
 #include "app/runend.h"
 #include "app/splashscreen.h"
+#include "app/uiregistrations.h"
 
 #include "app/crashhandler.h"
 #include "core/appstate/applicationstate.h"
@@ -83,6 +84,7 @@ class ProgramEntryTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -104,6 +106,15 @@ private:
     bool m_windowedInShell = false;
     bool m_shellLoaded = false;
 };
+
+// What the program's main registers before the application object, for the pages that use
+// the program's own QML types.
+void ProgramEntryTest::initTestCase()
+{
+    maingui::registerQuantitiesQmlType();
+    maingui::registerUiSingletons();
+    maingui::registerRideViewTypes();
+}
 
 void ProgramEntryTest::init()
 {
