@@ -50,6 +50,23 @@ void FakeTrainingBackend::setMyPlan(const QVariantMap& plan)
     emit myPlanChanged();
 }
 
+void FakeTrainingBackend::setNextSession(const QVariantMap& session)
+{
+    m_nextSession = session;
+    emit myPlanChanged();
+}
+
+QStringList FakeTrainingBackend::callsOf(const QString& name) const
+{
+    const QString opening = name + QLatin1Char('(');
+    QStringList arguments;
+    for (const QString& call : m_calls) {
+        if (call.startsWith(opening) && call.endsWith(QLatin1Char(')')))
+            arguments.append(call.mid(opening.size(), call.size() - opening.size() - 1));
+    }
+    return arguments;
+}
+
 void FakeTrainingBackend::setCategories(const QVariantList& categories)
 {
     m_categories = categories;

@@ -20,7 +20,7 @@ namespace velorin::test {
 class FakeTrainingBackend : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantMap myPlan READ myPlan WRITE setMyPlan NOTIFY myPlanChanged)
-    Q_PROPERTY(QVariantMap nextSession READ nextSession NOTIFY myPlanChanged)
+    Q_PROPERTY(QVariantMap nextSession READ nextSession WRITE setNextSession NOTIFY myPlanChanged)
     Q_PROPERTY(QVariantList schedule READ schedule NOTIFY myPlanChanged)
     Q_PROPERTY(QVariantList categories READ categories WRITE setCategories NOTIFY catalogueChanged)
     Q_PROPERTY(QVariantMap plan READ plan NOTIFY planChanged)
@@ -47,7 +47,8 @@ public:
 
     QVariantMap myPlan() const { return m_myPlan; }
     void setMyPlan(const QVariantMap& plan);
-    QVariantMap nextSession() const { return {}; }
+    QVariantMap nextSession() const { return m_nextSession; }
+    void setNextSession(const QVariantMap& session);
     QVariantList schedule() const { return {}; }
     QVariantList categories() const { return m_categories; }
     void setCategories(const QVariantList& categories);
@@ -95,6 +96,8 @@ public:
     Q_INVOKABLE QString isoDate(int offsetDays) const;
 
     Q_INVOKABLE void clearCalls();
+    // What each call of that name was given, as written down, in order: ["true", "false"].
+    Q_INVOKABLE QStringList callsOf(const QString& name) const;
     // The open plan's answer, a body of the service ({"plan": {...}, "workouts": [...]}),
     // read at the fake's FTP with its categories; one without a plan fails as the real
     // backend fails it.
@@ -122,6 +125,7 @@ private:
     void emptyPlan();
 
     QVariantMap m_myPlan;
+    QVariantMap m_nextSession;
     QVariantList m_categories;
     QVariantMap m_plan;
     QVariantList m_planWeeks;

@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "dadozarev/linkopener.h"
 #include "tests/support/dialogfakes.h"
+#include "tests/support/faketrainingbackend.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/ridescene.h"
 #include "tests/support/seamtimer.h"
@@ -99,7 +100,8 @@ void PageHarness::applicationAvailable()
     qmlRegisterType<FakeEndRunBackend>(testModule, 1, 0, "FakeEndRunBackend");
     qmlRegisterType<FakeSaveRideBackend>(testModule, 1, 0, "FakeSaveRideBackend");
     qmlRegisterType<FakeMessageBox>(testModule, 1, 0, "FakeMessageBox");
-    for (const char* fake : {"FakeHomeBackend", "FakeTrainingBackend", "FakeShellStatus"}) {
+    qmlRegisterType<FakeTrainingBackend>(testModule, 1, 0, "FakeTrainingBackend");
+    for (const char* fake : {"FakeHomeBackend", "FakeShellStatus"}) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/%1.qml").arg(QLatin1String(fake))), testModule, 1, 0,
                         fake);
     }

@@ -103,19 +103,19 @@ PageTestCase {
     function test_activationReachesBothBackends() {
         const page = make()
         compare(home.callsOf("setActive"), [false])
-        compare(training.callsOf("setHomeActive"), [false])
+        compare(training.callsOf("setHomeActive"), ["false"])
         page.active = true
         page.active = false
         page.active = true
         compare(home.callsOf("setActive"), [false, true, false, true])
-        compare(training.callsOf("setHomeActive"), [false, true, false, true])
+        compare(training.callsOf("setHomeActive"), ["false", "true", "false", "true"])
 
         // Made on screen: the backends hear so at once, and never that it is hidden.
         make(1264, {}, undefined, { active: true })
         verify(home.callsOf("setActive").length > 0)
         compare(home.callsOf("setActive").indexOf(false), -1)
         verify(training.callsOf("setHomeActive").length > 0)
-        compare(training.callsOf("setHomeActive").indexOf(false), -1)
+        compare(training.callsOf("setHomeActive").indexOf("false"), -1)
     }
 
     function test_withoutBackendsOnlyTheGreeting() {
@@ -386,7 +386,7 @@ PageTestCase {
         training.nextSession = Rows.session({ userSessionID: 78 })
         verify(choose.enabled)
         mouseClick(choose)
-        compare(training.callsOf("rideSession"), [78])
+        compare(training.callsOf("rideSession"), ["78"])
         const asked = []
         page.trainingRequested.connect(() => asked.push(true))
         mouseClick(findChild(item(page, "trainingCard"), "cardAction"))
