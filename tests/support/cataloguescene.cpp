@@ -2,13 +2,16 @@
 
 #include "core/velorinsettings.h"
 #include "dadozarev/catalogbackends.h"
+#include "dadozarev/queuebuilderbackend.h"
 #include "dadozarev/rlvsortfilterproxymodel.h"
+#include "dadozarev/videodetailsbackend.h"
 #include "dadozarev/videolistmodel.h"
 #include "model/reallifevideo.h"
 #include "tests/support/estimatorhome.h"
 #include "tests/support/generatedcatalogue.h"
 
 #include <QAbstractItemModelTester>
+#include <QGeoCoordinate>
 #include <QLocale>
 #include <QQmlEngine>
 
@@ -95,6 +98,12 @@ void RecordingCatalogBackend::toggleScheduledAt(int proxyRow)
     CatalogBackend::toggleScheduledAt(proxyRow);
 }
 
+QVariantList RecordingCatalogBackend::mapPins()
+{
+    record(QStringLiteral("mapPins()"));
+    return CatalogBackend::mapPins();
+}
+
 namespace {
 
 RealLifeVideo routeOf(const QVariantMap& map)
@@ -114,6 +123,8 @@ RealLifeVideo routeOf(const QVariantMap& map)
     spec.favorite = map.value(QStringLiteral("favorite")).toBool();
     spec.scheduled = map.value(QStringLiteral("scheduled")).toBool();
     spec.completed = map.value(QStringLiteral("completed")).toBool();
+    if (map.contains(QStringLiteral("lat")))
+        spec.track = {QGeoCoordinate(map.value(QStringLiteral("lat")).toDouble(), map.value(QStringLiteral("lon")).toDouble())};
     return catalogueRoute(spec);
 }
 
@@ -210,6 +221,23 @@ QObject* CatalogueScene::addTab(QObject* owner, bool web, const std::vector<Real
     return made->backend;
 }
 
+QObject* CatalogueScene::detailsPane(QObject* owner)
+{
+    dadozarev::BackendServices services;
+    services.settings = &m_estimator->account.settings();
+    services.estimator = &m_estimator->estimator;
+    auto* made = new dadozarev::VideoDetailsBackend(services, owner);
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    return made;
+}
+
+QObject* CatalogueScene::queue(QObject* owner)
+{
+    auto* made = new dadozarev::QueueBuilderBackend(&m_estimator->estimator, owner);
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    return made;
+}
+
 void CatalogueScene::setRoutes(QObject* backend, const QVariantList& routes)
 {
     if (Tab* found = tabOf(backend))
@@ -270,6 +298,12 @@ void CatalogueScene::setBounds(QObject* backend, const QString& which, int lo, i
         found->backend->setDifficultyBounds(lo, hi);
     else if (which == QLatin1String("rideTime"))
         found->backend->setRideTimeBounds(lo, hi);
+}
+
+void CatalogueScene::setImportTimedOut(QObject* backend, bool timedOut)
+{
+    if (Tab* found = tabOf(backend))
+        found->backend->setImportTimedOut(timedOut);
 }
 
 CatalogueScene::Tab* CatalogueScene::tabOf(QObject* backend) const

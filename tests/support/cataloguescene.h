@@ -43,6 +43,9 @@ public slots:
     void toggleFavoriteAt(int proxyRow);
     void toggleScheduledAt(int proxyRow);
 
+public:
+    Q_INVOKABLE QVariantList mapPins();
+
 private:
     void record(const QString& call) { m_calls.append(call); }
 
@@ -55,7 +58,8 @@ private:
 // who has not signed in. Routes are given as maps: "id", "name", "country", "difficulty",
 // "popularity", "rating", "imageUrl", "fourK" (a 3840 px video), "local" (a route file of
 // the rider's own), "length" and "elevationGain" in metres, "favorite", "scheduled",
-// "completed". What it makes belongs to the owner it is given.
+// "completed", and "lat" and "lon" of the start (no track without them). What it makes
+// belongs to the owner it is given.
 class CatalogueScene : public QObject {
     Q_OBJECT
 
@@ -67,6 +71,10 @@ public:
     Q_INVOKABLE QObject* tab(QObject* owner, bool web, const QVariantList& routes);
     // A tab's backend over that many generated routes.
     Q_INVOKABLE QObject* generatedTab(QObject* owner, int count);
+    // The page's details pane backend and ride queue, as the catalogue's owner makes them
+    // (over the same estimator; timers on the current clock).
+    Q_INVOKABLE QObject* detailsPane(QObject* owner);
+    Q_INVOKABLE QObject* queue(QObject* owner);
     // A new list for the tab, as a reload of the catalogue brings it.
     Q_INVOKABLE void setRoutes(QObject* backend, const QVariantList& routes);
     // The riders on a route now, as the live service reports them.
@@ -80,6 +88,8 @@ public:
     Q_INVOKABLE void setFourKEnabled(bool enabled);
     // The web catalogue's sync status line.
     Q_INVOKABLE void setSyncStatus(QObject* backend, const QString& text, bool visible);
+    // The web import gave up waiting for rides' data (or not).
+    Q_INVOKABLE void setImportTimedOut(QObject* backend, bool timedOut);
     // The backend's bounds, each announced with its own signal.
     Q_INVOKABLE void setBounds(QObject* backend, const QString& which, int lo, int hi);
 
