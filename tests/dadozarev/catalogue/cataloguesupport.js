@@ -23,3 +23,14 @@ function warmFlags(pictures, list) {
             pictures.warm("flags", entry.country, 30, 20)
     }
 }
+
+// Routes that start in a few regions (the Alps, the Pyrenees, Flanders), for the map.
+function placed(count) {
+    const starts = [[46.0, 7.0], [46.5, 8.0], [42.8, 0.1], [50.8, 3.6]]
+    const made = []
+    for (let id = 1; id <= count; ++id) {
+        const start = starts[(id - 1) % starts.length]
+        made.push(route(id, { lat: start[0] + 0.01 * id, lon: start[1] + 0.01 * id }))
+    }
+    return made
+}

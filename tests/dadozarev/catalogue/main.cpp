@@ -1,6 +1,8 @@
 #include "app/translations.h"
+#include "dadozarev/catalogimageproviders.h"
 #include "tests/support/cataloguescene.h"
 #include "tests/support/pagetest.h"
+#include "tests/support/tilehost.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QSet>
+#include <QSettings>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
@@ -94,6 +97,23 @@ private:
     PictureRequests& m_requests;
 };
 
+// The rider's settings store as the pages keep their choices in it.
+class Store : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Undefined when the key holds nothing.
+    Q_INVOKABLE QVariant value(const QString& key) const { return QSettings().value(key); }
+    Q_INVOKABLE void remove(const QString& key)
+    {
+        QSettings store;
+        store.remove(key);
+        store.sync();
+    }
+};
+
 } // namespace
 
 VELORINOX_PAGE_TEST_MAIN(dadozarev_catalogue_pages, [](velorin::test::PageHarness& harness) {
@@ -106,7 +126,12 @@ VELORINOX_PAGE_TEST_MAIN(dadozarev_catalogue_pages, [](velorin::test::PageHarnes
     harness.addEngineSetup([requests](QQmlEngine& engine) {
         engine.addImageProvider(QStringLiteral("rides"), new RecordingProvider(QStringLiteral("rides"), *requests));
         engine.addImageProvider(QStringLiteral("flags"), new RecordingProvider(QStringLiteral("flags"), *requests));
+        engine.addImageProvider(QStringLiteral("mappin"), new velorin::dadozarev::MapPinQmlProvider);
     });
+    auto* tiles = new velorin::test::TileHost(harness, QCoreApplication::instance());
+    harness.addEngineSetup([tiles](QQmlEngine& engine) { tiles->setEngine(&engine); });
+    harness.addValue(QStringLiteral("tiles"), QVariant::fromValue<QObject*>(tiles));
+    harness.addValue(QStringLiteral("store"), QVariant::fromValue<QObject*>(new Store(QCoreApplication::instance())));
     harness.addValue(QStringLiteral("pictures"), QVariant::fromValue<QObject*>(requests));
     harness.addValue(QStringLiteral("catalogue"), QVariant::fromValue<QObject*>(catalogue));
 })
