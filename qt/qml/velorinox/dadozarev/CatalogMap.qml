@@ -26,7 +26,9 @@ Item {
     property bool _fitPending: false
     // The pin under the pointer, whose name shows after a moment, in the window's one tooltip.
     property var _hoverPin: null
-    readonly property ToolTip _sharedTip: ToolTip.toolTip
+    readonly property var _sharedTip: ToolTip.toolTip
+    // The map view once the loader has made it, else null.
+    readonly property var _view: mapLoader.item
     readonly property string tileStyle: "streets-v2"
     readonly property int pinWidth: 22
     readonly property int pinHeight: 34
@@ -57,7 +59,7 @@ Item {
     // Frames twice the pins' extent around its middle, at least a tenth of a degree across,
     // computed in the tiles' own projection: the map's zoom limits do the rest.
     function fitToPins() {
-        const view = mapLoader.item
+        const view = root._view
         if (!view || pins.length === 0)
             return
         let minLat = 90
@@ -94,7 +96,7 @@ Item {
 
     // One whole level in or out; a level within 0.01 of a whole one counts as that one.
     function zoomBy(step) {
-        const view = mapLoader.item
+        const view = root._view
         if (!view)
             return
         const map = view.map
@@ -162,7 +164,7 @@ Item {
     HoverDelay {
         id: pinTip
 
-        readonly property ToolTip tip: root._sharedTip
+        readonly property var tip: root._sharedTip
         property var tipPin: null
 
         interval: 300
@@ -256,7 +258,8 @@ Item {
                             height: Math.round(root.pinHeight * pinItem.scaleUp)
                             // Twice the shown size, for crisp edges; one picture per colour,
                             // state and size, shared by every pin through the image cache.
-                            sourceSize: Qt.size(2 * width, 2 * height)
+                            sourceSize.width: 2 * width
+                            sourceSize.height: 2 * height
                             smooth: true
                             source: "image://mappin/" + pinItem.modelData.colorHex + (pinItem.selected ? "/sel" : "")
 
@@ -385,13 +388,13 @@ Item {
             ZoomButton {
                 objectName: "zoomIn"
                 glyph: "+"
-                canZoom: mapLoader.item !== null && mapLoader.item.map.zoomLevel < mapLoader.item.map.maximumZoomLevel - 0.01
+                canZoom: root._view !== null && root._view.map.zoomLevel < root._view.map.maximumZoomLevel - 0.01
                 onPressed: root.zoomBy(1)
             }
             ZoomButton {
                 objectName: "zoomOut"
                 glyph: "\u2212"
-                canZoom: mapLoader.item !== null && mapLoader.item.map.zoomLevel > mapLoader.item.map.minimumZoomLevel + 0.01
+                canZoom: root._view !== null && root._view.map.zoomLevel > root._view.map.minimumZoomLevel + 0.01
                 onPressed: root.zoomBy(-1)
             }
         }

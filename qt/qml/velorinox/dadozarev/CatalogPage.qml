@@ -107,6 +107,9 @@ Rectangle {
         id: pal
         colorGroup: SystemPalette.Active
     }
+    FontMetrics {
+        id: appFont
+    }
 
     Connections {
         target: root.web
@@ -183,8 +186,8 @@ Rectangle {
         hoverEnabled: true
         padding: 0
         background: Item {}
-        implicitWidth: ptText.implicitWidth
-        implicitHeight: ptText.implicitHeight + 12
+        implicitWidth: implicitContentWidth
+        implicitHeight: implicitContentHeight + 12
         Accessible.role: Accessible.PageTab
         Accessible.name: text
 
@@ -193,18 +196,16 @@ Rectangle {
             colorGroup: SystemPalette.Active
         }
 
-        contentItem: Item {
-            Label {
-                id: ptText
-                anchors.top: parent.top
-                text: pt.text
-                font.pointSize: Qt.application.font.pointSize + 1.5
-                font.weight: Font.Medium
-                elide: Text.ElideRight
-                width: Math.min(implicitWidth, parent.width)
-                color: pt.current || pt.hovered ? tabPal.windowText
-                                                : Qt.rgba(tabPal.windowText.r, tabPal.windowText.g, tabPal.windowText.b, 0.45)
-            }
+        // The title at the top, the underline at the bottom: 10 apart.
+        contentItem: Label {
+            text: pt.text
+            verticalAlignment: Text.AlignTop
+            font.pointSize: pt.font.pointSize + 1.5
+            font.weight: Font.Medium
+            elide: Text.ElideRight
+            color: pt.current || pt.hovered ? tabPal.windowText
+                                            : Qt.rgba(tabPal.windowText.r, tabPal.windowText.g, tabPal.windowText.b, 0.45)
+
             Rectangle {
                 objectName: "underline"
                 visible: pt.current
@@ -247,6 +248,9 @@ Rectangle {
         SystemPalette {
             id: tabContentPal
             colorGroup: SystemPalette.Active
+        }
+        FontMetrics {
+            id: tabFont
         }
 
         CatalogFilterBar {
@@ -319,7 +323,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     font.bold: true
-                    font.pointSize: Qt.application.font.pointSize + 6
+                    font.pointSize: tabFont.font.pointSize + 6
                     color: tabContentPal.text
                     text: emptyState.title
                 }
@@ -437,7 +441,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignRight
                         elide: Text.ElideRight
                         color: root.mutedText
-                        font.pointSize: Qt.application.font.pointSize - 1
+                        font.pointSize: appFont.font.pointSize - 1
                         opacity: root.buildQueueMode ? 1 : 0
                         text: qsTr("Click rides to add them; they'll play back-to-back.")
                     }
