@@ -8,6 +8,7 @@
 // made or a picture of one colour fails the run. It needs OpenGL: run it through
 // tests/support/display-launcher.
 #include "app/translations.h"
+#include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/termsandconditionsdialogbackend.h"
 #include "dadozarev/tileloader.h"
 #include "dadozarev/tilemapitem.h"
@@ -186,6 +187,7 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     harness.engineAvailable(&engine);
     engine.addImageProvider(QStringLiteral("rides"), new DemoPictureProvider(false));
     engine.addImageProvider(QStringLiteral("flags"), new DemoPictureProvider(true));
+    engine.addImageProvider(QStringLiteral("mappin"), new velorin::dadozarev::MapPinQmlProvider);
     velorin::dadozarev::TileLoader::install(
         engine, new velorin::dadozarev::TileLoader(network, service.baseUrl(),
                                                    harness.environment().filePath(QStringLiteral("tiles")), nullptr,

@@ -1,0 +1,7 @@
+// The web tab while its catalogue is still empty: "Loading rides…", no button.
+import QtQuick
+import "parts"
+
+CataloguePageScene {
+    webRoutes: []
+}
