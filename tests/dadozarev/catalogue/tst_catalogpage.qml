@@ -334,6 +334,22 @@ PageTestCase {
         compare(page.pendingRlv.id, rowId(web, 3))
     }
 
+    // A tap adds the ride it selected only because the backend reports the selection before
+    // selectRow returns, never on a later turn of the event loop.
+    function test_rowSelectedArrivesInsideSelectRow() {
+        const web = catalogue.tab(holder, true, Support.placed(4))
+        let reported = -1
+        const report = rlv => reported = rlv.id
+        web.rowSelected.connect(report)
+        web.selectRow(2)
+        compare(reported, rowId(web, 2))
+        // Also for the row already current.
+        reported = -1
+        web.selectRow(2)
+        compare(reported, rowId(web, 2))
+        web.rowSelected.disconnect(report)
+    }
+
     function test_selectionsOnlyFromTheCurrentTab() {
         const rig = pageOf(5, 4)
         tapCard(rig.page, 2)
