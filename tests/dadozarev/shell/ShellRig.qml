@@ -3,6 +3,7 @@
 // the window and the stand-ins away again.
 import QtQuick
 import velorinox.test 1.0
+import velorinox.shelltest 1.0
 
 QtObject {
     id: rig
@@ -134,16 +135,8 @@ QtObject {
             }
         }
     }
-    readonly property Component webFake: Component {
-        QtObject {
-            property var presets: []
-            function showScheduledRides() {
-                presets.push("scheduled")
-            }
-            function showTopRatedNotCompleted() {
-                presets.push("topRated")
-            }
-        }
+    readonly property Component holderFake: Component {
+        QtObject {}
     }
 
     readonly property var allBackends: ["detailsBackend", "backend", "homeBackend", "challengesBackend",
@@ -154,7 +147,14 @@ QtObject {
         const makers = { detailsBackend: detailsFake, backend: rideStartFake, homeBackend: homeFake,
                          challengesBackend: challengesFake, trainingBackend: trainingFake, shellStatus: statusFake,
                          account: accountFake, general: generalFake, settingsHost: settingsHostFake,
-                         webBackend: webFake }
+                         webBackend: null }
+        if (name === "webBackend") {
+            // The rides page takes the real catalogue backend, over an empty catalogue; it goes
+            // with its holder.
+            const holder = holderFake.createObject(rig)
+            made.push(holder)
+            return ShellKit.webCatalogue(holder)
+        }
         const fake = makers[name].createObject(rig)
         if (name === "shellStatus") {
             fake.powerSensor = light("pow")

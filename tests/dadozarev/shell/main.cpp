@@ -4,6 +4,7 @@
 #include "dadozarev/backendservices.h"
 #include "dadozarev/shelloverlayhost.h"
 #include "dadozarev/shellstatusbackend.h"
+#include "tests/support/cataloguescene.h"
 #include "tests/support/pagetest.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,13 @@ public:
         seen.insert(QStringLiteral("scrimAfter"), scrim->isVisible());
         return seen;
     }
+
+    // The web rides' catalogue backend of the rides page, recording its calls, over an empty
+    // catalogue; it belongs to the owner.
+    Q_INVOKABLE QObject* webCatalogue(QObject* owner) { return m_catalogue.tab(owner, true, {}); }
+
+private:
+    velorin::test::CatalogueScene m_catalogue;
 };
 
 } // namespace

@@ -246,8 +246,11 @@ PageTestCase {
         else
             home[data.signal](data.argument)
         compare(shell.normalPage, data.page)
-        if (data.presets !== undefined)
-            compare(rig.fakes.webBackend.presets, data.presets)
+        if (data.presets !== undefined) {
+            const presets = { scheduled: "showScheduledRides()", topRated: "showTopRatedNotCompleted()" }
+            compare(rig.fakes.webBackend.calls().filter(call => call.startsWith("show")),
+                    data.presets.map(preset => presets[preset]))
+        }
         if (data.opened !== undefined)
             compare(rig.fakes.challengesBackend.opened, data.opened)
     }

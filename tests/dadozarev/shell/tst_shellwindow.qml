@@ -326,6 +326,8 @@ PageTestCase {
             compare(part("rideDetails").backText, data.origin === 3 ? "Back to Home" : "Back to Training")
             break
         case "cancel":
+            // Once the banner is laid out: the click lands on its button, not on the page below.
+            tryVerify(() => part("pickBanner").height > 0)
             mouseClick(part("pickCancel"))
             break
         case "rail":
