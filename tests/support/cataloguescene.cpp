@@ -98,18 +98,6 @@ void RecordingCatalogBackend::toggleScheduledAt(int proxyRow)
     CatalogBackend::toggleScheduledAt(proxyRow);
 }
 
-void RecordingCatalogBackend::showScheduledRides()
-{
-    record(QStringLiteral("showScheduledRides()"));
-    CatalogBackend::showScheduledRides();
-}
-
-void RecordingCatalogBackend::showTopRatedNotCompleted()
-{
-    record(QStringLiteral("showTopRatedNotCompleted()"));
-    CatalogBackend::showTopRatedNotCompleted();
-}
-
 QVariantList RecordingCatalogBackend::mapPins()
 {
     record(QStringLiteral("mapPins()"));

@@ -39,8 +39,6 @@ public slots:
     void applyDifficultyRange(int lo, int hi);
     void applyRideTimeRange(int lo, int hi);
     void resetFilters();
-    void showScheduledRides();
-    void showTopRatedNotCompleted();
     void selectRow(int row);
     void toggleFavoriteAt(int proxyRow);
     void toggleScheduledAt(int proxyRow);

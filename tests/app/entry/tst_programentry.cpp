@@ -118,6 +118,10 @@ void ProgramEntryTest::initTestCase()
 
 void ProgramEntryTest::init()
 {
+    // The UI module's types, as the program's entry registers them (each once a process).
+    maingui::registerQuantitiesQmlType();
+    maingui::registerUiSingletons();
+    maingui::registerRideViewTypes();
     m_environment = std::make_unique<velorin::test::TempEnvironment>();
     QVERIFY(m_environment->isValid());
     m_api = std::make_unique<velorin::test::FakeHttpServer>();

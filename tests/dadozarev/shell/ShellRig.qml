@@ -12,6 +12,8 @@ QtObject {
     // The stand-ins of the open shell, by context name.
     property var fakes: ({})
     property var made: []
+    // The presets the open shell's web backend applied, as [show option, sort] each.
+    property var webPresets: []
 
     readonly property Component detailsFake: Component {
         QtObject {
@@ -153,7 +155,9 @@ QtObject {
             // with its holder.
             const holder = holderFake.createObject(rig)
             made.push(holder)
-            return ShellKit.webCatalogue(holder)
+            const web = ShellKit.webCatalogue(holder)
+            web.presetApplied.connect((option, sort) => rig.webPresets.push([option, sort]))
+            return web
         }
         const fake = makers[name].createObject(rig)
         if (name === "shellStatus") {
@@ -179,6 +183,7 @@ QtObject {
         close()
         const context = { shellStartWindowed: true }
         fakes = {}
+        webPresets = []
         for (const name of (names === undefined ? allBackends : names)) {
             fakes[name] = makeFake(name)
             context[name] = fakes[name]

@@ -247,9 +247,9 @@ PageTestCase {
             home[data.signal](data.argument)
         compare(shell.normalPage, data.page)
         if (data.presets !== undefined) {
-            const presets = { scheduled: "showScheduledRides()", topRated: "showTopRatedNotCompleted()" }
-            compare(rig.fakes.webBackend.calls().filter(call => call.startsWith("show")),
-                    data.presets.map(preset => presets[preset]))
+            // Scheduled rides, or the top rated not completed by rating.
+            const presets = { scheduled: [4, -1], topRated: [1, 7] }
+            compare(rig.webPresets, data.presets.map(preset => presets[preset]))
         }
         if (data.opened !== undefined)
             compare(rig.fakes.challengesBackend.opened, data.opened)
