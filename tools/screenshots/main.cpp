@@ -291,6 +291,11 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 out << QDir(options.out).filePath(name) << Qt::endl;
             }
             page.reset();
+            // What the scene left (its shell window among it) goes now, and the script heap is
+            // swept between scenes: with the sweep left to chance, a third shell's sliders came
+            // up without their Fusion grooves (Qt 6.4), a warning that failed the scene.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            engine.collectGarbage();
         }
     }
     return failures == 0 ? 0 : 1;
