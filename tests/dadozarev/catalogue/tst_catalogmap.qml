@@ -327,7 +327,7 @@ PageTestCase {
         tryCompare(plainBox, "width", 25)
         compare(plainBox.height, 39)
         compare(plain.z, 1)
-        const tip = rig.map._sharedTip
+        const tip = rig.map.sharedTip()
         PageHarness.advance(250)
         verify(!tip.visible)
         PageHarness.advance(60)

@@ -26,7 +26,6 @@ Item {
     property bool _fitPending: false
     // The pin under the pointer, whose name shows after a moment, in the window's one tooltip.
     property var _hoverPin: null
-    readonly property var _sharedTip: ToolTip.toolTip
     // The map view once the loader has made it, else null.
     readonly property var _view: mapLoader.item
     readonly property string tileStyle: "streets-v2"
@@ -38,6 +37,12 @@ Item {
     readonly property real fitMargin: 24
 
     signal rideTapped()
+
+    // The window's one tooltip, made on the first pin's hover: made with the page, it broke the
+    // making of other pages' controls in the same engine (Qt 6.4).
+    function sharedTip() {
+        return ToolTip.toolTip
+    }
 
     function rebuild() {
         pins = m ? m.mapPins() : []
@@ -164,13 +169,13 @@ Item {
     HoverDelay {
         id: pinTip
 
-        readonly property var tip: root._sharedTip
         property var tipPin: null
 
         interval: 300
         hovered: root._hoverPin !== null
 
         onShownChanged: {
+            const tip = root.sharedTip()
             if (tipPin && tip.parent === tipPin)
                 tip.visible = false
             tipPin = shown ? root._hoverPin : null
@@ -400,17 +405,29 @@ Item {
         }
     }
 
-    Label {
+    // The message's backdrop is a sibling of its text rather than the label's background: with
+    // a label's background here, the shell's other pages lost controls' parts (Qt 6.4).
+    Item {
         objectName: "noLocationMessage"
+
+        readonly property alias text: messageText.text
+
         anchors.centerIn: parent
+        width: messageText.implicitWidth + 20
+        height: messageText.implicitHeight + 20
         visible: root._everShown && root.pins.length === 0 && mapLoader.status === Loader.Ready
-        padding: 10
-        color: pal.windowText
-        text: qsTr("No rides with a map location match your filters.")
-        background: Rectangle {
+
+        Rectangle {
+            anchors.fill: parent
             color: pal.window
             opacity: 0.85
             radius: 6
+        }
+        Label {
+            id: messageText
+            anchors.centerIn: parent
+            color: pal.windowText
+            text: qsTr("No rides with a map location match your filters.")
         }
     }
 }
