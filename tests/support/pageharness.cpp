@@ -142,7 +142,12 @@ QObject* PageHarness::createPage(const QUrl& url, QQuickItem* parent, const QVar
         qWarning("PageHarness: no engine to make %s in", qPrintable(url.toString()));
         return nullptr;
     }
-    return createPage(*engine, url, parent, properties, contextValues);
+    QObject* page = createPage(*engine, url, parent, properties, contextValues);
+    // A page a script asked for and holds without a parent goes with the script's last
+    // reference to it.
+    if (page)
+        QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
+    return page;
 }
 
 QObject* PageHarness::createPage(QQmlEngine& engine, const QUrl& url, QQuickItem* parent,
@@ -173,7 +178,6 @@ QObject* PageHarness::createPage(QQmlEngine& engine, const QUrl& url, QQuickItem
         if (auto* item = qobject_cast<QQuickItem*>(page))
             item->setParentItem(parent);
     }
-    QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
     return page;
 }
 

@@ -70,6 +70,9 @@ public:
     // named fakes and then the context values (which stand in for fakes of the same name),
     // with the initial properties; the page belongs to the parent item (and shows in it)
     // when one is given. Null, with the document's errors as warnings, when it cannot be made.
+    // A script's page belongs to the script heap when it has no parent; the engine's page
+    // belongs to the caller (the heap's sweeps never take it, nor the script state of its
+    // objects).
     Q_INVOKABLE QObject* createPage(const QUrl& url, QQuickItem* parent = nullptr,
                                     const QVariantMap& properties = {}, const QVariantMap& contextValues = {});
     QObject* createPage(QQmlEngine& engine, const QUrl& url, QQuickItem* parent = nullptr,
