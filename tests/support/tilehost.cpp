@@ -6,6 +6,7 @@
 #include "tests/support/pageharness.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace velorin::test {
@@ -17,11 +18,12 @@ TileHost::TileHost(PageHarness& harness, QObject* parent)
 {
     m_network.setRecreateOnReplyError(false);
     m_server.setFallback([this](const HttpRequestRecord& request) {
-        if (m_refusals > 0) {
+        if (m_refusals > 0 && request.path.startsWith(m_loaderPath + QLatin1Char('/'))) {
             --m_refusals;
             return HttpReply::withStatus(401);
         }
-        const auto tile = parseTileAddress(request.path);
+        static const QRegularExpression loaderPath(QStringLiteral("^/loader\\d+"));
+        const auto tile = parseTileAddress(QString(request.path).remove(loaderPath));
         if (!tile)
             return HttpReply::withStatus(404);
         return HttpReply::file(generatedTilePng(tile->z, tile->x, tile->y), "image/png");
@@ -47,14 +49,26 @@ void TileHost::serve(bool canFetch)
     if (!m_engine)
         return;
     m_cacheRoot = m_harness.environment().filePath(QStringLiteral("tiles%1").arg(++m_loaders));
-    dadozarev::TileLoader::install(*m_engine, new dadozarev::TileLoader(m_network, canFetch ? m_server.url(QString()) : QUrl(),
+    m_loaderPath = QStringLiteral("/loader%1").arg(m_loaders);
+    dadozarev::TileLoader::install(*m_engine, new dadozarev::TileLoader(m_network, canFetch ? m_server.url(m_loaderPath) : QUrl(),
                                                                         m_cacheRoot, nullptr, m_harness.clock()));
+}
+
+QList<HttpRequestRecord> TileHost::currentRequests() const
+{
+    QList<HttpRequestRecord> current;
+    const QString prefix = m_loaderPath + QLatin1Char('/');
+    for (const auto& request : m_server.requests()) {
+        if (request.path.startsWith(prefix))
+            current.append(request);
+    }
+    return current;
 }
 
 QStringList TileHost::keys() const
 {
     QStringList keys;
-    for (const auto& request : m_server.requests())
+    for (const auto& request : currentRequests())
         keys.append(request.query.queryItemValue(QStringLiteral("key")));
     return keys;
 }
@@ -62,8 +76,8 @@ QStringList TileHost::keys() const
 QStringList TileHost::paths() const
 {
     QStringList paths;
-    for (const auto& request : m_server.requests())
-        paths.append(request.path);
+    for (const auto& request : currentRequests())
+        paths.append(request.path.mid(m_loaderPath.size()));
     return paths;
 }
 
