@@ -89,4 +89,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>QueueSummaryDialog</name>
+    <message numerus="yes">
+        <source>%n ride(s) completed — each saved separately.</source>
+        <extracomment>The queue summary's subtitle; %n is the number of saved segments of the queue.</extracomment>
+        <translation>
+            <numerusform>%n ride completed — each saved separately.</numerusform>
+            <numerusform>%n rides completed — each saved separately.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -1,7 +1,10 @@
 #include "dadozarev/endrundialogbackend.h"
+#include "dadozarev/queuebuilderbackend.h"
+#include "dadozarev/queuesummarydialogbackend.h"
 #include "dadozarev/saveridedialogbackend.h"
 #include "tests/support/dialogfakes.h"
 #include "tests/support/metamembers.h"
+#include "tests/support/queuefakes.h"
 
 #include <QTest>
 
@@ -30,6 +33,14 @@ void EndOfRideFakesTest::theFakesOfferOnlyWhatTheBackendsOffer_data()
     QTest::newRow("srd") << &velorin::test::FakeSaveRideBackend::staticMetaObject
                          << &velorin::dadozarev::SaveRideDialogBackend::staticMetaObject
                          << QStringList{QStringLiteral("starts")};
+    QTest::newRow("queueBuilderBackend")
+        << &velorin::test::FakeQueueBuilder::staticMetaObject
+        << &velorin::dadozarev::QueueBuilderBackend::staticMetaObject
+        << QStringList{QStringLiteral("calls"), QStringLiteral("setRows"), QStringLiteral("reject"),
+                       QStringLiteral("clearCalls")};
+    QTest::newRow("qsum") << &velorin::test::FakeQueueSummary::staticMetaObject
+                          << &velorin::dadozarev::QueueSummaryDialogBackend::staticMetaObject
+                          << QStringList{QStringLiteral("calls")};
 }
 
 void EndOfRideFakesTest::theFakesOfferOnlyWhatTheBackendsOffer()

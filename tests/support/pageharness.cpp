@@ -9,6 +9,7 @@
 #include "tests/support/dialogfakes.h"
 #include "tests/support/faketrainingbackend.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/queuefakes.h"
 #include "tests/support/ridescene.h"
 #include "tests/support/seamtimer.h"
 
@@ -105,6 +106,8 @@ void PageHarness::applicationAvailable()
         qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/%1.qml").arg(QLatin1String(fake))), testModule, 1, 0,
                         fake);
     }
+    qmlRegisterType<FakeQueueBuilder>(testModule, 1, 0, "FakeQueueBuilder");
+    qmlRegisterType<FakeQueueSummary>(testModule, 1, 0, "FakeQueueSummary");
 }
 
 void PageHarness::engineAvailable(QQmlEngine* engine)

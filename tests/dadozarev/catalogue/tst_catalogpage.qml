@@ -438,7 +438,7 @@ PageTestCase {
         tapCard(rig.page, 3)
         tapCard(rig.page, 3)
         compare(rig.queue.count, 2)
-        const entries = child(rig.page, "queueEntries")
+        const entries = child(rig.page, "queueList")
         tryCompare(entries, "count", 2)
         // Each entry is the ride's first course, over the whole ride.
         compare(rig.queue.data(rig.queue.index(0, 0), Qt.UserRole + 1), "Route " + rowId(rig.web, 3))
