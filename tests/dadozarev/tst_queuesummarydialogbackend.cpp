@@ -228,7 +228,9 @@ void QueueSummaryDialogBackendTest::windowSize()
         shown = view->size();
         minimum = view->minimumSize();
         modality = view->modality();
-        duration = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("duration"))->property("text").toString();
+        const auto* time = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("timeTile"));
+        const auto* value = time ? time->findChild<QQuickItem*>(QStringLiteral("tileValue")) : nullptr;
+        duration = value ? value->property("text").toString() : QString();
         backendOf(view)->requestClose();
     }, &ratings));
     QCOMPARE(shown, QSize(480, height));
