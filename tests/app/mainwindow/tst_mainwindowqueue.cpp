@@ -14,12 +14,15 @@
 #include "services/velorinapiclient.h"
 #include "tests/app/mainwindow/riderig.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/riderscript.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QTest>
 
 #include <algorithm>
@@ -83,7 +86,8 @@ struct SummaryShown {
 // A main window whose rides run on fake sensors, a fake ride view and a manual clock.
 class QueueRig : public velorin::test::RideRig {
 public:
-    QueueRig()
+    // With the program's own summary window, or one that records what it was shown.
+    explicit QueueRig(bool realSummary = false)
     {
         velorin::maingui::MainWindowParts made = rideParts();
         made.makeVideoWidget = [this, make = made.makeVideoWidget](Run& run, velorin::model::ActivityMetrics& metrics,
@@ -91,7 +95,7 @@ public:
             started.append(model.realLifeVideo().name());
             return make(run, metrics, model, embeddedInShell);
         };
-        made.runQueueSummaryDialog = [this](int segments, double distance, double elevationGain, qint64 duration,
+        if (!realSummary) made.runQueueSummaryDialog = [this](int segments, double distance, double elevationGain, qint64 duration,
                                          double work, QWidget* parent, const QList<QueueSummaryRide>& rides,
                                          const velorin::dadozarev::QueueFavouriteCallback& favouriteChanged,
                                          QList<QPair<int, int>>& ratings) {
@@ -210,6 +214,7 @@ private slots:
     void startDuringTheQuestionIsDropped();
     void queueThatCannotStartLeavesNothingOpen();
     void aQuitRightAfterTheLastSegmentLosesNothing();
+    void thePaneStartsTheQueueAndItsSummaryRatesTheRide();
 };
 
 void MainWindowQueueTest::lessThanTwoEntriesStartNothing()
@@ -583,4 +588,108 @@ void MainWindowQueueTest::aQuitRightAfterTheLastSegmentLosesNothing()
     QCOMPARE(database->activityUploadStatusForTarget(1, UploadTarget::INTERVALS_ICU), UploadStatus::OK);
     QVERIFY(!rig.state->uploadManager()->hasUnfinishedUploads());
     QCOMPARE(rig.api.requests("POST", uploads).size(), 1);
+}
+
+namespace {
+
+// The item of that object name in the tree under the item, visible or not.
+QQuickItem* itemNamed(QQuickItem* under, const QString& name)
+{
+    QList<QQuickItem*> pending{under};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (item->objectName() == name)
+            return item;
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
+// A click of the rider's mouse in the middle of the item.
+void clickOn(QQuickItem* item)
+{
+    QVERIFY(item && item->window());
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+} // namespace
+
+void MainWindowQueueTest::thePaneStartsTheQueueAndItsSummaryRatesTheRide()
+{
+    QueueRig rig(true);
+    QList<QJsonObject> bodies;
+    rig.api.route("POST", QStringLiteral("/api/user/rating/save"), [&bodies](const HttpRequestRecord& request) {
+        bodies.append(QJsonDocument::fromJson(request.body).object());
+        return HttpReply::withStatus(200);
+    });
+    // The rides page in Build a Queue mode shows the queue pane on the program's queue.
+    QObject* root = rig.root();
+    root->setProperty("normalPage", 0);
+    auto* page = root->findChild<QQuickItem*>(QStringLiteral("catalogPage"));
+    QVERIFY(page);
+    page->setProperty("buildQueueMode", true);
+    QQuickItem* pane = itemNamed(page, QStringLiteral("queueBuilder"));
+    QVERIFY(pane && pane->isVisible());
+    QCOMPARE(pane->property("q").value<QObject*>(), static_cast<QObject*>(rig.window->queueBuilder()));
+    for (const RideQueueEntry& entry : queueOf(QStringLiteral("a b")))
+        rig.window->queueBuilder()->addRide(entry.rlv);
+    QQuickItem* start = itemNamed(pane, QStringLiteral("startButton"));
+    QVERIFY(start);
+    QTRY_VERIFY(start->isEnabled());
+    QCOMPARE(itemNamed(pane, QStringLiteral("queueList"))->property("count").toInt(), 2);
+
+    // Start Queue rides the first ride.
+    QVERIFY(QMetaObject::invokeMethod(start, "clicked"));
+    QVERIFY(rig.context());
+    QCOMPARE(rig.started, QStringList{QStringLiteral("a")});
+    emit rig.context()->segmentTotals(3000.0, 30.0, 600, 180);
+    emit rig.context()->segmentRide(1013, QStringLiteral("Lake"), true);
+    rig.endSegment();
+    QCOMPARE(rig.started.size(), 2);
+
+    // The second one's end opens the summary: the rider gives the ride three stars and closes it.
+    bool starsShown = false;
+    bool doneHadFocus = false;
+    velorin::test::RiderScript rider;
+    const auto firstRow = [] {
+        QQuickView* view = velorin::test::openQuickWindow(QStringLiteral("Queue complete"));
+        QQuickItem* list = view ? itemNamed(view->rootObject(), QStringLiteral("rateList")) : nullptr;
+        QQuickItem* row = nullptr;
+        if (list)
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0));
+        return row;
+    };
+    // The rider acts once the window shows its rows where they stand.
+    rider.then([&firstRow] {
+        QQuickView* view = velorin::test::openQuickWindow(QStringLiteral("Queue complete"));
+        QQuickItem* row = firstRow();
+        return view && view->isExposed() && row && row->width() > 0 && row->mapToScene(QPointF()).y() > 0;
+    });
+    // Activated as a window manager does it, Done holds the keyboard's focus.
+    rider.atWindow(QStringLiteral("Queue complete"), [](QQuickView* view) { view->requestActivate(); });
+    rider.then([&] {
+        QQuickView* view = velorin::test::openQuickWindow(QStringLiteral("Queue complete"));
+        if (!view || !view->isActive())
+            return false;
+        doneHadFocus = itemNamed(view->rootObject(), QStringLiteral("doneButton"))->hasActiveFocus();
+        clickOn(itemNamed(firstRow(), QStringLiteral("star2")));
+        return true;
+    });
+    // The rows are made again from each list the backend hands out.
+    rider.atWindow(QStringLiteral("Queue complete"), [&](QQuickView* view) {
+        starsShown = itemNamed(itemNamed(firstRow(), QStringLiteral("star2")), QStringLiteral("starGlyph"))
+                         ->property("text").toString() == QStringLiteral("\u2605");
+        clickOn(itemNamed(view->rootObject(), QStringLiteral("doneButton")));
+    });
+    emit rig.context()->segmentTotals(3000.0, 30.0, 600, 180);
+    rig.endSegment();
+    QVERIFY(!rider.timedOut());
+    QVERIFY(rider.isDone());
+    QVERIFY(starsShown);
+    QVERIFY(doneHadFocus);
+    QVERIFY(!velorin::test::openQuickWindow(QStringLiteral("Queue complete")));
+    QTRY_COMPARE(bodies.size(), 1);
+    QCOMPARE(bodies.first().value(QStringLiteral("rideID")).toInt(), 1013);
+    QCOMPARE(bodies.first().value(QStringLiteral("rideRating")).toInt(), 3);
 }

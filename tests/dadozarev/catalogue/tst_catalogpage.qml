@@ -489,6 +489,8 @@ PageTestCase {
         const more = child(rig.page, "addMoreRidesButton")
         verify(more.visible)
         compare(more.text, "\u25C0  Add more rides")
+        // Laid out first: the queue pane stands where the button comes, and takes clicks.
+        waitForRendering(rig.page)
         mouseClick(more)
         verify(!rig.page.showingDetails)
         verify(child(rig.page, "listSide").visible)

@@ -170,9 +170,7 @@ PageTestCase {
     function test_doneHoldsTheFocusAndCloses() {
         make({rides: [ride(1012, "Col", false, 0)]})
         const done = part("doneButton")
-        // The window activates it as it opens (the program's own test sees that).
-        verify(done.focus)
-        done.forceActiveFocus()
+        verify(done.activeFocus)
         keyClick(Qt.Key_Space)
         compare(qsum.calls, ["requestClose()"])
         mouseClick(done)

@@ -88,8 +88,10 @@ Rectangle {
         colorGroup: SystemPalette.Active
     }
 
+    // A focus scope of its own: it must hold the focus for Done to get it.
     Pane {
         anchors.fill: parent
+        focus: true
         padding: 0
         font.family: "Inter"
         background: Item {
