@@ -106,9 +106,12 @@ PageTestCase {
         sameColor(part("clearLabel").color, ink(0.45), "disabled Clear's label")
         sameColor(part("startBackground").color, ink(0.08), "disabled Start Queue")
         sameColor(part("startLabel").color, ink(0.45), "disabled Start Queue's label")
-        // Clicks reach nothing (a call on no backend would warn).
+        // Clicks reach nothing (a call on no backend would warn), and the pointer over the
+        // disabled buttons changes none of their looks.
         mouseClick(part("clearButton"))
+        sameColor(part("clearBackground").color, ink(0.045), "disabled Clear under the pointer")
         mouseClick(part("startButton"))
+        sameColor(part("startBackground").color, ink(0.08), "disabled Start Queue under the pointer")
     }
 
     function test_hintAndEmptyStateFollowTheCount() {
