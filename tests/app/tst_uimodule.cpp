@@ -2,7 +2,11 @@
 #include "app/uiregistrations.h"
 #include "dadozarev/logindialogbackend.h"
 #include "core/networkaccessmanager.h"
+#include "dadozarev/racecompetitors.h"
 #include "dadozarev/rideguicontrol.h"
+#include "dadozarev/ridewrapper.h"
+#include "dadozarev/userwrapper.h"
+#include "model/activitymetrics.h"
 #include "dadozarev/tileloader.h"
 #include "dadozarev/termsandconditionsdialogbackend.h"
 #include "model/reallifevideo.h"
@@ -45,6 +49,9 @@ QVariantMap rowValuesOf(const QString& document)
         return {{QStringLiteral("rlv"), QVariant::fromValue(RealLifeVideo())},
                 {QStringLiteral("nrOfLiveRiders"), 0},
                 {QStringLiteral("index"), -1}};
+    // The ride screen takes its size from its host before its bindings run.
+    if (document == QLatin1String("RideGuiMain.qml"))
+        return {{QStringLiteral("width"), 1280}, {QStringLiteral("height"), 800}};
     return {};
 }
 
@@ -119,6 +126,17 @@ void UiModuleTest::initTestCase()
                                                                    {QStringLiteral("isDefault"), true}}}}});
     m_harness.addFake(QStringLiteral("rideGuiControl"),
                       [](QObject* parent) { return new velorin::dadozarev::RideGuiControl(parent); });
+    // The ride screen's other context objects, as a host puts them: a ride without a workout
+    // whose player is not there yet.
+    m_harness.addFake(QStringLiteral("metrics"), [](QObject* parent) { return new velorin::model::ActivityMetrics(parent); });
+    m_harness.addFake(QStringLiteral("rideWrapper"),
+                      [](QObject* parent) { return new velorin::dadozarev::RideWrapper(parent); });
+    m_harness.addFake(QStringLiteral("raceCompetitors"),
+                      [](QObject* parent) { return new velorin::dadozarev::RaceCompetitors(parent); });
+    m_harness.addFake(QStringLiteral("userWrapper"),
+                      [](QObject* parent) { return new velorin::dadozarev::UserWrapper(parent); });
+    m_harness.addValue(QStringLiteral("workoutPlayerProperty"), QVariant::fromValue<QObject*>(nullptr));
+    m_harness.addValue(QStringLiteral("videoPlayer"), QVariant::fromValue<QObject*>(nullptr));
     // The test machines have no audio device: the workout overlay's beeps stay off.
     QSettings().setValue(QStringLiteral("workouts/playBeeps"), false);
     m_harness.addValue(QStringLiteral("shellStartScreen"), 0);

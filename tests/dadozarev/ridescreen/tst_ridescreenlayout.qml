@@ -1,0 +1,324 @@
+import QtQuick
+import QtTest
+import velorinox 1.0
+import velorinox.test 1.0
+import velorinox.test.ridescreen 1.0
+import "ridescreen.js" as Screen
+
+PageTestCase {
+    id: test
+
+    readonly property var rig: RideScreenRig
+    readonly property var harness: PageHarness
+    property var made: []
+
+    function cleanupPage() {
+        for (const object of made)
+            object.destroy()
+        made = []
+    }
+
+    name: "RideScreenLayout"
+    visible: true
+    width: 2560
+    height: 1600
+
+    Item {
+        id: holder
+
+        width: 2560
+        height: 1600
+    }
+
+    // L: the band above and below a picture of 1288/624 shown whole in the 2560 x 1600 frame.
+    readonly property real band: (1600 - 2560 / (1288 / 624)) / 2
+
+    function test_placement_data() {
+        return [
+            { tag: "over all", below: false, view: "all" },
+            { tag: "over allProfileOnTop", below: false, view: "allProfileOnTop" },
+            { tag: "over profileAndVideo", below: false, view: "profileAndVideo" },
+            { tag: "over dialsAndVideo", below: false, view: "dialsAndVideo" },
+            { tag: "over onlyVideo", below: false, view: "onlyVideo" },
+            { tag: "docked all", below: true, view: "all" },
+            { tag: "docked allProfileOnTop", below: true, view: "allProfileOnTop" },
+            { tag: "docked profileAndVideo", below: true, view: "profileAndVideo" },
+            { tag: "docked dialsAndVideo", below: true, view: "dialsAndVideo" },
+            { tag: "docked onlyVideo", below: true, view: "onlyVideo" }
+        ]
+    }
+    // The bar and the profile in each view of both placements, letterboxed and filling.
+    function test_placement(data) {
+        for (const keep of [true, false]) {
+            const page = Screen.makePage(test, holder, { "below": data.below, "view": data.view, "keep": keep })
+            const band = keep ? test.band : 0
+            const frame = Screen.part(test, page, "contentRect")
+            compare(frame.state, data.view)
+            const barShown = ["all", "allProfileOnTop", "dialsAndVideo"].indexOf(data.view) >= 0
+            const profileShown = ["all", "allProfileOnTop", "profileAndVideo"].indexOf(data.view) >= 0
+            const video = Screen.box(test, page, "videoRect")
+            const bar = Screen.box(test, page, "bottomRow")
+            const profile = Screen.box(test, page, "profile")
+            const barItem = Screen.part(test, page, "bottomRow")
+            compare(bar.visible, barShown, "bar shown")
+            compare(profile.visible, profileShown, "profile shown")
+            verify(profile.height > 0, "the profile keeps a height")
+            Screen.near(test, Screen.part(test, page, "videoRect").letterboxMargin, data.below ? 
+                        Math.max(0, (video.height - 2560 / (1288 / 624)) / 2) * (keep ? 1 : 0) : band, "band")
+            if (!data.below) {
+                Screen.near(test, video.height, 1600, "the video fills the frame")
+                if (data.view === "all") {
+                    Screen.near(test, profile.bottom, 1600 - band, "profile on the picture's bottom")
+                    Screen.near(test, bar.bottom, profile.y, "bar on the profile")
+                    Screen.near(test, profile.height, bar.height / 0.75 * 1.666, "profile from the bar")
+                } else if (data.view === "allProfileOnTop") {
+                    Screen.near(test, bar.bottom, 1600 - band, "bar on the picture's bottom")
+                    Screen.near(test, profile.bottom, 1600 - band - barItem.renderedHeight, "profile on the bar")
+                } else if (data.view === "dialsAndVideo") {
+                    Screen.near(test, bar.bottom, 1600 - band - 15, "bar 15 px inside the picture")
+                } else if (data.view === "profileAndVideo") {
+                    Screen.near(test, profile.bottom, 1600 - band, "profile on the picture's bottom")
+                }
+            } else {
+                const docked = Screen.part(test, page, "column").dockedProfileHeight
+                Screen.near(test, docked, barItem.sevenCellHeight * 1.666, "docked profile height")
+                Screen.near(test, video.height, 1600 - (profileShown ? profile.height : 0) - (barShown ? bar.height : 0),
+                            "the video gives way to what is shown")
+                verify(barItem.fillWidth, "the docked bar stretches")
+                if (profileShown) {
+                    Screen.near(test, profile.height, docked, "profile height")
+                }
+                if (data.view === "all") {
+                    Screen.near(test, profile.bottom, 1600, "profile at the frame's bottom")
+                    Screen.near(test, bar.bottom, profile.y, "bar on the profile")
+                } else if (data.view === "allProfileOnTop") {
+                    Screen.near(test, bar.bottom, 1600, "bar at the frame's bottom")
+                    Screen.near(test, profile.bottom, bar.y, "profile on the bar")
+                } else if (data.view === "dialsAndVideo") {
+                    Screen.near(test, bar.bottom, 1600, "bar at the frame's bottom")
+                } else if (data.view === "profileAndVideo") {
+                    Screen.near(test, profile.bottom, 1600, "profile at the frame's bottom")
+                }
+                if (barShown) {
+                    verify(bar.height <= Screen.part(test, page, "column").dockedBarMaxHeight + 0.05, "bar capped")
+                }
+            }
+            page.destroy()
+            made = []
+        }
+    }
+
+    // The vertical bar hangs from the picture's top; V skips the profile-on-top view and O does
+    // nothing in any view.
+    function test_verticalBar() {
+        const page = Screen.makePage(test, holder, { "below": false, "vertical": true, "keep": true })
+        const control = page.guiControl
+        verify(!control.metricsHorizontally)
+        const bar = Screen.box(test, page, "bottomRow")
+        const barItem = Screen.part(test, page, "bottomRow")
+        Screen.near(test, bar.y, test.band, "bar from the picture's top")
+        Screen.near(test, Screen.box(test, page, "profile").height,
+                    bar.height / barItem.activeCount / 0.75 * 1.666, "profile from one cell")
+        const frame = Screen.part(test, page, "contentRect")
+        const views = []
+        for (let i = 0; i < 4; ++i) {
+            frame.toggleOverlay()
+            verify(control.showTransparentProfile, "O does nothing in " + frame.state)
+            frame.nextState()
+            views.push(frame.state)
+        }
+        compare(views, ["profileAndVideo", "dialsAndVideo", "onlyVideo", "all"])
+    }
+
+    // O docks and floats again to the very same geometry; it does nothing in "onlyVideo".
+    function test_overlayTwiceRestores() {
+        const page = Screen.makePage(test, holder, { "below": false, "keep": true, "view": "dialsAndVideo" })
+        const control = page.guiControl
+        const frame = Screen.part(test, page, "contentRect")
+        const names = ["videoRect", "bottomRow", "profile"]
+        const before = names.map(name => Screen.box(test, page, name))
+        frame.toggleOverlay()
+        verify(!control.showTransparentProfile, "docked")
+        const bar = Screen.box(test, page, "bottomRow")
+        Screen.near(test, Screen.box(test, page, "videoRect").height, 1600 - bar.height, "the picture shrinks by the bar")
+        Screen.near(test, bar.bottom, 1600, "the bar at the frame's bottom")
+        frame.toggleOverlay()
+        verify(control.showTransparentProfile, "over the video again")
+        const after = names.map(name => Screen.box(test, page, name))
+        for (let i = 0; i < names.length; ++i) {
+            for (const key of ["x", "y", "width", "height"])
+                Screen.near(test, after[i][key], before[i][key], names[i] + " " + key)
+        }
+        frame.state = "onlyVideo"
+        frame.toggleOverlay()
+        verify(control.showTransparentProfile, "O does nothing in onlyVideo")
+    }
+
+    // Each V press steps the view and hands it to the controller.
+    function test_viewCycle() {
+        const page = Screen.makePage(test, holder, { "view": "all" })
+        const control = page.guiControl
+        const frame = Screen.part(test, page, "contentRect")
+        const told = []
+        const record = mode => told.push(mode)
+        control.mainViewModeAsStringChanged.connect(record)
+        for (let i = 0; i < 5; ++i)
+            frame.nextState()
+        control.mainViewModeAsStringChanged.disconnect(record)
+        compare(told, ["allProfileOnTop", "profileAndVideo", "dialsAndVideo", "onlyVideo", "all"])
+        compare(control.mainViewModeVal, "all")
+    }
+
+    Component {
+        id: sourceShape
+
+        // What the video output reports of its source; the aspect reads nothing else.
+        Item {
+            property rect sourceRect
+            property int fillMode
+        }
+    }
+
+    function test_videoAspect_data() {
+        return [
+            { tag: "no output", rect: null, aspect: 1288 / 624 },
+            { tag: "empty source", rect: Qt.rect(0, 0, 0, 0), aspect: 1288 / 624 },
+            { tag: "16:9", rect: Qt.rect(0, 0, 1920, 1080), aspect: 16 / 9 },
+            { tag: "near the film", rect: Qt.rect(0, 0, 2069, 1000), aspect: 1288 / 624 },
+            { tag: "the service's 4K", rect: Qt.rect(0, 0, 3840, 1856), aspect: 1288 / 624 }
+        ]
+    }
+    // A local video of another shape uses its own aspect; one within 2 % uses the film's.
+    function test_videoAspect(data) {
+        const page = Screen.makePage(test, holder, { "keep": true })
+        const loader = Screen.part(test, page, "videoOutputLoader")
+        if (data.rect !== null) {
+            loader.sourceComponent = sourceShape
+            tryVerify(() => loader.item !== null)
+            loader.item.sourceRect = data.rect
+        }
+        const column = Screen.part(test, page, "column")
+        verify(Math.abs(column.videoAspect - data.aspect) < 1e-9, column.videoAspect + " against " + data.aspect)
+    }
+
+    // 2000 x 1250 with a 16:9 local video shown whole: a band of 62.5 px.
+    function test_letterboxOfALocalVideo() {
+        holder.width = 2000
+        holder.height = 1250
+        try {
+            const page = Screen.makePage(test, holder, { "keep": true })
+            const loader = Screen.part(test, page, "videoOutputLoader")
+            loader.sourceComponent = sourceShape
+            tryVerify(() => loader.item !== null)
+            loader.item.sourceRect = Qt.rect(0, 0, 1920, 1080)
+            Screen.near(test, Screen.part(test, page, "videoRect").letterboxMargin, 62.5, "band")
+        } finally {
+            holder.width = 2560
+            holder.height = 1600
+        }
+    }
+
+    // The output reaches the player once it has loaded, with the fill mode of the aspect mode.
+    function test_videoOutputReachesThePlayer_data() {
+        return [
+            { tag: "whole video", keep: true, mode: 1 /* VideoOutput.PreserveAspectFit */ },
+            { tag: "filled", keep: false, mode: 2 /* VideoOutput.PreserveAspectCrop */ }
+        ]
+    }
+    function test_videoOutputReachesThePlayer(data) {
+        const page = Screen.makePage(test, holder, { "keep": data.keep })
+        const player = PageHarness.contextValue(page, "videoPlayer")
+        const loader = Screen.part(test, page, "videoOutputLoader")
+        tryVerify(() => loader.status === Loader.Ready, 5000)
+        compare(player.outputCount, 1)
+        verify(player.output === loader.item)
+        compare(loader.item.fillMode, data.mode)
+    }
+
+    // A burst of requests gives one line, 150 ms after the last, with the last tag and every
+    // field in order; a box of an item that does not exist reads "-".
+    function test_layoutLog() {
+        const page = Screen.makePage(test, holder, { "below": true, "keep": true, "mapSize": "medium" })
+        PageHarness.advance(200)
+        const frame = Screen.part(test, page, "contentRect")
+        PageHarness.captureLogs()
+        frame.dumpLayoutSoon("first")
+        PageHarness.advance(100)
+        frame.dumpLayoutSoon("second")
+        PageHarness.advance(149)
+        compare(PageHarness.loggedLines("LAYOUT").length, 0, "not yet")
+        PageHarness.advance(1)
+        const lines = PageHarness.loggedLines("LAYOUT")
+        compare(lines.length, 1)
+        compare(lines[0].category, "velorinox.layout")
+        compare(lines[0].type, "debug")
+        const text = lines[0].message
+        verify(text.startsWith("LAYOUT placement=below tag=second view=all map=off overlay=0 aspect=keep horiz=1 "
+                               + "workout=0 preset="), text)
+        verify(text.indexOf(" vaspect=2.064 mapsize=medium | frame w=2560.0 h=1600.0 | video vis=1 x=0.0 y=0.0") > 0,
+               text)
+        const labels = ["video", "bar", "prof", "map", "rank", "cue", "topMsg", "logo", "badge"]
+        let at = 0
+        for (const label of labels) {
+            const next = text.indexOf(" | " + label + " ", at)
+            verify(next > at, label + " in order: " + text)
+            at = next
+        }
+        verify(text.indexOf(" | map vis=0") > 0, text)
+        compare(frame._number(undefined), "-")
+        compare(frame._number(NaN), "-")
+        compare(frame._number(null), "-")
+        PageHarness.stopCapturingLogs()
+    }
+
+    // The triggers of the layout line, each with its tag.
+    function test_layoutLogTriggers_data() {
+        return [
+            { tag: "V", act: page => Screen.part(test, page, "contentRect").nextState() },
+            { tag: "O", act: page => Screen.part(test, page, "contentRect").toggleOverlay() },
+            { tag: "mapsize", act: page => page.cycleMapSize() },
+            { tag: "M", act: page => page.guiControl.setMapModeAsString("street") },
+            { tag: "resize", act: page => { holder.width = 2000 } }
+        ]
+    }
+    function test_layoutLogTriggers(data) {
+        const page = Screen.makePage(test, holder, {})
+        PageHarness.advance(200)
+        PageHarness.captureLogs()
+        try {
+            data.act(page)
+            PageHarness.advance(150)
+            const lines = PageHarness.loggedLines("LAYOUT")
+            compare(lines.length, 1)
+            verify(lines[0].message.indexOf(" tag=" + data.tag + " ") > 0, lines[0].message)
+        } finally {
+            holder.width = 2560
+            PageHarness.stopCapturingLogs()
+        }
+    }
+
+    // Without the host's controller the page binds to its own, quietly, and takes the host's
+    // when it arrives; the notice of completion goes to the host's only.
+    function test_fallbackController() {
+        const page = Screen.makePage(test, holder, { "below": true }, { "rideGuiControl": null })
+        verify(page.guiControl !== null)
+        verify(page.guiControl === page._fallbackGuiControl)
+        const live = RideScreenRig.controller(page)
+        const completed = []
+        live.guiLoadingCompleted.connect(() => completed.push(true))
+        RideScreenRig.putOnContext(page, "rideGuiControl", live)
+        verify(page.guiControl === live, "the live controller is taken")
+        live.setShowTransparentProfile(true)
+        Screen.near(test, Screen.box(test, page, "videoRect").height, 1600, "bindings follow the live one")
+        compare(completed.length, 0, "completion was told at load only")
+    }
+
+    // The host's controller hears that the page has loaded.
+    function test_completionReachesTheHost() {
+        const live = RideScreenRig.controller(test)
+        const completed = []
+        live.guiLoadingCompleted.connect(() => completed.push(true))
+        Screen.makePage(test, holder, {}, { "rideGuiControl": live })
+        compare(completed.length, 1)
+    }
+}
