@@ -1,0 +1,7 @@
+// The ride screen in the view "videoAndProfile", the controls docked below the video.
+import QtQuick
+import "parts"
+
+RideScreenScene {
+    displaySettings: ({ "rideControlsPlacement": "below_video", "aspectRatioMode": "KeepAspectRatio", "mainViewMode": "videoAndProfile" })
+}
