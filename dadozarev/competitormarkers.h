@@ -21,11 +21,11 @@ protected:
     {
     }
 
-    // A field of the same size is updated in place, so the views keep their marker
-    // delegates: a row that holds the same competitor and for which `unmoved` (old row, new
-    // row) holds is left alone and not signalled, another of the same competitor names only
-    // `movedRole`, and a row that now holds another competitor names every role. A field of
-    // another size replaces every row.
+    // The field is updated in place, so the views keep their marker delegates: a row that
+    // holds the same competitor and for which `unmoved` (old row, new row) holds is left alone
+    // and not signalled, another of the same competitor names only `movedRole`, and a row that
+    // now holds another competitor names every role. A larger or smaller field adds or removes
+    // rows at the end.
     template <class Unmoved>
     void setRows(const std::vector<Row>& rows, int movedRole, Unmoved unmoved)
     {

@@ -20,7 +20,7 @@ public:
 
     // Called many times a second. The same field is updated in place, so the map keeps its
     // marker delegates and, for a competitor that stays in its row, only re-reads the
-    // coordinate; a field of another size replaces every row.
+    // coordinate; a larger or smaller field adds or removes rows at the end.
     void setCompetitorPositions(const std::vector<model::CompetitorRacePosition>& positions);
 };
 

@@ -28,7 +28,7 @@ public:
 
     // A marker that did not move is not signalled at all and a moved one names only its
     // point, so competitors standing still (not started, finished) cost nothing per tick;
-    // a field of another size replaces every row.
+    // a larger or smaller field adds or removes rows at the end.
     void setCompetitorPositions(const std::vector<CompetitorOnProfile>& positions);
 };
 

@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace velorin::dadozarev {
@@ -32,50 +34,49 @@ protected:
         return &m_rows[std::size_t(index.row())];
     }
 
-    // A list of as many rows is taken in place, row by row: a row for which `same` (old row,
-    // new row) holds, still standing for the same thing, and `unmoved` too is left alone and
-    // not signalled; one that is only the same names `movedRole` alone; any other names every
-    // role. Neighbouring rows that change alike are signalled as one range: a view goes
+    // The rows both lists have are taken in place, row by row: a row for which `same` (old
+    // row, new row) holds, still standing for the same thing, and `unmoved` too is left alone
+    // and not signalled; one that is only the same names `movedRole` alone; any other names
+    // every role. Neighbouring rows that change alike are signalled as one range: a view goes
     // through its delegates once for each signal, so a field that all moves costs it one pass,
-    // not one per row. A list of another length replaces every row: all removed, then all
-    // inserted.
+    // not one per row. A longer or shorter list adds or removes rows at the end only: a view
+    // keeps the delegates it has, where replacing every row would have it destroy them all
+    // and make them anew each time a label or a marker comes or goes.
     template <class Same, class Unmoved>
     void setRows(const std::vector<Row>& rows, int movedRole, Same same, Unmoved unmoved)
     {
-        if (rows.size() == m_rows.size()) {
-            enum class Change { None, Moved, Replaced };
-            const QList<int> moved{movedRole};
-            int runStart = 0;
-            Change run = Change::None;
-            const auto signalRun = [&](int end) {
-                if (run != Change::None)
-                    emit this->dataChanged(this->index(runStart), this->index(end - 1),
-                                           run == Change::Moved ? moved : QList<int>());
-            };
-            for (std::size_t i = 0; i < m_rows.size(); ++i) {
-                const bool sameThing = same(m_rows[i], rows[i]);
-                const Change change = !sameThing ? Change::Replaced
-                                      : unmoved(m_rows[i], rows[i]) ? Change::None
-                                                                    : Change::Moved;
-                if (change != run) {
-                    signalRun(int(i));
-                    run = change;
-                    runStart = int(i);
-                }
-                if (change != Change::None)
-                    m_rows[i] = rows[i];
-            }
-            signalRun(int(m_rows.size()));
-            return;
-        }
-        if (!m_rows.empty()) {
-            this->beginRemoveRows(QModelIndex(), 0, int(m_rows.size()) - 1);
-            m_rows.clear();
+        const std::size_t kept = std::min(rows.size(), m_rows.size());
+        if (m_rows.size() > kept) {
+            this->beginRemoveRows(QModelIndex(), int(kept), int(m_rows.size()) - 1);
+            m_rows.erase(m_rows.begin() + std::ptrdiff_t(kept), m_rows.end());
             this->endRemoveRows();
         }
-        if (!rows.empty()) {
-            this->beginInsertRows(QModelIndex(), 0, int(rows.size()) - 1);
-            m_rows = rows;
+        enum class Change { None, Moved, Replaced };
+        const QList<int> moved{movedRole};
+        int runStart = 0;
+        Change run = Change::None;
+        const auto signalRun = [&](int end) {
+            if (run != Change::None)
+                emit this->dataChanged(this->index(runStart), this->index(end - 1),
+                                       run == Change::Moved ? moved : QList<int>());
+        };
+        for (std::size_t i = 0; i < kept; ++i) {
+            const bool sameThing = same(m_rows[i], rows[i]);
+            const Change change = !sameThing ? Change::Replaced
+                                  : unmoved(m_rows[i], rows[i]) ? Change::None
+                                                                : Change::Moved;
+            if (change != run) {
+                signalRun(int(i));
+                run = change;
+                runStart = int(i);
+            }
+            if (change != Change::None)
+                m_rows[i] = rows[i];
+        }
+        signalRun(int(kept));
+        if (rows.size() > kept) {
+            this->beginInsertRows(QModelIndex(), int(kept), int(rows.size()) - 1);
+            m_rows.insert(m_rows.end(), rows.begin() + std::ptrdiff_t(kept), rows.end());
             this->endInsertRows();
         }
     }

@@ -34,9 +34,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // A list of as many rows is taken in place: a row of the same value at the same point is
-    // not signalled, one of the same value at another point names only "pos", any other
-    // change every role. A list of another length replaces every row.
+    // The rows both lists have are taken in place: a row of the same value at the same point
+    // is not signalled, one of the same value at another point names only "pos", any other
+    // change every role. A longer or shorter list adds or removes rows at the end.
     void setTexts(const std::vector<ProfileRulerText>& texts);
 
     // The label, in the rider's units with a blank after the unit: " 4.80 km ", "120 m ".

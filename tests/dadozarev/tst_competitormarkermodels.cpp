@@ -95,8 +95,9 @@ void CompetitorMarkerModelsTest::mapReplacesAnotherField()
     QCOMPARE(seen.take(), QStringList());
     model.setCompetitorPositions(field({1, 2, 3}, 100.0));
     QCOMPARE(seen.take(), QStringList{"inserted 0-2"});
+    // A competitor more: the rows there were keep their delegates, the new one comes at the end.
     model.setCompetitorPositions(field({1, 2, 3, 4}, 100.0));
-    QCOMPARE(seen.take(), (QStringList{"removed 0-2", "inserted 0-3"}));
+    QCOMPARE(seen.take(), (QStringList{"changed 0-2 [258]", "inserted 3-3"}));
     QCOMPARE(model.rowCount(), 4);
     model.setCompetitorPositions({});
     QCOMPARE(seen.take(), QStringList{"removed 0-3"});
@@ -176,10 +177,13 @@ void CompetitorMarkerModelsTest::profileReplacesAnotherField()
     QCOMPARE(seen.take(), QStringList());
     model.setCompetitorPositions(onProfile({1, 2}, {{1.0, 1.0}, {2.0, 2.0}}));
     QCOMPARE(seen.take(), QStringList{"inserted 0-1"});
+    // One fewer: only the last row goes; the first, unmoved, is not signalled.
     model.setCompetitorPositions(onProfile({1}, {{1.0, 1.0}}));
-    QCOMPARE(seen.take(), (QStringList{"removed 0-1", "inserted 0-0"}));
+    QCOMPARE(seen.take(), QStringList{"removed 1-1"});
+    model.setCompetitorPositions(onProfile({3, 2}, {{3.0, 3.0}, {2.0, 2.0}}));
+    QCOMPARE(seen.take(), (QStringList{"changed 0-0 []", "inserted 1-1"}));
     model.setCompetitorPositions({});
-    QCOMPARE(seen.take(), QStringList{"removed 0-0"});
+    QCOMPARE(seen.take(), QStringList{"removed 0-1"});
 }
 
 void CompetitorMarkerModelsTest::profileRolesOnlyOnRows()

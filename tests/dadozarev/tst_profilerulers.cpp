@@ -297,9 +297,14 @@ void ProfileRulersTest::rowsReplacedInPlace()
     model.setTexts({{100.0, QPointF(0, 10)}, {110.0, QPointF(0, 25)}, {125.0, QPointF(0, 30)}});
     QCOMPARE(altitudes.take(), QStringList({"changed 1-1 [258]", "changed 2-2 []"}));
 
-    // Another number of lines: all removed, then all inserted.
+    // Another number of lines: the lines there were are taken in place (the first, at 5 km,
+    // unchanged), the new ones added at the end, so that a view makes no delegate anew for them.
     made.rulers.setFullWidth(true);
-    QCOMPARE(seen.take(), QStringList({"removed 0-4", "inserted 0-9"}));
+    QCOMPARE(seen.take(), QStringList({"changed 1-4 []", "inserted 5-9"}));
+    QCOMPARE(texts(*made.rulers.distanceTextModel()).mid(4, 2), QStringList({" 5.40 km ", " 5.50 km "}));
+    // And fewer: only the rows past the new end go.
+    made.rulers.setFullWidth(false);
+    QCOMPARE(seen.take(), QStringList({"removed 5-9", "changed 1-4 []"}));
     model.setTexts({});
     QCOMPARE(altitudes.take(), QStringList({"removed 0-2"}));
     model.setTexts({{100.0, QPointF()}});
