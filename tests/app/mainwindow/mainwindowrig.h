@@ -58,7 +58,8 @@ public:
     MainWindowRig()
     {
         // As the program's entry does: the pages and the message boxes read the UI module's
-        // singletons and its ride view's types.
+        // singletons, its quantities (the ride screen's dial bar) and its ride view's types.
+        maingui::registerQuantitiesQmlType();
         maingui::registerUiSingletons();
         maingui::registerRideViewTypes();
         api.listen();
