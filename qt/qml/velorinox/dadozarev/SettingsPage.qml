@@ -30,7 +30,7 @@ Rectangle {
     // The documents in the slots, row by row; a pane whose document has not landed yet shows
     // an empty slot.
     readonly property var paneComponents: [generalPane, emptyPane, emptyPane, riderPane, emptyPane,
-                                           sensorsPane, emptyPane, emptyPane, aboutPane]
+                                           sensorsPane, trainerPane, emptyPane, aboutPane]
 
     // A key no row has (a mistyped link, another letter case, no text at all) opens General.
     function openPane(key) {
@@ -119,6 +119,11 @@ Rectangle {
     Component {
         id: sensorsPane
         SettingsSensorsPane {
+        }
+    }
+    Component {
+        id: trainerPane
+        SettingsTrainerPane {
         }
     }
     Component {
