@@ -96,7 +96,8 @@ void PageHarness::applicationAvailable()
     qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/PageTestCase.qml")), testModule, 1, 0, "PageTestCase");
     // The settings panes' backends and host, for the pages' tests and the screenshot scenes.
     for (const char* name : {"FakeGeneralPaneBackend", "FakeRiderProfilePaneBackend", "FakeSensorsPaneBackend",
-                             "SpySettingsHost", "FakeTrainerPaneBackend"})
+                             "SpySettingsHost", "FakeTrainerPaneBackend",
+                             "FakeRideExperiencePaneBackend"})
         qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/%1.qml").arg(QLatin1String(name))), testModule, 1, 0, name);
     qmlRegisterType<FakeEndRunBackend>(testModule, 1, 0, "FakeEndRunBackend");
     qmlRegisterType<FakeSaveRideBackend>(testModule, 1, 0, "FakeSaveRideBackend");
