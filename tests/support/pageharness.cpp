@@ -97,7 +97,8 @@ void PageHarness::applicationAvailable()
     // The settings panes' backends and host, for the pages' tests and the screenshot scenes.
     for (const char* name : {"FakeGeneralPaneBackend", "FakeRiderProfilePaneBackend", "FakeSensorsPaneBackend",
                              "SpySettingsHost", "FakeTrainerPaneBackend",
-                             "FakeRideExperiencePaneBackend", "FakeAccountPaneBackend"})
+                             "FakeRideExperiencePaneBackend", "FakeAccountPaneBackend",
+                             "FakeVideosPaneBackend"})
         qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/%1.qml").arg(QLatin1String(name))), testModule, 1, 0, name);
     qmlRegisterType<FakeEndRunBackend>(testModule, 1, 0, "FakeEndRunBackend");
     qmlRegisterType<FakeSaveRideBackend>(testModule, 1, 0, "FakeSaveRideBackend");

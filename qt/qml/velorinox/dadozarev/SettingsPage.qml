@@ -29,7 +29,7 @@ Rectangle {
     readonly property color mutedText: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.65)
     // The documents in the slots, row by row; a pane whose document has not landed yet shows
     // an empty slot.
-    readonly property var paneComponents: [generalPane, rideExperiencePane, accountPane, riderPane, emptyPane,
+    readonly property var paneComponents: [generalPane, rideExperiencePane, accountPane, riderPane, videosPane,
                                            sensorsPane, trainerPane, emptyPane, aboutPane]
 
     // A key no row has (a mistyped link, another letter case, no text at all) opens General.
@@ -124,6 +124,11 @@ Rectangle {
     Component {
         id: riderPane
         SettingsRiderProfilePane {
+        }
+    }
+    Component {
+        id: videosPane
+        SettingsVideosPane {
         }
     }
     Component {
