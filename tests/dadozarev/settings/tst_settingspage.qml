@@ -107,13 +107,19 @@ PageTestCase {
 
     function test_keyOpensItsPane_data() {
         return [
-            { tag: "sensors", key: "sensors", shown: "sensors", title: "Sensors" },
-            { tag: "rider", key: "rider", shown: "rider", title: "Rider Profile" },
-            { tag: "about", key: "about", shown: "about", title: "About" },
-            { tag: "a pane yet to land", key: "trainer", shown: "trainer", title: "Trainer" },
-            { tag: "other letter case", key: "Sensors", shown: "general", title: "General" },
-            { tag: "empty", key: "", shown: "general", title: "General" },
-            { tag: "unknown", key: "bogus", shown: "general", title: "General" }
+            { tag: "sensors", key: "sensors", shown: "sensors", title: "Sensors", pane: "SettingsSensorsPane" },
+            { tag: "rider", key: "rider", shown: "rider", title: "Rider Profile", pane: "SettingsRiderProfilePane" },
+            { tag: "about", key: "about", shown: "about", title: "About", pane: "SettingsAboutPane" },
+            { tag: "trainer", key: "trainer", shown: "trainer", title: "Trainer", pane: "SettingsTrainerPane" },
+            { tag: "ride experience", key: "rideExperience", shown: "rideExperience", title: "Ride Experience",
+              pane: "SettingsRideExperiencePane" },
+            { tag: "account", key: "account", shown: "account", title: "Account", pane: "SettingsAccountPane" },
+            { tag: "videos", key: "videos", shown: "videos", title: "Videos", pane: "SettingsVideosPane" },
+            { tag: "integrations", key: "integrations", shown: "integrations", title: "Integrations",
+              pane: "SettingsIntegrationsPane" },
+            { tag: "other letter case", key: "Sensors", shown: "general", title: "General", pane: "SettingsGeneralPane" },
+            { tag: "empty", key: "", shown: "general", title: "General", pane: "SettingsGeneralPane" },
+            { tag: "unknown", key: "bogus", shown: "general", title: "General", pane: "SettingsGeneralPane" }
         ]
     }
     function test_keyOpensItsPane(data) {
@@ -125,6 +131,7 @@ PageTestCase {
         compare(item("paneTitle").text, data.title)
         compare(item("paneStack").currentIndex, page.currentIndex)
         verify(slotOf(data.shown).item !== null)
+        compare(slotOf(data.shown).item.objectName, data.pane)
         compare(item("paneEntry_" + data.shown).selected, true)
         compare(Dialogs.findAll(page, "accentBar").filter((bar) => bar.visible).length, 1)
     }

@@ -27,10 +27,9 @@ Rectangle {
     ]
     readonly property int currentIndex: indexOfKey(currentKey)
     readonly property color mutedText: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.65)
-    // The documents in the slots, row by row; a pane whose document has not landed yet shows
-    // an empty slot.
+    // The documents in the slots, row by row.
     readonly property var paneComponents: [generalPane, rideExperiencePane, accountPane, riderPane, videosPane,
-                                           sensorsPane, trainerPane, emptyPane, aboutPane]
+                                           sensorsPane, trainerPane, integrationsPane, aboutPane]
 
     // A key no row has (a mistyped link, another letter case, no text at all) opens General.
     function openPane(key) {
@@ -142,13 +141,13 @@ Rectangle {
         }
     }
     Component {
-        id: aboutPane
-        SettingsAboutPane {
+        id: integrationsPane
+        SettingsIntegrationsPane {
         }
     }
     Component {
-        id: emptyPane
-        Item {
+        id: aboutPane
+        SettingsAboutPane {
         }
     }
 
