@@ -98,7 +98,8 @@ void PageHarness::applicationAvailable()
     for (const char* name : {"FakeGeneralPaneBackend", "FakeRiderProfilePaneBackend", "FakeSensorsPaneBackend",
                              "SpySettingsHost", "FakeTrainerPaneBackend",
                              "FakeRideExperiencePaneBackend", "FakeAccountPaneBackend",
-                             "FakeVideosPaneBackend", "FakeIntegrationsPaneBackend"})
+                             "FakeVideosPaneBackend", "FakeIntegrationsPaneBackend",
+                             "FakeDownloadTestBackend"})
         qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/%1.qml").arg(QLatin1String(name))), testModule, 1, 0, name);
     qmlRegisterType<FakeEndRunBackend>(testModule, 1, 0, "FakeEndRunBackend");
     qmlRegisterType<FakeSaveRideBackend>(testModule, 1, 0, "FakeSaveRideBackend");
