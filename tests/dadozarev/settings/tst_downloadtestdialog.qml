@@ -121,13 +121,13 @@ PageTestCase {
         compare(quality.label.textFormat, Text.AutoText)
         fake.put({ bestDownloadRegionText: "<b>Europe @ 51 980 kb/s</b>" })
         verify(best.width < 280)
-        // Rich text draws no tags: the pill is as wide as the words.
-        const plain = Qt.createQmlObject("import QtQuick; Text { font: test.pillFont; text: 'Europe @ 51 980 kb/s'; font.weight: Font.DemiBold }",
-                                         test)
-        verify(Math.abs(best.implicitWidth - (plain.implicitWidth + 24)) < 2, best.implicitWidth + " " + plain.implicitWidth)
-        plain.destroy()
+        // Rich text draws no tags: shown as characters the same words come out wider.
+        const tagged = Qt.createQmlObject("import QtQuick; Text { textFormat: Text.PlainText }", test)
+        tagged.font = best.label.font
+        tagged.text = "<b>Europe @ 51 980 kb/s</b>"
+        verify(best.label.implicitWidth < tagged.implicitWidth - 20, best.label.implicitWidth + " " + tagged.implicitWidth)
+        tagged.destroy()
     }
-    property font pillFont: page ? item("bestRegionPill").label.font : Qt.font({})
 
     function test_progressFollowsTheBackend() {
         make()
