@@ -2,11 +2,15 @@
 // dialog made in the overlay item, sized and centred there as the settings host does it.
 import QtQuick
 import QtQuick.Controls
+import velorinox.test 1.0
 
 Pane {
     id: shell
 
     property Component dialog: null
+    // Or a document of the UI module made with these context values, as the host makes it.
+    property string document: ""
+    property var contextValues: ({})
     property Item card: null
 
     // The first item under that one with that object name.
@@ -25,7 +29,8 @@ Pane {
     palette.window: system.window
 
     Component.onCompleted: {
-        card = dialog.createObject(overlay)
+        card = dialog ? dialog.createObject(overlay)
+                      : PageHarness.createPage(PageHarness.document(document), overlay, {}, contextValues)
         card.width = Qt.binding(() => Math.min(card.implicitWidth, Math.max(200, overlay.width - 48)))
         card.height = Qt.binding(() => Math.min(card.implicitHeight, Math.max(200, overlay.height - 48)))
         card.x = Qt.binding(() => (overlay.width - card.width) * 0.5)

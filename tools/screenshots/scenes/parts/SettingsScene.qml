@@ -8,6 +8,8 @@ Item {
     property string pane: "general"
     // Members of the sensors backend changed as the backend would (a stale sensor).
     property var sensorValues: ({})
+    // Members of the other panes' backends changed as the backend would, by context name.
+    property var paneValues: ({})
     // The backends, made without a parent so they outlast the page when the scene goes.
     property var backends: null
 
@@ -33,6 +35,31 @@ Item {
         }
     }
     Component {
+        id: trainerMaker
+        FakeTrainerPaneBackend {
+        }
+    }
+    Component {
+        id: rideExperienceMaker
+        FakeRideExperiencePaneBackend {
+        }
+    }
+    Component {
+        id: accountMaker
+        FakeAccountPaneBackend {
+        }
+    }
+    Component {
+        id: videosMaker
+        FakeVideosPaneBackend {
+        }
+    }
+    Component {
+        id: integrationsMaker
+        FakeIntegrationsPaneBackend {
+        }
+    }
+    Component {
         id: hostMaker
         SpySettingsHost {
         }
@@ -42,7 +69,12 @@ Item {
         const sensors = sensorsMaker.createObject(null)
         sensors.put(sensorValues)
         backends = { general: generalMaker.createObject(null), rider: riderMaker.createObject(null), sensors: sensors,
-                     settingsHost: hostMaker.createObject(null), aboutInfo: { appVersion: "1.4.2.310" } }
+                     settingsHost: hostMaker.createObject(null), aboutInfo: { appVersion: "1.4.2.310" },
+                     trainer: trainerMaker.createObject(null), rideExperience: rideExperienceMaker.createObject(null),
+                     account: accountMaker.createObject(null), videos: videosMaker.createObject(null),
+                     integrations: integrationsMaker.createObject(null) }
+        for (const name in paneValues)
+            backends[name].put(paneValues[name])
         const page = PageHarness.createPage(PageHarness.document("SettingsPage.qml"), scene,
                                             { width: scene.width, height: scene.height }, backends)
         page.openPane(pane)
