@@ -14,6 +14,8 @@ DialogCard {
 
     // A soft track with a rounded accent fill, no text.
     component CalmProgress: ProgressBar {
+        id: progress
+
         from: 0
         to: 100
         implicitWidth: 240
@@ -36,7 +38,7 @@ DialogCard {
 
             Rectangle {
                 objectName: "progressFill"
-                width: parent.parent.visualPosition * parent.width
+                width: progress.visualPosition * parent.width
                 height: parent.height
                 radius: 3
                 color: progressPal.highlight

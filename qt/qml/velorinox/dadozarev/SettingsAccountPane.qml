@@ -52,6 +52,8 @@ SettingsPaneFrame {
 
     // A quiet paragraph with links, opened in the system's browser.
     component LinkText: Label {
+        id: linkText
+
         property bool pointing: true
 
         Layout.fillWidth: true
@@ -61,7 +63,7 @@ SettingsPaneFrame {
         onLinkActivated: (link) => LinkOpener.open(link)
 
         HoverHandler {
-            cursorShape: parent.pointing ? Qt.PointingHandCursor : Qt.ArrowCursor
+            cursorShape: linkText.pointing ? Qt.PointingHandCursor : Qt.ArrowCursor
         }
     }
 

@@ -43,6 +43,8 @@ SettingsPaneFrame {
     objectName: "SettingsIntegrationsPane"
 
     component RichLabel: Label {
+        id: richLabel
+
         Layout.fillWidth: true
         textFormat: Text.RichText
         wrapMode: Text.WordWrap
@@ -50,7 +52,7 @@ SettingsPaneFrame {
         onLinkActivated: (link) => LinkOpener.open(link)
 
         HoverHandler {
-            cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+            cursorShape: richLabel.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
         }
     }
 

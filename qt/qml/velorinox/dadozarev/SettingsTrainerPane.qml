@@ -232,6 +232,7 @@ SettingsPaneFrame {
             spacing: 0
 
             Explanation {
+                id: elevationText
                 objectName: "elevationText"
                 textFormat: Text.RichText
                 text: ThemeColors.links(qsTr("Do you live at altitude? Thinner air lowers the power you can hold. Set a percentage here and it is added to your power when your speed is calculated, so your speed matches what you would ride at sea level. For the background, read <a href=\"https://pubmed.ncbi.nlm.nih.gov/?term=Fulco+Rock+Cymerman+Maximal+and+submaximal+exercise+performance+at+altitude\">Fulco, Rock and Cymerman: Maximal and submaximal exercise performance at altitude</a>."),
@@ -239,7 +240,7 @@ SettingsPaneFrame {
                 onLinkActivated: (link) => LinkOpener.open(link)
 
                 HoverHandler {
-                    cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    cursorShape: elevationText.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
                 }
             }
             SettingsRow {
