@@ -67,7 +67,8 @@ PageTestCase {
         compare(Support.recorded(fake), "[]")
     }
 
-    // A drag writes every whole step it reaches, at once; none on release.
+    // A drag writes every whole step it reaches, at once; none on release. The first move goes
+    // past the platform's drag distance, from which the handle follows.
     function test_dragWritesEachStepPassed() {
         make()
         const slider = item("slider", item("uphillRow"))
@@ -75,21 +76,20 @@ PageTestCase {
         const y = slider.height / 2
         const stepWidth = (slider.availableWidth - handle.width) / 25
         const startX = slider.leftPadding + handle.width / 2 + 25 * stepWidth
+        const at = (step) => startX - (25 - step) * stepWidth
         mousePress(slider, startX, y)
-        for (let step = 24; step >= 22; --step)
-            mouseMove(slider, startX - (25 - step) * stepWidth, y)
-        compare(fake.maxUphill, 22)
-        compare(valueText("uphillRow"), "22 %")
-        mouseMove(slider, startX - 15 * stepWidth, y)
-        mouseRelease(slider, startX - 15 * stepWidth, y)
-        const writes = JSON.parse(Support.recorded(fake))
-        compare(writes.slice(0, 3), [{ write: "maxUphill", value: 24 }, { write: "maxUphill", value: 23 },
-                                     { write: "maxUphill", value: 22 }])
-        compare(writes[writes.length - 1], { write: "maxUphill", value: 10 })
-        for (const entry of writes) {
-            compare(entry.write, "maxUphill")
-            verify(Number.isInteger(entry.value), entry.value)
-        }
+        for (let step = 22; step >= 20; --step)
+            mouseMove(slider, at(step), y)
+        compare(Support.recorded(fake), JSON.stringify([{ write: "maxUphill", value: 22 }, { write: "maxUphill", value: 21 },
+                                                        { write: "maxUphill", value: 20 }]))
+        compare(valueText("uphillRow"), "20 %")
+        // Between two steps the handle stays on the nearer one: nothing new to write.
+        mouseMove(slider, at(20) - 0.3 * stepWidth, y)
+        compare(fake.record.length, 3)
+        mouseMove(slider, at(10), y)
+        mouseRelease(slider, at(10), y)
+        compare(fake.record.length, 4)
+        compare(fake.record[3], { write: "maxUphill", value: 10 })
         compare(fake.maxUphill, 10)
         compare(valueText("uphillRow"), "10 %")
     }
@@ -120,33 +120,47 @@ PageTestCase {
         compare(Support.recorded(fake), JSON.stringify([{ write: "useUserSuppliedTargetPower", value: true }]))
     }
 
+    // The leading whole number; none, or 0, is the lower bound.
     function test_textToValue_data() {
         return [
             { tag: "override, unit", field: "overrideField", text: "235 W", value: 235 },
             { tag: "override, letters", field: "overrideField", text: "abc", value: 10 },
             { tag: "override, zero", field: "overrideField", text: "0", value: 10 },
             { tag: "override, decimal", field: "overrideField", text: "12.7", value: 12 },
-            { tag: "override, over range", field: "overrideField", text: "900", value: 500 },
+            { tag: "override, blank and sign", field: "overrideField", text: "  +40W", value: 40 },
             { tag: "correction, letters", field: "correctionField", text: "abc", value: 0 },
-            { tag: "correction, unit", field: "correctionField", text: "15 %", value: 15 },
-            { tag: "correction, over range", field: "correctionField", text: "40", value: 15 }
+            { tag: "correction, unit", field: "correctionField", text: "15 %", value: 15 }
         ]
     }
     function test_textToValue(data) {
+        make()
+        const field = item(data.field)
+        compare(field.valueFromText(data.text, Qt.locale()), data.value)
+    }
+
+    // Typed as the rider types, unit and all: the validator lets it through, the field keeps
+    // the range, the backend gets the value.
+    function test_typedValueIsWritten_data() {
+        return [
+            { tag: "override, unit", field: "overrideField", member: "userSuppliedTargetPower", text: "235 W", value: 235 },
+            { tag: "override, decimal", field: "overrideField", member: "userSuppliedTargetPower", text: "12.7", value: 12 },
+            { tag: "override, over range", field: "overrideField", member: "userSuppliedTargetPower", text: "900", value: 500 },
+            { tag: "correction, unit", field: "correctionField", member: "powerForElevationCorrection", text: "15 %", value: 15 },
+            { tag: "correction, over range", field: "correctionField", member: "powerForElevationCorrection", text: "40", value: 15 }
+        ]
+    }
+    function test_typedValueIsWritten(data) {
         make({ useUserSuppliedTargetPower: true, userSuppliedTargetPower: 300, powerForElevationCorrection: 5 })
         const field = item(data.field)
-        compare(field.valueFromText(data.text, Qt.locale()) >= field.from, true)
         const input = item("spinText", field)
         input.forceActiveFocus()
         input.selectAll()
-        // Typed as the rider types, unit and all: the validator has to let it through.
         for (const ch of data.text)
             keyClick(ch)
         compare(input.text, data.text)
         keyClick(Qt.Key_Return)
         compare(field.value, data.value)
-        const member = data.field === "overrideField" ? "userSuppliedTargetPower" : "powerForElevationCorrection"
-        compare(fake[member], data.value)
+        compare(Support.recorded(fake), JSON.stringify([{ write: data.member, value: data.value }]))
     }
 
     function test_fieldsStepAndWrite_data() {
