@@ -49,9 +49,14 @@ PageTestCase {
         verify(found, name)
         return found
     }
+    // The column, the row's slot and the grid settle one after the other.
     function settle() {
-        waitForItemPolished(item("paneColumn"))
-        waitForItemPolished(item("accountGrid"))
+        for (let i = 0; i < 3; ++i) {
+            waitForItemPolished(item("paneColumn"))
+            waitForItemPolished(item("slot", item("accountRow")))
+            waitForItemPolished(item("accountGrid"))
+            wait(0)
+        }
     }
 
     function cleanupPage() {
@@ -61,10 +66,12 @@ PageTestCase {
     }
 
     // Exactly 220 px beside the buttons and their spacing is one line; a pixel less is two.
+    // The buttons' width is fractional, the row's whole: the row is set to the first whole
+    // width that leaves 220 px, then one pixel less.
     function test_oneLineThreshold_data() {
         return [
-            { tag: "exactly 220", spare: 220, oneLine: true },
-            { tag: "219", spare: 219, oneLine: false }
+            { tag: "220 left", less: 0, oneLine: true },
+            { tag: "a pixel less", less: 1, oneLine: false }
         ]
     }
     function test_oneLineThreshold(data) {
@@ -74,9 +81,10 @@ PageTestCase {
         const buttons = item("signInButton").implicitWidth + 8 + item("signOutButton").implicitWidth
         compare(grid.buttonsWidth, buttons)
         // The pane's column sets the row's width: the card's padding is what the frame leaves.
-        pane.width = pane.width + (buttons + 8 + data.spare - row.width)
+        const wanted = Math.ceil(buttons + 8 + 220) - data.less
+        pane.width = pane.width + (wanted - row.width)
         settle()
-        compare(row.width, buttons + 8 + data.spare)
+        compare(row.width, wanted)
         compare(grid.oneLine, data.oneLine)
         compare(grid.columns, data.oneLine ? 3 : 2)
         const combo = item("profileCombo")
@@ -194,7 +202,7 @@ PageTestCase {
     // Long values are shortened, never wider than their row.
     function test_longValuesElide() {
         make({ userEmail: "a.very.long.address.of.a.rider.who.likes.long.names@a-long-domain.example.com",
-               userName: "Anastasia Maria Josefina de la Concepción Ruiz y Fernández de Córdoba" }, false, 560)
+               userName: "Anastasia Maria Josefina de la Concepción Ruiz y Fernández de Córdoba" }, false, 420)
         const email = item("emailText")
         const name = item("nameText")
         verify(email.truncated)

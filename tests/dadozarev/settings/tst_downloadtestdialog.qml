@@ -116,7 +116,12 @@ PageTestCase {
         const best = item("bestRegionPill")
         compare(best.width, 280)
         compare(best.label.textFormat, Text.RichText)
-        verify(best.label.truncated)
+        // Rich text cannot be elided: the long one wraps within the pill, which grows to hold it.
+        laidOut()
+        // (Qt counts no lines of rich text: the height tells.)
+        verify(best.label.contentHeight > 1.5 * speed.contentHeight, best.label.contentHeight)
+        verify(best.label.contentWidth <= 256, best.label.contentWidth)
+        verify(best.height >= best.label.contentHeight + 12, best.height)
         const quality = item("qualityPill")
         compare(quality.label.textFormat, Text.AutoText)
         fake.put({ bestDownloadRegionText: "<b>Europe @ 51 980 kb/s</b>" })

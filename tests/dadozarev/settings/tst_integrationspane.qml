@@ -164,8 +164,7 @@ PageTestCase {
         compare(status.visible, false)
         fake.put({ intervalsIcuStatusHtml: "<p>Key saved.</p>" })
         compare(status.visible, true)
-        waitForItemPolished(item("paneColumn"))
-        verify(status.mapToItem(pane, 0, 0).y > item("saveKeyButton").mapToItem(pane, 0, 0).y)
+        tryVerify(() => status.mapToItem(pane, 0, 0).y > item("saveKeyButton").mapToItem(pane, 0, 0).y)
     }
 
     function test_keyFieldLooks() {

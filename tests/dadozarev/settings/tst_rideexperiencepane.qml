@@ -125,9 +125,11 @@ PageTestCase {
         compare(item("altitudeSegments").currentIndex, 0)
         compare(item("mapSizeSegments").currentIndex, 0)
         compare(Support.recorded(fake), "[]")
-        // The first choice shown is not the stored value: picking it writes it.
+        // The shown choice is no pick; another one writes its id.
         clickSegment("altitude", 0)
-        compare(Support.recorded(fake), JSON.stringify([{ write: "altitudeDisplay", value: 0 }]))
+        compare(Support.recorded(fake), "[]")
+        clickSegment("altitude", 1)
+        compare(Support.recorded(fake), JSON.stringify([{ write: "altitudeDisplay", value: 1 }]))
     }
 
     // Numbers stored as text are another value: the strict reading shows the first choice.

@@ -48,6 +48,14 @@ PageTestCase {
     function clickSegment(control, index) {
         mouseClick(item("segment" + index, item(control)))
     }
+    // A pick in whichever form the choice shows: a segment, or the dropdown's entry.
+    function pick(control, index) {
+        const choice = item(control)
+        if (choice.fits)
+            clickSegment(control, index)
+        else
+            item("segmentDropdown", choice).activated(index)
+    }
 
     function cleanupPage() {
         if (pane)
@@ -58,14 +66,14 @@ PageTestCase {
     // A stored region no entry has shows the first and writes nothing until a pick; a click on
     // the shown segment is no pick, the dropdown's pick of it is.
     function test_unmatchedRegion() {
-        make({ currentDownloadRegion: 0 })
+        make({ currentDownloadRegion: 0, availableRegions: [{ id: 1, displayName: "Europe" }, { id: 3, displayName: "Asia" }] })
         const regions = item("regionCombo")
         compare(regions.currentIndex, 0)
         clickSegment("regionCombo", 0)
         compare(Support.recorded(fake), "[]")
-        clickSegment("regionCombo", 2)
+        clickSegment("regionCombo", 1)
         compare(Support.recorded(fake), JSON.stringify([{ write: "currentDownloadRegion", value: 3 }]))
-        compare(regions.currentIndex, 2)
+        compare(regions.currentIndex, 1)
     }
 
     function test_regionDropdownWritesEvenTheShownChoice() {
@@ -96,7 +104,7 @@ PageTestCase {
         const tip = item("qualityRow").tip.split("\n")
         compare(tip.length, data.lines)
         compare(tip[0].indexOf(data.fourK ? "≈16 Mbps" : "≈8 Mbps") > 0, true)
-        clickSegment("qualitySeg", data.pick)
+        pick("qualitySeg", data.pick)
         compare(Support.recorded(fake), JSON.stringify([{ write: "videoQuality", value: data.written }]))
     }
 
@@ -133,6 +141,7 @@ PageTestCase {
         make()
         const message = item("moveMessage")
         const row = item("locationRow")
+        const quietHeight = message.parent.implicitHeight
         compare(message.visible, false)
         compare(item("hairline", row).visible, false)
         compare(row.tip, "")
@@ -147,7 +156,7 @@ PageTestCase {
         compare(message.color, Qt.color("#D64541"))
         fake.put({ downloadMoveFailed: false, downloadMoveMessage: "" })
         compare(message.visible, false)
-        compare(message.height, 0)
+        compare(message.parent.implicitHeight, quietHeight)
         compare(item("hairline", row).visible, false)
         compare(Support.recorded(fake), JSON.stringify([{ call: "pickDownloadLocation" }]))
     }
@@ -194,10 +203,10 @@ PageTestCase {
         compare(item("folderList").count, 0)
         compare(item("moveMessage").visible, false)
         verify(item("rowDescription", item("locationRow")).text.length > 0)
-        clickSegment("regionCombo", 1)
+        pick("regionCombo", 1)
         compare(pane.m.currentDownloadRegion, 1)
         compare(item("regionCombo").currentIndex, 1)
-        clickSegment("qualitySeg", 0)
+        pick("qualitySeg", 0)
         compare(pane.m.videoQuality, "4k")
         compare(Support.recorded(fake), "[]")
     }

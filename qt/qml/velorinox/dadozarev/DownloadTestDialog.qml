@@ -84,6 +84,9 @@ DialogCard {
             font.weight: Font.DemiBold
             color: pillPal.windowText
             elide: Text.ElideRight
+            // Qt elides no rich text: a long result wraps inside the pill instead of running
+            // out of it.
+            wrapMode: textFormat === Text.RichText ? Text.WordWrap : Text.NoWrap
         }
     }
 
