@@ -67,6 +67,30 @@ QStringList FakeTrainingBackend::callsOf(const QString& name) const
     return arguments;
 }
 
+void FakeTrainingBackend::setSchedule(const QVariantList& weeks)
+{
+    m_schedule = weeks;
+    emit myPlanChanged();
+}
+
+void FakeTrainingBackend::setWorkouts(const QVariantList& rows)
+{
+    m_workouts = rows;
+    emit workoutsChanged();
+}
+
+void FakeTrainingBackend::setLoading(bool loading)
+{
+    m_loading = loading;
+    emit stateChanged();
+}
+
+void FakeTrainingBackend::setFailed(bool failed)
+{
+    m_failed = failed;
+    emit stateChanged();
+}
+
 void FakeTrainingBackend::setCategories(const QVariantList& categories)
 {
     m_categories = categories;

@@ -21,18 +21,18 @@ class FakeTrainingBackend : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantMap myPlan READ myPlan WRITE setMyPlan NOTIFY myPlanChanged)
     Q_PROPERTY(QVariantMap nextSession READ nextSession WRITE setNextSession NOTIFY myPlanChanged)
-    Q_PROPERTY(QVariantList schedule READ schedule NOTIFY myPlanChanged)
+    Q_PROPERTY(QVariantList schedule READ schedule WRITE setSchedule NOTIFY myPlanChanged)
     Q_PROPERTY(QVariantList categories READ categories WRITE setCategories NOTIFY catalogueChanged)
     Q_PROPERTY(QVariantMap plan READ plan NOTIFY planChanged)
     Q_PROPERTY(QVariantList planWeeks READ planWeeks NOTIFY planChanged)
     Q_PROPERTY(bool planOpen READ planOpen NOTIFY planChanged)
     Q_PROPERTY(bool planLoading READ planLoading NOTIFY planChanged)
     Q_PROPERTY(bool planFailed READ planFailed NOTIFY planChanged)
-    Q_PROPERTY(QVariantList workouts READ workouts NOTIFY workoutsChanged)
+    Q_PROPERTY(QVariantList workouts READ workouts WRITE setWorkouts NOTIFY workoutsChanged)
     Q_PROPERTY(QString myWorkoutsFolder READ myWorkoutsFolder CONSTANT)
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY stateChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY stateChanged)
-    Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
+    Q_PROPERTY(bool failed READ failed WRITE setFailed NOTIFY stateChanged)
     Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY stateChanged)
     Q_PROPERTY(QString actionError READ actionError WRITE setActionError NOTIFY stateChanged)
     Q_PROPERTY(int ftp READ ftp WRITE setFtp NOTIFY stateChanged)
@@ -49,7 +49,8 @@ public:
     void setMyPlan(const QVariantMap& plan);
     QVariantMap nextSession() const { return m_nextSession; }
     void setNextSession(const QVariantMap& session);
-    QVariantList schedule() const { return {}; }
+    QVariantList schedule() const { return m_schedule; }
+    void setSchedule(const QVariantList& weeks);
     QVariantList categories() const { return m_categories; }
     void setCategories(const QVariantList& categories);
     QVariantMap plan() const { return m_plan; }
@@ -57,11 +58,14 @@ public:
     bool planOpen() const { return m_planOpen; }
     bool planLoading() const { return m_planLoading; }
     bool planFailed() const { return m_planFailed; }
-    QVariantList workouts() const { return {}; }
+    QVariantList workouts() const { return m_workouts; }
+    void setWorkouts(const QVariantList& rows);
     QString myWorkoutsFolder() const { return {}; }
-    bool loading() const { return false; }
+    bool loading() const { return m_loading; }
+    void setLoading(bool loading);
     bool loaded() const { return true; }
-    bool failed() const { return false; }
+    bool failed() const { return m_failed; }
+    void setFailed(bool failed);
     bool busy() const { return m_busy; }
     void setBusy(bool busy);
     QString actionError() const { return m_actionError; }
@@ -127,6 +131,10 @@ private:
     QVariantMap m_myPlan;
     QVariantMap m_nextSession;
     QVariantList m_categories;
+    QVariantList m_schedule;
+    QVariantList m_workouts;
+    bool m_loading = false;
+    bool m_failed = false;
     QVariantMap m_plan;
     QVariantList m_planWeeks;
     bool m_planOpen = false;
