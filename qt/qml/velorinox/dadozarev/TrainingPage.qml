@@ -127,6 +127,14 @@ Rectangle {
     function plain(value) {
         return textOf(value).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
+    function factsOf(plan) {
+        const rides = plan.ridesPerWeek === 1 ? qsTr("1 ride / week")
+                                              : qsTr("%1 rides / week").arg("<b>" + numberOf(plan.ridesPerWeek) + "</b>")
+        const parts = [qsTr("%1 weeks").arg("<b>" + numberOf(plan.weeks) + "</b>"), rides]
+        if (textOf(plan.hoursText).length > 0)
+            parts.push(plain(plan.hoursText))
+        return parts.join("  ·  ")
+    }
     function roleTint(role) {
         return role === 1 ? "#f76707" : role === 4 ? purple : role === 3 ? "#4299e1" : mutedText
     }
@@ -507,6 +515,550 @@ Rectangle {
                     font.pointSize: page.pt - 1
                     wrapMode: Text.WordWrap
                 }
+            }
+        }
+    }
+
+    // ---- the schedule's pieces ----
+
+    readonly property int colDate: 92
+    readonly property int colThumb: 120
+    readonly property int colTime: 78
+    readonly property int colTss: 44
+    readonly property int colStatus: 136
+    readonly property int colActions: 236
+    readonly property bool narrowSchedule: content.width < 900
+
+    component SessionIcon: ToolButton {
+        id: icon
+
+        required property string glyph
+        required property string tip
+
+        implicitWidth: 32
+        implicitHeight: 32
+        flat: true
+        hoverEnabled: true
+        focusPolicy: Qt.NoFocus
+        enabled: !!page.t && !page.t.busy
+        Accessible.name: tip
+        ToolTip.visible: hovered
+        ToolTip.delay: 400
+        ToolTip.text: tip
+
+        contentItem: Label {
+            text: icon.glyph
+            font.family: page.iconFamily
+            font.pixelSize: 18
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: icon.hovered ? pal.windowText : page.faintText
+        }
+        background: Rectangle {
+            radius: 10
+            color: icon.hovered ? page.surface2 : "transparent"
+        }
+    }
+
+    component SessionRow: Rectangle {
+        id: row
+
+        required property var modelData
+        required property int index
+        readonly property var m: modelData
+        readonly property bool planned: m.status === "planned"
+        readonly property bool now: m.isToday === true && planned
+        readonly property bool ridden: page.hasCompletion(m)
+        readonly property string statusLine: m.status === "completed" && ridden ? page.textOf(m.statusText) + " · " + page.numberOf(m.completionPct) + " %"
+                                           : planned && ridden ? qsTr("%1 % ridden").arg(page.numberOf(m.completionPct))
+                                           : planned && m.isToday === true ? qsTr("Today")
+                                           : planned ? "" : page.textOf(m.statusText)
+        readonly property color statusTint: m.status === "completed" ? page.green : m.status === "missed" ? page.red
+                                          : m.status === "skipped" ? page.mutedText : ridden ? page.amber : pal.highlight
+        readonly property string name: page.textOf(m.name) || qsTr("Workout")
+        readonly property bool rideable: planned && page.textOf(m.key).length > 0
+        readonly property bool actionable: !!page.t && !page.t.busy
+
+        Layout.fillWidth: true
+        implicitHeight: 60
+        radius: 12
+        color: now ? Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.12) : "transparent"
+
+        function unskip() { page.t.unskipSession(page.numberOf(m.userSessionID)) }
+        function outdoors() { page.confirmOutdoors(page.numberOf(m.userSessionID), m.name) }
+        function skip() { page.t.skipSession(page.numberOf(m.userSessionID)) }
+        function ride() { page.t.rideSession(page.numberOf(m.userSessionID)) }
+
+        Rectangle {
+            objectName: "rowHairline"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: 1
+            color: page.hairline
+            visible: row.index > 0 && !row.now
+        }
+
+        RowLayout {
+            objectName: "narrowRow"
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            spacing: 10
+            visible: page.narrowSchedule
+
+            ColumnLayout {
+                Layout.preferredWidth: 84
+                Layout.maximumWidth: 84
+                spacing: 3
+
+                Label {
+                    Layout.fillWidth: true
+                    text: page.textOf(row.m.dateText)
+                    elide: Text.ElideRight
+                    color: row.now ? pal.windowText : page.mutedText
+                    font.bold: row.now
+                }
+                StatusBadge {
+                    Layout.maximumWidth: 84
+                    text: row.statusLine
+                    tint: row.statusTint
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                spacing: 3
+
+                Label {
+                    Layout.fillWidth: true
+                    text: row.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.weight: Font.DemiBold
+                    color: row.planned ? pal.windowText : page.mutedText
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    RoleTag {
+                        text: page.textOf(row.m.roleText)
+                        roleId: page.numberOf(row.m.role)
+                    }
+                    Label {
+                        objectName: "narrowMeta"
+                        Layout.fillWidth: true
+                        text: [page.textOf(row.m.durationText),
+                               page.numberOf(row.m.tss) > 0 ? qsTr("TSS %1").arg(page.rounded(row.m.tss)) : ""]
+                              .filter(part => part.length > 0).join("  ·  ")
+                        elide: Text.ElideRight
+                        color: page.mutedText
+                        font.pointSize: page.pt - 1
+                    }
+                }
+            }
+            SessionIcon {
+                objectName: "unskipIcon"
+                glyph: "\ueb77"
+                tip: qsTr("Unskip")
+                visible: row.m.canUnskip === true
+                onClicked: row.unskip()
+            }
+            SessionIcon {
+                objectName: "outdoorsIcon"
+                glyph: "\ueb30"
+                tip: qsTr("Done outdoors")
+                visible: row.m.canOutdoors === true
+                onClicked: row.outdoors()
+            }
+            SessionIcon {
+                objectName: "skipIcon"
+                glyph: "\ued49"
+                tip: qsTr("Skip")
+                visible: row.planned
+                onClicked: row.skip()
+            }
+            PrimaryButton {
+                objectName: "narrowRide"
+                Layout.preferredWidth: 140
+                visible: row.rideable
+                enabled: row.actionable
+                text: qsTr("Choose a Ride")
+                onClicked: row.ride()
+            }
+        }
+
+        RowLayout {
+            objectName: "wideRow"
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            spacing: 16
+            visible: !page.narrowSchedule
+
+            ColumnLayout {
+                objectName: "dateCell"
+                Layout.preferredWidth: page.colDate
+                Layout.maximumWidth: page.colDate
+                spacing: 1
+
+                Label {
+                    text: page.textOf(row.m.dowText)
+                    font.weight: Font.DemiBold
+                    color: row.planned ? pal.windowText : page.mutedText
+                }
+                Label {
+                    text: page.textOf(row.m.shortDate)
+                    color: page.mutedText
+                    font.pointSize: page.pt - 0.5
+                }
+            }
+            Rectangle {
+                Layout.preferredWidth: page.colThumb
+                Layout.preferredHeight: 36
+                radius: 8
+                color: page.surface2
+
+                Graph {
+                    anchors.fill: parent
+                    anchors.topMargin: 4
+                    anchors.bottomMargin: 4
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
+                    row: row.m
+                    ftpLineColor: "transparent"
+                    opacity: row.planned ? 0.95 : 0.5
+                }
+            }
+            RowLayout {
+                objectName: "nameCell"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                spacing: 10
+
+                Label {
+                    objectName: "wideName"
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    text: row.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.weight: Font.DemiBold
+                    color: row.planned ? pal.windowText : page.mutedText
+                }
+                RoleTag {
+                    text: page.textOf(row.m.roleText)
+                    roleId: page.numberOf(row.m.role)
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+            }
+            Label {
+                objectName: "timeCell"
+                Layout.preferredWidth: page.colTime
+                horizontalAlignment: Text.AlignRight
+                text: page.textOf(row.m.durationText)
+                color: page.mutedText
+            }
+            Label {
+                objectName: "tssCell"
+                Layout.preferredWidth: page.colTss
+                horizontalAlignment: Text.AlignRight
+                text: page.numberOf(row.m.tss) > 0 ? String(page.rounded(row.m.tss)) : "–"
+                color: page.mutedText
+            }
+            Item {
+                Layout.preferredWidth: page.colStatus
+                implicitHeight: 24
+
+                StatusBadge {
+                    objectName: "statusPill"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, parent.width)
+                    text: row.statusLine
+                    tint: row.statusTint
+                }
+            }
+            RowLayout {
+                objectName: "actionsCell"
+                Layout.preferredWidth: page.colActions
+                Layout.maximumWidth: page.colActions
+                Layout.fillWidth: false
+                spacing: 4
+
+                Item {
+                    Layout.fillWidth: true
+                }
+                SessionIcon {
+                    objectName: "unskipIcon"
+                    glyph: "\ueb77"
+                    tip: qsTr("Unskip")
+                    visible: row.m.canUnskip === true
+                    onClicked: row.unskip()
+                }
+                SessionIcon {
+                    objectName: "outdoorsIcon"
+                    glyph: "\ueb30"
+                    tip: qsTr("Done outdoors")
+                    visible: row.m.canOutdoors === true
+                    onClicked: row.outdoors()
+                }
+                SessionIcon {
+                    objectName: "skipIcon"
+                    glyph: "\ued49"
+                    tip: qsTr("Skip")
+                    visible: row.planned
+                    onClicked: row.skip()
+                }
+                Item {
+                    implicitWidth: 4
+                }
+                PrimaryButton {
+                    objectName: "wideRidePrimary"
+                    Layout.preferredWidth: 148
+                    visible: row.now && row.rideable
+                    enabled: row.actionable
+                    text: qsTr("Choose a Ride")
+                    onClicked: row.ride()
+                }
+                SoftButton {
+                    objectName: "wideRideSoft"
+                    Layout.preferredWidth: 148
+                    implicitHeight: 34
+                    visible: !row.now && row.rideable
+                    enabled: row.actionable
+                    text: qsTr("Choose a Ride")
+                    onClicked: row.ride()
+                }
+            }
+        }
+    }
+
+    component WeekRows: ColumnLayout {
+        id: rows
+
+        required property var week
+
+        Layout.fillWidth: true
+        spacing: 0
+
+        Repeater {
+            model: page.sessionsOf(rows.week)
+
+            SessionRow {
+                objectName: "sessionRow"
+            }
+        }
+    }
+
+    // ---- the catalogue's pieces ----
+
+    component GlassTag: Label {
+        id: glass
+
+        property color fill: Qt.rgba(0, 0, 0, page.dark ? 0.45 : 0.55)
+
+        textFormat: Text.PlainText
+        leftPadding: 9
+        rightPadding: 9
+        topPadding: 3
+        bottomPadding: 3
+        color: "white"
+        font.weight: Font.DemiBold
+        font.pointSize: page.pt - 2
+        background: Rectangle {
+            radius: height / 2
+            color: glass.fill
+        }
+    }
+
+    component PlanCard: AbstractButton {
+        id: card
+
+        required property var modelData
+        property color categoryColor: "#667382"
+        property string categoryName: ""
+        readonly property var m: modelData
+        readonly property var load: m.weeklyTss ? m.weeklyTss : []
+        readonly property real loadMax: load.reduce((most, value) => Math.max(most, page.numberOf(value)), 0)
+        readonly property bool mine: page.hasPlan && page.p.completed !== true && page.p.planID === m.planID
+
+        hoverEnabled: true
+        focusPolicy: Qt.StrongFocus
+        Layout.preferredWidth: plansGrid.cardWidth
+        Layout.fillHeight: true
+        implicitHeight: pcColumn.implicitHeight + 20 + 18
+        padding: 0
+        Accessible.name: page.textOf(m.name)
+        contentItem: Item {}
+        onClicked: page.t.openPlan(page.textOf(m.slug))
+
+        background: Rectangle {
+            objectName: "planCardBackground"
+            radius: 16
+            clip: true
+            color: card.hovered ? page.ink(0.07) : page.surface
+            border.width: card.mine || card.visualFocus ? 2 : 0
+            border.color: pal.highlight
+
+            RoundedRect {
+                objectName: "planCardStrip"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: card.mine ? 2 : 0
+                height: 4
+                topLeftRadius: 16
+                topRightRadius: 16
+                bottomLeftRadius: 0
+                bottomRightRadius: 0
+                color: card.categoryColor
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            cursorShape: Qt.PointingHandCursor
+        }
+
+        ColumnLayout {
+            id: pcColumn
+            anchors.fill: parent
+            anchors.leftMargin: 18
+            anchors.rightMargin: 18
+            anchors.bottomMargin: 18
+            anchors.topMargin: 20
+            spacing: 6
+
+            Flow {
+                Layout.fillWidth: true
+                spacing: 6
+
+                GlassTag {
+                    objectName: "categoryTag"
+                    text: card.categoryName
+                    fill: card.categoryColor
+                }
+                GlassTag {
+                    objectName: "levelTag"
+                    visible: text.length > 0
+                    text: page.textOf(card.m.levelName)
+                    fill: page.surface2
+                    color: pal.windowText
+                }
+                GlassTag {
+                    objectName: "mineTag"
+                    visible: card.mine
+                    text: qsTr("Your plan · week %1").arg(page.numberOf(page.p.currentWeek) || 1)
+                    fill: pal.highlight
+                    color: pal.highlightedText
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                text: page.textOf(card.m.name)
+                textFormat: Text.PlainText
+                font.pointSize: page.pt + 3
+                font.weight: Font.DemiBold
+                color: pal.windowText
+                wrapMode: Text.WordWrap
+            }
+            Label {
+                Layout.fillWidth: true
+                text: page.textOf(card.m.summary)
+                textFormat: Text.PlainText
+                color: page.mutedText
+                wrapMode: Text.WordWrap
+                lineHeight: 1.1
+            }
+            Row {
+                objectName: "loadBars"
+                Layout.topMargin: 6
+                Layout.preferredHeight: 34
+                height: 34
+                spacing: 5
+                visible: card.load.length > 0
+
+                Repeater {
+                    model: card.load
+
+                    RoundedRect {
+                        objectName: "loadBar"
+                        required property var modelData
+                        readonly property real value: page.numberOf(modelData)
+                        width: card.load.length > 10 ? 10 : 14
+                        height: card.loadMax > 0 ? Math.max(4, value / card.loadMax * 34) : 4
+                        y: 34 - height
+                        topLeftRadius: 3
+                        topRightRadius: 3
+                        bottomLeftRadius: 1
+                        bottomRightRadius: 1
+                        color: Qt.rgba(card.categoryColor.r, card.categoryColor.g, card.categoryColor.b,
+                                       value < card.loadMax / 2 ? 0.35 : 0.7)
+                    }
+                }
+            }
+            Item {
+                Layout.fillHeight: true
+                Layout.minimumHeight: 4
+            }
+            Label {
+                objectName: "factsLine"
+                Layout.fillWidth: true
+                textFormat: Text.StyledText
+                text: page.factsOf(card.m)
+                color: page.mutedText
+                font.pointSize: page.pt - 0.5
+                wrapMode: Text.WordWrap
+            }
+            SoftButton {
+                objectName: "viewPlanButton"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                text: qsTr("View plan")
+                onClicked: card.clicked()
+            }
+        }
+    }
+
+    component CategoryChip: AbstractButton {
+        id: chip
+
+        property bool selected: false
+        property color dot: "transparent"
+
+        hoverEnabled: true
+        focusPolicy: Qt.StrongFocus
+        implicitHeight: 36
+        implicitWidth: chipRow.implicitWidth + 28
+        contentItem: Item {}
+        background: Rectangle {
+            radius: 12
+            color: chip.selected ? Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.16)
+                 : chip.hovered ? page.surface2 : page.surface
+            border.width: chip.selected || chip.visualFocus ? 1 : 0
+            border.color: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.55)
+        }
+        Row {
+            id: chipRow
+            anchors.centerIn: parent
+            spacing: 8
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: chip.dot.a > 0
+                width: 8
+                height: 8
+                radius: 4
+                color: chip.dot
+            }
+            Label {
+                text: chip.text
+                color: chip.selected ? pal.windowText : page.mutedText
             }
         }
     }
@@ -1188,6 +1740,280 @@ Rectangle {
                                 }
                             }
                         }
+                        ColumnLayout {
+                            objectName: "schedule"
+                            Layout.fillWidth: true
+                            spacing: 16
+
+                            Label {
+                                text: qsTr("Schedule")
+                                font.pointSize: page.pt + 6
+                                font.weight: Font.DemiBold
+                                color: pal.windowText
+                            }
+                            CalmCard {
+                                objectName: "pastWeeks"
+                                pad: 0
+                                spacing: 0
+                                visible: page.sched.some(week => page.weekIsPast(week))
+
+                                Item {
+                                    implicitHeight: 6
+                                }
+                                Repeater {
+                                    id: pastRepeater
+                                    model: page.sched.filter(week => page.weekIsPast(week))
+
+                                    ColumnLayout {
+                                        id: pastWeek
+                                        objectName: "pastWeek" + index
+
+                                        required property var modelData
+                                        required property int index
+                                        readonly property bool open: page.openWeeks[modelData.week] === true
+
+                                        Layout.fillWidth: true
+                                        Layout.leftMargin: 22
+                                        Layout.rightMargin: 22
+                                        spacing: 0
+
+                                        Rectangle {
+                                            Layout.fillWidth: true
+                                            implicitHeight: 1
+                                            color: page.hairline
+                                            visible: pastWeek.index > 0
+                                        }
+                                        AbstractButton {
+                                            objectName: "foldLine"
+                                            Layout.fillWidth: true
+                                            implicitHeight: 46
+                                            background: null
+                                            Accessible.name: qsTr("Week %1").arg(pastWeek.modelData.week)
+                                            onClicked: page.toggleWeek(pastWeek.modelData.week)
+
+                                            contentItem: RowLayout {
+                                                spacing: 18
+
+                                                Label {
+                                                    Layout.preferredWidth: 70
+                                                    text: qsTr("Week %1").arg(pastWeek.modelData.week)
+                                                    font.weight: Font.DemiBold
+                                                    color: pal.windowText
+                                                }
+                                                Label {
+                                                    objectName: "pastRange"
+                                                    Layout.preferredWidth: 130
+                                                    visible: !page.narrowSchedule
+                                                    text: page.weekRange(pastWeek.modelData)
+                                                    color: page.mutedText
+                                                }
+                                                Row {
+                                                    spacing: 5
+                                                    Repeater {
+                                                        model: page.sessionsOf(pastWeek.modelData)
+                                                        Rectangle {
+                                                            objectName: "pastDot"
+                                                            required property var modelData
+                                                            width: 9
+                                                            height: 9
+                                                            radius: 4.5
+                                                            color: page.dotColor(modelData)
+                                                        }
+                                                    }
+                                                }
+                                                Label {
+                                                    objectName: "pastDone"
+                                                    text: qsTr("%1 of %2 done").arg(page.weekDone(pastWeek.modelData))
+                                                                                .arg(page.sessionsOf(pastWeek.modelData).length)
+                                                    color: page.mutedText
+                                                }
+                                                Item {
+                                                    Layout.fillWidth: true
+                                                }
+                                                Label {
+                                                    objectName: "pastTotals"
+                                                    visible: !page.narrowSchedule
+                                                    text: page.hoursOf(page.weekSeconds(pastWeek.modelData)) + "  ·  "
+                                                          + qsTr("TSS %1").arg(page.weekTss(pastWeek.modelData))
+                                                    color: page.mutedText
+                                                }
+                                                CalmChevron {
+                                                    objectName: "pastChevron"
+                                                    up: pastWeek.open
+                                                    color: page.faintText
+                                                }
+                                            }
+                                        }
+                                        WeekRows {
+                                            visible: pastWeek.open
+                                            week: pastWeek.modelData
+                                            Layout.bottomMargin: 8
+                                        }
+                                    }
+                                }
+                                Item {
+                                    implicitHeight: 6
+                                }
+                            }
+                            Repeater {
+                                model: page.sched.filter(week => !page.weekIsPast(week))
+
+                                CalmCard {
+                                    id: weekCard
+                                    objectName: "weekCard" + modelData.week
+
+                                    required property var modelData
+
+                                    pad: 22
+                                    spacing: 6
+
+                                    RowLayout {
+                                        Layout.fillWidth: true
+                                        spacing: 14
+
+                                        Label {
+                                            text: qsTr("Week %1").arg(weekCard.modelData.week)
+                                            font.pointSize: page.pt + 2
+                                            font.weight: Font.DemiBold
+                                            color: pal.windowText
+                                        }
+                                        Label {
+                                            text: page.weekRange(weekCard.modelData)
+                                            color: page.mutedText
+                                        }
+                                        Item {
+                                            Layout.fillWidth: true
+                                        }
+                                        Label {
+                                            objectName: "weekSummary"
+                                            readonly property int rides: page.sessionsOf(weekCard.modelData).length
+                                            visible: !page.narrowSchedule
+                                            text: (rides === 1 ? qsTr("1 ride") : qsTr("%1 rides").arg(rides)) + "  ·  "
+                                                  + page.hoursOf(page.weekSeconds(weekCard.modelData)) + "  ·  "
+                                                  + qsTr("TSS %1").arg(page.weekTss(weekCard.modelData))
+                                            color: page.mutedText
+                                        }
+                                    }
+                                    WeekRows {
+                                        week: weekCard.modelData
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    QtObject {
+                        id: plansGrid
+                        objectName: "plansGrid"
+
+                        readonly property int columns: content.width >= 1000 ? 3 : content.width >= 640 ? 2 : 1
+                        readonly property int spacing: 20
+                        readonly property real cardWidth: (content.width - (columns - 1) * spacing) / columns
+                    }
+                    Flow {
+                        objectName: "chipRow"
+                        Layout.fillWidth: true
+                        spacing: 8
+                        visible: page.shown === "plans" && !!page.t && !!page.t.categories && page.t.categories.length > 0
+
+                        CategoryChip {
+                            objectName: "chipAll"
+                            text: qsTr("All plans")
+                            selected: page.planCategory < 0
+                            onClicked: page.planCategory = -1
+                        }
+                        Repeater {
+                            model: page.t && page.t.categories ? page.t.categories : []
+
+                            CategoryChip {
+                                required property var modelData
+                                objectName: "chip" + modelData.id
+                                text: page.textOf(modelData.name)
+                                dot: page.textOf(modelData.color) || "transparent"
+                                selected: page.planCategory === modelData.id
+                                onClicked: page.planCategory = modelData.id
+                            }
+                        }
+                    }
+                    Repeater {
+                        model: page.shown === "plans" && page.t && page.t.categories
+                               ? page.t.categories.filter(c => page.planCategory < 0 || c.id === page.planCategory) : []
+
+                        ColumnLayout {
+                            id: catBlock
+                            objectName: "catBlock" + modelData.id
+
+                            required property var modelData
+
+                            Layout.fillWidth: true
+                            Layout.topMargin: 14
+                            spacing: 14
+
+                            Rectangle {
+                                Layout.fillWidth: true
+                                implicitHeight: 52
+                                radius: 14
+                                color: page.surface
+                                clip: true
+
+                                RoundedRect {
+                                    width: 5
+                                    height: parent.height
+                                    topLeftRadius: 14
+                                    bottomLeftRadius: 14
+                                    topRightRadius: 0
+                                    bottomRightRadius: 0
+                                    color: page.textOf(catBlock.modelData.color) || page.faintText
+                                }
+                                RowLayout {
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 22
+                                    anchors.rightMargin: 18
+                                    spacing: 14
+
+                                    Label {
+                                        text: page.textOf(catBlock.modelData.name).toUpperCase()
+                                        textFormat: Text.PlainText
+                                        font.bold: true
+                                        font.letterSpacing: 1
+                                        font.pointSize: page.pt + 2
+                                        color: page.textOf(catBlock.modelData.color) || page.mutedText
+                                    }
+                                    Label {
+                                        objectName: "blurb"
+                                        Layout.fillWidth: true
+                                        visible: content.width > 700
+                                        text: page.textOf(catBlock.modelData.blurb)
+                                        textFormat: Text.PlainText
+                                        color: page.mutedText
+                                        elide: Text.ElideRight
+                                    }
+                                }
+                            }
+                            GridLayout {
+                                objectName: "planGrid"
+                                Layout.fillWidth: true
+                                columns: plansGrid.columns
+                                columnSpacing: plansGrid.spacing
+                                rowSpacing: plansGrid.spacing
+
+                                Repeater {
+                                    model: catBlock.modelData.plans || []
+
+                                    PlanCard {
+                                        objectName: "planCard_" + page.textOf(modelData.slug)
+                                        categoryColor: page.textOf(catBlock.modelData.color) || "#667382"
+                                        categoryName: page.textOf(catBlock.modelData.name)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    Label {
+                        objectName: "emptyCatalogue"
+                        visible: page.shown === "plans" && !!page.t && (!page.t.categories || page.t.categories.length === 0)
+                                 && !page.t.loading
+                        text: qsTr("Training plans are on their way.")
+                        color: page.mutedText
                     }
                 }
             }
