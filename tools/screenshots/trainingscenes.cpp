@@ -52,8 +52,11 @@ void TrainingScenes::showRiderPlan(QObject* backend) const
     const QDate today = fake->today();
     const auto plan = TrainingBackend::riderPlanFromReply(m_service.training().riderPlan(today), fake->categories(),
                                                           today, cache, fake->ftp());
-    if (plan)
+    if (plan) {
+        fake->setSchedule(plan->schedule);
+        fake->setNextSession(plan->nextSession);
         fake->setMyPlan(plan->myPlan);
+    }
 }
 
 #include "moc_trainingscenes.cpp"

@@ -20,7 +20,7 @@ public:
     Q_INVOKABLE void openPlan(QObject* backend, const QString& slug) const;
     // Its answer read.
     Q_INVOKABLE void answerPlan(QObject* backend, const QString& slug) const;
-    // The demo rider's own plan as the service tells it today.
+    // The demo rider's own plan as the service tells it today: the plan, its schedule and the next session.
     Q_INVOKABLE void showRiderPlan(QObject* backend) const;
 
 private:

@@ -73,6 +73,13 @@ PageTestCase {
     function named(item, name) {
         return findChild(item, name)
     }
+    // A click on a control that has just been shown, once its row has placed it.
+    function clickLaidOut(item) {
+        waitForItemPolished(item.parent)
+        waitForRendering(item.parent)
+        verify(item.visible && item.width > 0)
+        mouseClick(item)
+    }
     function shows(item) {
         return item.visible && item.width > 0 && item.height > 0
     }
@@ -247,9 +254,11 @@ PageTestCase {
         compare(pane.implicitHeight, header.implicitHeight + (data.full ? 10 : 30))
         if (data.section === "workouts") {
             const host = named(page, "workoutsPane")
-            compare(host.Layout.leftMargin, data.full ? 6 : 32)
-            compare(host.Layout.topMargin, data.full ? 0 : 6)
-            compare(host.Layout.bottomMargin, data.full ? 6 : 28)
+            waitForItemPolished(named(page, "pageColumn"))
+            compare(host.x, data.full ? 6 : 32)
+            compare(host.width, data.full ? 788 : 736)
+            compare(host.y, pane.height + (data.full ? 0 : 6))
+            compare(host.y + host.height, data.height - (data.full ? 6 : 28))
         }
     }
 
@@ -557,13 +566,278 @@ PageTestCase {
         page.t.called.connect(() => { if (page.t.callsOf("stopPlan").length > 0) test.openWhenStopped = sheet.visible })
         mouseClick(named(sheet.contentItem, "sheetLeaveButton"))
         verify(!named(sheet.contentItem, "sheetSave").visible)
-        mouseClick(named(sheet.contentItem, "sheetLeaveCancel"))
+        clickLaidOut(named(sheet.contentItem, "sheetLeaveCancel"))
         verify(sheet.opened)
         verify(named(sheet.contentItem, "sheetSave").visible)
         mouseClick(named(sheet.contentItem, "sheetLeaveButton"))
-        mouseClick(named(sheet.contentItem, "sheetLeaveConfirm"))
+        clickLaidOut(named(sheet.contentItem, "sheetLeaveConfirm"))
+        compare(page.confirmLeave, false)
+        compare(sheet.visible, false)
         compare(page.t.callsOf("stopPlan"), [""])
         compare(test.openWhenStopped, false)
     }
     property var openWhenStopped: null
+
+    // ---- the schedule ----
+
+    function rowsOf(item) {
+        const found = []
+        const pending = [item]
+        while (pending.length > 0) {
+            const next = pending.shift()
+            if (next.objectName === "sessionRow")
+                found.push(next)
+            for (let i = 0; i < next.children.length; ++i)
+                pending.push(next.children[i])
+        }
+        return found
+    }
+    function scheduleWeeks() {
+        return [
+            { week: 1, sessions: [session("2026-02-23", "completed", { completionPct: 100, statusText: "Done", shortDate: "23 Feb" }),
+                                  session("2026-02-25", "missed", { statusText: "Missed", shortDate: "25 Feb" }),
+                                  session("2026-02-27", "completed", { statusText: "Done", shortDate: "27 Feb" })] },
+            { week: 2, sessions: [session("2026-03-02", "skipped", { statusText: "Skipped", canUnskip: true }),
+                                  session("2026-03-04", "planned", { isToday: true, key: "w-1", canOutdoors: true, tss: 54.5, durationText: "1:00" }),
+                                  session("2026-03-06", "planned", { key: "w-2", completionPct: 40, name: "A very long workout name that cannot fit in its cell at all, not even close, no" }),
+                                  session("2026-03-08", "planned", { key: "", tss: 0, durationText: "0:45" })] }
+        ]
+    }
+
+    function test_scheduleForms_data() {
+        return [
+            { tag: "content 899", width: 963, narrow: true },
+            { tag: "content 900", width: 964, narrow: false }
+        ]
+    }
+    function test_scheduleForms(data) {
+        const page = make({ myPlan: plan(), schedule: scheduleWeeks() }, { width: data.width })
+        compare(page.narrowSchedule, data.narrow)
+        const rows = rowsOf(named(page, "weekCard2"))
+        compare(rows.length, 4)
+        for (const row of rows) {
+            compare(named(row, "narrowRow").visible, data.narrow)
+            compare(named(row, "wideRow").visible, !data.narrow)
+        }
+        compare(named(named(page, "weekCard2"), "weekSummary").visible, !data.narrow)
+        compare(named(named(page, "pastWeek0"), "pastRange").visible, !data.narrow)
+        compare(named(named(page, "pastWeek0"), "pastTotals").visible, !data.narrow)
+        // On today's planned row the ride is the primary button in either form.
+        const today = rows[1]
+        if (data.narrow) {
+            verify(named(today, "narrowRide").visible)
+            verify(named(rows[2], "narrowRide").visible)
+            verify(!named(rows[3], "narrowRide").visible)
+            compare(named(today, "narrowMeta").text, "1:00  ·  TSS 55")
+            compare(named(rows[3], "narrowMeta").text, "0:45")
+        } else {
+            verify(named(today, "wideRidePrimary").visible)
+            verify(!named(today, "wideRideSoft").visible)
+            verify(named(rows[2], "wideRideSoft").visible)
+            verify(!named(rows[3], "wideRidePrimary").visible && !named(rows[3], "wideRideSoft").visible)
+            compare(named(today, "tssCell").text, "55")
+            compare(named(rows[3], "tssCell").text, "–")
+        }
+    }
+
+    function test_wideRowsKeepTheirColumns() {
+        // A content column of 1136: rows of 1092 inside the card's pad.
+        const page = make({ myPlan: plan(), schedule: scheduleWeeks() }, { width: 1200 })
+        const rows = rowsOf(named(page, "weekCard2"))
+        const rowWidth = rows[0].width
+        for (const row of rows) {
+            compare(named(row, "nameCell").width, rowWidth - 826)
+            compare(named(row, "timeCell").mapToItem(row, 0, 0).x, named(rows[0], "timeCell").mapToItem(rows[0], 0, 0).x)
+            compare(named(row, "actionsCell").width, 236)
+        }
+        const longName = named(rows[2], "wideName")
+        verify(longName.truncated)
+    }
+
+    function test_todaysRowIsTintedWithoutAHairline() {
+        const page = make({ myPlan: plan(), schedule: scheduleWeeks() })
+        const rows = rowsOf(named(page, "weekCard2"))
+        verify(rows[1].now)
+        compare(rows[1].color.a.toFixed(2), "0.12")
+        verify(!named(rows[1], "rowHairline").visible)
+        verify(named(rows[2], "rowHairline").visible)
+        verify(!named(rows[0], "rowHairline").visible)
+        compare(rows[2].color.a, 0)
+    }
+
+    function test_statusLines_data() {
+        return [
+            { tag: "completed with a part", status: "completed", pct: 100, today: false, text: "Done", line: "Done · 100 %", token: "green" },
+            { tag: "completed without", status: "completed", pct: -1, today: false, text: "Done", line: "Done", token: "green" },
+            { tag: "missed", status: "missed", pct: -1, today: false, text: "Missed", line: "Missed", token: "red" },
+            { tag: "skipped", status: "skipped", pct: -1, today: false, text: "Skipped", line: "Skipped", token: "mutedText" },
+            { tag: "planned in part", status: "planned", pct: 40, today: false, text: "", line: "40 % ridden", token: "amber" },
+            { tag: "planned today", status: "planned", pct: -1, today: true, text: "", line: "Today", token: "" },
+            { tag: "planned", status: "planned", pct: -1, today: false, text: "", line: "", token: "" }
+        ]
+    }
+    function test_statusLines(data) {
+        const page = make({ myPlan: plan(), schedule: [{ week: 5, sessions: [
+            session("2026-03-09", data.status, { completionPct: data.pct, isToday: data.today, statusText: data.text })] }] })
+        const row = rowsOf(named(page, "weekCard5"))[0]
+        compare(row.statusLine, data.line)
+        compare(named(row, "statusPill").visible, data.line.length > 0)
+        if (data.token.length > 0)
+            compare(row.statusTint, page[data.token])
+    }
+
+    function test_rowActionsByFlags() {
+        const page = make({ myPlan: plan(), schedule: scheduleWeeks() })
+        const rows = rowsOf(named(page, "weekCard2"))
+        const skipped = named(rows[0], "wideRow")
+        verify(named(skipped, "unskipIcon").visible)
+        verify(!named(skipped, "skipIcon").visible)
+        compare(named(skipped, "unskipIcon").ToolTip.text, "Unskip")
+        const today = named(rows[1], "wideRow")
+        verify(named(today, "outdoorsIcon").visible)
+        verify(named(today, "skipIcon").visible)
+        verify(!named(today, "unskipIcon").visible)
+        mouseClick(named(skipped, "unskipIcon"))
+        mouseClick(named(today, "outdoorsIcon"))
+        mouseClick(named(today, "skipIcon"))
+        mouseClick(named(today, "wideRidePrimary"))
+        compare(page.t.callsOf("unskipSession"), ["7"])
+        compare(page.t.callsOf("completeOutdoors"), ["7, Endurance hour"])
+        compare(page.t.callsOf("skipSession"), ["7"])
+        compare(page.t.callsOf("rideSession"), ["7"])
+        page.t.busy = true
+        verify(!named(today, "skipIcon").enabled)
+        verify(!named(today, "wideRidePrimary").enabled)
+        mouseClick(named(today, "skipIcon"))
+        compare(page.t.callsOf("skipSession"), ["7"])
+    }
+
+    function test_pastWeeksFoldAndUnfold() {
+        const page = make({ myPlan: plan(), schedule: scheduleWeeks() })
+        verify(named(page, "pastWeeks").visible)
+        verify(!named(page, "weekCard1"))
+        const past = named(page, "pastWeek0")
+        compare(named(past, "pastDone").text, "2 of 3 done")
+        compare(rowsOf(past).filter(row => row.visible).length, 0)
+        mouseClick(named(past, "foldLine"))
+        verify(named(past, "pastChevron").up)
+        verify(rowsOf(past)[0].visible)
+        mouseClick(named(past, "foldLine"))
+        verify(!named(past, "pastChevron").up)
+        verify(!rowsOf(past)[0].visible)
+        // A week whose last session is today is a card, not a past week.
+        page.t.schedule = [{ week: 9, sessions: [session("2026-03-04", "planned")] }]
+        verify(!named(page, "pastWeeks").visible)
+        compare(named(named(page, "weekCard9"), "weekSummary").text, "1 ride  ·  1.0 h  ·  TSS 40")
+    }
+
+    // ---- the catalogue ----
+
+    function catalogue() {
+        return [
+            { id: 1, name: "Road racing", color: "#d63939", blurb: "Fast and hard.", plans: [
+                { planID: 12, slug: "base-builder", name: "Base builder", levelName: "Beginner", weeks: 6, ridesPerWeek: 3, hoursText: "3-4 h / week",
+                  weeklyTss: [100, 50, 49, 0] },
+                { planID: 13, slug: "one-a-week", name: "One a week", weeks: 4, ridesPerWeek: 1, hoursText: "" },
+                { planID: 14, slug: "eleven", name: "Eleven", weeks: 11, ridesPerWeek: 2, weeklyTss: [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1] }] },
+            { id: 2, name: "Gravel", color: "#2fb344", blurb: "Long days.", plans: [
+                { planID: 21, slug: "dirt", name: "Dirt", weeks: 8, ridesPerWeek: 0 }] }
+        ]
+    }
+    function cardsOf(item) {
+        const found = []
+        const pending = [item]
+        while (pending.length > 0) {
+            const next = pending.shift()
+            if (next.objectName.indexOf("planCard_") === 0)
+                found.push(next)
+            for (let i = 0; i < next.children.length; ++i)
+                pending.push(next.children[i])
+        }
+        return found
+    }
+
+    function test_catalogueColumns_data() {
+        return [
+            { tag: "content 1000", width: 1064, columns: 3, card: 320, blurb: true },
+            { tag: "content 999", width: 1063, columns: 2, card: 489.5, blurb: true },
+            { tag: "content 700", width: 764, columns: 2, card: 340, blurb: false },
+            { tag: "content 640", width: 704, columns: 2, card: 310, blurb: false },
+            { tag: "content 639", width: 703, columns: 1, card: 639, blurb: false }
+        ]
+    }
+    function test_catalogueColumns(data) {
+        const page = make({ categories: catalogue() }, { width: data.width })
+        compare(named(page, "plansGrid").columns, data.columns)
+        const cards = cardsOf(named(page, "catBlock1"))
+        compare(cards.length, 3)
+        for (const card of cards)
+            compare(card.width, data.card)
+        compare(named(named(page, "catBlock1"), "blurb").visible, data.blurb)
+    }
+
+    function test_loadBarsAndFacts() {
+        const page = make({ categories: catalogue() })
+        const first = named(page, "planCard_base-builder")
+        const bars = []
+        const pending = [named(first, "loadBars")]
+        while (pending.length > 0) {
+            const next = pending.shift()
+            if (next.objectName === "loadBar")
+                bars.push(next)
+            for (let i = 0; i < next.children.length; ++i)
+                pending.push(next.children[i])
+        }
+        compare(bars.map(bar => Math.round(bar.height * 100) / 100), [34, 17, 16.66, 4])
+        compare(bars.map(bar => bar.color.a.toFixed(2)), ["0.70", "0.70", "0.35", "0.35"])
+        compare(bars[0].width, 14)
+        compare(named(first, "factsLine").text, "<b>6</b> weeks  ·  <b>3</b> rides / week  ·  3-4 h / week")
+        compare(named(named(page, "planCard_one-a-week"), "factsLine").text, "<b>4</b> weeks  ·  1 ride / week")
+        verify(!named(named(page, "planCard_one-a-week"), "loadBars").visible)
+        verify(!named(named(page, "planCard_one-a-week"), "levelTag").visible)
+        compare(named(named(page, "planCard_dirt"), "factsLine").text, "<b>8</b> weeks  ·  <b>0</b> rides / week")
+    }
+
+    function test_theRidersPlanCarriesTheRingAndTag() {
+        const page = make({ categories: catalogue(), myPlan: plan({ currentWeek: undefined }) })
+        page.section = "plans"
+        const mineCard = named(page, "planCard_base-builder")
+        verify(mineCard.mine)
+        compare(named(mineCard, "mineTag").text, "Your plan · week 1")
+        compare(named(mineCard, "planCardStrip").y, 2)
+        verify(!named(page, "planCard_dirt").mine)
+        page.t.myPlan = plan({ planID: "12" })
+        verify(!mineCard.mine)
+        compare(named(mineCard, "planCardStrip").y, 0)
+        page.t.myPlan = plan({ completed: true })
+        verify(!mineCard.mine)
+    }
+
+    function test_chipsFilterTheBlocks() {
+        const page = make({ categories: catalogue() })
+        verify(named(page, "catBlock1") && named(page, "catBlock2"))
+        mouseClick(named(page, "chip2"))
+        compare(page.planCategory, 2)
+        verify(!named(page, "catBlock1"))
+        verify(named(page, "catBlock2"))
+        mouseClick(named(page, "chipAll"))
+        compare(page.planCategory, -1)
+        verify(named(page, "catBlock1"))
+        page.t.categories = []
+        verify(named(page, "emptyCatalogue").visible)
+        page.t.loading = true
+        verify(!named(page, "emptyCatalogue").visible)
+    }
+
+    function test_oneOpenPlanPerClick() {
+        const page = make({ categories: catalogue() })
+        const card = named(page, "planCard_dirt")
+        mouseClick(card, 30, 30)
+        compare(page.t.callsOf("openPlan"), ["dirt"])
+        page.t.closePlan()
+        page.t.clearCalls()
+        waitForRendering(page)
+        mouseClick(named(card, "viewPlanButton"))
+        compare(page.t.callsOf("openPlan"), ["dirt"])
+    }
 }
