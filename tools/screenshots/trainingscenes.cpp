@@ -27,14 +27,20 @@ TrainingScenes::TrainingScenes(velorin::demo::DemoService& service, QObject* par
 {
 }
 
-void TrainingScenes::openPlan(QObject* backend, const QString& slug) const
+void TrainingScenes::showCatalogue(QObject* backend) const
 {
     auto* fake = sceneBackend(backend);
     if (!fake)
         return;
     if (const auto catalogue = TrainingBackend::catalogueFromReply(m_service.training().catalogue(), 0))
         fake->setCategories(catalogue->categories);
-    fake->openPlan(slug);
+}
+
+void TrainingScenes::openPlan(QObject* backend, const QString& slug) const
+{
+    showCatalogue(backend);
+    if (auto* fake = sceneBackend(backend))
+        fake->openPlan(slug);
 }
 
 void TrainingScenes::answerPlan(QObject* backend, const QString& slug) const

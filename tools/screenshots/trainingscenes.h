@@ -16,6 +16,8 @@ class TrainingScenes : public QObject {
 public:
     explicit TrainingScenes(velorin::demo::DemoService& service, QObject* parent = nullptr);
 
+    // The service's plan catalogue.
+    Q_INVOKABLE void showCatalogue(QObject* backend) const;
     // The plan of that slug opened, loading until answered.
     Q_INVOKABLE void openPlan(QObject* backend, const QString& slug) const;
     // Its answer read.

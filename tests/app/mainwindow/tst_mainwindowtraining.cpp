@@ -67,6 +67,7 @@ class MainWindowTrainingTest : public QObject {
 
 private slots:
     void theShellHasTheTrainingBackend();
+    void theTrainingSectionShowsTheRidersPlanAndStartsItsRide();
     void thePlanViewShowsTheDemoPlanWeekByWeek();
     void aRoadPickedAfterASessionsRideReachesTheRideStart();
     void aQueueStartDropsTheWaitingWorkout();
@@ -83,6 +84,44 @@ void MainWindowTrainingTest::theShellHasTheTrainingBackend()
              window.trainingBackend());
     // It lives with the window, not with the engine.
     QCOMPARE(window.trainingBackend()->parent(), &window);
+}
+
+// The Training section is the training page on the program's backend: the rider's plan with
+// today's session, the plan view over it, and "Choose a Ride" sending the rider to pick a road
+// with the session's workout waiting.
+void MainWindowTrainingTest::theTrainingSectionShowsTheRidersPlanAndStartsItsRide()
+{
+    RideRig rig;
+    MainWindow& window = rig.openRideWindow();
+    TrainingBackend* training = loadRiderPlan(rig, window);
+    QVERIFY(training);
+    auto* shell = qobject_cast<QQuickWindow*>(rig.root());
+    QVERIFY(shell);
+    rig.root()->setProperty("normalPage", rig.root()->property("pageTraining"));
+    QTRY_COMPARE_WITH_TIMEOUT(shownItems(shell->contentItem(), QStringLiteral("trainingPage")).size(), 1, waitMs);
+    QQuickItem* page = shownItems(shell->contentItem(), QStringLiteral("trainingPage")).first();
+    QCOMPARE(page->property("t").value<QObject*>(), training);
+    QCOMPARE(page->property("shown").toString(), QStringLiteral("mine"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(shownItems(page, QStringLiteral("todayName")).size(), 1, waitMs);
+    QCOMPARE(shownItems(page, QStringLiteral("todayName")).first()->property("text").toString(),
+             QStringLiteral("Sweet spot"));
+    QCOMPARE(shownItems(page, QStringLiteral("planName")).first()->property("text").toString(),
+             QStringLiteral("Base builder"));
+
+    // An open plan lays the plan view over the page.
+    training->openPlan(QStringLiteral("base-builder"));
+    QCOMPARE(shownItems(page, QStringLiteral("planView")).size(), 1);
+    QCOMPARE(shownItems(page, QStringLiteral("headerPane")).size(), 0);
+    training->closePlan();
+    QCOMPARE(shownItems(page, QStringLiteral("headerPane")).size(), 1);
+
+    QQuickItem* ride = shownItems(page, QStringLiteral("todayRide")).first();
+    QVERIFY(ride->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(ride, "clicked"));
+    QCOMPARE(training->pendingTitle(), QStringLiteral("Sweet spot"));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.root()->property("trainingPick").toBool(), waitMs);
+    QCOMPARE(rig.root()->property("normalPage"), rig.root()->property("pageRides"));
 }
 
 // Until the training page hosts it, the view is made on the shell's engine as the page will

@@ -178,6 +178,9 @@ Rectangle {
         }
         return null
     }
+    function openSettings() {
+        settingsSheet.open()
+    }
     // The sheet works on copies taken from the backend's own record each time it opens.
     function seedSettings() {
         const plan = t ? t.myPlan : null
@@ -1573,7 +1576,7 @@ Rectangle {
                                             objectName: "planSettingsButton"
                                             visible: !page.cardConfirmLeave
                                             text: qsTr("Plan settings")
-                                            onClicked: settingsSheet.open()
+                                            onClicked: page.openSettings()
                                         }
                                         SoftButton {
                                             objectName: "aboutPlanButton"
