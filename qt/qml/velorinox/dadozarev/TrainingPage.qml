@@ -472,7 +472,7 @@ Rectangle {
         rightPadding: 14
         topPadding: 12
         bottomPadding: 12
-        implicitHeight: rcRow.implicitHeight + 24
+        implicitHeight: implicitContentHeight + 24
         hoverEnabled: true
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.RadioButton
@@ -487,7 +487,6 @@ Rectangle {
             border.color: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.7)
         }
         contentItem: RowLayout {
-            id: rcRow
             spacing: 12
 
             Rectangle {
@@ -1489,7 +1488,7 @@ Rectangle {
                                 Layout.alignment: Qt.AlignTop
                                 Layout.fillWidth: !beside
                                 Layout.preferredWidth: beside ? 400 : -1
-                                Layout.maximumWidth: beside ? 400 : Number.POSITIVE_INFINITY
+                                Layout.maximumWidth: beside ? 400 : Infinity
 
                                 CalmCard {
                                     objectName: "planCard"
