@@ -10,6 +10,16 @@ ShellScene {
         }
         function setHomeActive(active) {
         }
+        // What the training page and its plan view read on any backend.
+        function isoDate(offsetDays) {
+            return ""
+        }
+        function dateLabel(offsetDays) {
+            return ""
+        }
+        function dayNames() {
+            return ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]
+        }
     }
 
     shellProperties: ({ normalPage: 0, trainingPick: true, trainingPickOrigin: 5 })

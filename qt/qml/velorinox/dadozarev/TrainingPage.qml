@@ -456,7 +456,7 @@ Rectangle {
         powerSamples: row && row.samples ? row.samples : []
         maxPowerWatts: row && page.numberOf(row.maxPower) > 0 ? row.maxPower : 1
         workoutDurationSeconds: row && page.numberOf(row.graphSeconds) > 0 ? row.graphSeconds : 1
-        ftp: page.t ? page.t.ftp : 200
+        ftp: page.t ? page.numberOf(page.t.ftp) : 200
         ftpLineColor: pal.mid
     }
 
@@ -1114,7 +1114,7 @@ Rectangle {
                         objectName: "busyIndicator"
                         Layout.preferredWidth: 26
                         Layout.preferredHeight: 26
-                        running: !!page.t && (page.t.loading || page.t.busy)
+                        running: !!page.t && (page.t.loading === true || page.t.busy === true)
                         visible: running
                     }
                     Item {
