@@ -88,6 +88,16 @@ QtObject {
             function setHomeActive(active) {
                 homeActives.push(active)
             }
+            // What the training page and its plan view read of any backend.
+            function isoDate(offsetDays) {
+                return ""
+            }
+            function dateLabel(offsetDays) {
+                return ""
+            }
+            function dayNames() {
+                return ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]
+            }
         }
     }
     readonly property Component lightFake: Component {

@@ -477,12 +477,12 @@ PageTestCase {
         endRide(false)
         shell.normalPage = 5
         compare(part("trainingPage").active, true)
-        compare(training.actives, [true])
-        // The challenges page tells its backend once on completion, off screen then.
+        // The challenges and training pages tell their backends once on completion, off screen then.
+        compare(training.actives, [false, true])
         compare(rig.fakes.challengesBackend.actives, [false])
         shell.normalPage = 4
         compare(rig.fakes.challengesBackend.actives, [false, true])
-        compare(training.actives, [true, false])
+        compare(training.actives, [false, true, false])
         shell.normalPage = 6
         compare(host.refreshes, 1)
         compare(host.flushes, 0)
