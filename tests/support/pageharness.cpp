@@ -12,6 +12,7 @@
 #include "tests/support/queuefakes.h"
 #include "tests/support/ridescene.h"
 #include "tests/support/seamtimer.h"
+#include "tests/support/workoutfakes.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -111,6 +112,7 @@ void PageHarness::applicationAvailable()
     }
     qmlRegisterType<FakeQueueBuilder>(testModule, 1, 0, "FakeQueueBuilder");
     qmlRegisterType<FakeQueueSummary>(testModule, 1, 0, "FakeQueueSummary");
+    qmlRegisterType<FakeWorkoutChooser>(testModule, 1, 0, "FakeWorkoutChooser");
 }
 
 void PageHarness::engineAvailable(QQmlEngine* engine)

@@ -1,0 +1,39 @@
+// What the workouts pane's tests share.
+.pragma library
+
+// A row of the backends' shape with the fields a test names; the rest as a library workout
+// of 30 minutes without type, tags, TSS or IF.
+function row(fields) {
+    const made = {
+        "key": "w:" + fields.name,
+        "source": "velorinox",
+        "name": "",
+        "typeName": "",
+        "tags": [],
+        "durationSec": 1800,
+        "durationText": "30 min",
+        "tss": 0,
+        "ifText": "",
+        "summary": "",
+        "description": "",
+        "author": "Velorinox",
+        "samples": [{ "t": 0, "p": 150 }, { "t": 1799, "p": 150 }],
+        "maxPower": 150,
+        "graphSeconds": 1800
+    }
+    for (const key in fields)
+        made[key] = fields[key]
+    return made
+}
+
+// Rows named after their number ("W001" ...), in that order.
+function numbered(count) {
+    const rows = []
+    for (let i = 1; i <= count; ++i)
+        rows.push(row({ "name": "W" + String(i).padStart(3, "0") }))
+    return rows
+}
+
+function names(rows) {
+    return rows.map(r => r.name)
+}
