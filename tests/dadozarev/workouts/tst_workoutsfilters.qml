@@ -31,18 +31,8 @@ PageTestCase {
         made = []
     }
 
-    // A pane over a fake backend holding these rows.
     function pane(rows, properties) {
-        const backend = backendMaker.createObject(holder)
-        backend.put("workouts", rows)
-        made.push(backend)
-        const item = PageHarness.createPage(PageHarness.document("TrainingWorkoutsPane.qml"), holder,
-                                            Object.assign({ width: 1300, height: 800, t: backend }, properties || {}))
-        verify(item)
-        made.unshift(item)
-        // The deferred snap of the ranges to the library's bounds.
-        tryVerify(() => item.minTime === item.timeLo && item.maxTime === item.timeHi)
-        return item
+        return Support.pane(test, PageHarness, holder, backendMaker, made, rows, properties)
     }
     function part(item, name) {
         const found = findChild(item, name)

@@ -37,3 +37,20 @@ function numbered(count) {
 function names(rows) {
     return rows.map(r => r.name)
 }
+
+// A pane over a new fake backend (made by maker in holder) holding these rows, once its
+// ranges have snapped to the library's bounds; made lists what the test destroys.
+function pane(test, harness, holder, maker, made, rows, properties) {
+    const backend = maker.createObject(holder)
+    backend.put("workouts", rows)
+    made.push(backend)
+    const initial = { "width": holder.width, "height": holder.height, "t": backend }
+    for (const key in properties)
+        initial[key] = properties[key]
+    const item = harness.createPage(harness.document("TrainingWorkoutsPane.qml"), holder, initial)
+    test.verify(item)
+    made.unshift(item)
+    test.tryVerify(() => item.minTime === item.timeLo && item.maxTime === item.timeHi)
+    test.waitForRendering(item)
+    return item
+}

@@ -988,7 +988,6 @@ Pane {
                 model: pane.pageRows
                 currentIndex: pane.selectedIndex >= pane.pageStart && pane.selectedIndex < pane.pageStart + pane.pageSize
                               ? pane.selectedIndex - pane.pageStart : -1
-                highlightFollowsCurrentItem: false
                 ScrollBar.vertical: ScrollBar {}
 
                 // The pane moves the selection; the list's own key navigation never runs.
