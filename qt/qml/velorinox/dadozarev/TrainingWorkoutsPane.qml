@@ -52,7 +52,8 @@ Pane {
     readonly property color surface2: ink(0.08)
     readonly property color hairline: ink(0.09)
     readonly property color accentSoft: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.14)
-    readonly property real points: Qt.application.font.pointSize
+    readonly property var application: Qt.application
+    readonly property real points: application.font.pointSize
 
     // Each row's values as the rules read them, taken from the backend's record once per
     // library: a keystroke filters these, never the records.
@@ -335,6 +336,14 @@ Pane {
         other.text = text
     }
 
+    // A chip's options: the choice that does not narrow, then the list's.
+    function withFirst(first, list) {
+        const options = [first]
+        for (let i = 0; i < list.length; ++i)
+            options.push(list[i])
+        return options
+    }
+
     function tssText(tss) {
         return tss > 0 ? String(Math.floor(tss + 0.5)) : "–"
     }
@@ -392,7 +401,7 @@ Pane {
         signal picked(int index)
 
         implicitHeight: 40
-        implicitWidth: chipRow.implicitWidth + 28
+        implicitWidth: implicitContentWidth + 28
         hoverEnabled: true
         Accessible.name: label
 
@@ -405,11 +414,10 @@ Pane {
             border.color: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.5)
         }
         contentItem: Item {
-            implicitWidth: chipRow.implicitWidth
-            implicitHeight: chipRow.implicitHeight
+            implicitWidth: children[0].implicitWidth
+            implicitHeight: children[0].implicitHeight
 
             Row {
-                id: chipRow
                 anchors.centerIn: parent
                 spacing: 6
 
@@ -525,7 +533,7 @@ Pane {
 
         property bool current: false
 
-        implicitWidth: Math.max(34, pageLabel.implicitWidth + 18)
+        implicitWidth: Math.max(34, implicitContentWidth + 18)
         implicitHeight: 34
         hoverEnabled: enabled
 
@@ -536,7 +544,6 @@ Pane {
             border.color: pal.highlight
         }
         contentItem: Label {
-            id: pageLabel
             text: pageButton.text
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -547,6 +554,8 @@ Pane {
 
     // A big number with its unit and caption.
     component Stat: Column {
+        id: stat
+
         property string value: ""
         property string unit: ""
         property string label: ""
@@ -558,7 +567,7 @@ Pane {
 
             Label {
                 id: statValue
-                text: parent.parent.value
+                text: stat.value
                 color: pal.windowText
                 font.pointSize: pane.points + 9
                 font.weight: Font.Light
@@ -566,14 +575,14 @@ Pane {
             Label {
                 anchors.baseline: statValue.baseline
                 visible: text !== ""
-                text: parent.parent.unit
+                text: stat.unit
                 color: pane.mutedText
                 font.pointSize: pane.points + 0.5
                 font.weight: Font.Medium
             }
         }
         Label {
-            text: parent.label
+            text: stat.label
             color: pane.mutedText
             font.pointSize: pane.points - 1
         }
@@ -690,14 +699,14 @@ Pane {
                 MenuChip {
                     objectName: "typeChip"
                     label: qsTr("Type")
-                    options: [qsTr("All")].concat(pane.types)
+                    options: pane.withFirst(qsTr("All"), pane.types)
                     currentIndex: pane.typeFilter === "" ? 0 : pane.types.indexOf(pane.typeFilter) + 1
                     onPicked: index => pane.typeFilter = index === 0 ? "" : pane.types[index - 1]
                 }
                 MenuChip {
                     objectName: "tagChip"
                     label: qsTr("Tag")
-                    options: [qsTr("Any")].concat(pane.tags)
+                    options: pane.withFirst(qsTr("Any"), pane.tags)
                     currentIndex: pane.tagFilter === "" ? 0 : pane.tags.indexOf(pane.tagFilter) + 1
                     onPicked: index => pane.tagFilter = index === 0 ? "" : pane.tags[index - 1]
                 }
@@ -705,9 +714,9 @@ Pane {
                     id: rangesChip
                     objectName: "rangesChip"
                     implicitHeight: 40
-                    implicitWidth: rangesRow.implicitWidth + 28
+                    implicitWidth: implicitContentWidth + 28
                     hoverEnabled: true
-                    Accessible.name: rangesLabel.text
+                    Accessible.name: qsTr("Time, TSS, intensity")
                     onClicked: rangesPopup.open()
 
                     background: Rectangle {
@@ -717,16 +726,14 @@ Pane {
                         border.color: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.5)
                     }
                     contentItem: Item {
-                        implicitWidth: rangesRow.implicitWidth
-                        implicitHeight: rangesRow.implicitHeight
+                        implicitWidth: children[0].implicitWidth
+                        implicitHeight: children[0].implicitHeight
 
                         Row {
-                            id: rangesRow
                             anchors.centerIn: parent
                             spacing: 8
 
                             Label {
-                                id: rangesLabel
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Time, TSS, intensity")
                                 color: pal.windowText
@@ -735,13 +742,13 @@ Pane {
                                 objectName: "rangesBadge"
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: pane.rangesNarrowed > 0
-                                height: badgeLabel.implicitHeight + 2
-                                width: Math.max(height, badgeLabel.implicitWidth + 12)
+                                height: children[0].implicitHeight + 2
+                                width: Math.max(height, children[0].implicitWidth + 12)
                                 radius: height / 2
                                 color: pal.highlight
 
                                 Label {
-                                    id: badgeLabel
+                                    objectName: "rangesBadgeCount"
                                     anchors.centerIn: parent
                                     text: pane.rangesNarrowed
                                     color: pal.highlightedText
@@ -767,7 +774,11 @@ Pane {
                             border.color: pane.hairline
                         }
 
-                        contentItem: ColumnLayout {
+                        contentHeight: rangesColumn.implicitHeight
+
+                        ColumnLayout {
+                            id: rangesColumn
+                            anchors.fill: parent
                             spacing: 16
 
                             RangeRow {
@@ -849,7 +860,7 @@ Pane {
                     objectName: "resetChip"
                     visible: pane.anyFilter
                     implicitHeight: 40
-                    implicitWidth: resetLabel.implicitWidth + 28
+                    implicitWidth: implicitContentWidth + 28
                     hoverEnabled: true
                     Accessible.name: qsTr("Reset filters")
                     onClicked: pane.resetFilters()
@@ -864,7 +875,6 @@ Pane {
                         border.color: pal.highlight
                     }
                     contentItem: Label {
-                        id: resetLabel
                         text: qsTr("Reset filters")
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -1235,7 +1245,7 @@ Pane {
             Layout.fillWidth: !pane.wide
             Layout.fillHeight: pane.wide || pane.compact
             Layout.preferredWidth: pane.wide ? 456 : split.width
-            Layout.maximumWidth: pane.wide ? 456 : Number.POSITIVE_INFINITY
+            Layout.maximumWidth: pane.wide ? 456 : 1e9
             Layout.preferredHeight: pane.wide || pane.compact ? -1 : 460
 
             readonly property var s: pane.selected
