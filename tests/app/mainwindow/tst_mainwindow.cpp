@@ -30,11 +30,15 @@
 #include "services/upload/ridesaver.h"
 #include "services/userloginresult.h"
 #include "services/velorinaccounthandler.h"
+#include "importer/workoutitemmodel.h"
+#include "model/interval.h"
+#include "model/workout.h"
 #include "tests/support/generatedroute.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/riderscript.h"
 
 #include <QDesktopServices>
+#include <QQmlExpression>
 #include <QPointer>
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -112,6 +116,7 @@ private slots:
     void publishesTheSettingsPanesAndTheirHost();
     void opensTheFirstRunWizardOnceOverTheShellBeforeTheNotices();
     void opensTheRideStartWindows();
+    void workoutChooserPicksThroughItsPane();
 };
 
 void MainWindowTest::initTestCase()
@@ -644,6 +649,66 @@ void MainWindowTest::opensTheRideStartWindows()
     closeOnceOpen(QStringLiteral("Load competitor file for ride"), QStringLiteral("ltcx"), &opened);
     services.runCompetitorFile(route, course);
     QVERIFY(opened || pageMissing(logs, "LoadCompetitorFromTcxDialog.qml"));
+}
+
+// The ride start's workout chooser on its own page: the pane lists the library's workouts
+// with their profiles, and Return in its list picks the workout the ride then takes.
+void MainWindowTest::workoutChooserPicksThroughItsPane()
+{
+    MainWindowRig rig;
+    MainWindow& window = rig.openWindow();
+    const velorin::dadozarev::BackendServices& services = window.backendServices();
+    RideInformation information = velorin::test::generatedRollingRoute(3000.0).information();
+    information.isLoop = true;
+    const RealLifeVideo route = velorin::test::generatedRollingRoute(3000.0).withInformation(information);
+    using velorin::model::Interval;
+    using velorin::model::Workout;
+    const auto own = [](const QString& name, std::int64_t seconds, double share) {
+        return Workout::ownWorkout(name, QStringLiteral("Own words"), QStringLiteral("Coach"), {},
+                                   {Interval::steadyPower(seconds, share, 1, 0)});
+    };
+    velorin::util::WorkoutItemModel library(
+        {{QStringLiteral("a"), own(QStringLiteral("Bbb"), 1200, 0.9)}, {QStringLiteral("b"), own(QStringLiteral("Aaa"), 600, 0.5)}});
+    LogCapture logs;
+    int rows = -1;
+    int samples = -1;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QQuickView* view = velorin::test::openQuickWindow(QStringLiteral("Choose Workout"));
+        QObject* pane = view ? view->rootObject()->findChild<QObject*>(QStringLiteral("workoutsPane")) : nullptr;
+        if (!pane) {
+            if (view)
+                view->close();
+            return;
+        }
+        const auto evaluate = [](QObject* scope, const char* expression) {
+            QQmlExpression reading(qmlContext(scope), scope, QString::fromLatin1(expression));
+            return reading.evaluate();
+        };
+        rows = evaluate(pane, "rows.length").toInt();
+        QObject* graph = pane->findChild<QObject*>(QStringLiteral("bigGraph"));
+        samples = graph ? evaluate(graph, "powerSamples.length").toInt() : -1;
+        QMetaObject::invokeMethod(pane, "selectAt", Q_ARG(QVariant, 1));
+        shown = pane->findChild<QObject*>(QStringLiteral("detailName"))->property("text").toString();
+        auto* list = pane->findChild<QQuickItem*>(QStringLiteral("workoutList"));
+        list->forceActiveFocus();
+        QTest::keyClick(view, Qt::Key_Return);
+        // A window still open shows as a failure rather than a hang.
+        QTimer::singleShot(0, view, [view] { view->close(); });
+    });
+    velorin::dadozarev::WorkoutChoice choice;
+    choice.rlv = route;
+    choice.course = velorin::model::Course::named(route.name(), 3000.0);
+    choice.workouts = &library;
+    choice.ftp = 250;
+    const std::optional<Workout> chosen = services.runWorkoutChooser(choice);
+    QCOMPARE(rows, 2);
+    // The profiles come through as the backend gives them: two points per interval.
+    QCOMPARE(samples, 2);
+    QCOMPARE(shown, QStringLiteral("Bbb"));
+    QVERIFY(chosen);
+    QCOMPARE(chosen->name(), QStringLiteral("Bbb"));
+    QCOMPARE(logs.warnings(), QStringList());
 }
 
 QTEST_MAIN(MainWindowTest)
