@@ -117,7 +117,9 @@ QVariantList FakeWorkoutChooser::generatedRows(int count, int ftp)
                            .arg(type)
                            .arg(blocks)
                            .arg(work / 60));
-            row.insert(QStringLiteral("tags"), QStringList{type.toLower(), QString::fromLatin1(kind.tag), QStringLiteral("indoor")});
+            QStringList tags{type.toLower(), QString::fromLatin1(kind.tag), QStringLiteral("indoor")};
+            tags.removeDuplicates();
+            row.insert(QStringLiteral("tags"), tags);
         }
         rows.append(row);
     }

@@ -23,6 +23,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/pageharness.h"
 #include "tests/support/onboardingfakes.h"
+#include "tests/support/workoutfakes.h"
 #include "tests/support/sensordialogfakes.h"
 #include "tools/demo-service/demoservice.h"
 
@@ -178,6 +179,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     harness.addFake(QStringLiteral("tac"),
                     [](QObject* parent) { return new velorin::dadozarev::TermsAndConditionsDialogBackend(parent); });
     harness.addFake(QStringLiteral("wizard"), [](QObject* parent) { return new velorin::test::FakeWizard(parent); });
+    // The workout chooser's backend, with a few generated workouts.
+    harness.addFake(QStringLiteral("wcd"), [](QObject* parent) { return new velorin::test::FakeWorkoutChooser(parent); });
     velorin::network::NetworkAccessManager network(nullptr, harness.clock());
     network.setRecreateOnReplyError(false);
     // The screenshots' machines have no audio device: the workout overlay's beeps stay off.

@@ -327,7 +327,7 @@ PageTestCase {
     }
     function test_forms(data) {
         test.Window.window.height = data.window
-        const item = pane(Support.numbered(3), { width: data.width, height: 800 })
+        const item = pane(Support.numbered(3), { width: data.width, height: 640 })
         compare(item.compact, data.compact)
         compare(item.wide, data.wide)
         const panel = part(item, "detailPanel")
@@ -343,13 +343,25 @@ PageTestCase {
         verify(!part(item, "compactBar").visible)
         if (data.wide) {
             compare(panel.width, 456)
-            compare(panel.height, 800)
+            compare(panel.height, 640)
             compare(panel.x, data.width - 456)
         } else {
             compare(panel.width, data.width)
             compare(panel.height, 460)
             verify(panel.y > part(item, "listColumn").y)
         }
+    }
+
+    // Under the list, a panel whose tall graph tile and numbers need more than 460 px grows
+    // instead of cutting off its button.
+    function test_narrowPanelKeepsItsButton() {
+        test.Window.window.height = 1100
+        const item = pane(Support.numbered(3), { width: 800, height: 1000 })
+        const panel = part(item, "detailPanel")
+        const button = part(item, "actionButton")
+        tryVerify(() => button.mapToItem(panel, 0, button.height).y <= panel.height - 24)
+        verify(panel.height > 460)
+        verify(button.height === 52)
     }
 
     // The compact form's master and detail: a click opens the details, the way back returns to

@@ -912,6 +912,7 @@ Pane {
             Label {
                 objectName: "mineNote"
                 Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
                 Layout.bottomMargin: 8
                 visible: pane.source === "mine"
                 text: qsTr("Add your own .zwo, .erg or .mrc files to %1 and they appear here.")
@@ -1073,14 +1074,16 @@ Pane {
                             Layout.alignment: Qt.AlignVCenter
                             spacing: 3
 
-                            RowLayout {
+                            // The name as wide as its text, never wider than the room the
+                            // badge leaves it; the badge right after it.
+                            Row {
                                 Layout.fillWidth: true
                                 spacing: 8
 
                                 Label {
                                     objectName: "rowName"
-                                    Layout.maximumWidth: implicitWidth
-                                    Layout.fillWidth: true
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth, parent.width - (row.mine ? parent.children[1].width + 8 : 0))
                                     text: row.m.name ? row.m.name : ""
                                     textFormat: Text.PlainText
                                     color: pal.windowText
@@ -1089,6 +1092,7 @@ Pane {
                                 }
                                 Label {
                                     objectName: "mineBadge"
+                                    anchors.verticalCenter: parent.verticalCenter
                                     visible: row.mine
                                     text: qsTr("Mine")
                                     color: pal.windowText
@@ -1102,10 +1106,6 @@ Pane {
                                         radius: 6
                                         color: pane.accentSoft
                                     }
-                                }
-                                Item {
-                                    Layout.fillWidth: true
-                                    Layout.preferredWidth: 0
                                 }
                             }
                             Label {
@@ -1247,6 +1247,10 @@ Pane {
             Layout.preferredWidth: pane.wide ? 456 : split.width
             Layout.maximumWidth: pane.wide ? 456 : 1e9
             Layout.preferredHeight: pane.wide || pane.compact ? -1 : 460
+            // Under the list the panel never cuts off its button: a tall graph tile and the
+            // numbers may need more than its 460 px, and the description gives way first.
+            Layout.minimumHeight: pane.wide || pane.compact || s === null
+                                  ? 0 : detailColumn.implicitHeight - descriptionView.implicitHeight + 48
 
             readonly property var s: pane.selected
             readonly property real scaleTop: Math.max(bigGraph.maxPowerWatts, bigGraph.ftp) * 1.1
@@ -1287,6 +1291,7 @@ Pane {
             }
 
             ColumnLayout {
+                id: detailColumn
                 objectName: "detailColumn"
                 anchors.fill: parent
                 anchors.margins: pane.compact ? 12 : 24

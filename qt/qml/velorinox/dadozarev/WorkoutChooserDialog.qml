@@ -66,13 +66,15 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 16
 
-                ColumnLayout {
+                // A column of its own: the wrapped explanation's height follows its width.
+                Column {
                     Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
                     spacing: 4
 
                     Label {
                         objectName: "chooserTitle"
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: qsTr("Choose a workout")
                         font.bold: true
                         font.pointSize: root.application.font.pointSize + (root.compact ? 4 : 10)
@@ -81,7 +83,7 @@ Rectangle {
                     // The backend's own text, with its folder and website as links.
                     Label {
                         objectName: "explanation"
-                        Layout.fillWidth: true
+                        width: parent.width
                         visible: !root.compact
                         text: ThemeColors.links(root.m ? root.m.explanationHtml : "", ThemeColors.link)
                         textFormat: Text.RichText

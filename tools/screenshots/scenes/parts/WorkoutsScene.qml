@@ -1,0 +1,50 @@
+// The workouts pane over a backend holding generated workouts, at the scene's size; with
+// `ranges` the ranges' popover is open.
+import QtQuick
+import velorinox.test 1.0
+import "qrc:/qt/qml/velorinox/dadozarev"
+
+Rectangle {
+    id: scene
+
+    property int workouts: 60
+    property bool ranges: false
+
+    width: 1280
+    height: 820
+    color: pal.window
+
+    SystemPalette {
+        id: pal
+        colorGroup: SystemPalette.Active
+    }
+
+    // An item's objects, its popups among them, by name.
+    function named(item, name) {
+        const list = item.data || []
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].objectName === name)
+                return list[i]
+            const found = named(list[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    FakeWorkoutChooser {
+        id: backend
+        Component.onCompleted: put("workouts", generatedRows(scene.workouts))
+    }
+
+    TrainingWorkoutsPane {
+        id: pane
+        anchors.fill: parent
+        anchors.margins: 20
+        t: backend
+        Component.onCompleted: {
+            if (scene.ranges)
+                Qt.callLater(() => scene.named(pane, "rangesPopup").open())
+        }
+    }
+}

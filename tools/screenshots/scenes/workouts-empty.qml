@@ -1,0 +1,6 @@
+// The workout library before any workout has come: the list's and the panel's empty texts.
+import "parts"
+
+WorkoutsScene {
+    workouts: 0
+}
