@@ -226,6 +226,8 @@ Pane {
     }
 
     function indexOfKey(list, key) {
+        if (key === "")
+            return list.length > 0 ? 0 : -1
         for (let i = 0; i < list.length; ++i) {
             if (String(list[i].key) === key)
                 return i
