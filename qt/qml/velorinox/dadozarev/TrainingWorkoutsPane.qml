@@ -998,7 +998,9 @@ Pane {
                 clip: true
                 spacing: 2
                 activeFocusOnTab: true
-                model: pane.pageRows
+                // By count: a keystroke that keeps the page's length rebinds the rows in place
+                // instead of handing the view a new list to copy.
+                model: pane.pageRows.length
                 currentIndex: pane.selectedIndex >= pane.pageStart && pane.selectedIndex < pane.pageStart + pane.pageSize
                               ? pane.selectedIndex - pane.pageStart : -1
                 ScrollBar.vertical: ScrollBar {}
@@ -1012,8 +1014,8 @@ Pane {
                 delegate: ItemDelegate {
                     id: row
 
-                    required property var modelData
-                    readonly property var m: modelData
+                    required property int index
+                    readonly property var m: pane.pageRows[index] || ({})
                     readonly property bool isSelected: pane.selected !== null && String(m.key) === String(pane.selected.key)
                     readonly property bool mine: m.source === "mine"
                     readonly property string secondLine: m.summary ? m.summary : mine && m.author ? m.author : ""
@@ -1216,10 +1218,12 @@ Pane {
                         Accessible.name: qsTr("Previous page")
                         onClicked: pane.goToPage(pane.page - 1)
                     }
+                    // By count, like the list: the buttons change their pages in place.
                     Repeater {
-                        model: pane.pageButtons
+                        model: pane.pageButtons.length
                         delegate: PageButton {
-                            required property int modelData
+                            required property int index
+                            readonly property int modelData: pane.pageButtons[index] === undefined ? -1 : pane.pageButtons[index]
                             objectName: "pageButton"
                             text: modelData < 0 ? "…" : String(modelData + 1)
                             enabled: modelData >= 0
@@ -1423,10 +1427,10 @@ Pane {
 
                     Repeater {
                         id: tagRepeater
-                        model: panel.s && panel.s.tags ? panel.s.tags : []
+                        model: panel.s && panel.s.tags ? panel.s.tags.length : 0
                         delegate: Label {
-                            required property var modelData
-                            text: String(modelData)
+                            required property int index
+                            text: panel.s && panel.s.tags && index < panel.s.tags.length ? String(panel.s.tags[index]) : ""
                             textFormat: Text.PlainText
                             color: pane.mutedText
                             font.pointSize: pane.points - 1.5
