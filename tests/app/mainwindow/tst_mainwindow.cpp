@@ -54,11 +54,26 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using velorin::maingui::MainWindow;
 using velorin::test::LogCapture;
 using velorin::test::MainWindowRig;
 
 namespace {
+
+// Runs step on the window of that title once it shows, trying every 10 ms while its page
+// loads (slowly under the sanitizers); after about ten seconds it gives up, and the step's
+// missing effects fail the test.
+void whenWindowShows(const QString& title, const std::function<void(QQuickView*)>& step, int tries = 1000)
+{
+    QTimer::singleShot(10, [title, step, tries] {
+        if (QQuickView* view = velorin::test::openQuickWindow(title))
+            step(view);
+        else if (tries > 0)
+            whenWindowShows(title, step, tries - 1);
+    });
+}
 
 // Counts the quit events the application receives.
 class QuitCounter : public QObject {
@@ -615,11 +630,9 @@ void MainWindowTest::opensTheRideStartWindows()
     QVERIFY(services.runWorkoutChooser);
     QVERIFY(services.runCompetitorFile);
     const auto closeOnceOpen = [](const QString& title, const QString& backendName, bool* opened) {
-        QTimer::singleShot(0, [title, backendName, opened] {
-            if (QQuickView* view = velorin::test::openQuickWindow(title)) {
-                *opened = view->rootContext()->contextProperty(backendName).value<QObject*>() != nullptr;
-                view->close();
-            }
+        whenWindowShows(title, [backendName, opened](QQuickView* view) {
+            *opened = view->rootContext()->contextProperty(backendName).value<QObject*>() != nullptr;
+            view->close();
         });
     };
     const auto pageMissing = [](const LogCapture& logs, const char* page) {
@@ -673,12 +686,10 @@ void MainWindowTest::workoutChooserPicksThroughItsPane()
     int rows = -1;
     int samples = -1;
     QString shown;
-    QTimer::singleShot(0, [&] {
-        QQuickView* view = velorin::test::openQuickWindow(QStringLiteral("Choose Workout"));
-        QObject* pane = view ? view->rootObject()->findChild<QObject*>(QStringLiteral("workoutsPane")) : nullptr;
+    whenWindowShows(QStringLiteral("Choose Workout"), [&](QQuickView* view) {
+        QObject* pane = view->rootObject() ? view->rootObject()->findChild<QObject*>(QStringLiteral("workoutsPane")) : nullptr;
         if (!pane) {
-            if (view)
-                view->close();
+            view->close();
             return;
         }
         const auto evaluate = [](QObject* scope, const char* expression) {
