@@ -1,0 +1,3 @@
+#include "tests/support/pagetest.h"
+
+VELORINOX_PAGE_TEST_MAIN(dadozarev_ridestart_pages, [](velorin::test::PageHarness&) {})

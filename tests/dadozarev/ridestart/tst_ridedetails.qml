@@ -1,0 +1,385 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import velorinox.test 1.0
+
+// The ride start page over a fake of its backend: the density rule, the equal columns, the
+// course card and laps, Start's states, the workout and coach tabs with the coach power field,
+// the hero placeholder and the competitor tabs, and the page without a backend.
+PageTestCase {
+    id: test
+    name: "RideDetails"
+    visible: true
+    width: 1400
+    height: 1000
+
+    Item {
+        id: holder
+        width: 1400
+        height: 1000
+    }
+
+    // What the page reads of the ride start backend, and what its actions leave behind.
+    Component {
+        id: fakeBackend
+        QtObject {
+            property string rideName: "Passo dello Stelvio"
+            property string courseName: "Complete Distance"
+            property string courseDistanceText: "24.30 km"
+            property string courseElevationText: "1808 m"
+            property string estimatedRideTimeText: ""
+            property bool multipleLapsVisible: false
+            property bool multipleLapsEnabled: false
+            property bool multipleLapsChecked: false
+            property string multipleLapsTooltip: "Ride is not a loop"
+            property bool usePacer: false
+            property int pacerPower: 230
+            property real pacerUserWeightKg: 70
+            property string pacerEstimatedRideTimeText: ""
+            property bool coachEnabled: true
+            property string workoutName: "No workout selected"
+            property int workoutDurationSeconds: 0
+            property var workoutInfo: ({})
+            property var workoutPowerSamples: []
+            property int workoutMaxPowerWatts: 1
+            property int ftp: 250
+            property string chooseWorkoutTooltip: "Select ERG mode workout"
+            property string heroImageSource: ""
+            property bool hasLiveCompetitors: false
+            property string startButtonText: "\u25B6  Start Ride"
+            property bool startButtonEnabled: true
+            property string startButtonTooltip: ""
+            property var calls: []
+
+            signal rlvChanged()
+            signal liveCompetitorsTabRequested()
+
+            function setMultipleLapsChecked(on) {
+                calls.push("laps " + on)
+                multipleLapsChecked = on
+            }
+            function requestStart() { calls.push("start") }
+            function requestBack() { calls.push("back") }
+            function chooseWorkout() { calls.push("choose") }
+            function clearWorkout() { calls.push("clear") }
+        }
+    }
+
+    property var made: []
+    property var windowSize: null
+
+    function make(values, withoutBackend, size) {
+        const context = {}
+        let backend = null
+        if (!withoutBackend) {
+            backend = fakeBackend.createObject(test)
+            made.push(backend)
+            for (const key in values || {})
+                backend[key] = values[key]
+            context.backend = backend
+        }
+        const s = size || { width: 1400, height: 1000 }
+        // The test's own window, resized: a second window would take over the animation
+        // clock that drives the pages' timers.
+        const window = holder.Window.window
+        if (!windowSize)
+            windowSize = Qt.size(window.width, window.height)
+        window.width = s.width
+        window.height = s.height
+        const page = PageHarness.createPage(PageHarness.document("RideDetails.qml"), holder,
+                                            { width: s.width, height: s.height }, context)
+        verify(page)
+        made.push(page)
+        waitForRendering(page)
+        return page
+    }
+    function item(page, name) {
+        const found = findChild(page, name)
+        verify(found, name)
+        return found
+    }
+    function backendOf(page) {
+        return PageHarness.contextValue(page, "backend")
+    }
+
+    function cleanup() {
+        for (const object of made)
+            object.destroy()
+        made = []
+        if (windowSize) {
+            holder.Window.window.width = windowSize.width
+            holder.Window.window.height = windowSize.height
+        }
+    }
+
+    // Compact below 520 pixels of window height, never by width on a desktop.
+    function test_density_data() {
+        return [
+            { tag: "519 tall", width: 1400, height: 519, compact: true, margin: 10 },
+            { tag: "520 tall", width: 1400, height: 520, compact: false, margin: 24 },
+            { tag: "narrow and tall", width: 700, height: 900, compact: false, margin: 24 }
+        ]
+    }
+    function test_density(data) {
+        const page = make({}, false, { width: data.width, height: data.height })
+        compare(page.compact, data.compact)
+        compare(item(page, "bodyFlick").x, data.margin)
+        if (data.compact) {
+            verify(item(page, "bodyFlick").needsScroll)
+            verify(item(page, "bodyFlick").interactive)
+        }
+    }
+
+    // The two columns are equal halves at every width; a tall window does not scroll and
+    // the body fills the viewport exactly.
+    function test_equalColumns_data() {
+        return [ { tag: "wide", width: 1900 }, { tag: "middle", width: 1200 }, { tag: "narrow", width: 640 } ]
+    }
+    function test_equalColumns(data) {
+        const page = make({}, false, { width: data.width, height: 1300 })
+        const left = item(page, "leftColumn")
+        const right = item(page, "rightColumn")
+        fuzzyCompare(left.width, right.width, 1)
+        const flick = item(page, "bodyFlick")
+        verify(!flick.needsScroll)
+        verify(!flick.interactive)
+        compare(item(page, "body").height, flick.height)
+        compare(flick.contentWidth, flick.width)
+    }
+
+    // A desktop window too short for the columns' minimum heights scrolls with normal sizes.
+    function test_shortDesktopScrolls() {
+        const page = make({}, false, { width: 1400, height: 560 })
+        verify(!page.compact)
+        const flick = item(page, "bodyFlick")
+        verify(flick.needsScroll)
+        verify(flick.interactive)
+        verify(flick.contentHeight > flick.height)
+        compare(item(page, "workoutCoachArea").height >= 300, true)
+    }
+
+    function test_courseCard() {
+        const page = make({ rideName: "A ride with a name far too long to fit on the card in one line at all, not even close" },
+                          false, { width: 900, height: 900 })
+        const name = item(page, "rideNameLabel")
+        verify(name.truncated)
+        compare(name.lineCount, 1)
+        compare(item(page, "distanceStat").value, "24.30 km")
+        compare(item(page, "elevationStat").value, "1808 m")
+        compare(item(page, "rideTimeStat").value, "\u2014")
+        backendOf(page).estimatedRideTimeText = "1:12:00"
+        compare(item(page, "rideTimeStat").value, "1:12:00")
+        verify(!item(page, "lapsRow").visible)
+    }
+
+    function test_laps() {
+        const page = make({ multipleLapsVisible: true, multipleLapsEnabled: true, multipleLapsChecked: true,
+                            multipleLapsTooltip: "Select to ride multiple laps of the course" })
+        verify(item(page, "lapsRow").visible)
+        const laps = item(page, "multipleLapsCheck")
+        verify(laps.checked)
+        mouseClick(laps)
+        compare(backendOf(page).calls, ["laps false"])
+        verify(!backendOf(page).multipleLapsChecked)
+    }
+
+    // Start's states as the backend gives them; the disabled button still shows its tooltip.
+    function test_startButton() {
+        const page = make({ startButtonText: "\u2B07\uFE0E  Download in progress", startButtonEnabled: false,
+                            startButtonTooltip: "Stelvio is still downloading." })
+        const start = item(page, "startButton")
+        verify(!start.enabled)
+        compare(start.text, "\u2B07\uFE0E  Download in progress")
+        mouseMove(start, start.width / 2, start.height / 2)
+        PageHarness.advance(499)
+        verify(!start.ToolTip.visible)
+        PageHarness.advance(1)
+        verify(start.ToolTip.visible)
+        compare(start.ToolTip.text, "Stelvio is still downloading.")
+        mouseClick(start)
+        compare(backendOf(page).calls, [])
+        const b = backendOf(page)
+        b.startButtonEnabled = true
+        b.startButtonTooltip = ""
+        verify(start.enabled)
+        mouseClick(start)
+        mouseClick(item(page, "backButton"))
+        compare(b.calls, ["start", "back"])
+    }
+
+    function test_withoutBackend() {
+        const page = make({}, true)
+        compare(page.b, null)
+        const start = item(page, "startButton")
+        compare(start.text, "Start Ride")
+        verify(!start.enabled)
+        compare(item(page, "rideTimeStat").value, "\u2014")
+        verify(!item(page, "lapsRow").visible)
+        compare(item(page, "noWorkoutName").text, "No workout selected")
+        verify(!item(page, "chooseWorkoutButton").enabled)
+        verify(item(page, "coachTabButton").enabled)
+        verify(!item(page, "liveCompetitorsTabButton").enabled)
+        const spin = item(page, "pacerSpin")
+        compare(spin.value, 1)
+        compare(spin.displayText, "1W (? W/kg)")
+        mouseClick(item(page, "backButton"))
+    }
+
+    function test_backText() {
+        const page = make({})
+        page.backText = "Back to Home"
+        compare(item(page, "backButton").text, "\u25C0  Back to Home")
+    }
+
+    // The Time figure's text.
+    function test_durationText_data() {
+        return [
+            { tag: "45 min", seconds: 2700, text: "45 min" },
+            { tag: "1 h 10", seconds: 4200, text: "1 h 10 min" },
+            { tag: "2 h", seconds: 7200, text: "2 h" },
+            { tag: "rounds up to the hour", seconds: 3570, text: "1 h" },
+            { tag: "29 s", seconds: 29, text: "0 min" }
+        ]
+    }
+    function test_durationText(data) {
+        const page = make({})
+        compare(page.durationText(data.seconds), data.text)
+    }
+
+    // The workout panel's two layouts and which figures show.
+    function test_workoutPanel_data() {
+        return [
+            { tag: "library workout", info: { author: "Anna", typeName: "Threshold", tss: 62.4, ifText: "0.85",
+                                              durationSec: 3600, tags: ["ftp", "hills"] },
+              maxWatts: 320, byLine: "By Anna \u00b7 Threshold", time: "1 h", tss: true, intensity: true, hardest: true, tags: true },
+            { tag: "own file", info: { tss: 0, ifText: "" }, maxWatts: 1,
+              byLine: "", time: "45 min", tss: false, intensity: false, hardest: false, tags: false }
+        ]
+    }
+    function test_workoutPanel(data) {
+        const page = make({})
+        verify(item(page, "noWorkoutLayout").visible)
+        verify(!item(page, "workoutLayout").visible)
+        const b = backendOf(page)
+        b.workoutName = "Sweet spot"
+        b.workoutInfo = data.info
+        b.workoutMaxPowerWatts = data.maxWatts
+        b.workoutDurationSeconds = 2700
+        verify(!item(page, "noWorkoutLayout").visible)
+        verify(item(page, "workoutLayout").visible)
+        compare(item(page, "workoutByLine").visible, data.byLine.length > 0)
+        compare(item(page, "workoutByLine").text, data.byLine)
+        compare(item(page, "timeFigure").value, data.time)
+        compare(item(page, "tssFigure").visible, data.tss)
+        compare(item(page, "intensityFigure").visible, data.intensity)
+        compare(item(page, "hardestFigure").visible, data.hardest)
+        compare(item(page, "workoutTags").visible, data.tags)
+        verify(item(page, "ftpLabel").visible)
+        mouseClick(item(page, "clearWorkoutButton"))
+        compare(b.calls, ["clear"])
+    }
+
+    // A workout set disables Coach and leaves it; the disabled tab still shows its tooltip;
+    // a new ride goes back to Workout.
+    function test_coachTab() {
+        const page = make({})
+        const bar = item(page, "workoutCoachTabBar")
+        const coach = item(page, "coachTabButton")
+        mouseClick(coach)
+        compare(bar.currentIndex, 1)
+        backendOf(page).rlvChanged()
+        compare(bar.currentIndex, 0)
+        mouseClick(coach)
+        compare(bar.currentIndex, 1)
+        backendOf(page).coachEnabled = false
+        compare(bar.currentIndex, 0)
+        mouseClick(coach)
+        compare(bar.currentIndex, 0)
+        mouseMove(coach, coach.width / 2, coach.height / 2)
+        PageHarness.advance(500)
+        verify(coach.ToolTip.visible)
+        compare(coach.ToolTip.text, "Coach is disabled when riding a workout")
+    }
+
+    // The coach field: its text, the unit typed, letters keep the value, the range.
+    function test_coachPower_data() {
+        return [
+            { tag: "typed with unit", typed: "250 W", value: 250 },
+            { tag: "typed bare", typed: "180", value: 180 },
+            { tag: "letters", typed: "abc", value: 230 },
+            { tag: "above range", typed: "900", value: 700 }
+        ]
+    }
+    function test_coachPower(data) {
+        const page = make({ usePacer: true })
+        const spin = item(page, "pacerSpin")
+        verify(spin.enabled)
+        compare(spin.displayText, "230W (3.3 W/kg)")
+        const input = findChild(spin, "spinText")
+        input.forceActiveFocus()
+        input.selectAll()
+        for (const ch of data.typed)
+            keyClick(ch)
+        keyClick(Qt.Key_Return)
+        compare(spin.value, data.value)
+        compare(backendOf(page).pacerPower, data.value)
+    }
+    function test_coachPowerBounds_data() {
+        return [
+            { tag: "FTP 0", power: 0, shown: 1, key: Qt.Key_Down },
+            { tag: "FTP above range", power: 800, shown: 700, key: Qt.Key_Up }
+        ]
+    }
+    function test_coachPowerBounds(data) {
+        const page = make({ usePacer: true, pacerPower: data.power, pacerUserWeightKg: 0 })
+        const spin = item(page, "pacerSpin")
+        compare(spin.value, data.shown)
+        compare(backendOf(page).pacerPower, data.power)
+        verify(spin.displayText.indexOf("? W/kg") > 0)
+        spin.forceActiveFocus()
+        keyClick(data.key)
+        compare(spin.value, data.shown)
+    }
+    function test_coachSwitch() {
+        const page = make({})
+        mouseClick(item(page, "coachTabButton"))
+        const spin = item(page, "pacerSpin")
+        verify(!spin.enabled)
+        mouseClick(item(page, "usePacerCheck"))
+        verify(backendOf(page).usePacer)
+        verify(spin.enabled)
+        compare(item(page, "pacerRideTime").text, "\u2014")
+    }
+
+    // The hero's heights and its placeholder.
+    function test_hero_data() {
+        return [
+            { tag: "wide", width: 1920, height: 1100, expected: 420 },
+            { tag: "narrow", width: 700, height: 1100, expected: 220 },
+            { tag: "compact", width: 1400, height: 500, expected: 160 }
+        ]
+    }
+    function test_hero(data) {
+        const page = make({}, false, { width: data.width, height: data.height })
+        const hero = item(page, "heroImage")
+        compare(hero.height, data.expected)
+        verify(item(page, "heroPlaceholder").visible)
+        verify(!item(page, "heroLoading").visible)
+    }
+
+    // Live opens on the backend's request, not when riders appear; it closes with the last one.
+    function test_competitorTabs() {
+        const page = make({})
+        const bar = item(page, "competitorsTabBar")
+        const live = item(page, "liveCompetitorsTabButton")
+        verify(!live.enabled)
+        const b = backendOf(page)
+        b.hasLiveCompetitors = true
+        verify(live.enabled)
+        compare(bar.currentIndex, 0)
+        b.liveCompetitorsTabRequested()
+        compare(bar.currentIndex, 1)
+        b.hasLiveCompetitors = false
+        compare(bar.currentIndex, 0)
+    }
+}
