@@ -46,6 +46,16 @@ PageTestCase {
             property string chooseWorkoutTooltip: "Select ERG mode workout"
             property string heroImageSource: ""
             property bool hasLiveCompetitors: false
+            property var recordedCompetitorsModel: null
+            property var liveCompetitorsModel: null
+            property bool showOnlyMyActivities: false
+            property bool showOnlyMyActivitiesEnabled: true
+            property bool tcxButtonVisible: true
+            property int selectedCompetitorCount: 0
+            property int maxSelectedCompetitors: 15
+            property int selectionRevision: 0
+            property int recordedSortColumn: 0
+            property bool recordedSortAscending: true
             property string startButtonText: "\u25B6  Start Ride"
             property bool startButtonEnabled: true
             property string startButtonTooltip: ""
@@ -62,6 +72,10 @@ PageTestCase {
             function requestBack() { calls.push("back") }
             function chooseWorkout() { calls.push("choose") }
             function clearWorkout() { calls.push("clear") }
+            function requestLoadCompetitorFromTcx() { calls.push("tcx") }
+            function toggleRecordedSort(column) { calls.push("sort " + column) }
+            function toggleCompetitorSelection(row) { calls.push("toggle " + row) }
+            function isCompetitorSelectedAtProxyRow(row) { return false }
         }
     }
 
@@ -381,5 +395,20 @@ PageTestCase {
         compare(bar.currentIndex, 1)
         b.hasLiveCompetitors = false
         compare(bar.currentIndex, 0)
+    }
+
+    // The page hands the recorded table its inputs and passes its two signals on.
+    function test_recordedTableWiring() {
+        const page = make({})
+        const table = item(page, "recordedCompetitorsTable")
+        const b = backendOf(page)
+        compare(table.selectionBackend, b)
+        verify(table.tcxButtonVisible)
+        mouseClick(item(table, "mineChip"))
+        verify(b.showOnlyMyActivities)
+        mouseClick(item(table, "tcxButton"))
+        compare(b.calls, ["tcx"])
+        b.tcxButtonVisible = false
+        verify(!item(table, "tcxButton").visible)
     }
 }

@@ -847,6 +847,27 @@ Pane {
                                 anchors.leftMargin: 6
                                 anchors.rightMargin: 6
                                 currentIndex: competitorsTabBar.currentIndex
+
+                                RecordedCompetitorsTable {
+                                    objectName: "recordedCompetitorsTable"
+                                    competitorsModel: page.b ? page.b.recordedCompetitorsModel : null
+                                    filterChecked: page.b ? page.b.showOnlyMyActivities : false
+                                    filterEnabled: page.b ? page.b.showOnlyMyActivitiesEnabled : false
+                                    selectionBackend: page.b
+                                    tcxButtonVisible: page.b ? page.b.tcxButtonVisible : false
+                                    onFilterToggled: (checked) => {
+                                        if (page.b)
+                                            page.b.showOnlyMyActivities = checked
+                                    }
+                                    onTcxRequested: {
+                                        if (page.b)
+                                            page.b.requestLoadCompetitorFromTcx()
+                                    }
+                                }
+                                LiveCompetitorsTable {
+                                    objectName: "liveCompetitorsTable"
+                                    competitorsModel: page.b ? page.b.liveCompetitorsModel : null
+                                }
                             }
                         }
                     }

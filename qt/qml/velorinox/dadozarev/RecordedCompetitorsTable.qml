@@ -1,0 +1,409 @@
+// The recorded competitors of the ride start page: earlier activities on this course, sortable
+// by any column, narrowed to the rider's own with a chip, picked (up to the backend's cap) to
+// race against. Selection and sort live in the backend behind `selectionBackend`; every row
+// asks it again on each selection revision, since the set has no change signal of its own.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+Item {
+    id: root
+
+    property var competitorsModel: null
+    property bool filterChecked: false
+    property bool filterEnabled: false
+    property bool tcxButtonVisible: false
+    property var selectionBackend: null
+
+    signal filterToggled(bool checked)
+    signal tcxRequested()
+
+    readonly property bool compact: width < 560
+    readonly property int selectedCount: selectionBackend ? selectionBackend.selectedCompetitorCount : 0
+    readonly property int maxSelected: selectionBackend ? selectionBackend.maxSelectedCompetitors : 15
+    readonly property bool roomy: height >= 380
+
+    readonly property color mutedText: ink(0.65)
+    readonly property color zebra: ink(0.03)
+    readonly property color hairline: ink(0.09)
+
+    readonly property QtObject cols: QtObject {
+        readonly property int rank: root.compact ? 32 : Math.floor(root.width * 0.040 + 0.5)
+        readonly property int date: Math.floor(root.width * 0.125 + 0.5)
+        readonly property int finish: root.compact ? 96 : Math.floor(root.width * 0.085 + 0.5)
+        readonly property int power: Math.floor(root.width * 0.070 + 0.5)
+        readonly property int wkg: Math.floor(root.width * 0.080 + 0.5)
+        readonly property int speed: Math.floor(root.width * 0.088 + 0.5)
+    }
+
+    function ink(alpha) {
+        return Qt.rgba(sys.windowText.r, sys.windowText.g, sys.windowText.b, alpha)
+    }
+    function selectedSuffix() {
+        return compact && selectedCount > 0 ? "  " + qsTr("(%1 selected)").arg(selectedCount) : ""
+    }
+    // Date, power, W/kg and speed of a compact row, the missing or empty ones left out.
+    function detailLine(date, power, wkg, speed) {
+        return [date, power, wkg, speed].filter(v => v !== undefined && v !== null && String(v).length > 0)
+                                         .map(v => String(v)).join("  \u00b7  ")
+    }
+
+    SystemPalette {
+        id: sys
+        colorGroup: SystemPalette.Active
+    }
+    palette.window: sys.window
+    palette.windowText: sys.windowText
+    palette.base: sys.base
+    palette.alternateBase: sys.alternateBase
+    palette.text: sys.text
+    palette.button: sys.button
+    palette.buttonText: sys.buttonText
+    palette.highlight: sys.highlight
+    palette.highlightedText: sys.highlightedText
+    palette.link: sys.link
+    palette.mid: sys.mid
+
+    component SortHeader: Item {
+        id: header
+        property string title: ""
+        property int column: 0
+        readonly property bool active: root.selectionBackend !== null && root.selectionBackend.recordedSortColumn === column
+        readonly property bool ascending: root.selectionBackend !== null && root.selectionBackend.recordedSortAscending
+        Layout.fillHeight: true
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 3
+            Label {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                text: header.title
+                font.weight: Font.Medium
+                color: root.mutedText
+                elide: Text.ElideRight
+            }
+            Label {
+                objectName: "sortArrow"
+                visible: header.active
+                text: header.ascending ? "\u25B2" : "\u25BC"
+                color: root.mutedText
+                font.pointSize: 8
+            }
+        }
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+        TapHandler {
+            onTapped: {
+                if (root.selectionBackend)
+                    root.selectionBackend.toggleRecordedSort(header.column)
+            }
+        }
+    }
+
+    component MineChip: AbstractButton {
+        id: chip
+        checkable: true
+        hoverEnabled: true
+        implicitHeight: 32
+        implicitWidth: implicitContentWidth + 24
+        opacity: enabled ? 1.0 : 0.45
+        background: Rectangle {
+            radius: height / 2
+            color: chip.checked ? Qt.rgba(sys.highlight.r, sys.highlight.g, sys.highlight.b, 0.16)
+                                : root.ink(chip.hovered ? 0.13 : 0.08)
+            border.width: chip.visualFocus ? 1 : 0
+            border.color: sys.highlight
+        }
+        contentItem: Item {
+            implicitWidth: chipRow.implicitWidth
+            implicitHeight: chipRow.implicitHeight
+            RowLayout {
+                id: chipRow
+                anchors.centerIn: parent
+                spacing: 7
+                Rectangle {
+                    implicitWidth: 14
+                    implicitHeight: 14
+                    radius: 3
+                    color: chip.checked ? sys.highlight : "transparent"
+                    border.width: chip.checked ? 0 : 1.5
+                    border.color: root.ink(0.65)
+                    Label {
+                        anchors.centerIn: parent
+                        visible: chip.checked
+                        text: "\u2713"
+                        color: sys.highlightedText
+                        font.bold: true
+                        font.pointSize: Math.max(1, Qt.application.font.pointSize - 2)
+                    }
+                }
+                Label {
+                    text: chip.text
+                    color: chip.checked ? sys.windowText : root.ink(0.65)
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 6
+
+        Label {
+            id: introLabel
+            objectName: "introLabel"
+            visible: root.roomy
+            Layout.fillWidth: true
+            leftPadding: 8
+            rightPadding: 8
+            text: qsTr("Pick up to %1 activities to race against: your own rides and other riders'.").arg(root.maxSelected)
+                  + root.selectedSuffix()
+            wrapMode: Text.WordWrap
+            maximumLineCount: 6
+            elide: Text.ElideRight
+            color: root.mutedText
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            spacing: 8
+
+            SettingsButton {
+                id: tcxButton
+                objectName: "tcxButton"
+                visible: root.tcxButtonVisible
+                text: qsTr("Load Competitor from file")
+                hoverEnabled: true
+                HoverDelay {
+                    id: tcxDelay
+                    hovered: tcxButton.hovered
+                }
+                ToolTip.visible: tcxDelay.shown
+                ToolTip.text: qsTr("Load a FIT or TCX file (for example from Strava or Garmin Connect) to race it on this ride.")
+                onClicked: root.tcxRequested()
+            }
+            MineChip {
+                id: mineChip
+                objectName: "mineChip"
+                text: qsTr("My activities")
+                enabled: root.filterEnabled
+                checked: root.filterChecked
+                HoverDelay {
+                    id: chipDelay
+                    hovered: mineChip.hovered
+                }
+                ToolTip.visible: chipDelay.shown
+                ToolTip.text: qsTr("Show only your own activities. Available once you've ridden this course.")
+                onToggled: root.filterToggled(checked)
+            }
+            Label {
+                objectName: "shortLabel"
+                visible: !root.roomy
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                text: qsTr("Pick activities to race") + root.selectedSuffix()
+                color: root.mutedText
+                elide: Text.ElideRight
+            }
+            Item {
+                visible: root.roomy
+                Layout.fillWidth: true
+            }
+            Label {
+                objectName: "countHint"
+                readonly property bool full: root.selectedCount >= root.maxSelected
+                visible: root.selectedCount > 0 && !root.compact
+                text: qsTr("%1 of %2 selected").arg(root.selectedCount).arg(root.maxSelected)
+                color: full ? sys.highlight : sys.windowText
+                font.bold: full
+            }
+        }
+
+        Item {
+            objectName: "headerRow"
+            Layout.fillWidth: true
+            implicitHeight: 30
+
+            RowLayout {
+                objectName: "compactHeaders"
+                visible: root.compact
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 24
+                spacing: 8
+                SortHeader { title: "#"; column: 0; Layout.preferredWidth: 32 }
+                SortHeader { title: qsTr("Rider"); column: 1; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                SortHeader { title: qsTr("Finish Time"); column: 3; Layout.preferredWidth: 96 }
+            }
+            RowLayout {
+                objectName: "wideHeaders"
+                visible: !root.compact
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 24
+                spacing: 8
+                SortHeader { title: "#"; column: 0; Layout.preferredWidth: root.cols.rank }
+                SortHeader { title: qsTr("Rider"); column: 1; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                SortHeader { title: qsTr("Date"); column: 2; Layout.preferredWidth: root.cols.date }
+                SortHeader { title: qsTr("Finish Time"); column: 3; Layout.preferredWidth: root.cols.finish }
+                SortHeader { title: qsTr("Power"); column: 4; Layout.preferredWidth: root.cols.power }
+                SortHeader { title: qsTr("Watt/Kg"); column: 5; Layout.preferredWidth: root.cols.wkg }
+                SortHeader { title: qsTr("Speed"); column: 6; Layout.preferredWidth: root.cols.speed }
+            }
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 1
+                color: root.hairline
+            }
+        }
+
+        Rectangle {
+            objectName: "rowsFrame"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 120
+            color: "transparent"
+            radius: 10
+            border.width: list.activeFocus ? 1 : 0
+            border.color: Qt.rgba(sys.highlight.r, sys.highlight.g, sys.highlight.b, 0.5)
+
+            ListView {
+                id: list
+                objectName: "list"
+                anchors.fill: parent
+                anchors.margins: 1
+                clip: true
+                model: root.competitorsModel
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                ScrollBar.vertical: ScrollBar {}
+
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                        if (root.selectionBackend && list.currentIndex >= 0)
+                            root.selectionBackend.toggleCompetitorSelection(list.currentIndex)
+                        event.accepted = true
+                    }
+                }
+
+                delegate: Rectangle {
+                    id: row
+                    required property int index
+                    required property var rankRole
+                    required property var riderRole
+                    required property var dateRole
+                    required property var finishTimeRole
+                    required property var powerRole
+                    required property var wattPerKgRole
+                    required property var speedRole
+                    required property bool isOwnRiderRole
+
+                    readonly property bool selected: {
+                        if (!root.selectionBackend)
+                            return false
+                        void root.selectionBackend.selectionRevision
+                        return root.selectionBackend.isCompetitorSelectedAtProxyRow(index)
+                    }
+
+                    objectName: "row" + index
+                    width: ListView.view.width
+                    height: root.compact ? Math.max(46, compactCells.implicitHeight + 10)
+                                         : Math.max(30, wideCells.implicitHeight + 8)
+                    radius: 8
+                    color: selected ? Qt.rgba(sys.highlight.r, sys.highlight.g, sys.highlight.b, 0.30)
+                         : isOwnRiderRole ? Qt.rgba(sys.highlight.r, sys.highlight.g, sys.highlight.b, 0.10)
+                         : index % 2 === 1 ? root.zebra : "transparent"
+                    border.width: list.activeFocus && ListView.isCurrentItem ? 1 : 0
+                    border.color: sys.highlight
+
+                    TapHandler {
+                        acceptedButtons: Qt.LeftButton
+                        onTapped: {
+                            list.currentIndex = row.index
+                            list.forceActiveFocus()
+                            if (root.selectionBackend)
+                                root.selectionBackend.toggleCompetitorSelection(row.index)
+                        }
+                    }
+
+                    RowLayout {
+                        id: compactCells
+                        visible: root.compact
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 24
+                        spacing: 8
+                        Label {
+                            Layout.preferredWidth: 32
+                            text: row.rankRole
+                            font.bold: row.isOwnRiderRole
+                            elide: Text.ElideRight
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            spacing: 1
+                            Label {
+                                Layout.fillWidth: true
+                                text: row.riderRole
+                                textFormat: Text.PlainText
+                                font.bold: row.isOwnRiderRole
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                objectName: "detailLine"
+                                Layout.fillWidth: true
+                                text: root.detailLine(row.dateRole, row.powerRole, row.wattPerKgRole, row.speedRole)
+                                color: Qt.rgba(sys.text.r, sys.text.g, sys.text.b, 0.7)
+                                font.pointSize: Math.max(1, Qt.application.font.pointSize - 1)
+                                elide: Text.ElideRight
+                            }
+                        }
+                        Label {
+                            Layout.preferredWidth: 96
+                            text: row.finishTimeRole
+                            font.bold: true
+                            elide: Text.ElideRight
+                        }
+                    }
+
+                    RowLayout {
+                        id: wideCells
+                        visible: !root.compact
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 24
+                        spacing: 8
+                        Repeater {
+                            model: [
+                                { text: row.rankRole, width: root.cols.rank },
+                                { text: row.riderRole, width: -1 },
+                                { text: row.dateRole, width: root.cols.date },
+                                { text: row.finishTimeRole, width: root.cols.finish },
+                                { text: row.powerRole, width: root.cols.power },
+                                { text: row.wattPerKgRole, width: root.cols.wkg },
+                                { text: row.speedRole, width: root.cols.speed }
+                            ]
+                            Label {
+                                required property var modelData
+                                Layout.fillWidth: modelData.width < 0
+                                Layout.preferredWidth: modelData.width < 0 ? 1 : modelData.width
+                                Layout.maximumWidth: modelData.width < 0 ? Number.POSITIVE_INFINITY : modelData.width
+                                text: modelData.text === undefined || modelData.text === null ? "" : String(modelData.text)
+                                textFormat: Text.PlainText
+                                font.bold: row.isOwnRiderRole
+                                elide: Text.ElideRight
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
