@@ -68,6 +68,7 @@ PageTestCase {
         verify(hint.visible)
         compare(hint.text, "No riders are currently on this ride.")
         table.competitorsModel.append({ nameRole: "Ann", distanceRole: "1.00 km" })
+        item(table, "list").forceLayout()
         verify(!hint.visible)
         table.competitorsModel = null
         verify(hint.visible)

@@ -240,7 +240,7 @@ PageTestCase {
         compare(row(table, 1).color, table.zebra)
         compare(row(table, 3).color, table.zebra)
         compare(row(table, 2).color, Qt.rgba(0, 0, 0, 0))
-        const own = row(table, 5)
+        const own = row(table, 4)
         verify(own.isOwnRiderRole)
         fuzzyCompare(own.color.a, 0.10, 0.01)
         mouseClick(own)

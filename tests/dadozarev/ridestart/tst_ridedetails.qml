@@ -137,7 +137,7 @@ PageTestCase {
     function test_density(data) {
         const page = make({}, false, { width: data.width, height: data.height })
         compare(page.compact, data.compact)
-        compare(item(page, "bodyFlick").x, data.margin)
+        compare(item(page, "bodyFlick").mapToItem(page, 0, 0).x, data.margin)
         if (data.compact) {
             verify(item(page, "bodyFlick").needsScroll)
             verify(item(page, "bodyFlick").interactive)
@@ -318,6 +318,7 @@ PageTestCase {
     // The coach field: its text, the unit typed, letters keep the value, the range.
     function test_coachPower_data() {
         return [
+            { tag: "number edited in place", typed: "245", value: 245, inPlace: true },
             { tag: "typed with unit", typed: "250 W", value: 250 },
             { tag: "typed bare", typed: "180", value: 180 },
             { tag: "letters", typed: "abc", value: 230 },
@@ -331,9 +332,16 @@ PageTestCase {
         compare(spin.displayText, "230W (3.3 W/kg)")
         const input = findChild(spin, "spinText")
         input.forceActiveFocus()
-        input.selectAll()
+        // In place: only the number is replaced, the shown unit text stays in the field.
+        if (data.inPlace)
+            input.select(0, 3)
+        else
+            input.selectAll()
         for (const ch of data.typed)
             keyClick(ch)
+        // The field admits its own text form: a typed unit is not refused keystroke by keystroke.
+        if (!data.inPlace)
+            compare(input.text, data.typed)
         keyClick(Qt.Key_Return)
         compare(spin.value, data.value)
         compare(backendOf(page).pacerPower, data.value)
