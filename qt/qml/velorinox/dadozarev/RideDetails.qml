@@ -699,6 +699,8 @@ Pane {
                                             objectName: "pacerSpin"
                                             readonly property real weightKg: page.b ? page.b.pacerUserWeightKg : 0
                                             enabled: usePacerCheck.checked
+                                            // Room for the longest text, "700W (10.0 W/kg)", between the tiles.
+                                            Layout.preferredWidth: Math.max(implicitWidth, 220)
                                             from: 1
                                             to: 700
                                             stepSize: 5
@@ -785,17 +787,16 @@ Pane {
                                 font.pointSize: 14
                             }
                         }
-                    }
-                    Item {
-                        id: heroMask
-                        visible: false
-                        width: heroImage.width
-                        height: heroImage.height
-                        layer.enabled: true
-                        Rectangle {
+                        Item {
+                            id: heroMask
                             anchors.fill: parent
-                            radius: 16
-                            color: "black"
+                            visible: false
+                            layer.enabled: true
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 16
+                                color: "black"
+                            }
                         }
                     }
 
