@@ -106,7 +106,7 @@ void PageHarness::applicationAvailable()
     qmlRegisterType<FakeSaveRideBackend>(testModule, 1, 0, "FakeSaveRideBackend");
     qmlRegisterType<FakeMessageBox>(testModule, 1, 0, "FakeMessageBox");
     qmlRegisterType<FakeTrainingBackend>(testModule, 1, 0, "FakeTrainingBackend");
-    for (const char* fake : {"FakeHomeBackend", "FakeShellStatus"}) {
+    for (const char* fake : {"FakeHomeBackend", "FakeShellStatus", "FakeRideDetailsBackend"}) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/%1.qml").arg(QLatin1String(fake))), testModule, 1, 0,
                         fake);
     }

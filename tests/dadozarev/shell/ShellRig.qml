@@ -21,12 +21,8 @@ QtObject {
         }
     }
     readonly property Component rideStartFake: Component {
-        QtObject {
-            property string rideName: ""
-            signal backRequested()
-            function requestBack() {
-                backRequested()
-            }
+        FakeRideDetailsBackend {
+            rideName: ""
         }
     }
     readonly property Component homeFake: Component {
