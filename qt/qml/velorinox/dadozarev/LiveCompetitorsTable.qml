@@ -32,7 +32,6 @@ Item {
     palette.buttonText: sys.buttonText
     palette.highlight: sys.highlight
     palette.highlightedText: sys.highlightedText
-    palette.link: sys.link
     palette.mid: sys.mid
 
     ColumnLayout {

@@ -17,6 +17,13 @@ Rectangle {
     height: 420
     color: sys.window
 
+    // The application's font, held untyped: the linter takes Qt.application for the QtQml one,
+    // which has no font.
+    QtObject {
+        id: defaults
+        readonly property var application: Qt.application
+    }
+
     SystemPalette {
         id: sys
         colorGroup: SystemPalette.Active
@@ -46,7 +53,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: qsTr("Load a ride file (FIT or TCX) from a previous ride.")
-                font.pointSize: Qt.application.font.pointSize + 4
+                font.pointSize: defaults.application.font.pointSize + 4
                 font.weight: Font.DemiBold
                 wrapMode: Text.WordWrap
             }

@@ -27,14 +27,15 @@ Item {
     readonly property color zebra: ink(0.03)
     readonly property color hairline: ink(0.09)
 
-    readonly property QtObject cols: QtObject {
-        readonly property int rank: root.compact ? 32 : Math.floor(root.width * 0.040 + 0.5)
-        readonly property int date: Math.floor(root.width * 0.125 + 0.5)
-        readonly property int finish: root.compact ? 96 : Math.floor(root.width * 0.085 + 0.5)
-        readonly property int power: Math.floor(root.width * 0.070 + 0.5)
-        readonly property int wkg: Math.floor(root.width * 0.080 + 0.5)
-        readonly property int speed: Math.floor(root.width * 0.088 + 0.5)
-    }
+    // Shared by the header and every row, so the columns line up.
+    readonly property var cols: ({
+        rank: compact ? 32 : Math.floor(width * 0.040 + 0.5),
+        date: Math.floor(width * 0.125 + 0.5),
+        finish: compact ? 96 : Math.floor(width * 0.085 + 0.5),
+        power: Math.floor(width * 0.070 + 0.5),
+        wkg: Math.floor(width * 0.080 + 0.5),
+        speed: Math.floor(width * 0.088 + 0.5)
+    })
 
     function ink(alpha) {
         return Qt.rgba(sys.windowText.r, sys.windowText.g, sys.windowText.b, alpha)
@@ -44,8 +45,20 @@ Item {
     }
     // Date, power, W/kg and speed of a compact row, the missing or empty ones left out.
     function detailLine(date, power, wkg, speed) {
-        return [date, power, wkg, speed].filter(v => v !== undefined && v !== null && String(v).length > 0)
-                                         .map(v => String(v)).join("  \u00b7  ")
+        let line = ""
+        for (const value of [date, power, wkg, speed]) {
+            if (value === undefined || value === null || String(value).length === 0)
+                continue
+            line += (line.length > 0 ? "  \u00b7  " : "") + String(value)
+        }
+        return line
+    }
+
+    // The application's font, held untyped: the linter takes Qt.application for the QtQml one,
+    // which has no font.
+    QtObject {
+        id: defaults
+        readonly property var application: Qt.application
     }
 
     SystemPalette {
@@ -61,7 +74,6 @@ Item {
     palette.buttonText: sys.buttonText
     palette.highlight: sys.highlight
     palette.highlightedText: sys.highlightedText
-    palette.link: sys.link
     palette.mid: sys.mid
 
     component SortHeader: Item {
@@ -117,10 +129,9 @@ Item {
             border.color: sys.highlight
         }
         contentItem: Item {
-            implicitWidth: chipRow.implicitWidth
-            implicitHeight: chipRow.implicitHeight
+            implicitWidth: children[0].implicitWidth
+            implicitHeight: children[0].implicitHeight
             RowLayout {
-                id: chipRow
                 anchors.centerIn: parent
                 spacing: 7
                 Rectangle {
@@ -136,7 +147,7 @@ Item {
                         text: "\u2713"
                         color: sys.highlightedText
                         font.bold: true
-                        font.pointSize: Math.max(1, Qt.application.font.pointSize - 2)
+                        font.pointSize: Math.max(1, defaults.application.font.pointSize - 2)
                     }
                 }
                 Label {
@@ -361,7 +372,7 @@ Item {
                                 Layout.fillWidth: true
                                 text: root.detailLine(row.dateRole, row.powerRole, row.wattPerKgRole, row.speedRole)
                                 color: Qt.rgba(sys.text.r, sys.text.g, sys.text.b, 0.7)
-                                font.pointSize: Math.max(1, Qt.application.font.pointSize - 1)
+                                font.pointSize: Math.max(1, defaults.application.font.pointSize - 1)
                                 elide: Text.ElideRight
                             }
                         }

@@ -24,7 +24,7 @@ Pane {
     readonly property color surface2: ink(0.08)
     readonly property color surface3: ink(0.13)
     readonly property color hairline: ink(0.09)
-    readonly property real base: Qt.application.font.pointSize > 0 ? Qt.application.font.pointSize : 10
+    readonly property real base: defaults.application.font.pointSize > 0 ? defaults.application.font.pointSize : 10
 
     function ink(alpha) {
         return Qt.rgba(sys.windowText.r, sys.windowText.g, sys.windowText.b, alpha)
@@ -38,6 +38,13 @@ Pane {
         if (m % 60 === 0)
             return qsTr("%1 h").arg(m / 60)
         return qsTr("%1 h %2 min").arg(Math.floor(m / 60)).arg(m % 60)
+    }
+
+    // The application's font, held untyped: the linter takes Qt.application for the QtQml one,
+    // which has no font.
+    QtObject {
+        id: defaults
+        readonly property var application: Qt.application
     }
 
     SystemPalette {
@@ -54,7 +61,6 @@ Pane {
     palette.buttonText: sys.buttonText
     palette.highlight: sys.highlight
     palette.highlightedText: sys.highlightedText
-    palette.link: sys.link
     palette.mid: sys.mid
 
     padding: 0
