@@ -166,6 +166,7 @@ private slots:
     void windowChoosesAFileAndStoresIt();
     void cancelledChoiceAndFrameClose();
     void aPageThatDoesNotLoadOpensNothing();
+    void theProgramsPageShowsTheBackend();
 
 private:
     QString write(const QString& name, const QByteArray& bytes) const { return m_environment->writeFile(name, bytes); }
@@ -527,6 +528,32 @@ void LoadCompetitorFromTcxDialogBackendTest::aPageThatDoesNotLoadOpensNothing()
     QVERIFY(!openWindow());
     QVERIFY(logs.contains(QtWarningMsg, QStringLiteral("velorinox.gui"),
                           QStringLiteral("the page qrc:/nowhere/LoadCompetitorFromTcxDialog.qml could not be loaded")));
+}
+
+// Without a page of its own the runner loads the program's, which reads the backend it is given.
+void LoadCompetitorFromTcxDialogBackendTest::theProgramsPageShowsTheBackend()
+{
+    QString ride;
+    QString rider;
+    bool okShown = false;
+    QTimer::singleShot(0, [&] {
+        QQuickView* view = openWindow();
+        if (!view)
+            return;
+        const QObject* root = view->rootObject();
+        if (const QObject* value = root->findChild<QObject*>(QStringLiteral("rideValue")))
+            ride = value->property("text").toString();
+        if (const QObject* field = root->findChild<QObject*>(QStringLiteral("riderField")))
+            rider = field->property("text").toString();
+        if (const QObject* ok = root->findChild<QObject*>(QStringLiteral("okButton")))
+            okShown = !ok->property("enabled").toBool();
+        view->close();
+    });
+    velorin::dadozarev::runLoadCompetitorFromTcxDialogQml(route(), middle, m_settings.get(), signedIn("Bo"),
+                                                          m_database.get(), nullptr, {}, QUrl());
+    QCOMPARE(ride, QStringLiteral("Passo"));
+    QCOMPARE(rider, QStringLiteral("Bo"));
+    QVERIFY(okShown);
 }
 
 QTEST_MAIN(LoadCompetitorFromTcxDialogBackendTest)
