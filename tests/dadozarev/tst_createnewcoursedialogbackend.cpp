@@ -1,4 +1,5 @@
 #include "dadozarev/createnewcoursedialogbackend.h"
+#include "app/uiregistrations.h"
 
 #include "core/networkaccessmanager.h"
 #include "model/unitconverter.h"
@@ -89,6 +90,7 @@ private slots:
     void windowHandsTheCourseBack();
     void frameCloseGivesNothing();
     void aPageThatDoesNotLoadOpensNothing();
+    void theProgramsPageShowsTheBackend();
 
 private:
     std::unique_ptr<CreateNewCourseDialogBackend> dialog(const RealLifeVideo& rlv = hillyRoute())
@@ -397,6 +399,42 @@ void CreateNewCourseDialogBackendTest::aPageThatDoesNotLoadOpensNothing()
     QCOMPARE(name, QStringLiteral("untouched"));
     QVERIFY(logs.contains(QtWarningMsg, QStringLiteral("velorinox.gui"),
                           QStringLiteral("the page qrc:/nowhere/CreateNewCourseDialog.qml could not be loaded")));
+}
+
+// Without a page of its own the runner loads the program's, which reads the backend it is given:
+// the slider over the whole route in whole metres, Save disabled while the name is blank.
+void CreateNewCourseDialogBackendTest::theProgramsPageShowsTheBackend()
+{
+    // The profile is a type of the program's UI module, which the program registers first.
+    static const bool registered = [] {
+        velorin::maingui::registerRideViewTypes();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    int to = -1;
+    int second = -1;
+    bool saveDisabled = false;
+    QTimer::singleShot(0, [&] {
+        QQuickView* view = openWindow();
+        if (!view)
+            return;
+        const QObject* root = view->rootObject();
+        if (const QObject* slider = root->findChild<QObject*>(QStringLiteral("rangeSlider"))) {
+            to = qRound(slider->property("to").toDouble());
+            second = qRound(slider->property("second").value<QObject*>()->property("value").toDouble());
+        }
+        if (const QObject* save = root->findChild<QObject*>(QStringLiteral("saveButton")))
+            saveDisabled = !save->property("enabled").toBool();
+        view->close();
+    });
+    int startOut = -1;
+    int endOut = -1;
+    QString name;
+    QVERIFY(!velorin::dadozarev::runCreateNewCourseDialogQml(hillyRoute(), m_thumbnailer.get(), nullptr, &startOut,
+                                                             &endOut, &name, QUrl()));
+    QCOMPARE(to, 12345);
+    QCOMPARE(second, 12345);
+    QVERIFY(saveDisabled);
 }
 
 QTEST_MAIN(CreateNewCourseDialogBackendTest)
