@@ -8,6 +8,7 @@
 #include "dadozarev/videolistmodel.h"
 #include "model/reallifevideo.h"
 #include "tests/support/estimatorhome.h"
+#include "tests/support/fakevideodetailsbackend.h"
 #include "tests/support/generatedcatalogue.h"
 
 #include <QAbstractItemModelTester>
@@ -227,6 +228,13 @@ QObject* CatalogueScene::detailsPane(QObject* owner)
     services.settings = &m_estimator->account.settings();
     services.estimator = &m_estimator->estimator;
     auto* made = new dadozarev::VideoDetailsBackend(services, owner);
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    return made;
+}
+
+QObject* CatalogueScene::fakeDetailsPane(QObject* owner)
+{
+    auto* made = new FakeVideoDetailsBackend(owner);
     QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
     return made;
 }

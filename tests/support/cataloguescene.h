@@ -75,6 +75,9 @@ public:
     // (over the same estimator; timers on the current clock).
     Q_INVOKABLE QObject* detailsPane(QObject* owner);
     Q_INVOKABLE QObject* queue(QObject* owner);
+    // The details pane's backend as the pane knows it, every value set by the test
+    // (FakeVideoDetailsBackend).
+    Q_INVOKABLE QObject* fakeDetailsPane(QObject* owner);
     // A new list for the tab, as a reload of the catalogue brings it.
     Q_INVOKABLE void setRoutes(QObject* backend, const QVariantList& routes);
     // The riders on a route now, as the live service reports them.

@@ -1,61 +1,1013 @@
-// Stands in for the ride details pane until it is built: what the rides page uses of it (the
-// backend it shows, Select ride, and Back to list on a short window) under the ride's name.
-// The real pane replaces this document in place.
+// The ride details pane of the rides page: the selected ride's photo, name and country with
+// its flag buttons, its figures, courses and description, its elevation profile with a tip
+// under the pointer, its pre-download row and Select ride. Every text, flag and list comes
+// from the details backend b (null when the page has none); the one value the pane writes
+// back is the chosen course.
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Fusion
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import velorinox 1.0
 
-Item {
-    id: pane
+Pane {
+    id: root
 
-    // The details backend whose ride the pane shows.
-    property var b: typeof backend !== "undefined" ? backend : null
+    // The details backend the page hands in; null without one.
+    property var b: null
     readonly property bool hasBackend: b !== undefined && b !== null
-    // The rides page's own rule: short windows show the list and the details one at a time.
-    property bool mobilePlatform: Qt.platform.os === "android" || Qt.platform.os === "ios"
-    readonly property bool compact: Window.height > 0
-                                    && (Window.height < 520 || (mobilePlatform && Window.width < 1400))
+    // Read once, so that a test can take the phone and tablet branch.
+    property string platformName: Qt.platform.os
+    readonly property bool mobilePlatform: platformName === "android" || platformName === "ios"
+    // Driven by the window's height, not the platform: a phone in landscape is about 375 high.
+    // A pane in no window yet has height 0 and is not compact.
+    readonly property int windowWidth: Math.round(Window.width)
+    readonly property int windowHeight: Math.round(Window.height)
+    readonly property bool compact: windowHeight > 0
+                                    && (windowHeight < 520 || (mobilePlatform && windowWidth < 1400))
+
+    // Tinted window text over the page colour rather than fixed colours, so they suit light
+    // and dark themes alike and follow a change of theme at once.
+    readonly property color mutedText: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.65)
+    readonly property color faintText: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.45)
+    readonly property color surface: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.045)
+    readonly property color surface2: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.08)
+    readonly property color surface3: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.13)
+    readonly property color hairline: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.09)
+    readonly property color accentSoft: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.16)
 
     signal backRequested()
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 12
+    padding: 0
+    font.family: "Inter"
+    palette.window: pal.window
+    palette.windowText: pal.windowText
+    palette.base: pal.base
+    palette.alternateBase: pal.alternateBase
+    palette.text: pal.text
+    palette.button: pal.button
+    palette.buttonText: pal.buttonText
+    palette.highlight: pal.highlight
+    palette.highlightedText: pal.highlightedText
+    palette.mid: pal.mid
 
-        Label {
-            objectName: "detailsTitle"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+    background: Item {}
+
+    // The quiet secondary button of the cards.
+    component SmallButton: Button {
+        id: smallButton
+
+        readonly property color ink: sbPal.windowText
+
+        implicitHeight: 32
+        implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+        leftPadding: 12
+        rightPadding: 12
+
+        SystemPalette {
+            id: sbPal
+            colorGroup: SystemPalette.Active
+        }
+
+        contentItem: Label {
+            text: smallButton.text
+            font: smallButton.font
+            color: smallButton.enabled ? sbPal.windowText : Qt.rgba(smallButton.ink.r, smallButton.ink.g, smallButton.ink.b, 0.45)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
-            // The ride's name comes from outside: never taken as formatting.
-            textFormat: Text.PlainText
-            font.family: "Inter"
-            font.pixelSize: 22
-            text: pane.hasBackend && pane.b.rlv && pane.b.rlv.valid ? pane.b.rlv.name : qsTr("Ride details")
+        }
+        background: Rectangle {
+            radius: 9
+            color: !smallButton.enabled ? Qt.rgba(smallButton.ink.r, smallButton.ink.g, smallButton.ink.b, 0.045)
+                 : smallButton.down || smallButton.hovered ? Qt.rgba(smallButton.ink.r, smallButton.ink.g, smallButton.ink.b, 0.13)
+                 : Qt.rgba(smallButton.ink.r, smallButton.ink.g, smallButton.ink.b, 0.08)
+            border.width: smallButton.visualFocus ? 1 : 0
+            border.color: sbPal.highlight
+        }
+    }
+
+    // An action drawn as accent text, underlined under the pointer.
+    component LinkButton: AbstractButton {
+        id: linkButton
+
+        implicitWidth: lbText.implicitWidth + 4
+        implicitHeight: lbText.implicitHeight + 8
+        hoverEnabled: true
+
+        SystemPalette {
+            id: lbPal
+            colorGroup: SystemPalette.Active
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 8
+        background: Item {}
+        contentItem: Label {
+            id: lbText
+            text: linkButton.text
+            color: lbPal.highlight
+            font.weight: Font.Medium
+            font.underline: linkButton.hovered
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
 
-            SettingsButton {
-                objectName: "backToListButton"
-                visible: pane.compact
-                text: "\u25C0  " + qsTr("Back to list")
-                onClicked: pane.backRequested()
+    // One figure: a quiet caption over a large light value; the caption may carry a tip.
+    component Stat: ColumnLayout {
+        id: stat
+
+        property string label: ""
+        property string value: ""
+        property string tip: ""
+        readonly property bool tipShown: statCaption.ToolTip.visible
+
+        spacing: 2
+
+        SystemPalette {
+            id: statPal
+            colorGroup: SystemPalette.Active
+        }
+
+        Label {
+            id: statCaption
+            objectName: "statCaption"
+            Layout.fillWidth: true
+            text: stat.label
+            textFormat: Text.PlainText
+            color: Qt.rgba(statPal.windowText.r, statPal.windowText.g, statPal.windowText.b, 0.65)
+            font.pointSize: Qt.application.font.pointSize - 0.5
+            elide: Text.ElideRight
+
+            ToolTip.visible: statTipDelay.shown
+            ToolTip.text: stat.tip
+
+            HoverHandler {
+                id: statHover
             }
-            Item {
+            // The delay runs on the pages' clock.
+            HoverDelay {
+                id: statTipDelay
+                interval: 500
+                hovered: stat.tip !== "" && statHover.hovered
+            }
+        }
+        Label {
+            objectName: "statValue"
+            Layout.fillWidth: true
+            text: stat.value
+            textFormat: Text.PlainText
+            color: statPal.windowText
+            font.pointSize: Qt.application.font.pointSize + 6
+            font.weight: Font.Light
+            elide: Text.ElideRight
+        }
+    }
+
+    // The accent-filled main button and the compact Back to list beside it share this.
+    component MainButton: Button {
+        id: mainButton
+
+        property color textColor
+        property color fillColor
+        property color focusColor
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.preferredHeight: 54
+        // The ride start screen's main button has this size, so the two screens match.
+        font.pointSize: 15
+        font.weight: Font.DemiBold
+
+        contentItem: Label {
+            text: mainButton.text
+            font: mainButton.font
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            color: mainButton.textColor
+        }
+
+        background: Rectangle {
+            radius: 12
+            color: mainButton.fillColor
+            border.width: mainButton.visualFocus ? 2 : 0
+            border.color: mainButton.focusColor
+        }
+    }
+
+    SystemPalette {
+        id: pal
+        colorGroup: SystemPalette.Active
+    }
+
+    Flickable {
+        id: detailFlick
+        objectName: "detailFlick"
+
+        // A desktop window too short for the cards scrolls too, rather than letting them
+        // overlap and push controls out of sight.
+        readonly property bool needsScroll: root.compact || contentCol.implicitHeight > height
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: pinnedDownloadControls.top
+        anchors.bottomMargin: 12
+        clip: true
+        interactive: needsScroll
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: contentCol.height
+
+        ScrollBar.vertical: ScrollBar {
+            id: detailScrollBar
+            objectName: "detailScrollBar"
+            policy: detailFlick.needsScroll ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+        }
+
+        ColumnLayout {
+            id: contentCol
+            objectName: "contentCol"
+
+            // While it scrolls the bar has a lane of its own instead of lying over the cards.
+            width: detailFlick.width - (detailFlick.needsScroll ? detailScrollBar.width : 0)
+            height: detailFlick.needsScroll ? implicitHeight : detailFlick.height
+            spacing: 12
+
+            RowLayout {
+                id: topRow
+                objectName: "topRow"
+
+                // Fitted to the region's width, not the row's: the row narrows by the scroll
+                // bar's lane, and whether the region scrolls depends on this height.
+                readonly property int heroFitHeight: Math.floor(detailFlick.width / heroPanel.heroAspect + 0.5)
+
                 Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: root.compact ? 160 : Math.min(560, heroFitHeight)
+                Layout.minimumHeight: root.compact ? 100 : 150
+                Layout.maximumHeight: root.compact ? 220 : Math.min(560, heroFitHeight)
+                spacing: 12
+
+                Rectangle {
+                    id: heroPanel
+                    objectName: "heroPanel"
+
+                    // The ride pictures' own aspect (frames of the ride video) while none has
+                    // loaded, so the row keeps its size when the picture arrives.
+                    readonly property real heroAspect: heroImage.status === Image.Ready && heroImage.sourceSize.width > 0
+                                                       && heroImage.sourceSize.height > 0
+                                                       ? heroImage.sourceSize.width / heroImage.sourceSize.height
+                                                       : 960 / 464
+                    readonly property int compactWidth: Math.floor(height * heroAspect + 0.5)
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: root.compact ? compactWidth : -1
+                    Layout.maximumWidth: root.compact ? compactWidth : Number.POSITIVE_INFINITY
+                    radius: 16
+                    color: root.surface
+
+                    Image {
+                        id: heroImage
+                        objectName: "heroImage"
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectCrop
+                        asynchronous: true
+                        mipmap: true
+                        smooth: true
+                        source: root.hasBackend ? root.b.heroImageSource : ""
+
+                        // The rounded corners cost an offscreen layer: only while the photo shows.
+                        layer.enabled: status === Image.Ready
+                        layer.effect: OpacityMask {
+                            maskSource: heroMask
+                        }
+
+                        Item {
+                            id: heroMask
+                            anchors.fill: parent
+                            visible: false
+                            layer.enabled: heroImage.status === Image.Ready
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 16
+                                color: "black"
+                            }
+                        }
+                    }
+                }
+                // The phone layout's profile, beside the photo.
+                Loader {
+                    id: compactProfileSlot
+                    objectName: "compactProfileSlot"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    active: root.compact
+                    visible: active
+                    sourceComponent: profileComponent
+                }
             }
-            SettingsButton {
-                objectName: "selectRideButton"
-                accent: true
-                enabled: pane.hasBackend && pane.b.selectRideEnabled === true
-                text: qsTr("Select ride")
-                onClicked: pane.b.selectRide()
+
+            Rectangle {
+                id: detailsCard
+                objectName: "detailsCard"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                // The floors keep the figures and the description from being squeezed under
+                // the photo; on a phone the card takes its content's height, the pane scrolls.
+                Layout.preferredHeight: root.compact ? Math.max(260, cardCol.implicitHeight + 32) : cardCol.narrow ? 460 : 330
+                Layout.minimumHeight: root.compact ? 200 : cardCol.narrow ? 360 : 260
+                radius: 16
+                color: root.surface
+
+                ColumnLayout {
+                    id: cardCol
+                    objectName: "cardCol"
+
+                    // Figures 2 by 2 and the courses above the description, so that neither is
+                    // cut short on a narrow card.
+                    readonly property bool narrow: !root.compact && width < 480
+
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    spacing: 10
+
+                    RowLayout {
+                        objectName: "titleRow"
+                        Layout.fillWidth: true
+                        spacing: 4
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            spacing: 2
+
+                            Label {
+                                id: rideName
+                                objectName: "rideName"
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                text: root.hasBackend ? root.b.rlv.name : ""
+                                textFormat: Text.PlainText
+                                color: pal.windowText
+                                font.pointSize: Qt.application.font.pointSize + 7
+                                font.weight: Font.DemiBold
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                            }
+                            RowLayout {
+                                id: placeRow
+                                objectName: "placeRow"
+
+                                // Local rides never show a country.
+                                readonly property string country: root.hasBackend && root.b.rlv.isWebRide && root.b.rlv.country
+                                                                  ? root.b.rlv.country : ""
+
+                                Layout.fillWidth: true
+                                visible: country !== ""
+                                spacing: 8
+
+                                Image {
+                                    id: placeFlag
+                                    objectName: "placeFlag"
+                                    Layout.preferredHeight: 13
+                                    Layout.preferredWidth: visible && sourceSize.height > 0
+                                                           ? Math.floor(13 * sourceSize.width / sourceSize.height + 0.5) : 0
+                                    source: placeRow.country !== "" ? "image://flags/" + placeRow.country : ""
+                                    asynchronous: true
+                                    cache: true
+                                    fillMode: Image.PreserveAspectFit
+                                    visible: status === Image.Ready
+                                }
+                                Label {
+                                    objectName: "countryLabel"
+                                    Layout.fillWidth: true
+                                    text: placeRow.country
+                                    textFormat: Text.PlainText
+                                    color: root.mutedText
+                                    elide: Text.ElideRight
+                                }
+                            }
+                        }
+                        // A click only asks; the backend announces the new flag.
+                        RideFlagButton {
+                            objectName: "favoriteButton"
+                            Layout.alignment: Qt.AlignTop
+                            kind: "favorite"
+                            size: 22
+                            offColor: pal.windowText
+                            visible: root.hasBackend && root.b.flagsVisible
+                            on: root.hasBackend && root.b.isFavorite
+                            onClicked: {
+                                if (root.hasBackend)
+                                    root.b.toggleFavorite()
+                            }
+                        }
+                        RideFlagButton {
+                            objectName: "scheduledButton"
+                            Layout.alignment: Qt.AlignTop
+                            kind: "scheduled"
+                            size: 22
+                            offColor: pal.windowText
+                            visible: root.hasBackend && root.b.flagsVisible
+                            on: root.hasBackend && root.b.isScheduled
+                            onClicked: {
+                                if (root.hasBackend)
+                                    root.b.toggleScheduled()
+                            }
+                        }
+                        RideFlagButton {
+                            objectName: "websiteButton"
+                            Layout.alignment: Qt.AlignTop
+                            kind: "website"
+                            size: 22
+                            offColor: pal.windowText
+                            visible: root.hasBackend && root.b.flagsVisible
+                            onClicked: {
+                                if (root.hasBackend)
+                                    root.b.openOnWebsite()
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: 1
+                        color: root.hairline
+                    }
+
+                    GridLayout {
+                        id: figuresGrid
+                        objectName: "figuresGrid"
+                        Layout.fillWidth: true
+                        columns: cardCol.narrow ? 2 : 4
+                        columnSpacing: 12
+                        rowSpacing: 10
+
+                        Stat {
+                            objectName: "distanceStat"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            label: qsTr("Distance")
+                            value: root.hasBackend ? root.b.distanceText : ""
+                        }
+                        Stat {
+                            objectName: "elevationStat"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            label: qsTr("Elevation")
+                            value: root.hasBackend ? root.b.elevationGainText : ""
+                        }
+                        Stat {
+                            objectName: "rideTimeStat"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            label: qsTr("Ride time")
+                            tip: qsTr("Estimated ride time")
+                            value: root.hasBackend ? root.b.estimatedRideTimeText : ""
+                        }
+                        ColumnLayout {
+                            objectName: "difficultyCell"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            visible: root.hasBackend && root.b.difficultyVisible
+                            spacing: 6
+
+                            Label {
+                                text: qsTr("Difficulty")
+                                color: root.mutedText
+                                font.pointSize: Qt.application.font.pointSize - 0.5
+                            }
+                            Label {
+                                id: difficultyPill
+                                objectName: "difficultyPill"
+                                Layout.alignment: Qt.AlignLeft
+                                leftPadding: 10
+                                rightPadding: 10
+                                topPadding: 2
+                                bottomPadding: 2
+                                text: root.hasBackend ? root.b.difficultyText : ""
+                                textFormat: Text.PlainText
+                                color: "white"
+                                font.bold: true
+                                font.pointSize: Qt.application.font.pointSize - 0.5
+
+                                background: Rectangle {
+                                    radius: height / 2
+                                    color: root.hasBackend && root.b.difficultyColor !== "" ? root.b.difficultyColor : "transparent"
+                                }
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: 1
+                        color: root.hairline
+                    }
+
+                    GridLayout {
+                        id: courseGrid
+                        objectName: "courseGrid"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        columns: cardCol.narrow ? 1 : 2
+                        columnSpacing: 20
+                        rowSpacing: 12
+
+                        ColumnLayout {
+                            id: courseColumn
+                            objectName: "courseColumn"
+                            Layout.fillHeight: !cardCol.narrow
+                            Layout.fillWidth: !root.compact
+                            Layout.minimumWidth: 0
+                            // On a phone the column ends under the photo's right edge, measured
+                            // from the card column (a fixed width) and not from the grid, whose
+                            // width would depend on this column's.
+                            Layout.preferredWidth: root.compact
+                                                   ? Math.max(140, Math.min(0.6 * cardCol.width, heroPanel.width - 16))
+                                                   : 1
+                            spacing: 6
+
+                            Label {
+                                text: qsTr("Course")
+                                color: root.mutedText
+                                font.pointSize: Qt.application.font.pointSize - 0.5
+                            }
+                            ListView {
+                                id: coursesList
+                                objectName: "coursesList"
+
+                                // Set while the rider picks a row: only the rider's own pick is
+                                // written back. A refilled list or the backend's own change
+                                // never is, and the echo of a write finds the values equal.
+                                property bool riderPicking: false
+
+                                function pick(row) {
+                                    if (row < 0 || row >= count)
+                                        return
+                                    riderPicking = true
+                                    currentIndex = row
+                                    riderPicking = false
+                                    positionViewAtIndex(row, ListView.Contain)
+                                }
+                                function followBackend() {
+                                    if (!root.hasBackend)
+                                        return
+                                    const wanted = root.b.currentCourseIndex
+                                    if (currentIndex !== wanted && wanted >= 0 && wanted < count)
+                                        currentIndex = wanted
+                                }
+
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Layout.minimumHeight: 64
+                                // Five rows of the least height with their gaps.
+                                Layout.preferredHeight: Math.min(contentHeight, 168)
+                                model: root.hasBackend ? root.b.coursesModel : null
+                                clip: true
+                                spacing: 2
+                                activeFocusOnTab: true
+                                keyNavigationEnabled: false
+                                highlightFollowsCurrentItem: false
+                                boundsBehavior: Flickable.StopAtBounds
+
+                                Keys.onUpPressed: pick(currentIndex - 1)
+                                Keys.onDownPressed: pick(currentIndex + 1)
+
+                                Component.onCompleted: followBackend()
+                                onCountChanged: followBackend()
+                                onCurrentIndexChanged: {
+                                    if (!root.hasBackend)
+                                        return
+                                    if (riderPicking) {
+                                        if (root.b.currentCourseIndex !== currentIndex)
+                                            root.b.currentCourseIndex = currentIndex
+                                    } else {
+                                        followBackend()
+                                    }
+                                }
+
+                                ScrollBar.vertical: ScrollBar {
+                                    policy: ScrollBar.AsNeeded
+                                    minimumSize: 0.15
+                                }
+
+                                delegate: Rectangle {
+                                    id: courseDelegate
+
+                                    required property int index
+                                    required property string name
+                                    required property bool isResumable
+                                    readonly property bool current: ListView.isCurrentItem
+
+                                    width: ListView.view.width
+                                    height: Math.max(32, courseLabel.implicitHeight + 12)
+                                    radius: 9
+                                    color: current ? root.accentSoft : courseHover.hovered ? root.surface2 : "transparent"
+
+                                    HoverHandler {
+                                        id: courseHover
+                                    }
+                                    Rectangle {
+                                        id: courseDot
+                                        objectName: "courseDot"
+                                        anchors.left: parent.left
+                                        anchors.leftMargin: 10
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 8
+                                        height: 8
+                                        radius: 4
+                                        color: courseDelegate.current ? pal.highlight : "transparent"
+                                        border.width: courseDelegate.current ? 0 : 1.5
+                                        border.color: root.faintText
+                                    }
+                                    Label {
+                                        id: courseLabel
+                                        objectName: "courseLabel"
+                                        anchors.left: courseDot.right
+                                        anchors.leftMargin: 10
+                                        anchors.right: parent.right
+                                        anchors.rightMargin: 8
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: courseDelegate.name
+                                        textFormat: Text.PlainText
+                                        color: courseDelegate.isResumable && !courseDelegate.current ? pal.highlight : pal.windowText
+                                        font.weight: courseDelegate.isResumable || courseDelegate.current ? Font.DemiBold : Font.Normal
+                                        elide: Text.ElideRight
+                                    }
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        onClicked: {
+                                            coursesList.pick(courseDelegate.index)
+                                            // The arrow keys drive the list after a click.
+                                            coursesList.forceActiveFocus()
+                                        }
+                                    }
+                                }
+
+                                Connections {
+                                    target: root.hasBackend ? root.b : null
+                                    ignoreUnknownSignals: true
+
+                                    function onCurrentCourseIndexChanged() {
+                                        coursesList.followBackend()
+                                    }
+                                }
+                            }
+                            Flow {
+                                id: courseButtons
+                                Layout.fillWidth: true
+                                spacing: 6
+
+                                SmallButton {
+                                    objectName: "createCourseButton"
+                                    width: Math.min(implicitWidth, courseButtons.width)
+                                    text: "+  " + qsTr("Create new course")
+                                    enabled: root.hasBackend && root.b.createNewCourseEnabled
+                                    onClicked: root.b.createNewCourse()
+                                }
+                                SmallButton {
+                                    objectName: "removeCourseButton"
+                                    width: Math.min(implicitWidth, courseButtons.width)
+                                    text: qsTr("Remove course")
+                                    enabled: root.hasBackend && root.b.removeCourseEnabled
+                                    onClicked: root.b.removeCurrentCourse()
+                                }
+                            }
+                        }
+
+                        ColumnLayout {
+                            id: descriptionColumn
+                            objectName: "descriptionColumn"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: root.compact ? -1 : 1
+                            Layout.minimumWidth: 0
+                            visible: root.hasBackend && (root.b.hasDescription || root.b.videoPreviewEnabled)
+                            spacing: 6
+
+                            Label {
+                                objectName: "aboutLabel"
+                                visible: root.hasBackend && root.b.hasDescription
+                                text: qsTr("About this ride")
+                                color: root.mutedText
+                                font.pointSize: Qt.application.font.pointSize - 0.5
+                            }
+                            ScrollView {
+                                objectName: "descriptionArea"
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                visible: root.hasBackend && root.b.hasDescription
+                                clip: true
+
+                                TextArea {
+                                    objectName: "descriptionText"
+                                    readOnly: true
+                                    activeFocusOnTab: false
+                                    textFormat: TextEdit.RichText
+                                    wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+                                    text: root.hasBackend ? root.b.descriptionHtml : ""
+                                    color: Qt.rgba(pal.text.r, pal.text.g, pal.text.b, 0.82)
+                                    leftPadding: 0
+                                    rightPadding: 6
+                                    topPadding: 0
+                                    background: Item {}
+                                }
+                            }
+                            LinkButton {
+                                objectName: "previewLink"
+                                visible: root.hasBackend && root.b.videoPreviewEnabled
+                                text: "\u2197  " + qsTr("Show preview in browser")
+                                onClicked: root.b.openVideoPreview()
+                            }
+                        }
+                    }
+                }
             }
+
+            Loader {
+                id: desktopProfileSlot
+                objectName: "desktopProfileSlot"
+                Layout.fillWidth: true
+                Layout.preferredHeight: root.compact ? 0 : 180
+                Layout.minimumHeight: root.compact ? 0 : 100
+                active: !root.compact
+                visible: active
+                sourceComponent: profileComponent
+            }
+            Loader {
+                id: compactDownloadSlot
+                objectName: "compactDownloadSlot"
+                Layout.fillWidth: true
+                Layout.preferredHeight: item ? item.implicitHeight : 0
+                active: root.compact
+                visible: active && root.hasBackend && root.b.downloadRowVisible
+                sourceComponent: downloadControlsComponent
+            }
+        }
+    }
+
+    Component {
+        id: downloadControlsComponent
+
+        Rectangle {
+            id: downloadCard
+            objectName: "downloadCard"
+
+            // Watched from the card, as a disabled button hears no pointer and must still
+            // tell why it is disabled.
+            function pointerOver(button) {
+                return cardHover.hovered && button.visible
+                       && button.contains(button.mapFromItem(downloadCard, cardHover.point.position))
+            }
+
+            implicitHeight: dlRow.implicitHeight + 12
+            radius: 12
+            color: root.surface
+
+            HoverHandler {
+                id: cardHover
+            }
+
+            RowLayout {
+                id: dlRow
+                objectName: "dlRow"
+                anchors.fill: parent
+                anchors.leftMargin: 14
+                anchors.rightMargin: 6
+                anchors.topMargin: 6
+                anchors.bottomMargin: 6
+                spacing: 8
+
+                Label {
+                    objectName: "downloadStateLabel"
+                    Layout.fillWidth: !progressBar.visible
+                    Layout.minimumWidth: 0
+                    Layout.maximumWidth: progressBar.visible ? dlRow.width * 0.5 : Number.POSITIVE_INFINITY
+                    // Before any download the hint says what Download is for; the button ends
+                    // the sentence.
+                    text: !root.hasBackend ? ""
+                          : root.b.downloadStateText !== "" ? root.b.downloadStateText
+                          : root.b.downloadButtonVisible ? qsTr("Download to ride without streaming") : ""
+                    textFormat: Text.PlainText
+                    color: root.mutedText
+                    elide: Text.ElideRight
+                }
+                ProgressBar {
+                    id: progressBar
+                    objectName: "progressBar"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 160
+                    Layout.alignment: Qt.AlignVCenter
+                    visible: root.hasBackend && root.b.progressBarVisible
+                    from: 0
+                    to: root.hasBackend ? root.b.progressMaximum : 100
+                    value: root.hasBackend ? root.b.progressValue : 0
+
+                    background: Rectangle {
+                        implicitHeight: 6
+                        radius: 3
+                        color: root.surface3
+                    }
+                    contentItem: Item {
+                        implicitHeight: 6
+
+                        Rectangle {
+                            objectName: "progressFill"
+                            width: progressBar.visualPosition * parent.width
+                            height: parent.height
+                            radius: 3
+                            color: pal.highlight
+                        }
+                    }
+                }
+                Label {
+                    objectName: "progressText"
+                    Layout.maximumWidth: dlRow.width * 0.35
+                    visible: progressBar.visible && text !== ""
+                    text: root.hasBackend ? root.b.progressText : ""
+                    textFormat: Text.PlainText
+                    color: root.mutedText
+                    elide: Text.ElideRight
+                }
+                Item {
+                    objectName: "downloadSpacer"
+                    Layout.fillWidth: true
+                    visible: !progressBar.visible
+                }
+                SmallButton {
+                    objectName: "pauseResumeButton"
+                    Layout.minimumWidth: implicitWidth
+                    visible: root.hasBackend && root.b.pauseResumeVisible
+                    enabled: root.hasBackend && root.b.pauseResumeEnabled
+                    text: root.hasBackend ? root.b.pauseResumeText : ""
+                    onClicked: root.b.onPauseResumeClicked()
+                }
+                SmallButton {
+                    id: deleteButton
+                    objectName: "deleteDownloadButton"
+                    Layout.minimumWidth: implicitWidth
+                    visible: root.hasBackend && root.b.deleteDownloadVisible
+                    enabled: root.hasBackend && root.b.deleteDownloadEnabled
+                    text: "\u00D7  " + qsTr("Delete")
+                    ToolTip.text: root.hasBackend ? root.b.deleteDownloadTooltip : ""
+                    ToolTip.visible: downloadCard.pointerOver(deleteButton) && ToolTip.text !== ""
+                    onClicked: root.b.onDeleteDownloadClicked()
+                }
+                SmallButton {
+                    id: downloadButton
+                    objectName: "downloadButton"
+                    Layout.minimumWidth: implicitWidth
+                    visible: root.hasBackend && root.b.downloadButtonVisible
+                    enabled: root.hasBackend && root.b.downloadButtonEnabled
+                    text: "\u2193  " + qsTr("Download")
+                    ToolTip.text: root.hasBackend ? root.b.downloadButtonTooltip : ""
+                    ToolTip.visible: downloadCard.pointerOver(downloadButton) && ToolTip.text !== ""
+                    onClicked: root.b.onDownloadButtonClicked()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: profileComponent
+
+        Rectangle {
+            id: profileBox
+            objectName: "profileBox"
+
+            // Where the tip goes for the pointer at (cx, cy) in the card: right of it, flipped
+            // to its left at the card's right edge, pushed up at the bottom, never outside.
+            function tipPlace(cx, cy, tipWidth, tipHeight) {
+                const px = cx + 14 + tipWidth <= width ? cx + 14 : cx - 14 - tipWidth
+                const py = cy + 18
+                return Qt.point(Math.max(0, Math.min(px, width - tipWidth)),
+                                Math.max(0, Math.min(py, height - tipHeight)))
+            }
+            function placeTip(x, y) {
+                const text = rideProfile.tooltipForX(x)
+                if (text === "") {
+                    profileTip.visible = false
+                    return
+                }
+                profileTip.text = text
+                const at = tipPlace(x + rideProfile.x, y + rideProfile.y, profileTip.width, profileTip.height)
+                profileTip.x = at.x
+                profileTip.y = at.y
+                profileTip.visible = true
+            }
+
+            radius: 16
+            color: root.surface
+
+            RideProfileItem {
+                id: rideProfile
+                objectName: "rideProfile"
+                anchors.fill: parent
+                anchors.margins: 10
+                showMarkers: true
+                transparentBackground: true
+                themeColor: profileBox.palette.base
+                highlightStartDistance: root.hasBackend ? root.b.currentCourseStartDistance : -1
+                highlightEndDistance: root.hasBackend ? root.b.currentCourseEndDistance : -1
+                highlightColor: profileBox.palette.highlight
+            }
+            // A missing backend's ride is never read.
+            Binding {
+                target: rideProfile
+                property: "rlv"
+                when: root.hasBackend
+                value: root.hasBackend ? root.b.rlv : undefined
+            }
+            // An item of the card, not a popup: a popup at the window's edge is pushed along
+            // by it and jumps as the pointer moves.
+            Rectangle {
+                id: profileTip
+                objectName: "profileTip"
+
+                property alias text: profileTipLabel.text
+
+                z: 10
+                visible: false
+                width: profileTipLabel.implicitWidth + 16
+                height: profileTipLabel.implicitHeight + 10
+                radius: 8
+                color: profileBox.palette.window
+                border.width: 1
+                border.color: root.surface3
+
+                Label {
+                    id: profileTipLabel
+                    anchors.centerIn: parent
+                    textFormat: Text.PlainText
+                    color: profileBox.palette.windowText
+                }
+            }
+            // The profile's own geometry, so that x is in the item's coordinates; it only
+            // watches, and presses reach what lies below.
+            MouseArea {
+                id: profileHoverArea
+                objectName: "profileHoverArea"
+                x: rideProfile.x
+                y: rideProfile.y
+                width: rideProfile.width
+                height: rideProfile.height
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+                onPositionChanged: mouse => profileBox.placeTip(mouse.x, mouse.y)
+                onExited: profileTip.visible = false
+            }
+        }
+    }
+
+    Loader {
+        id: pinnedDownloadControls
+        objectName: "pinnedDownloadControls"
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: bottomRow.top
+        anchors.bottomMargin: visible ? 12 : 0
+        height: visible && item ? item.implicitHeight : 0
+        active: !root.compact
+        visible: active && root.hasBackend && root.b.downloadRowVisible
+        sourceComponent: downloadControlsComponent
+    }
+
+    RowLayout {
+        id: bottomRow
+        objectName: "bottomRow"
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        spacing: root.compact ? 18 : 12
+
+        MainButton {
+            id: backToListButton
+            objectName: "backToListButton"
+            visible: root.compact
+            text: "\u25C0  " + qsTr("Back to list")
+            textColor: pal.highlight
+            fillColor: down || hovered ? root.surface3 : root.surface2
+            focusColor: pal.highlight
+            onClicked: root.backRequested()
+        }
+        MainButton {
+            id: selectRide
+            objectName: "selectRideButton"
+            enabled: root.hasBackend && root.b.selectRideEnabled
+            text: "\u25B6  " + qsTr("Select ride")
+            textColor: enabled ? pal.highlightedText : root.faintText
+            // Pressed is tested before hovered.
+            fillColor: !enabled ? root.surface2
+                     : down ? Qt.darker(pal.highlight, 1.15)
+                     : hovered ? Qt.lighter(pal.highlight, 1.08)
+                     : pal.highlight
+            focusColor: pal.highlightedText
+            onClicked: root.b.selectRide()
         }
     }
 }
