@@ -392,6 +392,21 @@ PageTestCase {
         compare(rig.queue.count, 0)
     }
 
+    // The details pane shows the picked ride from the real backend, and its Select ride asks
+    // for the ride start page with the course chosen in it.
+    function test_thePanePlaysThePickedRide() {
+        const rig = pageOf(4, 0)
+        tapCard(rig.page, 2)
+        const pane = child(rig.page, "videoDetails")
+        compare(child(pane, "rideName").text, rig.details.rlv.name)
+        compare(child(child(pane, "distanceStat"), "statValue").text, rig.details.distanceText)
+        const select = child(pane, "selectRideButton")
+        verify(select.enabled)
+        mouseClick(select)
+        compare(plays.count, 1)
+        compare(plays.signalArguments[0][0].id, rowId(rig.web, 2))
+    }
+
     function test_tapOnACompactWindowOpensTheDetails() {
         resizeWindow(1000, 400)
         const rig = pageOf(4, 0)

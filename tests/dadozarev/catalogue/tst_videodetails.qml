@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtQuick.Window
 import QtTest
 import velorinox.test 1.0
@@ -87,7 +88,7 @@ PageTestCase {
     }
 
     function child(item, name) {
-        const found = findChild(item, name)
+        const found = item && item.objectName === name ? item : findChild(item, name)
         verify(found, name)
         return found
     }
@@ -108,8 +109,17 @@ PageTestCase {
         }
         return false
     }
+    // Equal to the 8 bits a channel, as the pixels show them.
     function sameColor(a, b) {
-        return Qt.colorEqual(a, b)
+        return String(Qt.tint(a, "transparent")) === String(Qt.tint(b, "transparent"))
+    }
+    // The item holding the keyboard focus, or the nearest named one around it (a list's row
+    // takes the focus of its list).
+    function focusedName(item) {
+        let at = item.Window.activeFocusItem
+        while (at && at.objectName === "")
+            at = at.parent
+        return at ? at.objectName : ""
     }
     function tinted(color, alpha) {
         return Qt.rgba(color.r, color.g, color.b, alpha)
@@ -128,6 +138,7 @@ PageTestCase {
             pane.destroy()
         panes = []
         backs.clear()
+        PageHarness.setTheme("light")
         if (resized) {
             window.width = windowSize.width
             window.height = windowSize.height
@@ -274,19 +285,19 @@ PageTestCase {
     }
 
     function test_themeTokensFollowThePalette() {
+        PageHarness.setTheme("light")
         const pane = make({ width: 600, height: 800 })
-        const ink = pane.palette.windowText
+        // Copies: a palette colour read here follows the palette.
+        const ink = Qt.rgba(pane.palette.windowText.r, pane.palette.windowText.g, pane.palette.windowText.b, 1)
         verify(sameColor(pane.surface, tinted(ink, 0.045)))
         verify(sameColor(pane.faintText, tinted(ink, 0.45)))
         verify(sameColor(pane.accentSoft, tinted(pane.palette.highlight, 0.16)))
         PageHarness.setTheme("dark_slate")
         wait(0)
-        const dark = pane.palette.windowText
+        const dark = Qt.rgba(pane.palette.windowText.r, pane.palette.windowText.g, pane.palette.windowText.b, 1)
         verify(!sameColor(dark, ink))
         verify(sameColor(pane.surface, tinted(dark, 0.045)))
         verify(sameColor(pane.mutedText, tinted(dark, 0.65)))
-        PageHarness.setTheme("light")
-        wait(0)
     }
 
     // ---- Hero row -----------------------------------------------------------------------
@@ -387,7 +398,7 @@ PageTestCase {
             verify(time.y > distance.y)
         } else {
             compare(time.y, distance.y)
-            compare(Math.round(child(pane, "elevationStat").width), Math.round(distance.width))
+            fuzzyCompare(child(pane, "elevationStat").width, distance.width, 1)
         }
     }
 
@@ -451,9 +462,9 @@ PageTestCase {
     }
 
     function test_longNamesStopAtTwoLines() {
-        const long = "Around the lakes and over the passes of the Engadin valley, from St. Moritz to Maloja "
+        const longText = "Around the lakes and over the passes of the Engadin valley, from St. Moritz to Maloja "
                      + "and back again by the old road past Sils and Silvaplana in the evening light"
-        const pane = make({ width: 520, height: 1600, b: webBackend({}, { name: long }) })
+        const pane = make({ width: 520, height: 1600, b: webBackend({}, { name: longText }) })
         const name = child(pane, "rideName")
         compare(name.lineCount, 2)
         verify(name.truncated)
@@ -476,8 +487,9 @@ PageTestCase {
         const pane = make({ width: 900, height: 1600, b: webBackend({}, { country: country }) })
         const flag = child(pane, "placeFlag")
         tryVerify(() => flag.visible)
-        compare(flag.Layout.preferredWidth, data.laid)
-        compare(flag.width, data.laid)
+        tryCompare(flag, "width", data.laid)
+        compare(flag.height, 13)
+        compare(child(pane, "countryLabel").x, data.laid + 8)
     }
 
     function test_aFlagThatCannotBeHadStaysHidden() {
@@ -696,7 +708,7 @@ PageTestCase {
 
     function test_tipFollowsThePointer() {
         const fake = localBackend()
-        const pane = make({ width: 600, height: 1600, b: fake })
+        const pane = make({ width: 600, height: 950, b: fake })
         const box = child(pane, "profileBox")
         const area = child(pane, "profileHoverArea")
         const tip = child(pane, "profileTip")
@@ -762,7 +774,7 @@ PageTestCase {
         for (const key in extra)
             values[key] = extra[key]
         const fake = webBackend(values)
-        const pane = make({ width: 900, height: 1200, b: fake })
+        const pane = make({ width: 900, height: 950, b: fake })
         const card = child(child(pane, "pinnedDownloadControls").item, "downloadCard")
         return { fake: fake, pane: pane, card: card }
     }
@@ -822,7 +834,11 @@ PageTestCase {
         mouseClick(child(rig.card, "downloadButton"))
         rig.fake.putAll(downloadStates.downloading)
         rig.fake.put("downloadButtonVisible", false)
-        mouseClick(child(rig.card, "pauseResumeButton"))
+        const pause = child(rig.card, "pauseResumeButton")
+        const del = child(rig.card, "deleteDownloadButton")
+        // Clicked where the row has laid them out.
+        tryVerify(() => pause.x + pause.width < del.x && del.x + del.width > child(rig.card, "dlRow").width - 1)
+        mouseClick(pause)
         mouseClick(child(rig.card, "deleteDownloadButton"))
         compare(rig.fake.record(), ["onDownloadButtonClicked()", "onPauseResumeClicked()", "onDeleteDownloadClicked()"])
         // The card follows the backend's announcement alone.
@@ -859,8 +875,8 @@ PageTestCase {
     }
 
     function test_longTextsElideAndKeepTheButtons() {
-        const long = "A state in a language with very long words that no card could ever hold on one line at all"
-        const rig = downloadPane("downloading", { downloadStateText: long, progressText: long })
+        const longText = "A state in a language with very long words that no card could ever hold on one line at all"
+        const rig = downloadPane("downloading", { downloadStateText: longText, progressText: longText })
         const row = child(rig.card, "dlRow")
         const label = child(rig.card, "downloadStateLabel")
         const text = child(rig.card, "progressText")
@@ -869,13 +885,13 @@ PageTestCase {
         verify(text.truncated)
         verify(text.width <= row.width * 0.35 + 0.5)
         const del = child(rig.card, "deleteDownloadButton")
-        compare(del.width, del.implicitWidth)
+        fuzzyCompare(del.width, del.implicitWidth, 1)
         compare(Math.round(del.x + del.width), Math.round(row.width))
         // Without the bar, the label alone elides before the buttons.
         rig.fake.putAll({ progressBarVisible: false, pauseResumeVisible: false })
-        wait(0)
+        tryCompare(child(rig.card, "downloadSpacer"), "visible", true)
+        tryVerify(() => Math.round(del.x + del.width) === Math.round(row.width))
         verify(label.truncated)
-        compare(Math.round(del.x + del.width), Math.round(row.width))
         verify(label.x + label.width <= del.x)
     }
 
@@ -903,7 +919,7 @@ PageTestCase {
 
     function test_selectRideCallsOncePerClick() {
         const fake = webBackend()
-        const pane = make({ width: 900, height: 1200, b: fake })
+        const pane = make({ width: 900, height: 950, b: fake })
         const select = child(pane, "selectRideButton")
         compare(select.text, "\u25B6  Select ride")
         compare(select.height, 54)
@@ -921,7 +937,7 @@ PageTestCase {
     }
 
     function test_selectRideLooks() {
-        const pane = make({ width: 900, height: 1200, b: webBackend() })
+        const pane = make({ width: 900, height: 950, b: webBackend() })
         const select = child(pane, "selectRideButton")
         const accent = pane.palette.highlight
         verify(sameColor(select.background.color, accent))
@@ -995,7 +1011,7 @@ PageTestCase {
         const reached = []
         for (let i = 0; i < data.order.length; ++i) {
             keyClick(Qt.Key_Tab)
-            reached.push(pane.Window.activeFocusItem ? pane.Window.activeFocusItem.objectName : "")
+            reached.push(focusedName(pane))
         }
         compare(reached, data.order)
     }

@@ -60,6 +60,7 @@ Pane {
 
         implicitHeight: 32
         implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+        hoverEnabled: true
         leftPadding: 12
         rightPadding: 12
 
@@ -172,6 +173,7 @@ Pane {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.preferredHeight: 54
+        hoverEnabled: true
         // The ride start screen's main button has this size, so the two screens match.
         font.pointSize: 15
         font.weight: Font.DemiBold
@@ -356,7 +358,9 @@ Pane {
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
                             }
-                            RowLayout {
+                            // A row of positions rather than a layout: the flag appears
+                            // when its picture lands, and a layout missed that change.
+                            Row {
                                 id: placeRow
                                 objectName: "placeRow"
 
@@ -371,18 +375,24 @@ Pane {
                                 Image {
                                     id: placeFlag
                                     objectName: "placeFlag"
-                                    Layout.preferredHeight: 13
-                                    Layout.preferredWidth: visible && sourceSize.height > 0
-                                                           ? Math.floor(13 * sourceSize.width / sourceSize.height + 0.5) : 0
+
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    // The flag's own aspect at a height of 13.
+                                    width: visible && sourceSize.height > 0
+                                           ? Math.floor(13 * sourceSize.width / sourceSize.height + 0.5) : 0
+                                    height: 13
                                     source: placeRow.country !== "" ? "image://flags/" + placeRow.country : ""
                                     asynchronous: true
                                     cache: true
                                     fillMode: Image.PreserveAspectFit
+                                    // Hidden until the picture has loaded.
                                     visible: status === Image.Ready
                                 }
                                 Label {
                                     objectName: "countryLabel"
-                                    Layout.fillWidth: true
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth,
+                                                    placeRow.width - (placeFlag.visible ? placeFlag.width + placeRow.spacing : 0))
                                     text: placeRow.country
                                     textFormat: Text.PlainText
                                     color: root.mutedText
@@ -685,6 +695,8 @@ Pane {
                             Layout.fillHeight: true
                             Layout.preferredWidth: root.compact ? -1 : 1
                             Layout.minimumWidth: 0
+                            // The link alone would cap the column at its own width.
+                            Layout.maximumWidth: Number.POSITIVE_INFINITY
                             visible: root.hasBackend && (root.b.hasDescription || root.b.videoPreviewEnabled)
                             spacing: 6
 
@@ -696,11 +708,14 @@ Pane {
                                 font.pointSize: Qt.application.font.pointSize - 0.5
                             }
                             ScrollView {
+                                id: descriptionArea
                                 objectName: "descriptionArea"
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
                                 visible: root.hasBackend && root.b.hasDescription
                                 clip: true
+                                // Wrapped to the area, so it scrolls only up and down.
+                                contentWidth: availableWidth
 
                                 TextArea {
                                     objectName: "descriptionText"
@@ -781,11 +796,15 @@ Pane {
                 anchors.bottomMargin: 6
                 spacing: 8
 
+                // Both texts fill up to their own width (and their share beside the bar), so
+                // that on a tight row they shrink and elide: a text kept at its own width would
+                // push the buttons out of the card.
                 Label {
                     objectName: "downloadStateLabel"
-                    Layout.fillWidth: !progressBar.visible
+                    Layout.fillWidth: true
                     Layout.minimumWidth: 0
-                    Layout.maximumWidth: progressBar.visible ? dlRow.width * 0.5 : Number.POSITIVE_INFINITY
+                    Layout.maximumWidth: progressBar.visible ? Math.min(implicitWidth, dlRow.width * 0.5)
+                                                             : Number.POSITIVE_INFINITY
                     // Before any download the hint says what Download is for; the button ends
                     // the sentence.
                     text: !root.hasBackend ? ""
@@ -825,7 +844,9 @@ Pane {
                 }
                 Label {
                     objectName: "progressText"
-                    Layout.maximumWidth: dlRow.width * 0.35
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    Layout.maximumWidth: Math.min(implicitWidth, dlRow.width * 0.35)
                     visible: progressBar.visible && text !== ""
                     text: root.hasBackend ? root.b.progressText : ""
                     textFormat: Text.PlainText
@@ -956,6 +977,7 @@ Pane {
                 height: rideProfile.height
                 hoverEnabled: true
                 acceptedButtons: Qt.NoButton
+                onEntered: profileBox.placeTip(mouseX, mouseY)
                 onPositionChanged: mouse => profileBox.placeTip(mouse.x, mouse.y)
                 onExited: profileTip.visible = false
             }
