@@ -22,6 +22,9 @@ Pane {
     // A pane in no window yet has height 0 and is not compact.
     readonly property int windowWidth: Math.round(Window.width)
     readonly property int windowHeight: Math.round(Window.height)
+    // The application's font, which the pane's sizes follow; held untyped: the linter takes
+    // Qt.application for the QtQml one, which has no font.
+    readonly property var application: Qt.application
     readonly property bool compact: windowHeight > 0
                                     && (windowHeight < 520 || (mobilePlatform && windowWidth < 1400))
 
@@ -91,8 +94,8 @@ Pane {
     component LinkButton: AbstractButton {
         id: linkButton
 
-        implicitWidth: lbText.implicitWidth + 4
-        implicitHeight: lbText.implicitHeight + 8
+        implicitWidth: contentItem.implicitWidth + 4
+        implicitHeight: contentItem.implicitHeight + 8
         hoverEnabled: true
 
         SystemPalette {
@@ -102,7 +105,6 @@ Pane {
 
         background: Item {}
         contentItem: Label {
-            id: lbText
             text: linkButton.text
             color: lbPal.highlight
             font.weight: Font.Medium
@@ -119,6 +121,9 @@ Pane {
         property string value: ""
         property string tip: ""
         readonly property bool tipShown: statCaption.ToolTip.visible
+        // The application's font, which the sizes follow; held untyped: the linter takes
+        // Qt.application for the QtQml one, which has no font.
+        readonly property var application: Qt.application
 
         spacing: 2
 
@@ -134,7 +139,7 @@ Pane {
             text: stat.label
             textFormat: Text.PlainText
             color: Qt.rgba(statPal.windowText.r, statPal.windowText.g, statPal.windowText.b, 0.65)
-            font.pointSize: Qt.application.font.pointSize - 0.5
+            font.pointSize: stat.application.font.pointSize - 0.5
             elide: Text.ElideRight
 
             ToolTip.visible: statTipDelay.shown
@@ -156,7 +161,7 @@ Pane {
             text: stat.value
             textFormat: Text.PlainText
             color: statPal.windowText
-            font.pointSize: Qt.application.font.pointSize + 6
+            font.pointSize: stat.application.font.pointSize + 6
             font.weight: Font.Light
             elide: Text.ElideRight
         }
@@ -264,7 +269,7 @@ Pane {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: root.compact ? compactWidth : -1
-                    Layout.maximumWidth: root.compact ? compactWidth : Number.POSITIVE_INFINITY
+                    Layout.maximumWidth: root.compact ? compactWidth : Infinity
                     radius: 16
                     color: root.surface
 
@@ -352,7 +357,7 @@ Pane {
                                 text: root.hasBackend ? root.b.rlv.name : ""
                                 textFormat: Text.PlainText
                                 color: pal.windowText
-                                font.pointSize: Qt.application.font.pointSize + 7
+                                font.pointSize: root.application.font.pointSize + 7
                                 font.weight: Font.DemiBold
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 2
@@ -487,7 +492,7 @@ Pane {
                             Label {
                                 text: qsTr("Difficulty")
                                 color: root.mutedText
-                                font.pointSize: Qt.application.font.pointSize - 0.5
+                                font.pointSize: root.application.font.pointSize - 0.5
                             }
                             Label {
                                 id: difficultyPill
@@ -501,7 +506,7 @@ Pane {
                                 textFormat: Text.PlainText
                                 color: "white"
                                 font.bold: true
-                                font.pointSize: Qt.application.font.pointSize - 0.5
+                                font.pointSize: root.application.font.pointSize - 0.5
 
                                 background: Rectangle {
                                     radius: height / 2
@@ -543,7 +548,7 @@ Pane {
                             Label {
                                 text: qsTr("Course")
                                 color: root.mutedText
-                                font.pointSize: Qt.application.font.pointSize - 0.5
+                                font.pointSize: root.application.font.pointSize - 0.5
                             }
                             ListView {
                                 id: coursesList
@@ -696,7 +701,7 @@ Pane {
                             Layout.preferredWidth: root.compact ? -1 : 1
                             Layout.minimumWidth: 0
                             // The link alone would cap the column at its own width.
-                            Layout.maximumWidth: Number.POSITIVE_INFINITY
+                            Layout.maximumWidth: Infinity
                             visible: root.hasBackend && (root.b.hasDescription || root.b.videoPreviewEnabled)
                             spacing: 6
 
@@ -705,7 +710,7 @@ Pane {
                                 visible: root.hasBackend && root.b.hasDescription
                                 text: qsTr("About this ride")
                                 color: root.mutedText
-                                font.pointSize: Qt.application.font.pointSize - 0.5
+                                font.pointSize: root.application.font.pointSize - 0.5
                             }
                             ScrollView {
                                 id: descriptionArea
@@ -756,7 +761,7 @@ Pane {
                 id: compactDownloadSlot
                 objectName: "compactDownloadSlot"
                 Layout.fillWidth: true
-                Layout.preferredHeight: item ? item.implicitHeight : 0
+                Layout.preferredHeight: item ? (item as Item).implicitHeight : 0
                 active: root.compact
                 visible: active && root.hasBackend && root.b.downloadRowVisible
                 sourceComponent: downloadControlsComponent
@@ -804,7 +809,7 @@ Pane {
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
                     Layout.maximumWidth: progressBar.visible ? Math.min(implicitWidth, dlRow.width * 0.5)
-                                                             : Number.POSITIVE_INFINITY
+                                                             : Infinity
                     // Before any download the hint says what Download is for; the button ends
                     // the sentence.
                     text: !root.hasBackend ? ""
@@ -992,7 +997,7 @@ Pane {
         anchors.right: parent.right
         anchors.bottom: bottomRow.top
         anchors.bottomMargin: visible ? 12 : 0
-        height: visible && item ? item.implicitHeight : 0
+        height: visible && item ? (item as Item).implicitHeight : 0
         active: !root.compact
         visible: active && root.hasBackend && root.b.downloadRowVisible
         sourceComponent: downloadControlsComponent
