@@ -47,6 +47,13 @@ void FakeVideoDetailsBackend::setCurrentCourseIndex(int index)
     storeIndex(index);
 }
 
+void FakeVideoDetailsBackend::selectRide()
+{
+    recordCall(QStringLiteral("selectRide()"));
+    if (m_selectRideEnabled)
+        emit playRequested(m_rlv, m_currentCourseIndex);
+}
+
 void FakeVideoDetailsBackend::storeIndex(int index)
 {
     m_currentCourseIndex = index;

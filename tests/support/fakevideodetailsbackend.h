@@ -22,8 +22,9 @@ namespace velorin::test {
 // page test). A test shows a ride made from a few fields (showRide) and sets every other
 // value as the backend would announce it (put, putAll: the member's own change signal
 // follows); every call of the pane and every write it makes is recorded in order. Of what
-// the real one does on a call it does only what a course choice does at once: the course's
-// stretch and whether it may be removed follow the index.
+// the real one does on a call it does only what is immediate: Select ride asks for the ride
+// (playRequested) while selectRideEnabled is set, and the chosen course's stretch and whether
+// it may be removed follow the index.
 class FakeVideoDetailsBackend : public QObject {
     Q_OBJECT
     Q_PROPERTY(RealLifeVideo rlv READ rlv NOTIFY rlvChanged)
@@ -90,7 +91,8 @@ public:
     Q_INVOKABLE void clearRecord() { m_record.clear(); }
 
 public slots:
-    void selectRide() { recordCall(QStringLiteral("selectRide()")); }
+    // As the real one: a ride that can be ridden is asked for with the chosen course.
+    void selectRide();
     void openVideoPreview() { recordCall(QStringLiteral("openVideoPreview()")); }
     void createNewCourse() { recordCall(QStringLiteral("createNewCourse()")); }
     void removeCurrentCourse() { recordCall(QStringLiteral("removeCurrentCourse()")); }
@@ -109,6 +111,7 @@ signals:
     void downloadStateChanged();
     void progressChanged();
     void heroImageSourceChanged();
+    void playRequested(const RealLifeVideo& rlv, int courseNr);
 
 private:
     void recordCall(const QString& call) { m_record.append(call); }

@@ -1,6 +1,7 @@
 #include "app/translations.h"
 #include "dadozarev/catalogimageproviders.h"
 #include "tests/support/cataloguescene.h"
+#include "tests/support/markingtranslator.h"
 #include "tests/support/pagetest.h"
 #include "tests/support/tilehost.h"
 
@@ -11,12 +12,15 @@
 #include <QObject>
 #include <QPixmap>
 #include <QQmlEngine>
+#include <QStringList>
 #include <QQuickImageProvider>
 #include <QSet>
 #include <QSettings>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <memory>
 
 namespace {
 
@@ -114,6 +118,34 @@ public:
     }
 };
 
+// Marks every text of the named contexts as "<text>" on the engine of the item, until
+// unmarked: a test sees which texts go through the translation, in which context.
+class TextMarks : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void mark(QObject* item, const QStringList& contexts)
+    {
+        QByteArrayList names;
+        for (const QString& context : contexts)
+            names.append(context.toUtf8());
+        m_translator = std::make_unique<velorin::test::MarkingTranslator>(names);
+        if (QQmlEngine* engine = qmlEngine(item))
+            engine->retranslate();
+    }
+    Q_INVOKABLE void unmark(QObject* item)
+    {
+        m_translator.reset();
+        if (QQmlEngine* engine = qmlEngine(item))
+            engine->retranslate();
+    }
+
+private:
+    std::unique_ptr<velorin::test::MarkingTranslator> m_translator;
+};
+
 } // namespace
 
 VELORINOX_PAGE_TEST_MAIN(dadozarev_catalogue_pages, [](velorin::test::PageHarness& harness) {
@@ -134,6 +166,7 @@ VELORINOX_PAGE_TEST_MAIN(dadozarev_catalogue_pages, [](velorin::test::PageHarnes
     harness.addValue(QStringLiteral("store"), QVariant::fromValue<QObject*>(new Store(QCoreApplication::instance())));
     harness.addValue(QStringLiteral("pictures"), QVariant::fromValue<QObject*>(requests));
     harness.addValue(QStringLiteral("catalogue"), QVariant::fromValue<QObject*>(catalogue));
+    harness.addValue(QStringLiteral("textMarks"), QVariant::fromValue<QObject*>(new TextMarks(QCoreApplication::instance())));
 })
 
 #include "main.moc"

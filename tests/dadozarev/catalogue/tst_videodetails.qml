@@ -322,7 +322,7 @@ PageTestCase {
         if (data.picture)
             tryCompare(child(pane, "heroImage"), "status", Image.Ready)
         compare(child(pane, "detailFlick").width, data.width)
-        compare(row.heroFitHeight, data.fit)
+        tryCompare(row, "heroFitHeight", data.fit)
         compare(row.Layout.preferredHeight, data.asked)
         compare(row.Layout.maximumHeight, data.asked)
         compare(row.Layout.minimumHeight, 150)
@@ -355,8 +355,8 @@ PageTestCase {
         compare(row.heroFitHeight, 483)
         fake.put("heroImageSource", heroSource(1000, 500))
         tryCompare(image, "status", Image.Ready)
-        compare(row.heroFitHeight, 500)
-        compare(row.height, 500)
+        tryCompare(row, "heroFitHeight", 500)
+        tryCompare(row, "height", 500)
         fake.put("heroImageSource", heroSource(1000, 250))
         tryCompare(row, "heroFitHeight", 250)
         compare(image.sourceSize.height, 250)
@@ -543,9 +543,9 @@ PageTestCase {
 
     function rowOf(pane, index) {
         const list = child(pane, "coursesList")
-        const row = list.itemAtIndex(index)
-        verify(row, "row " + index)
-        return row
+        list.positionViewAtIndex(index, ListView.Contain)
+        tryVerify(() => list.itemAtIndex(index) !== null, 5000, "row " + index)
+        return list.itemAtIndex(index)
     }
 
     function test_aClickWritesOnceAndDownWritesTheNextRow() {
@@ -987,6 +987,30 @@ PageTestCase {
         const pane = make({ width: 800, height: 480 })
         mouseClick(child(pane, "backToListButton"))
         compare(backs.count, 1)
+    }
+
+    // Every text of the pane is translated in its document's context, the glyphs outside.
+    function test_textsAreTranslatedInThePanesContext() {
+        resizeWindow(1000, 480)
+        const pane = make({ width: 800, height: 480, b: webBackend({ downloadRowVisible: true, downloadButtonVisible: true }) })
+        const marks = PageHarness.contextValue(pane, "textMarks")
+        marks.mark(pane, ["VideoDetails"])
+        try {
+            compare(child(pane, "selectRideButton").text, "\u25B6  <Select ride>")
+            compare(child(pane, "backToListButton").text, "\u25C0  <Back to list>")
+            compare(child(pane, "createCourseButton").text, "+  <Create new course>")
+            compare(child(pane, "removeCourseButton").text, "<Remove course>")
+            compare(child(pane, "previewLink").text, "\u2197  <Show preview in browser>")
+            compare(child(child(pane, "distanceStat"), "statCaption").text, "<Distance>")
+            compare(child(pane, "rideTimeStat").tip, "<Estimated ride time>")
+            compare(child(pane, "aboutLabel").text, "<About this ride>")
+            const card = child(pane, "compactDownloadSlot").item
+            compare(child(card, "downloadStateLabel").text, "<Download to ride without streaming>")
+            compare(child(card, "downloadButton").text, "\u2193  <Download>")
+            compare(child(card, "deleteDownloadButton").text, "\u00D7  <Delete>")
+        } finally {
+            marks.unmark(pane)
+        }
     }
 
     // ---- Keyboard -----------------------------------------------------------------------

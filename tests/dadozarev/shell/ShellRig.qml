@@ -15,11 +15,6 @@ QtObject {
     // The presets the open shell's web backend applied, as [show option, sort] each.
     property var webPresets: []
 
-    readonly property Component detailsFake: Component {
-        QtObject {
-            signal playRequested(var ride, int course)
-        }
-    }
     readonly property Component rideStartFake: Component {
         FakeRideDetailsBackend {
             rideName: ""
@@ -152,7 +147,7 @@ QtObject {
                                         "webBackend"]
 
     function makeFake(name) {
-        const makers = { detailsBackend: detailsFake, backend: rideStartFake, homeBackend: homeFake,
+        const makers = { detailsBackend: null, backend: rideStartFake, homeBackend: homeFake,
                          challengesBackend: challengesFake, trainingBackend: trainingFake, shellStatus: statusFake,
                          account: accountFake, general: generalFake, settingsHost: settingsHostFake,
                          webBackend: null }
@@ -164,6 +159,16 @@ QtObject {
             const web = ShellKit.webCatalogue(holder)
             web.presetApplied.connect((option, sort) => rig.webPresets.push([option, sort]))
             return web
+        }
+        if (name === "detailsBackend") {
+            // The shared fake of the details pane, showing a ride that can be ridden; it goes
+            // with its holder.
+            const holder = holderFake.createObject(rig)
+            made.push(holder)
+            const details = ShellKit.detailsPane(holder)
+            details.showRide({ name: "Shell ride" })
+            details.put("selectRideEnabled", true)
+            return details
         }
         const fake = makers[name].createObject(rig)
         if (name === "shellStatus") {

@@ -320,7 +320,7 @@ PageTestCase {
 
         switch (data.leave) {
         case "select":
-            rig.fakes.detailsBackend.playRequested({}, 0)
+            rig.fakes.detailsBackend.selectRide()
             compare(shell.originPage, data.origin)
             compare(part("navRail").currentPage, data.origin)
             compare(part("rideDetails").backText, data.origin === 3 ? "Back to Home" : "Back to Training")
@@ -378,7 +378,7 @@ PageTestCase {
     function test_openRideHandlers(data) {
         const shell = rig.open({ normalPage: data.origin })
         if (data.source === "detailsBackend")
-            rig.fakes.detailsBackend.playRequested({}, 2)
+            rig.fakes.detailsBackend.selectRide()
         else
             rig.fakes[data.source].openRideRequested({})
         compare(shell.originPage, data.origin)
