@@ -245,7 +245,9 @@ Pane {
 
                 // Fitted to the region's width, not the row's: the row narrows by the scroll
                 // bar's lane, and whether the region scrolls depends on this height.
-                readonly property int heroFitHeight: Math.floor(detailFlick.width / heroPanel.heroAspect + 0.5)
+                // The aspect reads 0 until its own binding has run: no division by it then.
+                readonly property int heroFitHeight: heroPanel.heroAspect > 0
+                                                     ? Math.floor(detailFlick.width / heroPanel.heroAspect + 0.5) : 0
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -264,7 +266,7 @@ Pane {
                                                        && heroImage.sourceSize.height > 0
                                                        ? heroImage.sourceSize.width / heroImage.sourceSize.height
                                                        : 960 / 464
-                    readonly property int compactWidth: Math.floor(height * heroAspect + 0.5)
+                    readonly property int compactWidth: isFinite(height * heroAspect) ? Math.floor(height * heroAspect + 0.5) : 0
 
                     Layout.fillWidth: true
                     Layout.fillHeight: true
