@@ -821,24 +821,34 @@ Pane {
                     color: root.mutedText
                     elide: Text.ElideRight
                 }
-                ProgressBar {
+                // A slim track with an accent fill, drawn here rather than by the style's
+                // progress bar: under Qt 6.4 that one builds its own track and fill beside these,
+                // and a later palette change reaches them after their bar has gone.
+                Item {
                     id: progressBar
                     objectName: "progressBar"
+
+                    readonly property real from: 0
+                    readonly property real to: root.hasBackend ? root.b.progressMaximum : 100
+                    readonly property real value: root.hasBackend ? root.b.progressValue : 0
+                    // Kept within the track whatever the backend reports.
+                    readonly property real visualPosition: to > from ? Math.max(0, Math.min(1, (value - from) / (to - from))) : 0
+                    readonly property alias contentItem: barContent
+
                     Layout.fillWidth: true
                     Layout.preferredWidth: 160
                     Layout.alignment: Qt.AlignVCenter
+                    implicitHeight: 6
                     visible: root.hasBackend && root.b.progressBarVisible
-                    from: 0
-                    to: root.hasBackend ? root.b.progressMaximum : 100
-                    value: root.hasBackend ? root.b.progressValue : 0
 
-                    background: Rectangle {
-                        implicitHeight: 6
+                    Rectangle {
+                        anchors.fill: parent
                         radius: 3
                         color: root.surface3
                     }
-                    contentItem: Item {
-                        implicitHeight: 6
+                    Item {
+                        id: barContent
+                        anchors.fill: parent
 
                         Rectangle {
                             objectName: "progressFill"
