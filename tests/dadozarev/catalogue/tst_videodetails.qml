@@ -895,6 +895,21 @@ PageTestCase {
         verify(label.x + label.width <= del.x)
     }
 
+    // On a narrow card the bar gives way before a short state or progress text.
+    function test_aNarrowRowKeepsShortTextsWhole() {
+        const rig = downloadPane("downloading", { progressText: "37% 4:12 remaining" })
+        rig.pane.width = 520
+        const label = child(rig.card, "downloadStateLabel")
+        const text = child(rig.card, "progressText")
+        const del = child(rig.card, "deleteDownloadButton")
+        const row = child(rig.card, "dlRow")
+        tryVerify(() => row.width <= 500)
+        tryVerify(() => Math.round(del.x + del.width) === Math.round(row.width))
+        verify(!label.truncated)
+        verify(!text.truncated)
+        verify(child(rig.card, "progressBar").width > 0)
+    }
+
     function test_progressFill_data() {
         return [
             { tag: "nothing yet", value: 0, maximum: 100, fraction: 0 },

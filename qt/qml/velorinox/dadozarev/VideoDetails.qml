@@ -809,7 +809,8 @@ Pane {
                 Label {
                     objectName: "downloadStateLabel"
                     Layout.fillWidth: true
-                    Layout.minimumWidth: 0
+                    // A short state stays whole; the bar gives way first.
+                    Layout.minimumWidth: Math.min(implicitWidth, dlRow.width * 0.2)
                     Layout.maximumWidth: progressBar.visible ? Math.min(implicitWidth, dlRow.width * 0.5)
                                                              : Infinity
                     // Before any download the hint says what Download is for; the button ends
@@ -862,7 +863,7 @@ Pane {
                 Label {
                     objectName: "progressText"
                     Layout.fillWidth: true
-                    Layout.minimumWidth: 0
+                    Layout.minimumWidth: Math.min(implicitWidth, dlRow.width * 0.25)
                     Layout.maximumWidth: Math.min(implicitWidth, dlRow.width * 0.35)
                     visible: progressBar.visible && text !== ""
                     text: root.hasBackend ? root.b.progressText : ""
