@@ -118,6 +118,19 @@ void PageHarness::applicationAvailable()
 void PageHarness::engineAvailable(QQmlEngine* engine)
 {
     m_engine = engine;
+    // A sweep keeps an object alive only when the top of its parent chain is the engine's
+    // to keep; a parentless page the script heap owns kept neither itself nor its objects,
+    // and a sweep stripped their script state while the page was still in use (and freed it
+    // twice later). Their owner is held for the engine and goes with its root context, while
+    // the heap can still see the pages go.
+    m_scriptPages = new QObject;
+    QQmlEngine::setObjectOwnership(m_scriptPages, QQmlEngine::CppOwnership);
+    QObject::connect(engine->rootContext(), &QObject::destroyed, this,
+                     [this, pages = m_scriptPages] {
+                         delete pages;
+                         if (m_scriptPages == pages)
+                             m_scriptPages = nullptr;
+                     });
     for (const auto& setUp : m_engineSetUps)
         setUp(*engine);
 }
@@ -151,10 +164,13 @@ QObject* PageHarness::createPage(const QUrl& url, QQuickItem* parent, const QVar
         return nullptr;
     }
     QObject* page = createPage(*engine, url, parent, properties, contextValues);
-    // A page a script asked for and holds without a parent goes with the script's last
-    // reference to it.
-    if (page)
-        QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
+    if (!page)
+        return nullptr;
+    // The script may destroy() its page; until then the parent item, or the owner the engine
+    // keeps, holds it.
+    QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
+    if (!parent && engine == m_engine && m_scriptPages)
+        page->setParent(m_scriptPages);
     return page;
 }
 

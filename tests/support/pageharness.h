@@ -70,9 +70,9 @@ public:
     // named fakes and then the context values (which stand in for fakes of the same name),
     // with the initial properties; the page belongs to the parent item (and shows in it)
     // when one is given. Null, with the document's errors as warnings, when it cannot be made.
-    // A script's page belongs to the script heap when it has no parent; the engine's page
-    // belongs to the caller (the heap's sweeps never take it, nor the script state of its
-    // objects).
+    // A script's page without a parent item stays until the script destroys it or the
+    // engine's root context goes (a sweep of the script heap never takes it, nor the script
+    // state of its objects); the engine's page belongs to the caller.
     Q_INVOKABLE QObject* createPage(const QUrl& url, QQuickItem* parent = nullptr,
                                     const QVariantMap& properties = {}, const QVariantMap& contextValues = {});
     QObject* createPage(QQmlEngine& engine, const QUrl& url, QQuickItem* parent = nullptr,
@@ -123,6 +123,8 @@ private:
     QStringList m_links;
     std::unique_ptr<LogCapture> m_logs;
     QQmlEngine* m_engine = nullptr;
+    // The owner of the pages a script makes without a parent item, for the engine's life.
+    QObject* m_scriptPages = nullptr;
 };
 
 } // namespace velorin::test
