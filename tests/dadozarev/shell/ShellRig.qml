@@ -109,11 +109,10 @@ QtObject {
             property QtObject trainerSensor: null
         }
     }
+    // What the rail's avatar and the Account pane read.
     readonly property Component accountFake: Component {
-        QtObject {
-            property bool isLoggedIn: true
-            property string userName: "Ann Rider"
-            property string userPictureDataUrl: ""
+        FakeAccountPaneBackend {
+            userName: "Ann Rider"
         }
     }
     // The light and dark slate themes of the rail's menu, and what the General pane reads.

@@ -291,6 +291,10 @@ PageTestCase {
         compare(page.section, "workouts")
         verify(named(page, "workoutsPane").visible)
         verify(!named(page, "scroll").visible)
+        // The pane just made is laid out below the header on the next polish, as before any
+        // click of the rider's.
+        const tabs = named(page, "tabPlans")
+        tryVerify(() => named(page, "workoutsPane").mapToItem(page, 0, 0).y > tabs.mapToItem(page, 0, tabs.height).y)
         mouseClick(named(page, "tabPlans"))
         compare(page.shown, "plans")
         verify(named(named(page, "tabPlans"), "tabUnderline").visible)
