@@ -26,10 +26,9 @@ Item {
         readonly property QtObject speedSensor: scene.rail.speed
         readonly property QtObject trainerSensor: scene.rail.trainer
     }
-    readonly property QtObject account: QtObject {
-        readonly property bool isLoggedIn: true
-        readonly property string userName: "Rider"
-        readonly property string userPictureDataUrl: demoService + "/Images/lowres/velorinox-demo-ride-1.jpg"
+    readonly property FakeAccountPaneBackend account: FakeAccountPaneBackend {
+        userName: "Rider"
+        userPictureDataUrl: demoService + "/Images/lowres/velorinox-demo-ride-1.jpg"
     }
     readonly property FakeGeneralPaneBackend general: FakeGeneralPaneBackend {
         availableThemes: scene.rail.themes
@@ -42,8 +41,7 @@ Item {
         function flushSettings() {
         }
     }
-    readonly property QtObject rideStart: QtObject {
-        readonly property string rideName: "Passo dello Stelvio"
+    readonly property FakeRideDetailsBackend rideStart: FakeRideDetailsBackend {
     }
 
     width: 1
