@@ -322,7 +322,9 @@ void MainWindowTest::aShellThatFailsToLoadQuitsWithTheLogPath()
     QCOMPARE(logs.count(QtCriticalMsg, QStringLiteral("velorinox.gui"), QStringLiteral("Log: ") + logPath), 1);
     // The quit is queued: it ends the event loop once that runs (a bounded wait fails the test).
     QCOMPARE(quits.quits, 0);
-    QTimer::singleShot(5000, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
+    // The bound goes with this test: left pending, it would end a later test's loop.
+    QObject bound;
+    QTimer::singleShot(5000, &bound, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(quits.quits, 1);
 

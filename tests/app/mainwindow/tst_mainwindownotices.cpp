@@ -180,7 +180,9 @@ void MainWindowNoticesTest::theCloseButtonReleasesTheStickAndQuits()
     QVERIFY(!rig.ant.isOpen());
     QVERIFY(rig.boxes.isEmpty());
     // The quit it queued passes the guard again, without a question.
-    QTimer::singleShot(5000, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
+    // The bound goes with this test: left pending, it would end a later test's loop.
+    QObject bound;
+    QTimer::singleShot(5000, &bound, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("MainWindow: quit guard -- rideActive=false anyCurrentDownloads=false")), 2);
     QVERIFY(rig.boxes.isEmpty());
