@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSet>
 #include <QtQuickTest/quicktest.h>
 
 namespace velorin::test {
@@ -17,8 +20,42 @@ public:
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) { m_harness.engineAvailable(engine); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* view = qobject_cast<QQuickView*>(watched))
+                watchTestCase(view->rootObject());
+        return false;
+    }
+
+private slots:
+    // Qt Quick keeps a texture for each picture of its pixmap cache, and when the window
+    // goes it purges that cache only after the scene graph's last frame, so those textures
+    // are never freed and the leak check reports them. Purging while the window still
+    // renders, and rendering once more, frees them.
+    void releasePictureTextures()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (auto* quickWindow = qobject_cast<QQuickWindow*>(window)) {
+                quickWindow->releaseResources();
+                quickWindow->grabWindow();
+            }
+        }
+    }
+
 private:
+    void watchTestCase(QQuickItem* testCase)
+    {
+        if (!testCase || testCase->metaObject()->indexOfProperty("completed") < 0 || m_testCases.contains(testCase))
+            return;
+        m_testCases.insert(testCase);
+        connect(testCase, SIGNAL(completedChanged()), this, SLOT(releasePictureTextures()));
+    }
+
     PageHarness& m_harness;
+    QSet<QObject*> m_testCases;
 };
 
 } // namespace
@@ -32,6 +69,7 @@ int runPageTests(int argc, char** argv, const char* name, const char* sourceDir,
     if (setUp)
         setUp(harness);
     PageTestSetup setup(harness);
+    application.installEventFilter(&setup);
     const int status = quick_test_main_with_setup(argc, argv, name, sourceDir, &setup);
     harness.finish();
     return status;
