@@ -1,5 +1,7 @@
 #include "tests/support/pagetest.h"
 
+#include "tests/support/quickpicturetextures.h"
+
 #include <QApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -30,20 +32,8 @@ protected:
     }
 
 private slots:
-    // Qt Quick keeps a texture for each picture of its pixmap cache, and when the window
-    // goes it purges that cache only after the scene graph's last frame, so those textures
-    // are never freed and the leak check reports them. Purging while the window still
-    // renders, and rendering once more, frees them.
-    void releasePictureTextures()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWindow* window : QGuiApplication::topLevelWindows()) {
-            if (auto* quickWindow = qobject_cast<QQuickWindow*>(window)) {
-                quickWindow->releaseResources();
-                quickWindow->grabWindow();
-            }
-        }
-    }
+    // Frees the pictures' textures while the test file's window still renders.
+    void releasePictureTextures() { releaseQuickPictureTextures(); }
 
 private:
     void watchTestCase(QQuickItem* testCase)
