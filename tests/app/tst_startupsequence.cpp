@@ -15,6 +15,7 @@
 #include "tests/support/accountfixture.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/quickpicturetextures.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QApplication>
@@ -83,6 +84,19 @@ QJsonArray oneRide()
     return QJsonArray{QJsonObject{{QStringLiteral("rideID"), 1},
                                   {QStringLiteral("name"), QStringLiteral("Ride 1")},
                                   {QStringLiteral("controlFileUrl"), QStringLiteral("https://store.invalid/cf/ride1.vlrt")}}};
+}
+
+// Qt's software scene graph frees a picture's texture only on a frame after its image let go
+// of it, and a step window's last frame comes before the step ends it: the sign-in page lets
+// go of the Google button's picture while its window is up and renders once more, so that the
+// leak check sees what is ours.
+void releaseSignInArtwork(QQuickView& view)
+{
+    QObject* artwork = view.rootObject() ? view.rootObject()->findChild<QObject*>(QStringLiteral("googleArtwork")) : nullptr;
+    if (!artwork)
+        return;
+    artwork->setProperty("source", QUrl());
+    velorin::test::releaseQuickPictureTextures();
 }
 
 // Presses a button of a page the way the rider's click does.
@@ -257,8 +271,10 @@ bool StartupSequenceTest::eventFilter(QObject* watched, QEvent* event)
     QMetaObject::invokeMethod(
         this,
         [guarded, action] {
-            if (guarded)
-                action(*guarded);
+            if (!guarded)
+                return;
+            releaseSignInArtwork(*guarded);
+            action(*guarded);
         },
         Qt::QueuedConnection);
     return false;
