@@ -1,5 +1,6 @@
 #include "dadozarev/preferencesqmlwindow.h"
 
+#include "app/uiregistrations.h"
 #include "dadozarev/accountpanebackend.h"
 #include "dadozarev/addsensorconfigdialogbackend.h"
 #include "dadozarev/blescandialogbackend.h"
@@ -98,6 +99,9 @@ private slots:
     void aDialogWhosePageDoesNotLoadIsLoggedAndLeftOut();
 
 private:
+    // The video settings test opens on the program's own page (and so the host's other
+    // dialogs with it); without it, they open on the stand-ins. Before the host is made.
+    void useDocumentsFor(const QString& dialog);
     // Asks for the dialog as its pane (or the program) does.
     void request(const QString& dialog);
     PreferencesQmlWindow& host() { return *m_rig->host; }
@@ -109,6 +113,8 @@ private:
 void SettingsHostDialogsTest::initTestCase()
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // What the program's entry registers before the first page, for the real one.
+    velorin::maingui::registerUiSingletons();
 }
 
 void SettingsHostDialogsTest::init()
@@ -126,6 +132,12 @@ void SettingsHostDialogsTest::cleanup()
     runDeferredDeletes();
     // No dialog window outlives its host.
     QVERIFY(QGuiApplication::topLevelWindows().isEmpty());
+}
+
+void SettingsHostDialogsTest::useDocumentsFor(const QString& dialog)
+{
+    if (dialog == QLatin1String("test"))
+        m_rig->documentBase.clear();
 }
 
 void SettingsHostDialogsTest::request(const QString& dialog)
@@ -237,6 +249,7 @@ void SettingsHostDialogsTest::showsEachDialogAsACard()
     QFETCH(QString, title);
     QFETCH(QStringList, steps);
     CardShell shell;
+    useDocumentsFor(dialog);
     PreferencesQmlWindow& host = m_rig->makeHost(&shell);
     host.ensurePaneBackends();
     Steps watched(host, m_rig->home.account.handler());
@@ -293,6 +306,7 @@ void SettingsHostDialogsTest::opensEachDialogInAWindowOfItsOwn()
     QFETCH(QSize, minimum);
     QFETCH(QSize, initial);
     QFETCH(QStringList, steps);
+    useDocumentsFor(dialog);
     PreferencesQmlWindow& host = m_rig->makeHost();
     host.ensurePaneBackends();
     Steps watched(host, m_rig->home.account.handler());
@@ -353,6 +367,7 @@ void SettingsHostDialogsTest::usesTheStoredGeometryOrCentres()
     const bool keeps = scan || dialog == QLatin1String("test");
     if (stored.isValid())
         QSettings().setValue(key, stored);
+    useDocumentsFor(dialog);
     PreferencesQmlWindow& host = m_rig->makeHost();
     host.ensurePaneBackends();
     QWindow shellWindow;
@@ -492,6 +507,7 @@ void SettingsHostDialogsTest::theWizardsOwnWindowKeepsCreateAndTestOutOfTheShell
     CardShell shell;
     // The shell is not up when the wizard opens; it is by the time the wizard asks for more.
     shell.host.setShell(nullptr, nullptr);
+    useDocumentsFor(QStringLiteral("test"));
     PreferencesQmlWindow& host = m_rig->makeHost(&shell);
     host.launchSetupWizard();
     QQuickView* wizardWindow = velorin::test::openQuickWindow(wizardTitle);

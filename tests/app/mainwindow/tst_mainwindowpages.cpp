@@ -5,21 +5,33 @@
 #include "dadozarev/challengesbackend.h"
 #include "dadozarev/homebackend.h"
 #include "dadozarev/linkopener.h"
+#include "dadozarev/logindialogbackend.h"
+#include "dadozarev/preferencesqmlwindow.h"
 #include "dadozarev/ridedetailsbackend.h"
 #include "dadozarev/videodetailsbackend.h"
 #include "importer/webrideimporter.h"
 #include "tests/app/mainwindow/mainwindowrig.h"
+#include "tests/support/dialogpages.h"
 #include "tests/support/generatedcatalogue.h"
+#include "tests/support/riderscript.h"
 
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using velorin::maingui::MainWindow;
 using velorin::model::Course;
+using velorin::test::AccountFixture;
 using velorin::test::HttpReply;
 using velorin::test::MainWindowRig;
+using velorin::test::namedItem;
+using velorin::test::pageModel;
+using velorin::test::RiderScript;
 using velorin::test::shownItems;
 
 namespace {
@@ -44,6 +56,44 @@ QObject* published(MainWindow& window, const char* name)
     return window.engine()->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>();
 }
 
+// The settings page at that pane, as the program's settings links show it; the pane, or null.
+QQuickItem* settingsPane(MainWindowRig& rig, const char* key, const QString& pane)
+{
+    auto* page = rig.root()->findChild<QQuickItem*>(QStringLiteral("settingsPage"));
+    if (!page || !velorin::dadozarev::LinkOpener::openLink(QUrl(QStringLiteral("velorinox:settings/%1").arg(QLatin1String(key)))))
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return page->property("currentKey").toString() == QLatin1String(key); }, waitMs))
+        return nullptr;
+    return shownItems(page, pane).value(0);
+}
+
+// The shown item of that name under the item, or null.
+QQuickItem* shownItem(QQuickItem* under, const char* name)
+{
+    return under ? shownItems(under, QString::fromLatin1(name)).value(0) : nullptr;
+}
+
+bool click(QQuickItem* button)
+{
+    return button && button->isEnabled() && QMetaObject::invokeMethod(button, "clicked");
+}
+
+// A step of the rider at the next card over the shell: done once a card is open and the
+// checks and clicks ran on it, which set `passed` at their end. A failed check leaves the card
+// open: it is closed, so the launcher waiting for it returns and the test fails.
+std::function<bool()> atNextCard(MainWindow& window, bool& passed, std::function<void(QQuickItem* card)> act)
+{
+    return [&window, &passed, act = std::move(act)] {
+        QQuickItem* overlay = window.overlayHost().overlay();
+        if (!overlay || overlay->childItems().isEmpty())
+            return false;
+        act(overlay->childItems().constLast());
+        if (!passed)
+            window.overlayHost().closeTop();
+        return true;
+    };
+}
+
 } // namespace
 
 class MainWindowPagesTest : public QObject {
@@ -54,6 +104,9 @@ private slots:
     void theOpenRideSignalsReachTheirPages();
     void challengesSectionShowsItsPage();
     void settingsLinksShowTheirPaneOnTheHostsBackends();
+    void videosPaneRunsTheRealTestDialogAsACard();
+    void accountPaneSignsOutAndInThroughTheAccountHandler();
+    void themeRowFollowsThePlacementUntilAThemeIsChosen();
     void homeSectionShowsItsPage();
 };
 
@@ -201,6 +254,11 @@ void MainWindowPagesTest::settingsLinksShowTheirPaneOnTheHostsBackends()
         const char* backend;
     } panes[] = {{"rider", "SettingsRiderProfilePane", "rider"},
                  {"sensors", "SettingsSensorsPane", "sensors"},
+                 {"account", "SettingsAccountPane", "account"},
+                 {"videos", "SettingsVideosPane", "videos"},
+                 {"trainer", "SettingsTrainerPane", "trainer"},
+                 {"rideExperience", "SettingsRideExperiencePane", "rideExperience"},
+                 {"integrations", "SettingsIntegrationsPane", "integrations"},
                  {"general", "SettingsGeneralPane", "general"}};
     for (const auto& pane : panes) {
         QVERIFY(velorin::dadozarev::LinkOpener::openLink(QUrl(QStringLiteral("velorinox:settings/%1").arg(QLatin1String(pane.key)))));
@@ -219,6 +277,126 @@ void MainWindowPagesTest::settingsLinksShowTheirPaneOnTheHostsBackends()
     QVERIFY(QMetaObject::invokeMethod(units, "activated", Q_ARG(int, 1)));
     QCOMPARE(rig.settings().units(), QStringLiteral("Imperial"));
     QCOMPARE(units->property("currentIndex").toInt(), 1);
+}
+
+// The Videos pane's test button opens the program's own video settings test over the shell,
+// on the settings host's backend; its Cancel ends it and the host hears of it.
+void MainWindowPagesTest::videosPaneRunsTheRealTestDialogAsACard()
+{
+    MainWindowRig rig;
+    MainWindow& window = rig.openWindow();
+    QQuickItem* test = shownItem(settingsPane(rig, "videos", QStringLiteral("SettingsVideosPane")), "testButton");
+    QVERIFY(test);
+    QSignalSpy closed(window.settingsHost(), &velorin::dadozarev::PreferencesQmlWindow::downloadTestDialogClosed);
+    bool checked = false;
+    RiderScript rider;
+    rider.then(atNextCard(window, checked, [&](QQuickItem* card) {
+        QCOMPARE(card->objectName(), QStringLiteral("DownloadTestDialog"));
+        QObject* backend = pageModel(card);
+        QVERIFY(backend);
+        QCOMPARE(backend->metaObject()->className(), "velorin::dadozarev::DownloadTestDialogBackend");
+        QCOMPARE(backend->parent(), window.settingsHost());
+        QVERIFY(card->property("asCard").toBool());
+        QCOMPARE(card->width(), card->implicitWidth());
+        QCOMPARE(namedItem(card, "titleLabel")->property("text").toString(), QStringLiteral("Video Settings Test"));
+        // Nothing measured yet: the test can start, OK waits for it.
+        QVERIFY(namedItem(card, "startButton")->isEnabled());
+        QVERIFY(!namedItem(card, "okButton")->isEnabled());
+        QVERIFY(click(namedItem(card, "cancelButton")));
+        checked = true;
+    }));
+
+    QVERIFY(click(test));
+
+    QVERIFY(!rider.timedOut());
+    QVERIFY(checked);
+    QCOMPARE(window.overlayHost().openCards(), 0);
+    QCOMPARE(closed.size(), 1);
+}
+
+// Account's Sign Out asks, and on Yes signs the rider out at the account handler; its Sign In
+// opens the program's sign-in page as a card, whose Google button starts the handler's
+// Google sign-in, and the service's answer signs the rider in and shows them on the pane.
+void MainWindowPagesTest::accountPaneSignsOutAndInThroughTheAccountHandler()
+{
+    MainWindowRig rig;
+    QList<QPointer<velorin::test::ScriptedGoogleSignIn>> flows;
+    velorin::appstate::ApplicationStateOptions options = rig.stateOptions();
+    options.signInHandlers->google = [&flows](QObject* parent) -> velorin::services::GoogleSignInFlow* {
+        flows.append(new velorin::test::ScriptedGoogleSignIn(parent));
+        return flows.constLast();
+    };
+    rig.buildState(options);
+    rig.api.route("POST", QString::fromLatin1(AccountFixture::userPath), HttpReply::json(AccountFixture::userBody(7)));
+    MainWindow& window = rig.openWindow();
+    rig.signInWithIntervalsIcu();
+    velorin::services::VelorinAccountHandler& account = *rig.state->accountHandler();
+    rig.answer = [](const MessageDialogs::OpenBox& box) -> std::optional<int> {
+        return box.title == QLatin1String("Sign Out") ? std::optional<int>(QMessageBox::Yes) : std::nullopt;
+    };
+    QQuickItem* pane = settingsPane(rig, "account", QStringLiteral("SettingsAccountPane"));
+    QVERIFY(pane);
+    QCOMPARE(shownItem(pane, "emailText")->property("text").toString(), QStringLiteral("rider@example.org"));
+
+    QVERIFY(click(shownItem(pane, "signOutButton")));
+    QCOMPARE(rig.boxTitles(), QStringList{QStringLiteral("Sign Out")});
+    QVERIFY(!account.isLoggedIn());
+    QVERIFY(!shownItem(pane, "signOutButton"));
+
+    const QString email = QStringLiteral("second.rider@example.org");
+    bool signedIn = false;
+    RiderScript rider;
+    rider.then(atNextCard(window, signedIn, [&](QQuickItem* card) {
+        QCOMPARE(card->objectName(), QStringLiteral("LoginDialog"));
+        QCOMPARE(pageModel(card)->parent(), window.settingsHost());
+        QVERIFY(click(namedItem(card, "google")));
+        QCOMPARE(flows.size(), 1);
+        QCOMPARE(flows.constFirst()->started, 1);
+        // Google answers for the rider; the service knows them.
+        emit flows.constFirst()->loggedIn({email, QStringLiteral("sub-second"), {}});
+        auto* login = qobject_cast<velorin::dadozarev::LoginDialogBackend*>(pageModel(card));
+        QVERIFY(login);
+        QVERIFY(QTest::qWaitFor([login] { return login->okButtonEnabled(); }, waitMs));
+        signedIn = true;
+        // The page closes itself a moment later.
+        rig.clock.advanceMs(velorin::dadozarev::LoginDialogBackend::closeDelay.count());
+    }));
+
+    QVERIFY(click(shownItem(pane, "signInButton")));
+
+    QVERIFY(!rider.timedOut());
+    QVERIFY(signedIn);
+    QCOMPARE(window.overlayHost().openCards(), 0);
+    QVERIFY(account.isLoggedIn());
+    QCOMPARE(account.userProfile().savedUserProfile().email(), email);
+    QCOMPARE(shownItem(pane, "emailText")->property("text").toString(), email);
+    QVERIFY(shownItem(pane, "signOutButton"));
+}
+
+// A theme the rider never chose follows the placement in the settings store: the theme row
+// shows the one in effect as the placement moves, and a chosen one stays put.
+void MainWindowPagesTest::themeRowFollowsThePlacementUntilAThemeIsChosen()
+{
+    MainWindowRig rig;
+    rig.openWindow();
+    QQuickItem* pane = settingsPane(rig, "rideExperience", QStringLiteral("SettingsRideExperiencePane"));
+    QQuickItem* placement = shownItem(pane, "placementSegments");
+    QQuickItem* theme = shownItem(pane, "themeSegments");
+    QVERIFY(placement);
+    QVERIFY(theme);
+    QCOMPARE(placement->property("currentIndex").toInt(), 0);
+    QCOMPARE(theme->property("currentIndex").toInt(), 0);   // Modern
+
+    QVERIFY(click(shownItem(placement, "segment1")));   // Below the video
+    QVERIFY(rig.settings().isRideControlsBelowVideo());
+    QCOMPARE(rig.settings().rideHudTheme(), QStringLiteral("classic"));
+    QCOMPARE(theme->property("currentIndex").toInt(), 1);   // Classic
+
+    QVERIFY(click(shownItem(theme, "segment0")));
+    QVERIFY(click(shownItem(placement, "segment0")));
+    QVERIFY(click(shownItem(placement, "segment1")));
+    QCOMPARE(rig.settings().rideHudTheme(), QStringLiteral("modern"));
+    QCOMPARE(theme->property("currentIndex").toInt(), 0);
 }
 
 // The shell's Home section is the home page on the program's three backends: shown, it loads
