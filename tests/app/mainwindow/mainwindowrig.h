@@ -21,6 +21,7 @@
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/fakeliveserver.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/shownitems.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QCoreApplication>
@@ -34,21 +35,6 @@
 #include <optional>
 
 namespace velorin::test {
-
-// The shown items of that object name under an item of the shell, through its item tree: a
-// repeater's rows are none of its object children.
-inline QList<QQuickItem*> shownItems(QQuickItem* under, const QString& name)
-{
-    QList<QQuickItem*> found;
-    QList<QQuickItem*> pending{under};
-    while (!pending.isEmpty()) {
-        QQuickItem* item = pending.takeFirst();
-        if (item->objectName() == name && item->isVisible())
-            found.append(item);
-        pending.append(item->childItems());
-    }
-    return found;
-}
 
 class MainWindowRig {
 public:

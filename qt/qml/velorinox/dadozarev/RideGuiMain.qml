@@ -9,7 +9,9 @@ import QtMultimedia
 import Qt.labs.settings
 import velorinox 1.0
 
-Item {
+// A focus scope: a host that gives the page the keys (the shell on load and on each return to
+// the window) hands them on to the frame's key handler, instead of taking them from it.
+FocusScope {
     id: root
 
     property real cutoutLeft: 0
