@@ -16,20 +16,10 @@
 #include "bench/pageharnessapplication.h"
 #include "bench/processcpu.h"
 #include "bench/ratioreporter.h"
+#include "bench/rideontheroute.h"
 #include "bench/tilemapride.h"
-#include "core/velorinsettings.h"
-#include "dadozarev/racecompetitors.h"
-#include "dadozarev/rideguicontrol.h"
-#include "dadozarev/ridewrapper.h"
 #include "dadozarev/tilemapitem.h"
 #include "dadozarev/tilemappolyline.h"
-#include "model/activitymetrics.h"
-#include "model/competitor.h"
-#include "model/course.h"
-#include "model/geoposition.h"
-#include "model/raceposition.h"
-#include "model/ranking.h"
-#include "tests/support/generatedroute.h"
 #include "tests/support/pageharness.h"
 
 #include <benchmark/benchmark.h>
@@ -46,12 +36,7 @@
 namespace {
 
 namespace dadozarev = velorin::dadozarev;
-using velorin::bench::mapCompetitorPoint;
-using velorin::bench::mapCompetitors;
-using velorin::bench::mapRiderPoint;
-using velorin::bench::mapRoutePoints;
-using velorin::util::time::fromMilliseconds;
-using velorin::util::time::TimestampType;
+using velorin::bench::RideOnTheRoute;
 
 constexpr char sceneAnchor[] = "sceneWithoutMap";
 constexpr char sceneWithMapOff[] = "sceneWithMapOff";
@@ -59,12 +44,6 @@ constexpr char cameraAnchor[] = "tileMapCameraStep";
 constexpr char liveMapOn[] = "liveMapOn";
 constexpr int videoWidth = 1920;
 constexpr int videoHeight = 1080;
-// The race reports every 250 ms; the ticks fall in between.
-constexpr std::int64_t reportMs = 250;
-constexpr std::int64_t tickMs = 20;
-
-const TimestampType raceStart = velorin::util::time::timestampFromTicks(17'000'000'000'000'000);
-
 // The ride screen over a still frame: the profile row along the bottom, the ranking at the top
 // left and, when asked, the live map's large card at the top right.
 constexpr char sceneDocument[] = R"(
@@ -151,95 +130,6 @@ LiveMap {
     showPathOnMap: true
 }
 )";
-
-// A ride on the map's route: a rolling profile of its length along the same points, the
-// rider's metrics, the race with the field spread along the route, and the ride view's
-// controller with the map's stored mode and the large card.
-struct RideOnTheRoute {
-    QList<QGeoCoordinate> points = velorin::bench::mapRoute();
-    std::vector<double> distances;
-    std::unique_ptr<dadozarev::RideGuiControl> control;
-    velorin::model::ActivityMetrics metrics;
-    dadozarev::RaceCompetitors race;
-    dadozarev::RideWrapper ride;
-
-    explicit RideOnTheRoute(bool mapOn)
-    {
-        VelorinSettings settings;
-        settings.setMapMode(mapOn ? MapMode::STREET : MapMode::OFF);
-        settings.setRideMapSize(QStringLiteral("large"));
-        control = std::make_unique<dadozarev::RideGuiControl>();
-
-        std::vector<GeoPosition> track;
-        double distance = 0.0;
-        for (int i = 0; i < points.size(); ++i) {
-            if (i > 0)
-                distance += points[i - 1].distanceTo(points[i]);
-            distances.push_back(distance);
-            track.emplace_back(distance, 0.0, points[i]);
-        }
-        ride.setRlv(velorin::test::generatedRollingRoute(distance).withTrack(std::move(track), {}));
-        ride.setCourse(velorin::model::Course::part(0.0, distance));
-
-        std::vector<RankingEntry> ranking;
-        const Competitor rider(Competitor::selfId, QStringLiteral("Rider"), 72.0, QDate(2026, 1, 1), Qt::black,
-                               Competitor::Self);
-        for (int n = 0; n < mapCompetitors; ++n) {
-            const Competitor competitor(n + 1, QStringLiteral("Rider %1").arg(n + 1), 70.0, QDate(2026, 1, 1),
-                                        dadozarev::RaceCompetitors::competitorColor(n), Competitor::Recorded);
-            const int at = mapCompetitorPoint(n);
-            const QGeoCoordinate from = points[at];
-            const double heading = from.azimuthTo(points[std::min(at + 1, mapRoutePoints - 1)]);
-            // Two metres on in the report's quarter second.
-            race.setPositionForCompetitor(competitor, positionAt(0, distances[at], heading, from),
-                                          positionAt(reportMs, distances[at] + 2.0, heading,
-                                                     from.atDistanceAndAzimuth(2.0, heading)));
-            ranking.emplace_back(n + 1, competitor, distances[at], 8.0, 220);
-        }
-        race.setRanking(Ranking(rider, std::move(ranking)));
-        // The field at each tick of a report, worked out by the race as it goes.
-        for (std::int64_t ms = 0; ms < reportMs; ms += tickMs) {
-            race.setCurrentRaceTime(raceStart + fromMilliseconds(ms));
-            fieldAtTick.push_back(race.currentCompetitorPositions());
-        }
-        tick(0);
-    }
-
-    static velorin::model::RacePosition positionAt(std::int64_t ms, double distance, double heading,
-                                                   const QGeoCoordinate& at)
-    {
-        return velorin::model::RacePosition(raceStart + fromMilliseconds(ms), distance, 0.0, 220, 8.0,
-                                            GeoPosition(distance, heading, at));
-    }
-
-    // What the ride view hands the screen at a simulation step: the rider's new place, and the
-    // race time, at which the race places its field again for the profile and the map.
-    void tick(int step)
-    {
-        moveRider(step);
-        race.setCurrentRaceTime(raceStart + fromMilliseconds((step * tickMs) % reportMs));
-    }
-
-    // The same for the map alone: the field the race worked out for this tick goes into the
-    // map's model, the race's own interpolation left out, as it is no work of the map's and
-    // runs whether the map shows or not (the race has a benchmark of its own).
-    void mapTick(int step)
-    {
-        moveRider(step);
-        race.competitorPositionModel()->setCompetitorPositions(fieldAtTick[std::size_t(step) % fieldAtTick.size()]);
-    }
-
-    void moveRider(int step)
-    {
-        const int at = mapRiderPoint(step);
-        const double bearing = points[at].azimuthTo(points[at + 1]);
-        metrics.setDistanceOnTrack(distances[at]);
-        metrics.setElevation(ride.rlv().profile().altitudeAt(distances[at]));
-        metrics.setGeoPosition(GeoPosition(distances[at], bearing, points[at]));
-    }
-
-    std::vector<std::vector<velorin::model::CompetitorRacePosition>> fieldAtTick;
-};
 
 // A document of the benchmark in a window of its own, handed the ride.
 struct Shown {
