@@ -281,11 +281,6 @@ BENCHMARK(liveMapOnTick)->Name(liveMapOn)->Unit(benchmark::kMicrosecond)->Measur
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    velorin::test::PageHarness pages;
-    velorin::bench::ArgumentsWithRounds arguments(argc, argv, 9);
-    return velorin::bench::runWithRatioTargets<velorin::bench::PageHarnessApplication>(
-        arguments.argc(), arguments.argv(), "per 20 ms position tick (processor time, median of the rounds)",
-        {{sceneWithMapOff, sceneAnchor, 1.1}, {liveMapOn, cameraAnchor, 3.0}});
+    return velorin::bench::runPageBenchmarks(argc, argv, "per 20 ms position tick (processor time, median of the rounds)",
+                                             {{sceneWithMapOff, sceneAnchor, 1.1}, {liveMapOn, cameraAnchor, 3.0}}, 9);
 }

@@ -208,11 +208,6 @@ BENCHMARK(ridePageTicks)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    velorin::test::PageHarness pages;
-    velorin::bench::ArgumentsWithRounds arguments(argc, argv, 9);
-    return velorin::bench::runWithRatioTargets<velorin::bench::PageHarnessApplication>(
-        arguments.argc(), arguments.argv(), "ride page per 20 ms tick (processor time, median of the rounds)",
-        {{fullPage, barePage, 3.0}});
+    return velorin::bench::runPageBenchmarks(argc, argv, "ride page per 20 ms tick (processor time, median of the rounds)",
+                                             {{fullPage, barePage, 3.0}}, 9);
 }
