@@ -121,9 +121,10 @@ void MainWindowRidePageTest::aLocalRideRidesOnTheProgramsPage()
     // made file reached the ride's player with the page's own video output.
     velorin::test::FakeMediaPlayer* media = rig.players.last();
     QCOMPARE(media->source(), QUrl::fromLocalFile(rig.videoFile));
+    // The page makes its output apart, as the window incubates it.
+    QTRY_VERIFY(media->videoOutput());
     const QList<QQuickItem*> outputs = shownItems(page, QStringLiteral("videoOutput"));
     QCOMPARE(outputs.size(), 1);
-    QVERIFY(media->videoOutput());
     QCOMPARE(media->videoOutput(), static_cast<QObject*>(outputs.first()));
 
     // The player reports the file opened and buffered, and the rider rides on: the page shows
