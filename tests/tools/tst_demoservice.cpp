@@ -15,6 +15,7 @@
 #include "importer/vlrtfileparser.h"
 #include "importer/webrideimporter.h"
 #include "services/activitiesforridereply.h"
+#include "services/activityreplies.h"
 #include "services/credentialstore.h"
 #include "services/googleidtoken.h"
 #include "services/googleoauthhandler.h"
@@ -147,6 +148,9 @@ private slots:
     void answersTheCataloguePicturesWithPictures();
     void answersTheDescriptionsAndTheCustomCourses();
     void answersTheHomeAndChallengesPages();
+    void demoRiderMayRideWithAFixedPower();
+    void keepsAnUploadedRideAndListsItAfterwards_data();
+    void keepsAnUploadedRideAndListsItAfterwards();
     void programPrintsItsAddressAndAnswers();
     void programRefusesATakenPort();
     void videoSettingsTestRunsAgainstTheProgram();
@@ -497,6 +501,119 @@ void DemoServiceTest::answersTheDescriptionsAndTheCustomCourses()
         QVERIFY(std::any_of(activities.begin(), activities.end(),
                             [](const ActivitySummary& activity) { return activity.riderName() == "Rider"; }));
     }
+}
+
+// The program reads the sign-in's answer: an ordinary rider (no beta releases) whom the
+// account lets ride with a fixed power.
+void DemoServiceTest::demoRiderMayRideWithAFixedPower()
+{
+    velorin::test::TempEnvironment environment;
+    velorin::test::ManualClock clock;
+    DemoService service;
+    QVERIFY(service.listen());
+    const auto restore = apiPointedAt(service);
+    VelorinSettings settings;
+    velorin::services::CredentialStore credentials(velorin::services::CredentialStore::defaultFolder());
+    velorin::services::ProfileSettings profiles(credentials);
+    std::unique_ptr<velorin::services::VelorinAccountHandler> handler;
+    velorin::network::VelorinApiClient client(
+        false, settings, [&handler]() -> const velorin::services::FullUserProfile& { return handler->userProfile(); },
+        nullptr, clock, QStringLiteral("DemoKeyForTestOnly"));
+    handler = std::make_unique<velorin::services::VelorinAccountHandler>(client, profiles, settings,
+                                                                         velorin::services::SignInHandlerFactory{},
+                                                                         nullptr, clock);
+    QSignalSpy signedIn(handler.get(), &velorin::services::VelorinAccountHandler::userLoginCompleted);
+    std::unique_ptr<velorin::services::UserLoginResult> login(handler->verifyUserProfile(
+        QString::fromLatin1(DemoService::riderEmail), QString::fromLatin1(DemoService::riderSubject)));
+    QVERIFY(signedIn.wait(10000));
+    const velorin::services::FullUserProfile& profile = handler->userProfile();
+    QCOMPARE(profile.userId(), DemoService::riderId);
+    QVERIFY(profile.hasFixedPower());
+    QVERIFY(profile.fixedPowerAllowed());
+    QVERIFY(profile.accessLevel() >= 2);
+}
+
+void DemoServiceTest::keepsAnUploadedRideAndListsItAfterwards_data()
+{
+    QTest::addColumn<int>("userId");
+    QTest::addColumn<bool>("withFit");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("figures and file") << int(DemoService::riderId) << true << true;
+    QTest::newRow("figures without the file") << int(DemoService::riderId) << false << false;
+    QTest::newRow("another rider's figures") << 4242 << true << false;
+}
+
+// The ride's figures get an activity id, its FIT file goes under that id, and from then on
+// the ride's recorded rides and the home page's recent rides hold it; an upload that never
+// got its file, or another rider's, is listed nowhere.
+void DemoServiceTest::keepsAnUploadedRideAndListsItAfterwards()
+{
+    QFETCH(int, userId);
+    QFETCH(bool, withFit);
+    QFETCH(bool, listed);
+    velorin::test::TempEnvironment environment;
+    DemoService service;
+    QVERIFY(service.listen());
+    QNetworkAccessManager manager;
+    const auto send = [&](const QString& path, const QByteArray& body, const QByteArray& type) {
+        QNetworkRequest request(service.baseUrl().resolved(QUrl(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, type);
+        std::unique_ptr<QNetworkReply> reply(body.isNull() ? manager.get(request) : manager.post(request, body));
+        if (!waitForReply(reply.get(), 10000))
+            return std::pair<int, QByteArray>{0, {}};
+        return std::pair<int, QByteArray>{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                          reply->readAll()};
+    };
+    const int rideId = service.catalogue().first().toObject().value(QStringLiteral("rideID")).toInt();
+    const QJsonObject figures{{QStringLiteral("userID"), userId},
+                              {QStringLiteral("rideID"), rideId},
+                              {QStringLiteral("customCourseID"), 0},
+                              {QStringLiteral("activityLocalTime"), QStringLiteral("2026-12-19T10:00:00")},
+                              {QStringLiteral("rideTimeSec"), 60},
+                              {QStringLiteral("startDistance"), 0},
+                              {QStringLiteral("rideDistance"), 412.5},
+                              {QStringLiteral("avgPwr"), 180},
+                              {QStringLiteral("weight"), 75}};
+    const auto [saveStatus, saveBody] = send(QString::fromLatin1(velorin::network::apipath::saveActivityMetaData),
+                                             QJsonDocument(figures).toJson(), "application/json");
+    const int activityId = velorin::network::SaveActivityMetaDataReply::parse(saveBody);
+    if (userId != DemoService::riderId) {
+        QCOMPARE(saveStatus, 400);
+        QVERIFY(service.uploads().isEmpty());
+    } else {
+        QCOMPARE(saveStatus, 200);
+        QVERIFY(activityId > 0);
+    }
+    // A file for an id the service never handed out is refused.
+    QCOMPARE(send(QString::fromLatin1(velorin::network::apipath::saveActivityFileFit).arg(activityId + 1),
+                  QByteArray("fit"), "application/octet-stream").first, 404);
+    QSignalSpy uploaded(&service, &DemoService::rideUploaded);
+    if (withFit && activityId > 0) {
+        QCOMPARE(send(QString::fromLatin1(velorin::network::apipath::saveActivityFileFit).arg(activityId),
+                      QByteArray("fit bytes"), "application/octet-stream").first, 200);
+        QCOMPARE(uploaded.size(), 1);
+        QCOMPARE(service.uploadedRide(activityId)->fit, QByteArray("fit bytes"));
+    }
+
+    const RealLifeVideo route = velorin::test::generatedRollingRoute(2000);
+    const auto [listStatus, listBody]
+        = send(QString::fromLatin1(velorin::network::apipath::rideActivities).arg(rideId), QByteArray(), QByteArray());
+    QCOMPARE(listStatus, 200);
+    const std::vector<ActivitySummary> recorded
+        = velorin::network::ActivitiesForRideReply::parse(listBody, route, velorin::model::Course());
+    const auto ours = std::find_if(recorded.begin(), recorded.end(), [&](const ActivitySummary& activity) {
+        return activity.velorinoxActivityId() == activityId;
+    });
+    QCOMPARE(ours != recorded.end(), listed);
+    if (listed)
+        QCOMPARE(ours->endDistance(), 412.5);
+
+    const auto [feedStatus, feedBody] = send(QString::fromLatin1(velorin::network::apipath::home), QByteArray(), QByteArray());
+    QCOMPARE(feedStatus, 200);
+    const velorin::dadozarev::home::Feed feed
+        = velorin::dadozarev::home::feedFrom(velorin::network::HomeReply::parse(feedBody));
+    QVERIFY(!feed.recentRides.isEmpty());
+    QCOMPARE(feed.recentRides.first().toMap().value(QStringLiteral("recordID")).toInt() == activityId, listed);
 }
 
 void DemoServiceTest::answersTheHomeAndChallengesPages()

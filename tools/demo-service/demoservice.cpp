@@ -362,8 +362,10 @@ QJsonArray DemoService::recordedActivities(const QString& path) const
     const DemoRide* ride = nullptr;
     double start = 0.0;
     double end = 0.0;
+    bool wholeRide = false;
     if (const QRegularExpressionMatch match = ridePath.match(path); match.hasMatch()) {
         ride = findRide(match.captured(1).toInt());
+        wholeRide = true;
         end = ride ? ride->length : 0.0;
     } else if (const QRegularExpressionMatch course = coursePath.match(path); course.hasMatch()) {
         const int courseId = course.captured(1).toInt();
@@ -409,6 +411,11 @@ QJsonArray DemoService::recordedActivities(const QString& path) const
             {QStringLiteral("rideDistance"), end},
             {QStringLiteral("avgPwr"), rider.power},
             {QStringLiteral("weight"), rider.weight}});
+    }
+    // The whole ride's list holds the demo rider's rides uploaded in this run too.
+    if (wholeRide) {
+        for (const QJsonValue& uploaded : uploadedActivities(ride->id))
+            activities.append(uploaded);
     }
     return activities;
 }
@@ -515,6 +522,8 @@ void DemoService::addRoutes()
     m_server.setFallback([this](const HttpRequestRecord& request) {
         if (std::optional<HttpReply> courses = customCourseReply(request))
             return *courses;
+        if (std::optional<HttpReply> upload = uploadReply(request))
+            return *upload;
         // The rider's log files, taken and dropped.
         if (request.method == "PUT" && request.path.startsWith(QLatin1String(logBucketPath)))
             return HttpReply::withStatus(200);
@@ -534,6 +543,7 @@ void DemoService::addRoutes()
     addDownloadTestRoutes();
     addHomeRoutes();
     m_training.addRoutes(m_server);
+    addUploadRoutes();
 }
 
 QByteArray DemoService::downloadTestServers() const

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -120,15 +122,37 @@ public:
     // The legacy post, its body in HTML as the older news store kept it.
     static constexpr char htmlArticleSlug[] = "group-ride";
 
+    // The demo rider's account as the sign-in answers it: allowed to ride with a fixed power.
+    static QJsonObject demoRiderAccount();
+    // A ride the program uploaded in this run: the figures it sent, then its FIT file.
+    struct UploadedRide {
+        int activityId = 0;
+        QJsonObject metaData;
+        QByteArray fit;
+    };
+    QList<UploadedRide> uploads() const { return m_uploads; }
+    const UploadedRide* uploadedRide(int activityId) const;
+    // The demo rider's rides of a ride uploaded with their file in this run, as the recorded
+    // rides list them.
+    QJsonArray uploadedActivities(int rideId) const;
+    // The home feed with the rides uploaded in this run first among the recent rides.
+    QJsonObject homeFeedWithUploads() const;
+
 signals:
     // One line per request for the console: method and path, never the query or a body.
     void requestServed(const QString& line);
+    // A ride's FIT file arrived after its figures: the upload is whole.
+    void rideUploaded(int activityId);
 
 private:
     void addRoutes();
     void addPictureRoutes();
     void addDownloadTestRoutes();
     void addHomeRoutes();
+    void addUploadRoutes();
+    test::HttpReply rideSaveReply(const test::HttpRequestRecord& request);
+    // The FIT file of an uploaded ride; nothing when the request is none.
+    std::optional<test::HttpReply> uploadReply(const test::HttpRequestRecord& request);
     // The custom-course requests, whose paths carry ids; nothing when the request is none.
     std::optional<test::HttpReply> customCourseReply(const test::HttpRequestRecord& request);
     test::HttpReply tokenReply(const test::HttpRequestRecord& request) const;
@@ -146,6 +170,8 @@ private:
     std::optional<QByteArray> m_decodingTestVideo;
     // The rider's training plan, the plan catalogue and the workout library.
     DemoTraining m_training;
+    QList<UploadedRide> m_uploads;
+    int m_nextActivityId = 70001;
 };
 
 } // namespace velorin::demo
