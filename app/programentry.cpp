@@ -16,7 +16,7 @@ std::unique_ptr<appstate::ApplicationState> makeApplicationState(bool staging)
 }
 
 int doRun(QApplication& application, const ApplicationStateFactory& makeState, const util::time::Clock& clock,
-          const QStringList& arguments)
+          const QStringList& arguments, const MainWindowPartsFactory& makeParts)
 {
     const CommandLineResult commandLine
         = arguments.isEmpty() ? parseCommandLine(application) : parseCommandLine(arguments);
@@ -28,8 +28,8 @@ int doRun(QApplication& application, const ApplicationStateFactory& makeState, c
     // The start-up shows windows and waits for the network: it runs from the loop.
     QMetaObject::invokeMethod(
         &application,
-        [&application, &appState, &splash, &clock, windowed = commandLine.windowed] {
-            beginStartup(application, *appState, splash, windowed, clock);
+        [&application, &appState, &splash, &clock, &makeParts, windowed = commandLine.windowed] {
+            beginStartup(application, *appState, splash, windowed, clock, makeParts);
         },
         Qt::QueuedConnection);
     const int result = application.exec();
@@ -40,7 +40,7 @@ int doRun(QApplication& application, const ApplicationStateFactory& makeState, c
 }
 
 void beginStartup(QApplication& application, appstate::ApplicationState& appState, SplashScreen& splash,
-                  bool windowed, const util::time::Clock& clock)
+                  bool windowed, const util::time::Clock& clock, const MainWindowPartsFactory& makeParts)
 {
     splash.show();
     auto* sequence = new StartupSequence(appState.startupServices(), nullptr, clock);
@@ -48,8 +48,8 @@ void beginStartup(QApplication& application, appstate::ApplicationState& appStat
     QObject::connect(sequence, &StartupSequence::startupReady, sequence, &QObject::deleteLater);
     QObject::connect(sequence, &StartupSequence::startupReady, &appState, &appstate::ApplicationState::onStartupReady);
     QObject::connect(sequence, &StartupSequence::startupReady, &splash,
-                     [&application, &appState, &splash, windowed] {
-                         openMainWindow(application, appState, splash, windowed);
+                     [&application, &appState, &splash, windowed, makeParts] {
+                         openMainWindow(application, appState, splash, windowed, makeParts);
                      });
     QObject::connect(sequence, &StartupSequence::startupAborted, &splash, [&application] { application.quit(); });
     QObject::connect(sequence, &StartupSequence::messageChanged, &splash,
@@ -58,9 +58,10 @@ void beginStartup(QApplication& application, appstate::ApplicationState& appStat
 }
 
 void openMainWindow(QApplication& application, appstate::ApplicationState& appState, SplashScreen& splash,
-                    bool windowed)
+                    bool windowed, const MainWindowPartsFactory& makeParts)
 {
-    auto* mainWindow = new MainWindow(appState, nullptr, windowed);
+    auto* mainWindow = makeParts ? new MainWindow(appState, nullptr, windowed, makeParts())
+                                 : new MainWindow(appState, nullptr, windowed);
     // Before the state goes: the window and everything it shows use the state's services.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, mainWindow, [mainWindow] { delete mainWindow; });
     splash.close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/mainwindow.h"
 #include "core/appstate/applicationstate.h"
 #include "core/clock.h"
 
@@ -22,21 +23,27 @@ class SplashScreen;
 using ApplicationStateFactory = std::function<std::unique_ptr<appstate::ApplicationState>(bool staging)>;
 std::unique_ptr<appstate::ApplicationState> makeApplicationState(bool staging);
 
+// What the main window is built from once the start-up is ready. Empty: the program's own
+// parts; tests hand in their fakes of the radios, the media player and the clock.
+using MainWindowPartsFactory = std::function<MainWindowParts()>;
+
 // Parses the command line (the application's arguments unless others are given), builds the
 // application state and the splash screen, starts the start-up from the event loop and runs
 // the loop. Returns the loop's result once the state and every service in it are gone.
 int doRun(QApplication& application, const ApplicationStateFactory& makeState = makeApplicationState,
-          const util::time::Clock& clock = util::time::currentClock(), const QStringList& arguments = {});
+          const util::time::Clock& clock = util::time::currentClock(), const QStringList& arguments = {},
+          const MainWindowPartsFactory& makeParts = {});
 
 // Shows the splash screen and starts the start-up sequence. A sequence that ends ready is
 // deleted and opens the main window, after the state has heard that start-up is ready; one
 // that aborts quits the application and stays until the process ends.
 void beginStartup(QApplication& application, appstate::ApplicationState& appState, SplashScreen& splash,
-                  bool windowed, const util::time::Clock& clock = util::time::currentClock());
+                  bool windowed, const util::time::Clock& clock = util::time::currentClock(),
+                  const MainWindowPartsFactory& makeParts = {});
 
 // Creates the main window, which lives until the application is about to quit, and closes
 // the splash screen.
 void openMainWindow(QApplication& application, appstate::ApplicationState& appState, SplashScreen& splash,
-                    bool windowed);
+                    bool windowed, const MainWindowPartsFactory& makeParts = {});
 
 } // namespace velorin::maingui

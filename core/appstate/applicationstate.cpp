@@ -144,7 +144,7 @@ ApplicationState::ApplicationState(bool staging, QObject* parent, ApplicationSta
         this);
 
     m_webRideImporter = new importer::WebRideImporter(*m_accountHandler, *m_apiClient, *m_settings,
-                                                      m_networkAccessManager, cacheFolder(), {}, this, m_clock);
+                                                      m_networkAccessManager, cacheFolder(), options.webRides, this, m_clock);
     m_rideManager = new util::RideManager(cacheFolder(), m_webRideImporter, m_settings.get(),
                                           m_liveSessionManager.get(), &video::probeVideoFile, this);
 

@@ -3,6 +3,7 @@
 #include "app/startupsequence.h"
 #include "core/clock.h"
 #include "core/downloadtestserver.h"
+#include "importer/webrideimporter.h"
 #include "ride/rideservices.h"
 #include "services/signinflows.h"
 
@@ -81,6 +82,8 @@ struct ApplicationStateOptions {
     // Empty: the service's own address. Else its API base ("<host>/api/v1").
     QString intervalsIcuBaseUrl;
     const util::time::Clock* clock = nullptr;
+    // The description archive and the keys of the catalogue's files. Default: the build's.
+    importer::WebRideImporterOptions webRides;
 };
 
 // The program's services, built once in dependency order and wired to each other. Every
