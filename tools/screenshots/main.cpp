@@ -1,4 +1,5 @@
 // velorinox-screenshots [--out <folder>] [--scene <name>]...
+// velorinox-screenshots --walk [--out <folder>]
 //
 // Renders every scene (a document per page and state, in scenes/) into PNG files named
 // <scene>-<theme>@<scale>x.png: in the light and the dark theme, at scale 1 and 2, each pair in
@@ -7,6 +8,11 @@
 // and the demo service (in this process) for the map tiles. A warning, a scene that cannot be
 // made or a picture of one colour fails the run. It needs OpenGL: run it through
 // tests/support/display-launcher.
+// With --walk it runs the whole program instead, against the demo service, through a
+// newcomer's first ride (terms, sign-in, wizard, catalogue, details, start, a minute of ride,
+// end, save, upload) and saves the window the rider sees at each step as
+// walk-<number>-<step>.png.
+#include "app/frameworksetup.h"
 #include "app/translations.h"
 #include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/termsandconditionsdialogbackend.h"
@@ -26,6 +32,8 @@
 #include "tests/support/workoutfakes.h"
 #include "tests/support/sensordialogfakes.h"
 #include "tools/demo-service/demoservice.h"
+#include "tests/app/e2e/firstride.h"
+#include "tests/support/tempenvironment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,13 +62,20 @@ struct Options {
     // 0 and empty: every pair of scale and theme, each in a run of its own.
     int scale = 0;
     QString theme;
+    bool walk = false;
 };
 
 // Read before the application exists: the scale must be in place by then.
 Options readOptions(int argc, char** argv)
 {
     Options options;
+    for (int i = 1; i < argc; ++i)
+        options.walk |= std::strcmp(argv[i], "--walk") == 0;
     for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--walk") == 0) {
+            --i;
+            continue;
+        }
         if (std::strcmp(argv[i], "--out") == 0)
             options.out = QString::fromLocal8Bit(argv[i + 1]);
         else if (std::strcmp(argv[i], "--scene") == 0)
@@ -304,11 +319,52 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     return failures == 0 ? 0 : 1;
 }
 
+// The first ride of a newcomer through the program, a picture a step.
+int walk(const Options& options, int argc, char** argv)
+{
+    velorin::maingui::prepareFramework();
+    QApplication application(argc, argv);
+    velorin::maingui::registerFonts();
+    velorin::test::TempEnvironment environment;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!environment.isValid() || !QDir().mkpath(options.out)) {
+        err << "walk: no private home or no folder " << options.out << Qt::endl;
+        return 1;
+    }
+    velorin::test::FirstRide ride;
+    if (!ride.isValid()) {
+        err << "walk: the demo service cannot listen" << Qt::endl;
+        return 1;
+    }
+    int failures = 0;
+    ride.run([&](const QString& step, QQuickWindow* window) {
+        const QString name = QStringLiteral("walk-%1-%2.png").arg(ride.steps.size(), 2, 10, QLatin1Char('0')).arg(step);
+        const QImage picture = window ? window->grabWindow() : QImage();
+        if (picture.isNull() || isBlank(picture)) {
+            err << name << ": the picture is blank" << Qt::endl;
+            ++failures;
+        } else if (!picture.save(QDir(options.out).filePath(name))) {
+            err << name << ": cannot be written to " << options.out << Qt::endl;
+            ++failures;
+        } else {
+            out << QDir(options.out).filePath(name) << Qt::endl;
+        }
+    });
+    if (ride.timedOut) {
+        err << "walk: the rider got stuck after " << ride.steps.join(QStringLiteral(", ")) << Qt::endl;
+        ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const Options options = readOptions(argc, argv);
+    if (options.walk)
+        return walk(options, argc, argv);
     if (options.scale == 0 || options.theme.isEmpty()) {
         int status = 0;
         for (int scale : {1, 2}) {
