@@ -1,6 +1,7 @@
 #include "tools/demo-service/demoservice.h"
 
 #include "core/webendpoints.h"
+#include "tests/support/accountfixture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -496,6 +496,9 @@ private:
                 return false;
             moveClock(rideTickMs);
             m_riddenMs += rideTickMs;
+            // The decoder's pictures, as the fake player makes them.
+            if (!m_players.isEmpty() && m_players.last())
+                m_players.last()->deliverFrame();
             if (m_riddenMs == rideSeconds * 1000 / 2)
                 see(QStringLiteral("riding"), shell());
             return m_riddenMs >= rideSeconds * 1000;

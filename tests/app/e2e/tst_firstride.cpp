@@ -130,15 +130,20 @@ void FirstRideTest::aNewcomerRidesTheDemoAndTheServiceHasTheRide()
     QCOMPARE(ride.simulationSettings.userWeight(), FirstRide::riderWeightKg);
     const double mass = ride.simulationSettings.totalWeight(ride.route.bikeKind());
     QVERIFY(stored.rideDuration() >= FirstRide::rideSeconds - 2 && stored.rideDuration() <= FirstRide::rideSeconds + 1);
-    const double expected = distanceAtSteadyPower(ride.route, stored.startDistance(), double(stored.rideDuration()),
-                                                  FirstRide::fixedPowerWatts, mass);
-    qInfo("ridden %.1f m in %lld s from %.1f m, the physics says %.1f m", stored.distanceRidden(),
-          qlonglong(stored.rideDuration()), stored.startDistance(), expected);
-    QVERIFY2(std::abs(stored.distanceRidden() - expected) <= 0.02 * expected,
-             qPrintable(QStringLiteral("ridden %1 m in %2 s, the physics says %3 m")
+    // The ride's time is kept in whole seconds, cut short: the distance lies between what the
+    // physics gives for that time and for a second more.
+    const double least = distanceAtSteadyPower(ride.route, stored.startDistance(), double(stored.rideDuration()),
+                                               FirstRide::fixedPowerWatts, mass);
+    const double most = distanceAtSteadyPower(ride.route, stored.startDistance(), double(stored.rideDuration() + 1),
+                                              FirstRide::fixedPowerWatts, mass);
+    qInfo("ridden %.1f m in %lld s from %.1f m, the physics says %.1f to %.1f m", stored.distanceRidden(),
+          qlonglong(stored.rideDuration()), stored.startDistance(), least, most);
+    QVERIFY2(stored.distanceRidden() >= 0.99 * least && stored.distanceRidden() <= 1.01 * most,
+             qPrintable(QStringLiteral("ridden %1 m in %2 s, the physics says %3 to %4 m")
                             .arg(stored.distanceRidden())
                             .arg(stored.rideDuration())
-                            .arg(expected)));
+                            .arg(least)
+                            .arg(most)));
 
     // The service has the upload, the program's figures with it and the very file it wrote.
     QCOMPARE(ride.service().uploads().size(), 1);
