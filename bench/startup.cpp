@@ -8,6 +8,7 @@
 //   bench_startup [rounds]        (VELORINOX_BENCH_ROUNDS, 5 when unset)
 
 #include "app/frameworksetup.h"
+#include "app/logfile.h"
 #include "app/mainwindow.h"
 #include "app/programentry.h"
 #include "app/runend.h"
@@ -95,9 +96,9 @@ int runMinimal(int argc, char* argv[])
 }
 
 // The shown catalogue cards under the shell.
-bool catalogueShown(QQuickItem* under)
+bool catalogueShown(QQuickWindow* shell)
 {
-    QQuickItem* page = under->findChild<QQuickItem*>(QStringLiteral("catalogPage"));
+    QQuickItem* page = shell->findChild<QQuickItem*>(QStringLiteral("catalogPage"));
     if (!page || !page->isVisible())
         return false;
     QList<QQuickItem*> pending{page};
@@ -133,7 +134,7 @@ int runProgram(int argc, char* argv[])
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* window = qobject_cast<MainWindow*>(widget);
             auto* shell = window ? qobject_cast<QQuickWindow*>(window->shellRoot()) : nullptr;
-            if (!seen && shell && shell->isExposed() && catalogueShown(shell->contentItem())) {
+            if (!seen && shell && shell->isExposed() && catalogueShown(shell)) {
                 seen = true;
                 watcher.stop();
                 reportReady(shell);

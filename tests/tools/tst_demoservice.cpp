@@ -148,7 +148,6 @@ private slots:
     void answersTheCataloguePicturesWithPictures();
     void answersTheDescriptionsAndTheCustomCourses();
     void answersTheHomeAndChallengesPages();
-    void demoRiderMayRideWithAFixedPower();
     void keepsAnUploadedRideAndListsItAfterwards_data();
     void keepsAnUploadedRideAndListsItAfterwards();
     void programPrintsItsAddressAndAnswers();
@@ -258,6 +257,10 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
         QString::fromLatin1(DemoService::riderEmail), QString::fromLatin1(DemoService::riderSubject)));
     QVERIFY(signedIn.wait(10000));
     QCOMPARE(handler->userProfile().userId(), DemoService::riderId);
+    // An ordinary rider (no beta releases) whom the account lets ride with a fixed power.
+    QVERIFY(handler->userProfile().hasFixedPower());
+    QVERIFY(handler->userProfile().fixedPowerAllowed());
+    QVERIFY(handler->userProfile().accessLevel() >= 2);
 
     // The program's log lines go to the service while it runs, and the rider's hearts,
     // scheduled rides and queue ratings; the demo takes them.
@@ -501,36 +504,6 @@ void DemoServiceTest::answersTheDescriptionsAndTheCustomCourses()
         QVERIFY(std::any_of(activities.begin(), activities.end(),
                             [](const ActivitySummary& activity) { return activity.riderName() == "Rider"; }));
     }
-}
-
-// The program reads the sign-in's answer: an ordinary rider (no beta releases) whom the
-// account lets ride with a fixed power.
-void DemoServiceTest::demoRiderMayRideWithAFixedPower()
-{
-    velorin::test::TempEnvironment environment;
-    velorin::test::ManualClock clock;
-    DemoService service;
-    QVERIFY(service.listen());
-    const auto restore = apiPointedAt(service);
-    VelorinSettings settings;
-    velorin::services::CredentialStore credentials(velorin::services::CredentialStore::defaultFolder());
-    velorin::services::ProfileSettings profiles(credentials);
-    std::unique_ptr<velorin::services::VelorinAccountHandler> handler;
-    velorin::network::VelorinApiClient client(
-        false, settings, [&handler]() -> const velorin::services::FullUserProfile& { return handler->userProfile(); },
-        nullptr, clock, QStringLiteral("DemoKeyForTestOnly"));
-    handler = std::make_unique<velorin::services::VelorinAccountHandler>(client, profiles, settings,
-                                                                         velorin::services::SignInHandlerFactory{},
-                                                                         nullptr, clock);
-    QSignalSpy signedIn(handler.get(), &velorin::services::VelorinAccountHandler::userLoginCompleted);
-    std::unique_ptr<velorin::services::UserLoginResult> login(handler->verifyUserProfile(
-        QString::fromLatin1(DemoService::riderEmail), QString::fromLatin1(DemoService::riderSubject)));
-    QVERIFY(signedIn.wait(10000));
-    const velorin::services::FullUserProfile& profile = handler->userProfile();
-    QCOMPARE(profile.userId(), DemoService::riderId);
-    QVERIFY(profile.hasFixedPower());
-    QVERIFY(profile.fixedPowerAllowed());
-    QVERIFY(profile.accessLevel() >= 2);
 }
 
 void DemoServiceTest::keepsAnUploadedRideAndListsItAfterwards_data()

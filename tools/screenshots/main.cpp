@@ -102,6 +102,22 @@ bool isBlank(const QImage& picture)
     return true;
 }
 
+// Saves a picture that is not blank, naming it on the console; false (and why, on the error
+// stream) for a blank one or one that cannot be written.
+bool savePicture(const QImage& picture, const QString& folder, const QString& name, QTextStream& out, QTextStream& err)
+{
+    if (picture.isNull() || isBlank(picture)) {
+        err << name << ": the picture is blank" << Qt::endl;
+        return false;
+    }
+    if (!picture.save(QDir(folder).filePath(name))) {
+        err << name << ": cannot be written to " << folder << Qt::endl;
+        return false;
+    }
+    out << QDir(folder).filePath(name) << Qt::endl;
+    return true;
+}
+
 // The status an image reports while it loads (Image.Loading).
 constexpr int loadingStatus = 2;
 
@@ -299,14 +315,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
             if (!warnings.isEmpty()) {
                 err << name << ": warnings:\n  " << warnings.join(QStringLiteral("\n  ")) << Qt::endl;
                 ++failures;
-            } else if (picture.isNull() || isBlank(picture)) {
-                err << name << ": the picture is blank" << Qt::endl;
+            } else if (!savePicture(picture, options.out, name, out, err)) {
                 ++failures;
-            } else if (!picture.save(QDir(options.out).filePath(name))) {
-                err << name << ": cannot be written to " << options.out << Qt::endl;
-                ++failures;
-            } else {
-                out << QDir(options.out).filePath(name) << Qt::endl;
             }
             page.reset();
             // What the scene left (its shell window among it) goes now, and the script heap is
@@ -340,16 +350,8 @@ int walk(const Options& options, int argc, char** argv)
     int failures = 0;
     ride.run([&](const QString& step, QQuickWindow* window) {
         const QString name = QStringLiteral("walk-%1-%2.png").arg(ride.steps.size(), 2, 10, QLatin1Char('0')).arg(step);
-        const QImage picture = window ? window->grabWindow() : QImage();
-        if (picture.isNull() || isBlank(picture)) {
-            err << name << ": the picture is blank" << Qt::endl;
+        if (!savePicture(window ? window->grabWindow() : QImage(), options.out, name, out, err))
             ++failures;
-        } else if (!picture.save(QDir(options.out).filePath(name))) {
-            err << name << ": cannot be written to " << options.out << Qt::endl;
-            ++failures;
-        } else {
-            out << QDir(options.out).filePath(name) << Qt::endl;
-        }
     });
     if (ride.timedOut) {
         err << "walk: the rider got stuck after " << ride.steps.join(QStringLiteral(", ")) << Qt::endl;

@@ -60,21 +60,6 @@
 
 namespace velorin::test {
 
-// The shown items of that object name under an item, through its item tree (a list's
-// delegates and a repeater's rows are none of its object children), in tree order.
-inline QList<QQuickItem*> visibleItems(QQuickItem* under, const QString& name)
-{
-    QList<QQuickItem*> found;
-    QList<QQuickItem*> pending{under};
-    while (!pending.isEmpty()) {
-        QQuickItem* item = pending.takeFirst();
-        if (item->objectName() == name && item->isVisible())
-            found.append(item);
-        pending.append(item->childItems());
-    }
-    return found;
-}
-
 class FirstRide {
 public:
     // What the rider sets up in the first-run wizard and its sensor dialog.
@@ -417,7 +402,7 @@ private:
             if (!window || main->overlayHost().openCards() > 0)
                 return false;
             see(QStringLiteral("shell"), window);
-            for (QQuickItem* entry : visibleItems(window->contentItem(), QStringLiteral("railEntry"))) {
+            for (QQuickItem* entry : shownItems(window->contentItem(), QStringLiteral("railEntry"))) {
                 if (entry->property("toolTipText").toString() == QLatin1String("Rides"))
                     return click(entry);
             }
@@ -428,7 +413,7 @@ private:
             QQuickItem* page = window->findChild<QQuickItem*>(QStringLiteral("catalogPage"));
             if (!page || !page->isVisible())
                 return false;
-            const QList<QQuickItem*> cards = visibleItems(page, QStringLiteral("cardArea"));
+            const QList<QQuickItem*> cards = shownItems(page, QStringLiteral("cardArea"));
             if (cards.isEmpty() || cards.first()->height() <= 0)
                 return false;
             see(QStringLiteral("catalogue"), window);

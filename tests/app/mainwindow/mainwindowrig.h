@@ -16,6 +16,7 @@
 #include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/accountfixture.h"
+#include "tests/support/dialogpages.h"
 #include "tests/support/fakeantlibrary.h"
 #include "tests/support/fakebluetooth.h"
 #include "tests/support/fakehttpserver.h"
