@@ -414,7 +414,7 @@ private:
             if (!page || !page->isVisible())
                 return false;
             const QList<QQuickItem*> cards = shownItems(page, QStringLiteral("cardArea"));
-            if (cards.isEmpty() || cards.first()->height() <= 0)
+            if (cards.isEmpty() || cards.first()->height() <= 0 || !pictureShown(page, "thumbnail"))
                 return false;
             see(QStringLiteral("catalogue"), window);
             return click(cards.first());
@@ -423,7 +423,7 @@ private:
             QQuickWindow* window = shell();
             QQuickItem* details = window->findChild<QQuickItem*>(QStringLiteral("videoDetails"));
             QQuickItem* select = details ? namedItem(details, "selectRideButton") : nullptr;
-            if (!select || !select->isVisible() || !select->isEnabled())
+            if (!select || !select->isVisible() || !select->isEnabled() || !pictureShown(details, "heroImage"))
                 return false;
             see(QStringLiteral("details"), window);
             return press(select);
@@ -522,6 +522,15 @@ private:
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
             return true;
         });
+    }
+
+    // The first shown picture of that name has come (its download is the program's own, on
+    // the network, so the rider waits for it as a person would).
+    static bool pictureShown(QQuickItem* under, const char* name)
+    {
+        constexpr int ready = 1;   // Image.Ready
+        const QList<QQuickItem*> pictures = shownItems(under, QString::fromLatin1(name));
+        return !pictures.isEmpty() && pictures.first()->property("status").toInt() == ready;
     }
 
     static void setSpinBox(QQuickItem* box, double value)
