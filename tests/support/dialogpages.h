@@ -3,6 +3,8 @@
 // Reading a dialog page from C++, wherever its host put it (a card over a shell or the root of
 // a window of its own), and the titles the settings host gives the sensor dialogs' windows.
 
+#include "tests/support/shownitems.h"
+
 #include <QList>
 #include <QObject>
 #include <QQuickItem>
@@ -20,21 +22,6 @@ inline QQuickItem* namedItem(QQuickItem* root, const char* name)
     if (root->objectName() == QLatin1String(name))
         return root;
     return root->findChild<QQuickItem*>(QLatin1String(name));
-}
-
-// The shown items of that object name under an item, through its item tree (a list's
-// delegates and a repeater's rows are none of its object children), in tree order.
-inline QList<QQuickItem*> shownItems(QQuickItem* under, const QString& name)
-{
-    QList<QQuickItem*> found;
-    QList<QQuickItem*> pending{under};
-    while (!pending.isEmpty()) {
-        QQuickItem* item = pending.takeFirst();
-        if (item->objectName() == name && item->isVisible())
-            found.append(item);
-        pending.append(item->childItems());
-    }
-    return found;
 }
 
 // The backend a page shows (its model `m`): the host's, or the page's stand-in for none.

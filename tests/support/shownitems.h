@@ -6,8 +6,8 @@
 
 namespace velorin::test {
 
-// The shown items of that object name under an item, through its item tree: a repeater's
-// rows are none of its object children.
+// The shown items of that object name under an item, through its item tree (a list's
+// delegates and a repeater's rows are none of its object children), in tree order.
 inline QList<QQuickItem*> shownItems(QQuickItem* under, const QString& name)
 {
     QList<QQuickItem*> found;
