@@ -30,8 +30,14 @@
 #include "tests/support/generatedtiles.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
+#include "video/videoprober.h"
+#include "video/videosegmenthashchecker.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QImage>
@@ -153,6 +159,9 @@ private slots:
     void programPrintsItsAddressAndAnswers();
     void programRefusesATakenPort();
     void videoSettingsTestRunsAgainstTheProgram();
+    void makesEachVideoOnceAndStreamsItInSegments();
+    void keepsTheRidesTheRiderPreDownloads();
+    void listsThePointsOfInterestOfItsRide();
 };
 
 void DemoServiceTest::consentReturnsCodeAndStateToTheLoopback()
@@ -261,6 +270,8 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
     QVERIFY(handler->userProfile().hasFixedPower());
     QVERIFY(handler->userProfile().fixedPowerAllowed());
     QVERIFY(handler->userProfile().accessLevel() >= 2);
+    // The rider may keep rides for riding offline.
+    QVERIFY(handler->userProfile().downloadLimit() > 0);
 
     // The program's log lines go to the service while it runs, and the rider's hearts,
     // scheduled rides and queue ratings; the demo takes them.
@@ -345,6 +356,19 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
         // loop ends where it starts.
         QVERIFY2(route->totalDistance() > 800.0, qPrintable(route->name()));
         QVERIFY(route->track().size() > 10);
+        // The profile the pages draw climbs and comes down again (all but the flat sprint).
+        double steepestClimb = 0.0;
+        double steepestDescent = 0.0;
+        for (const ProfileEntry& point : route->profile().entries().entries()) {
+            steepestClimb = std::max(steepestClimb, point.slope);
+            steepestDescent = std::min(steepestDescent, point.slope);
+        }
+        if (ride.value(QStringLiteral("name")).toString() != QLatin1String("Short sprint")) {
+            QVERIFY2(steepestClimb > 0.1 && steepestDescent < -0.1,
+                     qPrintable(QStringLiteral("%1: %2 % up, %3 % down").arg(route->name()).arg(steepestClimb).arg(steepestDescent)));
+        }
+        // Every ride streams from the service's own video, which the rider's settings allow.
+        QCOMPARE(route->videoInformations().front().frameRate(), double(velorin::demo::demoVideoFrameRate));
         if (route->isLoop()) {
             ++loops;
             const QGeoCoordinate start = route->track().entries().front().coordinate();
@@ -359,7 +383,7 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
     QVERIFY(countries.contains(QStringLiteral("C\u00f4te d'Ivoire")) && countries.size() >= 5);
     QCOMPARE(bikeKinds, (QSet<int>{0, 1, 2}));
     QCOMPARE(levels, (QSet<int>{0, 1, 2, 3, 4}));
-    QCOMPARE(loops, 1);
+    QCOMPARE(loops, 2);
     // The catalogue's cards show a 4K tag and a name cut short.
     QCOMPARE(fourK, 1);
     QCOMPARE(longNames, 1);
@@ -787,6 +811,176 @@ void DemoServiceTest::videoSettingsTestRunsAgainstTheProgram()
     QCOMPARE(dialog.decodingStatusText(), QStringLiteral("Ready"));
     dialog.acceptDialog();
     QCOMPARE(settings.downloadRegion(), velorin::model::DownloadRegion(DemoService::downloadTestRegion));
+}
+
+void DemoServiceTest::makesEachVideoOnceAndStreamsItInSegments()
+{
+    velorin::test::TempEnvironment environment;
+    velorin::test::ManualClock clock;
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // The first ride's picture, cut to three seconds so the test stays short.
+    velorin::demo::DemoVideo clip = DemoService::videos().front();
+    QCOMPARE(clip.rideId, DemoService::rideId);
+    clip.seconds = 3;
+    QString log;
+    QTextStream logStream(&log);
+    QVERIFY2(velorin::demo::makeDemoVideos({clip}, folder.path(), 2, logStream), qPrintable(log));
+    const QString path = QDir(folder.path()).filePath(clip.fileName);
+    QFile made(path);
+    QVERIFY(made.open(QIODevice::ReadOnly));
+    const QByteArray video = made.readAll();
+    const QDateTime madeAt = QFileInfo(path).lastModified();
+
+    // A real video of the frame rate the catalogue gives, three seconds long.
+    const VideoInformation probed = velorin::video::probeVideoFile(QUrl::fromLocalFile(path));
+    QCOMPARE(probed.frameRate(), double(velorin::demo::demoVideoFrameRate));
+    QVERIFY2(std::abs(probed.frameCount() - 3 * velorin::demo::demoVideoFrameRate) <= 2,
+             qPrintable(QString::number(probed.frameCount())));
+    QVERIFY(QFileInfo(path + QStringLiteral(".part")).exists() == false);
+
+    // Made once: a second run leaves it alone; another picture is made again.
+    QVERIFY(velorin::demo::makeDemoVideos({clip}, folder.path(), 2, logStream));
+    QCOMPARE(QFileInfo(path).lastModified(), madeAt);
+    QCOMPARE(QFileInfo(path).size(), qint64(video.size()));
+
+    DemoService service(randomKey());
+    QVERIFY(service.listen());
+    const auto restore = apiPointedAt(service);
+    VelorinSettings settings;
+    const velorin::services::FullUserProfile rider;
+    velorin::network::VelorinApiClient client(
+        false, settings, [&rider]() -> const velorin::services::FullUserProfile& { return rider; }, nullptr, clock,
+        QStringLiteral("DemoKeyForTestOnly"));
+    const auto locate = [&client](int videoFileId) {
+        std::unique_ptr<velorin::network::VideoFileReply> reply(client.retrieveVideoFilesForVideo(
+            VideoInformation::fromVideoFile(videoFileId, 1280, QStringLiteral("h264"), 25.0, 4000, 0, 100),
+            velorin::model::DownloadRegion(DemoService::downloadTestRegion)));
+        QSignalSpy finished(reply.get(), &velorin::network::NetworkReply::finished);
+        if (!reply->isFinished())
+            finished.wait(10000);
+        return reply->videoInformation();
+    };
+    const int videoFileId = service.catalogue().first().toObject().value(QStringLiteral("videoFiles")).toArray()
+                                .first().toObject().value(QStringLiteral("fileID")).toInt();
+    // Without the folder there is nothing to stream.
+    QVERIFY(!locate(videoFileId).url().isValid());
+
+    service.setVideoFolder(folder.path());
+    const QJsonObject listed
+        = service.catalogue().first().toObject().value(QStringLiteral("videoFiles")).toArray().first().toObject();
+    QCOMPARE(listed.value(QStringLiteral("size")).toInteger(), qint64(video.size()));
+    const VideoInformation located = locate(videoFileId);
+    QCOMPARE(located.url().host(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(located.url().port(), int(service.port()));
+
+    // The segments the player asks for, by range, and the list it checks them against.
+    QNetworkAccessManager manager;
+    const auto get = [&manager](const QUrl& url, const QByteArray& range) {
+        QNetworkRequest request(url);
+        if (!range.isEmpty())
+            request.setRawHeader("Range", range);
+        std::unique_ptr<QNetworkReply> reply(manager.get(request));
+        if (!waitForReply(reply.get(), 10000))
+            return std::pair<int, QByteArray>{0, {}};
+        return std::pair<int, QByteArray>{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                          reply->readAll()};
+    };
+    const qint64 half = video.size() / 2;
+    const auto [rangeStatus, tail] = get(located.url(), QStringLiteral("bytes=%1-").arg(half).toLatin1());
+    QCOMPARE(rangeStatus, 206);
+    QCOMPARE(tail, video.mid(half));
+    const auto [hashStatus, hashDocument] = get(located.hashFileUrl(), {});
+    QCOMPARE(hashStatus, 200);
+    velorin::network::NetworkAccessManager checkerNetwork(nullptr, clock);
+    velorin::video::VideoSegmentHashChecker checker(&checkerNetwork, nullptr, clock);
+    QVERIFY(checker.loadHashes(hashDocument));
+    QCOMPARE(checker.hashCount(), int((video.size() + DemoService::videoSegmentBytes - 1) / DemoService::videoSegmentBytes));
+    QVERIFY(checker.checkSegment(0, video.left(DemoService::videoSegmentBytes)));
+    QVERIFY(!checker.checkSegment(0, video.left(100)));
+
+    // Only the catalogue's videos are served, never another file of the folder or beyond.
+    QFile other(QDir(folder.path()).filePath(QStringLiteral("other.mp4")));
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write("x") == 1);
+    other.close();
+    for (const QString& path : {QStringLiteral("/videos/other.mp4"), QStringLiteral("/videos/../videos/other.mp4"),
+                                QStringLiteral("/videos/velorinox-demo-ride-2.mp4")})
+        QCOMPARE(get(service.baseUrl().resolved(QUrl(path)), {}).first, 404);
+}
+
+void DemoServiceTest::keepsTheRidesTheRiderPreDownloads()
+{
+    velorin::test::TempEnvironment environment;
+    velorin::test::ManualClock clock;
+    DemoService service;
+    QVERIFY(service.listen());
+    const auto restore = apiPointedAt(service);
+    VelorinSettings settings;
+    const velorin::services::FullUserProfile rider(
+        velorin::services::ApiUserProfile(DemoService::riderId, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1,
+                                          false, 3, false),
+        velorin::services::SavedUserProfile());
+    velorin::network::VelorinApiClient client(
+        false, settings, [&rider]() -> const velorin::services::FullUserProfile& { return rider; }, nullptr, clock,
+        QStringLiteral("DemoKeyForTestOnly"));
+    const auto finish = [](velorin::network::NetworkReply* reply) {
+        QSignalSpy finished(reply, &velorin::network::NetworkReply::finished);
+        return (reply->isFinished() || finished.wait(10000)) && reply->isSuccessStatus();
+    };
+    const auto listed = [&] {
+        std::unique_ptr<velorin::network::DownloadsReply> reply(client.requestPreDownloads());
+        return finish(reply.get()) ? reply->preDownloads() : std::vector<velorin::model::PreDownload>{};
+    };
+    QVERIFY(listed().empty());
+    const QJsonObject ride = service.catalogue().at(4).toObject();
+    const int videoFileId
+        = ride.value(QStringLiteral("videoFiles")).toArray().first().toObject().value(QStringLiteral("fileID")).toInt();
+    std::unique_ptr<velorin::network::NetworkReply> added(client.addDownload(videoFileId));
+    QVERIFY(finish(added.get()));
+    const std::vector<velorin::model::PreDownload> kept = listed();
+    QCOMPARE(kept.size(), std::size_t(1));
+    QCOMPARE(kept.front().rideId(), ride.value(QStringLiteral("rideID")).toInt());
+    QCOMPARE(kept.front().videoFileId(), videoFileId);
+    QCOMPARE(kept.front().computerId(), settings.clientId());
+    std::unique_ptr<velorin::network::NetworkReply> removed(client.removeDownload(kept.front().downloadedRideId()));
+    QVERIFY(finish(removed.get()));
+    QVERIFY(listed().empty());
+}
+
+void DemoServiceTest::listsThePointsOfInterestOfItsRide()
+{
+    velorin::test::TempEnvironment environment;
+    velorin::test::ManualClock clock;
+    DemoService service;
+    QVERIFY(service.listen());
+    const auto restore = apiPointedAt(service);
+    VelorinSettings settings;
+    const velorin::services::FullUserProfile rider;
+    velorin::network::VelorinApiClient client(
+        false, settings, [&rider]() -> const velorin::services::FullUserProfile& { return rider; }, nullptr, clock,
+        QStringLiteral("DemoKeyForTestOnly"));
+    std::map<int, std::vector<velorin::model::PointOfInterest>> points;
+    for (const QJsonValue& entry : service.catalogue()) {
+        const int id = entry.toObject().value(QStringLiteral("rideID")).toInt();
+        const RealLifeVideo route = velorin::test::routeWithProfile({ProfileEntry(0.0, 0.0, 0.0), ProfileEntry(100.0, 0.0, 0.0)}, id);
+        std::unique_ptr<velorin::network::PoiReply> reply(client.requestPoisForRide(route));
+        QSignalSpy finished(reply.get(), &velorin::network::NetworkReply::finished);
+        QVERIFY(reply->isFinished() || finished.wait(10000));
+        QVERIFY2(reply->isSuccessStatus(), qPrintable(QString::number(id)));
+        if (!reply->pointsOfInterest().empty())
+            points[id] = reply->pointsOfInterest();
+    }
+    // One ride has them, of every kind the ride screen tells apart, in order along the road.
+    QCOMPARE(points.size(), std::size_t(1));
+    QSet<int> types;
+    double previous = 0.0;
+    for (const velorin::model::PointOfInterest& point : points.begin()->second) {
+        types.insert(point.type());
+        QVERIFY(point.distance() > previous);
+        previous = point.distance();
+        QVERIFY(!point.title().isEmpty() && !point.text().isEmpty());
+    }
+    QCOMPARE(types.size(), 4);
 }
 
 QTEST_MAIN(DemoServiceTest)

@@ -21,7 +21,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -79,13 +82,22 @@ struct DemoRide {
     double latitude;         // start
     double longitude;
     double heading;          // degrees
+    // Seconds of video: the six rides a newcomer is shown first have a few minutes filmed
+    // at a riding pace; the others a short clip that covers them faster.
+    int videoSeconds = 30;
+    // What the description says of the ride beyond its name and country.
+    const char16_t* story = nullptr;
 };
 
-// Every difficulty level, short and long, road, gravel and mountain, one loop, one ride
+// Every difficulty level, short and long, road, gravel and mountain, two loops, one ride
 // without a release date, a country with an apostrophe, names that punctuation and accents
-// make hard to search, a ride with a 4K video and a name too long for one line.
+// make hard to search, a ride with a 4K video and a name too long for one line. Six short
+// rides show a newcomer the kinds of ride there are: a filmed route streamed in segments (1),
+// one to pre-download (5), a GPS-only route (16), a loop course (17), one with points of
+// interest (18) and one made for a workout (19).
 constexpr DemoRide demoRides[] = {
-    {1, u"Demo Ride", u"Switzerland", 2, 600, "2024-03-01", 120, 4.2, 0, false, false, false, false, 2000, 60, 46.3, 8.4, 0},
+    {1, u"Demo Ride", u"Switzerland", 2, 600, "2024-03-01", 120, 4.2, 0, false, false, false, false, 2000, 60, 46.3, 8.4, 0,
+     150, u"Filmed along the lake and up to the village, it streams in segments as you ride: no download needed."},
     {2, u"Passo dello Stelvio", u"Italy", 1650, 7200, "2025-06-14", 980, 4.9, 0, false, true, false, false, 24000, 1800,
      46.53, 10.45, 40},
     {3, u"Col du Galibier", u"France", 1300, 5400, "2023-07-20", 760, 4.7, 0, false, false, false, true, 18000, 1200,
@@ -93,7 +105,9 @@ constexpr DemoRide demoRides[] = {
     {4, u"Strade Bianche: Monte Sante Marie", u"Italy", 800, 3000, "2025-03-08", 640, 4.5, 2, false, false, false,
      false, 12000, 300, 43.23, 11.5, 200},
     {5, u"C\u00f4te de la Redoute", u"Belgium", 700, 900, "2022-04-24", 410, 4.1, 0, false, false, false, false, 2000,
-     150, 50.5, 5.7, 300},
+     150, 50.5, 5.7, 300, 150,
+     u"The famous wall of Li\u00e8ge-Bastogne-Li\u00e8ge. Download it from the details pane to ride it offline, "
+     u"from the copy on your computer."},
     {6, u"Lac d'Annecy loop", u"France", 300, 4800, "2024-09-01", 350, 4.0, 0, true, false, true, false, 40000, 250,
      45.85, 6.17, 0},
     {7, u"For\u00eat du Banco trail", u"C\u00f4te d'Ivoire", 650, 2400, "2021-11-11", 85, 3.6, 1, false, false,
@@ -113,6 +127,21 @@ constexpr DemoRide demoRides[] = {
      21000, 1610, 44.17, 5.28, 20},
     {15, u"Around the lakes and over the passes of the Engadin valley, from St. Moritz to Maloja and back",
      u"Switzerland", 900, 9000, "2024-08-15", 0, 0.0, 0, false, false, false, false, 52000, 900, 46.49, 9.84, 230},
+    {16, u"Veluwe heath track", u"Netherlands", 250, 420, "2025-10-02", 95, 3.8, 2, false, false, false, false, 1800, 35,
+     52.05, 5.83, 60, 150,
+     u"A GPS-only route: drawn from a rider's GPS recording over the heath, with a rendered picture of the track in "
+     u"place of a film. The map and the profile follow the recorded positions."},
+    {17, u"Parco di Monza circuit", u"Italy", 200, 480, "2025-04-12", 210, 4.0, 0, true, false, false, false, 2400, 40,
+     45.6, 9.28, 0, 150,
+     u"A loop course around the park: it ends where it starts, so ride it for as many laps as you like."},
+    {18, u"Muur van Geraardsbergen", u"Belgium", 750, 420, "2024-04-06", 530, 4.6, 0, false, false, false, false, 1600,
+     90, 50.77, 3.87, 180, 150,
+     u"Cobbles up to the chapel. Points of interest mark the foot and the top of the climb and the market square on "
+     u"the way."},
+    {19, u"Sweet spot on the Vercors", u"France", 500, 480, "2025-11-20", 180, 4.4, 2, false, false, false, false, 2000,
+     70, 44.95, 5.45, 90, 150,
+     u"Made for a workout: choose the workout \"Sweet spot 3x10\" in the details pane and the trainer follows "
+     u"its power targets while the road goes by."},
 };
 
 // The ride whose video the service offers in 4K, beside the lower resolutions every ride of
@@ -127,6 +156,35 @@ const DemoRide* findRide(int rideId)
             return &ride;
     }
     return nullptr;
+}
+
+// The ride whose points of interest the service lists, and the workout made for a ride.
+constexpr int pointsOfInterestRideId = 18;
+
+QString videoFileName(int rideId)
+{
+    return QStringLiteral("velorinox-demo-ride-%1.mp4").arg(rideId);
+}
+
+// Every video file of a ride has an id of the ride's tens.
+int rideOfVideoFile(int videoFileId)
+{
+    return videoFileId / 10;
+}
+
+// A size for a ride whose video has not been made: what such a video comes to.
+constexpr qint64 estimatedVideoBytesPerSecond = 28000;
+
+// The demo rider's account: the test rider's, allowed a few rides kept for riding offline.
+QByteArray riderAccountBody()
+{
+    QJsonObject body = QJsonDocument::fromJson(test::AccountFixture::userBody(DemoService::riderId)).object();
+    QJsonArray users = body.value(QLatin1String(network::accountkey::user)).toArray();
+    QJsonObject rider = users.first().toObject();
+    rider.insert(QLatin1String(network::accountkey::downloadLimit), 3);
+    users.replace(0, rider);
+    body.insert(QLatin1String(network::accountkey::user), users);
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
 // Long enough that a demo session never sees it run out.
@@ -164,6 +222,9 @@ QJsonArray DemoService::catalogue() const
     for (const DemoRide& demo : demoRides) {
         QJsonArray videos;
         const QList<int> widths = demo.id == fourKRideId ? QList<int>{1280, 3840} : QList<int>{1280};
+        const qint64 madeSize
+            = m_videoFolder.isEmpty() ? 0 : QFileInfo(QDir(m_videoFolder).filePath(videoFileName(demo.id))).size();
+        const qint64 size = madeSize > 0 ? madeSize : demo.videoSeconds * estimatedVideoBytesPerSecond;
         for (const int width : widths) {
             videos.append(QJsonObject{{QStringLiteral("fileID"), demo.id * 10 + int(videos.size())},
                                       {QStringLiteral("name"), QStringLiteral("velorinox-demo-ride-%1%2.mp4")
@@ -172,7 +233,7 @@ QJsonArray DemoService::catalogue() const
                                       {QStringLiteral("resolution"), width},
                                       {QStringLiteral("effectiveBitRate"), width > 1280 ? 16000 : 4000},
                                       {QStringLiteral("formatName"), QStringLiteral("h264")},
-                                      {QStringLiteral("size"), width > 1280 ? 4000000 : 1000000}});
+                                      {QStringLiteral("size"), size}});
         }
         QJsonObject ride{
             {QStringLiteral("rideID"), demo.id},
@@ -187,7 +248,7 @@ QJsonArray DemoService::catalogue() const
             {QStringLiteral("popularity"), demo.popularity},
             {QStringLiteral("rating"), demo.rating},
             {QStringLiteral("ride_type"), demo.bikeKind},
-            {QStringLiteral("videoFrameRate"), 30},
+            {QStringLiteral("videoFrameRate"), demoVideoFrameRate},
             {QStringLiteral("rideData"), QJsonObject{{QStringLiteral("vlDifficulty"), demo.difficulty},
                                                      {QStringLiteral("estimatedRideTime"), demo.estimatedRideTime}}},
             {QStringLiteral("controlFileUrl"), m_server.url(controlFilePath(demo.id)).toString()},
@@ -204,10 +265,12 @@ QByteArray DemoService::controlFileBody(int rideId)
     const DemoRide* ride = findRide(rideId);
     if (!ride)
         return {};
-    constexpr double spacing = 50.0;          // m between points
+    // One point per second of the ride's video, so the video's frames show the distance the
+    // program reads from the track.
+    const double spacing = ride->length / ride->videoSeconds;   // m between points
     constexpr double metresPerDegree = 111320.0;
     constexpr double baseAltitude = 450.0;    // m
-    const quint32 points = quint32(ride->length / spacing) + 1;
+    const quint32 points = quint32(ride->videoSeconds) + 1;
     QByteArray bytes;
     appendUInt32(bytes, importer::VlrtFileParser::magic);
     bytes.append(char(1));   // version
@@ -221,11 +284,13 @@ QByteArray DemoService::controlFileBody(int rideId)
     for (quint32 i = 0; i < points; ++i) {
         const double progress = double(i) / double(points - 1);
         // A loop turns steadily round to its start, climbs and comes down again; the other
-        // rides wind a little and climb most of the way, flattening out at the top.
+        // rides wind a little and climb most of the way with two dips on the way, the second
+        // a descent after the top.
         const double heading = ride->loop ? ride->heading + 360.0 * progress
                                           : ride->heading + 25.0 * std::sin(progress * 9.0);
         const double altitude = ride->loop ? baseAltitude + ride->climb * 0.5 * (1.0 - std::cos(2.0 * pi * progress))
-                                           : baseAltitude + ride->climb * std::sin(progress * pi / 2.0);
+                                           : baseAltitude
+                + ride->climb * (0.85 * std::sin(progress * pi / 2.0) + 0.15 * std::sin(3.0 * pi * progress));
         appendInt32(bytes, qint32(std::lround(latitude * 1e7)));
         appendInt32(bytes, qint32(std::lround(longitude * 1e7)));
         appendInt32(bytes, qint32(std::lround(altitude * 100.0)));
@@ -317,10 +382,13 @@ QString DemoService::rideDescription(const QJsonObject& ride)
 {
     const QString name = ride.value(QStringLiteral("name")).toString();
     const QString country = ride.value(QStringLiteral("rideLocation")).toObject().value(QStringLiteral("country")).toString();
-    return QStringLiteral("%1 is a ride of the demo service, filmed nowhere and drawn here%2.\n"
-                          "It climbs gently from the start and keeps a steady gradient, so the course list, "
-                          "the figures and the profile have something to show.")
-        .arg(name, country.isEmpty() ? QString() : QStringLiteral(" as if in ") + country);
+    const DemoRide* demo = findRide(ride.value(QStringLiteral("rideID")).toInt());
+    const QString story = demo && demo->story ? QString::fromUtf16(demo->story) + QLatin1Char('\n') : QString();
+    return story
+        + QStringLiteral("%1 is a ride of the demo service, filmed nowhere and drawn here%2.\n"
+                         "It climbs from the start, dips twice on the way and comes down after the top, so the "
+                         "course list, the figures and the profile have something to show.")
+              .arg(name, country.isEmpty() ? QString() : QStringLiteral(" as if in ") + country);
 }
 
 QByteArray DemoService::descriptionArchive() const
@@ -481,7 +549,7 @@ void DemoService::addRoutes()
     m_server.route("POST", path(tokenPath), [this](const HttpRequestRecord& request) { return tokenReply(request); });
 
     // The account: every sign-in becomes the demo rider's.
-    m_server.route("POST", path(network::apipath::login), HttpReply::json(test::AccountFixture::userBody(riderId)));
+    m_server.route("POST", path(network::apipath::login), HttpReply::json(riderAccountBody()));
     m_server.route("POST", path(network::apipath::saveUserInformation), accepted);
     m_server.route("PUT", path(network::apipath::saveUserInformation), accepted);
     m_server.route("POST", path(network::apipath::logEvent), accepted);
@@ -494,9 +562,6 @@ void DemoService::addRoutes()
     m_server.route("POST", path(network::apipath::saveScheduled), accepted);
     m_server.route("POST", path(network::apipath::saveRating), accepted);
 
-    // The demo rider has no rides kept for riding offline, which is an answer of its own.
-    m_server.route("GET", QString::fromLatin1(network::apipath::preDownloads).arg(riderId),
-                   HttpReply::json(QByteArray(R"({"downloadedRides":[]})")));
 
     // The catalogue: the ride search, where the control files are and each ride's control file.
     m_server.route("POST", path(network::apipath::rideSearch),
@@ -524,6 +589,10 @@ void DemoService::addRoutes()
             return *courses;
         if (std::optional<HttpReply> upload = uploadReply(request))
             return *upload;
+        if (std::optional<HttpReply> video = videoReply(request))
+            return *video;
+        if (std::optional<HttpReply> removed = preDownloadRemovalReply(request))
+            return *removed;
         // The rider's log files, taken and dropped.
         if (request.method == "PUT" && request.path.startsWith(QLatin1String(logBucketPath)))
             return HttpReply::withStatus(200);
@@ -541,6 +610,7 @@ void DemoService::addRoutes()
     });
     addPictureRoutes();
     addDownloadTestRoutes();
+    addVideoRoutes();
     addHomeRoutes();
     m_training.addRoutes(m_server);
     addUploadRoutes();
@@ -581,6 +651,150 @@ void DemoService::addDownloadTestRoutes()
         const QByteArray video = decodingTestVideo();
         return video.isEmpty() ? HttpReply::withStatus(503) : HttpReply::file(video, "video/mp4");
     });
+}
+
+std::vector<DemoVideo> DemoService::videos()
+{
+    std::vector<DemoVideo> made;
+    for (const DemoRide& ride : demoRides)
+        made.push_back({ride.id, videoFileName(ride.id), ride.videoSeconds, ride.length / ride.videoSeconds});
+    return made;
+}
+
+void DemoService::setVideoFolder(const QString& folder)
+{
+    m_videoFolder = folder;
+    m_videoBytes.clear();
+}
+
+QByteArray DemoService::videoBytes(const QString& fileName)
+{
+    const auto kept = m_videoBytes.find(fileName);
+    if (kept != m_videoBytes.end())
+        return kept->second;
+    QByteArray bytes;
+    QFile file(QDir(m_videoFolder).filePath(fileName));
+    if (!m_videoFolder.isEmpty() && file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    // A video that is not there yet is looked for again at the next request.
+    if (!bytes.isEmpty())
+        m_videoBytes[fileName] = bytes;
+    return bytes;
+}
+
+QByteArray DemoService::segmentHashes(const QByteArray& video)
+{
+    QJsonArray hashes;
+    for (qsizetype offset = 0; offset < video.size(); offset += videoSegmentBytes)
+        hashes.append(QString::fromLatin1(
+            QCryptographicHash::hash(video.mid(offset, videoSegmentBytes), QCryptographicHash::Sha1).toHex()));
+    return QJsonDocument(QJsonObject{{QStringLiteral("hashes"), hashes}}).toJson(QJsonDocument::Compact);
+}
+
+std::optional<HttpReply> DemoService::videoReply(const HttpRequestRecord& request)
+{
+    const QString prefix = QString::fromLatin1(videoPath);
+    if ((request.method != "GET" && request.method != "HEAD") || !request.path.startsWith(prefix))
+        return std::nullopt;
+    // Only the names of the catalogue's videos are looked up, never a path the request makes.
+    QString name = request.path.mid(prefix.size());
+    const bool hashes = name.endsWith(QLatin1String(hashFileSuffix));
+    if (hashes)
+        name.chop(qsizetype(qstrlen(hashFileSuffix)));
+    const std::vector<DemoVideo> all = videos();
+    if (std::none_of(all.begin(), all.end(), [&name](const DemoVideo& video) { return video.fileName == name; }))
+        return HttpReply::withStatus(404);
+    const QByteArray video = videoBytes(name);
+    if (video.isEmpty())
+        return HttpReply::withStatus(404);
+    if (hashes)
+        return HttpReply::json(segmentHashes(video));
+    HttpReply reply = HttpReply::file(video, "video/mp4");
+    reply.servesRanges = true;
+    return reply;
+}
+
+HttpReply DemoService::videoLocationReply(const HttpRequestRecord& request)
+{
+    const int fileId = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("videofileID")).toInt();
+    const DemoRide* ride = findRide(rideOfVideoFile(fileId));
+    // The 4K entry of a ride plays its one made video: a demo build makes no 4K file.
+    if (!ride || videoBytes(videoFileName(ride->id)).isEmpty())
+        return HttpReply::json(QByteArray(R"({"videoFile":[]})"), 404);
+    const QString url = m_server.url(QString::fromLatin1(videoPath) + videoFileName(ride->id)).toString();
+    const QJsonObject file{{QStringLiteral("fileName"), url},
+                           {QStringLiteral("resolution"), demoVideoWidth},
+                           {QStringLiteral("HashFileURL"), url + QLatin1String(hashFileSuffix)},
+                           {QStringLiteral("serverID"), downloadTestRegion},
+                           {QStringLiteral("LocationName"), QStringLiteral("Demo service")}};
+    return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("videoFile"), QJsonArray{file}}}));
+}
+
+QJsonArray DemoService::pointsOfInterest(int rideId)
+{
+    const DemoRide* ride = findRide(rideId);
+    if (!ride || rideId != pointsOfInterestRideId)
+        return {};
+    const auto point = [ride](const char* type, double share, const char16_t* name, const char16_t* text) {
+        return QJsonObject{{QStringLiteral("type"), QString::fromLatin1(type)},
+                           {QStringLiteral("meterMarker"), std::round(ride->length * share)},
+                           {QStringLiteral("name"), QString::fromUtf16(name)},
+                           {QStringLiteral("description"), QString::fromUtf16(text)},
+                           {QStringLiteral("duration"), 8}};
+    };
+    return {point("geographical", 0.15, u"Markt", u"The market square of Geraardsbergen, with its fountain."),
+            point("climb_bot", 0.35, u"Foot of the Muur", u"The cobbles start here: 700 m at 9 % on average."),
+            point("climb", 0.6, u"Oudenberg", u"The steepest stretch, up to 19 %, below the trees."),
+            point("climb_top", 0.8, u"Kapelmuur", u"The chapel at the top: the hardest part is behind you.")};
+}
+
+HttpReply DemoService::preDownloadReply(const HttpRequestRecord& request)
+{
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    const int fileId = body.value(QStringLiteral("videoFileID")).toInt();
+    const DemoRide* ride = findRide(rideOfVideoFile(fileId));
+    if (!ride)
+        return HttpReply::withStatus(400);
+    m_preDownloads.append(QJsonObject{{QStringLiteral("downloadedRideID"), m_nextDownloadId++},
+                                      {QStringLiteral("rideID"), ride->id},
+                                      {QStringLiteral("rideName"), QString::fromUtf16(ride->name)},
+                                      {QStringLiteral("videoFileID"), fileId},
+                                      {QStringLiteral("shared"), 0},
+                                      {QStringLiteral("computerID"), body.value(QStringLiteral("computerID"))}});
+    return HttpReply::json(QByteArray("{}"));
+}
+
+std::optional<HttpReply> DemoService::preDownloadRemovalReply(const HttpRequestRecord& request)
+{
+    static const QRegularExpression removal(QStringLiteral("^/api/download/(\\d+)/delete$"));
+    const QRegularExpressionMatch match = request.method == "POST" ? removal.match(request.path)
+                                                                    : QRegularExpressionMatch();
+    if (!match.hasMatch())
+        return std::nullopt;
+    for (qsizetype i = 0; i < m_preDownloads.size(); ++i) {
+        if (m_preDownloads.at(i).toObject().value(QStringLiteral("downloadedRideID")).toInt()
+            == match.captured(1).toInt()) {
+            m_preDownloads.removeAt(i);
+            return HttpReply::json(QByteArray("{}"));
+        }
+    }
+    return HttpReply::withStatus(404);
+}
+
+void DemoService::addVideoRoutes()
+{
+    m_server.route("POST", QString::fromLatin1(network::apipath::videoFiles),
+                   [this](const HttpRequestRecord& request) { return videoLocationReply(request); });
+    m_server.route("GET", QString::fromLatin1(network::apipath::preDownloads).arg(riderId), [this](const HttpRequestRecord&) {
+        return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("downloadedRides"), m_preDownloads}}));
+    });
+    m_server.route("POST", QString::fromLatin1(network::apipath::addDownload),
+                   [this](const HttpRequestRecord& request) { return preDownloadReply(request); });
+    for (const DemoRide& ride : demoRides) {
+        m_server.route("GET", QString::fromLatin1(network::apipath::ridePois).arg(ride.id), [id = ride.id](const HttpRequestRecord&) {
+            return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("poi"), pointsOfInterest(id)}}));
+        });
+    }
 }
 
 void DemoService::addPictureRoutes()

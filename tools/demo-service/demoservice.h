@@ -3,6 +3,7 @@
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/fakeoauthserver.h"
 #include "tools/demo-service/demotraining.h"
+#include "tools/demo-service/demovideos.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velorin::importer {
 class VlrtFileParser;
@@ -23,9 +25,10 @@ class VlrtFileParser;
 namespace velorin::demo {
 
 // A stand-in for the maker's web service, the map-tile service and Google's sign-in on
-// 127.0.0.1, for running the program without the real hosts: one demo rider without
-// pre-downloads, a catalogue of a dozen demo rides (several countries, road, gravel and
-// mountain routes of every difficulty, short and long, a loop), logs accepted and dropped
+// 127.0.0.1, for running the program without the real hosts: one demo rider who may keep a
+// few rides for riding offline, a catalogue of nearly twenty demo rides (several countries,
+// road, gravel and mountain routes of every difficulty, short and long, loops, each with a
+// generated video, six short ones of the kinds a newcomer meets), logs accepted and dropped
 // (log lines and errors, the rider's log files put at the upload links it hands out, and
 // the note to support),
 // the rides' descriptions and courses, generated map tiles of any style;
@@ -119,6 +122,18 @@ public:
     QString challengeLogoUrl(int challengeId) const;
     // Where the service keeps a demo ride's photo.
     QString ridePictureUrl(int rideId) const;
+    // The rides' videos, one per ride, which makeDemoVideos makes into a folder; the service
+    // serves them from there (with ranges, and the SHA-1 list of their 1 MiB segments) once
+    // it knows the folder, and tells the program where a video file streams from.
+    static std::vector<DemoVideo> videos();
+    void setVideoFolder(const QString& folder);
+    static constexpr char videoPath[] = "/videos/";
+    static constexpr char hashFileSuffix[] = ".sha1.json";
+    static constexpr qsizetype videoSegmentBytes = 1024 * 1024;
+    // The document of a video's segment hashes.
+    static QByteArray segmentHashes(const QByteArray& video);
+    // The points of interest the service lists for a ride; empty for most rides.
+    static QJsonArray pointsOfInterest(int rideId);
     // The legacy post, its body in HTML as the older news store kept it.
     static constexpr char htmlArticleSlug[] = "group-ride";
 
@@ -156,6 +171,14 @@ private:
     // The custom-course requests, whose paths carry ids; nothing when the request is none.
     std::optional<test::HttpReply> customCourseReply(const test::HttpRequestRecord& request);
     test::HttpReply tokenReply(const test::HttpRequestRecord& request) const;
+    void addVideoRoutes();
+    // A video or its hash list; nothing when the request is for neither.
+    std::optional<test::HttpReply> videoReply(const test::HttpRequestRecord& request);
+    test::HttpReply videoLocationReply(const test::HttpRequestRecord& request);
+    QByteArray videoBytes(const QString& fileName);
+    // The rider's rides kept for riding offline: added, and removed by their row's id.
+    test::HttpReply preDownloadReply(const test::HttpRequestRecord& request);
+    std::optional<test::HttpReply> preDownloadRemovalReply(const test::HttpRequestRecord& request);
     // One upload link per file the request lists, in its order.
     test::HttpReply logUploadLinksReply(const test::HttpRequestRecord& request) const;
     std::unique_ptr<importer::VlrtFileParser> makeSealer() const;
@@ -168,6 +191,11 @@ private:
     // Above every shared course's id (5000 and the ride's), so no two courses share one.
     int m_nextCourseId = 6001;
     std::optional<QByteArray> m_decodingTestVideo;
+    QString m_videoFolder;
+    // The videos read so far, by file name: a demo serves the same few again and again.
+    std::map<QString, QByteArray> m_videoBytes;
+    QJsonArray m_preDownloads;
+    int m_nextDownloadId = 701;
     // The rider's training plan, the plan catalogue and the workout library.
     DemoTraining m_training;
     QList<UploadedRide> m_uploads;

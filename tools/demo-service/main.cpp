@@ -24,12 +24,31 @@ int main(int argc, char* argv[])
         QStringLiteral("port"), QString::number(VELORINOX_DEMO_SERVICE_PORT));
     const QCommandLineOption quietOption(QStringList{QStringLiteral("q"), QStringLiteral("quiet")},
                                          QStringLiteral("Do not print a line per request."));
+    const QCommandLineOption videosOption(
+        QStringLiteral("videos"), QStringLiteral("Serve the rides' videos from this folder."), QStringLiteral("folder"),
+        QStringLiteral(VELORINOX_DEMO_VIDEO_FOLDER));
+    const QCommandLineOption makeVideosOption(
+        QStringLiteral("make-videos"),
+        QStringLiteral("Make the rides' videos that this folder lacks with the ffmpeg command, then end."),
+        QStringLiteral("folder"));
+    const QCommandLineOption jobsOption(QStringLiteral("jobs"),
+                                        QStringLiteral("Run this many ffmpeg commands at once (default 4)."),
+                                        QStringLiteral("count"), QStringLiteral("4"));
     parser.addOption(portOption);
     parser.addOption(quietOption);
+    parser.addOption(videosOption);
+    parser.addOption(makeVideosOption);
+    parser.addOption(jobsOption);
     parser.process(application);
 
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (parser.isSet(makeVideosOption)) {
+        const bool made = velorin::demo::makeDemoVideos(velorin::demo::DemoService::videos(),
+                                                        parser.value(makeVideosOption),
+                                                        parser.value(jobsOption).toInt(), out);
+        return made ? 0 : 1;
+    }
     bool portIsNumber = false;
     const uint port = parser.value(portOption).toUInt(&portIsNumber);
     if (!portIsNumber || port > 65535) {
@@ -38,6 +57,7 @@ int main(int argc, char* argv[])
     }
 
     velorin::demo::DemoService service;
+    service.setVideoFolder(parser.value(videosOption));
     // The sign-in works without the key; only the catalogue's one ride cannot be read.
     if (!service.canSealControlFile()) {
         err << "Warning: this build has no control-file key, so the program cannot read the demo ride; configure "
