@@ -132,6 +132,23 @@ void stopProgram(QProcess& program)
     program.waitForFinished(5000);
 }
 
+// The program's web-API client as the signed-in demo rider has it.
+struct DemoRiderClient {
+    explicit DemoRiderClient(const velorin::util::time::Clock& clock)
+        : client(
+              false, settings, [this]() -> const velorin::services::FullUserProfile& { return rider; }, nullptr, clock,
+              QStringLiteral("DemoKeyForTestOnly"))
+    {
+    }
+
+    VelorinSettings settings;
+    const velorin::services::FullUserProfile rider{
+        velorin::services::ApiUserProfile(DemoService::riderId, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1,
+                                          false, 3, false),
+        velorin::services::SavedUserProfile()};
+    velorin::network::VelorinApiClient client;
+};
+
 QByteArray randomKey()
 {
     QByteArray key(velorin::importer::VlrtFileParser::keyLength, Qt::Uninitialized);
@@ -819,8 +836,14 @@ void DemoServiceTest::makesEachVideoOnceAndStreamsItInSegments()
     velorin::test::ManualClock clock;
     const QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    // Every ride has a video; six of them show a few minutes of road at a riding pace.
+    const std::vector<velorin::demo::DemoVideo> videos = DemoService::videos();
+    QCOMPARE(qsizetype(videos.size()), DemoService().catalogue().size());
+    QVERIFY(std::count_if(videos.begin(), videos.end(), [](const velorin::demo::DemoVideo& video) {
+                return video.seconds >= 120 && video.metresPerSecond > 5.0 && video.metresPerSecond < 15.0;
+            }) >= 6);
     // The first ride's picture, cut to three seconds so the test stays short.
-    velorin::demo::DemoVideo clip = DemoService::videos().front();
+    velorin::demo::DemoVideo clip = videos.front();
     QCOMPARE(clip.rideId, DemoService::rideId);
     clip.seconds = 3;
     QString log;
@@ -847,11 +870,8 @@ void DemoServiceTest::makesEachVideoOnceAndStreamsItInSegments()
     DemoService service(randomKey());
     QVERIFY(service.listen());
     const auto restore = apiPointedAt(service);
-    VelorinSettings settings;
-    const velorin::services::FullUserProfile rider;
-    velorin::network::VelorinApiClient client(
-        false, settings, [&rider]() -> const velorin::services::FullUserProfile& { return rider; }, nullptr, clock,
-        QStringLiteral("DemoKeyForTestOnly"));
+    DemoRiderClient demo(clock);
+    velorin::network::VelorinApiClient& client = demo.client;
     const auto locate = [&client](int videoFileId) {
         std::unique_ptr<velorin::network::VideoFileReply> reply(client.retrieveVideoFilesForVideo(
             VideoInformation::fromVideoFile(videoFileId, 1280, QStringLiteral("h264"), 25.0, 4000, 0, 100),
@@ -915,14 +935,8 @@ void DemoServiceTest::keepsTheRidesTheRiderPreDownloads()
     DemoService service;
     QVERIFY(service.listen());
     const auto restore = apiPointedAt(service);
-    VelorinSettings settings;
-    const velorin::services::FullUserProfile rider(
-        velorin::services::ApiUserProfile(DemoService::riderId, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1,
-                                          false, 3, false),
-        velorin::services::SavedUserProfile());
-    velorin::network::VelorinApiClient client(
-        false, settings, [&rider]() -> const velorin::services::FullUserProfile& { return rider; }, nullptr, clock,
-        QStringLiteral("DemoKeyForTestOnly"));
+    DemoRiderClient demo(clock);
+    velorin::network::VelorinApiClient& client = demo.client;
     const auto finish = [](velorin::network::NetworkReply* reply) {
         QSignalSpy finished(reply, &velorin::network::NetworkReply::finished);
         return (reply->isFinished() || finished.wait(10000)) && reply->isSuccessStatus();
@@ -941,7 +955,7 @@ void DemoServiceTest::keepsTheRidesTheRiderPreDownloads()
     QCOMPARE(kept.size(), std::size_t(1));
     QCOMPARE(kept.front().rideId(), ride.value(QStringLiteral("rideID")).toInt());
     QCOMPARE(kept.front().videoFileId(), videoFileId);
-    QCOMPARE(kept.front().computerId(), settings.clientId());
+    QCOMPARE(kept.front().computerId(), demo.settings.clientId());
     std::unique_ptr<velorin::network::NetworkReply> removed(client.removeDownload(kept.front().downloadedRideId()));
     QVERIFY(finish(removed.get()));
     QVERIFY(listed().empty());
@@ -954,11 +968,8 @@ void DemoServiceTest::listsThePointsOfInterestOfItsRide()
     DemoService service;
     QVERIFY(service.listen());
     const auto restore = apiPointedAt(service);
-    VelorinSettings settings;
-    const velorin::services::FullUserProfile rider;
-    velorin::network::VelorinApiClient client(
-        false, settings, [&rider]() -> const velorin::services::FullUserProfile& { return rider; }, nullptr, clock,
-        QStringLiteral("DemoKeyForTestOnly"));
+    DemoRiderClient demo(clock);
+    velorin::network::VelorinApiClient& client = demo.client;
     std::map<int, std::vector<velorin::model::PointOfInterest>> points;
     for (const QJsonValue& entry : service.catalogue()) {
         const int id = entry.toObject().value(QStringLiteral("rideID")).toInt();

@@ -128,6 +128,8 @@ QJsonObject DemoService::homeFeed() const
                    ridePictureUrl(2)),
         recentRide(9002, 5, QStringLiteral("C\u00f4te de la Redoute"), 3, 940, 2.0, 150, 85, QStringLiteral("Short"),
                    ridePictureUrl(5)),
+        recentRide(9004, 17, QStringLiteral("Parco di Monza circuit"), 5, 1450, 7.2, 120, 40, QStringLiteral("Short"),
+                   ridePictureUrl(17)),
         // A ride without rings, from before the service counted them.
         recentRide(9003, 8, QStringLiteral("Z\u00fcrichsee Ufer"), 9, 3660, 30.0, 80, 0, QString(), ridePictureUrl(8)),
     };

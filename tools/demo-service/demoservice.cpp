@@ -132,7 +132,7 @@ constexpr DemoRide demoRides[] = {
      u"A GPS-only route: drawn from a rider's GPS recording over the heath, with a rendered picture of the track in "
      u"place of a film. The map and the profile follow the recorded positions."},
     {17, u"Parco di Monza circuit", u"Italy", 200, 480, "2025-04-12", 210, 4.0, 0, true, false, false, false, 2400, 40,
-     45.6, 9.28, 0, 150,
+     45.6, 9.28, 0, 180,
      u"A loop course around the park: it ends where it starts, so ride it for as many laps as you like."},
     {18, u"Muur van Geraardsbergen", u"Belgium", 750, 420, "2024-04-06", 530, 4.6, 0, false, false, false, false, 1600,
      90, 50.77, 3.87, 180, 150,

@@ -90,7 +90,7 @@ QStringList demoVideoArguments(const DemoVideo& video, std::optional<int> second
     const QString ground = QStringLiteral("drawbox=x=0:y=ih*0.6:w=iw:h=ih*0.4:color=0x4b5a3c:t=fill,"
                                           "drawbox=x=0:y=ih*0.72:w=iw:h=ih*0.16:color=0x3a3a3e:t=fill");
     const QString dashes = QStringLiteral("drawtext=font=Sans:fontsize=72:fontcolor=0xf0f0f0:y=h*0.77:"
-                                          "x=-mod(t*%1\\,320):text='%2'")
+                                          "x=-mod(t*%1\\,415):text='%2'")
                                .arg(number(video.metresPerSecond * 24.0), QStringLiteral("=====     ").repeated(9));
     const QString figures
         = QStringLiteral("drawtext=font=Sans:fontsize=56:fontcolor=white:box=1:boxcolor=0x101418:boxborderw=18:"
