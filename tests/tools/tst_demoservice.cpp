@@ -889,7 +889,7 @@ void DemoServiceTest::makesEachVideoOnceAndStreamsItInSegments()
     service.setVideoFolder(folder.path());
     const QJsonObject listed
         = service.catalogue().first().toObject().value(QStringLiteral("videoFiles")).toArray().first().toObject();
-    QCOMPARE(listed.value(QStringLiteral("size")).toInteger(), qint64(video.size()));
+    QCOMPARE(listed.value(QStringLiteral("size")).toInteger(), qint64(video.size() / 1000));
     const VideoInformation located = locate(videoFileId);
     QCOMPARE(located.url().host(), QStringLiteral("127.0.0.1"));
     QCOMPARE(located.url().port(), int(service.port()));

@@ -224,7 +224,8 @@ QJsonArray DemoService::catalogue() const
         const QList<int> widths = demo.id == fourKRideId ? QList<int>{1280, 3840} : QList<int>{1280};
         const qint64 madeSize
             = m_videoFolder.isEmpty() ? 0 : QFileInfo(QDir(m_videoFolder).filePath(videoFileName(demo.id))).size();
-        const qint64 size = madeSize > 0 ? madeSize : demo.videoSeconds * estimatedVideoBytesPerSecond;
+        // The service lists sizes in kilobytes of 1000 bytes, rounded down.
+        const qint64 sizeKb = (madeSize > 0 ? madeSize : demo.videoSeconds * estimatedVideoBytesPerSecond) / 1000;
         for (const int width : widths) {
             videos.append(QJsonObject{{QStringLiteral("fileID"), demo.id * 10 + int(videos.size())},
                                       {QStringLiteral("name"), QStringLiteral("velorinox-demo-ride-%1%2.mp4")
@@ -233,7 +234,7 @@ QJsonArray DemoService::catalogue() const
                                       {QStringLiteral("resolution"), width},
                                       {QStringLiteral("effectiveBitRate"), width > 1280 ? 16000 : 4000},
                                       {QStringLiteral("formatName"), QStringLiteral("h264")},
-                                      {QStringLiteral("size"), size}});
+                                      {QStringLiteral("size"), sizeKb}});
         }
         QJsonObject ride{
             {QStringLiteral("rideID"), demo.id},
