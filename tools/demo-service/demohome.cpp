@@ -164,7 +164,9 @@ QJsonObject DemoService::homeFeed() const
                             {"starPct", 40},      {"toNextStar", 685},    {"toNextLevel", 3685},
                             {"thisWeek", 12315},  {"weekDeltaPct", 18},   {"etaRides", 6},
                             {"etaWeeks", 2}};
-    const QJsonObject explorer{{"available", 13}, {"completed", 1}, {"pct", 8}};
+    // One ride of the catalogue completed.
+    const int available = int(catalogue().size());
+    const QJsonObject explorer{{"available", available}, {"completed", 1}, {"pct", 100 / available}};
     const QJsonObject challenge = liveChallenge(challengeLogoUrl(liveChallengeId));
     return {{"home",
              QJsonObject{{"recentRides", recentRides},
