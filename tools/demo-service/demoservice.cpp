@@ -158,7 +158,7 @@ const DemoRide* findRide(int rideId)
     return nullptr;
 }
 
-// The ride whose points of interest the service lists, and the workout made for a ride.
+// The ride whose points of interest the service lists.
 constexpr int pointsOfInterestRideId = 18;
 
 QString videoFileName(int rideId)
