@@ -926,6 +926,19 @@ void DemoServiceTest::makesEachVideoOnceAndStreamsItInSegments()
     for (const QString& path : {QStringLiteral("/videos/other.mp4"), QStringLiteral("/videos/../videos/other.mp4"),
                                 QStringLiteral("/videos/velorinox-demo-ride-2.mp4")})
         QCOMPARE(get(service.baseUrl().resolved(QUrl(path)), {}).first, 404);
+
+    // A changed picture is made again.
+    const auto frames = [&path] { return velorin::video::probeVideoFile(QUrl::fromLocalFile(path)).frameCount(); };
+    velorin::demo::DemoVideo shorter = clip;
+    shorter.seconds = 1;
+    QVERIFY(velorin::demo::makeDemoVideos({shorter}, folder.path(), 2, logStream));
+    QVERIFY2(frames() <= velorin::demo::demoVideoFrameRate + 2, qPrintable(QString::number(frames())));
+    QVERIFY(velorin::demo::makeDemoVideos({clip}, folder.path(), 2, logStream));
+    QVERIFY2(frames() >= 3 * velorin::demo::demoVideoFrameRate - 2, qPrintable(QString::number(frames())));
+    // A folder that cannot be made is a failure the log names.
+    log.clear();
+    QVERIFY(!velorin::demo::makeDemoVideos({clip}, path + QStringLiteral("/inside"), 2, logStream));
+    QVERIFY2(log.contains(QStringLiteral("Cannot make the video folder")), qPrintable(log));
 }
 
 void DemoServiceTest::keepsTheRidesTheRiderPreDownloads()
