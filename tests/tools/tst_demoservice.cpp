@@ -132,15 +132,28 @@ void stopProgram(QProcess& program)
     program.waitForFinished(5000);
 }
 
-// The program's web-API client as the signed-in demo rider has it.
-struct DemoRiderClient {
-    explicit DemoRiderClient(const velorin::util::time::Clock& clock)
+QByteArray randomKey()
+{
+    QByteArray key(velorin::importer::VlrtFileParser::keyLength, Qt::Uninitialized);
+    QRandomGenerator::global()->generate(key.begin(), key.end());
+    return key;
+}
+
+// A demo service on 127.0.0.1 and the program's web-API client of the signed-in demo rider
+// pointed at it, in a home of their own.
+struct DemoRig {
+    DemoRig()
         : client(
               false, settings, [this]() -> const velorin::services::FullUserProfile& { return rider; }, nullptr, clock,
               QStringLiteral("DemoKeyForTestOnly"))
     {
     }
 
+    velorin::test::TempEnvironment environment;
+    velorin::test::ManualClock clock;
+    DemoService service{randomKey()};
+    const bool listening = service.listen();
+    const decltype(apiPointedAt(service)) restore = apiPointedAt(service);
     VelorinSettings settings;
     const velorin::services::FullUserProfile rider{
         velorin::services::ApiUserProfile(DemoService::riderId, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1,
@@ -148,13 +161,6 @@ struct DemoRiderClient {
         velorin::services::SavedUserProfile()};
     velorin::network::VelorinApiClient client;
 };
-
-QByteArray randomKey()
-{
-    QByteArray key(velorin::importer::VlrtFileParser::keyLength, Qt::Uninitialized);
-    QRandomGenerator::global()->generate(key.begin(), key.end());
-    return key;
-}
 
 } // namespace
 
@@ -832,8 +838,8 @@ void DemoServiceTest::videoSettingsTestRunsAgainstTheProgram()
 
 void DemoServiceTest::makesEachVideoOnceAndStreamsItInSegments()
 {
-    velorin::test::TempEnvironment environment;
-    velorin::test::ManualClock clock;
+    DemoRig demo;
+    QVERIFY(demo.listening);
     const QTemporaryDir folder;
     QVERIFY(folder.isValid());
     // Every ride has a video; six of them show a few minutes of road at a riding pace.
@@ -867,10 +873,7 @@ void DemoServiceTest::makesEachVideoOnceAndStreamsItInSegments()
     QCOMPARE(QFileInfo(path).lastModified(), madeAt);
     QCOMPARE(QFileInfo(path).size(), qint64(video.size()));
 
-    DemoService service(randomKey());
-    QVERIFY(service.listen());
-    const auto restore = apiPointedAt(service);
-    DemoRiderClient demo(clock);
+    DemoService& service = demo.service;
     velorin::network::VelorinApiClient& client = demo.client;
     const auto locate = [&client](int videoFileId) {
         std::unique_ptr<velorin::network::VideoFileReply> reply(client.retrieveVideoFilesForVideo(
@@ -912,8 +915,8 @@ void DemoServiceTest::makesEachVideoOnceAndStreamsItInSegments()
     QCOMPARE(tail, video.mid(half));
     const auto [hashStatus, hashDocument] = get(located.hashFileUrl(), {});
     QCOMPARE(hashStatus, 200);
-    velorin::network::NetworkAccessManager checkerNetwork(nullptr, clock);
-    velorin::video::VideoSegmentHashChecker checker(&checkerNetwork, nullptr, clock);
+    velorin::network::NetworkAccessManager checkerNetwork(nullptr, demo.clock);
+    velorin::video::VideoSegmentHashChecker checker(&checkerNetwork, nullptr, demo.clock);
     QVERIFY(checker.loadHashes(hashDocument));
     QCOMPARE(checker.hashCount(), int((video.size() + DemoService::videoSegmentBytes - 1) / DemoService::videoSegmentBytes));
     QVERIFY(checker.checkSegment(0, video.left(DemoService::videoSegmentBytes)));
@@ -943,12 +946,9 @@ void DemoServiceTest::makesEachVideoOnceAndStreamsItInSegments()
 
 void DemoServiceTest::keepsTheRidesTheRiderPreDownloads()
 {
-    velorin::test::TempEnvironment environment;
-    velorin::test::ManualClock clock;
-    DemoService service;
-    QVERIFY(service.listen());
-    const auto restore = apiPointedAt(service);
-    DemoRiderClient demo(clock);
+    DemoRig demo;
+    QVERIFY(demo.listening);
+    const DemoService& service = demo.service;
     velorin::network::VelorinApiClient& client = demo.client;
     const auto finish = [](velorin::network::NetworkReply* reply) {
         QSignalSpy finished(reply, &velorin::network::NetworkReply::finished);
@@ -976,12 +976,9 @@ void DemoServiceTest::keepsTheRidesTheRiderPreDownloads()
 
 void DemoServiceTest::listsThePointsOfInterestOfItsRide()
 {
-    velorin::test::TempEnvironment environment;
-    velorin::test::ManualClock clock;
-    DemoService service;
-    QVERIFY(service.listen());
-    const auto restore = apiPointedAt(service);
-    DemoRiderClient demo(clock);
+    DemoRig demo;
+    QVERIFY(demo.listening);
+    const DemoService& service = demo.service;
     velorin::network::VelorinApiClient& client = demo.client;
     std::map<int, std::vector<velorin::model::PointOfInterest>> points;
     for (const QJsonValue& entry : service.catalogue()) {
