@@ -175,18 +175,6 @@ int rideOfVideoFile(int videoFileId)
 // A size for a ride whose video has not been made: what such a video comes to.
 constexpr qint64 estimatedVideoBytesPerSecond = 28000;
 
-// The demo rider's account: the test rider's, allowed a few rides kept for riding offline.
-QByteArray riderAccountBody()
-{
-    QJsonObject body = QJsonDocument::fromJson(test::AccountFixture::userBody(DemoService::riderId)).object();
-    QJsonArray users = body.value(QLatin1String(network::accountkey::user)).toArray();
-    QJsonObject rider = users.first().toObject();
-    rider.insert(QLatin1String(network::accountkey::downloadLimit), 3);
-    users.replace(0, rider);
-    body.insert(QLatin1String(network::accountkey::user), users);
-    return QJsonDocument(body).toJson(QJsonDocument::Compact);
-}
-
 // Long enough that a demo session never sees it run out.
 constexpr qint64 idTokenLifetimeSeconds = 10LL * 365 * 24 * 3600;
 
@@ -550,7 +538,8 @@ void DemoService::addRoutes()
     m_server.route("POST", path(tokenPath), [this](const HttpRequestRecord& request) { return tokenReply(request); });
 
     // The account: every sign-in becomes the demo rider's.
-    m_server.route("POST", path(network::apipath::login), HttpReply::json(riderAccountBody()));
+    m_server.route("POST", path(network::apipath::login),
+                   HttpReply::json(QJsonDocument(demoRiderAccount()).toJson(QJsonDocument::Compact)));
     m_server.route("POST", path(network::apipath::saveUserInformation), accepted);
     m_server.route("PUT", path(network::apipath::saveUserInformation), accepted);
     m_server.route("POST", path(network::apipath::logEvent), accepted);

@@ -137,7 +137,8 @@ public:
     // The legacy post, its body in HTML as the older news store kept it.
     static constexpr char htmlArticleSlug[] = "group-ride";
 
-    // The demo rider's account as the sign-in answers it: allowed to ride with a fixed power.
+    // The demo rider's account as the sign-in answers it: allowed to ride with a fixed power and
+    // to keep a few rides for riding offline.
     static QJsonObject demoRiderAccount();
     // A ride the program uploaded in this run: the figures it sent, then its FIT file.
     struct UploadedRide {

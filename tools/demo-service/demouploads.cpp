@@ -41,6 +41,8 @@ QJsonObject DemoService::demoRiderAccount()
     // fixed power. An ordinary rider otherwise, neither the maker's administrator nor tester.
     user.insert(QLatin1String(network::accountkey::fixedPower), 1);
     user.insert(QLatin1String(network::accountkey::accessLevel), 2);
+    // A few rides kept for riding offline.
+    user.insert(QLatin1String(network::accountkey::downloadLimit), 3);
     users.replace(0, user);
     body.insert(QLatin1String(network::accountkey::user), users);
     return body;
@@ -135,8 +137,6 @@ QJsonObject DemoService::homeFeedWithUploads() const
 
 void DemoService::addUploadRoutes()
 {
-    m_server.route("POST", QString::fromLatin1(network::apipath::login),
-                   HttpReply::json(QJsonDocument(demoRiderAccount()).toJson()));
     m_server.route("POST", QString::fromLatin1(network::apipath::saveActivityMetaData),
                    [this](const HttpRequestRecord& request) { return rideSaveReply(request); });
     // The ride file as TCX beside the FIT one, when the rider keeps both: taken, not kept.
