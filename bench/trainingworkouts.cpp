@@ -4,8 +4,10 @@
 // the same workouts at the same interval bounds (the workout's effortAt, the graph's points),
 // in the same run. Both rebuilds should stay within three times the targets themselves: the
 // one that hands out the rows it built before (the page shown again) and the one after the
-// rider's FTP changed, which builds every row anew (as the first one after a library load
-// does), and so computes every graph the anchor computes. Exits non-zero on a miss.
+// rider's FTP changed, which draws every row's graph anew, and so computes every target the
+// anchor computes (the texts of a row stay while its workout does). Exits non-zero on a miss.
+// A library taken anew, which reads every entry's workout again and builds every row with
+// its texts, is shown beside them without a target.
 #include "core/networkaccessmanager.h"
 #include "core/webendpoints.h"
 #include "dadozarev/trainingbackend.h"
@@ -150,9 +152,11 @@ bool everyRowHasItsGraph(const QVariantList& rows, int ftp = riderFtp)
 {
     if (rows.size() != libraryWorkouts + ownWorkouts)
         return false;
-    for (const QVariant& row : rows) {
-        const QVariantMap map = row.toMap();
-        if (map.value(QStringLiteral("samples")).toList().size() < 10 || map.value(QStringLiteral("maxPower")).toInt() < ftp / 2)
+    for (const QVariant& value : rows) {
+        if (value.metaType() != QMetaType::fromType<velorin::dadozarev::TrainingWorkoutRow>())
+            return false;
+        const auto& row = *static_cast<const velorin::dadozarev::TrainingWorkoutRow*>(value.constData());
+        if (row.samples.size() < 10 || row.maxPower < ftp / 2)
             return false;
     }
     return true;
@@ -199,6 +203,21 @@ static void rebuildWorkoutsForAnotherFtp(benchmark::State& state)
 }
 BENCHMARK(rebuildWorkoutsForAnotherFtp)->Unit(benchmark::kMillisecond);
 
+static void takeTheLibraryAgain(benchmark::State& state)
+{
+    TrainingHome home;
+    for (auto _ : state) {
+        emit home.manager->trainingLibraryFinished(true);
+        benchmark::DoNotOptimize(home.backend->workouts().constData());
+    }
+    if (!everyRowHasItsGraph(home.backend->workouts())) {
+        state.SkipWithError("the list of the library taken again lost rows or graphs");
+        return;
+    }
+    state.SetItemsProcessed(state.iterations() * (libraryWorkouts + ownWorkouts));
+}
+BENCHMARK(takeTheLibraryAgain)->Unit(benchmark::kMillisecond);
+
 // The anchor: the same workouts' targets at every interval's first moment and last
 // millisecond, as the workout itself gives them.
 static void effortAtTheBoundsAlone(benchmark::State& state)
@@ -233,5 +252,7 @@ BENCHMARK(effortAtTheBoundsAlone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return velorin::bench::runWithRatioTarget(argc, argv, anchorName, "per rebuild of 1,200 workouts", ratioTarget);
+    return velorin::bench::runWithRatioTargets(argc, argv, "per rebuild of 1,200 workouts",
+                                               {{"rebuildWorkouts", anchorName, ratioTarget},
+                                                {"rebuildWorkoutsForAnotherFtp", anchorName, ratioTarget}});
 }

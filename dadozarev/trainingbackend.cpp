@@ -16,9 +16,11 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QMetaProperty>
 #include <QUrl>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -79,6 +81,16 @@ QJsonArray dayNumbers(const QVariantList& days)
     for (const QVariant& day : days)
         numbers.append(day.toInt());
     return numbers;
+}
+
+// Each point a plain value the pages read by its keys "t" and "p", as they would a map.
+QVariantList pointList(const QList<WorkoutPowerPoint>& points)
+{
+    QVariantList list;
+    list.reserve(points.size());
+    for (const WorkoutPowerPoint& point : points)
+        list.append(QVariant::fromValue(point));
+    return list;
 }
 
 QString tssText(const QJsonValue& tss)
@@ -257,14 +269,7 @@ QString TrainingBackend::statusText(const QString& status, bool outdoors)
 QString TrainingBackend::durationText(int seconds)
 {
     // Halves away from zero, so 90 s reads as 2 min.
-    const long long minutes = std::llround(double(seconds) / 60.0);
-    if (minutes >= 60) {
-        const long long hours = minutes / 60;
-        const long long rest = minutes % 60;
-        return rest != 0 ? QCoreApplication::translate("QObject", "%1 h %2 min").arg(hours).arg(rest)
-                         : QCoreApplication::translate("QObject", "%1 h").arg(hours);
-    }
-    return QCoreApplication::translate("QObject", "%1 min").arg(minutes);
+    return WorkoutRowTexts().durationText(seconds);
 }
 
 QString TrainingBackend::hoursPerWeekText(double hours)
@@ -309,70 +314,117 @@ model::Workout TrainingBackend::workoutFromJson(const QJsonObject& entry)
 
 QVariantMap TrainingBackend::powerGraph(const model::Workout& workout, int ftp)
 {
-    const WorkoutPowerGraph<QList<WorkoutPowerPoint>> graph = intervalBoundsPowerGraph(workout, ftp);
-    QVariantList samples;
-    samples.reserve(graph.samples.size());
-    // Each point a plain value the pages read by its keys "t" and "p", as they would a map: a
-    // list of 1,200 workouts holds tens of thousands of points, and a map each would cost
-    // the rebuild several times the targets themselves.
-    for (const WorkoutPowerPoint& point : graph.samples)
-        samples.append(QVariant::fromValue(point));
-    return {{QStringLiteral("samples"), samples},
-            {QStringLiteral("maxPower"), std::max(graph.maximumPower, 1)},
-            {QStringLiteral("graphSeconds"), graph.seconds < 2 ? 1 : clampedInt(graph.seconds)}};
+    WorkoutRow graph;
+    setRowGraph(graph, workout, ftp);
+    return {{QStringLiteral("samples"), pointList(graph.samples)},
+            {QStringLiteral("maxPower"), graph.maxPower},
+            {QStringLiteral("graphSeconds"), clampedInt(graph.graphSeconds)}};
 }
 
-QVariantMap TrainingBackend::workoutRow(const model::Workout& workout, const QString& key, const QString& source,
-                                        const QString& typeName, const QString& tssText, int ftp)
+TrainingWorkoutRow TrainingBackend::workoutRecord(const model::Workout& workout, const QString& key,
+                                                  const QString& source, const QString& typeName,
+                                                  const QString& tssText, int ftp, const WorkoutRowTexts& texts)
 {
-    QVariantMap row = powerGraph(workout, ftp);
-    const int seconds = util::wholeNumber<int>(double(workout.duration())).value_or(0);
-    row.insert(QStringLiteral("key"), key);
-    row.insert(QStringLiteral("source"), source);
-    row.insert(QStringLiteral("name"), workout.name());
-    row.insert(QStringLiteral("typeName"), typeName);
-    row.insert(QStringLiteral("tssText"), tssText);
-    row.insert(QStringLiteral("durationSec"), seconds);
-    row.insert(QStringLiteral("durationText"), durationText(seconds));
-    row.insert(QStringLiteral("tss"), 0.0);
-    row.insert(QStringLiteral("description"), workout.description());
-    row.insert(QStringLiteral("summary"), QString());
-    row.insert(QStringLiteral("workoutID"), 0);
-    row.insert(QStringLiteral("author"), workout.author());
-    row.insert(QStringLiteral("ifText"), QString());
-    row.insert(QStringLiteral("tags"), cleanedWorkoutTags(workout));
+    TrainingWorkoutRow row;
+    fillWorkoutRecord(row, workout, key, source, typeName, tssText, ftp, texts);
     return row;
 }
 
-QVariantMap TrainingBackend::libraryWorkoutRow(const QJsonObject& entry, const WorkoutCache& cache, int ftp)
+std::optional<TrainingWorkoutRow> TrainingBackend::libraryWorkoutRecord(const QJsonObject& entry,
+                                                                        const WorkoutCache& cache, int ftp,
+                                                                        const WorkoutRowTexts& texts)
 {
-    const int id = intOf(entry, QLatin1String("workoutID"));
-    const auto held = cache.find(id);
+    const EntryFacts facts = entryFacts(entry);
+    const auto held = cache.find(facts.id);
     std::optional<model::Workout> read;
     if (held == cache.end())
         read = workoutFromJson(entry);
     const model::Workout& workout = read ? *read : held->second;
     if (workout.isEmpty())
-        return {};
+        return std::nullopt;
+    TrainingWorkoutRow row;
+    fillLibraryRecord(row, facts, workout, ftp, texts);
+    return row;
+}
+
+QVariantMap TrainingBackend::rowMap(const TrainingWorkoutRow& row)
+{
+    QVariantMap map;
+    const QMetaObject& type = TrainingWorkoutRow::staticMetaObject;
+    for (int index = 0; index < type.propertyCount(); ++index) {
+        const QMetaProperty property = type.property(index);
+        map.insert(QString::fromLatin1(property.name()), property.readOnGadget(&row));
+    }
+    map.insert(QStringLiteral("samples"), pointList(row.samples));
+    return map;
+}
+
+QVariantMap TrainingBackend::workoutRow(const model::Workout& workout, const QString& key, const QString& source,
+                                        const QString& typeName, const QString& tssText, int ftp)
+{
+    return rowMap(workoutRecord(workout, key, source, typeName, tssText, ftp));
+}
+
+QVariantMap TrainingBackend::libraryWorkoutRow(const QJsonObject& entry, const WorkoutCache& cache, int ftp)
+{
+    const std::optional<TrainingWorkoutRow> row = libraryWorkoutRecord(entry, cache, ftp);
+    return row ? rowMap(*row) : QVariantMap();
+}
+
+void TrainingBackend::fillWorkoutRecord(TrainingWorkoutRow& row, const model::Workout& workout, const QString& key,
+                                        const QString& source, const QString& typeName, const QString& tssText,
+                                        int ftp, const WorkoutRowTexts& texts)
+{
+    row.key = key;
+    row.source = source;
+    row.name = workout.name();
+    row.author = workout.author();
+    row.description = workout.description();
+    row.typeName = typeName;
+    row.tssText = tssText;
+    row.durationSec = util::wholeNumber<int>(double(workout.duration())).value_or(0);
+    row.durationText = texts.durationText(row.durationSec);
+    row.tags = texts.tags(workout);
+    setRowGraph(row, workout, ftp);
+}
+
+TrainingBackend::EntryFacts TrainingBackend::entryFacts(const QJsonObject& entry)
+{
+    EntryFacts facts;
+    facts.id = intOf(entry, QLatin1String("workoutID"));
+    char key[16] = {'w', ':'};
+    const char* keyEnd = std::to_chars(key + 2, key + sizeof key, facts.id).ptr;
+    facts.key = QString::fromLatin1(key, keyEnd - key);
+    facts.typeName = textOf(entry, QLatin1String("typeName"));
     const QJsonValue tss = entry.value(QLatin1String("tssAt100"));
-    QVariantMap row = workoutRow(workout, QStringLiteral("w:%1").arg(id), QStringLiteral("velorinox"),
-                                 textOf(entry, QLatin1String("typeName")), tssText(tss), ftp);
-    row.insert(QStringLiteral("workoutID"), id);
-    row.insert(QStringLiteral("tss"), tss.toDouble(0.0));
+    facts.tssText = tssText(tss);
+    facts.tss = tss.toDouble(0.0);
     const QJsonValue intensity = entry.value(QLatin1String("intensityFactor"));
     if (intensity.isDouble())
-        row.insert(QStringLiteral("ifText"), QString::number(intensity.toDouble(), 'f', 2));
-    const QString description = textOf(entry, QLatin1String("description"));
-    if (!description.isEmpty())
-        row.insert(QStringLiteral("description"), description);
-    row.insert(QStringLiteral("summary"), textOf(entry, QLatin1String("summary")));
+        facts.ifText = QString::number(intensity.toDouble(), 'f', 2);
+    facts.description = textOf(entry, QLatin1String("description"));
+    facts.summary = textOf(entry, QLatin1String("summary"));
     const QJsonValue duration = entry.value(QLatin1String("durationSec"));
-    if (duration.isDouble()) {
-        const int seconds = duration.toInt(0);
-        row.insert(QStringLiteral("durationSec"), seconds);
-        row.insert(QStringLiteral("durationText"), durationText(seconds));
+    if (duration.isDouble())
+        facts.durationSec = duration.toInt(0);
+    return facts;
+}
+
+void TrainingBackend::fillLibraryRecord(TrainingWorkoutRow& row, const EntryFacts& entry,
+                                        const model::Workout& workout, int ftp, const WorkoutRowTexts& texts)
+{
+    fillWorkoutRecord(row, workout, entry.key, QStringLiteral("velorinox"), entry.typeName, entry.tssText, ftp,
+                      texts);
+    row.workoutID = entry.id;
+    row.tss = entry.tss;
+    row.ifText = entry.ifText;
+    if (!entry.description.isEmpty())
+        row.description = entry.description;
+    row.summary = entry.summary;
+    if (entry.durationSec) {
+        row.durationSec = *entry.durationSec;
+        row.durationText = texts.durationText(row.durationSec);
     }
-    return row;
 }
 
 // ---- Reply records
@@ -875,12 +927,15 @@ void TrainingBackend::syncLibraryWorkouts()
     if (!manager)
         return;
     m_libraryGeneration = manager->trainingLibraryGeneration();
-    m_libraryEntries = manager->trainingLibrary();
+    const QJsonArray entries = manager->trainingLibrary();
     m_libraryRows.clear();
-    // Parsed once per library load: the rows and a ride of a library workout take it from here.
-    for (const QJsonValue& value : m_libraryEntries) {
+    m_libraryRows.reserve(std::size_t(entries.size()));
+    // Read once per library load: the rows and a ride of a library workout take it from here.
+    for (const QJsonValue& value : entries) {
         const QJsonObject entry = value.toObject();
-        m_workoutCache.insert_or_assign(intOf(entry, QLatin1String("workoutID")), workoutFromJson(entry));
+        LibraryRow row{entryFacts(entry), nullptr, std::nullopt};
+        row.workout = &m_workoutCache.insert_or_assign(row.entry.id, workoutFromJson(entry)).first->second;
+        m_libraryRows.push_back(std::move(row));
     }
     rebuildWorkouts();
     emit stateChanged();
@@ -892,42 +947,51 @@ void TrainingBackend::onOwnWorkoutsChanged(const model::Workout& workout)
         rebuildWorkouts();
 }
 
-bool TrainingBackend::BuiltRow::isFor(const model::Workout& other, int riderFtp) const
+bool TrainingBackend::BuiltRow::holds(const model::Workout& other) const
 {
     // The kept workout holds its intervals, so no other list of them can sit at that address.
-    return ftp == riderFtp && !other.isEmpty() && workout.intervals().constData() == other.intervals().constData()
+    return !other.isEmpty() && workout.intervals().constData() == other.intervals().constData()
         && workout.intervals().size() == other.intervals().size() && workout.name() == other.name()
         && workout.description() == other.description() && workout.author() == other.author()
         && workout.tags() == other.tags() && workout.isLibraryWorkout() == other.isLibraryWorkout();
 }
 
+void TrainingBackend::BuiltRow::redraw(int riderFtp)
+{
+    if (ftp == riderFtp)
+        return;
+    // The list handed out before keeps the row it has.
+    setRowGraph(*static_cast<TrainingWorkoutRow*>(row.data()), workout, riderFtp);
+    ftp = riderFtp;
+}
+
 void TrainingBackend::rebuildWorkouts()
 {
     const int riderFtp = ftp();
+    const WorkoutRowTexts texts;
+    // The list handed out last lets go of its rows first: a row that nothing else holds any
+    // more is changed in place, not copied (whoever still holds the old list keeps its rows).
+    m_workouts.clear();
     QVariantList rows;
-    rows.reserve(m_libraryEntries.size());
-    // A library row is built once per library load, FTP and cached workout, and handed out
-    // again while they stay: the list is rebuilt every time the page comes on screen.
-    m_libraryRows.resize(std::size_t(m_libraryEntries.size()));
-    for (qsizetype index = 0; index < m_libraryEntries.size(); ++index) {
-        std::optional<BuiltRow>& built = m_libraryRows[std::size_t(index)];
-        if (built) {
-            const auto held = m_workoutCache.find(built->workoutId);
-            if (held != m_workoutCache.end() && built->isFor(held->second, riderFtp)) {
-                rows.append(built->row);
-                continue;
-            }
-        }
-        built.reset();
-        const QJsonObject entry = m_libraryEntries.at(index).toObject();
-        QVariantMap row = libraryWorkoutRow(entry, m_workoutCache, riderFtp);
-        if (row.isEmpty())
+    rows.reserve(qsizetype(m_libraryRows.size()));
+    // A library row is built once per library load and cached workout, and handed out again
+    // while they stay: the list is rebuilt every time the page comes on screen. Another FTP
+    // only draws its graph again: the texts are the workout's and the entry's.
+    for (LibraryRow& library : m_libraryRows) {
+        const model::Workout& workout = *library.workout;
+        std::optional<BuiltRow>& built = library.built;
+        if (workout.isEmpty()) {
+            built.reset();
             continue;
-        const int id = row.value(QStringLiteral("workoutID")).toInt();
-        const auto held = m_workoutCache.find(id);
-        if (held != m_workoutCache.end())
-            built = BuiltRow{held->second, id, riderFtp, QVariant(row), {}, {}};
-        rows.append(QVariant(std::move(row)));
+        }
+        if (!built || !built->holds(workout)) {
+            // Made in its place in the list, not copied there.
+            QVariant value(QMetaType::fromType<TrainingWorkoutRow>());
+            fillLibraryRecord(*static_cast<TrainingWorkoutRow*>(value.data()), library.entry, workout, riderFtp, texts);
+            built = BuiltRow{workout, riderFtp, std::move(value), {}, {}};
+        }
+        built->redraw(riderFtp);
+        rows.append(built->row);
     }
 
     // The rider's own workouts, with what was built of each before, by its file.
@@ -937,13 +1001,14 @@ void TrainingBackend::rebuildWorkouts()
         std::optional<BuiltRow> built;
     };
     std::vector<Own> own;
+    own.reserve(m_ownRows.size() + 1);
     if (util::WorkoutManager* manager = m_services.workoutManager) {
         for (const auto& [file, workout] : manager->workouts()) {
             if (workout.isLibraryWorkout() || workout.isEmpty())
                 continue;
             Own mine{&file, &workout, std::nullopt};
             const auto kept = m_ownRows.find(file);
-            if (kept != m_ownRows.end() && kept->second.isFor(workout, riderFtp))
+            if (kept != m_ownRows.end() && kept->second.holds(workout))
                 mine.built = std::move(kept->second);
             own.push_back(std::move(mine));
         }
@@ -954,7 +1019,7 @@ void TrainingBackend::rebuildWorkouts()
     std::optional<QCollator> collator;
     for (Own& mine : own) {
         if (!mine.built) {
-            mine.built = BuiltRow{*mine.workout, 0, riderFtp, QVariant(), {}, {}};
+            mine.built = BuiltRow{*mine.workout, riderFtp, QVariant(), {}, {}};
         } else if (mine.built->collation == collation && mine.built->sortKey) {
             continue;
         }
@@ -973,12 +1038,16 @@ void TrainingBackend::rebuildWorkouts()
         BuiltRow& built = *own[i].built;
         const QString key = QStringLiteral("mine:%1").arg(i);
         if (built.row.isNull()) {
-            built.row = workoutRow(*own[i].workout, key, QStringLiteral("mine"), QString(), QString(), riderFtp);
-        } else if (built.row.toMap().value(QStringLiteral("key")).toString() != key) {
-            // Another file came or went before it: the same row under its new place.
-            QVariantMap moved = built.row.toMap();
-            moved.insert(QStringLiteral("key"), key);
-            built.row = moved;
+            built.row = QVariant(QMetaType::fromType<TrainingWorkoutRow>());
+            fillWorkoutRecord(*static_cast<TrainingWorkoutRow*>(built.row.data()), *own[i].workout, key,
+                              QStringLiteral("mine"), QString(), QString(), riderFtp, texts);
+        } else {
+            if (static_cast<const TrainingWorkoutRow*>(built.row.constData())->key != key) {
+                // Another file came or went before it: the same row under its new place (the
+                // list handed out before keeps its own).
+                static_cast<TrainingWorkoutRow*>(built.row.data())->key = key;
+            }
+            built.redraw(riderFtp);
         }
         rows.append(built.row);
         m_ownWorkouts.push_back(*own[i].workout);

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "dadozarev/backendservices.h"
 #include "dadozarev/shellpages.h"
+#include "dadozarev/workoutfacts.h"
 #include "model/workout.h"
 
 #include <QCollator>
@@ -30,6 +31,24 @@ class FullUserProfile;
 
 namespace velorin::dadozarev {
 
+// One row of the training page's workouts list: the workouts pane's row, with the library's
+// id and the TSS text that the plan's sessions show as well. A plain value the pages read by
+// its keys, as they would a map: the list holds a row for each of a thousand workouts, and a
+// map each, with a node for every key, would cost the rebuild several times its targets.
+struct TrainingWorkoutRow : WorkoutRow {
+    Q_GADGET
+    Q_PROPERTY(QString tssText MEMBER tssText CONSTANT)
+    Q_PROPERTY(int workoutID MEMBER workoutID CONSTANT)
+
+public:
+    // "TSS" and the library's figure, empty when it gives none.
+    QString tssText;
+    // The library's id; 0 for the rider's own files.
+    int workoutID = 0;
+
+    friend bool operator==(const TrainingWorkoutRow&, const TrainingWorkoutRow&) = default;
+};
+
 // What the training pages show and do: the rider's plan with its schedule and next session,
 // the service's plan catalogue, one plan opened from it, the workouts list (the service's
 // library, then the rider's own files), the actions on the plan and its sessions, and the
@@ -37,8 +56,9 @@ namespace velorin::dadozarev {
 // training or the home page is on screen and a rider is signed in, and only when it is
 // missing, stale or old.
 //
-// The records the pages read are string-keyed maps, built by the static functions below from
-// the service's JSON alone, so they can be checked without a network.
+// The records the pages read are string-keyed maps, and the workouts list's rows plain
+// values read by the same keys, built by the static functions below from the service's JSON
+// alone, so they can be checked without a network.
 class TrainingBackend : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantMap myPlan READ myPlan NOTIFY myPlanChanged)
@@ -145,10 +165,20 @@ public:
     // The workout of an entry; the JSON reader's complaints go to the log.
     static model::Workout workoutFromJson(const QJsonObject& entry);
     static QVariantMap powerGraph(const model::Workout& workout, int ftp);
+    // The texts come from texts, which a list of many rows shares.
+    static TrainingWorkoutRow workoutRecord(const model::Workout& workout, const QString& key, const QString& source,
+                                            const QString& typeName, const QString& tssText, int ftp,
+                                            const WorkoutRowTexts& texts = WorkoutRowTexts());
+    // The record of a library or plan entry, its workout taken from the cache when held
+    // there; nothing when that workout has no intervals.
+    static std::optional<TrainingWorkoutRow> libraryWorkoutRecord(const QJsonObject& entry, const WorkoutCache& cache,
+                                                                  int ftp, const WorkoutRowTexts& texts = WorkoutRowTexts());
+    // A record as a map of the same keys, its points a list of point values: what a plan's
+    // session adds its own keys to.
+    static QVariantMap rowMap(const TrainingWorkoutRow& row);
     static QVariantMap workoutRow(const model::Workout& workout, const QString& key, const QString& source,
                                   const QString& typeName, const QString& tssText, int ftp);
-    // The row of a library or plan entry, its workout taken from the cache when held there;
-    // empty when that workout has no intervals.
+    // Empty when the entry gives no record.
     static QVariantMap libraryWorkoutRow(const QJsonObject& entry, const WorkoutCache& cache, int ftp);
 
     // The plan view of a plan-detail reply; nothing when the reply holds no plan. The
@@ -193,6 +223,26 @@ signals:
     void planStarted();
 
 private:
+    static void fillWorkoutRecord(TrainingWorkoutRow& row, const model::Workout& workout, const QString& key,
+                                  const QString& source, const QString& typeName, const QString& tssText, int ftp,
+                                  const WorkoutRowTexts& texts);
+    // What a library entry gives its row besides its workout, read once per library load.
+    struct EntryFacts {
+        int id = 0;
+        QString key;
+        QString typeName;
+        QString tssText;
+        double tss = 0.0;
+        QString ifText;
+        // Empty when the entry gives none: the workout's own stays.
+        QString description;
+        QString summary;
+        std::optional<int> durationSec;
+    };
+    static EntryFacts entryFacts(const QJsonObject& entry);
+    static void fillLibraryRecord(TrainingWorkoutRow& row, const EntryFacts& entry, const model::Workout& workout,
+                                  int ftp, const WorkoutRowTexts& texts);
+
     bool isSignedIn() const;
     QDate today() const;
     QString todayQuery() const;
@@ -247,26 +297,36 @@ private:
     bool m_planOpen = false;
     bool m_planLoading = false;
     bool m_planFailed = false;
-    QJsonArray m_libraryEntries;
     QVariantList m_workouts;
     // The rider's own workouts in the list's order: a "mine:" key's number is an index here.
     std::vector<model::Workout> m_ownWorkouts;
     // A row of the workouts list as last built, with what it was built of.
     struct BuiltRow {
         model::Workout workout;
-        int workoutId = 0;
+        // The FTP the row's graph was drawn for.
         int ftp = 0;
         QVariant row;
         // Own workouts: the name's sort key in the collation of that locale.
         std::optional<QCollatorSortKey> sortKey;
         QString collation;
 
-        bool isFor(const model::Workout& other, int riderFtp) const;
+        // Whether the row was built of that workout (its texts are the same).
+        bool holds(const model::Workout& other) const;
+        // The graph again for another FTP.
+        void redraw(int riderFtp);
     };
-    // By index into the library entries; emptied when new entries are taken.
-    std::vector<std::optional<BuiltRow>> m_libraryRows;
+    // An entry of the library last taken, in its order, with its row as last built.
+    struct LibraryRow {
+        EntryFacts entry;
+        // The entry's workout in the cache, which keeps its nodes for the backend's life (a
+        // plan's reply may put another workout of the same id there).
+        const model::Workout* workout = nullptr;
+        std::optional<BuiltRow> built;
+    };
+    std::vector<LibraryRow> m_libraryRows;
     // By the own workout's file.
     std::map<QString, BuiltRow> m_ownRows;
+    // Only ever added to or changed: the library rows point into it.
     WorkoutCache m_workoutCache;
     QString m_actionError;
     model::Workout m_pendingWorkout;
@@ -274,3 +334,5 @@ private:
 };
 
 } // namespace velorin::dadozarev
+
+Q_DECLARE_METATYPE(velorin::dadozarev::TrainingWorkoutRow)

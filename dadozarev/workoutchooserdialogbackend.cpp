@@ -305,36 +305,6 @@ void WorkoutChooserDialogBackend::rideWorkout(const QString& key)
 
 // ---- the rows of the workouts pane
 
-WorkoutChooserDialogBackend::RowTexts::RowTexts()
-    : m_minutes(tr("%1 min"))
-    , m_hours(tr("%1 h"))
-    , m_hoursAndMinutes(tr("%1 h %2 min"))
-{
-}
-
-QString WorkoutChooserDialogBackend::RowTexts::durationText(std::int64_t seconds) const
-{
-    // Halves away from zero, to whole minutes.
-    const std::int64_t minutes = std::llround(double(seconds) / 60.0);
-    auto known = m_durations.constFind(minutes);
-    if (known != m_durations.cend())
-        return *known;
-    QString text;
-    if (minutes < 60)
-        text = m_minutes.arg(minutes);
-    else if (minutes % 60 == 0)
-        text = m_hours.arg(minutes / 60);
-    else
-        text = m_hoursAndMinutes.arg(minutes / 60).arg(minutes % 60);
-    m_durations.insert(minutes, text);
-    return text;
-}
-
-QStringList WorkoutChooserDialogBackend::RowTexts::tags(const model::Workout& workout) const
-{
-    return cleanedWorkoutTags(workout, &m_tags);
-}
-
 WorkoutRow WorkoutChooserDialogBackend::workoutRow(int sourceRow, const model::Workout& workout, int ftp,
                                                    const QJsonObject& library, const RowTexts& texts)
 {
@@ -374,10 +344,7 @@ void WorkoutChooserDialogBackend::fillWorkoutRow(WorkoutRow& row, int sourceRow,
     }
     row.durationText = texts.durationText(row.durationSec);
     row.tags = texts.tags(workout);
-    WorkoutPowerGraph<QList<WorkoutPowerPoint>> thumbnail = intervalBoundsPowerGraph(workout, ftp);
-    row.samples = std::move(thumbnail.samples);
-    row.maxPower = std::max(thumbnail.maximumPower, 1);
-    row.graphSeconds = std::max<std::int64_t>(thumbnail.seconds, 1);
+    setRowGraph(row, workout, ftp);
 }
 
 QVariantList WorkoutChooserDialogBackend::workoutRows(const util::WorkoutItemModel& source, int ftp,

@@ -31,49 +31,6 @@ class WorkoutManager;
 
 namespace velorin::dadozarev {
 
-// One workout as the workouts pane lists it. A page reads it by the same names, and turns
-// it into the same JSON, as a row given as a map of those keys; a library of a thousand
-// workouts is listed without a map and its nodes for every field.
-struct WorkoutRow {
-    Q_GADGET
-    Q_PROPERTY(QString key MEMBER key CONSTANT)
-    Q_PROPERTY(QString source MEMBER source CONSTANT)
-    Q_PROPERTY(QString name MEMBER name CONSTANT)
-    Q_PROPERTY(QString author MEMBER author CONSTANT)
-    Q_PROPERTY(QString description MEMBER description CONSTANT)
-    Q_PROPERTY(QString summary MEMBER summary CONSTANT)
-    Q_PROPERTY(QString typeName MEMBER typeName CONSTANT)
-    Q_PROPERTY(double tss MEMBER tss CONSTANT)
-    Q_PROPERTY(QString ifText MEMBER ifText CONSTANT)
-    Q_PROPERTY(qint64 durationSec MEMBER durationSec CONSTANT)
-    Q_PROPERTY(QString durationText MEMBER durationText CONSTANT)
-    Q_PROPERTY(QStringList tags MEMBER tags CONSTANT)
-    Q_PROPERTY(QList<velorin::dadozarev::WorkoutPowerPoint> samples MEMBER samples CONSTANT)
-    Q_PROPERTY(int maxPower MEMBER maxPower CONSTANT)
-    Q_PROPERTY(qint64 graphSeconds MEMBER graphSeconds CONSTANT)
-
-public:
-    // "c:" and the workout's row in the library's table.
-    QString key;
-    // "velorinox" for a workout of the maker's training library, "mine" for a file of the rider's.
-    QString source;
-    QString name;
-    QString author;
-    QString description;
-    QString summary;
-    QString typeName;
-    double tss = 0.0;
-    // The intensity factor with two decimals, empty when the library gives none.
-    QString ifText;
-    qint64 durationSec = 0;
-    QString durationText;
-    QStringList tags;
-    // The profile thumbnail, two points an interval.
-    QList<WorkoutPowerPoint> samples;
-    int maxPower = 1;
-    qint64 graphSeconds = 1;
-};
-
 // The workout chooser of the ride start page: the library as the workouts pane lists it (one
 // ready-made row a workout) beside a sortable, filterable table, the chosen workout with its
 // profile second by second, and a guard on the choice: before a workout is taken, the
@@ -146,22 +103,7 @@ public:
     bool isAccepted() const { return m_accepted; }
     bool isAcceptPending() const { return m_acceptPending; }
 
-    // The texts of many rows: the duration texts (whole minutes, then hours and minutes) and
-    // the cleaned tags. A library repeats its durations and tags over and over, so each text
-    // is made once and shared by every row that shows it.
-    class RowTexts {
-    public:
-        RowTexts();
-        QString durationText(std::int64_t seconds) const;
-        QStringList tags(const model::Workout& workout) const;
-
-    private:
-        QString m_minutes;
-        QString m_hours;
-        QString m_hoursAndMinutes;
-        mutable QHash<std::int64_t, QString> m_durations;
-        mutable QHash<QString, QString> m_tags;
-    };
+    using RowTexts = WorkoutRowTexts;
     static QString durationText(std::int64_t seconds) { return RowTexts().durationText(seconds); }
     // One workout's row of the workouts pane; the library's record (empty when the workout is
     // not in the library) overrides the workout's own texts and figures.
@@ -246,4 +188,3 @@ bool runWorkoutChooserDialogQml(const RealLifeVideo& route, const model::Course&
 
 } // namespace velorin::dadozarev
 
-Q_DECLARE_METATYPE(velorin::dadozarev::WorkoutRow)

@@ -2,9 +2,11 @@
 
 #include "core/numbertext.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velorin::dadozarev {
 
@@ -42,6 +44,36 @@ QStringList cleanedWorkoutTags(const model::Workout& workout, QHash<QString, QSt
             tags.append(cleaned);
     }
     return tags;
+}
+
+WorkoutRowTexts::WorkoutRowTexts()
+    : m_minutes(QCoreApplication::translate("QObject", "%1 min"))
+    , m_hours(QCoreApplication::translate("QObject", "%1 h"))
+    , m_hoursAndMinutes(QCoreApplication::translate("QObject", "%1 h %2 min"))
+{
+}
+
+QString WorkoutRowTexts::durationText(std::int64_t seconds) const
+{
+    // Halves away from zero, to whole minutes.
+    const std::int64_t minutes = std::llround(double(seconds) / 60.0);
+    auto known = m_durations.constFind(minutes);
+    if (known != m_durations.cend())
+        return *known;
+    QString text;
+    if (minutes < 60)
+        text = m_minutes.arg(minutes);
+    else if (minutes % 60 == 0)
+        text = m_hours.arg(minutes / 60);
+    else
+        text = m_hoursAndMinutes.arg(minutes / 60).arg(minutes % 60);
+    m_durations.insert(minutes, text);
+    return text;
+}
+
+QStringList WorkoutRowTexts::tags(const model::Workout& workout) const
+{
+    return cleanedWorkoutTags(workout, &m_tags);
 }
 
 WorkoutPowerGraph<QVariantList> perSecondPowerGraph(const model::Workout& workout, int ftp)
@@ -84,6 +116,14 @@ WorkoutPowerGraph<QList<WorkoutPowerPoint>> intervalBoundsPowerGraph(const model
     }
     graph.seconds = offset;
     return graph;
+}
+
+void setRowGraph(WorkoutRow& row, const model::Workout& workout, int ftp)
+{
+    WorkoutPowerGraph<QList<WorkoutPowerPoint>> graph = intervalBoundsPowerGraph(workout, ftp);
+    row.samples = std::move(graph.samples);
+    row.maxPower = std::max(graph.maximumPower, 1);
+    row.graphSeconds = std::max<std::int64_t>(graph.seconds, 1);
 }
 
 } // namespace velorin::dadozarev

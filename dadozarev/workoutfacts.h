@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMetaType>
+#include <QString>
 #include <QStringList>
 #include <QVariantList>
 
@@ -42,6 +43,70 @@ struct WorkoutPowerGraph {
     std::int64_t seconds = 0;
 };
 
+// One workout as the workouts pane lists it. A page reads it by the same names, and turns
+// it into the same JSON, as a row given as a map of those keys; a library of a thousand
+// workouts is listed without a map and its nodes for every field.
+struct WorkoutRow {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key CONSTANT)
+    Q_PROPERTY(QString source MEMBER source CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString author MEMBER author CONSTANT)
+    Q_PROPERTY(QString description MEMBER description CONSTANT)
+    Q_PROPERTY(QString summary MEMBER summary CONSTANT)
+    Q_PROPERTY(QString typeName MEMBER typeName CONSTANT)
+    Q_PROPERTY(double tss MEMBER tss CONSTANT)
+    Q_PROPERTY(QString ifText MEMBER ifText CONSTANT)
+    Q_PROPERTY(qint64 durationSec MEMBER durationSec CONSTANT)
+    Q_PROPERTY(QString durationText MEMBER durationText CONSTANT)
+    Q_PROPERTY(QStringList tags MEMBER tags CONSTANT)
+    Q_PROPERTY(QList<velorin::dadozarev::WorkoutPowerPoint> samples MEMBER samples CONSTANT)
+    Q_PROPERTY(int maxPower MEMBER maxPower CONSTANT)
+    Q_PROPERTY(qint64 graphSeconds MEMBER graphSeconds CONSTANT)
+
+public:
+    // What the page hands back to its owner to name the workout: the chooser's "c:" and the
+    // workout's row in its table, the training page's "w:" and the library's id, or "mine:"
+    // and the place among the rider's own files.
+    QString key;
+    // "velorinox" for a workout of the maker's training library, "mine" for a file of the rider's.
+    QString source;
+    QString name;
+    QString author;
+    QString description;
+    QString summary;
+    QString typeName;
+    double tss = 0.0;
+    // The intensity factor with two decimals, empty when the library gives none.
+    QString ifText;
+    qint64 durationSec = 0;
+    QString durationText;
+    QStringList tags;
+    // The profile thumbnail, two points an interval.
+    QList<WorkoutPowerPoint> samples;
+    int maxPower = 1;
+    qint64 graphSeconds = 1;
+
+    friend bool operator==(const WorkoutRow&, const WorkoutRow&) = default;
+};
+
+// The texts of many rows: the duration texts (whole minutes, then hours and minutes) and
+// the cleaned tags. A library repeats its durations and tags over and over, so each text
+// is made once and shared by every row that shows it.
+class WorkoutRowTexts {
+public:
+    WorkoutRowTexts();
+    QString durationText(std::int64_t seconds) const;
+    QStringList tags(const model::Workout& workout) const;
+
+private:
+    QString m_minutes;
+    QString m_hours;
+    QString m_hoursAndMinutes;
+    mutable QHash<std::int64_t, QString> m_durations;
+    mutable QHash<QString, QString> m_tags;
+};
+
 // Most points of a graph taken second by second: a day of them. A workout file may claim
 // years, and a point a second of that would not fit in memory.
 inline constexpr std::int64_t maximumPerSecondSamples = 86401;
@@ -54,6 +119,10 @@ WorkoutPowerGraph<QVariantList> perSecondPowerGraph(const model::Workout& workou
 // of many workouts; intervals without a duration are skipped and take no time.
 WorkoutPowerGraph<QList<WorkoutPowerPoint>> intervalBoundsPowerGraph(const model::Workout& workout, int ftp);
 
+// The row's thumbnail: the graph at the interval bounds, its scale at least 1 W and 1 s.
+void setRowGraph(WorkoutRow& row, const model::Workout& workout, int ftp);
+
 } // namespace velorin::dadozarev
 
 Q_DECLARE_METATYPE(velorin::dadozarev::WorkoutPowerPoint)
+Q_DECLARE_METATYPE(velorin::dadozarev::WorkoutRow)

@@ -19,6 +19,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,6 +29,7 @@
 #include <optional>
 
 using velorin::dadozarev::TrainingBackend;
+using velorin::dadozarev::TrainingWorkoutRow;
 using velorin::model::Interval;
 using velorin::model::Workout;
 using velorin::test::HttpReply;
@@ -123,7 +127,7 @@ QStringList keysOf(const QVariantList& rows)
 {
     QStringList keys;
     for (const QVariant& row : rows)
-        keys.append(row.toMap().value("key").toString() + "=" + row.toMap().value("name").toString());
+        keys.append(row.value<TrainingWorkoutRow>().key + "=" + row.value<TrainingWorkoutRow>().name);
     return keys;
 }
 
@@ -757,11 +761,31 @@ void TrainingBackendTest::workoutsListLibraryThenOwnInTheRidersOrder()
     backend.setActive(true);
     const QVariantList rows = backend.workouts();
     QCOMPARE(keysOf(rows), (QStringList{"w:7=Zone two", "w:5=Anaerobic", "mine:0=A", "mine:1=b", "mine:2=C"}));
-    const QVariantMap mine = rows.at(2).toMap();
-    QCOMPARE(mine.value("source").toString(), QStringLiteral("mine"));
-    QCOMPARE(mine.value("typeName").toString(), QString());
-    QCOMPARE(mine.value("tssText").toString(), QString());
-    QCOMPARE(rows.at(0).toMap().value("typeName").toString(), QStringLiteral("Tempo"));
+    const TrainingWorkoutRow mine = rows.at(2).value<TrainingWorkoutRow>();
+    QCOMPARE(mine.source, QStringLiteral("mine"));
+    QCOMPARE(mine.typeName, QString());
+    QCOMPARE(mine.tssText, QString());
+    QCOMPARE(rows.at(0).value<TrainingWorkoutRow>().typeName, QStringLiteral("Tempo"));
+    // A page reads a row by the keys a map of it would have, the pane's and the training
+    // page's own, its points too, and turns it into the same JSON.
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("training"), &backend);
+    QQmlComponent page(&engine);
+    page.setData("import QtQml\nQtObject {\n"
+                 "    property string keys: Object.keys(JSON.parse(JSON.stringify(training.workouts[0]))).sort().join(',')\n"
+                 "    property string figures: [training.workouts[0].workoutID, training.workouts[0]['key'],\n"
+                 "                              training.workouts[0].typeName, training.workouts[2].name,\n"
+                 "                              training.workouts[2].workoutID].join('|')\n"
+                 "    property string point: JSON.stringify(training.workouts[0].samples[1])\n"
+                 "}",
+                 QUrl(QStringLiteral("qrc:/page.qml")));
+    std::unique_ptr<QObject> reader(page.create());
+    QVERIFY2(reader, qPrintable(page.errorString()));
+    QCOMPARE(reader->property("keys").toString(),
+             QStringLiteral("author,description,durationSec,durationText,graphSeconds,ifText,key,maxPower,name,samples,"
+                            "source,summary,tags,tss,tssText,typeName,workoutID"));
+    QCOMPARE(reader->property("figures").toString(), QStringLiteral("7|w:7|Tempo|A|0"));
+    QCOMPARE(reader->property("point").toString(), QStringLiteral("{\"t\":600,\"p\":150}"));
 
     // An own file that changes is listed again at once, whatever page shows.
     backend.setActive(false);
@@ -801,9 +825,11 @@ void TrainingBackendTest::rowsFollowTheFtpTheCacheAndTheFiles()
                               const QList<Workout>& mine, int ftp) {
         TrainingBackend::WorkoutCache cache;
         cache.emplace(7, cached);
-        QVariantList rows{TrainingBackend::libraryWorkoutRow(libraryEntry, cache, ftp)};
-        for (qsizetype i = 0; i < mine.size(); ++i)
-            rows.append(TrainingBackend::workoutRow(mine.at(i), QStringLiteral("mine:%1").arg(i), "mine", {}, {}, ftp));
+        QVariantList rows{QVariant::fromValue(*TrainingBackend::libraryWorkoutRecord(libraryEntry, cache, ftp))};
+        for (qsizetype i = 0; i < mine.size(); ++i) {
+            rows.append(QVariant::fromValue(
+                TrainingBackend::workoutRecord(mine.at(i), QStringLiteral("mine:%1").arg(i), "mine", {}, {}, ftp)));
+        }
         return rows;
     };
     const QJsonObject seven = entry(7, "Seven", 600, 0.6);
