@@ -90,14 +90,19 @@ WorkoutPowerGraph<QVariantList> perSecondPowerGraph(const model::Workout& workou
     return graph;
 }
 
-WorkoutPowerGraph<QList<WorkoutPowerPoint>> intervalBoundsPowerGraph(const model::Workout& workout, int ftp)
+namespace {
+
+// Draws the graph into its own list of points; a list held nowhere else that has the room
+// already is written over in place.
+void drawIntervalBounds(WorkoutPowerGraph<QList<WorkoutPowerPoint>>& graph, const model::Workout& workout, int ftp)
 {
     const QList<model::Interval>& intervals = workout.intervals();
     const qsizetype timed = std::count_if(intervals.begin(), intervals.end(),
                                           [](const model::Interval& interval) { return interval.duration() > 0; });
-    WorkoutPowerGraph<QList<WorkoutPowerPoint>> graph;
-    graph.samples.resize(2 * timed);
+    if (graph.samples.size() != 2 * timed || !graph.samples.isDetached())
+        graph.samples = QList<WorkoutPowerPoint>(2 * timed);
     WorkoutPowerPoint* point = graph.samples.data();
+    graph.maximumPower = 0;
     std::int64_t offset = 0;
     for (qsizetype index = 0; index < intervals.size(); ++index) {
         const std::int64_t duration = intervals[index].duration();
@@ -115,12 +120,21 @@ WorkoutPowerGraph<QList<WorkoutPowerPoint>> intervalBoundsPowerGraph(const model
         offset = end;
     }
     graph.seconds = offset;
+}
+
+} // namespace
+
+WorkoutPowerGraph<QList<WorkoutPowerPoint>> intervalBoundsPowerGraph(const model::Workout& workout, int ftp)
+{
+    WorkoutPowerGraph<QList<WorkoutPowerPoint>> graph;
+    drawIntervalBounds(graph, workout, ftp);
     return graph;
 }
 
 void setRowGraph(WorkoutRow& row, const model::Workout& workout, int ftp)
 {
-    WorkoutPowerGraph<QList<WorkoutPowerPoint>> graph = intervalBoundsPowerGraph(workout, ftp);
+    WorkoutPowerGraph<QList<WorkoutPowerPoint>> graph{std::move(row.samples)};
+    drawIntervalBounds(graph, workout, ftp);
     row.samples = std::move(graph.samples);
     row.maxPower = std::max(graph.maximumPower, 1);
     row.graphSeconds = std::max<std::int64_t>(graph.seconds, 1);

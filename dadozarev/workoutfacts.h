@@ -119,7 +119,8 @@ WorkoutPowerGraph<QVariantList> perSecondPowerGraph(const model::Workout& workou
 // of many workouts; intervals without a duration are skipped and take no time.
 WorkoutPowerGraph<QList<WorkoutPowerPoint>> intervalBoundsPowerGraph(const model::Workout& workout, int ftp);
 
-// The row's thumbnail: the graph at the interval bounds, its scale at least 1 W and 1 s.
+// The row's thumbnail: the graph at the interval bounds, its scale at least 1 W and 1 s. The
+// row's points are written over in place when nothing else holds them and they fit.
 void setRowGraph(WorkoutRow& row, const model::Workout& workout, int ftp);
 
 } // namespace velorin::dadozarev

@@ -840,10 +840,21 @@ void TrainingBackendTest::rowsFollowTheFtpTheCacheAndTheFiles()
     QVERIFY(QTest::qWaitFor([&] { return backend.workouts().size() == 2; }, waitMs));
     QCOMPARE(backend.workouts(), expected(seven, TrainingBackend::workoutFromJson(seven), {own("B", 60, 0.5)}, 250));
 
-    // Another FTP: every graph again.
+    // Another FTP: every graph again, while a list handed out before keeps its own.
+    const QVariantList before = backend.workouts();
     m_rig->signIn(riderId, 300);
     backend.setActive(true);
     QCOMPARE(backend.workouts(), expected(seven, TrainingBackend::workoutFromJson(seven), {own("B", 60, 0.5)}, 300));
+    QCOMPARE(before, expected(seven, TrainingBackend::workoutFromJson(seven), {own("B", 60, 0.5)}, 250));
+    // Rows that nothing else holds any more are drawn again in place, those of the old list
+    // still not.
+    m_rig->signIn(riderId, 250);
+    backend.setActive(true);
+    QCOMPARE(backend.workouts(), expected(seven, TrainingBackend::workoutFromJson(seven), {own("B", 60, 0.5)}, 250));
+    m_rig->signIn(riderId, 300);
+    backend.setActive(true);
+    QCOMPARE(backend.workouts(), expected(seven, TrainingBackend::workoutFromJson(seven), {own("B", 60, 0.5)}, 300));
+    QCOMPARE(before, expected(seven, TrainingBackend::workoutFromJson(seven), {own("B", 60, 0.5)}, 250));
 
     // A plan's reply brings its own copy of workout 7: the library's row shows it.
     const QJsonObject sevenOfThePlan = entry(7, "Seven of the plan", 900, 1.0);
