@@ -123,7 +123,7 @@ void DemoTrainingTest::theTrainingPagesFillFromTheDemoService()
         categories.append(category.toMap().value("name").toString());
     QCOMPARE(categories, (QStringList{"Getting started", "All-round fitness", "Threshold", "Climbing"}));
     for (const QVariant& row : backend.workouts())
-        QVERIFY(row.toMap().value("key").toString().startsWith("w:"));
+        QVERIFY(row.value<velorin::dadozarev::TrainingWorkoutRow>().key.startsWith("w:"));
 
     // A plan of the catalogue opened, week by week.
     backend.openPlan(QStringLiteral("threshold-lift"));
