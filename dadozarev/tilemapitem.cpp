@@ -523,8 +523,17 @@ void TileMapItem::mousePressEvent(QMouseEvent* event)
     }
     m_dragCoordinate = toCoordinate(event->position(), false);
     m_dragging = m_dragCoordinate.isValid();
-    setKeepMouseGrab(m_dragging);
+    // A finger's drag gives way to a pinch a second finger starts; the mouse's keeps its grab.
+    const QPointingDevice* device = event->pointingDevice();
+    const bool finger = device && device->type() == QInputDevice::DeviceType::TouchScreen;
+    setKeepMouseGrab(m_dragging && !finger);
     event->setAccepted(m_dragging);
+}
+
+void TileMapItem::mouseUngrabEvent()
+{
+    m_dragging = false;
+    setKeepMouseGrab(false);
 }
 
 void TileMapItem::mouseMoveEvent(QMouseEvent* event)

@@ -44,6 +44,8 @@ PageHarness::PageHarness()
     // A window shown later would otherwise install its render loop's own animation driver
     // over the manual one.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Touch moves reach the handlers as the test sends them, not merged and held for a frame.
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 

@@ -298,6 +298,84 @@ PageTestCase {
         compare(map.zoomLevel, 2.01)
     }
 
+    // ---- touch pinch
+
+    // Two fingers `apart` pixels apart across `middle` (a point of the map): they first move
+    // together, far enough for the pinch to start, then spread by `factor`, turning by
+    // `turn` degrees while their midpoint moves by `shift`. The zoom follows the spread from
+    // the start of the pinch, and the ground under the fingers' midpoint stays under it.
+    function pinchOnce(rig, middle, apart, factor, turn, shift) {
+        const map = view(rig).map
+        const handler = findChild(view(rig), "touchPinch")
+        const fingers = (at, distance, degrees) => {
+            const radians = degrees * Math.PI / 180
+            const dx = distance / 2 * Math.cos(radians)
+            const dy = distance / 2 * Math.sin(radians)
+            // Touch points land on whole pixels.
+            return [Qt.point(Math.round(at.x - dx), Math.round(at.y - dy)),
+                    Qt.point(Math.round(at.x + dx), Math.round(at.y + dy))]
+        }
+        const touches = touchEvent(map)
+        const send = (kind, points) => {
+            touches[kind](0, map, points[0].x, points[0].y)
+            touches[kind](1, map, points[1].x, points[1].y)
+            touches.commit()
+        }
+        const zoomAtPress = map.zoomLevel
+        send("press", fingers(middle, apart, 0))
+        let at = middle
+        for (let step = 1; step <= 4; ++step) {
+            at = Qt.point(middle.x, middle.y + 6 * step)
+            send("move", fingers(at, apart, 0))
+        }
+        // Checked once the fingers are up: a failed check would leave them down for the next test.
+        const started = at
+        const startedActive = handler.active
+        // A pinch that starts takes no zoom step of its own, whatever the one before it left.
+        const zoomAtStart = map.zoomLevel
+        const underFingers = map.toCoordinate(started, false)
+        const steps = 12
+        let points = []
+        for (let step = 1; step <= steps; ++step) {
+            const share = step / steps
+            at = Qt.point(started.x + shift.x * share, started.y + shift.y * share)
+            points = fingers(at, apart * (1 + (factor - 1) * share), turn * share)
+            send("move", points)
+        }
+        const now = map.fromCoordinate(underFingers, false)
+        send("release", points)
+        verify(startedActive, "the pinch has started")
+        compare(zoomAtStart, zoomAtPress)
+        verify(!handler.active)
+        const spread = Math.hypot(points[1].x - points[0].x, points[1].y - points[0].y) / apart
+        fuzzyCompare(map.zoomLevel, zoomAtPress + Math.log2(spread), 1e-9)
+        compare(map.bearing, 0)
+        const middleNow = Qt.point((points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2)
+        verify(Math.hypot(now.x - middleNow.x, now.y - middleNow.y) < 1e-3,
+               "the ground stays under the fingers: " + now + " for " + middleNow)
+    }
+
+    function test_touchPinch_data() {
+        return [
+            { tag: "spread", factors: [2], turn: 0, shift: Qt.point(0, 0) },
+            { tag: "pinch in", factors: [0.5], turn: 0, shift: Qt.point(0, 0) },
+            { tag: "spread while moving", factors: [1.5], turn: 0, shift: Qt.point(60, -40) },
+            { tag: "a turn without a spread", factors: [1], turn: 90, shift: Qt.point(0, 0) },
+            { tag: "spread and turn", factors: [1.8], turn: -45, shift: Qt.point(-30, 10) },
+            { tag: "a second spread starts afresh", factors: [2, 2], turn: 0, shift: Qt.point(0, 0) },
+            { tag: "a pinch in after a spread", factors: [2, 0.5], turn: 0, shift: Qt.point(0, 0) },
+        ]
+    }
+
+    function test_touchPinch(data) {
+        const rig = mapOf(Support.placed(3))
+        rig.map.active = true
+        settle()
+        view(rig).map.zoomLevel = 6
+        for (const factor of data.factors)
+            pinchOnce(rig, Qt.point(400, 280), 120, factor, data.turn, data.shift)
+    }
+
     // ---- pins
 
     function test_pinLooks() {

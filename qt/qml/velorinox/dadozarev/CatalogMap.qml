@@ -298,10 +298,12 @@ Item {
                 minimumScale: 0.0001
                 maximumScale: 10000
 
+                // The pinch's scale counts from its start, but the handler still shows the last
+                // pinch's as it starts this one: the first step is taken from 1.
                 onActiveChanged: {
                     if (!active)
                         return
-                    _lastScale = activeScale
+                    _lastScale = 1
                     startCentroid = tileMap.toCoordinate(centroid.position, false)
                 }
                 // Each update carries the scale since the pinch began: the step is the change
