@@ -20,6 +20,7 @@
 #include "dadozarev/scenegraphprofileitem.h"
 #include "dadozarev/screenshotsaver.h"
 #include "dadozarev/tilemapitem.h"
+#include "dadozarev/tilemaplayer.h"
 #include "dadozarev/tilemapmarker.h"
 #include "dadozarev/tilemappolyline.h"
 #include "dadozarev/userwrapper.h"
@@ -169,6 +170,7 @@ void registerRideViewTypes()
         creatable<dadozarev::TileMapItem>("TileMap");
         creatable<dadozarev::TileMapMarker>("TileMapMarker");
         creatable<dadozarev::TileMapPolyline>("TileMapPolyline");
+        creatable<dadozarev::TileMapLayer>("TileMapLayer");
         // The workout overlays: the pages make their backends and the strip and bind them to
         // the ride's player, which only the ride view makes.
         uncreatable<ride::WorkoutPlayer>("WorkoutPlayer", madeByTheRideView);

@@ -52,8 +52,8 @@ void registerUiSingletons();
 // "WattBikeIndicator" and "ScreenshotSaver" creatable; "RideHudTheme" uncreatable, made by the control; the types
 // the pages make themselves ("UnitConverter", "DialBackend", "RideProfileItem",
 // "CombinedProfileItem" with its "ProfileRulersItem" and "SceneGraphProfileItem"), the post-ride
-// summary the end-of-ride page reads, and the map's "TileMap", "TileMapMarker" and
-// "TileMapPolyline"; the workout overlays' "WorkoutIntervalListModel", backends and
+// summary the end-of-ride page reads, and the map's "TileMap", "TileMapMarker",
+// "TileMapPolyline" and "TileMapLayer"; the workout overlays' "WorkoutIntervalListModel", backends and
 // "WorkoutProfileItem" creatable, "WorkoutPlayer" uncreatable. Once per process.
 void registerRideViewTypes();
 

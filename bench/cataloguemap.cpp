@@ -85,10 +85,9 @@ void panSteps(benchmark::State& state, int rideCount)
     // The step must have placed the tiles and, with rides, pins in the view.
     int inView = 0;
     const QRectF view(0.0, 0.0, panned.map->width(), panned.map->height());
-    for (const QQuickItem* child : panned.map->childItems()) {
-        if (const auto* marker = qobject_cast<const velorin::dadozarev::TileMapMarker*>(child))
-            inView += view.contains(marker->position() + marker->anchorPoint()) ? 1 : 0;
-    }
+    const auto markers = panned.map->findChildren<velorin::dadozarev::TileMapMarker*>();
+    for (const velorin::dadozarev::TileMapMarker* marker : markers)
+        inView += view.contains(marker->mapToItem(panned.map, marker->anchorPoint())) ? 1 : 0;
     if (panned.map->placedTiles().isEmpty() || (rideCount > 0 && inView == 0)) {
         state.SkipWithError("the pan step placed no tile or no pin in view");
         return;

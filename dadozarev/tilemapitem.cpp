@@ -1,6 +1,7 @@
 #include "dadozarev/tilemapitem.h"
 
 #include "core/logging.h"
+#include "dadozarev/tilemaplayer.h"
 #include "dadozarev/tilemapmarker.h"
 #include "dadozarev/tilemappolyline.h"
 
@@ -48,13 +49,17 @@ TileMapItem::~TileMapItem()
     for (Slot& slot : m_slots)
         withdraw(slot);
     // The base class unparents the children after this: they must not call back.
-    for (const QPointer<TileMapMarker>& marker : std::as_const(m_markers)) {
+    for (const QPointer<TileMapMarker>& marker : m_markers + m_layered) {
         if (marker)
             marker->forgetMap();
     }
     for (const QPointer<TileMapPolyline>& line : std::as_const(m_lines)) {
         if (line)
             line->forgetMap();
+    }
+    for (const QPointer<TileMapLayer>& layer : std::as_const(m_layers)) {
+        if (layer)
+            layer->forgetMap();
     }
 }
 
@@ -340,10 +345,7 @@ void TileMapItem::updateLayout()
 
     // A hidden map moves nothing on it: it places all again as soon as it shows.
     if (shown) {
-        for (const QPointer<TileMapMarker>& marker : std::as_const(m_markers)) {
-            if (marker)
-                marker->place(view, m_center);
-        }
+        placeMarkers(view);
         for (const QPointer<TileMapPolyline>& line : std::as_const(m_lines)) {
             if (line)
                 line->applyCamera(view);
@@ -352,6 +354,98 @@ void TileMapItem::updateLayout()
     m_nodesStale = true;
     update();
     updateStatus();
+}
+
+void TileMapItem::placeMarkers(const MapCamera& view)
+{
+    QPointF shift;
+    if (onlyPannedSinceMarkersPlaced(view, shift)) {
+        for (const QPointer<TileMapLayer>& layer : std::as_const(m_layers)) {
+            if (layer)
+                layer->setPosition(shift);
+        }
+    } else {
+        if (m_markersUnsorted)
+            sortMarkers();
+        for (const QPointer<TileMapLayer>& layer : std::as_const(m_layers)) {
+            if (layer)
+                layer->setPosition(QPointF());
+        }
+        qreal extent = 0.0;
+        for (const QPointer<TileMapMarker>& marker : std::as_const(m_layered)) {
+            if (!marker)
+                continue;
+            marker->place(view, m_center);
+            extent = std::max(extent, std::hypot(marker->width(), marker->height()));
+        }
+        m_layerPlaced = true;
+        m_markersStale = false;
+        m_layerCenter = view.center();
+        m_layerZoom = m_zoomLevel;
+        m_layerBearing = m_bearing;
+        m_layerTilt = m_tilt;
+        m_layerSize = size();
+        // Each marker stands on the copy of the world nearest the middle of the view. Moved
+        // with its layer, one about half a world from the middle keeps the copy it stood on
+        // when the middle has moved on and another copy is nearer; the pan stays short of
+        // where such a one could come into sight (half that, for a marker placed on its own
+        // since, at another centre). Twice the largest marker allows for its growing.
+        const qreal halfDiagonal = 0.5 * std::hypot(width(), height());
+        m_layerReach = 0.5 * (0.5 * view.worldSize() - halfDiagonal - 2.0 * extent);
+    }
+    for (const QPointer<TileMapMarker>& marker : std::as_const(m_markers)) {
+        if (marker)
+            marker->place(view, m_center, originOf(marker));
+    }
+}
+
+bool TileMapItem::onlyPannedSinceMarkersPlaced(const MapCamera& view, QPointF& shift) const
+{
+    // Flat, a pan moves all the ground alike; tilted, the perspective changes with it.
+    if (!m_layerPlaced || m_markersStale || m_tilt != 0.0 || m_layerTilt != 0.0 || m_zoomLevel != m_layerZoom
+        || m_bearing != m_layerBearing || size() != m_layerSize)
+        return false;
+    const std::optional<QPointF> now = view.toView(m_layerCenter);
+    const std::optional<QPointF> then = MapCamera(m_layerCenter, m_layerZoom, m_layerBearing, 0.0, m_layerSize)
+                                            .toView(m_layerCenter);
+    if (!now || !then)
+        return false;
+    shift = *now - *then;
+    return std::hypot(shift.x(), shift.y()) <= m_layerReach;
+}
+
+void TileMapItem::sortMarkers()
+{
+    const QList<QPointer<TileMapMarker>> all = m_markers + m_layered;
+    m_markers.clear();
+    m_layered.clear();
+    for (const QPointer<TileMapMarker>& marker : all) {
+        if (!marker)
+            continue;
+        const bool rides = canRideLayer(marker);
+        marker->setRidesLayer(rides);
+        (rides ? m_layered : m_markers).append(marker);
+    }
+    m_markersUnsorted = false;
+}
+
+bool TileMapItem::canRideLayer(const TileMapMarker* marker)
+{
+    return marker->canRideLayer() && qobject_cast<const TileMapLayer*>(marker->parentItem());
+}
+
+QPointF TileMapItem::originOf(const TileMapMarker* marker)
+{
+    const auto* layer = qobject_cast<const TileMapLayer*>(marker->parentItem());
+    return layer ? layer->position() : QPointF();
+}
+
+TileMapItem* TileMapItem::mapOf(QQuickItem* item)
+{
+    if (auto* map = qobject_cast<TileMapItem*>(item))
+        return map;
+    const auto* layer = qobject_cast<const TileMapLayer*>(item);
+    return layer ? layer->map() : nullptr;
 }
 
 void TileMapItem::request(const PlacedTile& tile, Slot& slot)
@@ -560,8 +654,11 @@ void TileMapItem::mouseReleaseEvent(QMouseEvent* event)
 
 void TileMapItem::attach(TileMapMarker* marker)
 {
+    marker->setRidesLayer(false);
     if (!m_markers.contains(marker))
         m_markers.append(marker);
+    m_markersUnsorted = true;
+    m_markersStale = true;
     polish();
 }
 
@@ -569,6 +666,24 @@ void TileMapItem::detach(TileMapMarker* marker)
 {
     m_markers.removeAll(marker);
     m_markers.removeAll(nullptr);
+    m_layered.removeAll(marker);
+    m_layered.removeAll(nullptr);
+    marker->setRidesLayer(false);
+}
+
+void TileMapItem::attach(TileMapLayer* layer)
+{
+    if (!m_layers.contains(layer))
+        m_layers.append(layer);
+    layer->setPosition(QPointF());
+    m_markersStale = true;
+    polish();
+}
+
+void TileMapItem::detach(TileMapLayer* layer)
+{
+    m_layers.removeAll(layer);
+    m_layers.removeAll(nullptr);
 }
 
 void TileMapItem::attach(TileMapPolyline* line)
@@ -589,10 +704,18 @@ void TileMapItem::detach(TileMapPolyline* line)
 void TileMapItem::markerMoved(TileMapMarker* marker)
 {
     // A layout to come places every marker anyway, and one comes as soon as the map shows
-    // again: a field that moves with the camera, or on a hidden map, is placed once.
-    if (m_cameraMovedSinceLayout || !isVisible() || size().isEmpty())
+    // again: a field that moves with the camera, or on a hidden map, is placed once. The
+    // layers' markers it places only when one of them has changed.
+    if (canRideLayer(marker) != marker->ridesLayer()) {
+        m_markersUnsorted = true;
+        m_markersStale = true;
+        polish();
+    }
+    if (m_cameraMovedSinceLayout || !isVisible() || size().isEmpty()) {
+        m_markersStale = m_markersStale || marker->ridesLayer();
         return;
-    marker->place(camera(), m_center);
+    }
+    marker->place(camera(), m_center, originOf(marker));
 }
 
 } // namespace velorin::dadozarev

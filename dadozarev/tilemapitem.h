@@ -10,11 +10,13 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QSizeF>
 #include <QQuickItem>
 #include <QString>
 
 namespace velorin::dadozarev {
 
+class TileMapLayer;
 class TileMapMarker;
 class TileMapPolyline;
 
@@ -26,7 +28,10 @@ class TileMapPolyline;
 // again at a camera change after `retryDelayMs`, without a word; the map reports an error when
 // the service refuses its key (401 or 403), and when every tile of a view has failed.
 // Markers (TileMapMarker) and lines (TileMapPolyline) among its children stand on their
-// coordinates. Panning with the mouse and zooming with the wheel are each switched on by the
+// coordinates, also within a TileMapLayer among its children: while the camera only pans a
+// flat map, a layer moves by the pan and its markers are not placed again; a zoom, turn, tilt,
+// resize, a change of one of them, or a pan far enough that one could stand nearer on another
+// copy of the world places each again. Panning with the mouse and zooming with the wheel are each switched on by the
 // document.
 class TileMapItem : public QQuickItem {
     Q_OBJECT
@@ -126,7 +131,7 @@ public:
     template <typename Child>
     static void followParent(QPointer<TileMapItem>& map, QQuickItem* parent, Child* child)
     {
-        auto* next = qobject_cast<TileMapItem*>(parent);
+        TileMapItem* next = mapOf(parent);
         if (next == map)
             return;
         if (map)
@@ -139,7 +144,11 @@ public:
     void detach(TileMapMarker* marker);
     void attach(TileMapPolyline* line);
     void detach(TileMapPolyline* line);
+    void attach(TileMapLayer* layer);
+    void detach(TileMapLayer* layer);
     void markerMoved(TileMapMarker* marker);
+    // The map a child of this item stands on: the item itself, or the map of the layer it is.
+    static TileMapItem* mapOf(QQuickItem* item);
 
 signals:
     void centerChanged();
@@ -192,6 +201,11 @@ private:
     void setError(Error error, const QString& text);
     bool fetching() const;
     qint64 steadyMs() const;
+    void placeMarkers(const MapCamera& view);
+    bool onlyPannedSinceMarkersPlaced(const MapCamera& view, QPointF& shift) const;
+    void sortMarkers();
+    static bool canRideLayer(const TileMapMarker* marker);
+    static QPointF originOf(const TileMapMarker* marker);
 
     QGeoCoordinate m_center{0.0, 0.0};
     qreal m_zoomLevel = 0.0;
@@ -216,7 +230,20 @@ private:
     QList<PlacedTile> m_placed;
     int m_placedLevel = 0;
     bool m_nodesStale = true;
+    // Markers placed at every layout, and those riding their layers.
     QList<QPointer<TileMapMarker>> m_markers;
+    QList<QPointer<TileMapMarker>> m_layered;
+    QList<QPointer<TileMapLayer>> m_layers;
+    // The camera of the layers' last placing, and how far it may pan without placing again.
+    bool m_layerPlaced = false;
+    bool m_markersStale = true;
+    bool m_markersUnsorted = true;
+    MercatorPoint m_layerCenter;
+    qreal m_layerZoom = 0.0;
+    qreal m_layerBearing = 0.0;
+    qreal m_layerTilt = 0.0;
+    QSizeF m_layerSize;
+    qreal m_layerReach = 0.0;
     QList<QPointer<TileMapPolyline>> m_lines;
 
     QString m_lastFailure;

@@ -55,6 +55,7 @@ void TileMapMarker::setDepthOrdered(bool ordered)
     emit depthOrderedChanged();
     if (ordered)
         setZ(y() + m_anchorPoint.y());
+    moved();
 }
 
 void TileMapMarker::moved()
@@ -63,18 +64,23 @@ void TileMapMarker::moved()
         m_map->markerMoved(this);
 }
 
-void TileMapMarker::place(const MapCamera& camera, const QGeoCoordinate& centre)
+void TileMapMarker::place(const MapCamera& camera, const QGeoCoordinate& centre, const QPointF& origin)
 {
     const bool within = m_coordinate.isValid()
         && (qIsInf(m_range) || (centre.isValid() && m_range >= 0.0 && centre.distanceTo(m_coordinate) <= m_range));
     const std::optional<QPointF> point = within ? camera.toView(m_mercator) : std::nullopt;
-    setPosition(point ? *point - m_anchorPoint : QPointF(outOfSight, outOfSight));
+    setPosition(point ? *point - m_anchorPoint - origin : QPointF(outOfSight, outOfSight));
     if (m_depthOrdered)
         setZ(y() + m_anchorPoint.y());
     if (within != m_inRange) {
         m_inRange = within;
         emit inRangeChanged();
     }
+}
+
+void TileMapMarker::rejoinMap()
+{
+    TileMapItem::followParent(m_map, parentItem(), this);
 }
 
 void TileMapMarker::itemChange(ItemChange change, const ItemChangeData& value)

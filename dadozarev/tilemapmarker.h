@@ -19,7 +19,8 @@ class TileMapItem;
 // (beside or behind it), or none, puts it far out of sight; `visible` stays the document's.
 // With a range, a marker farther than that from the map's centre is put out of sight too,
 // after one distance test and without being projected, and `inRange` says so: a field of
-// competitors costs little beyond the few near the rider.
+// competitors costs little beyond the few near the rider. In a TileMapLayer of the map, a
+// marker with neither a range nor depth order moves with the layer while the camera pans.
 class TileMapMarker : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QGeoCoordinate coordinate READ coordinate WRITE setCoordinate NOTIFY coordinateChanged)
@@ -51,8 +52,18 @@ public:
     void setDepthOrdered(bool ordered);
 
     // Puts the anchor point on the coordinate's point of the view, when it is within range of
-    // the camera's centre on the ground.
-    void place(const MapCamera& camera, const QGeoCoordinate& centre);
+    // the camera's centre on the ground; `origin` is where the marker's parent item stands in
+    // the view.
+    void place(const MapCamera& camera, const QGeoCoordinate& centre, const QPointF& origin = QPointF());
+    // Whether a layer may move the marker with all the others alike: nothing but its
+    // coordinate decides where it stands.
+    bool canRideLayer() const { return !m_depthOrdered && qIsInf(m_range); }
+    // The map's own record: the marker moves with its layer at a pan.
+    bool ridesLayer() const { return m_ridesLayer; }
+    void setRidesLayer(bool rides) { m_ridesLayer = rides; }
+
+    // Joins the map its parent item stands on, when that changed (its layer's parent did).
+    void rejoinMap();
 
     // The map is going: no more calls to it.
     void forgetMap() { m_map = nullptr; }
@@ -76,6 +87,7 @@ private:
     qreal m_range = qInf();
     bool m_inRange = false;
     bool m_depthOrdered = false;
+    bool m_ridesLayer = false;
     QPointer<TileMapItem> m_map;
 };
 

@@ -47,6 +47,8 @@ private slots:
     void wheelZoomsOnlyWhenEnabled();
     void dragPansOnlyWhenEnabled();
     void markersStandOnTheirCoordinates();
+    void markersStayOnTheirCoordinatesAsTheCameraMoves_data();
+    void markersStayOnTheirCoordinatesAsTheCameraMoves();
     void markersShowWithinTheirRangeOnly();
     void aHiddenMapPlacesNoMarker();
     void lineProjectsTheSegmentsInSight();
@@ -266,7 +268,7 @@ void TileMapTest::markersStandOnTheirCoordinates()
     QVERIFY(map);
     auto* pin = map->findChild<TileMapMarker*>(QStringLiteral("pin"));
     QVERIFY(pin);
-    const auto tipOf = [pin] { return pin->position() + QPointF(11.0, 34.0); };
+    const auto tipOf = [map, pin] { return pin->mapToItem(map, QPointF(11.0, 34.0)); };
     QVERIFY(QQuickTest::qWaitForPolish(map));
     QVERIFY(distance(tipOf(), map->fromCoordinate(pin->coordinate())) < 1e-6);
 
@@ -281,6 +283,89 @@ void TileMapTest::markersStandOnTheirCoordinates()
     pin->setCoordinate(QGeoCoordinate());
     QCOMPARE(pin->position(), QPointF(TileMapMarker::outOfSight, TileMapMarker::outOfSight));
     QVERIFY(pin->isVisible());
+}
+
+void TileMapTest::markersStayOnTheirCoordinatesAsTheCameraMoves_data()
+{
+    QTest::addColumn<QGeoCoordinate>("centre");
+    QTest::addColumn<QGeoCoordinate>("pinAt");
+    QTest::addColumn<QStringList>("steps");
+
+    // A pin and a ranged marker in a layer, and a marker on the map itself.
+    // Steps: "pan <east°> <north°>", "zoom <levels>", "turn <°>", "tilt <°>", "pin <lat> <lon>",
+    // "hide", "show"; after each the tip must stand on the pin's coordinate.
+    const QGeoCoordinate alps(46.0, 8.0);
+    const QGeoCoordinate nearAlps(46.01, 8.01);
+    QTest::newRow("pan") << alps << nearAlps << QStringList{"pan 0.004 0.002", "pan -0.009 -0.001", "pan 0.005 0"};
+    QTest::newRow("zoom") << alps << nearAlps << QStringList{"zoom 1.5", "zoom -2.25"};
+    QTest::newRow("pan, then zoom") << alps << nearAlps << QStringList{"pan 0.004 0.002", "zoom 1.5", "pan -0.002 0.001"};
+    QTest::newRow("pan, then the pin moves") << alps << nearAlps
+                                             << QStringList{"pan 0.004 0.002", "pin 45.995 8.004", "pan -0.003 0"};
+    // Far out, a pan soon goes far enough that a marker could stand on another copy of the world.
+    QTest::newRow("long pans far out") << alps << nearAlps << QStringList{"zoom -10", "pan 0.4 0", "pan 40 0", "pan -35 10"};
+    QTest::newRow("pan on a turned map") << alps << nearAlps << QStringList{"turn 130", "pan 0.004 0.002", "pan 0 -0.006"};
+    QTest::newRow("pan on a tilted map") << alps << nearAlps << QStringList{"tilt 50", "pan 0.004 0.002", "tilt 0", "pan 0.001 0"};
+    QTest::newRow("pan across the antimeridian")
+        << QGeoCoordinate(46.0, 179.995) << QGeoCoordinate(46.002, -179.996)
+        << QStringList{"pan 0.006 0", "pan 0.004 0.001", "pan -0.02 0"};
+    QTest::newRow("pans and a move while hidden")
+        << alps << nearAlps << QStringList{"pan 0.004 0", "hide", "pan 0.003 0.001", "pin 46.005 8.012", "show", "pan -0.002 0"};
+}
+
+void TileMapTest::markersStayOnTheirCoordinatesAsTheCameraMoves()
+{
+    QFETCH(QGeoCoordinate, centre);
+    QFETCH(QGeoCoordinate, pinAt);
+    QFETCH(QStringList, steps);
+
+    TileMapFixture fixture;
+    TileMapItem* map = fixture.show(mapDocument(400, 300, centre.latitude(), centre.longitude(), 12.0, 0.0, 0.0, R"(
+        TileMapLayer {
+            TileMapMarker { objectName: "pin"; anchorPoint: Qt.point(11, 34); width: 22; height: 34 }
+            TileMapMarker { objectName: "ranged"; range: 100000; anchorPoint: Qt.point(5, 20); width: 10; height: 20 }
+        }
+        TileMapMarker { objectName: "loose"; anchorPoint: Qt.point(5, 20); width: 10; height: 20 })"));
+    QVERIFY(map);
+    auto* pin = map->findChild<TileMapMarker*>(QStringLiteral("pin"));
+    auto* ranged = map->findChild<TileMapMarker*>(QStringLiteral("ranged"));
+    auto* loose = map->findChild<TileMapMarker*>(QStringLiteral("loose"));
+    QVERIFY(pin && ranged && loose);
+    pin->setCoordinate(pinAt);
+    ranged->setCoordinate(centre.atDistanceAndAzimuth(300.0, 250.0));
+    loose->setCoordinate(centre.atDistanceAndAzimuth(250.0, 80.0));
+    QVERIFY(QQuickTest::qWaitForPolish(map));
+
+    const auto offCoordinate = [map](const TileMapMarker* marker) {
+        return distance(marker->mapToItem(map, marker->anchorPoint()), map->fromCoordinate(marker->coordinate(), false));
+    };
+    QVERIFY2(offCoordinate(pin) < 1e-6, "at first");
+    for (const QString& step : std::as_const(steps)) {
+        const QStringList words = step.split(u' ');
+        const auto number = [&words](int at) { return words.value(at).toDouble(); };
+        if (words[0] == u"pan") {
+            const QGeoCoordinate at = map->center();
+            const double east = at.longitude() + number(1);
+            map->setCenter(QGeoCoordinate(at.latitude() + number(2), east - 360.0 * std::round(east / 360.0)));
+        } else if (words[0] == u"zoom") {
+            map->setZoomLevel(map->zoomLevel() + number(1));
+        } else if (words[0] == u"turn") {
+            map->setBearing(number(1));
+        } else if (words[0] == u"tilt") {
+            map->setTilt(number(1));
+        } else if (words[0] == u"pin") {
+            pin->setCoordinate(QGeoCoordinate(number(1), number(2)));
+        } else {
+            map->setVisible(words[0] == u"show");
+        }
+        QVERIFY(QQuickTest::qWaitForPolish(map));
+        if (!map->isVisible())
+            continue;
+        // The pin stays in sight throughout, where an error would show.
+        QVERIFY2(!isInvalid(map->fromCoordinate(pin->coordinate())), qPrintable(step));
+        QVERIFY2(offCoordinate(pin) < 1e-6, qPrintable(step + QStringLiteral(": ") + QString::number(offCoordinate(pin))));
+        QVERIFY2(!ranged->inRange() || offCoordinate(ranged) < 1e-6, qPrintable(step));
+        QVERIFY2(offCoordinate(loose) < 1e-6, qPrintable(step));
+    }
 }
 
 void TileMapTest::markersShowWithinTheirRangeOnly()

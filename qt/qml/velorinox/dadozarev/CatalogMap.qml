@@ -237,44 +237,49 @@ Item {
                         root.fitToPins()
                 }
 
-                Repeater {
-                    model: root.pins
+                // One layer for all pins: a pan moves it, not each of them.
+                TileMapLayer {
+                    objectName: "pinLayer"
 
-                    TileMapMarker {
-                        id: pinItem
+                    Repeater {
+                        model: root.pins
 
-                        required property var modelData
-                        readonly property string name: modelData.name
-                        readonly property bool selected: root.m !== null && root.m.currentRow === modelData.row
-                        readonly property real scaleUp: selected ? 1.4 : pinHover.hovered ? 1.15 : 1.0
+                        TileMapMarker {
+                            id: pinItem
 
-                        objectName: "pin"
-                        coordinate: QtPositioning.coordinate(modelData.lat, modelData.lon)
-                        // The tip stands on the ride's start.
-                        anchorPoint: Qt.point(pinBox.width / 2, pinBox.height)
-                        width: pinBox.width
-                        height: pinBox.height
-                        z: selected ? 2 : pinHover.hovered ? 1 : 0
+                            required property var modelData
+                            readonly property string name: modelData.name
+                            readonly property bool selected: root.m !== null && root.m.currentRow === modelData.row
+                            readonly property real scaleUp: selected ? 1.4 : pinHover.hovered ? 1.15 : 1.0
 
-                        Image {
-                            id: pinBox
-                            objectName: "pinBox"
-                            width: Math.round(root.pinWidth * pinItem.scaleUp)
-                            height: Math.round(root.pinHeight * pinItem.scaleUp)
-                            // Twice the shown size, for crisp edges; one picture per colour,
-                            // state and size, shared by every pin through the image cache.
-                            sourceSize.width: 2 * width
-                            sourceSize.height: 2 * height
-                            smooth: true
-                            source: "image://mappin/" + pinItem.modelData.colorHex + (pinItem.selected ? "/sel" : "")
+                            objectName: "pin"
+                            coordinate: QtPositioning.coordinate(modelData.lat, modelData.lon)
+                            // The tip stands on the ride's start.
+                            anchorPoint: Qt.point(pinBox.width / 2, pinBox.height)
+                            width: pinBox.width
+                            height: pinBox.height
+                            z: selected ? 2 : pinHover.hovered ? 1 : 0
 
-                            HoverHandler {
-                                id: pinHover
-                                cursorShape: Qt.PointingHandCursor
-                                onHoveredChanged: root.pinHovered(pinItem, hovered)
-                            }
-                            TapHandler {
-                                onTapped: root.pinTapped(pinItem.modelData.row)
+                            Image {
+                                id: pinBox
+                                objectName: "pinBox"
+                                width: Math.round(root.pinWidth * pinItem.scaleUp)
+                                height: Math.round(root.pinHeight * pinItem.scaleUp)
+                                // Twice the shown size, for crisp edges; one picture per colour,
+                                // state and size, shared by every pin through the image cache.
+                                sourceSize.width: 2 * width
+                                sourceSize.height: 2 * height
+                                smooth: true
+                                source: "image://mappin/" + pinItem.modelData.colorHex + (pinItem.selected ? "/sel" : "")
+
+                                HoverHandler {
+                                    id: pinHover
+                                    cursorShape: Qt.PointingHandCursor
+                                    onHoveredChanged: root.pinHovered(pinItem, hovered)
+                                }
+                                TapHandler {
+                                    onTapped: root.pinTapped(pinItem.modelData.row)
+                                }
                             }
                         }
                     }
