@@ -59,6 +59,12 @@ struct PannedMap {
         QCoreApplication::processEvents();
         map = page->findChild<velorin::dadozarev::TileMapItem*>(QStringLiteral("map"));
         pins = page->property("pins").toList().size();
+        // Both sides over the same ground, where the generated rides start: the map without
+        // pins has nothing to fit to and would stay on its start view, with other tiles.
+        if (map) {
+            map->setCenter(QGeoCoordinate(45.5, 7.2));
+            map->setZoomLevel(8.0);
+        }
         window.show();
         window.grabWindow();
     }
@@ -85,9 +91,14 @@ void panSteps(benchmark::State& state, int rideCount)
     // The step must have placed the tiles and, with rides, pins in the view.
     int inView = 0;
     const QRectF view(0.0, 0.0, panned.map->width(), panned.map->height());
-    const auto markers = panned.map->findChildren<velorin::dadozarev::TileMapMarker*>();
-    for (const velorin::dadozarev::TileMapMarker* marker : markers)
-        inView += view.contains(marker->mapToItem(panned.map, marker->anchorPoint())) ? 1 : 0;
+    // The pins stand in a layer of the map.
+    QList<QQuickItem*> items = panned.map->childItems();
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeLast();
+        items += item->childItems();
+        if (const auto* marker = qobject_cast<const velorin::dadozarev::TileMapMarker*>(item))
+            inView += view.contains(marker->mapToItem(panned.map, marker->anchorPoint())) ? 1 : 0;
+    }
     if (panned.map->placedTiles().isEmpty() || (rideCount > 0 && inView == 0)) {
         state.SkipWithError("the pan step placed no tile or no pin in view");
         return;
