@@ -9,8 +9,14 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QNativeGestureEvent>
 #include <QObject>
 #include <QPixmap>
+#include <QPointF>
+#include <QPointingDevice>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QQmlEngine>
 #include <QStringList>
 #include <QQuickImageProvider>
@@ -146,6 +152,30 @@ private:
     std::unique_ptr<velorin::test::MarkingTranslator> m_translator;
 };
 
+// A touchpad's pinch, as the platform reports it: the begin, one zoom step by `value` (a
+// share of the scale) and the end of a native gesture at a point of an item.
+class Touchpad : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void pinch(QQuickItem* item, const QPointF& at, qreal value)
+    {
+        static QPointingDevice* const device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad);
+        QWindow* window = item->window();
+        const QPointF scene = item->mapToScene(at);
+        const QPointF global = window->mapToGlobal(scene);
+        const auto send = [&](Qt::NativeGestureType type, qreal step) {
+            QNativeGestureEvent event(type, device, 2, scene, scene, global, step, QPointF());
+            QCoreApplication::sendEvent(window, &event);
+        };
+        send(Qt::BeginNativeGesture, 0.0);
+        send(Qt::ZoomNativeGesture, value);
+        send(Qt::EndNativeGesture, 0.0);
+    }
+};
+
 } // namespace
 
 VELORINOX_PAGE_TEST_MAIN(dadozarev_catalogue_pages, [](velorin::test::PageHarness& harness) {
@@ -167,6 +197,7 @@ VELORINOX_PAGE_TEST_MAIN(dadozarev_catalogue_pages, [](velorin::test::PageHarnes
     harness.addValue(QStringLiteral("pictures"), QVariant::fromValue<QObject*>(requests));
     harness.addValue(QStringLiteral("catalogue"), QVariant::fromValue<QObject*>(catalogue));
     harness.addValue(QStringLiteral("textMarks"), QVariant::fromValue<QObject*>(new TextMarks(QCoreApplication::instance())));
+    harness.addValue(QStringLiteral("touchpad"), QVariant::fromValue<QObject*>(new Touchpad(QCoreApplication::instance())));
 })
 
 #include "main.moc"

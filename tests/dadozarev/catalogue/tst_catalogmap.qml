@@ -367,6 +367,27 @@ PageTestCase {
         ]
     }
 
+    // A touchpad's pinch is the trackpad's, which zooms through the wheel: the pinch handler
+    // takes touch screens only.
+    function test_touchpadPinchIsNotTheHandlers() {
+        const rig = mapOf(Support.placed(3))
+        rig.map.active = true
+        settle()
+        const map = view(rig).map
+        const handler = findChild(view(rig), "touchPinch")
+        const touchpad = PageHarness.contextValue(rig.map, "touchpad")
+        map.zoomLevel = 6
+        const centre = map.center
+        let activated = false
+        const watch = () => { activated = activated || handler.active }
+        handler.activeChanged.connect(watch)
+        touchpad.pinch(map, Qt.point(400, 280), 1.0)
+        handler.activeChanged.disconnect(watch)
+        verify(!activated)
+        compare(map.zoomLevel, 6)
+        compare(map.center, centre)
+    }
+
     function test_touchPinch(data) {
         const rig = mapOf(Support.placed(3))
         rig.map.active = true
