@@ -23,6 +23,16 @@ Item {
         id: sys
         colorGroup: SystemPalette.Active
     }
+    palette.window: sys.window
+    palette.windowText: sys.windowText
+    palette.base: sys.base
+    palette.alternateBase: sys.alternateBase
+    palette.text: sys.text
+    palette.button: sys.button
+    palette.buttonText: sys.buttonText
+    palette.highlight: sys.highlight
+    palette.highlightedText: sys.highlightedText
+    palette.mid: sys.mid
 
     ColumnLayout {
         anchors.fill: parent

@@ -52,9 +52,17 @@ Pane {
         colorGroup: SystemPalette.Active
     }
 
-
-    // The palette comes from the shell's window: palette roles bound again on this page (or its
-    // tables) made Qt 6.4's Fusion controls read a freed colour group as the shell was torn down.
+    // The standard controls inside follow the application's theme, not the style's light default.
+    palette.window: sys.window
+    palette.windowText: sys.windowText
+    palette.base: sys.base
+    palette.alternateBase: sys.alternateBase
+    palette.text: sys.text
+    palette.button: sys.button
+    palette.buttonText: sys.buttonText
+    palette.highlight: sys.highlight
+    palette.highlightedText: sys.highlightedText
+    palette.mid: sys.mid
     padding: 0
     topInset: 0
     bottomInset: 0
