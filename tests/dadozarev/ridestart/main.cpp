@@ -1,3 +1,11 @@
+#include "tests/support/heldpictures.h"
 #include "tests/support/pagetest.h"
 
-VELORINOX_PAGE_TEST_MAIN(dadozarev_ridestart_pages, [](velorin::test::PageHarness&) {})
+#include <QCoreApplication>
+
+VELORINOX_PAGE_TEST_MAIN(dadozarev_ridestart_pages, [](velorin::test::PageHarness& harness) {
+    // The hero's pictures, held loading until a test answers them.
+    auto* shelf = new velorin::test::PictureShelf(QCoreApplication::instance());
+    harness.addValue(QStringLiteral("pictureShelf"), QVariant::fromValue<QObject*>(shelf));
+    harness.addEngineSetup([shelf](QQmlEngine& engine) { shelf->install(engine); });
+})

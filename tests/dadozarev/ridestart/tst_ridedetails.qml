@@ -335,6 +335,71 @@ PageTestCase {
         verify(!item(page, "heroLoading").visible)
     }
 
+    // The placeholder with "Loading…" stands while the picture loads; a picture that lands
+    // takes its place, one that fails leaves the placeholder without the word.
+    function test_heroLoading_data() {
+        return [
+            { tag: "landed", id: "hero-landed", landed: true, status: Image.Ready, placeholder: false },
+            { tag: "failed", id: "hero-failed", landed: false, status: Image.Error, placeholder: true }
+        ]
+    }
+    function test_heroLoading(data) {
+        const page = make({ heroImageSource: "image://held/" + data.id })
+        const shelf = PageHarness.contextValue(page, "pictureShelf")
+        const hero = item(page, "heroImage")
+        const placeholder = item(page, "heroPlaceholder")
+        const loading = item(page, "heroLoading")
+        tryVerify(() => shelf.asked().indexOf(data.id) >= 0)
+        compare(hero.status, Image.Loading)
+        verify(placeholder.visible)
+        verify(loading.visible)
+        compare(loading.text, "Loading\u2026")
+        if (!data.landed)
+            ignoreWarning(new RegExp("no such picture"))
+        verify(data.landed ? shelf.land(data.id) : shelf.fail(data.id))
+        tryCompare(hero, "status", data.status)
+        compare(placeholder.visible, data.placeholder)
+        verify(!loading.visible)
+    }
+
+    // The page and its tables bind their own palette to the system palette, so the controls
+    // inside follow the application's theme whatever palette their host carries.
+    Component {
+        id: foreignHost
+        Pane {
+            width: 1000
+            height: 700
+            padding: 0
+            palette.window: "#ff0000"
+            palette.windowText: "#00ff00"
+            palette.base: "#0000ff"
+            palette.button: "#ff00ff"
+            palette.buttonText: "#00ffff"
+            palette.highlight: "#ffff00"
+        }
+    }
+    SystemPalette {
+        id: systemPalette
+        colorGroup: SystemPalette.Active
+    }
+    function test_ownPalette_data() {
+        return [
+            { tag: "page", document: "RideDetails.qml" },
+            { tag: "recorded table", document: "RecordedCompetitorsTable.qml" },
+            { tag: "live table", document: "LiveCompetitorsTable.qml" }
+        ]
+    }
+    function test_ownPalette(data) {
+        const host = foreignHost.createObject(holder)
+        made.push(host)
+        const shown = PageHarness.createPage(PageHarness.document(data.document), host,
+                                             { width: 1000, height: 700 }, {})
+        verify(shown)
+        made.unshift(shown)
+        for (const role of ["window", "windowText", "base", "button", "buttonText", "highlight"])
+            compare(String(shown.palette[role]), String(systemPalette[role]), role)
+    }
+
     // Live opens on the backend's request, not when riders appear; it closes with the last one.
     function test_competitorTabs() {
         const page = make({})
