@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QTest>
 
 using velorin::maingui::MainWindow;
@@ -84,6 +85,7 @@ class MainWindowRidesTest : public QObject {
 private slots:
     void aRetryOfTheUploadsReportsItsOutcome();
     void theStartPageTakesThePaneChoiceAndStartsWithIt();
+    void theRiderPicksARideAndStartsItOnThePage();
     void startTwiceGivesOneRide();
     void aStopReturnsToTheOriginPage();
     void theRideViewTogglesFullScreen();
@@ -127,6 +129,56 @@ void MainWindowRidesTest::theStartPageTakesThePaneChoiceAndStartsWithIt()
     QCOMPARE(started->course(), climb);
     QVERIFY(started->usePacer());
     QCOMPARE(started->pacerPower(), 180);
+}
+
+// The rider's own clicks on the shell: Select ride on the details pane opens the start page
+// on the pane's ride and course, Back returns to the rides, and the page's Start Ride starts
+// the ride with the course the pane had chosen.
+void MainWindowRidesTest::theRiderPicksARideAndStartsItOnThePage()
+{
+    RideRig rig;
+    std::optional<RideStartModel> started;
+    MainWindow& window = rig.openWindow(false, rig.recordingRideParts(started));
+    QObject* root = rig.root();
+    auto* shell = root->findChild<QQuickItem*>(QStringLiteral("contentColumn"));
+    QVERIFY(shell);
+    RealLifeVideo route = RideRig::localRide().realLifeVideo();
+    const Course climb = Course::part(QStringLiteral("Climb"), 2000.0, 6000.0);
+    route.addCourse(Course::named(QStringLiteral("Local"), 10000.0));
+    route.addCourse(climb);
+    velorin::dadozarev::VideoDetailsBackend* pane = window.detailsBackend();
+    pane->setRlv(route);
+    pane->setCurrentCourseIndex(1);
+    QCOMPARE(root->property("normalPage").toInt(), 0);
+
+    const auto click = [shell](const QString& name) {
+        const QList<QQuickItem*> shown = velorin::test::shownItems(shell, name);
+        QVERIFY2(shown.size() == 1, qPrintable(name));
+        QVERIFY2(shown.front()->isEnabled(), qPrintable(name));
+        QVERIFY(QMetaObject::invokeMethod(shown.front(), "clicked"));
+    };
+    const auto text = [shell](const QString& name) {
+        const QList<QQuickItem*> shown = velorin::test::shownItems(shell, name);
+        return shown.isEmpty() ? QString() : shown.front()->property("text").toString();
+    };
+    click(QStringLiteral("selectRideButton"));
+    QCOMPARE(root->property("normalPage").toInt(), 1);
+    QCOMPARE(root->property("originPage").toInt(), 0);
+    QCOMPARE(text(QStringLiteral("rideNameLabel")), route.name());
+    QCOMPARE(text(QStringLiteral("courseNameLabel")), QStringLiteral("Climb"));
+    QCOMPARE(text(QStringLiteral("backButton")), QStringLiteral("\u25C0  Back to Rides"));
+    click(QStringLiteral("backButton"));
+    QCOMPARE(root->property("normalPage").toInt(), 0);
+    QVERIFY(!started);
+
+    click(QStringLiteral("selectRideButton"));
+    QCOMPARE(root->property("normalPage").toInt(), 1);
+    click(QStringLiteral("startButton"));
+    QVERIFY(window.rideContext());
+    QVERIFY(started);
+    QCOMPARE(started->realLifeVideo(), route);
+    QCOMPARE(started->course(), climb);
+    QCOMPARE(root->property("rideActive").toBool(), true);
 }
 
 void MainWindowRidesTest::startTwiceGivesOneRide()
