@@ -165,10 +165,38 @@ PageTestCase {
                     "Pick up to 15 activities to race against: your own rides and other riders'." + (data.compact ? suffix : ""))
         else
             compare(item(table, "shortLabel").text, "Pick activities to race" + (data.compact ? suffix : ""))
-        compare(item(table, "countHint").visible, !data.compact)
-        compare(item(table, "countHint").text, "3 of 15 selected")
+        const hint = item(table, "countHint")
+        compare(hint.visible && hint.opacity > 0 && hint.width > 0, !data.compact)
+        compare(hint.text, "3 of 15 selected")
+        // Shown, the count stands at the row's end, clear of the chip and the label.
+        if (!data.compact) {
+            waitForRendering(table)
+            const chip = item(table, "mineChip")
+            const label = item(table, data.intro ? "mineChip" : "shortLabel")
+            verify(hint.x >= chip.x + chip.width, "count hint clear of the chip")
+            verify(hint.x >= label.x + label.width, "count hint clear of the label")
+            fuzzyCompare(hint.x + hint.width, hint.parent.width, 1)
+        }
         const compactRow = row(table, 0)
         verify(compactRow.height >= (data.compact ? 46 : 30))
+    }
+
+    // Picks made before the table has its size (the page lays it out after it is made), then
+    // it widens past the short form: the count appears at the row's end, not over the chip.
+    function test_countHintAfterWidening() {
+        const table = make(0, 0)
+        const handle = table.selectionBackend
+        handle.toggleCompetitorSelection(0)
+        handle.toggleCompetitorSelection(1)
+        waitForRendering(table)
+        table.width = 600
+        table.height = 300
+        waitForRendering(table)
+        const hint = item(table, "countHint")
+        verify(hint.visible)
+        const label = item(table, "shortLabel")
+        verify(hint.x >= label.x + label.width, "count hint clear of the label")
+        fuzzyCompare(hint.x + hint.width, hint.parent.width, 1)
     }
 
     // Header taps sort through the handle; the arrow follows; the selection stays with its

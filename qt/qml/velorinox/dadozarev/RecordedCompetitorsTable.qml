@@ -224,10 +224,16 @@ Item {
                 visible: root.roomy
                 Layout.fillWidth: true
             }
+            // The short form says the count in its label instead. Collapsed there rather than
+            // hidden: Qt 6.4's row left an item that turned visible as the table widened at
+            // its start, over the chip.
             Label {
                 objectName: "countHint"
                 readonly property bool full: root.selectedCount >= root.maxSelected
-                visible: root.selectedCount > 0 && !root.compact
+                visible: root.selectedCount > 0
+                Layout.maximumWidth: root.compact ? 0 : implicitWidth
+                opacity: root.compact ? 0 : 1
+                Accessible.ignored: root.compact
                 text: qsTr("%1 of %2 selected").arg(root.selectedCount).arg(root.maxSelected)
                 color: full ? sys.highlight : sys.windowText
                 font.bold: full
