@@ -239,6 +239,27 @@ PageTestCase {
         compare(b.calls, ["clear"])
     }
 
+    // Figures that wrap onto a second line and a description long enough to wrap: the tags
+    // and the description stand below every figure, not over the wrapped ones.
+    function test_workoutFiguresWrap() {
+        const page = make({ workoutName: "Over-unders on the pass", workoutDurationSeconds: 2580,
+                            workoutMaxPowerWatts: 300,
+                            workoutInfo: { author: "Velorinox Coaching", typeName: "Threshold", durationSec: 2580,
+                                           tss: 62, ifText: "0.84", tags: ["threshold", "climbing"],
+                                           description: "Three hard minutes over your threshold, three easy ones "
+                                                        + "under it, three times, then a steady block to the top." } },
+                          false, { width: 1280, height: 800 })
+        waitForRendering(page)
+        const figures = item(page, "workoutFigures")
+        const hardest = item(page, "hardestFigure")
+        verify(hardest.y > 0, "the figures wrap at this width")
+        compare(figures.height, figures.implicitHeight)
+        const tags = item(page, "workoutTags")
+        verify(tags.y >= figures.y + figures.height, "tags below the figures")
+        const description = item(page, "descScroll")
+        verify(description.y >= tags.y + tags.height, "description below the tags")
+    }
+
     // A workout set disables Coach and leaves it; the disabled tab still shows its tooltip;
     // a new ride goes back to Workout.
     function test_coachTab() {

@@ -625,6 +625,10 @@ Pane {
                                                 Layout.fillHeight: true
                                                 Layout.topMargin: 12
                                                 Layout.minimumHeight: 40
+                                                // It takes the remaining height whatever its text's: a preferred
+                                                // height following the wrapped text, beside the wrapping figures,
+                                                // left Qt 6.4's column with the figures cut to one line under the tags.
+                                                implicitHeight: 40
                                                 clip: true
                                                 ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
                                                 Label {
