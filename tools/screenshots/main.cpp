@@ -23,8 +23,10 @@
 #include "tools/screenshots/trainingscenes.h"
 #include "tools/screenshots/homescenes.h"
 #include "tools/screenshots/ridescenes.h"
+#include "tools/screenshots/ridestartscenes.h"
 #include "tests/support/cataloguescene.h"
 #include "tests/support/fakechallengesbackend.h"
+#include "tests/support/heldpictures.h"
 #include "tests/support/faketrainingbackend.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/pageharness.h"
@@ -121,8 +123,8 @@ bool savePicture(const QImage& picture, const QString& folder, const QString& na
 // The status an image reports while it loads (Image.Loading).
 constexpr int loadingStatus = 2;
 
-// Every image a scene shows (Image and its kin), through its items: a repeater's delegates
-// are none of the scene's object children.
+// Every image a scene shows (Image and its kin) but those held loading, through its items: a
+// repeater's delegates are none of the scene's object children.
 QList<QQuickItem*> picturesIn(QObject* scene)
 {
     QList<QQuickItem*> pictures;
@@ -133,7 +135,10 @@ QList<QQuickItem*> picturesIn(QObject* scene)
         pending.append(item);
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeLast();
-        if (item->inherits("QQuickImageBase"))
+        // A picture held loading on purpose is never waited for.
+        const QUrl source = item->property("source").toUrl();
+        const bool held = source.scheme() == QLatin1String("image") && source.host() == QLatin1String("held");
+        if (item->inherits("QQuickImageBase") && !held)
             pictures.append(item);
         pending.append(item->childItems());
     }
@@ -193,6 +198,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     harness.addValue(QStringLiteral("challengeScenes"), QVariant::fromValue<QObject*>(&challengeScenes));
     HomeScenes homeScenes(service);
     harness.addValue(QStringLiteral("homeScenes"), QVariant::fromValue<QObject*>(&homeScenes));
+    RideStartScenes rideStartScenes(service);
+    harness.addValue(QStringLiteral("rideStartScenes"), QVariant::fromValue<QObject*>(&rideStartScenes));
     harness.addFake(QStringLiteral("challengesBackend"),
                     [](QObject* parent) { return new velorin::test::FakeChallengesBackend(parent); });
     TrainingScenes trainingScenes(service);
@@ -216,12 +223,16 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     network.setRecreateOnReplyError(false);
     // The screenshots' machines have no audio device: the workout overlay's beeps stay off.
     QSettings().setValue(QStringLiteral("workouts/playBeeps"), false);
+    // Pictures a scene shows still loading ("image://held/..."), never answered; the shelf
+    // outlives the engine that asks it.
+    velorin::test::PictureShelf heldPictures;
     QQmlEngine engine;
     // Scenes of a window of their own (the shell) make it on this engine.
     harness.engineAvailable(&engine);
     engine.addImageProvider(QStringLiteral("rides"), new DemoPictureProvider(false));
     engine.addImageProvider(QStringLiteral("flags"), new DemoPictureProvider(true));
     engine.addImageProvider(QStringLiteral("mappin"), new velorin::dadozarev::MapPinQmlProvider);
+    heldPictures.install(engine);
     velorin::dadozarev::TileLoader::install(
         engine, new velorin::dadozarev::TileLoader(network, service.baseUrl(),
                                                    harness.environment().filePath(QStringLiteral("tiles")), nullptr,

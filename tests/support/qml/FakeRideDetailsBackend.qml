@@ -34,6 +34,8 @@ QtObject {
     property int selectedCompetitorCount: 0
     property int maxSelectedCompetitors: 15
     property int selectionRevision: 0
+    // The picked rows of the recorded table, by the row the page shows them on.
+    property var selectedRows: []
     property int recordedSortColumn: 0
     property bool recordedSortAscending: true
     property string startButtonText: "\u25B6  Start Ride"
@@ -58,6 +60,20 @@ QtObject {
     function clearWorkout() { calls.push("clear") }
     function requestLoadCompetitorFromTcx() { calls.push("tcx") }
     function toggleRecordedSort(column) { calls.push("sort " + column) }
-    function toggleCompetitorSelection(row) { calls.push("toggle " + row) }
-    function isCompetitorSelectedAtProxyRow(row) { return false }
+    // Picks or drops the shown row at once, up to the cap (the sort here only records).
+    function toggleCompetitorSelection(row) {
+        calls.push("toggle " + row)
+        const at = selectedRows.indexOf(row)
+        if (at < 0 && selectedRows.length >= maxSelectedCompetitors)
+            return
+        const next = selectedRows.slice()
+        if (at < 0)
+            next.push(row)
+        else
+            next.splice(at, 1)
+        selectedRows = next
+        selectedCompetitorCount = next.length
+        ++selectionRevision
+    }
+    function isCompetitorSelectedAtProxyRow(row) { return selectedRows.indexOf(row) >= 0 }
 }

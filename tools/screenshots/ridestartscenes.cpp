@@ -1,0 +1,135 @@
+#include "tools/screenshots/ridestartscenes.h"
+
+#include "dadozarev/createnewcoursedialogbackend.h"
+#include "dadozarev/livecompetitorstablemodel.h"
+#include "dadozarev/loadcompetitorfromtcxdialogbackend.h"
+#include "dadozarev/previousactivitiestablemodel.h"
+#include "importer/trackbuilder.h"
+#include "importer/vlrtfileparser.h"
+#include "model/competitor.h"
+#include "model/course.h"
+#include "model/livecompetitorserversample.h"
+#include "model/quantityprinter.h"
+#include "model/reallifevideo.h"
+#include "model/videoinformation.h"
+#include "services/activitiesforridereply.h"
+#include "tools/demo-service/demoservice.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QSortFilterProxyModel>
+#include <QUrl>
+
+#include <optional>
+
+namespace {
+
+template <typename T>
+T* owned(T* object)
+{
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+// The demo ride as the program imports it: the catalogue's entry and the control file's
+// track through the importer's build step, with one video at 30 frames a second.
+RealLifeVideo demoRoute(const velorin::demo::DemoService& service, int rideId)
+{
+    for (const QJsonValue& entry : service.catalogue()) {
+        const QJsonObject ride = entry.toObject();
+        if (ride.value(QLatin1String("rideID")).toInt() != rideId)
+            continue;
+        RideInformation information(rideId, ride.value(QLatin1String("controlFileUrl")).toString(),
+                                    ride.value(QLatin1String("name")).toString(), QString(),
+                                    ride.value(QLatin1String("rideLocation")).toObject().value(QLatin1String("country")).toString(),
+                                    QDate(), QUrl(ride.value(QLatin1String("thumbURL")).toString()), 0, 0, false, 0, 0.0f,
+                                    false, false, RideTypeWeb, QUrl(), false,
+                                    ride.value(QLatin1String("loop")).toInt() != 0, 0, 15.0);
+        const std::optional<velorin::importer::ControlFileBody> body = velorin::importer::VlrtFileParser::parseBody(
+            velorin::demo::DemoService::controlFileBody(rideId), information);
+        if (!body)
+            break;
+        return velorin::importer::track::buildRealLifeVideo(
+            information, body->trackPoints, body->surfaceSections,
+            {VideoInformation::fromUrlRateAndSize(QUrl(QStringLiteral("https://video.invalid/%1.mp4").arg(rideId)), 30.0,
+                                                  1000000)});
+    }
+    qWarning("RideStartScenes: the demo service has no ride %d", rideId);
+    return RealLifeVideo();
+}
+
+velorin::model::Course wholeRoute(const RealLifeVideo& route)
+{
+    return route.courses().empty() ? velorin::model::Course() : route.courses().front();
+}
+
+} // namespace
+
+RideStartScenes::RideStartScenes(const velorin::demo::DemoService& service, QObject* parent)
+    : QObject(parent)
+    , m_service(service)
+    , m_printer(new QuantityPrinter(this))
+{
+}
+
+QObject* RideStartScenes::recordedCompetitors(QObject* owner, int rideId, const QString& ownRiderName, int sortColumn,
+                                              bool ascending)
+{
+    const RealLifeVideo route = demoRoute(m_service, rideId);
+    const QJsonArray activities = m_service.recordedActivities(QStringLiteral("/api/ride/%1/activities").arg(rideId));
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("Activities"), activities}}).toJson();
+    // The backend's own arrangement: the model in finish order under a proxy sorting by
+    // each column's raw value.
+    auto* proxy = owned(new QSortFilterProxyModel(owner));
+    auto* model = new PreviousActivitiesTableModel(ownRiderName, proxy);
+    model->addActivities(velorin::network::ActivitiesForRideReply::parse(body, route, wholeRoute(route)));
+    model->sort(PreviousActivitiesTableModel::finishTimeColumn(), Qt::AscendingOrder);
+    proxy->setSourceModel(model);
+    proxy->setFilterKeyColumn(1);
+    proxy->setSortRole(PreviousActivitiesTableModel::SortValueRole);
+    proxy->sort(sortColumn, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    return proxy;
+}
+
+QObject* RideStartScenes::liveCompetitors(QObject* owner, const QVariantList& riders)
+{
+    std::vector<velorin::model::LiveCompetitorServerSample> samples;
+    int session = 0;
+    for (const QVariant& rider : riders) {
+        const QVariantMap fields = rider.toMap();
+        ++session;
+        samples.emplace_back(Competitor(Competitor::liveIdOffset + session, fields.value(QStringLiteral("name")).toString(),
+                                        70.0, QDate(2026, 5, 2), Qt::red, Competitor::Live),
+                             velorin::model::LiveServerSample(velorin::util::time::timestampFromTicks(1), session,
+                                                              fields.value(QStringLiteral("distance")).toDouble(), 8.0,
+                                                              200));
+    }
+    auto* model = owned(new velorin::maingui::LiveCompetitorsTableModel(m_printer, owner));
+    model->setCompetitors(samples);
+    return model;
+}
+
+QObject* RideStartScenes::createCourse(QObject* owner, int rideId, int startDistance, int endDistance,
+                                       const QString& courseName)
+{
+    // No thumbnailer: the window shows its frame's place without a frame.
+    auto* backend = owned(new velorin::dadozarev::CreateNewCourseDialogBackend(demoRoute(m_service, rideId), nullptr, owner));
+    backend->setStartDistanceMeters(startDistance);
+    backend->setEndDistanceMeters(endDistance);
+    backend->setCourseName(courseName);
+    return backend;
+}
+
+QObject* RideStartScenes::loadCompetitor(QObject* owner, int rideId, const QString& riderName)
+{
+    const RealLifeVideo route = demoRoute(m_service, rideId);
+    auto* backend = owned(new velorin::dadozarev::LoadCompetitorFromTcxDialogBackend(
+        route, wholeRoute(route), nullptr, velorin::services::FullUserProfile(), nullptr, owner));
+    backend->setRiderName(riderName);
+    return backend;
+}
+
+#include "moc_ridestartscenes.cpp"

@@ -1,0 +1,67 @@
+// The ride start page over the start backend's shared fake, filled from a demo ride: Passo
+// dello Stelvio from the web catalogue with its photo, its recorded rides from the demo
+// service in the real table model (the demo rider's own among them), or a scene's own values
+// over it (a local loop of the rider's own, a workout, the coach, live riders, no backend). The page takes the
+// scene's size; under 520 high it is compact.
+import QtQuick
+import velorinox.test 1.0
+
+Item {
+    id: scene
+
+    property int rideId: 2
+    property bool withBackend: true
+    // Backend values over the demo ride's.
+    property var values: ({})
+    // Rows of the recorded table picked to race against, as shown.
+    property var selectedRows: [0, 2]
+    property int sortColumn: 0
+    property bool sortAscending: true
+    // Riders on the route now, {name, distance} in metres.
+    property var liveRiders: []
+    // The Live tab opened, as the backend asks when riders appear.
+    property bool liveTab: false
+    // The Coach tab opened.
+    property bool coachTab: false
+    property var page: null
+    property string document: ""
+
+    width: 1280
+    height: 800
+
+    CatalogueDemo {
+        id: demo
+    }
+
+    readonly property FakeRideDetailsBackend backend: FakeRideDetailsBackend {
+        rideName: "Passo dello Stelvio"
+        courseName: "Complete Distance"
+        courseDistanceText: "24.0 km"
+        courseElevationText: "1800 m"
+        estimatedRideTimeText: "~2:05"
+        heroImageSource: "image://rides/" + encodeURIComponent(demo.picture(scene.rideId))
+        ftp: 250
+        pacerUserWeightKg: 72
+        tcxButtonVisible: false
+    }
+
+    Component.onCompleted: {
+        backend.recordedCompetitorsModel = rideStartScenes.recordedCompetitors(scene, scene.rideId, "Rider",
+                                                                               scene.sortColumn, scene.sortAscending)
+        backend.recordedSortColumn = scene.sortColumn
+        backend.recordedSortAscending = scene.sortAscending
+        backend.liveCompetitorsModel = rideStartScenes.liveCompetitors(scene, scene.liveRiders)
+        backend.hasLiveCompetitors = scene.liveRiders.length > 0
+        for (const row of scene.selectedRows)
+            backend.toggleCompetitorSelection(row)
+        for (const key in scene.values)
+            backend[key] = scene.values[key]
+        page = PageHarness.createPage(scene.document ? scene.document : PageHarness.document("RideDetails.qml"), scene,
+                                      { width: scene.width, height: scene.height },
+                                      scene.withBackend ? { backend: scene.backend } : {})
+        if (scene.liveTab)
+            backend.liveCompetitorsTabRequested()
+        if (scene.coachTab)
+            demo.find(page, "coachTabButton").clicked()
+    }
+}
