@@ -77,6 +77,23 @@ void changeSensorProfile(RideRig& rig)
     emit account->userAntProfileChanged(account->userProfile());
 }
 
+Course climbCourse()
+{
+    return Course::part(QStringLiteral("Climb"), 2000.0, 6000.0);
+}
+
+// The local route with a whole course and a climb, on the details pane with the climb chosen.
+RealLifeVideo showRouteWithClimb(MainWindow& window)
+{
+    RealLifeVideo route = RideRig::localRide().realLifeVideo();
+    route.addCourse(Course::named(QStringLiteral("Local"), 10000.0));
+    route.addCourse(climbCourse());
+    velorin::dadozarev::VideoDetailsBackend* pane = window.detailsBackend();
+    pane->setRlv(route);
+    pane->setCurrentCourseIndex(1);
+    return route;
+}
+
 } // namespace
 
 class MainWindowRidesTest : public QObject {
@@ -107,14 +124,9 @@ void MainWindowRidesTest::theStartPageTakesThePaneChoiceAndStartsWithIt()
     QCOMPARE(window.engine()->rootContext()->contextProperty(QStringLiteral("backend")).value<QObject*>(), page);
 
     // The pane's route with its second course chosen becomes the start page's.
-    RealLifeVideo route = RideRig::localRide().realLifeVideo();
-    const Course climb = Course::part(QStringLiteral("Climb"), 2000.0, 6000.0);
-    route.addCourse(Course::named(QStringLiteral("Local"), 10000.0));
-    route.addCourse(climb);
-    velorin::dadozarev::VideoDetailsBackend* pane = window.detailsBackend();
-    pane->setRlv(route);
-    pane->setCurrentCourseIndex(1);
-    pane->selectRide();
+    const RealLifeVideo route = showRouteWithClimb(window);
+    const Course climb = climbCourse();
+    window.detailsBackend()->selectRide();
     QCOMPARE(page->rlv(), route);
     QCOMPARE(page->course(), climb);
     QCOMPARE(page->courseName(), QStringLiteral("Climb"));
@@ -142,13 +154,8 @@ void MainWindowRidesTest::theRiderPicksARideAndStartsItOnThePage()
     QObject* root = rig.root();
     auto* shell = root->findChild<QQuickItem*>(QStringLiteral("contentColumn"));
     QVERIFY(shell);
-    RealLifeVideo route = RideRig::localRide().realLifeVideo();
-    const Course climb = Course::part(QStringLiteral("Climb"), 2000.0, 6000.0);
-    route.addCourse(Course::named(QStringLiteral("Local"), 10000.0));
-    route.addCourse(climb);
-    velorin::dadozarev::VideoDetailsBackend* pane = window.detailsBackend();
-    pane->setRlv(route);
-    pane->setCurrentCourseIndex(1);
+    const RealLifeVideo route = showRouteWithClimb(window);
+    const Course climb = climbCourse();
     QCOMPARE(root->property("normalPage").toInt(), 0);
 
     const auto click = [shell](const QString& name) {
