@@ -23,6 +23,17 @@ PageTestCase {
         }
     }
 
+    // The canvas's paints so far: a picture is taken only after a paint of the inputs just set,
+    // as a slow run can otherwise render a frame before the canvas has painted them.
+    property int paints: 0
+    Connections {
+        id: canvasPaints
+        function onPainted() { ++test.paints }
+    }
+    function initTestCase() {
+        canvasPaints.target = findChild(graph, "powerGraphCanvas")
+    }
+
     readonly property var blue: [50, 139, 255]
     readonly property var green: [89, 192, 87]
     readonly property var yellow: [255, 204, 63]
@@ -51,15 +62,19 @@ PageTestCase {
     // A chart of width x height px; with maxPower and ftp chosen so that the scale top is
     // height watts, a watt is a pixel.
     function chart(properties) {
+        const since = paints
         graph.ftpLineColor = "black"
         for (const key in properties)
             graph[key] = properties[key]
-        return painted()
+        return painted(since)
     }
-    function painted() {
+    // The picture once the canvas has painted again after `since` paints.
+    function painted(since) {
         const canvas = findChild(graph, "powerGraphCanvas")
         tryVerify(() => canvas.available)
-        waitForRendering(paper)
+        for (let frame = 0; frame < 10 && paints <= since; ++frame)
+            waitForRendering(paper)
+        verify(paints > since, "the canvas painted the new inputs")
         waitForRendering(paper)
         const image = grabImage(paper)
         return {
@@ -235,8 +250,9 @@ PageTestCase {
             expectColour(picture, 9, data.y + 2, white, 40)
         }
         // The line lies over the profile's block: a dash shows on a profile at the FTP's height.
+        const since = paints
         graph.powerSamples = samples([[0, data.ftp + 20], [300, data.ftp + 20]])
-        const over = painted()
+        const over = painted(since)
         const sum = (x, y) => over.rgb(x, y).reduce((a, b) => a + b, 0)
         verify(sum(1, data.y) < sum(5, data.y) - 100, over.rgb(1, data.y) + " against " + over.rgb(5, data.y))
     }
@@ -259,9 +275,10 @@ PageTestCase {
                               powerSamples: samples([[0, 150], [100, 250], [200, 150]]) })
         // 150 W to 250 W: a mean of 200 W, FTP, orange.
         expectColour(first, 50, 200, orange)
+        const since = paints
         for (const key in data.change)
             graph[key] = data.change[key]
-        expectBlank(painted())
+        expectBlank(painted(since))
     }
 
     // A new size paints the chart anew at that size.
@@ -270,9 +287,10 @@ PageTestCase {
                                ftpLineColor: "transparent", powerSamples: samples([[0, 60], [100, 60]]) })
         expectColour(before, 190, 160, blue)
         expectColour(before, 210, 160, white)
+        const since = paints
         graph.width = 400
         graph.height = 330
-        const after = painted()
+        const after = painted(since)
         // 60 W of a 165 W top on 330 px: the top at 210.
         expectColour(after, 390, 325, blue)
         expectColour(after, 390, 214, blue)
