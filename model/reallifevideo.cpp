@@ -155,8 +155,11 @@ VideoInformation RealLifeVideo::videoInformationFor(int videoFileId) const
 GeoPosition RealLifeVideo::geoPositionAt(double distance) const
 {
     const auto& track = m_data->track;
-    if (track.isEmpty())
-        return GeoPosition();
+    if (track.isEmpty()) {
+        // Shared, not built anew: the simulation asks at every step.
+        static const GeoPosition nowhere;
+        return nowhere;
+    }
     const auto e = track.entryAt(distance);
     const auto next = e + 1;
     if (next == track.end())

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace velorin::model {
 
@@ -311,7 +312,7 @@ void Simulation::resetToCourseStart()
     // first step would lift him to the route's start and count that as climb.
     const double altitude = m_route.altitudeAt(start);
     m_cyclist.setAltitude(altitude);
-    m_cyclist.setGeoPosition(m_route.geoPositionAt(start).withAltitude(altitude));
+    m_cyclist.setGeoPosition(riderPositionAt(start, altitude));
     if (courseChosen)
         m_currentSection = sectionAt(start);
 }
@@ -351,7 +352,7 @@ void Simulation::advance(ut::DurationType dt)
             const double position = m_cyclist.distanceOnTrack();
             const double altitude = m_route.altitudeAt(position);
             m_cyclist.setAltitude(altitude);
-            m_cyclist.setGeoPosition(m_route.geoPositionAt(position).withAltitude(altitude));
+            m_cyclist.setGeoPosition(riderPositionAt(position, altitude));
         }
         m_cyclist.increaseDistanceTravelled(result.distance);
         if (m_state == SimulationState::RIDING && m_cyclist.distanceOnTrack() > courseEndDistance()
@@ -363,6 +364,17 @@ void Simulation::advance(ut::DurationType dt)
         }
     }
     m_cyclist.setLastUpdateTimestamp(m_clock());
+}
+
+GeoPosition Simulation::riderPositionAt(double distance, double altitude) const
+{
+    GeoPosition placed = m_route.geoPositionAt(distance);
+    // On a route without coordinates the rider is nowhere: a height there means nothing (Qt
+    // drops it too from a coordinate without a place), and left out, every step shares the
+    // one empty position instead of making a coordinate of its own.
+    if (!placed.isValid())
+        return placed;
+    return std::move(placed).withAltitude(altitude);
 }
 
 Simulation::Integration Simulation::integrate(ut::DurationType dt)

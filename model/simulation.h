@@ -157,6 +157,7 @@ private:
     void advanceTimes(util::time::DurationType dt);
     void advance(util::time::DurationType dt);
     Integration integrate(util::time::DurationType dt);
+    GeoPosition riderPositionAt(double distance, double altitude) const;
     void advanceDistanceOnTrack(double distance);
     void updateRoadSection();
     void updateIdleDuration(std::int64_t milliseconds);

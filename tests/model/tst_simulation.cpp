@@ -172,6 +172,7 @@ private slots:
     void lapRideWithoutProfileKeepsADistance();
     void roadSectionFollowsTheRider();
     void courseStartPlacesTheRider();
+    void aRouteWithoutCoordinatesLeavesTheRiderNowhere();
     void elevationCorrectionAddsPower();
     void configText();
     void createdWithPreciseTimer();
@@ -648,6 +649,23 @@ void SimulationTest::courseStartPlacesTheRider()
     QVERIFY(ride.log.take().contains("slope 4"));
     ride.tick(20);
     QCOMPARE(ride.simulation.currentRoadSurface(), RoadSurface::COBBLESTONES_HARD);
+}
+
+void SimulationTest::aRouteWithoutCoordinatesLeavesTheRiderNowhere()
+{
+    // The rider climbs, but the route has no track: his height is his own, and his position
+    // stays the one empty position, so what watches it sees no change at every step.
+    const RealLifeVideo climb = route({ProfileEntry(0.0, 4.0, 100.0), ProfileEntry(5000.0, 0.0, 300.0)});
+    Ride ride(startOn(climb.withTrack({}, {})));
+    ride.startRiding(300);
+    ride.ticks(50);
+    const double altitude = ride.rider.altitude();
+    const GeoPosition position = ride.rider.geoPosition();
+    ride.ticks(50);
+    QVERIFY(ride.rider.altitude() > altitude);
+    QVERIFY(!ride.rider.geoPosition().isValid());
+    QCOMPARE(ride.rider.geoPosition(), position);
+    QCOMPARE(position, GeoPosition());
 }
 
 void SimulationTest::elevationCorrectionAddsPower()
