@@ -164,11 +164,6 @@ BENCHMARK(plainDelegates)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureP
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    velorin::test::PageHarness pages;
-    velorin::bench::ArgumentsWithRounds arguments(argc, argv, 5);
-    return velorin::bench::runWithRatioTargets<velorin::bench::PageHarnessApplication>(
-        arguments.argc(), arguments.argv(), "per flick step (1000 rides, half a view; processor time, median)",
-        {{"catalogCards", anchorName, ratioTarget}});
+    return velorin::bench::runPageBenchmarks(argc, argv, "per flick step (1000 rides, half a view; processor time, median)",
+                                             {{"catalogCards", anchorName, ratioTarget}}, 5);
 }

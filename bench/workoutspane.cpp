@@ -100,11 +100,6 @@ BENCHMARK(plainNumericSort)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Measur
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    velorin::test::PageHarness pages;
-    velorin::bench::ArgumentsWithRounds arguments(argc, argv, 5);
-    return velorin::bench::runWithRatioTargets<velorin::bench::PageHarnessApplication>(
-        arguments.argc(), arguments.argv(), "per keystroke (5,000 workouts; processor time, median)",
-        {{"keystroke", anchorName, ratioTarget}});
+    return velorin::bench::runPageBenchmarks(argc, argv, "per keystroke (5,000 workouts; processor time, median)",
+                                             {{"keystroke", anchorName, ratioTarget}}, 5);
 }
