@@ -1,4 +1,5 @@
 // The ride screen with the in-ride menu open.
+// (DarkMenuItem rows inside RideGuiMain's menu.)
 import QtQuick
 import "parts"
 

@@ -1,4 +1,5 @@
 // The Live tab opened as riders appear on the route: their names and distances, no picks.
+// (LiveCompetitorsTable inside RideDetails.)
 import QtQuick
 import "parts"
 

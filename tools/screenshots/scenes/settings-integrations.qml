@@ -1,5 +1,6 @@
 // The settings page on the Integrations pane: Strava connected, TrainingPeaks not, an
 // intervals.icu key saved and tested.
+// (SettingsIntegrationsPane inside SettingsPage.)
 import "parts"
 
 SettingsScene {

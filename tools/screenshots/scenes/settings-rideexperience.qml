@@ -1,5 +1,6 @@
 // The settings page on the Ride Experience pane, the metrics docked below the video: the
 // orientation row dimmed.
+// (SettingsRideExperiencePane inside SettingsPage.)
 import "parts"
 
 SettingsScene {

@@ -1,5 +1,6 @@
 // The settings page on the Videos pane after a failed move of the pre-downloaded rides, a
 // video folder selected.
+// (SettingsVideosPane inside SettingsPage.)
 import "parts"
 
 SettingsScene {
