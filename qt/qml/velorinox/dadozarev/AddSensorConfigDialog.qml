@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "StyledText.js" as StyledText
 
 DialogCard {
     id: root
@@ -47,12 +48,6 @@ DialogCard {
     readonly property int pad: 24
     // Empty for the fallback, which has no suggestion.
     readonly property string suggestionName: typeof m.trainerSuggestionName === "string" ? m.trainerSuggestionName : ""
-
-    // The device's advertised name goes into the note's rich text as text.
-    function escapedHtml(text) {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                   .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
-    }
 
     // The fixed power in watts from the integer at the start: decimal, or hexadecimal after
     // 0x; nothing readable, or 0, is the least power.
@@ -240,7 +235,7 @@ DialogCard {
                         color: root.pal.windowText
                         textFormat: Text.RichText
                         text: qsTr("<b>%1</b> can also control your resistance. Use it as your Smart Trainer?")
-                              .arg(root.escapedHtml(root.suggestionName))
+                              .arg(StyledText.escaped(root.suggestionName))
                     }
                     SettingsButton {
                         objectName: "useSuggestionButton"

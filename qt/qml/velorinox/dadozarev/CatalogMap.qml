@@ -11,6 +11,7 @@ import QtQuick
 import QtQuick.Controls
 import QtPositioning
 import velorinox 1.0
+import "StyledText.js" as StyledText
 
 Item {
     id: root
@@ -126,7 +127,7 @@ Item {
 
     // The ride's name comes from outside: escaped once, so it is never taken as formatting.
     function tipText(name) {
-        return "<html>" + String(name).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") + "</html>"
+        return "<html>" + StyledText.escaped(name) + "</html>"
     }
 
     on_HoverPinChanged: {

@@ -9,6 +9,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
 import velorinox 1.0
+import "StyledText.js" as StyledText
 
 Rectangle {
     id: root
@@ -80,11 +81,6 @@ Rectangle {
     function numberOf(value) {
         const n = Number(value)
         return value === null || value === undefined || !isFinite(n) ? 0 : n
-    }
-    // Service texts that go into styled text.
-    function escaped(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                           .replace(/"/g, "&quot;")
     }
 
     // The catalogue list without the hero's ride, cut to one row of cards.
@@ -165,7 +161,7 @@ Rectangle {
             return qsTr("The highest level \u2014 the equivalent of riding our entire catalogue.")
         const levelPart = qsTr("<b>%1</b> to <font color=\"%2\"><b>%3</b></font>")
                               .arg(fmt(level.toNextLevel)).arg(safeColor(level.nextColor, pal.windowText))
-                              .arg(escaped(levelName(level.nextIndex)))
+                              .arg(StyledText.escaped(levelName(level.nextIndex)))
         if (!present(level.stars) || stars >= starsPerLevel)
             return levelPart
         return qsTr("<b>%1</b> Ring(s) to the next star", "", roundedCount(level.toNextStar))
@@ -232,10 +228,10 @@ Rectangle {
     // ---- Card texts.
 
     function rideFacts(ride) {
-        let line = joinedTexts(ride, ["distanceText", "elevationText", "etaText"], escaped)
+        let line = joinedTexts(ride, ["distanceText", "elevationText", "etaText"], StyledText.escaped)
         const rating = textOf(ride, "ratingText")
         if (rating.length > 0)
-            line += separator + "<font color=\"#f59f00\">\u2605</font> " + escaped(rating)
+            line += separator + "<font color=\"#f59f00\">\u2605</font> " + StyledText.escaped(rating)
         return line
     }
     function recentFacts(ride) {

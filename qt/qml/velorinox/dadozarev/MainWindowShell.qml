@@ -11,6 +11,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
+import "StyledText.js" as StyledText
 
 ApplicationWindow {
     id: shell
@@ -137,11 +138,6 @@ ApplicationWindow {
         if (page === pageSettings && settingsPage.currentKey === "account")
             settingsPage.openPane("general")
         normalPage = page
-    }
-
-    // The rider's own text (a workout's title) is never taken as formatting.
-    function escapedText(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
 
     // The rule by which the rides page lays out its list and details one at a time.
@@ -434,7 +430,7 @@ ApplicationWindow {
                             wrapMode: Text.Wrap
                             textFormat: Text.StyledText
                             text: qsTr("Choose a Ride for <b>%1</b>, then Select Ride.")
-                                      .arg(shell.escapedText(shell.training && shell.training.pendingTitle
+                                      .arg(StyledText.escaped(shell.training && shell.training.pendingTitle
                                                                  ? shell.training.pendingTitle : ""))
                         }
                         SettingsButton {

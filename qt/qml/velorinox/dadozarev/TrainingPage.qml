@@ -7,6 +7,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "StyledText.js" as StyledText
 
 Rectangle {
     id: page
@@ -123,16 +124,12 @@ Rectangle {
         if (t)
             t.completeOutdoors(userSessionId, textOf(name))
     }
-    // A service text inside styled text: its markup characters shown as written.
-    function plain(value) {
-        return textOf(value).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-    }
     function factsOf(plan) {
         const rides = plan.ridesPerWeek === 1 ? qsTr("1 ride / week")
                                               : qsTr("%1 rides / week").arg("<b>" + numberOf(plan.ridesPerWeek) + "</b>")
         const parts = [qsTr("%1 weeks").arg("<b>" + numberOf(plan.weeks) + "</b>"), rides]
         if (textOf(plan.hoursText).length > 0)
-            parts.push(plain(plan.hoursText))
+            parts.push(StyledText.escaped(plan.hoursText))
         return parts.join("  ·  ")
     }
     function roleTint(role) {
@@ -1735,8 +1732,8 @@ Rectangle {
                                         wrapMode: Text.WordWrap
                                         textFormat: Text.StyledText
                                         visible: page.next.isToday === true && page.afterToday !== null
-                                        text: page.afterToday ? qsTr("Next: %1 · %2").arg("<b>" + page.plain(page.afterToday.dayText) + "</b>")
-                                                                                      .arg(page.plain(page.afterToday.name)) : ""
+                                        text: page.afterToday ? qsTr("Next: %1 · %2").arg("<b>" + StyledText.escaped(page.afterToday.dayText) + "</b>")
+                                                                                      .arg(StyledText.escaped(page.afterToday.name)) : ""
                                         color: page.mutedText
                                     }
                                 }
