@@ -17,12 +17,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
@@ -91,6 +94,7 @@ private slots:
     void everyRegisteredTypeIsMadeOrRefused();
     void qmldirListsTheDocuments();
     void qmllintFindsNothing();
+    void everyCharacterTheDocumentsWriteHasAFont();
 
 private:
     PageHarness& m_harness;
@@ -265,6 +269,43 @@ void UiModuleTest::qmllintFindsNothing()
     }
     QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
     QCOMPARE(report.object().value(QStringLiteral("files")).toArray().size(), documents.size());
+}
+
+// A character no installed font has is drawn as an empty box: the texts' symbols (the info
+// mark, arrows, stars, medals) come from the fonts the scripts install, through the
+// platform's fallback, never from a font a rider happens to have.
+void UiModuleTest::everyCharacterTheDocumentsWriteHasAFont()
+{
+    const QDir sources(QStringLiteral(VELORINOX_UI_DOCUMENTS));
+    QMap<char32_t, QString> characters;
+    static const QRegularExpression escape(QStringLiteral(R"(\\u([0-9A-Fa-f]{4}))"));
+    for (const QString& name : sources.entryList({QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files)) {
+        QFile file(sources.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line.trimmed().startsWith(QLatin1String("//")))
+                continue;
+            for (const char32_t c : line.toUcs4())
+                characters.insert(c, name);
+            for (const QRegularExpressionMatch& match : escape.globalMatch(line))
+                characters.insert(match.captured(1).toUInt(nullptr, 16), name);
+        }
+    }
+    QList<QRawFont> fonts;
+    for (const QString& family : QFontDatabase::families())
+        fonts.append(QRawFont::fromFont(QFont(family)));
+    QStringList missing;
+    for (auto it = characters.cbegin(); it != characters.cend(); ++it) {
+        const char32_t c = it.key();
+        // Plain text, and the joiners and selectors that only shape the characters around them.
+        if (c < 0x80 || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F))
+            continue;
+        const bool drawn = std::any_of(fonts.cbegin(), fonts.cend(),
+                                       [c](const QRawFont& font) { return font.supportsCharacter(c); });
+        if (!drawn)
+            missing.append(QStringLiteral("U+%1 in %2").arg(uint(c), 4, 16, QLatin1Char('0')).arg(it.value()));
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char** argv)
