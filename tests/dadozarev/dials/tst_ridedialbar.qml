@@ -503,4 +503,105 @@ PageTestCase {
         dialBar.fillWidth = true
         compare(dialBar.scaleFactor, 1.0)
     }
+
+    // The ink of a text on screen: its glyphs' tight box, where its alignment puts them and at
+    // the size a fitting text was shrunk to.
+    function inkOf(text, metrics) {
+        metrics.font = text.font
+        // Figures are padded with spaces, which a tight box counts as ink.
+        const shown = text.text.replace(/^\s+/, "")
+        const lead = metrics.advanceWidth(text.text) - metrics.advanceWidth(shown)
+        const tight = metrics.tightBoundingRect(shown.replace(/\s+$/, ""))
+        const fitted = text.fontSizeMode !== Text.FixedSize && text.implicitWidth > text.contentWidth
+        const ratio = fitted ? text.contentWidth / text.implicitWidth : 1
+        const left = text.horizontalAlignment === Text.AlignRight ? text.width - text.contentWidth
+                   : text.horizontalAlignment === Text.AlignHCenter ? (text.width - text.contentWidth) / 2 : 0
+        const topLeft = text.mapToItem(null, left + (lead + tight.x) * ratio, text.baselineOffset + tight.y * ratio)
+        const bottomRight = text.mapToItem(null, left + (lead + tight.x + tight.width) * ratio,
+                                           text.baselineOffset + (tight.y + tight.height) * ratio)
+        return { "left": topLeft.x, "top": topLeft.y, "right": bottomRight.x, "bottom": bottomRight.y }
+    }
+    function shownTexts(item, found) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const kid = item.children[i]
+            if (!kid.visible)
+                continue
+            if (kid.hasOwnProperty("baselineOffset") && kid.hasOwnProperty("contentWidth") && kid.hasOwnProperty("font")
+                    && kid.text !== undefined && String(kid.text).trim() !== "")
+                found.push(kid)
+            shownTexts(kid, found)
+        }
+        return found
+    }
+
+    Component {
+        id: fontMetricsMaker
+        FontMetrics {}
+    }
+
+    // The figures of a long ride in every cell, on the seven-segment faces as much as on the
+    // plain one: no text runs into another, and none leaves its cell, at any window width
+    // down to the program's smallest.
+    function test_textsNeverOverlap_data() {
+        const rows = []
+        for (const theme of ["modern", "classic", "daylight"]) {
+            for (const width of [1024, 1280, 1600, 1920, 2560, 3840]) {
+                for (const docked of [false, true]) {
+                    for (const preset of ["full", "training", "workout"])
+                        rows.push({ tag: theme + " " + width + (docked ? " docked " : " floating ") + preset,
+                                    theme: theme, width: width, docked: docked, preset: preset })
+                }
+            }
+        }
+        return rows
+    }
+    function test_textsNeverOverlap(data) {
+        const figures = metrics()
+        // 88.9 km/h downhill, a sprint's power.
+        reading(figures.speedMeasure, 24.7)
+        figures.powerMeasure.currentValue = 1888
+        figures.cadenceMeasure.currentValue = 188
+        figures.heartRateMeasure.currentValue = 188
+        figures.balanceMeasure.currentValue = 48
+        figures.setSlope(-18.8)
+        figures.setElevation(2888)
+        figures.setDistanceTravelled(188430)
+        figures.setRideDurationString("10:41:27")
+        const guiControl = control({ "rideHudTheme": data.theme, "metricsPreset": data.preset })
+        if (data.docked)
+            guiControl.setShowTransparentProfile(false)
+        const player = data.preset === "workout"
+                       ? dialRig.player([{ seconds: 3600, watts: 1450, cadence: 110 }, { seconds: 3600, watts: 150 }], 400)
+                       : null
+        const dialBar = bar({ "width": data.width, "guiControl": guiControl, "activityMetrics": figures,
+                              "fillWidth": data.docked, "workoutPlayer": player })
+        if (player)
+            dialRig.rideTo(player, 1234)
+        const fontMetrics = keep(fontMetricsMaker.createObject(test))
+        const inks = []
+        for (const cellId of dialBar.activeCells) {
+            const cell = child(dialBar, cellId + "Item")
+            const cellLeft = cell.mapToItem(null, 0, 0).x
+            const cellRight = cell.mapToItem(null, cell.width, 0).x
+            for (const text of shownTexts(cell, [])) {
+                const ink = inkOf(text, fontMetrics)
+                const name = cellId + "/" + (text.objectName || "text") + " \"" + text.text + "\""
+                verify(ink.left >= cellLeft - 0.5 && ink.right <= cellRight + 0.5,
+                       name + " ink " + ink.left.toFixed(1) + ".." + ink.right.toFixed(1) + " outside its cell "
+                       + cellLeft.toFixed(1) + ".." + cellRight.toFixed(1))
+                verify(ink.left >= -0.5 && ink.right <= data.width + 0.5, name + " leaves the window")
+                inks.push({ "name": name, "ink": ink })
+            }
+        }
+        verify(inks.length > 20, "texts found: " + inks.length)
+        for (let i = 0; i < inks.length; ++i) {
+            for (let j = i + 1; j < inks.length; ++j) {
+                const a = inks[i].ink
+                const b = inks[j].ink
+                const across = Math.min(a.right, b.right) - Math.max(a.left, b.left)
+                const down = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top)
+                verify(across <= 0.5 || down <= 0.5, inks[i].name + " runs into " + inks[j].name)
+            }
+        }
+    }
 }

@@ -77,6 +77,21 @@ Item {
             font.pixelSize: constants.valueSize
             verticalAlignment: Text.AlignTop
             horizontalAlignment: Text.AlignRight
+            // The digits may use the room up to the label's last letter.
+            transform: Scale {
+                origin.x: primaryValue.width
+                origin.y: primaryValueFit.inkTop
+                xScale: primaryValueFit.scale
+                yScale: primaryValueFit.scale
+            }
+        }
+
+        DialValueFit {
+            id: primaryValueFit
+            objectName: "primaryValueFit"
+            value: primaryValue
+            below: secondaryValue
+            room: frame.valueColumnRight - constants.labelInset - primaryNameMetrics.advanceWidth - 8
         }
 
         Text {
@@ -92,6 +107,17 @@ Item {
             font.family: constants.fontFamilyLabel
             font.pixelSize: constants.labelSize
             verticalAlignment: Text.AlignBottom
+            transform: [
+                Scale {
+                    origin.x: 0
+                    origin.y: primaryUnit.baselineOffset
+                    xScale: primaryUnitFit.scale
+                    yScale: primaryUnitFit.scale
+                },
+                Translate {
+                    y: -primaryValueFit.baselineLift
+                }
+            ]
         }
 
         Text {
@@ -120,6 +146,28 @@ Item {
             font.family: constants.fontFamilyDisplay
             font.bold: true
             font.pixelSize: cell._secondaryValueSize
+        }
+
+        TextMetrics {
+            id: primaryNameMetrics
+            objectName: "primaryNameMetrics"
+            text: primaryName.text
+            font: primaryName.font
+        }
+
+        // The units shrink on their baselines to stay in the cell.
+        DialValueFit {
+            id: primaryUnitFit
+            objectName: "primaryUnitFit"
+            value: primaryUnit
+            room: frame.width - frame.valueColumnRight - 2
+        }
+
+        DialValueFit {
+            id: secondaryUnitFit
+            objectName: "secondaryUnitFit"
+            value: secondaryUnit
+            room: frame.width - frame.valueColumnRight - 2
         }
 
         TextMetrics {
@@ -178,6 +226,12 @@ Item {
             font.pixelSize: cell._secondaryUnitSize
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignBottom
+            transform: Scale {
+                origin.x: 0
+                origin.y: secondaryUnit.baselineOffset
+                xScale: secondaryUnitFit.scale
+                yScale: secondaryUnitFit.scale
+            }
         }
     }
 }

@@ -65,6 +65,21 @@ AbstractDialItem {
         font.pixelSize: dial.valueSize
         horizontalAlignment: Text.AlignHCenter
         fontSizeMode: Text.FixedSize
+        transform: Scale {
+            origin.x: primaryValue.width / 2
+            origin.y: primaryValueFit.inkTop
+            xScale: primaryValueFit.scale
+            yScale: primaryValueFit.scale
+        }
+    }
+
+    // A face wider than the design's would spill the hours into the next cell.
+    DialValueFit {
+        id: primaryValueFit
+        objectName: "primaryValueFit"
+        value: primaryValue
+        below: secondaryValue
+        room: dial.width - 2 * dial.labelInset
     }
 
     Text {
@@ -106,6 +121,28 @@ AbstractDialItem {
         font.bold: true
         font.pixelSize: dial.secondaryValueSize
         fontSizeMode: Text.FixedSize
+        // Shrinks toward its designator, on its baseline, rather than run into the label.
+        transform: Scale {
+            origin.x: secondaryValue.width
+            origin.y: secondaryValue.baselineOffset
+            xScale: secondaryValueFit.scale
+            yScale: secondaryValueFit.scale
+        }
+    }
+
+    DialValueFit {
+        id: secondaryValueFit
+        objectName: "secondaryValueFit"
+        value: secondaryValue
+        room: secondaryValue.x + secondaryValue.width - dial.labelInset
+              - (secondaryName.visible ? secondaryNameMetrics.advanceWidth + 8 : 0)
+    }
+
+    TextMetrics {
+        id: secondaryNameMetrics
+        objectName: "secondaryNameMetrics"
+        text: secondaryName.text
+        font: secondaryName.font
     }
 
     Text {

@@ -69,6 +69,29 @@ AbstractDialItem {
         font.pixelSize: dial.valueSize
         verticalAlignment: Text.AlignTop
         horizontalAlignment: Text.AlignRight
+        transform: Scale {
+            origin.x: primaryValue.width
+            origin.y: primaryValueFit.inkTop
+            xScale: primaryValueFit.scale
+            yScale: primaryValueFit.scale
+        }
+    }
+
+    // The digits may use the room up to the label's last letter, and a label too long for its
+    // column pushes them no further than its end.
+    DialValueFit {
+        id: primaryValueFit
+        objectName: "primaryValueFit"
+        value: primaryValue
+        below: secondaryValue
+        room: primaryValue.x + primaryValue.width - dial.labelInset - primaryNameMetrics.advanceWidth - 8
+    }
+
+    TextMetrics {
+        id: primaryNameMetrics
+        objectName: "primaryNameMetrics"
+        text: primaryName.text
+        font: primaryName.font
     }
 
     Text {
@@ -84,6 +107,10 @@ AbstractDialItem {
         font.family: dial.fontFamilyLabel
         font.pixelSize: dial.labelSize
         verticalAlignment: Text.AlignBottom
+        // On the target's baseline as it shrinks.
+        transform: Translate {
+            y: -primaryValueFit.baselineLift
+        }
     }
 
     Text {
