@@ -59,8 +59,11 @@ QObject* published(MainWindow& window, const char* name)
 // The settings page at that pane, as the program's settings links show it; the pane, or null.
 QQuickItem* settingsPane(MainWindowRig& rig, const char* key, const QString& pane)
 {
+    if (!velorin::dadozarev::LinkOpener::openLink(QUrl(QStringLiteral("velorinox:settings/%1").arg(QLatin1String(key)))))
+        return nullptr;
+    // The link builds the page, when it was not built yet.
     auto* page = rig.root()->findChild<QQuickItem*>(QStringLiteral("settingsPage"));
-    if (!page || !velorin::dadozarev::LinkOpener::openLink(QUrl(QStringLiteral("velorinox:settings/%1").arg(QLatin1String(key)))))
+    if (!page)
         return nullptr;
     if (!QTest::qWaitFor([&] { return page->property("currentKey").toString() == QLatin1String(key); }, waitMs))
         return nullptr;
@@ -195,15 +198,16 @@ void MainWindowPagesTest::challengesSectionShowsItsPage()
     emit rig.state->webRideImporter()->allRlvsImported({route});
     rig.signInWithIntervalsIcu();
     QObject* root = rig.root();
-    auto* page = root->findChild<QQuickItem*>(QStringLiteral("challengesPage"));
-    QVERIFY(page);
+    // Not shown yet, the section is not built and asks for nothing.
+    QVERIFY(!root->findChild<QQuickItem*>(QStringLiteral("challengesPage")));
     velorin::dadozarev::ChallengesBackend* challenges = window.challengesBackend();
-    QCOMPARE(page->property("ch").value<QObject*>(), challenges);
-    QVERIFY(!page->property("active").toBool());
     QCOMPARE(rig.api.requests("GET", QStringLiteral("/api/user/challenges")).size(), 0);
 
-    // Shown, the section loads its list into its cards.
+    // Shown, the section is built, active, and loads its list into its cards.
     root->setProperty("normalPage", 4);
+    auto* page = root->findChild<QQuickItem*>(QStringLiteral("challengesPage"));
+    QVERIFY(page);
+    QCOMPARE(page->property("ch").value<QObject*>(), challenges);
     QVERIFY(page->property("active").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(challenges->loaded(), waitMs);
     QTRY_COMPARE_WITH_TIMEOUT(shownItems(page, QStringLiteral("challengeCard")).size(), 1, waitMs);
@@ -239,12 +243,13 @@ void MainWindowPagesTest::settingsLinksShowTheirPaneOnTheHostsBackends()
     MainWindowRig rig;
     MainWindow& window = rig.openWindow();
     QObject* root = rig.root();
-    auto* page = root->findChild<QQuickItem*>(QStringLiteral("settingsPage"));
-    QVERIFY(page);
-    QVERIFY(!page->property("active").toBool());
+    // Built by the first link to it, not with the shell.
+    QVERIFY(!root->findChild<QQuickItem*>(QStringLiteral("settingsPage")));
 
     QVERIFY(QMetaObject::invokeMethod(root, "openSettings", Q_ARG(QVariant, QVariant())));
     QCOMPARE(root->property("normalPage").toInt(), 6);
+    auto* page = root->findChild<QQuickItem*>(QStringLiteral("settingsPage"));
+    QVERIFY(page);
     QVERIFY(page->property("active").toBool());
     QCOMPARE(page->property("currentKey").toString(), QStringLiteral("general"));
 
@@ -412,13 +417,14 @@ void MainWindowPagesTest::homeSectionShowsItsPage()
     const RealLifeVideo route = webRoute(6, false);
     emit rig.state->webRideImporter()->allRlvsImported({route});
     QObject* root = rig.root();
+    QVERIFY(!root->findChild<QQuickItem*>(QStringLiteral("homePage")));
+
+    root->setProperty("normalPage", 3);
     auto* page = root->findChild<QQuickItem*>(QStringLiteral("homePage"));
     QVERIFY(page);
     QCOMPARE(page->property("home").value<QObject*>(), window.homeBackend());
     QCOMPARE(page->property("training").value<QObject*>(), published(window, "trainingBackend"));
     QCOMPARE(page->property("status").value<QObject*>(), published(window, "shellStatus"));
-
-    root->setProperty("normalPage", 3);
     QVERIFY(page->property("active").toBool());
     rig.signInWithIntervalsIcu();
     QTRY_VERIFY_WITH_TIMEOUT(window.homeBackend()->loaded(), waitMs);

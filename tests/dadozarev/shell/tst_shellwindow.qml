@@ -477,9 +477,11 @@ PageTestCase {
         endRide(false)
         shell.normalPage = 5
         compare(part("trainingPage").active, true)
-        // The challenges and training pages tell their backends once on completion, off screen then.
+        // A section is built the first time it shows: it tells its backend once on completion,
+        // still off screen, then that it shows; one never shown is not built and tells nothing.
         compare(training.actives, [false, true])
-        compare(rig.fakes.challengesBackend.actives, [false])
+        compare(rig.fakes.challengesBackend.actives, [])
+        verify(!part("challengesPage"))
         shell.normalPage = 4
         compare(rig.fakes.challengesBackend.actives, [false, true])
         compare(training.actives, [false, true, false])

@@ -44,6 +44,8 @@ ApplicationWindow {
     property string rideSceneSource: ""
     property bool startWindowed: typeof shellStartWindowed !== "undefined" ? !!shellStartWindowed : false
     property bool userFullScreen: false
+    // The settings page once its slot has built it; null before.
+    property SettingsPage settingsPage: null
     property bool rideFullScreen: true
     // Between two rides of a queue: the finished one is gone, the next not yet mounted.
     property bool queueAdvancing: false
@@ -103,7 +105,9 @@ ApplicationWindow {
         }
         if (trainingPick)
             cancelTrainingPick(false)
-        settingsPage.openPane(key === undefined || key === null ? "" : String(key))
+        settingsSlot.build()
+        if (settingsPage)
+            settingsPage.openPane(key === undefined || key === null ? "" : String(key))
         normalPage = pageSettings
     }
 
@@ -135,7 +139,7 @@ ApplicationWindow {
         if (page === pageChallenges && normalPage === pageChallenges && challenges && challenges.detailOpen)
             challenges.closeChallenge()
         // Account belongs to the avatar; the gear opens General, and keeps any other pane.
-        if (page === pageSettings && settingsPage.currentKey === "account")
+        if (page === pageSettings && settingsPage && settingsPage.currentKey === "account")
             settingsPage.openPane("general")
         normalPage = page
     }
@@ -376,7 +380,8 @@ ApplicationWindow {
                 userName: shell.accountModel ? String(shell.accountModel.userName || "") : ""
                 userPicture: shell.accountModel ? String(shell.accountModel.userPictureDataUrl || "") : ""
                 settingsPageIndex: shell.pageSettings
-                accountShown: shell.normalPage === shell.pageSettings && settingsPage.currentKey === "account"
+                accountShown: shell.normalPage === shell.pageSettings && shell.settingsPage !== null
+                              && shell.settingsPage.currentKey === "account"
                 // The ride start page keeps its section lit, and so does road-picking.
                 currentPage: shell.normalPage === shell.pageRideStart ? shell.originPage
                                                                       : shell.trainingPick ? shell.trainingPickOrigin
@@ -452,12 +457,19 @@ ApplicationWindow {
                         id: catalogPage
                         objectName: "catalogPage"
                     }
-                    RideDetails {
-                        objectName: "rideDetails"
-                        backText: shell.originPage === shell.pageHome ? qsTr("Back to Home")
-                                : shell.originPage === shell.pageChallenges ? qsTr("Back to Challenges")
-                                : shell.originPage === shell.pageTraining ? qsTr("Back to Training")
-                                : qsTr("Back to Rides")
+                    // The pages the start does not show are built when first shown.
+                    ShellPageSlot {
+                        objectName: "rideDetailsSlot"
+                        shown: pageStack.currentIndex === shell.pageRideStart
+                        sourceComponent: Component {
+                            RideDetails {
+                                objectName: "rideDetails"
+                                backText: shell.originPage === shell.pageHome ? qsTr("Back to Home")
+                                        : shell.originPage === shell.pageChallenges ? qsTr("Back to Challenges")
+                                        : shell.originPage === shell.pageTraining ? qsTr("Back to Training")
+                                        : qsTr("Back to Rides")
+                            }
+                        }
                     }
                     Loader {
                         id: rideLoader
@@ -473,37 +485,66 @@ ApplicationWindow {
                             shell.focusScene(item)
                         }
                     }
-                    HomePage {
-                        objectName: "homePage"
-                        active: pageStack.currentIndex === shell.pageHome
+                    ShellPageSlot {
+                        id: homeSlot
+                        objectName: "homePageSlot"
+                        shown: pageStack.currentIndex === shell.pageHome
+                        sourceComponent: Component {
+                            HomePage {
+                                objectName: "homePage"
+                                active: homeSlot.ready && homeSlot.shown
 
-                        onBrowseRidesRequested: shell.normalPage = shell.pageRides
-                        onRidesRequested: (preset) => {
-                            shell.normalPage = shell.pageRides
-                            if (!shell.ridesBackend)
-                                return
-                            if (preset === "scheduled")
-                                shell.ridesBackend.showScheduledRides()
-                            else if (preset === "topRated")
-                                shell.ridesBackend.showTopRatedNotCompleted()
+                                onBrowseRidesRequested: shell.normalPage = shell.pageRides
+                                onRidesRequested: (preset) => {
+                                    shell.normalPage = shell.pageRides
+                                    if (!shell.ridesBackend)
+                                        return
+                                    if (preset === "scheduled")
+                                        shell.ridesBackend.showScheduledRides()
+                                    else if (preset === "topRated")
+                                        shell.ridesBackend.showTopRatedNotCompleted()
+                                }
+                                onChallengesRequested: (challengeId) => shell.showChallenges(challengeId)
+                                onTrainingRequested: shell.normalPage = shell.pageTraining
+                            }
                         }
-                        onChallengesRequested: (challengeId) => shell.showChallenges(challengeId)
-                        onTrainingRequested: shell.normalPage = shell.pageTraining
                     }
-                    ChallengesPage {
-                        objectName: "challengesPage"
-                        active: pageStack.currentIndex === shell.pageChallenges
+                    ShellPageSlot {
+                        id: challengesSlot
+                        objectName: "challengesPageSlot"
+                        shown: pageStack.currentIndex === shell.pageChallenges
+                        sourceComponent: Component {
+                            ChallengesPage {
+                                objectName: "challengesPage"
+                                active: challengesSlot.ready && challengesSlot.shown
+                            }
+                        }
                     }
-                    TrainingPage {
-                        objectName: "trainingPage"
-                        active: pageStack.currentIndex === shell.pageTraining
+                    ShellPageSlot {
+                        id: trainingSlot
+                        objectName: "trainingPageSlot"
+                        shown: pageStack.currentIndex === shell.pageTraining
+                        sourceComponent: Component {
+                            TrainingPage {
+                                objectName: "trainingPage"
+                                active: trainingSlot.ready && trainingSlot.shown
 
-                        onSettingsRequested: (key) => shell.openSettings(key)
+                                onSettingsRequested: (key) => shell.openSettings(key)
+                            }
+                        }
                     }
-                    SettingsPage {
-                        id: settingsPage
-                        objectName: "settingsPage"
-                        active: pageStack.currentIndex === shell.pageSettings
+                    ShellPageSlot {
+                        id: settingsSlot
+                        objectName: "settingsPageSlot"
+                        shown: pageStack.currentIndex === shell.pageSettings
+                        sourceComponent: Component {
+                            SettingsPage {
+                                objectName: "settingsPage"
+                                active: settingsSlot.ready && settingsSlot.shown
+
+                                Component.onCompleted: shell.settingsPage = this
+                            }
+                        }
                     }
                 }
             }
