@@ -5,6 +5,8 @@
 // of the process by this one, which serves the demo service meanwhile, in alternating rounds
 // so that they share the machine's load. Prints both medians, the ratio (target: within 2x) and
 // the program's memory once the catalogue is shown; exits non-zero when the target is missed.
+// For reference only, it also prints the ratio with the splash's fixed hold after "Startup OK"
+// taken off the program's time: the hold is a wait, not work.
 //   bench_startup [rounds]        (VELORINOX_BENCH_ROUNDS, 5 when unset)
 
 #include "app/frameworksetup.h"
@@ -12,6 +14,7 @@
 #include "app/mainwindow.h"
 #include "app/programentry.h"
 #include "app/runend.h"
+#include "app/startupsequence.h"
 #include "app/uiregistrations.h"
 #include "core/appidentity.h"
 #include "core/appstate/applicationstate.h"
@@ -260,5 +263,8 @@ int main(int argc, char* argv[])
     std::printf("  minimal Quick %8.1f ms   resident memory at its first frame      %6.1f MB\n", anchor,
                 double(minimalMemory) * 1024 / 1e6);
     std::printf("  ratio %.2fx (target <= %.1fx): %s\n", ratio, targetRatio, met ? "met" : "MISSED");
+    const double hold = double(velorin::maingui::StartupSequence::readyDelay.count());
+    std::printf("  for reference, without the splash's fixed %.0f ms hold: program %.1f ms, ratio %.2fx (not judged)\n",
+                hold, ours - hold, (ours - hold) / anchor);
     return met ? 0 : 1;
 }
