@@ -207,6 +207,11 @@ QObject* CatalogueScene::tab(QObject* owner, bool web, const QVariantList& route
     return addTab(owner, web, routesOf(routes));
 }
 
+QObject* CatalogueScene::tab(QObject* owner, bool web, const std::vector<RealLifeVideo>& routes)
+{
+    return addTab(owner, web, routes);
+}
+
 QObject* CatalogueScene::generatedTab(QObject* owner, int count)
 {
     return addTab(owner, true, generatedCatalogue(count));

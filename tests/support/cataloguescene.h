@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE QObject* tab(QObject* owner, bool web, const QVariantList& routes);
     // A tab's backend over that many generated routes.
     Q_INVOKABLE QObject* generatedTab(QObject* owner, int count);
+    // A tab's backend over routes made elsewhere (the demo's, as the program imports them).
+    QObject* tab(QObject* owner, bool web, const std::vector<RealLifeVideo>& routes);
     // The page's details pane backend and ride queue, as the catalogue's owner makes them
     // (over the same estimator; timers on the current clock).
     Q_INVOKABLE QObject* detailsPane(QObject* owner);

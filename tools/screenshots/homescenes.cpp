@@ -2,9 +2,9 @@
 
 #include "dadozarev/homerecords.h"
 #include "dadozarev/trainingbackend.h"
-#include "tests/support/generatedcatalogue.h"
 #include "tools/demo-service/demoservice.h"
 #include "tools/demo-service/demotraining.h"
+#include "tools/screenshots/demoscenes.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -15,31 +15,6 @@
 namespace {
 
 namespace home = velorin::dadozarev::home;
-
-// The demo catalogue as the program holds it once loaded.
-std::vector<RealLifeVideo> demoCatalogue(const velorin::demo::DemoService& service)
-{
-    std::vector<RealLifeVideo> routes;
-    for (const QJsonValue& value : service.catalogue()) {
-        const QJsonObject ride = value.toObject();
-        velorin::test::CatalogueRouteSpec spec =
-            velorin::test::catalogueSpec(ride.value(QLatin1String("rideID")).toInt(),
-                                         ride.value(QLatin1String("name")).toString());
-        spec.country = ride.value(QLatin1String("rideLocation")).toObject().value(QLatin1String("country")).toString();
-        spec.difficulty = ride.value(QLatin1String("rideData")).toObject().value(QLatin1String("vlDifficulty")).toInt();
-        spec.releaseDate = QDate::fromString(ride.value(QLatin1String("releaseDate")).toString(), Qt::ISODate);
-        spec.popularity = ride.value(QLatin1String("popularity")).toInt();
-        spec.rating = float(ride.value(QLatin1String("rating")).toDouble());
-        spec.completed = ride.value(QLatin1String("completed")).toInt() != 0;
-        spec.favorite = ride.value(QLatin1String("favorite")).toInt() != 0;
-        spec.scheduled = ride.value(QLatin1String("scheduled")).toInt() != 0;
-        spec.imageUrl = QUrl(ride.value(QLatin1String("thumbURL")).toString());
-        spec.length = 1000.0 * (2 + spec.id * 3 % 37);
-        spec.elevationGain = 40.0 * (1 + spec.difficulty / 60);
-        routes.push_back(velorin::test::catalogueRoute(spec));
-    }
-    return routes;
-}
 
 int idOf(const QVariant& row)
 {
@@ -82,7 +57,7 @@ void HomeScenes::showHome(QObject* homeBackend, QObject* trainingBackend, bool n
     }
     for (const QVariant& row : feed.posts)
         wanted.insert(idOf(row));
-    const std::vector<RealLifeVideo> catalogue = demoCatalogue(m_service);
+    const std::vector<RealLifeVideo> catalogue = demoRoutes(m_service);
     const home::CatalogueLists lists = home::catalogueLists(catalogue, newRider ? QSet<int>() : ridden, wanted);
 
     homeBackend->setProperty("riderName", QStringLiteral("Demo Rider"));

@@ -20,6 +20,7 @@
 #include "dadozarev/tilemapitem.h"
 #include "core/networkaccessmanager.h"
 #include "tools/screenshots/challengescenes.h"
+#include "tools/screenshots/demoscenes.h"
 #include "tools/screenshots/trainingscenes.h"
 #include "tools/screenshots/homescenes.h"
 #include "tools/screenshots/ridescenes.h"
@@ -194,6 +195,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     harness.addValue(QStringLiteral("rideScenes"), QVariant::fromValue<QObject*>(&rideScenes));
     velorin::test::CatalogueScene catalogue;
     harness.addValue(QStringLiteral("catalogue"), QVariant::fromValue<QObject*>(&catalogue));
+    DemoScenes demoScenes(service, catalogue);
+    harness.addValue(QStringLiteral("demoScenes"), QVariant::fromValue<QObject*>(&demoScenes));
     ChallengeScenes challengeScenes(service);
     harness.addValue(QStringLiteral("challengeScenes"), QVariant::fromValue<QObject*>(&challengeScenes));
     HomeScenes homeScenes(service);

@@ -4,16 +4,14 @@
 #include "dadozarev/livecompetitorstablemodel.h"
 #include "dadozarev/loadcompetitorfromtcxdialogbackend.h"
 #include "dadozarev/previousactivitiestablemodel.h"
-#include "importer/trackbuilder.h"
-#include "importer/vlrtfileparser.h"
 #include "model/competitor.h"
 #include "model/course.h"
 #include "model/livecompetitorserversample.h"
 #include "model/quantityprinter.h"
 #include "model/reallifevideo.h"
-#include "model/videoinformation.h"
 #include "services/activitiesforridereply.h"
 #include "tools/demo-service/demoservice.h"
+#include "tools/screenshots/demoscenes.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -32,33 +30,6 @@ T* owned(T* object)
 {
     QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     return object;
-}
-
-// The demo ride as the program imports it: the catalogue's entry and the control file's
-// track through the importer's build step, with one video at 30 frames a second.
-RealLifeVideo demoRoute(const velorin::demo::DemoService& service, int rideId)
-{
-    for (const QJsonValue& entry : service.catalogue()) {
-        const QJsonObject ride = entry.toObject();
-        if (ride.value(QLatin1String("rideID")).toInt() != rideId)
-            continue;
-        RideInformation information(rideId, ride.value(QLatin1String("controlFileUrl")).toString(),
-                                    ride.value(QLatin1String("name")).toString(), QString(),
-                                    ride.value(QLatin1String("rideLocation")).toObject().value(QLatin1String("country")).toString(),
-                                    QDate(), QUrl(ride.value(QLatin1String("thumbURL")).toString()), 0, 0, false, 0, 0.0f,
-                                    false, false, RideTypeWeb, QUrl(), false,
-                                    ride.value(QLatin1String("loop")).toInt() != 0, 0, 15.0);
-        const std::optional<velorin::importer::ControlFileBody> body = velorin::importer::VlrtFileParser::parseBody(
-            velorin::demo::DemoService::controlFileBody(rideId), information);
-        if (!body)
-            break;
-        return velorin::importer::track::buildRealLifeVideo(
-            information, body->trackPoints, body->surfaceSections,
-            {VideoInformation::fromUrlRateAndSize(QUrl(QStringLiteral("https://video.invalid/%1.mp4").arg(rideId)), 30.0,
-                                                  1000000)});
-    }
-    qWarning("RideStartScenes: the demo service has no ride %d", rideId);
-    return RealLifeVideo();
 }
 
 velorin::model::Course wholeRoute(const RealLifeVideo& route)

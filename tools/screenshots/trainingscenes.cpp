@@ -2,6 +2,7 @@
 
 #include "dadozarev/trainingbackend.h"
 #include "tests/support/faketrainingbackend.h"
+#include "tools/screenshots/demoscenes.h"
 #include "tools/demo-service/demoservice.h"
 
 #include <QDate>
@@ -47,6 +48,12 @@ void TrainingScenes::answerPlan(QObject* backend, const QString& slug) const
 {
     if (auto* fake = sceneBackend(backend))
         fake->answerPlan(m_service.training().planDetail(slug).toVariantMap());
+}
+
+void TrainingScenes::showLibrary(QObject* backend) const
+{
+    if (auto* fake = sceneBackend(backend))
+        fake->setWorkouts(demoWorkoutRows(m_service, fake->ftp()));
 }
 
 void TrainingScenes::showRiderPlan(QObject* backend) const

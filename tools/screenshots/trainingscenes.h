@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE void openPlan(QObject* backend, const QString& slug) const;
     // Its answer read.
     Q_INVOKABLE void answerPlan(QObject* backend, const QString& slug) const;
+    // The service's workout library at the backend's FTP.
+    Q_INVOKABLE void showLibrary(QObject* backend) const;
     // The demo rider's own plan as the service tells it today: the plan, its schedule and the next session.
     Q_INVOKABLE void showRiderPlan(QObject* backend) const;
 

@@ -25,12 +25,12 @@ Pane {
 
     readonly property var web: {
         catalogue.setFourKEnabled(true)
-        const made = catalogue.tab(root, true, demo.routes(false))
+        const made = demoScenes.catalogueTab(root, true)
         made.applySortField(1)
         catalogue.setLiveRiders(made, 2, 4)
         return made
     }
-    readonly property var local: catalogue.tab(root, false, demo.routes(true))
+    readonly property var local: demoScenes.catalogueTab(root, false)
 
     Component.onCompleted: web.selectRow(2)
 

@@ -26,6 +26,6 @@ Pane {
         anchors.right: parent.right
         anchors.margins: 12
         y: 12
-        m: catalogue.tab(root, true, demo.routes(false))
+        m: demoScenes.catalogueTab(root, true)
     }
 }

@@ -23,7 +23,7 @@ Pane {
     }
 
     readonly property var backend: {
-        const made = catalogue.tab(root, true, demo.routes(false))
+        const made = demoScenes.catalogueTab(root, true)
         catalogue.setSyncStatus(made, "+3 new", true)
         return made
     }

@@ -22,7 +22,7 @@ Pane {
     }
 
     readonly property var backend: {
-        return catalogue.tab(root, false, demo.routes(true))
+        return demoScenes.catalogueTab(root, false)
     }
 
     CatalogView {

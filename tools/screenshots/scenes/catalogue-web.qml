@@ -24,7 +24,7 @@ Pane {
 
     readonly property var backend: {
         catalogue.setFourKEnabled(true)
-        const made = catalogue.tab(root, true, demo.routes(false))
+        const made = demoScenes.catalogueTab(root, true)
         made.applySortField(1)
         catalogue.setLiveRiders(made, 3, 4)
         return made

@@ -2,5 +2,5 @@
 import "parts"
 
 WorkoutsScene {
-    workouts: 0
+    noWorkouts: true
 }

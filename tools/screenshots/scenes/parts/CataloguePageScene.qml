@@ -31,9 +31,10 @@ Item {
     }
 
     Component.onCompleted: {
-        const web = catalogue.tab(scene, true, scene.webRoutes !== null ? scene.webRoutes : demo.routes(false))
+        const web = scene.webRoutes !== null ? catalogue.tab(scene, true, scene.webRoutes) : demoScenes.catalogueTab(scene, true)
         catalogue.setImportTimedOut(web, scene.importTimedOut)
-        const local = catalogue.tab(scene, false, scene.localRoutes !== null ? scene.localRoutes : demo.routes(true))
+        const local = scene.localRoutes !== null ? catalogue.tab(scene, false, scene.localRoutes)
+                                                : demoScenes.catalogueTab(scene, false)
         const details = catalogue.detailsPane(scene)
         const queue = catalogue.queue(scene)
         web.selectRow(scene.selectedRow)

@@ -1,6 +1,7 @@
 // The main window's shell in a scene of its own: a window of the given size, windowed, with
-// the demo rider signed in, the sensors reporting, the themes of the rail's menu and the
-// settings host offering updates. The tool takes its picture of sceneWindow.
+// the demo rider signed in, the sensors reporting, the themes of the rail's menu, the
+// settings host offering updates, and the pages on the demo service's data (its catalogue,
+// home feed, challenges, training plans and workouts). The tool takes its picture of sceneWindow.
 import QtQuick
 import velorinox.test 1.0
 
@@ -43,16 +44,31 @@ Item {
     }
     readonly property FakeRideDetailsBackend rideStart: FakeRideDetailsBackend {
     }
+    readonly property FakeHomeBackend home: FakeHomeBackend {
+    }
+    readonly property FakeTrainingBackend training: FakeTrainingBackend {
+    }
 
     width: 1
     height: 1
 
     Component.onCompleted: {
+        homeScenes.showHome(scene.home, scene.training, false)
+        trainingScenes.showCatalogue(scene.training)
+        trainingScenes.showRiderPlan(scene.training)
+        trainingScenes.showLibrary(scene.training)
         const values = Object.assign({ shellStartWindowed: true, shellStatus: scene.status, account: scene.account,
                                        general: scene.general, settingsHost: scene.settingsHost,
-                                       backend: scene.rideStart }, scene.contextValues)
+                                       backend: scene.rideStart, homeBackend: scene.home,
+                                       trainingBackend: scene.training,
+                                       webBackend: demoScenes.catalogueTab(scene, true),
+                                       localBackend: demoScenes.catalogueTab(scene, false),
+                                       detailsBackend: catalogue.detailsPane(scene),
+                                       queueBuilderBackend: catalogue.queue(scene) }, scene.contextValues)
         const properties = Object.assign({ width: scene.shellWidth, height: scene.shellHeight }, scene.shellProperties)
         const shell = PageHarness.createPage(PageHarness.document("MainWindowShell.qml"), null, properties, values)
+        if (shell && shell.challenges)
+            challengeScenes.showList(shell.challenges)
         if (shell && scene.onShell)
             scene.onShell(shell)
         scene.sceneWindow = shell

@@ -1,4 +1,4 @@
-// The Training section on the demo service's catalogue, with the demo rider on the plan the
+// The Training section on the demo service's catalogue and workout library, with the demo rider on the plan the
 // service tells for today (or on none): the section shown, the plan finished, or the plan
 // settings sheet open.
 import QtQuick
@@ -17,6 +17,7 @@ TrainingPage {
 
     Component.onCompleted: {
         trainingScenes.showCatalogue(trainingBackend)
+        trainingScenes.showLibrary(trainingBackend)
         if (riderOnPlan)
             trainingScenes.showRiderPlan(trainingBackend)
         if (finished) {

@@ -1,5 +1,5 @@
-// The workouts pane over a backend holding generated workouts, at the scene's size; with
-// `ranges` the ranges' popover is open.
+// The workouts pane over a backend holding the demo service's workout library (or, with
+// `noWorkouts`, none yet), at the scene's size; with `ranges` the ranges' popover is open.
 import QtQuick
 import velorinox.test 1.0
 import "qrc:/qt/qml/velorinox/dadozarev"
@@ -7,7 +7,7 @@ import "qrc:/qt/qml/velorinox/dadozarev"
 Rectangle {
     id: scene
 
-    property int workouts: 60
+    property bool noWorkouts: false
     property bool ranges: false
 
     width: 1280
@@ -34,7 +34,6 @@ Rectangle {
 
     FakeWorkoutChooser {
         id: backend
-        Component.onCompleted: put("workouts", generatedRows(scene.workouts))
     }
 
     TrainingWorkoutsPane {
@@ -43,6 +42,7 @@ Rectangle {
         anchors.margins: 20
         t: backend
         Component.onCompleted: {
+            backend.put("workouts", scene.noWorkouts ? [] : demoScenes.workouts(backend.ftp))
             if (scene.ranges)
                 Qt.callLater(() => scene.named(pane, "rangesPopup").open())
         }

@@ -1,0 +1,101 @@
+#include "tools/screenshots/demoscenes.h"
+
+#include "dadozarev/trainingbackend.h"
+#include "importer/trackbuilder.h"
+#include "importer/vlrtfileparser.h"
+#include "importer/webrideimporter.h"
+#include "tests/support/cataloguescene.h"
+#include "tools/demo-service/demoservice.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUrl>
+
+#include <optional>
+
+namespace {
+
+using velorin::importer::WebRideImporter;
+
+std::optional<RealLifeVideo> importedRoute(const QJsonObject& entry, bool local)
+{
+    // The catalogue's own kind of ride; a route file of the rider's is one of theirs.
+    static constexpr int webRideType = 5;
+    const WebRideImporter::Ride ride = WebRideImporter::parseRide(entry);
+    RideInformation information(ride.rideId, ride.controlFileUrl, ride.name,
+                                velorin::demo::DemoService::rideDescription(entry), ride.country, ride.releaseDate,
+                                local ? QUrl() : QUrl(ride.thumbUrl, QUrl::TolerantMode), ride.difficulty,
+                                ride.estimatedRideTime, ride.favorite, ride.popularity, ride.rating, ride.completed,
+                                ride.scheduled, local ? int(RideTypeGpx) : webRideType,
+                                QUrl(ride.videoDemoUrl, QUrl::TolerantMode), ride.freeRide, ride.loop, ride.rideType,
+                                ride.maxSpeed);
+    const std::optional<velorin::importer::ControlFileBody> body = velorin::importer::VlrtFileParser::parseBody(
+        velorin::demo::DemoService::controlFileBody(ride.rideId), information);
+    if (!body)
+        return std::nullopt;
+    return velorin::importer::track::buildRealLifeVideo(
+        information, body->trackPoints, body->surfaceSections,
+        WebRideImporter::videoInformations(ride));
+}
+
+} // namespace
+
+RealLifeVideo demoRoute(const velorin::demo::DemoService& service, int rideId)
+{
+    for (const QJsonValue& entry : service.catalogue()) {
+        if (entry.toObject().value(QLatin1String("rideID")).toInt() != rideId)
+            continue;
+        if (std::optional<RealLifeVideo> route = importedRoute(entry.toObject(), false))
+            return *route;
+        break;
+    }
+    qWarning("DemoScenes: the demo service has no ride %d", rideId);
+    return RealLifeVideo();
+}
+
+std::vector<RealLifeVideo> demoRoutes(const velorin::demo::DemoService& service, bool local)
+{
+    std::vector<RealLifeVideo> routes;
+    for (const QJsonValue& entry : service.catalogue()) {
+        if (std::optional<RealLifeVideo> route = importedRoute(entry.toObject(), local))
+            routes.push_back(std::move(*route));
+        else
+            qWarning("DemoScenes: the control file of demo ride %d does not read",
+                     entry.toObject().value(QLatin1String("rideID")).toInt());
+    }
+    return routes;
+}
+
+QVariantList demoWorkoutRows(velorin::demo::DemoService& service, int ftp)
+{
+    using velorin::dadozarev::TrainingBackend;
+    TrainingBackend::WorkoutCache cache;
+    QVariantList rows;
+    for (const QJsonValue& entry : service.training().libraryWorkouts()) {
+        const QVariantMap row = TrainingBackend::libraryWorkoutRow(entry.toObject(), cache, ftp);
+        if (row.isEmpty())
+            qWarning("DemoScenes: a workout of the demo library makes no row");
+        else
+            rows.append(row);
+    }
+    return rows;
+}
+
+DemoScenes::DemoScenes(velorin::demo::DemoService& service, velorin::test::CatalogueScene& catalogue, QObject* parent)
+    : QObject(parent)
+    , m_service(service)
+    , m_catalogue(catalogue)
+{
+}
+
+QObject* DemoScenes::catalogueTab(QObject* owner, bool web) const
+{
+    return m_catalogue.tab(owner, web, demoRoutes(m_service, !web));
+}
+
+QVariantList DemoScenes::workouts(int ftp) const
+{
+    return demoWorkoutRows(m_service, ftp);
+}
+
+#include "moc_demoscenes.cpp"

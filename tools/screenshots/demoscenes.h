@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/reallifevideo.h"
+
+#include <QObject>
+#include <QVariantList>
+
+#include <vector>
+
+namespace velorin::demo {
+class DemoService;
+}
+
+namespace velorin::test {
+class CatalogueScene;
+}
+
+// The demo rides as the program imports them: each catalogue entry read by the web importer's
+// own parser, its track and profile built from the ride's control file by the importer's
+// build step, its videos as the catalogue lists them. Nothing for a ride the service lacks.
+RealLifeVideo demoRoute(const velorin::demo::DemoService& service, int rideId);
+// Every ride of the catalogue, in the service's order; with `local`, as rides installed on
+// the rider's computer (no photo of the service).
+std::vector<RealLifeVideo> demoRoutes(const velorin::demo::DemoService& service, bool local = false);
+// The demo workout library's rows as the workouts pane reads them, at that FTP, made by the
+// training backend's own row builder.
+QVariantList demoWorkoutRows(velorin::demo::DemoService& service, int ftp);
+
+// What the scenes on the pages' fakes take from the demo service, one adapter for all of
+// them (the value "demoScenes" of the scenes): the catalogue's rides in the tabs the
+// catalogue scenes make, and the workout library in the fakes of the workouts' backends.
+class DemoScenes : public QObject {
+    Q_OBJECT
+
+public:
+    DemoScenes(velorin::demo::DemoService& service, velorin::test::CatalogueScene& catalogue,
+               QObject* parent = nullptr);
+
+    // A catalogue tab (web or local) over the demo's rides, owned by `owner`.
+    Q_INVOKABLE QObject* catalogueTab(QObject* owner, bool web) const;
+    // The library's rows at that FTP.
+    Q_INVOKABLE QVariantList workouts(int ftp) const;
+
+private:
+    velorin::demo::DemoService& m_service;
+    velorin::test::CatalogueScene& m_catalogue;
+};
