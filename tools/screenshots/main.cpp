@@ -21,6 +21,7 @@
 #include "core/networkaccessmanager.h"
 #include "tools/screenshots/challengescenes.h"
 #include "tools/screenshots/demoscenes.h"
+#include "tools/screenshots/filledlists.h"
 #include "tools/screenshots/trainingscenes.h"
 #include "tools/screenshots/homescenes.h"
 #include "tools/screenshots/ridescenes.h"
@@ -245,6 +246,10 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     if (scenes.isEmpty()) {
         for (const QString& file : QDir(QStringLiteral(":/screenshots/scenes")).entryList({QStringLiteral("*.qml")}))
             scenes.append(file.chopped(4));
+        if (const QStringList unknown = unknownFilledScenes(scenes); !unknown.isEmpty()) {
+            err << "screenshots: no such scenes to show the demo's data: " << unknown.join(QStringLiteral(", ")) << Qt::endl;
+            return 1;
+        }
     }
     if (!QDir().mkpath(options.out)) {
         err << "screenshots: cannot make " << options.out << Qt::endl;
@@ -324,6 +329,11 @@ int render(const Options& options, velorin::test::PageHarness& harness)
             QEvent pointerGone(QEvent::Leave);
             QCoreApplication::sendEvent(pictured, &pointerGone);
             harness.advance(100);
+            // Where the demo has data, a list left empty is a fault of the scene or the page.
+            if (const QStringList empty = emptyDemoLists(scene, shown); !empty.isEmpty()) {
+                err << name << ": lists without the demo's data: " << empty.join(QStringLiteral(", ")) << Qt::endl;
+                ++failures;
+            }
             const QImage picture = pictured->grabWindow();
             const QStringList warnings = logs.warnings();
             if (!warnings.isEmpty()) {

@@ -1671,6 +1671,7 @@ Rectangle {
                         visible: !view.narrow
                     }
                     Repeater {
+                        objectName: "challengeRides"
                         model: view.sortedRides.slice(view.ridesPageShown * view.pageSize,
                                                       (view.ridesPageShown + 1) * view.pageSize)
                         delegate: RideRow {
@@ -1756,6 +1757,7 @@ Rectangle {
                         visible: view.boardEntries.length > 0 && (!view.narrow || view.boardOneLine)
                     }
                     Repeater {
+                        objectName: "challengeBoard"
                         model: view.boardEntries.slice(view.boardPageShown * view.pageSize,
                                                        (view.boardPageShown + 1) * view.pageSize)
                         delegate: BoardRow {

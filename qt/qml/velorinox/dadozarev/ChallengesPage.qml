@@ -185,6 +185,7 @@ Rectangle {
             rowSpacing: grid.spacing
 
             Repeater {
+                objectName: "challengeCards"
                 model: group.list
                 delegate: ChallengeCard {}
             }

@@ -1402,6 +1402,7 @@ Rectangle {
                         rowSpacing: 20
 
                         Repeater {
+                            objectName: "homePosts"
                             model: root.posts
 
                             PostTile {
@@ -1434,6 +1435,7 @@ Rectangle {
                         rowSpacing: 20
 
                         Repeater {
+                            objectName: "homeUpNext"
                             model: root.upNext
 
                             RideTile {
@@ -1464,6 +1466,7 @@ Rectangle {
                         onActionTriggered: root.challengesRequested(0)
 
                         Repeater {
+                            objectName: "homeChallenges"
                             model: root.challenges
 
                             ColumnLayout {
@@ -1572,6 +1575,7 @@ Rectangle {
                         onActionTriggered: root.openUrl(VelorinWebsite.link("/user_rides"))
 
                         Repeater {
+                            objectName: "homeRecentRides"
                             model: root.recentRides
 
                             ColumnLayout {
@@ -1680,6 +1684,7 @@ Rectangle {
                         rowSpacing: 20
 
                         Repeater {
+                            objectName: "homeTopRated"
                             model: root.topRatedCards
 
                             RideTile {

@@ -1855,6 +1855,7 @@ Rectangle {
                                 }
                             }
                             Repeater {
+                                objectName: "upcomingWeeks"
                                 model: page.sched.filter(week => !page.weekIsPast(week))
 
                                 CalmCard {
@@ -1934,6 +1935,7 @@ Rectangle {
                         }
                     }
                     Repeater {
+                        objectName: "planCategories"
                         model: page.shown === "plans" && page.t && page.t.categories
                                ? page.t.categories.filter(c => page.planCategory < 0 || c.id === page.planCategory) : []
 
