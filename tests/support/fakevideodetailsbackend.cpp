@@ -74,9 +74,15 @@ void FakeVideoDetailsBackend::showRide(const QVariantMap& ride)
     spec.rideType = ride.value(QStringLiteral("web"), true).toBool() ? RideTypeWeb : RideTypeGpx;
     spec.length = ride.value(QStringLiteral("length"), 10000.0).toDouble();
     spec.elevationGain = ride.value(QStringLiteral("elevationGain"), 100.0).toDouble();
-    m_rlv = catalogueRoute(spec);
+    RealLifeVideo route = catalogueRoute(spec);
     for (const QVariant& course : ride.value(QStringLiteral("courses")).toList())
-        m_rlv.addCourse(courseOf(course.toMap()));
+        route.addCourse(courseOf(course.toMap()));
+    showRoute(route);
+}
+
+void FakeVideoDetailsBackend::showRoute(const RealLifeVideo& route)
+{
+    m_rlv = route;
     m_courses->setCourses(m_rlv);
     m_currentCourseIndex = -1;
     storeIndex(0);

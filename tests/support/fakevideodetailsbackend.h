@@ -80,6 +80,9 @@ public:
     // (true unless false). The course list is refilled and the index goes to 0, announced
     // after the refill, as the real one does; the rider's other values stay as they were.
     Q_INVOKABLE void showRide(const QVariantMap& ride);
+    // A whole route made elsewhere (the demo's, as the program imports it), its courses
+    // listed; as showRide otherwise.
+    Q_INVOKABLE void showRoute(const RealLifeVideo& route);
     // No ride shown, as before the first.
     Q_INVOKABLE void clearRide();
     // Changes a member as the backend does, unrecorded; its change signal follows when the

@@ -4,10 +4,12 @@
 #include "importer/trackbuilder.h"
 #include "importer/vlrtfileparser.h"
 #include "importer/webrideimporter.h"
+#include "services/customcoursereplies.h"
 #include "tests/support/cataloguescene.h"
 #include "tools/demo-service/demoservice.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
 
@@ -17,13 +19,16 @@ namespace {
 
 using velorin::importer::WebRideImporter;
 
-std::optional<RealLifeVideo> importedRoute(const QJsonObject& entry, bool local)
+std::optional<RealLifeVideo> importedRoute(const velorin::demo::DemoService& service, const QJsonObject& entry,
+                                          bool local)
 {
     // The catalogue's own kind of ride; a route file of the rider's is one of theirs.
     static constexpr int webRideType = 5;
     const WebRideImporter::Ride ride = WebRideImporter::parseRide(entry);
+    // A ride of the rider's own has no description of the service.
     RideInformation information(ride.rideId, ride.controlFileUrl, ride.name,
-                                velorin::demo::DemoService::rideDescription(entry), ride.country, ride.releaseDate,
+                                local ? QString() : velorin::demo::DemoService::rideDescription(entry), ride.country,
+                                ride.releaseDate,
                                 local ? QUrl() : QUrl(ride.thumbUrl, QUrl::TolerantMode), ride.difficulty,
                                 ride.estimatedRideTime, ride.favorite, ride.popularity, ride.rating, ride.completed,
                                 ride.scheduled, local ? int(RideTypeGpx) : webRideType,
@@ -33,19 +38,28 @@ std::optional<RealLifeVideo> importedRoute(const QJsonObject& entry, bool local)
         velorin::demo::DemoService::controlFileBody(ride.rideId), information);
     if (!body)
         return std::nullopt;
-    return velorin::importer::track::buildRealLifeVideo(
-        information, body->trackPoints, body->surfaceSections,
-        WebRideImporter::videoInformations(ride));
+    RealLifeVideo route = velorin::importer::track::buildRealLifeVideo(information, body->trackPoints,
+                                                                       body->surfaceSections,
+                                                                       WebRideImporter::videoInformations(ride));
+    // The courses riders shared on the service, as the details pane fetches them for a web ride.
+    if (!local) {
+        const QByteArray courses = QJsonDocument(QJsonObject{{QStringLiteral("Customcourses"),
+                                                              service.customCourses(ride.rideId)}})
+                                       .toJson(QJsonDocument::Compact);
+        for (const velorin::model::Course& course : velorin::network::CustomCourseGetReply::parse(courses))
+            route.addCourse(course);
+    }
+    return route;
 }
 
 } // namespace
 
-RealLifeVideo demoRoute(const velorin::demo::DemoService& service, int rideId)
+RealLifeVideo demoRoute(const velorin::demo::DemoService& service, int rideId, bool local)
 {
     for (const QJsonValue& entry : service.catalogue()) {
         if (entry.toObject().value(QLatin1String("rideID")).toInt() != rideId)
             continue;
-        if (std::optional<RealLifeVideo> route = importedRoute(entry.toObject(), false))
+        if (std::optional<RealLifeVideo> route = importedRoute(service, entry.toObject(), local))
             return *route;
         break;
     }
@@ -57,7 +71,7 @@ std::vector<RealLifeVideo> demoRoutes(const velorin::demo::DemoService& service,
 {
     std::vector<RealLifeVideo> routes;
     for (const QJsonValue& entry : service.catalogue()) {
-        if (std::optional<RealLifeVideo> route = importedRoute(entry.toObject(), local))
+        if (std::optional<RealLifeVideo> route = importedRoute(service, entry.toObject(), local))
             routes.push_back(std::move(*route));
         else
             qWarning("DemoScenes: the control file of demo ride %d does not read",
@@ -91,6 +105,11 @@ DemoScenes::DemoScenes(velorin::demo::DemoService& service, velorin::test::Catal
 QObject* DemoScenes::catalogueTab(QObject* owner, bool web) const
 {
     return m_catalogue.tab(owner, web, demoRoutes(m_service, !web));
+}
+
+QVariant DemoScenes::route(int rideId, bool local) const
+{
+    return QVariant::fromValue(demoRoute(m_service, rideId, local));
 }
 
 QVariantList DemoScenes::workouts(int ftp) const

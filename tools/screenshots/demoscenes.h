@@ -3,6 +3,7 @@
 #include "model/reallifevideo.h"
 
 #include <QObject>
+#include <QVariant>
 #include <QVariantList>
 
 #include <vector>
@@ -17,8 +18,9 @@ class CatalogueScene;
 
 // The demo rides as the program imports them: each catalogue entry read by the web importer's
 // own parser, its track and profile built from the ride's control file by the importer's
-// build step, its videos as the catalogue lists them. Nothing for a ride the service lacks.
-RealLifeVideo demoRoute(const velorin::demo::DemoService& service, int rideId);
+// build step, its videos as the catalogue lists them, and for a web ride the courses shared
+// on the service, read by the service client's parser. Nothing for a ride the service lacks.
+RealLifeVideo demoRoute(const velorin::demo::DemoService& service, int rideId, bool local = false);
 // Every ride of the catalogue, in the service's order; with `local`, as rides installed on
 // the rider's computer (no photo of the service).
 std::vector<RealLifeVideo> demoRoutes(const velorin::demo::DemoService& service, bool local = false);
@@ -38,6 +40,8 @@ public:
 
     // A catalogue tab (web or local) over the demo's rides, owned by `owner`.
     Q_INVOKABLE QObject* catalogueTab(QObject* owner, bool web) const;
+    // One ride (a RealLifeVideo), web or local, for a details pane to show.
+    Q_INVOKABLE QVariant route(int rideId, bool local) const;
     // The library's rows at that FTP.
     Q_INVOKABLE QVariantList workouts(int ftp) const;
 
