@@ -1,6 +1,6 @@
-// The end-of-ride window's page on a ride of the demo's kind: a half-hour climb with power,
+// The end-of-ride window's page on a ride of the demo catalogue: a half-hour climb with power,
 // heart rate and cadence, the route's profile with the ridden course, and the leaderboard of
-// the course as the service or the rider's own rides give it.
+// the course (the demo's riders) as the service or the rider's own rides give it.
 import QtQuick
 import velorinox.test 1.0
 import "qrc:/qt/qml/velorinox/dadozarev"
@@ -25,7 +25,7 @@ Item {
         showFeedback: scene.web
         rating: scene.web ? 4 : 0
         favorite: scene.web && scene.personalBest
-        savePath: "/home/rider/Documents/Velo-Rin/Rides/Velorinox-" + (scene.web ? "Passo_dello_Stelvio" : "Harbour_loop")
+        savePath: "/home/rider/Documents/Velo-Rin/Rides/Velorinox-" + (scene.web ? "Passo_dello_Stelvio" : "Lac_d'Annecy_loop")
                   + "-2026_05_02_07_30_00.tcx"
         summaryNote: scene.web ? "" : "Course only. Your warm-up and cool-down are included in the saved .tcx file."
         courseStartDistance: 2000
@@ -55,7 +55,8 @@ Item {
     }
 
     Component.onCompleted: {
-        backend.rlv = RideScene.rollingRide(backend, 16000, scene.web ? "Passo dello Stelvio" : "Harbour loop").rlv
+        // Passo dello Stelvio of the demo catalogue, or the Lac d'Annecy loop as a ride of the rider's own.
+        backend.rlv = demoScenes.route(scene.web ? 2 : 6, !scene.web)
         backend.summary = RideScene.rideSummary(backend, {seconds: scene.personalBest ? 1661 : 1800, distance: 12340,
                                                           climb: 845, descent: 60, power: 246, heartRate: 151,
                                                           cadence: 86, ftp: 260, weight: 72})
