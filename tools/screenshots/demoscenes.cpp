@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -110,6 +111,24 @@ QObject* DemoScenes::catalogueTab(QObject* owner, bool web) const
 QVariant DemoScenes::route(int rideId, bool local) const
 {
     return QVariant::fromValue(demoRoute(m_service, rideId, local));
+}
+
+QVariantList DemoScenes::rides(const QList<int>& rideIds) const
+{
+    QVariantList rides;
+    const std::vector<RealLifeVideo> routes = demoRoutes(m_service);
+    for (const int id : rideIds) {
+        const auto route = std::find_if(routes.begin(), routes.end(),
+                                        [id](const RealLifeVideo& candidate) { return candidate.id() == id; });
+        if (route == routes.end()) {
+            qWarning("DemoScenes: the demo service has no ride %d", id);
+            continue;
+        }
+        rides.append(QVariantMap{{QStringLiteral("rideId"), id},
+                                 {QStringLiteral("name"), route->name()},
+                                 {QStringLiteral("favorite"), route->isFavorite()}});
+    }
+    return rides;
 }
 
 QVariantList DemoScenes::workouts(int ftp) const

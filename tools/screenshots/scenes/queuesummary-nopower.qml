@@ -4,5 +4,6 @@ import "parts"
 
 QueueSummaryScene {
     power: false
-    rides: [{rideId: 1013, name: "Lake Garda shore", favorite: false, rating: 2}]
+    rideIds: [12]
+    ratings: [2]
 }

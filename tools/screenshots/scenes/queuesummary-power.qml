@@ -4,6 +4,6 @@ import QtQuick
 import "parts"
 
 QueueSummaryScene {
-    rides: [{rideId: 1012, name: "Passo dello Stelvio", favorite: true, rating: 4},
-            {rideId: 1013, name: "Lake Garda shore", favorite: false, rating: 0}]
+    rideIds: [2, 12]
+    ratings: [4, 0]
 }

@@ -1,5 +1,5 @@
 // The "Queue complete" window's page at the size the window opens with for its rows, on a
-// fake summary.
+// fake summary of a queue of demo rides.
 import QtQuick
 import velorinox.test 1.0
 import "qrc:/qt/qml/velorinox/dadozarev"
@@ -8,7 +8,10 @@ Item {
     id: scene
 
     property bool power: true
-    property var rides: []
+    // The demo catalogue's rides of the queue, with the rating the rider has given each so far.
+    property var rideIds: []
+    property var ratings: []
+    readonly property var rides: demoScenes.rides(rideIds).map((ride, i) => Object.assign(ride, { rating: ratings[i] || 0 }))
     // The rating list shown scrolled to its end, once it is laid out.
     property bool scrolledToEnd: false
 
