@@ -47,8 +47,12 @@ const FilledLists filledLists[] = {
     {"workouts-narrow", {"workoutList"}},
     {"workouts-ranges", {"workoutList"}},
     {"workoutchooser", {"workoutList"}},
+    {"queuesummary-many", {"rateList"}},
+    {"queuesummary-power", {"rateList"}},
+    {"queuesummary-nopower", {"rateList"}},
     {"ridestart-web", {"recordedCompetitorsTable/list"}},
     {"ridestart-sorted", {"recordedCompetitorsTable/list"}},
+    {"ridestart-workout", {"recordedCompetitorsTable/list"}},
 };
 
 QList<QQuickItem*> itemsNamed(QQuickItem* top, const QString& name)

@@ -6,11 +6,11 @@ import "parts"
 
 RideStartScene {
     selectedRows: []
-    values: ({ rideName: "Evening loop around the reservoir", courseDistanceText: "26.5 km",
-               courseElevationText: "310 m", estimatedRideTimeText: "", heroImageSource: "",
+    rideId: 6
+    values: ({ estimatedRideTimeText: "", heroImageSource: "",
                multipleLapsVisible: true, multipleLapsEnabled: true, multipleLapsChecked: true,
                multipleLapsTooltip: "Select to ride multiple laps of the course", recordedCompetitorsModel: null,
                showOnlyMyActivitiesEnabled: false, tcxButtonVisible: true,
                startButtonText: "\u2B07\uFE0E  Download in progress", startButtonEnabled: false,
-               startButtonTooltip: "Evening loop around the reservoir is still downloading. Wait for it to finish, or go back and pause or delete the download." })
+               startButtonTooltip: "Lac d'Annecy loop is still downloading. Wait for it to finish, or go back and pause or delete the download." })
 }

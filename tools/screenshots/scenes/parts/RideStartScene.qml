@@ -34,11 +34,7 @@ Item {
     }
 
     readonly property FakeRideDetailsBackend backend: FakeRideDetailsBackend {
-        rideName: "Passo dello Stelvio"
         courseName: "Complete Distance"
-        courseDistanceText: "24.0 km"
-        courseElevationText: "1800 m"
-        estimatedRideTimeText: "~2:05"
         heroImageSource: "image://rides/" + encodeURIComponent(demo.picture(scene.rideId))
         ftp: 250
         pacerUserWeightKg: 72
@@ -46,6 +42,14 @@ Item {
     }
 
     Component.onCompleted: {
+        // The demo ride as the program imports it, its figures as the details pane tells them.
+        const route = demoScenes.route(scene.rideId, false)
+        const details = catalogue.detailsPane(scene)
+        details.setRlv(route)
+        backend.rideName = route.name
+        backend.courseDistanceText = details.distanceText
+        backend.courseElevationText = details.elevationGainText
+        backend.estimatedRideTimeText = details.estimatedRideTimeText
         backend.recordedCompetitorsModel = rideStartScenes.recordedCompetitors(scene, scene.rideId, "Rider",
                                                                                scene.sortColumn, scene.sortAscending)
         backend.recordedSortColumn = scene.sortColumn
