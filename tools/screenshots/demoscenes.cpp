@@ -1,5 +1,6 @@
 #include "tools/screenshots/demoscenes.h"
 
+#include "dadozarev/ridewrapper.h"
 #include "dadozarev/trainingbackend.h"
 #include "importer/trackbuilder.h"
 #include "importer/vlrtfileparser.h"
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlEngine>
 #include <QUrl>
 
 #include <algorithm>
@@ -111,6 +113,17 @@ QObject* DemoScenes::catalogueTab(QObject* owner, bool web) const
 QVariant DemoScenes::route(int rideId, bool local) const
 {
     return QVariant::fromValue(demoRoute(m_service, rideId, local));
+}
+
+QObject* DemoScenes::ride(QObject* owner, int rideId) const
+{
+    const RealLifeVideo route = demoRoute(m_service, rideId);
+    auto* made = new velorin::dadozarev::RideWrapper(owner);
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    made->setRlv(route);
+    if (!route.courses().empty())
+        made->setCourse(route.courses().front());
+    return made;
 }
 
 QVariantList DemoScenes::rides(const QList<int>& rideIds) const

@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE QObject* catalogueTab(QObject* owner, bool web) const;
     // One ride (a RealLifeVideo), web or local, for a details pane to show.
     Q_INVOKABLE QVariant route(int rideId, bool local) const;
+    // The ride screen's ride over that demo ride's whole course, owned by `owner`.
+    Q_INVOKABLE QObject* ride(QObject* owner, int rideId) const;
     // The catalogue's rides of those ids, in that order, as {rideId, name, favorite}.
     Q_INVOKABLE QVariantList rides(const QList<int>& rideIds) const;
     // The library's rows at that FTP.

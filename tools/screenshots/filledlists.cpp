@@ -53,6 +53,7 @@ const FilledLists filledLists[] = {
     {"ridestart-web", {"recordedCompetitorsTable/list"}},
     {"ridestart-sorted", {"recordedCompetitorsTable/list"}},
     {"ridestart-workout", {"recordedCompetitorsTable/list"}},
+    {"ridestart-live", {"liveCompetitorsTable/list"}},
 };
 
 QList<QQuickItem*> itemsNamed(QQuickItem* top, const QString& name)

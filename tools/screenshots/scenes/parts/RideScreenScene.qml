@@ -1,4 +1,5 @@
-// The ride screen over a still frame in place of the video, with the rider's display settings
+// The ride screen on Passo dello Stelvio of the demo catalogue, racing two of its riders, over a
+// still frame in place of the video, with the rider's display settings
 // (the group "display"), a workout or a queue segment when asked, and a step run on the page
 // once it is up (a message, the help, the menu).
 import QtQuick
@@ -35,15 +36,15 @@ Item {
         RideScene.setPower(metrics, 246)
         const competitors = RideScene.competitors(scene)
         RideScene.setRanking(competitors, [
-            { "name": "Marta Kowalczyk", "rank": 1, "seconds": -41, "metres": -290, "speed": 10.1, "colour": "#e6194b" },
+            { "name": "Anna Keller", "rank": 1, "seconds": -41, "metres": -290, "speed": 10.1, "colour": "#e6194b" },
             { "name": "Demo Rider", "self": true, "rank": 2, "speed": 9.6 },
-            { "name": "Jonas Berg", "rank": 3, "seconds": 12, "metres": 85, "speed": 9.4, "colour": "#3cb44b" }
+            { "name": "Marco Bianchi", "rank": 3, "seconds": 12, "metres": 85, "speed": 9.4, "colour": "#3cb44b" }
         ])
         scene.page = PageHarness.createPage(PageHarness.document("RideGuiMain.qml"), scene, {
             "width": scene.width, "height": scene.height }, {
             "rideGuiControl": control,
             "metrics": metrics,
-            "rideWrapper": RideScene.rollingRide(scene, 12000),
+            "rideWrapper": demoScenes.ride(scene, 2),
             "raceCompetitors": competitors,
             "workoutPlayerProperty": player,
             "userWrapper": Qt.createQmlObject("import velorinox 1.0; User {}", scene),
