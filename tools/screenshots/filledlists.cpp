@@ -30,7 +30,7 @@ const FilledLists filledLists[] = {
     {"details-web-narrow", {"coursesList"}},
     {"details-local", {"coursesList"}},
     {"details-downloading", {"coursesList"}},
-    {"home-plan", {"homeRecentRides", "homePosts", "homeChallenges", "homeTopRated"}},
+    {"home-plan", {"homeRecentRides", "homePosts", "homeUpNext", "homeChallenges", "homeTopRated"}},
     {"home-narrow", {"homeRecentRides", "homePosts", "homeChallenges", "homeTopRated"}},
     {"home-newrider", {"homePosts", "homeTopRated"}},
     {"shell-home", {"homeRecentRides", "homePosts", "homeChallenges", "homeTopRated"}},
