@@ -144,6 +144,14 @@ QVariantList DemoScenes::rides(const QList<int>& rideIds) const
     return rides;
 }
 
+QVariantMap DemoScenes::rider() const
+{
+    const QJsonObject user
+        = velorin::demo::DemoService::demoRiderAccount().value(QLatin1String("user")).toArray().first().toObject();
+    return {{QStringLiteral("userEmail"), QString::fromLatin1(velorin::demo::DemoService::riderEmail)},
+            {QStringLiteral("userName"), user.value(QLatin1String("userName")).toString()}};
+}
+
 QVariantList DemoScenes::workouts(int ftp) const
 {
     return demoWorkoutRows(m_service, ftp);

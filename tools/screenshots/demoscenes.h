@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     Q_INVOKABLE QObject* ride(QObject* owner, int rideId) const;
     // The catalogue's rides of those ids, in that order, as {rideId, name, favorite}.
     Q_INVOKABLE QVariantList rides(const QList<int>& rideIds) const;
+    // The demo rider as the account pane shows them: {userEmail, userName}.
+    Q_INVOKABLE QVariantMap rider() const;
     // The library's rows at that FTP.
     Q_INVOKABLE QVariantList workouts(int ftp) const;
 

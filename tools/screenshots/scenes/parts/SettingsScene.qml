@@ -73,6 +73,10 @@ Item {
                      trainer: trainerMaker.createObject(null), rideExperience: rideExperienceMaker.createObject(null),
                      account: accountMaker.createObject(null), videos: videosMaker.createObject(null),
                      integrations: integrationsMaker.createObject(null) }
+        // The demo rider signed in, another account saved on this computer beside.
+        const rider = demoScenes.rider()
+        backends.account.put({ userEmail: rider.userEmail, userName: rider.userName,
+                               availableProfiles: [{ email: rider.userEmail }].concat(backends.account.availableProfiles.slice(1)) })
         for (const name in paneValues)
             backends[name].put(paneValues[name])
         const page = PageHarness.createPage(PageHarness.document("SettingsPage.qml"), scene,
