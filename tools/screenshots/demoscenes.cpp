@@ -126,6 +126,14 @@ QObject* DemoScenes::ride(QObject* owner, int rideId) const
     return made;
 }
 
+QVariantList DemoScenes::track(int rideId) const
+{
+    QVariantList points;
+    for (const GeoPosition& position : demoRoute(m_service, rideId).track())
+        points.append(QVariant(QVariantList{position.coordinate().latitude(), position.coordinate().longitude()}));
+    return points;
+}
+
 QVariantList DemoScenes::rides(const QList<int>& rideIds) const
 {
     QVariantList rides;

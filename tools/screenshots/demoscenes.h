@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE QVariant route(int rideId, bool local) const;
     // The ride screen's ride over that demo ride's whole course, owned by `owner`.
     Q_INVOKABLE QObject* ride(QObject* owner, int rideId) const;
+    // A demo ride's track as the program imports it, each point [latitude, longitude].
+    Q_INVOKABLE QVariantList track(int rideId) const;
     // The catalogue's rides of those ids, in that order, as {rideId, name, favorite}.
     Q_INVOKABLE QVariantList rides(const QList<int>& rideIds) const;
     // The demo rider as the account pane shows them: {userEmail, userName}.
