@@ -3,6 +3,7 @@
 #include "dadozarev/ridewrapper.h"
 #include "dadozarev/trainingbackend.h"
 #include "importer/trackbuilder.h"
+#include "ride/workoutplayer.h"
 #include "importer/vlrtfileparser.h"
 #include "importer/webrideimporter.h"
 #include "services/customcoursereplies.h"
@@ -158,6 +159,20 @@ QVariantMap DemoScenes::rider() const
         = velorin::demo::DemoService::demoRiderAccount().value(QLatin1String("user")).toArray().first().toObject();
     return {{QStringLiteral("userEmail"), QString::fromLatin1(velorin::demo::DemoService::riderEmail)},
             {QStringLiteral("userName"), user.value(QLatin1String("userName")).toString()}};
+}
+
+QObject* DemoScenes::workoutPlayer(QObject* owner, int workoutId, int ftp) const
+{
+    for (const QJsonValue& entry : m_service.training().libraryWorkouts()) {
+        if (entry.toObject().value(QLatin1String("workoutID")).toInt() != workoutId)
+            continue;
+        auto* made = new velorin::ride::WorkoutPlayer(
+            velorin::dadozarev::TrainingBackend::workoutFromJson(entry.toObject()), ftp, owner);
+        QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+        return made;
+    }
+    qWarning("DemoScenes: the demo library has no workout %d", workoutId);
+    return nullptr;
 }
 
 QVariantList DemoScenes::workouts(int ftp) const

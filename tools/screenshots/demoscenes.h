@@ -51,6 +51,9 @@ public:
     Q_INVOKABLE QVariantList rides(const QList<int>& rideIds) const;
     // The demo rider as the account pane shows them: {userEmail, userName}.
     Q_INVOKABLE QVariantMap rider() const;
+    // A player of the library's workout of that id at that FTP, owned by `owner`; none for an
+    // id the library lacks.
+    Q_INVOKABLE QObject* workoutPlayer(QObject* owner, int workoutId, int ftp) const;
     // The library's rows at that FTP.
     Q_INVOKABLE QVariantList workouts(int ftp) const;
 

@@ -1,4 +1,4 @@
-// The workout power graph's two looks over generated profiles: flat thumbnails on the left,
+// The workout power graph's two looks over the demo library's workouts: flat thumbnails on the left,
 // raised profiles with their FTP line on the right.
 import QtQuick
 import velorinox.test 1.0
@@ -7,15 +7,11 @@ import "qrc:/qt/qml/velorinox/dadozarev"
 Rectangle {
     id: scene
 
-    readonly property var rows: maker.generatedRows(6, 250)
+    readonly property var rows: demoScenes.workouts(250).slice(0, 6)
 
     width: 900
     height: 640
     color: pal.window
-
-    FakeWorkoutChooser {
-        id: maker
-    }
 
     SystemPalette {
         id: pal

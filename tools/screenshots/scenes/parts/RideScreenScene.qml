@@ -24,13 +24,9 @@ Item {
             control.setQueueBadgeText(scene.queueText)
         let player = null
         if (scene.workout) {
-            const intervals = [{ "seconds": 300, "watts": 0.5, "endWatts": 0.7, "relative": true }]
-            for (let i = 0; i < 4; ++i) {
-                intervals.push({ "seconds": 120, "watts": 1.1, "relative": true })
-                intervals.push({ "seconds": 60, "watts": 0.55, "relative": true })
-            }
-            player = RideScene.workoutPlayer(scene, intervals, 250, "Threshold ladder")
-            RideScene.playWorkout(player, 420)
+            // The demo library's "Sweet spot 3x10", in its first block.
+            player = demoScenes.workoutPlayer(scene, 2, 250)
+            RideScene.playWorkout(player, 960)
         }
         const metrics = Qt.createQmlObject("import velorinox 1.0; ActivityMetrics {}", scene)
         RideScene.setPower(metrics, 246)
