@@ -130,7 +130,9 @@ QObject* DemoScenes::ride(QObject* owner, int rideId) const
 QVariantList DemoScenes::track(int rideId) const
 {
     QVariantList points;
-    for (const GeoPosition& position : demoRoute(m_service, rideId).track())
+    // Held here: the track lives as long as its route.
+    const RealLifeVideo route = demoRoute(m_service, rideId);
+    for (const GeoPosition& position : route.track())
         points.append(QVariant(QVariantList{position.coordinate().latitude(), position.coordinate().longitude()}));
     return points;
 }
