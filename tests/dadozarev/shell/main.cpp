@@ -65,7 +65,7 @@ public:
 
     // The web rides' catalogue backend of the rides page, recording its calls, over an empty
     // catalogue; it belongs to the owner.
-    Q_INVOKABLE QObject* webCatalogue(QObject* owner) { return m_catalogue.tab(owner, true, {}); }
+    Q_INVOKABLE QObject* webCatalogue(QObject* owner) { return m_catalogue.tab(owner, true, QVariantList()); }
     // The rides page's details backend as its pane knows it; it belongs to the owner.
     Q_INVOKABLE QObject* detailsPane(QObject* owner) { return m_catalogue.fakeDetailsPane(owner); }
 
