@@ -229,6 +229,15 @@ bool sameVideoList(const std::vector<VideoInformation>& a, const std::vector<Vid
     });
 }
 
+// The video files as the downloaders see them: a file the service re-encoded has another
+// size, and a pre-download or a stream counts its 1 MiB segments from that size.
+bool sameVideoFiles(const std::vector<VideoInformation>& a, const std::vector<VideoInformation>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const VideoInformation& x, const VideoInformation& y) {
+        return x == y && x.videoFileId() == y.videoFileId() && x.fileSize() == y.fileSize();
+    });
+}
+
 } // namespace
 
 WebRideImporter::WebRideImporter(services::VelorinAccountHandler& account, network::VelorinApiClient& apiClient,
@@ -787,7 +796,8 @@ void WebRideImporter::revalidate(const QJsonDocument& live)
         }
         RealLifeVideo& current = m_importedRlvs[found->second];
         if (current.isFreeRide() == rebuilt.isFreeRide() && current.isFavorite() == rebuilt.isFavorite()
-            && current.scheduled() == rebuilt.scheduled() && current.alreadyCompleted() == rebuilt.alreadyCompleted()) {
+            && current.scheduled() == rebuilt.scheduled() && current.alreadyCompleted() == rebuilt.alreadyCompleted()
+            && sameVideoFiles(current.videoInformations(), rebuilt.videoInformations())) {
             ++unchanged;
         } else {
             current = rebuilt;

@@ -10,6 +10,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
+#include "video/predownloadmanager.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,8 @@ private slots:
 
     void coldImportThenWarmRevalidation();
     void liveAnswerDuringPhase1IsQueued();
+    void videoSizeOfTheLiveAnswerWins_data();
+    void videoSizeOfTheLiveAnswerWins();
     void demotionWhenNoCachedRouteIsOnDisk();
     void listFailures_data();
     void listFailures();
@@ -552,6 +555,64 @@ void WebRideImporterTest::liveAnswerDuringPhase1IsQueued()
     QCOMPARE(imported.size(), 1);
     QCOMPARE(updated.size(), 1);
     QVERIFY(revalidated.first().first().value<std::vector<RealLifeVideo>>().front().isFavorite());
+    m_account->api().releaseHeldReplies();
+}
+
+void WebRideImporterTest::videoSizeOfTheLiveAnswerWins_data()
+{
+    // Sizes in kB of 1000 bytes, as the service lists them; the segments are of 1 MiB.
+    QTest::addColumn<int>("previousKb");   // what the service said at the previous start
+    QTest::addColumn<int>("liveKb");
+    QTest::addColumn<int>("segments");     // of the live size
+    QTest::newRow("unchanged, just below 5 MiB") << 5242 << 5242 << 5;
+    QTest::newRow("re-encoded over the 4 MiB mark") << 4194 << 4195 << 5;
+    QTest::newRow("re-encoded under the 4 MiB mark") << 4195 << 4194 << 4;
+}
+
+void WebRideImporterTest::videoSizeOfTheLiveAnswerWins()
+{
+    QFETCH(int, previousKb);
+    QFETCH(int, liveKb);
+    QFETCH(int, segments);
+    const auto rideOfSize = [](int kilobytes) {
+        QJsonObject ride = rideJson(1);
+        QJsonObject video = ride.value(QStringLiteral("videoFiles")).toArray().first().toObject();
+        video.insert(QStringLiteral("size"), kilobytes);
+        ride.insert(QStringLiteral("videoFiles"), QJsonArray{video});
+        return QJsonArray{ride};
+    };
+    const auto videoOf = [](const std::vector<RealLifeVideo>& routes) {
+        return routes.size() == 1 ? routes.front().videoInformations().front() : VideoInformation();
+    };
+    QVERIFY(m_account->signIn(rider));
+    serveCatalogue(rideOfSize(previousKb));
+    QCOMPARE(videoOf(importOnce(makeImporter())).fileSize(), qint64(previousKb) * 1000);
+    QThreadPool::globalInstance()->waitForDone();
+
+    // The next start shows the previous answer at once, and the live one puts the
+    // service's present size in its place.
+    serveCatalogue(rideOfSize(liveKb), true);
+    {
+        WebRideImporter& importer = makeImporter();
+        QSignalSpy updated(&importer, &WebRideImporter::rlvUpdated);
+        QSignalSpy revalidated(&importer, &WebRideImporter::webRidesRevalidated);
+        QCOMPARE(videoOf(importOnce(importer)).fileSize(), qint64(previousKb) * 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_account->api().heldReplyCount(), 1, realWorkBound);
+        m_account->api().releaseHeldReplies();
+        QVERIFY(revalidated.wait(realWorkBound));
+        const VideoInformation revalidatedVideo = videoOf(revalidated.first().first().value<std::vector<RealLifeVideo>>());
+        QCOMPARE(revalidatedVideo.fileSize(), qint64(liveKb) * 1000);
+        QCOMPARE(velorin::video::PreDownloadManager::numberOfSegments(revalidatedVideo), segments);
+        QCOMPARE(updated.size(), previousKb == liveKb ? 0 : 1);
+        if (!updated.isEmpty())
+            QCOMPARE(videoOf({updated.first().first().value<RealLifeVideo>()}).fileSize(), qint64(liveKb) * 1000);
+    }
+
+    // A start after that, from the cache alone, gives what the service gave.
+    serveCatalogue(rideOfSize(liveKb), true);
+    const VideoInformation fromCache = videoOf(importOnce(makeImporter()));
+    QCOMPARE(fromCache.fileSize(), qint64(liveKb) * 1000);
+    QCOMPARE(velorin::video::PreDownloadManager::numberOfSegments(fromCache), segments);
     m_account->api().releaseHeldReplies();
 }
 
