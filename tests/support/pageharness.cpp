@@ -207,6 +207,11 @@ QObject* PageHarness::createPage(QQmlEngine& engine, const QUrl& url, QQuickItem
     return page;
 }
 
+void PageHarness::deletePage(QObject* page)
+{
+    delete page;
+}
+
 QVariant PageHarness::contextValue(QObject* page, const QString& name) const
 {
     QQmlContext* context = page ? qmlContext(page) : nullptr;

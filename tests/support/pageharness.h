@@ -77,6 +77,11 @@ public:
                                     const QVariantMap& properties = {}, const QVariantMap& contextValues = {});
     QObject* createPage(QQmlEngine& engine, const QUrl& url, QQuickItem* parent = nullptr,
                         const QVariantMap& properties = {}, const QVariantMap& contextValues = {});
+    // Deletes the page at once, as a view does when its scene goes (the ride screen's window,
+    // the screenshot tool): unlike a script's destroy(), which marks the whole tree as going
+    // before anything of it goes, the page's objects go one by one, and bindings on what is
+    // still there see what went before them.
+    Q_INVOKABLE void deletePage(QObject* page);
     // The URL of a document of the UI module by its file name.
     Q_INVOKABLE static QUrl document(const QString& fileName);
     // What a page's context holds under that name.

@@ -217,6 +217,40 @@ PageTestCase {
         verify(item.width > width)
     }
 
+    // A host deletes its scene outright, its objects first and the page last, as they were
+    // made (the screenshot tool's ride scenes, a window whose race went before its page): the
+    // ranking goes with rows on it, without a word.
+    function test_deletedQuietly_data() {
+        return [
+            { tag: "no race", rows: 0, maxHeight: 0 },
+            { tag: "all rows shown", rows: 6, maxHeight: 0 },
+            { tag: "a window of rows", rows: 12, maxHeight: 150 }
+        ]
+    }
+    function test_deletedQuietly(data) {
+        const scene = sceneHolder.createObject(holder)
+        const item = PageHarness.createPage(PageHarness.document("Ranking.qml"), scene,
+                                            { "competitors": RideScene.competitors(scene), "maxHeight": data.maxHeight })
+        verify(item)
+        RideScene.setRanking(item.competitors, field(data.rows, 1))
+        compare(item._rowCount, data.rows)
+        if (data.rows > 0)
+            verify(part(item, "rankingRow1").visible)
+        PageHarness.captureLogs()
+        PageHarness.deletePage(scene)
+        const warnings = PageHarness.loggedLines().filter(line => line.type !== "debug" && line.type !== "info")
+        PageHarness.stopCapturingLogs()
+        compare(warnings.map(line => line.message), [])
+    }
+    Component {
+        id: sceneHolder
+
+        Item {
+            width: 1200
+            height: 900
+        }
+    }
+
     // Names are chosen by other riders on the live service.
     function test_nameWithMarkupShownLiterally() {
         const item = ranking()

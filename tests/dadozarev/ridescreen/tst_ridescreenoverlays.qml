@@ -60,6 +60,40 @@ PageTestCase {
         verify(!map.visible, "no map without a track")
     }
 
+    // A host deletes its scene outright, its objects first and the page last, as they were
+    // made (the screenshot tool's ride scenes, a window whose race went before its page), a
+    // race's ranking on the page.
+    function test_deletedQuietlyWithARanking_data() {
+        return [
+            { tag: "map off", map: "off" },
+            { tag: "map on", map: "street" }
+        ]
+    }
+    function test_deletedQuietlyWithARanking(data) {
+        const scene = sceneHolder.createObject(holder)
+        const competitors = RideScene.competitors(scene)
+        RideScene.setRanking(competitors, [
+            { "name": "Ahead", "rank": 1, "seconds": -38, "metres": -120, "speed": 10, "weight": 70, "power": 210 },
+            { "name": "Me", "self": true, "rank": 2, "weight": 80, "power": 240 },
+            { "name": "Behind", "rank": 3, "seconds": 75, "metres": 300, "speed": 8 }])
+        const page = Screen.makePage(test, scene, { "map": data.map }, { "raceCompetitors": competitors })
+        made = made.filter(object => object !== page)
+        verify(Screen.part(test, page, "rankingRow2").visible)
+        harness.captureLogs()
+        harness.deletePage(scene)
+        const warnings = harness.loggedLines().filter(line => line.type !== "debug" && line.type !== "info")
+        harness.stopCapturingLogs()
+        compare(warnings.map(line => line.message), [])
+    }
+    Component {
+        id: sceneHolder
+
+        Item {
+            width: 1920
+            height: 1200
+        }
+    }
+
     function test_mapCard_data() {
         return [
             { tag: "large", size: "large", height: 320 },

@@ -62,9 +62,12 @@ Item {
     implicitHeight: contentRect.height
     height: root.implicitHeight
 
-    // Outlined white on whatever the video shows.
+    // Outlined white on whatever the video shows. Each text holds the colours and fonts it
+    // reads: a row the repeater lets go (when its race goes first, as a host taking its scene
+    // apart deletes it) lives on until the event loop deletes it, past the page and anything
+    // shared on it, and a shared kit gone would run these bindings once more, on null.
     component RankingText: Text {
-        required property VlNxConstants kit
+        readonly property VlNxConstants kit: VlNxConstants {}
         required property real baseSize
         property real sizeFactor: 1
 
@@ -157,7 +160,6 @@ Item {
     // The height of one line of the ranking font: every row is 2.4 of it.
     RankingText {
         id: lineProbe
-        kit: constants
         baseSize: _guiState.fontSize
         visible: false
         text: "0"
@@ -209,7 +211,6 @@ Item {
                 RankingText {
                     id: headerText
                     objectName: "rankingHeaderText"
-                    kit: constants
                     baseSize: _guiState.fontSize
                     anchors.centerIn: parent
                     font.bold: true
@@ -303,7 +304,6 @@ Item {
                     RankingText {
                         id: position
                         objectName: "rankingPosition"
-                        kit: constants
                         baseSize: _guiState.fontSize
                         sizeFactor: 0.75
                         x: 4
@@ -329,7 +329,6 @@ Item {
                     RankingText {
                         id: nameText
                         objectName: "rankingName"
-                        kit: constants
                         baseSize: _guiState.fontSize
                         sizeFactor: 1.15
                         anchors.left: pin.right
@@ -346,7 +345,6 @@ Item {
                     RankingText {
                         id: timeGap
                         objectName: "rankingTimeGap"
-                        kit: constants
                         baseSize: _guiState.fontSize
                         sizeFactor: 1.15
                         anchors.right: parent.right
@@ -360,7 +358,6 @@ Item {
                     RankingText {
                         id: performance
                         objectName: "rankingPerformance"
-                        kit: constants
                         baseSize: _guiState.fontSize
                         sizeFactor: 0.85
                         anchors.left: nameText.left
@@ -382,7 +379,6 @@ Item {
                     RankingText {
                         id: distanceGap
                         objectName: "rankingDistanceGap"
-                        kit: constants
                         baseSize: _guiState.fontSize
                         sizeFactor: 0.85
                         anchors.right: parent.right
