@@ -238,6 +238,8 @@ PageTestCase {
             verify(part(item, "rankingRow1").visible)
         PageHarness.captureLogs()
         PageHarness.deletePage(scene)
+        // The rows the repeater let go are deleted by the event loop: they must go quietly too.
+        wait(0)
         const warnings = PageHarness.loggedLines().filter(line => line.type !== "debug" && line.type !== "info")
         PageHarness.stopCapturingLogs()
         compare(warnings.map(line => line.message), [])

@@ -81,6 +81,8 @@ PageTestCase {
         verify(Screen.part(test, page, "rankingRow2").visible)
         harness.captureLogs()
         harness.deletePage(scene)
+        // The rows the repeater let go are deleted by the event loop: they must go quietly too.
+        wait(0)
         const warnings = harness.loggedLines().filter(line => line.type !== "debug" && line.type !== "info")
         harness.stopCapturingLogs()
         compare(warnings.map(line => line.message), [])

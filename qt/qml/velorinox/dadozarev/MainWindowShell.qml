@@ -457,19 +457,16 @@ ApplicationWindow {
                         id: catalogPage
                         objectName: "catalogPage"
                     }
-                    // The pages the start does not show are built when first shown.
-                    ShellPageSlot {
-                        objectName: "rideDetailsSlot"
-                        shown: pageStack.currentIndex === shell.pageRideStart
-                        sourceComponent: Component {
-                            RideDetails {
-                                objectName: "rideDetails"
-                                backText: shell.originPage === shell.pageHome ? qsTr("Back to Home")
-                                        : shell.originPage === shell.pageChallenges ? qsTr("Back to Challenges")
-                                        : shell.originPage === shell.pageTraining ? qsTr("Back to Training")
-                                        : qsTr("Back to Rides")
-                            }
-                        }
+                    // Built with the shell, unlike the sections: the main window hands the ride
+                    // to its backend before the page is switched to, and the page must be there to
+                    // hear what the backend asks of it then (the Live tab when riders are on the
+                    // road).
+                    RideDetails {
+                        objectName: "rideDetails"
+                        backText: shell.originPage === shell.pageHome ? qsTr("Back to Home")
+                                : shell.originPage === shell.pageChallenges ? qsTr("Back to Challenges")
+                                : shell.originPage === shell.pageTraining ? qsTr("Back to Training")
+                                : qsTr("Back to Rides")
                     }
                     Loader {
                         id: rideLoader
