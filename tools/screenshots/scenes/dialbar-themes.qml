@@ -1,4 +1,5 @@
 // The "full" dial bar in each HUD theme, floating over the video and docked below it.
+// (DialValueFit in every cell: the figures shrink to stay clear of their labels.)
 import QtQuick
 import "parts"
 

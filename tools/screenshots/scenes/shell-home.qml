@@ -1,5 +1,6 @@
 // The main window's shell on the home section: the rail with the section lit, the sensors
 // reporting and the uploads' badge on Home.
+// (HomePage inside its ShellPageSlot, built as the section first shows.)
 import QtQuick
 import "parts"
 
