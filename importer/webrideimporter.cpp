@@ -352,9 +352,13 @@ std::vector<VideoInformation> WebRideImporter::videoInformations(const Ride& rid
 
 RideInformation WebRideImporter::routeInformation(const Ride& ride) const
 {
+    return routeInformation(ride, m_rideDescriptionImporter->descriptionFor(ride.rideId));
+}
+
+RideInformation WebRideImporter::routeInformation(const Ride& ride, const QString& description)
+{
     static constexpr int webRideType = 5;
-    return RideInformation(ride.rideId, ride.controlFileUrl, ride.name,
-                           m_rideDescriptionImporter->descriptionFor(ride.rideId), ride.country, ride.releaseDate,
+    return RideInformation(ride.rideId, ride.controlFileUrl, ride.name, description, ride.country, ride.releaseDate,
                            QUrl(ride.thumbUrl, QUrl::TolerantMode), ride.difficulty, ride.estimatedRideTime,
                            ride.favorite, ride.popularity, ride.rating, ride.completed, ride.scheduled, webRideType,
                            QUrl(ride.videoDemoUrl, QUrl::TolerantMode), ride.freeRide, ride.loop, ride.rideType,

@@ -123,6 +123,9 @@ public:
     static Ride parseRide(const QJsonObject& object);
     static std::vector<VideoInformation> videoInformations(const Ride& ride);
     RideInformation routeInformation(const Ride& ride) const;
+    // A catalogue ride's information with the description given (the importer's own reads it
+    // from the description archive).
+    static RideInformation routeInformation(const Ride& ride, const QString& description);
 
     // The search answer sealed in a cache file's bytes; nothing when the box does not open or
     // holds nothing. The JSON is not looked at.

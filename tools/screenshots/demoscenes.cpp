@@ -26,18 +26,14 @@ using velorin::importer::WebRideImporter;
 std::optional<RealLifeVideo> importedRoute(const velorin::demo::DemoService& service, const QJsonObject& entry,
                                           bool local)
 {
-    // The catalogue's own kind of ride; a route file of the rider's is one of theirs.
-    static constexpr int webRideType = 5;
     const WebRideImporter::Ride ride = WebRideImporter::parseRide(entry);
-    // A ride of the rider's own has no description of the service.
-    RideInformation information(ride.rideId, ride.controlFileUrl, ride.name,
-                                local ? QString() : velorin::demo::DemoService::rideDescription(entry), ride.country,
-                                ride.releaseDate,
-                                local ? QUrl() : QUrl(ride.thumbUrl, QUrl::TolerantMode), ride.difficulty,
-                                ride.estimatedRideTime, ride.favorite, ride.popularity, ride.rating, ride.completed,
-                                ride.scheduled, local ? int(RideTypeGpx) : webRideType,
-                                QUrl(ride.videoDemoUrl, QUrl::TolerantMode), ride.freeRide, ride.loop, ride.rideType,
-                                ride.maxSpeed);
+    // A ride of the rider's own has no description or photo of the service, and is a route file.
+    RideInformation information = WebRideImporter::routeInformation(
+        ride, local ? QString() : velorin::demo::DemoService::rideDescription(entry));
+    if (local) {
+        information.imageUrl = QUrl();
+        information.rideType = RideTypeGpx;
+    }
     const std::optional<velorin::importer::ControlFileBody> body = velorin::importer::VlrtFileParser::parseBody(
         velorin::demo::DemoService::controlFileBody(ride.rideId), information);
     if (!body)
