@@ -78,12 +78,7 @@ Item {
             verticalAlignment: Text.AlignTop
             horizontalAlignment: Text.AlignRight
             // The digits may use the room up to the label's last letter.
-            transform: Scale {
-                origin.x: primaryValue.width
-                origin.y: primaryValueFit.inkTop
-                xScale: primaryValueFit.scale
-                yScale: primaryValueFit.scale
-            }
+            transform: [primaryValueFit.shrink]
         }
 
         DialValueFit {

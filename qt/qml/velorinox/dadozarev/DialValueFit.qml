@@ -22,6 +22,14 @@ QtObject {
     readonly property real inkTop: fit.value ? fit.value.baselineOffset + fit._valueMetrics.tightBoundingRect.y : 0
     readonly property real scale: Math.min(fit._fitOf(fit._valueMetrics.tightBoundingRect.width, fit.room),
                                            fit._fitOf(fit._valueMetrics.tightBoundingRect.height, fit._roomAbove))
+    // The figure's transform: the shrink about the top of its digits, at its aligned end.
+    readonly property Scale shrink: Scale {
+        origin.x: !fit.value || fit.value.horizontalAlignment === Text.AlignLeft ? 0
+                : fit.value.horizontalAlignment === Text.AlignHCenter ? fit.value.width / 2 : fit.value.width
+        origin.y: fit.inkTop
+        xScale: fit.scale
+        yScale: fit.scale
+    }
     // How far the figure's baseline rises as it shrinks: a unit on that baseline moves with it.
     readonly property real baselineLift: fit.value ? (1 - fit.scale) * (fit.value.baselineOffset - fit.inkTop) : 0
 

@@ -65,12 +65,7 @@ AbstractDialItem {
         font.pixelSize: dial.valueSize
         horizontalAlignment: Text.AlignHCenter
         fontSizeMode: Text.FixedSize
-        transform: Scale {
-            origin.x: primaryValue.width / 2
-            origin.y: primaryValueFit.inkTop
-            xScale: primaryValueFit.scale
-            yScale: primaryValueFit.scale
-        }
+        transform: [primaryValueFit.shrink]
     }
 
     // A face wider than the design's would spill the hours into the next cell.

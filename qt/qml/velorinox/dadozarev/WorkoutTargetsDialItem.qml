@@ -69,12 +69,7 @@ AbstractDialItem {
         font.pixelSize: dial.valueSize
         verticalAlignment: Text.AlignTop
         horizontalAlignment: Text.AlignRight
-        transform: Scale {
-            origin.x: primaryValue.width
-            origin.y: primaryValueFit.inkTop
-            xScale: primaryValueFit.scale
-            yScale: primaryValueFit.scale
-        }
+        transform: [primaryValueFit.shrink]
     }
 
     // The digits may use the room up to the label's last letter, and a label too long for its
