@@ -2,40 +2,54 @@
 
 #include <QMutexLocker>
 
-#include <atomic>
-
 namespace velorin::test {
 
 namespace {
-std::atomic<LogCapture*> activeCapture{nullptr};
+// A line from another thread may be on its way through the chain while the test's
+// thread closes a capture; the chain changes and is walked only under this lock, so a
+// closed capture is never written to and no line is dropped in between.
+QBasicMutex chainMutex;
+LogCapture* activeCapture = nullptr;
+// The handler that was there before the outermost capture.
+QtMessageHandler outerHandler = nullptr;
 } // namespace
 
 LogCapture::LogCapture()
-    : m_previousCapture(activeCapture.exchange(this))
 {
+    QMutexLocker lock(&chainMutex);
     m_previousHandler = qInstallMessageHandler(&LogCapture::handle);
+    m_previousCapture = activeCapture;
+    activeCapture = this;
+    if (!m_previousCapture)
+        outerHandler = m_previousHandler;
 }
 
 LogCapture::~LogCapture()
 {
+    QMutexLocker lock(&chainMutex);
+    activeCapture = m_previousCapture;
     qInstallMessageHandler(m_previousHandler);
-    activeCapture.store(m_previousCapture);
 }
 
 void LogCapture::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     // Every open capture records the line (an outer one keeps a whole run), and the line
     // goes on once, to the handler that was there before the outermost capture.
-    LogCapture* capture = activeCapture.load();
     QtMessageHandler previous = nullptr;
-    for (; capture; capture = capture->m_previousCapture) {
-        {
-            QMutexLocker lock(&capture->m_mutex);
-            capture->m_entries.append({type, QString::fromLatin1(context.category), message});
+    {
+        QMutexLocker chain(&chainMutex);
+        // A line that was already on its way when the last capture closed goes where the
+        // lines go now.
+        previous = outerHandler;
+        for (LogCapture* capture = activeCapture; capture; capture = capture->m_previousCapture) {
+            {
+                QMutexLocker lock(&capture->m_mutex);
+                capture->m_entries.append({type, QString::fromLatin1(context.category), message});
+            }
+            previous = capture->m_previousHandler;
+            if (previous != &LogCapture::handle)
+                break;
         }
-        previous = capture->m_previousHandler;
-        if (previous != &LogCapture::handle)
-            break;
     }
     if (previous && previous != &LogCapture::handle)
         previous(type, context, message);
