@@ -389,6 +389,19 @@ PageTestCase {
         compare(shell.normalPage, data.origin)
     }
 
+    // The main window hands the ride to the start page's backend before the shell shows the
+    // page, so the page must already hear the backend ask for the Live tab on the first ride
+    // of a session with riders on the road.
+    function test_firstRideOpenedWithLiveRidersShowsTheLiveTab() {
+        const shell = rig.open({ normalPage: 3 })
+        rig.fakes.backend.hasLiveCompetitors = true
+        rig.fakes.backend.liveCompetitorsTabRequested()
+        rig.fakes.homeBackend.openRideRequested({})
+        compare(shell.normalPage, 1)
+        compare(part("competitorsTabBar").currentIndex, 1)
+        verify(part("liveCompetitorsTabButton").current)
+    }
+
     function test_rideAgainShowsTheRideInAShortWindow_data() {
         return [
             { tag: "tall", height: 800, details: false },
