@@ -313,7 +313,7 @@ PreDownloadJob* PreDownloadManager::createResumingPreDownloader(const RealLifeVi
     const model::PreDownload record = preDownloadFor(rlv);
     if (!record.isValid() || record.isShared() || isRecordComplete(rlv, record))
         return nullptr;
-    const VideoInformation video = rlv.videoInformationFor(record.videoFileId());
+    const VideoInformation video = recordedVideo(rlv, record.videoFileId());
     if (!video.isValid()) {
         qCWarning(lcUtil, "No video information is present for pre-download for %s", qPrintable(rlv.name()));
         return nullptr;
@@ -550,12 +550,25 @@ PreDownloadManager::recordedDownload(const RealLifeVideo& rlv) const
         qCWarning(lcUtil, "No predownload is present for %s", qPrintable(rlv.name()));
         return std::nullopt;
     }
-    const VideoInformation video = rlv.videoInformationFor(record.videoFileId());
+    const VideoInformation video = recordedVideo(rlv, record.videoFileId());
     if (!video.isValid()) {
         qCWarning(lcUtil, "No video information is present for pre-download for %s", qPrintable(rlv.name()));
         return std::nullopt;
     }
     return std::make_pair(record, video);
+}
+
+VideoInformation PreDownloadManager::recordedVideo(const RealLifeVideo& rlv, int videoFileId) const
+{
+    // A route handed in may be a copy taken from the cached catalogue before the live one
+    // came, with the size of a video the service has since made again: the segments a
+    // download must have are counted from the size the catalogue lists now.
+    if (rlv.isWebRide() && m_webRides.find) {
+        const VideoInformation listed = m_webRides.find(rlv.id()).videoInformationFor(videoFileId);
+        if (listed.isValid())
+            return listed;
+    }
+    return rlv.videoInformationFor(videoFileId);
 }
 
 int PreDownloadManager::firstMissingSegmentOnDisk(const RealLifeVideo& rlv) const
@@ -574,7 +587,7 @@ bool PreDownloadManager::isRecordComplete(const RealLifeVideo& rlv, const model:
 {
     if (!rlv.isValid() || !record.isValid())
         return false;
-    const VideoInformation video = rlv.videoInformationFor(record.videoFileId());
+    const VideoInformation video = recordedVideo(rlv, record.videoFileId());
     if (!video.isValid()) {
         qCWarning(lcUtil, "No videoInformation for predownload is present for '%s' (videoFileId: %d)",
                   qPrintable(rlv.name()), record.videoFileId());

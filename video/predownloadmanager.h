@@ -158,6 +158,8 @@ private:
     bool isAnyDownloadRunning() const;
     bool isRecordComplete(const RealLifeVideo& rlv, const model::PreDownload& record) const;
     int firstMissingSegment(const model::PreDownload& record, const VideoInformation& video) const;
+    // The ride's video of that file as the web-ride list holds it now, else as the route has it.
+    VideoInformation recordedVideo(const RealLifeVideo& rlv, int videoFileId) const;
     // The ride's row on this computer and the row's video of the ride, each warned about when missing.
     std::optional<std::pair<model::PreDownload, VideoInformation>> recordedDownload(const RealLifeVideo& rlv) const;
     int firstMissingSegmentOnDisk(const RealLifeVideo& rlv) const;
