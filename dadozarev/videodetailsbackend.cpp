@@ -7,6 +7,7 @@
 #include "dadozarev/rideimageprovider.h"
 #include "importer/customcoursemanager.h"
 #include "importer/rideetaestimator.h"
+#include "importer/ridemanager.h"
 #include "model/quantities.h"
 #include "model/quantityprinter.h"
 #include "services/livesessionmanager.h"
@@ -121,6 +122,17 @@ VideoDetailsBackend::VideoDetailsBackend(const BackendServices& services, QObjec
                 &VideoDetailsBackend::onPreDownloadRemoved);
         connect(downloads, &video::PreDownloadManager::unableToRemoveDownload, this,
                 &VideoDetailsBackend::onPreDownloadUnableToRemove);
+        // The live catalogue may list the shown ride's video with another size than the cached
+        // one did, and the manager counts the segments of a download from the size listed. A
+        // running download reports its progress and its end itself.
+        if (util::RideManager* rides = m_services.rideManager) {
+            connect(rides, &util::RideManager::webRidesChanged, this, [this] {
+                if (!isValidWebRide() || m_services.preDownloads->downloaderFor(m_rlv))
+                    return;
+                emit downloadStateChanged();
+                refreshDownloadProgress();
+            });
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "dadozarev/catalogimageproviders.h"
 #include "importer/customcoursemanager.h"
 #include "importer/rideetaestimator.h"
+#include "importer/ridemanager.h"
 #include "model/unitconverter.h"
 #include "services/credentialstore.h"
 #include "services/livesessionmanager.h"
@@ -55,7 +56,7 @@ constexpr qint64 tenSegments = 10 * 1048576;
 // A route of 2 km climbing 30 m, with one video of ten segments; the courses are the whole
 // route, a part from 500 m and what the test adds.
 RealLifeVideo makeRoute(int rideType, const QString& name, int id, std::vector<Course> courses = {},
-                        const QString& description = {})
+                        const QString& description = {}, qint64 videoSize = tenSegments)
 {
     RideInformation information(QStringLiteral("route.vlrt"), name, description, rideType);
     information.id = rideType == RideTypeWeb ? id : 0;
@@ -64,15 +65,15 @@ RealLifeVideo makeRoute(int rideType, const QString& name, int id, std::vector<C
     information.demoVideoUrl = QUrl(QStringLiteral("https://www.youtube.com/embed/dQw4w9WgXcQ?autoplay=1"));
     courses.insert(courses.begin(), {Course::named(name, 2000.0), Course::part(QStringLiteral("Climb"), 500.0, 1500.0)});
     const VideoInformation video =
-        VideoInformation::fromVideoFile(rideType == RideTypeWeb ? id * 100 : 0, 1280, "h264", 30.0, 4000, tenSegments, 100);
+        VideoInformation::fromVideoFile(rideType == RideTypeWeb ? id * 100 : 0, 1280, "h264", 30.0, 4000, videoSize, 100);
     return RealLifeVideo(information, {video}, std::move(courses), {DistanceMappingEntry(0.0, 0, 0.1)},
                          Profile(1, {ProfileEntry(0.0, 1.5, 100.0), ProfileEntry(2000.0, 0.0, 130.0)}), {}, {}, {});
 }
 
-RealLifeVideo webRoute(std::vector<Course> courses = {})
+RealLifeVideo webRoute(std::vector<Course> courses = {}, qint64 videoSize = tenSegments)
 {
     return makeRoute(RideTypeWeb, QStringLiteral("Passo Giau"), webRideId, std::move(courses),
-                     QStringLiteral("Hairpins <b>and</b> views\nall the way"));
+                     QStringLiteral("Hairpins <b>and</b> views\nall the way"), videoSize);
 }
 
 QJsonObject serviceCourse(int id, const QString& name, double start, double end, bool isPrivate)
@@ -130,6 +131,9 @@ public:
                                                     rig.environment->filePath(QStringLiteral("thumbnails")), nullptr,
                                                     rig.clock);
         browser.setLoadsOpenedPages(false);
+        // Only its report of a changed web-ride list is used: the manager finds its rides in the rig.
+        rides = std::make_unique<velorin::util::RideManager>(rig.environment->cacheHome(), nullptr, rig.settings.get(),
+                                                             nullptr, [](const QUrl&) { return VideoInformation(); });
 
         services.settings = rig.settings.get();
         services.apiClient = rig.client.get();
@@ -137,6 +141,7 @@ public:
         services.customCourses = courses.get();
         services.preDownloads = rig.manager.get();
         services.thumbnailer = thumbnailer.get();
+        services.rideManager = rides.get();
         services.clock = &rig.clock;
         services.openBrowser = browser.opener();
         services.runCourseWindow = [this](const RealLifeVideo& rlv, Thumbnailer* given) -> std::optional<NewCourse> {
@@ -150,6 +155,7 @@ public:
     ~DetailsRig()
     {
         backend.reset();
+        rides.reset();
         thumbnailer.reset();
         network.reset();
         live.reset();
@@ -184,6 +190,7 @@ public:
     std::unique_ptr<velorin::network::LiveSessionManager> live;
     std::unique_ptr<velorin::network::NetworkAccessManager> network;
     std::unique_ptr<Thumbnailer> thumbnailer;
+    std::unique_ptr<velorin::util::RideManager> rides;
     BackendServices services;
     std::optional<NewCourse> newCourse;
     QList<RealLifeVideo> courseWindowRoutes;
@@ -235,6 +242,7 @@ private slots:
     void progressBarRunsOneSegmentAhead_data();
     void progressBarRunsOneSegmentAhead();
     void progressFollowsTheShownRoute();
+    void finishedDownloadIsCountedFromTheListedVideo();
 
 private:
     std::unique_ptr<DetailsRig> m_rig;
@@ -1233,6 +1241,47 @@ void VideoDetailsBackendTest::progressFollowsTheShownRoute()
     QCOMPARE(backend.progressValue(), 0);
     QCOMPARE(backend.progressMaximum(), 100);
     QVERIFY(backend.progressText().isEmpty());
+}
+
+void VideoDetailsBackendTest::finishedDownloadIsCountedFromTheListedVideo()
+{
+    DetailsRig& rig = *m_rig;
+    // The pane was handed the route of the cached catalogue, whose video was a segment longer
+    // than the one the service has made since; the download gets the nine segments served.
+    const RealLifeVideo cached = webRoute();
+    const RealLifeVideo live = webRoute({}, 9 * 1048576 - 200000);
+    QVERIFY(cached == live);
+    QVERIFY(rig.receiveList({rig.rowOf(cached)}));
+    VideoDetailsBackend& backend = *rig.backend;
+    backend.setRlv(cached);
+    FakePreDownloadJob* job = rig.start(cached);
+    QVERIFY(job);
+    QSignalSpy stateChanged(&backend, &VideoDetailsBackend::downloadStateChanged);
+    QSignalSpy progressChanged(&backend, &VideoDetailsBackend::progressChanged);
+
+    // A running download tells its own progress and end: a new list leaves the row alone.
+    emit rig.rides->webRidesChanged();
+    QCOMPARE(stateChanged.size(), 0);
+    QCOMPARE(progressChanged.size(), 0);
+
+    // Ended before the live catalogue came: the size listed until then wants a tenth segment.
+    rig.rig.writeSegments(webRideId * 100, firstSegments(9));
+    job->complete();
+    QCOMPARE(backend.downloadStateText(), QStringLiteral("Paused"));
+
+    // The live catalogue lists the video the service serves: the row is read again with it.
+    stateChanged.clear();
+    progressChanged.clear();
+    rig.rig.webRides[webRideId] = live;
+    emit rig.rides->webRidesChanged();
+    QCOMPARE(stateChanged.size(), 1);
+    QCOMPARE(progressChanged.size(), 1);
+    QCOMPARE(backend.downloadStateText(), QStringLiteral("Downloaded"));
+    QVERIFY(!backend.pauseResumeVisible());
+    QCOMPARE(backend.progressText(), QString());
+    // So does the stored route, handed in again by the list.
+    backend.setRlv(live);
+    QCOMPARE(backend.downloadStateText(), QStringLiteral("Downloaded"));
 }
 
 QTEST_MAIN(VideoDetailsBackendTest)
