@@ -170,7 +170,7 @@ Figures rideInRealTime(int seconds, bool withRace)
             account.handler().userProfile().savedUserProfile().userSimulationSettings());
         raceThread = velorin::ride::moveRaceToOwnThread(race);
         velorin::ride::feedRaceFromSimulation(race, simulation, &receiver);
-        relay = std::make_unique<velorin::ride::RaceRelay>(race);
+        relay = std::make_unique<velorin::ride::RaceRelay>(race, simulation);
         for (int i = 0; i < recordedCompetitors; ++i) {
             const Competitor competitor(i + 1, QStringLiteral("Recorded %1").arg(i + 1), 70.0, QDate(2026, 5, 1),
                 QColor(Qt::red), Competitor::Recorded);

@@ -1,7 +1,9 @@
 #include "ride/racerelay.h"
 
+#include "model/simulation.h"
 #include "ride/race.h"
 
+#include <QAbstractEventDispatcher>
 #include <QMutexLocker>
 
 #include <utility>
@@ -10,7 +12,7 @@ namespace velorin::ride {
 
 using model::RacePosition;
 
-RaceRelay::RaceRelay(Race* race, QObject* parent) : QObject(parent)
+RaceRelay::RaceRelay(Race* race, model::Simulation* steps, QObject* parent) : QObject(parent)
 {
     connect(
         race, &Race::competitorUpdated, this,
@@ -28,6 +30,14 @@ RaceRelay::RaceRelay(Race* race, QObject* parent) : QObject(parent)
             enqueue([this, competitor] { emit competitorRemoved(competitor); });
         },
         Qt::DirectConnection);
+    if (steps) {
+        m_deliveredAtWakes = true;
+        connect(steps, &model::Simulation::simulationTimeChanged, this, &RaceRelay::deliver);
+        // A wake-up for anything else, such as a frame of the ride's video, comes no later.
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread()))
+            m_atWakes = connect(dispatcher, &QAbstractEventDispatcher::awake, this, &RaceRelay::deliver);
+        connect(steps, &QObject::destroyed, this, &RaceRelay::onStepsGone);
+    }
 }
 
 void RaceRelay::enqueue(std::function<void()> news)
@@ -35,11 +45,16 @@ void RaceRelay::enqueue(std::function<void()> news)
     {
         const QMutexLocker lock(&m_mutex);
         m_pending.push_back(std::move(news));
-        // A delivery still waiting takes this along.
-        if (m_deliveryPosted)
+        // The next wake-up of the relay's thread, or a delivery still waiting, takes this along.
+        if (m_deliveredAtWakes || m_deliveryPosted)
             return;
         m_deliveryPosted = true;
     }
+    postDelivery();
+}
+
+void RaceRelay::postDelivery()
+{
     QMetaObject::invokeMethod(this, &RaceRelay::deliver, Qt::QueuedConnection);
 }
 
@@ -48,11 +63,27 @@ void RaceRelay::deliver()
     std::vector<std::function<void()>> news;
     {
         const QMutexLocker lock(&m_mutex);
+        if (m_pending.empty())
+            return;
         news.swap(m_pending);
         m_deliveryPosted = false;
     }
     for (const auto& tell : news)
         tell();
+}
+
+void RaceRelay::onStepsGone()
+{
+    disconnect(m_atWakes);
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_deliveredAtWakes = false;
+        // What came in since the last step would wait for a step that never comes.
+        if (m_pending.empty() || m_deliveryPosted)
+            return;
+        m_deliveryPosted = true;
+    }
+    postDelivery();
 }
 
 } // namespace velorin::ride

@@ -10,6 +10,10 @@
 #include <functional>
 #include <vector>
 
+namespace velorin::model {
+class Simulation;
+}
+
 namespace velorin::ride {
 
 class Race;
@@ -17,15 +21,21 @@ class Race;
 // Brings what the race tells on its own thread to the thread the relay lives on, in the order
 // it was told. Four times a second the race tells where each of its competitors is, one signal
 // each; handed over as queued signals, each of them woke the receiving thread on its own. The
-// relay hears the race on the race thread and posts one delivery for all that has come in
-// since the last one was handed over.
+// relay hears the race on the race thread and hands over all that has come in at once.
+//
+// While a simulation steps on the relay's thread, that thread wakes fifty times a second
+// anyway: the news is delivered at its next wake-up, a step or anything else, at most one step
+// late, so the race never wakes the thread. Without a stepping simulation (none given, or the
+// ride's is gone) the race posts one delivery for all that has come in since the last one was
+// handed over.
 class RaceRelay : public QObject {
     Q_OBJECT
 
 public:
     // The race, or its thread, must have stopped before the relay is freed: the relay is
-    // called from the race thread.
-    explicit RaceRelay(Race* race, QObject* parent = nullptr);
+    // called from the race thread. The simulation, when given, must live on the relay's
+    // thread; it may go before the relay does.
+    explicit RaceRelay(Race* race, model::Simulation* steps = nullptr, QObject* parent = nullptr);
 
 signals:
     void competitorUpdated(const Competitor& competitor, const velorin::model::RacePosition& racePosition,
@@ -38,10 +48,16 @@ private:
     void enqueue(std::function<void()> news);
     // On the relay's thread.
     void deliver();
+    void postDelivery();
+    void onStepsGone();
 
+    QMetaObject::Connection m_atWakes;
     QMutex m_mutex;
     std::vector<std::function<void()>> m_pending;
     bool m_deliveryPosted = false;
+    // Guarded by the mutex: a simulation steps on this thread, whose wake-ups take the news
+    // along.
+    bool m_deliveredAtWakes = false;
 };
 
 } // namespace velorin::ride

@@ -186,8 +186,9 @@ void RideContext::setUpRace()
 
     m_raceThread = moveRaceToOwnThread(m_race);
     // Without a parent: the race calls it from its thread, so it goes once that thread has
-    // finished, also when the thread outlives this context.
-    m_raceRelay = new RaceRelay(m_race);
+    // finished, also when the thread outlives this context. Its news rides along with the
+    // simulation's steps while the ride lasts.
+    m_raceRelay = new RaceRelay(m_race, simulation);
     connect(m_raceThread, &QThread::finished, m_raceRelay, &QObject::deleteLater);
     connect(this, &QObject::destroyed, m_raceThread, &QThread::quit);
 

@@ -1,13 +1,19 @@
 #include "ride/racerelay.h"
 
+#include "model/cyclist.h"
+#include "model/simulation.h"
 #include "ride/race.h"
 #include "tests/ride/racefixture.h"
+#include "tests/support/generatedroute.h"
 #include "tests/support/manualclock.h"
 
 #include <QTest>
 #include <QThread>
 
+#include <memory>
+
 using namespace racefixture;
+using velorin::model::Simulation;
 using velorin::ride::Race;
 using velorin::ride::RaceRelay;
 using velorin::test::ManualClock;
@@ -28,12 +34,18 @@ protected:
 };
 
 // A race on its own thread whose clock never runs, so it tells only what a test makes it tell,
-// and a relay on the test's thread that writes down what reaches it and where.
+// and a relay on the test's thread that writes down what reaches it and where; with a ride's
+// simulation stepping on the test's thread on a clock of its own, when asked for.
 class RelayRig {
 public:
-    RelayRig()
-        : race(new Race("Me", RideStartModel(straightRoute(2000.0), {}, {}, false, 0, false), {}, nullptr, clock)),
-          thread(velorin::ride::moveRaceToOwnThread(race)), relay(race)
+    enum Steps { WithoutSimulation, WithSimulation };
+
+    explicit RelayRig(Steps steps = WithoutSimulation)
+        : race(new Race("Me", startModel, {}, nullptr, clock)), thread(velorin::ride::moveRaceToOwnThread(race)),
+          simulation(steps == WithSimulation ? Simulation::createSimulationWithTimer(
+                                                   cyclist, Simulation::SimulationConfig(), startModel, nullptr, stepClock)
+                                             : nullptr),
+          relay(race, simulation.get())
     {
         relay.installEventFilter(&counter);
         QThread* gui = QThread::currentThread();
@@ -80,9 +92,14 @@ public:
             Qt::BlockingQueuedConnection);
     }
 
+    // A route the simulation steps on.
+    const RideStartModel startModel{velorin::test::generatedRollingRoute(2000.0), {}, {}, false, 0, false};
     ManualClock clock;
+    ManualClock stepClock;
+    Cyclist cyclist{75.0, 9.0};
     Race* race;
     QThread* thread;
+    std::unique_ptr<Simulation> simulation;
     DeliveryCounter counter;
     RaceRelay relay;
     QStringList told;
@@ -105,6 +122,8 @@ class RaceRelayTest : public QObject {
 private slots:
     void aBurstArrivesWholeInOrderInOneDelivery();
     void laterBurstsFollowTheEarlierOnes();
+    void whileTheRideStepsTheNewsComesWithTheNextStep();
+    void newsWaitingWhenTheSimulationGoesIsStillDelivered();
 };
 
 void RaceRelayTest::aBurstArrivesWholeInOrderInOneDelivery()
@@ -130,6 +149,53 @@ void RaceRelayTest::laterBurstsFollowTheEarlierOnes()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(rig.told, updates(1, 3) << updates(20, 2) << QStringLiteral("ranking 0") << updates(30, 1)
                                      << QStringLiteral("removed 20"));
+    QCOMPARE(rig.counter.deliveries, 2);
+    QCOMPARE(rig.elsewhere, 0);
+}
+
+// The ride's thread wakes at every step of its simulation: the race's news waits for the next
+// wake-up and never wakes the thread on its own, whole and in order, however many bursts came.
+void RaceRelayTest::whileTheRideStepsTheNewsComesWithTheNextStep()
+{
+    RelayRig rig(RelayRig::WithSimulation);
+    rig.stepClock.advanceMs(20);
+    rig.tell(1, 3, false);
+    rig.tell(20, 2, true, 2);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(rig.told.isEmpty());
+    rig.stepClock.advanceMs(19);
+    QVERIFY(rig.told.isEmpty());
+    rig.stepClock.advanceMs(1);
+    QCOMPARE(rig.told, updates(1, 3) << updates(20, 2) << QStringLiteral("ranking 0") << QStringLiteral("removed 2"));
+    rig.told.clear();
+    rig.stepClock.advanceMs(20);
+    QVERIFY(rig.told.isEmpty());
+    rig.tell(30, 1, true);
+    rig.stepClock.advanceMs(20);
+    QCOMPARE(rig.told, updates(30, 1) << QStringLiteral("ranking 0"));
+    // A wake-up of the thread for anything else, between two steps, takes the news along too.
+    rig.tell(40, 2, false);
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.told, updates(30, 1) << QStringLiteral("ranking 0") << updates(40, 2));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(rig.counter.deliveries, 0);
+    QCOMPARE(rig.elsewhere, 0);
+}
+
+// After the ride the race goes on telling until its thread stops: what waited for a step when
+// the simulation went, and all that comes later, is posted as without a simulation.
+void RaceRelayTest::newsWaitingWhenTheSimulationGoesIsStillDelivered()
+{
+    RelayRig rig(RelayRig::WithSimulation);
+    rig.tell(1, 2, true);
+    rig.simulation.reset();
+    QVERIFY(rig.told.isEmpty());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(rig.told, updates(1, 2) << QStringLiteral("ranking 0"));
+    QCOMPARE(rig.counter.deliveries, 1);
+    rig.tell(10, 1, false, 1);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(rig.told, updates(1, 2) << QStringLiteral("ranking 0") << updates(10, 1) << QStringLiteral("removed 1"));
     QCOMPARE(rig.counter.deliveries, 2);
     QCOMPARE(rig.elsewhere, 0);
 }
