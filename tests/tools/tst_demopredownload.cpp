@@ -11,14 +11,12 @@
 #include "importer/ridemanager.h"
 #include "importer/vlrtfileparser.h"
 #include "importer/webrideimporter.h"
-#include "services/credentialstore.h"
-#include "services/profilesettings.h"
-#include "services/userloginresult.h"
 #include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/fakevolumes.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
+#include "tests/tools/demorideraccount.h"
 #include "video/predownloadjob.h"
 #include "video/predownloadmanager.h"
 #include "video/videoprober.h"
@@ -60,8 +58,7 @@ public:
         : m_service(controlFileKey())
     {
         m_listening = m_service.listen();
-        qputenv(velorin::network::VelorinApiClient::overrideVariable, m_service.baseUrl().toString().toUtf8());
-        velorin::network::detail::resetApiBaseOverride();
+        m_api.emplace(m_service);
         MessageDialogs::setResponder([this](const MessageDialogs::OpenBox& box) -> std::optional<int> {
             boxes.append(box.title);
             return std::nullopt;
@@ -73,8 +70,6 @@ public:
     {
         stopProgram();
         MessageDialogs::setResponder({});
-        qunsetenv(velorin::network::VelorinApiClient::overrideVariable);
-        velorin::network::detail::resetApiBaseOverride();
     }
 
     static QByteArray controlFileKey() { return QByteArray(velorin::importer::VlrtFileParser::keyLength, '\x5a'); }
@@ -104,19 +99,8 @@ public:
     std::vector<RealLifeVideo> startProgram()
     {
         stopProgram();
-        m_credentials = std::make_unique<velorin::services::CredentialStore>(
-            velorin::services::CredentialStore::defaultFolder());
-        m_profiles = std::make_unique<velorin::services::ProfileSettings>(*m_credentials);
-        m_client = std::make_unique<velorin::network::VelorinApiClient>(
-            false, m_settings,
-            [this]() -> const velorin::services::FullUserProfile& { return m_handler->userProfile(); }, nullptr,
-            m_clock, QStringLiteral("DemoKeyForTestOnly"));
-        m_handler = std::make_unique<velorin::services::VelorinAccountHandler>(
-            *m_client, *m_profiles, m_settings, velorin::services::SignInHandlerFactory{}, nullptr, m_clock);
-        QSignalSpy signedIn(m_handler.get(), &velorin::services::VelorinAccountHandler::userLoginCompleted);
-        std::unique_ptr<velorin::services::UserLoginResult> login(m_handler->verifyUserProfile(
-            QString::fromLatin1(DemoService::riderEmail), QString::fromLatin1(DemoService::riderSubject)));
-        if (!signedIn.wait(networkBoundMs))
+        m_account = std::make_unique<velorin::test::DemoRiderAccount>(m_settings, m_clock);
+        if (!m_account->signIn(networkBoundMs))
             return {};
 
         m_network = std::make_unique<velorin::network::NetworkAccessManager>(nullptr, m_clock);
@@ -124,21 +108,22 @@ public:
         options.descriptionsArchiveUrl = m_service.baseUrl().resolved(QUrl(QStringLiteral("/desc_data.zip")));
         options.controlFileKey = controlFileKey();
         const QString cacheFolder = m_environment.cacheHome() + QStringLiteral("/velorinox");
-        m_importer = std::make_unique<velorin::importer::WebRideImporter>(
-            *m_handler, *m_client, m_settings, m_network.get(), cacheFolder, options, nullptr, m_clock);
+        m_importer = std::make_unique<velorin::importer::WebRideImporter>(m_account->handler(), m_account->client(),
+            m_settings, m_network.get(), cacheFolder, options, nullptr, m_clock);
         m_rides = std::make_unique<velorin::util::RideManager>(cacheFolder, m_importer.get(), &m_settings, nullptr,
                                                                 &velorin::video::probeVideoFile);
 
         // As the program makes them: each download asks the manager whether a ride is on disk.
         auto chooserFactory = [this]() -> std::unique_ptr<velorin::network::AbstractVideoUrlChooser> {
-            return std::make_unique<velorin::network::VideoUrlChooser>(m_client.get(), m_manager.get(), &m_settings,
-                                                                        nullptr, m_clock);
+            return std::make_unique<velorin::network::VideoUrlChooser>(
+                &m_account->client(), m_manager.get(), &m_settings, nullptr, m_clock);
         };
         velorin::util::RideManager* rides = m_rides.get();
         m_manager = std::make_unique<velorin::video::PreDownloadManager>(
-            *m_client, [this]() -> const velorin::services::FullUserProfile& { return m_handler->userProfile(); },
-            velorin::video::PreDownloadManager::WebRides{[rides](int rideId) { return rides->findWebRide(rideId); },
-                                                         [rides] { return rides->webRides(); }},
+            m_account->client(),
+            [this]() -> const velorin::services::FullUserProfile& { return m_account->handler().userProfile(); },
+            velorin::video::PreDownloadManager::WebRides {
+                [rides](int rideId) { return rides->findWebRide(rideId); }, [rides] { return rides->webRides(); } },
             m_settings, velorin::video::preDownloaderFactory(chooserFactory, m_network.get(), m_volumes, m_clock),
             nullptr, m_clock, m_volumes);
         QObject::connect(rides, &velorin::util::RideManager::webRidesChanged, m_manager.get(),
@@ -159,8 +144,8 @@ public:
 
         velorin::dadozarev::BackendServices services;
         services.settings = &m_settings;
-        services.apiClient = m_client.get();
-        services.accountHandler = m_handler.get();
+        services.apiClient = &m_account->client();
+        services.accountHandler = &m_account->handler();
         services.preDownloads = m_manager.get();
         services.webRideImporter = m_importer.get();
         services.clock = &m_clock;
@@ -177,10 +162,7 @@ public:
         m_rides.reset();
         m_importer.reset();
         m_network.reset();
-        m_handler.reset();
-        m_client.reset();
-        m_profiles.reset();
-        m_credentials.reset();
+        m_account.reset();
     }
 
     // The ride as the catalogue lists it now.
@@ -208,11 +190,9 @@ private:
     velorin::test::FakeVolumes m_volumes;
     DemoService m_service;
     bool m_listening = false;
+    std::optional<velorin::test::ApiPointedAt> m_api;
     VelorinSettings m_settings;
-    std::unique_ptr<velorin::services::CredentialStore> m_credentials;
-    std::unique_ptr<velorin::services::ProfileSettings> m_profiles;
-    std::unique_ptr<velorin::network::VelorinApiClient> m_client;
-    std::unique_ptr<velorin::services::VelorinAccountHandler> m_handler;
+    std::unique_ptr<velorin::test::DemoRiderAccount> m_account;
     std::unique_ptr<velorin::network::NetworkAccessManager> m_network;
     std::unique_ptr<velorin::importer::WebRideImporter> m_importer;
     std::unique_ptr<velorin::util::RideManager> m_rides;

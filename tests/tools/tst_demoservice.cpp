@@ -7,29 +7,27 @@
 #include "core/webendpoints.h"
 #include "dadozarev/backendservices.h"
 #include "dadozarev/challengerecords.h"
-#include "dadozarev/homerecords.h"
 #include "dadozarev/downloadtestdialogbackend.h"
 #include "dadozarev/flagprovider.h"
+#include "dadozarev/homerecords.h"
 #include "dadozarev/rideimageprovider.h"
 #include "importer/ridedescriptionimporter.h"
 #include "importer/vlrtfileparser.h"
 #include "importer/webrideimporter.h"
 #include "services/activitiesforridereply.h"
 #include "services/activityreplies.h"
-#include "services/credentialstore.h"
+#include "services/cataloguereplies.h"
 #include "services/googleidtoken.h"
 #include "services/googleoauthhandler.h"
-#include "services/profilesettings.h"
-#include "services/userloginresult.h"
-#include "services/velorinaccounthandler.h"
-#include "services/cataloguereplies.h"
 #include "services/jsonreplies.h"
+#include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/fakeoauthserver.h"
 #include "tests/support/generatedroute.h"
 #include "tests/support/generatedtiles.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
+#include "tests/tools/demorideraccount.h"
 #include "video/videoprober.h"
 #include "video/videosegmenthashchecker.h"
 
@@ -91,17 +89,6 @@ std::pair<int, QByteArray> postForm(const QUrl& url, const QUrlQuery& form)
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
 }
 
-// Points the program's web-API client at the service until the returned guard goes.
-auto apiPointedAt(const DemoService& service)
-{
-    qputenv(velorin::network::VelorinApiClient::overrideVariable, service.baseUrl().toString().toUtf8());
-    velorin::network::detail::resetApiBaseOverride();
-    return qScopeGuard([] {
-        qunsetenv(velorin::network::VelorinApiClient::overrideVariable);
-        velorin::network::detail::resetApiBaseOverride();
-    });
-}
-
 // Starts the service's own program on a free port; the address it prints, invalid when it
 // printed none within a few real seconds.
 QUrl startProgram(QProcess& program)
@@ -153,7 +140,7 @@ struct DemoRig {
     velorin::test::ManualClock clock;
     DemoService service{randomKey()};
     const bool listening = service.listen();
-    const decltype(apiPointedAt(service)) restore = apiPointedAt(service);
+    const velorin::test::ApiPointedAt restore { service };
     VelorinSettings settings;
     const velorin::services::FullUserProfile rider{
         velorin::services::ApiUserProfile(DemoService::riderId, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1,
@@ -272,22 +259,13 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
     DemoService service(controlFileKey);
     QVERIFY(service.canSealControlFile());
     QVERIFY(service.listen());
-    const auto restore = apiPointedAt(service);
+    const velorin::test::ApiPointedAt restore(service);
 
     VelorinSettings settings;
-    velorin::services::CredentialStore credentials(velorin::services::CredentialStore::defaultFolder());
-    velorin::services::ProfileSettings profiles(credentials);
-    std::unique_ptr<velorin::services::VelorinAccountHandler> handler;
-    velorin::network::VelorinApiClient client(
-        false, settings, [&handler]() -> const velorin::services::FullUserProfile& { return handler->userProfile(); },
-        nullptr, clock, QStringLiteral("DemoKeyForTestOnly"));
-    handler = std::make_unique<velorin::services::VelorinAccountHandler>(client, profiles, settings,
-                                                                         velorin::services::SignInHandlerFactory{},
-                                                                         nullptr, clock);
-    QSignalSpy signedIn(handler.get(), &velorin::services::VelorinAccountHandler::userLoginCompleted);
-    std::unique_ptr<velorin::services::UserLoginResult> login(handler->verifyUserProfile(
-        QString::fromLatin1(DemoService::riderEmail), QString::fromLatin1(DemoService::riderSubject)));
-    QVERIFY(signedIn.wait(10000));
+    velorin::test::DemoRiderAccount account(settings, clock);
+    velorin::network::VelorinApiClient& client = account.client();
+    velorin::services::VelorinAccountHandler* handler = &account.handler();
+    QVERIFY(account.signIn(10000));
     QCOMPARE(handler->userProfile().userId(), DemoService::riderId);
     // An ordinary rider (no beta releases) whom the account lets ride with a fixed power.
     QVERIFY(handler->userProfile().hasFixedPower());
@@ -495,7 +473,7 @@ void DemoServiceTest::answersTheDescriptionsAndTheCustomCourses()
         QVERIFY(description.contains(ride.value(QStringLiteral("name")).toString()));
     }
 
-    const auto restore = apiPointedAt(service);
+    const velorin::test::ApiPointedAt restore(service);
     VelorinSettings settings;
     const velorin::services::FullUserProfile rider;
     velorin::network::VelorinApiClient client(
@@ -794,12 +772,7 @@ void DemoServiceTest::videoSettingsTestRunsAgainstTheProgram()
     auto stop = qScopeGuard([&program] { stopProgram(program); });
     const QUrl base = startProgram(program);
     QVERIFY(base.isValid());
-    qputenv(velorin::network::VelorinApiClient::overrideVariable, base.toString().toUtf8());
-    velorin::network::detail::resetApiBaseOverride();
-    auto restore = qScopeGuard([] {
-        qunsetenv(velorin::network::VelorinApiClient::overrideVariable);
-        velorin::network::detail::resetApiBaseOverride();
-    });
+    const velorin::test::ApiPointedAt restore(base);
 
     // The services as the program fills them: the service's server list, fetched once.
     VelorinSettings settings;

@@ -8,13 +8,10 @@
 #include "dadozarev/trainingbackend.h"
 #include "importer/workoutapi.h"
 #include "importer/workoutmanager.h"
-#include "services/credentialstore.h"
-#include "services/profilesettings.h"
-#include "services/userloginresult.h"
-#include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
+#include "tests/tools/demorideraccount.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -61,22 +58,11 @@ void DemoTrainingTest::theTrainingPagesFillFromTheDemoService()
     velorin::test::ManualClock clock(velorin::util::time::fromDateTime(QDateTime(QDate(2026, 3, 11), QTime(12, 0))));
     DemoService service;
     QVERIFY(service.listen());
-    qputenv(velorin::network::VelorinApiClient::overrideVariable, service.baseUrl().toString().toUtf8());
-    velorin::network::detail::resetApiBaseOverride();
-    const auto restoreApi = qScopeGuard([] {
-        qunsetenv(velorin::network::VelorinApiClient::overrideVariable);
-        velorin::network::detail::resetApiBaseOverride();
-    });
+    const velorin::test::ApiPointedAt api(service);
 
     VelorinSettings settings;
-    velorin::services::CredentialStore credentials(velorin::services::CredentialStore::defaultFolder());
-    velorin::services::ProfileSettings profiles(credentials);
-    std::unique_ptr<velorin::services::VelorinAccountHandler> handler;
-    velorin::network::VelorinApiClient client(
-        false, settings, [&handler]() -> const velorin::services::FullUserProfile& { return handler->userProfile(); },
-        nullptr, clock, QStringLiteral("DemoKeyForTestOnly"));
-    handler = std::make_unique<velorin::services::VelorinAccountHandler>(
-        client, profiles, settings, velorin::services::SignInHandlerFactory{}, nullptr, clock);
+    velorin::test::DemoRiderAccount account(settings, clock);
+    velorin::network::VelorinApiClient& client = account.client();
     velorin::network::NetworkAccessManager network(nullptr, clock);
     velorin::util::WorkoutManager workouts(
         QFileInfo(environment.documents() + QStringLiteral("/Velo-Rin")), environment.cacheHome(),
@@ -85,15 +71,12 @@ void DemoTrainingTest::theTrainingPagesFillFromTheDemoService()
     velorin::dadozarev::BackendServices services;
     services.settings = &settings;
     services.apiClient = &client;
-    services.accountHandler = handler.get();
+    services.accountHandler = &account.handler();
     services.workoutManager = &workouts;
     services.clock = &clock;
     TrainingBackend backend(services);
 
-    QSignalSpy signedIn(handler.get(), &velorin::services::VelorinAccountHandler::userLoginCompleted);
-    std::unique_ptr<velorin::services::UserLoginResult> login(handler->verifyUserProfile(
-        QString::fromLatin1(DemoService::riderEmail), QString::fromLatin1(DemoService::riderSubject)));
-    QVERIFY(signedIn.wait(waitMs));
+    QVERIFY(account.signIn(waitMs));
 
     // The training page: the rider's plan, the catalogue and the library.
     backend.setActive(true);
