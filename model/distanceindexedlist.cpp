@@ -37,8 +37,16 @@ std::uint64_t newListId()
 
 bool usesListCursor()
 {
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application && application->thread() == QThread::currentThread();
+    // Asked at every lookup, several times a ride step. A thread never becomes or stops being
+    // the application's, so each thread asks Qt once the application exists.
+    thread_local int mainThread = -1;
+    if (mainThread < 0) {
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return false;
+        mainThread = application->thread() == QThread::currentThread() ? 1 : 0;
+    }
+    return mainThread == 1;
 }
 
 std::size_t& threadCursor(std::uint64_t listId)

@@ -103,8 +103,7 @@ bool Sensors::isVirtualPower() const
 
 bool Sensors::isFromConfiguredSensor(int deviceNumber, AntSensorType sensorType) const
 {
-    const sensor::SensorConfiguration configuration = m_group.sensor(sensorType);
-    return configuration.isValid() && configuration.deviceNumber() == deviceNumber;
+    return m_group.holdsDevice(sensorType, deviceNumber);
 }
 
 void Sensors::initialize()

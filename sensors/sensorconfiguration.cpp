@@ -140,6 +140,12 @@ SensorConfiguration SensorConfigurationGroup::sensor(ant::AntSensorType sensorTy
     return m_sensors.value(sensorType);
 }
 
+bool SensorConfigurationGroup::holdsDevice(ant::AntSensorType sensorType, std::int32_t deviceNumber) const
+{
+    const auto found = m_sensors.constFind(sensorType);
+    return found != m_sensors.cend() && found->isValid() && found->deviceNumber() == deviceNumber;
+}
+
 bool SensorConfigurationGroup::hasCadenceSensor() const
 {
     return m_sensors.contains(ant::AntSensorType::Cadence) || m_sensors.contains(ant::AntSensorType::SpeedAndCadence);

@@ -74,6 +74,9 @@ public:
 
     // The configuration of that role, or the empty one.
     SensorConfiguration sensor(ant::AntSensorType sensorType) const;
+    // Whether the role is held by the sensor of that device number; asked for every reading,
+    // so it builds no configuration on the way.
+    bool holdsDevice(ant::AntSensorType sensorType, std::int32_t deviceNumber) const;
     // A combined speed-and-cadence sensor counts as a cadence source.
     bool hasCadenceSensor() const;
     // The trainer's maker and model for the saved activity; none without a trainer.
