@@ -6,9 +6,10 @@
 // Target: at most 1.5 times the share of the bare 20 ms timer loop, the floor that one
 // wake-up per simulation step costs on this machine. The bare loop, the ride alone and the
 // ride with the race each ride a stretch per round (VELORINOX_RIDELOOP_SECONDS, 8 s by
-// default), the rounds of all three shuffled together (7 by default, --benchmark_repetitions),
-// so that each side sees the same load of a shared machine; each side is judged by its median.
-// The ride without the race has no target: it tells the race's share.
+// default; 7 rounds by default, --benchmark_repetitions). A round rides the three side by
+// side in an order of its own, so that a machine whose cost drifts during the run (a build
+// ending, the processor idling deeper) weighs on every side alike; each side is judged by its
+// median. The ride without the race has no target: it tells the race's share.
 #include "bench/processcpu.h"
 #include "bench/ratioreporter.h"
 #include "core/velorinsettings.h"
@@ -38,9 +39,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
+#include <random>
+#include <regex>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,26 +69,6 @@ int rideSeconds()
     bool ok = false;
     const int asked = qEnvironmentVariableIntValue("VELORINOX_RIDELOOP_SECONDS", &ok);
     return ok && asked >= 5 ? asked : 8;
-}
-
-// Each stretch as it ran, in the order of the shuffled rounds, with the machine's load.
-struct Stretch {
-    std::string name;
-    double percentOfCore = 0.0;
-    double load = 0.0;
-};
-std::vector<Stretch> g_stretches;
-
-// One stretch measured: its share of a core is the benchmark's time (processor seconds per
-// wall-clock second), kept with the load for the table of rounds.
-void record(benchmark::State& state, const char* name, double cpuSeconds, double wallSeconds)
-{
-    const double share = cpuSeconds / wallSeconds;
-    state.SetIterationTime(share);
-    state.counters["cpu_pct_of_core"] = share * 100.0;
-    double load[1] = { 0.0 };
-    getloadavg(load, 1);
-    g_stretches.push_back({ name, share * 100.0, load[0] });
 }
 
 using velorin::bench::processCpuSeconds;
@@ -230,19 +216,118 @@ Figures rideInRealTime(int seconds, bool withRace)
     return figures;
 }
 
-void rideLoopInRealTime(benchmark::State& state, bool withRace)
+// The anchor's stretch: the event loop with nothing but a timer at the simulation's 20 ms
+// step; its ticks are counted as samples.
+Figures bareTimerLoopFor(int seconds)
 {
-    const int seconds = rideSeconds();
-    const char* name = withRace ? rideLoopName : rideAloneName;
-    for (auto _ : state) {
-        const Figures figures = rideInRealTime(seconds, withRace);
+    const ut::Clock& clock = ut::currentClock();
+    Figures figures;
+    QObject owner;
+    ut::Timer* timer = clock.createTimer(&owner, ut::TimerPrecision::Precise);
+    timer->setInterval(ut::fromMilliseconds(20));
+    QObject::connect(timer, &ut::Timer::timeout, &owner, [&figures]() { ++figures.samples; });
+    timer->start();
+    QEventLoop loop;
+    clock.singleShot(ut::fromMilliseconds(seconds * 1000LL), &loop, [&loop]() { loop.quit(); });
+    const double cpuStart = processCpuSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
+    loop.exec();
+    figures.cpuSeconds = processCpuSeconds() - cpuStart;
+    figures.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return figures;
+}
+
+// One stretch of one side, as it ran.
+enum Side { BareLoop, RideAlone, RideWithRace, sideCount };
+constexpr const char* sideNames[sideCount] = { anchorName, rideAloneName, rideLoopName };
+
+struct Stretch {
+    double percentOfCore = 0.0;
+    double load = 0.0;
+    Figures figures;
+    std::string error;
+};
+
+Stretch rideStretch(Side side, int seconds)
+{
+    Stretch stretch;
+    if (side == BareLoop) {
+        stretch.figures = bareTimerLoopFor(seconds);
+        if (stretch.figures.samples < seconds * 25)
+            stretch.error = "the timer hardly ticked";
+    } else {
+        const bool withRace = side == RideWithRace;
+        stretch.figures = rideInRealTime(seconds, withRace);
+        const Figures& figures = stretch.figures;
         const bool raceMissing = withRace && (figures.rankings < seconds / 2 || figures.positionUpdates == 0);
         if (figures.samples < seconds / 2 || raceMissing || figures.trainerCommands == 0
-            || figures.rideSeconds < seconds / 2.0) {
-            state.SkipWithError("the ride loop did not ride: no samples, rankings, positions or trainer commands");
+            || figures.rideSeconds < seconds / 2.0)
+            stretch.error = "the ride loop did not ride: no samples, rankings, positions or trainer commands";
+    }
+    stretch.percentOfCore = stretch.figures.cpuSeconds / stretch.figures.wallSeconds * 100.0;
+    double load[1] = { 0.0 };
+    getloadavg(load, 1);
+    stretch.load = load[0];
+    return stretch;
+}
+
+// What the command line asks: how many rounds, and which sides (the benchmark filter).
+struct Plan {
+    int rounds = defaultRounds;
+    bool sides[sideCount] = { true, true, true };
+};
+Plan g_plan;
+
+// Every round, k-th stretch of each side, ridden the first time a side is asked for, once the
+// application exists; the benchmarks hand them on in round order.
+struct Rounds {
+    bool ridden = false;
+    std::vector<std::vector<Stretch>> bySide = std::vector<std::vector<Stretch>>(sideCount);
+    std::vector<std::pair<Side, std::size_t>> runOrder;
+    std::size_t handedOut[sideCount] = {};
+};
+Rounds g_rounds;
+
+void rideTheRounds()
+{
+    if (g_rounds.ridden)
+        return;
+    g_rounds.ridden = true;
+    const int seconds = rideSeconds();
+    std::vector<Side> sides;
+    for (int side = 0; side < sideCount; ++side)
+        if (g_plan.sides[side])
+            sides.push_back(Side(side));
+    std::mt19937 random(std::random_device {}());
+    for (int round = 0; round < g_plan.rounds; ++round) {
+        std::shuffle(sides.begin(), sides.end(), random);
+        for (Side side : sides) {
+            g_rounds.runOrder.emplace_back(side, g_rounds.bySide[side].size());
+            g_rounds.bySide[side].push_back(rideStretch(side, seconds));
+        }
+    }
+}
+
+void handOnStretch(benchmark::State& state, Side side)
+{
+    rideTheRounds();
+    for (auto _ : state) {
+        std::vector<Stretch>& stretches = g_rounds.bySide[side];
+        std::size_t& next = g_rounds.handedOut[side];
+        if (next >= stretches.size()) {
+            state.SkipWithError("more repetitions than rounds ridden");
             return;
         }
-        record(state, name, figures.cpuSeconds, figures.wallSeconds);
+        const Stretch& stretch = stretches[next++];
+        if (!stretch.error.empty()) {
+            state.SkipWithError(stretch.error.c_str());
+            return;
+        }
+        state.SetIterationTime(stretch.percentOfCore / 100.0);
+        state.counters["cpu_pct_of_core"] = stretch.percentOfCore;
+        if (side == BareLoop)
+            continue;
+        const Figures& figures = stretch.figures;
         state.counters["ride_s"] = figures.rideSeconds;
         state.counters["cpu_ms_per_ride_s"] = figures.cpuSeconds * 1000.0 / figures.rideSeconds;
         state.counters["samples"] = figures.samples;
@@ -250,64 +335,68 @@ void rideLoopInRealTime(benchmark::State& state, bool withRace)
     }
 }
 // The whole loop, the figure that counts, and the run alone, to tell the race's share.
-void rideLoop(benchmark::State& state) { rideLoopInRealTime(state, true); }
-void rideLoopWithoutRace(benchmark::State& state) { rideLoopInRealTime(state, false); }
-BENCHMARK(rideLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(rideLoopWithoutRace)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-
+void rideLoop(benchmark::State& state) { handOnStretch(state, RideWithRace); }
+void rideLoopWithoutRace(benchmark::State& state) { handOnStretch(state, RideAlone); }
 // The anchor: the event loop with nothing but a timer at the simulation's 20 ms step, the
 // floor that any ride on this machine pays.
-void bareTimerLoop(benchmark::State& state)
-{
-    const int seconds = rideSeconds();
-    const ut::Clock& clock = ut::currentClock();
-    for (auto _ : state) {
-        int ticks = 0;
-        QObject owner;
-        ut::Timer* timer = clock.createTimer(&owner, ut::TimerPrecision::Precise);
-        timer->setInterval(ut::fromMilliseconds(20));
-        QObject::connect(timer, &ut::Timer::timeout, &owner, [&ticks]() { ++ticks; });
-        timer->start();
-        QEventLoop loop;
-        clock.singleShot(ut::fromMilliseconds(seconds * 1000LL), &loop, [&loop]() { loop.quit(); });
-        const double cpuStart = processCpuSeconds();
-        const auto wallStart = std::chrono::steady_clock::now();
-        loop.exec();
-        const double cpuSeconds = processCpuSeconds() - cpuStart;
-        const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        if (ticks < seconds * 25) {
-            state.SkipWithError("the timer hardly ticked");
-            return;
-        }
-        record(state, anchorName, cpuSeconds, wallSeconds);
-    }
-}
+void bareTimerLoop(benchmark::State& state) { handOnStretch(state, BareLoop); }
+BENCHMARK(rideLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(rideLoopWithoutRace)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(bareTimerLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The stretches round by round (the k-th of each side), with each ride's ratio to the bare
-// loop of its round: for reading the spread, not for the verdict, since the shuffle does not
-// run a round's three stretches side by side.
+// The rounds, each with its rides' ratios to its own bare loop: for reading the spread; the
+// verdict is on each side's median.
 void printRounds()
 {
-    std::vector<std::vector<const Stretch*>> sides(3);
-    const char* names[] = { anchorName, rideAloneName, rideLoopName };
-    for (const Stretch& stretch : g_stretches) {
-        for (int side = 0; side < 3; ++side)
-            if (stretch.name == names[side])
-                sides[side].push_back(&stretch);
-    }
-    const std::size_t rounds = std::min({ sides[0].size(), sides[1].size(), sides[2].size() });
-    if (rounds == 0)
+    if (!g_rounds.ridden || g_rounds.runOrder.empty())
         return;
     std::printf("\n%% of one core, in the order run: ");
-    for (const Stretch& stretch : g_stretches)
-        std::printf("%s %.3f (load %.1f)  ", stretch.name.c_str(), stretch.percentOfCore, stretch.load);
-    std::printf("\n%-6s %10s %12s %8s %10s %8s\n", "round", "bare %", "alone %", "x bare", "race %", "x bare");
-    for (std::size_t k = 0; k < rounds; ++k) {
-        const double bare = sides[0][k]->percentOfCore;
-        std::printf("%-6zu %10.3f %12.3f %8.2f %10.3f %8.2f\n", k + 1, bare, sides[1][k]->percentOfCore,
-            sides[1][k]->percentOfCore / bare, sides[2][k]->percentOfCore, sides[2][k]->percentOfCore / bare);
+    for (const auto& [side, index] : g_rounds.runOrder) {
+        const Stretch& stretch = g_rounds.bySide[side][index];
+        std::printf("%s %.3f (load %.1f)  ", sideNames[side], stretch.percentOfCore, stretch.load);
     }
+    const auto& bySide = g_rounds.bySide;
+    const std::size_t rounds = std::min({ bySide[BareLoop].size(), bySide[RideAlone].size(), bySide[RideWithRace].size() });
+    if (rounds == 0)
+        return;
+    std::printf("\n%-6s %10s %12s %8s %10s %8s\n", "round", "bare %", "alone %", "x bare", "race %", "x bare");
+    std::vector<double> raceRatios;
+    for (std::size_t k = 0; k < rounds; ++k) {
+        const double bare = bySide[BareLoop][k].percentOfCore;
+        const double alone = bySide[RideAlone][k].percentOfCore;
+        const double race = bySide[RideWithRace][k].percentOfCore;
+        raceRatios.push_back(race / bare);
+        std::printf("%-6zu %10.3f %12.3f %8.2f %10.3f %8.2f\n", k + 1, bare, alone, alone / bare, race, race / bare);
+    }
+    std::sort(raceRatios.begin(), raceRatios.end());
+    std::printf("median of the rounds' own ratios with the race: %.2f (for reading; not the verdict)\n",
+        raceRatios[raceRatios.size() / 2]);
+}
+
+// The rounds and the sides the command line asks for, read before the benchmark library
+// takes the arguments over.
+Plan planFrom(int argc, char** argv)
+{
+    Plan plan;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument.starts_with("--benchmark_repetitions="))
+            plan.rounds = std::max(1, std::atoi(argv[i] + std::strlen("--benchmark_repetitions=")));
+        else if (argument.starts_with("--benchmark_filter=")) {
+            std::string filter(argument.substr(std::strlen("--benchmark_filter=")));
+            const bool negative = filter.starts_with('-');
+            if (negative)
+                filter.erase(0, 1);
+            if (filter.empty() || filter == "all")
+                continue;
+            const std::regex pattern(filter);
+            for (int side = 0; side < sideCount; ++side) {
+                const std::string name = std::string(sideNames[side]) + "/iterations:1/manual_time";
+                plan.sides[side] = std::regex_search(name, pattern) != negative;
+            }
+        }
+    }
+    return plan;
 }
 
 } // namespace
@@ -316,7 +405,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "default.debug=false;velorinox.*.debug=false;velorinox.*.info=false");
-    // Rounds of all three shuffled together, each side judged by its median.
+    // Rounds of the three side by side, each side judged by its median.
+    g_plan = planFrom(argc, argv);
     velorin::bench::ArgumentsWithRounds arguments(argc, argv, defaultRounds);
     const int result = velorin::bench::runWithRatioTargets(arguments.argc(), arguments.argv(),
         "CPU time of the process per wall-clock second, median of the rounds",
