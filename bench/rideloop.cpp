@@ -8,8 +8,9 @@
 // ride with the race each ride a stretch per round (VELORINOX_RIDELOOP_SECONDS, 8 s by
 // default; 7 rounds by default, --benchmark_repetitions). A round rides the three side by
 // side in an order of its own, so that a machine whose cost drifts during the run (a build
-// ending, the processor idling deeper) weighs on every side alike; each side is judged by its
-// median. The ride without the race has no target: it tells the race's share.
+// ending, the processor idling deeper) weighs on every side alike, and the target is judged on
+// the median of the rounds' own ratios. The ride without the race has no target: it tells the
+// race's share.
 #include "bench/processcpu.h"
 #include "bench/ratioreporter.h"
 #include "core/velorinsettings.h"
@@ -344,8 +345,26 @@ BENCHMARK(rideLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(
 BENCHMARK(rideLoopWithoutRace)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(bareTimerLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The rounds, each with its rides' ratios to its own bare loop: for reading the spread; the
-// verdict is on each side's median.
+// The median of a ride's ratios to the bare loop of its own round, over the rounds that rode
+// both without an error; 0 when there is none.
+double medianOfRoundRatios(Side side)
+{
+    const auto& bySide = g_rounds.bySide;
+    std::vector<double> ratios;
+    for (std::size_t k = 0; k < std::min(bySide[BareLoop].size(), bySide[side].size()); ++k) {
+        const Stretch& bare = bySide[BareLoop][k];
+        const Stretch& ride = bySide[side][k];
+        if (bare.error.empty() && ride.error.empty() && bare.percentOfCore > 0.0)
+            ratios.push_back(ride.percentOfCore / bare.percentOfCore);
+    }
+    if (ratios.empty())
+        return 0.0;
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t middle = ratios.size() / 2;
+    return ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2.0;
+}
+
+// The rounds, each with its rides' ratios to its own bare loop, for reading the spread.
 void printRounds()
 {
     if (!g_rounds.ridden || g_rounds.runOrder.empty())
@@ -360,17 +379,14 @@ void printRounds()
     if (rounds == 0)
         return;
     std::printf("\n%-6s %10s %12s %8s %10s %8s\n", "round", "bare %", "alone %", "x bare", "race %", "x bare");
-    std::vector<double> raceRatios;
     for (std::size_t k = 0; k < rounds; ++k) {
         const double bare = bySide[BareLoop][k].percentOfCore;
         const double alone = bySide[RideAlone][k].percentOfCore;
         const double race = bySide[RideWithRace][k].percentOfCore;
-        raceRatios.push_back(race / bare);
         std::printf("%-6zu %10.3f %12.3f %8.2f %10.3f %8.2f\n", k + 1, bare, alone, alone / bare, race, race / bare);
     }
-    std::sort(raceRatios.begin(), raceRatios.end());
-    std::printf("median of the rounds' own ratios with the race: %.2f (for reading; not the verdict)\n",
-        raceRatios[raceRatios.size() / 2]);
+    std::printf("%-6s %10s %12s %8.2f %10s %8.2f\n", "median", "", "", medianOfRoundRatios(RideAlone), "",
+        medianOfRoundRatios(RideWithRace));
 }
 
 // The rounds and the sides the command line asks for, read before the benchmark library
@@ -405,12 +421,22 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "default.debug=false;velorinox.*.debug=false;velorinox.*.info=false");
-    // Rounds of the three side by side, each side judged by its median.
+    // Rounds of the three side by side. The table sets each side's median against the bare
+    // loop's; the target is judged on the median of the rounds' own ratios, which a machine
+    // whose cost drifts between rounds moves least.
     g_plan = planFrom(argc, argv);
     velorin::bench::ArgumentsWithRounds arguments(argc, argv, defaultRounds);
-    const int result = velorin::bench::runWithRatioTargets(arguments.argc(), arguments.argv(),
+    const int result = velorin::bench::runWithVerdict(arguments.argc(), arguments.argv(), anchorName,
         "CPU time of the process per wall-clock second, median of the rounds",
-        { { rideLoopName, anchorName, ratioTarget } });
+        [](const std::string& name, double, double) {
+            if (name != rideLoopName)
+                return std::string();
+            const double ratio = medianOfRoundRatios(RideWithRace);
+            char text[128];
+            std::snprintf(text, sizeof text, "%s (<= %gx %s, the rounds' own ratios: median %.2f)",
+                ratio > 0.0 && ratio <= ratioTarget ? "met" : "MISSED", ratioTarget, anchorName, ratio);
+            return std::string(text);
+        });
     printRounds();
     return result;
 }
