@@ -288,12 +288,18 @@ void SaveRideDialogBackendTest::aFailedLocalSaveIsNeverASuccess()
     m_rig->makerAccepts();
     blockTheRidesFolder();
     QStringList seen;
+    QPointer<SaveRideDialogBackend> watched;
     RiderScript script;
-    // Watches the status line until the window has gone.
+    // Reads the status line from the window's first turn and every change after it until the
+    // window has gone: the uploads' lines can follow the failure's within one turn of the
+    // loop, before a look at the window would see it.
     script.then([&]() {
         auto* srd = contextObject<SaveRideDialogBackend>(openQuickWindow(saveTitle), "srd");
-        if (srd && !seen.contains(srd->message()))
+        if (srd && srd != watched) {
+            watched = srd;
             seen.append(srd->message());
+            connect(srd, &SaveRideDialogBackend::messageChanged, this, [&seen, srd]() { seen.append(srd->message()); });
+        }
         return !srd && !seen.isEmpty();
     });
     const QList<MessageDialogs::OpenBox> boxes = runWindow(rideOn(EndOfRideRig::course(), 60));
