@@ -11,6 +11,7 @@
 // ending, the processor idling deeper) weighs on every side alike, and the target is judged on
 // the median of the rounds' own ratios. The ride without the race has no target: it tells the
 // race's share.
+#include "bench/median.h"
 #include "bench/processcpu.h"
 #include "bench/ratioreporter.h"
 #include "core/velorinsettings.h"
@@ -243,10 +244,11 @@ enum Side { BareLoop, RideAlone, RideWithRace, sideCount };
 constexpr const char* sideNames[sideCount] = { anchorName, rideAloneName, rideLoopName };
 
 struct Stretch {
-    double percentOfCore = 0.0;
-    double load = 0.0;
     Figures figures;
+    double load = 0.0;
     std::string error;
+
+    double percentOfCore() const { return figures.cpuSeconds / figures.wallSeconds * 100.0; }
 };
 
 Stretch rideStretch(Side side, int seconds)
@@ -265,7 +267,6 @@ Stretch rideStretch(Side side, int seconds)
             || figures.rideSeconds < seconds / 2.0)
             stretch.error = "the ride loop did not ride: no samples, rankings, positions or trainer commands";
     }
-    stretch.percentOfCore = stretch.figures.cpuSeconds / stretch.figures.wallSeconds * 100.0;
     double load[1] = { 0.0 };
     getloadavg(load, 1);
     stretch.load = load[0];
@@ -324,8 +325,8 @@ void handOnStretch(benchmark::State& state, Side side)
             state.SkipWithError(stretch.error.c_str());
             return;
         }
-        state.SetIterationTime(stretch.percentOfCore / 100.0);
-        state.counters["cpu_pct_of_core"] = stretch.percentOfCore;
+        state.SetIterationTime(stretch.percentOfCore() / 100.0);
+        state.counters["cpu_pct_of_core"] = stretch.percentOfCore();
         if (side == BareLoop)
             continue;
         const Figures& figures = stretch.figures;
@@ -346,7 +347,7 @@ BENCHMARK(rideLoopWithoutRace)->Unit(benchmark::kMillisecond)->UseManualTime()->
 BENCHMARK(bareTimerLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The median of a ride's ratios to the bare loop of its own round, over the rounds that rode
-// both without an error; 0 when there is none.
+// both without an error; -1 when there is none.
 double medianOfRoundRatios(Side side)
 {
     const auto& bySide = g_rounds.bySide;
@@ -354,25 +355,21 @@ double medianOfRoundRatios(Side side)
     for (std::size_t k = 0; k < std::min(bySide[BareLoop].size(), bySide[side].size()); ++k) {
         const Stretch& bare = bySide[BareLoop][k];
         const Stretch& ride = bySide[side][k];
-        if (bare.error.empty() && ride.error.empty() && bare.percentOfCore > 0.0)
-            ratios.push_back(ride.percentOfCore / bare.percentOfCore);
+        if (bare.error.empty() && ride.error.empty() && bare.percentOfCore() > 0.0)
+            ratios.push_back(ride.percentOfCore() / bare.percentOfCore());
     }
-    if (ratios.empty())
-        return 0.0;
-    std::sort(ratios.begin(), ratios.end());
-    const std::size_t middle = ratios.size() / 2;
-    return ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2.0;
+    return velorin::bench::median(std::move(ratios));
 }
 
 // The rounds, each with its rides' ratios to its own bare loop, for reading the spread.
 void printRounds()
 {
-    if (!g_rounds.ridden || g_rounds.runOrder.empty())
+    if (g_rounds.runOrder.empty())
         return;
     std::printf("\n%% of one core, in the order run: ");
     for (const auto& [side, index] : g_rounds.runOrder) {
         const Stretch& stretch = g_rounds.bySide[side][index];
-        std::printf("%s %.3f (load %.1f)  ", sideNames[side], stretch.percentOfCore, stretch.load);
+        std::printf("%s %.3f (load %.1f)  ", sideNames[side], stretch.percentOfCore(), stretch.load);
     }
     const auto& bySide = g_rounds.bySide;
     const std::size_t rounds = std::min({ bySide[BareLoop].size(), bySide[RideAlone].size(), bySide[RideWithRace].size() });
@@ -380,9 +377,9 @@ void printRounds()
         return;
     std::printf("\n%-6s %10s %12s %8s %10s %8s\n", "round", "bare %", "alone %", "x bare", "race %", "x bare");
     for (std::size_t k = 0; k < rounds; ++k) {
-        const double bare = bySide[BareLoop][k].percentOfCore;
-        const double alone = bySide[RideAlone][k].percentOfCore;
-        const double race = bySide[RideWithRace][k].percentOfCore;
+        const double bare = bySide[BareLoop][k].percentOfCore();
+        const double alone = bySide[RideAlone][k].percentOfCore();
+        const double race = bySide[RideWithRace][k].percentOfCore();
         std::printf("%-6zu %10.3f %12.3f %8.2f %10.3f %8.2f\n", k + 1, bare, alone, alone / bare, race, race / bare);
     }
     std::printf("%-6s %10s %12s %8.2f %10s %8.2f\n", "median", "", "", medianOfRoundRatios(RideAlone), "",

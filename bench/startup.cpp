@@ -16,6 +16,7 @@
 #include "app/runend.h"
 #include "app/startupsequence.h"
 #include "app/uiregistrations.h"
+#include "bench/median.h"
 #include "core/appidentity.h"
 #include "core/appstate/applicationstate.h"
 #include "core/velorinsettings.h"
@@ -192,12 +193,6 @@ Launch launch(const QString& mode)
     return result;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -252,6 +247,7 @@ int main(int argc, char* argv[])
         programMemory.push_back(double(started.residentKb));
         minimalMemory = window.residentKb;
     }
+    using velorin::bench::median;
     const double ours = median(program);
     const double anchor = median(minimal);
     const double ratio = ours / anchor;

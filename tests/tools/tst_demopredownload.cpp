@@ -234,6 +234,18 @@ private:
     QObject m_context;
 };
 
+// The rider starts the download of the ride shown in the pane, which runs to its end: no box
+// comes up, the manager reports it finished and the ride's row is stored.
+void downloadToTheEnd(DemoDownloadRig& rig, const RealLifeVideo& ride)
+{
+    QSignalSpy finished(&rig.manager(), &velorin::video::PreDownloadManager::finished);
+    rig.details().onDownloadButtonClicked();
+    QVERIFY2(rig.boxes.isEmpty(), qPrintable(rig.boxes.join(u", ")));
+    QVERIFY(finished.wait(networkBoundMs));
+    QCOMPARE(finished.first().at(1).toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.manager().hasPreDownload(ride), networkBoundMs);
+}
+
 } // namespace
 
 class DemoPreDownloadTest : public QObject {
@@ -272,12 +284,9 @@ void DemoPreDownloadTest::finishedDownloadShowsAsDownloaded()
     details.setRlv(ride);
     ShownRow shown(details);
     QVERIFY(details.downloadButtonVisible());
-    QSignalSpy finished(&rig.manager(), &velorin::video::PreDownloadManager::finished);
-    details.onDownloadButtonClicked();
-    QVERIFY2(rig.boxes.isEmpty(), qPrintable(rig.boxes.join(u", ")));
-    QVERIFY(finished.wait(networkBoundMs));
-    QCOMPARE(finished.first().at(1).toBool(), true);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.manager().hasPreDownload(ride), networkBoundMs);
+    downloadToTheEnd(rig, ride);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(rig.segmentFilesOf(videoFileId), segments);
     QCOMPARE(shown.text(), QStringLiteral("Downloaded"));
 }
@@ -317,12 +326,9 @@ void DemoPreDownloadTest::downloadFromTheCachedCatalogueShowsAsDownloaded()
     velorin::dadozarev::VideoDetailsBackend& details = rig.details();
     details.setRlv(cached);
     ShownRow shown(details);
-    QSignalSpy finished(&rig.manager(), &velorin::video::PreDownloadManager::finished);
-    details.onDownloadButtonClicked();
-    QVERIFY2(rig.boxes.isEmpty(), qPrintable(rig.boxes.join(u", ")));
-    QVERIFY(finished.wait(networkBoundMs));
-    QCOMPARE(finished.first().at(1).toBool(), true);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.manager().hasPreDownload(cached), networkBoundMs);
+    downloadToTheEnd(rig, cached);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(rig.segmentFilesOf(videoFileId), int((videoBytes + 1048575) / 1048576));
 
     // Whichever came first, the end of the download or the live catalogue, the row says
