@@ -229,6 +229,8 @@ void RideContext::requestCompetitorActivity(const ActivitySummary& summary, cons
     if (!m_services.apiClient)
         return;
     network::ActivityReply* reply = m_services.apiClient->retrieveActivity(summary);
+    // A ride that ends before the trace arrives takes its transfer with it.
+    reply->setParent(this);
     connect(reply, &network::NetworkReply::finished, this, [this, reply, summary, competitor, attempt]() {
         reply->deleteLater();
         if (reply->statusCode() != 0) {

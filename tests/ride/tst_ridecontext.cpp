@@ -241,6 +241,7 @@ private slots:
     void recordedCompetitorsTakeIdsColoursAndTraces();
     void competitorTraceDownloads_data();
     void competitorTraceDownloads();
+    void aRideEndedBeforeItsTraceCameLeavesNoTransfer();
     void pacerButtons_data();
     void pacerButtons();
     void pacerToggle();
@@ -587,6 +588,22 @@ void RideContextTest::competitorTraceDownloads()
                  QtWarningMsg, QStringLiteral("velorinox.ride"), QStringLiteral("Competitor trace GAVE UP for Ann (")),
         answer == 0 ? 1 : 0);
     QCOMPARE(loggedEvents.filter(QStringLiteral("Unable to download competitor ride (")).size(), answer == 0 ? 1 : 0);
+}
+
+// Under the leak check, a transfer that outlived its ride would fail this test at exit.
+void RideContextTest::aRideEndedBeforeItsTraceCameLeavesNoTransfer()
+{
+    ContextRig rig(webRideWith({ catalogueActivity(100, 7) }));
+    velorin::test::HttpReply hanging = velorin::test::HttpReply::json(traceBody());
+    hanging.hang = true;
+    rig.rig.account->api().route("POST", QStringLiteral("/api/activity"), hanging);
+    QVERIFY(rig.start());
+    QTRY_COMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), 1);
+    rig.destroyContext();
+    rig.rig.clock.advanceMs(60000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), 1);
+    QCOMPARE(rig.rig.logs.count(QtWarningMsg, QStringLiteral("velorinox.ride"), QStringLiteral("Competitor trace")), 0);
 }
 
 void RideContextTest::pacerButtons_data()
