@@ -8,6 +8,7 @@
 #include "dadozarev/linkopener.h"
 #include "tests/support/dialogfakes.h"
 #include "tests/support/faketrainingbackend.h"
+#include "tests/support/fitcheck.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/queuefakes.h"
 #include "tests/support/ridescene.h"
@@ -263,6 +264,16 @@ QVariantList PageHarness::loggedLines(const QString& fragment) const
         lines.append(QVariantMap {{QStringLiteral("type"), typeNames.value(entry.type)},
                                   {QStringLiteral("category"), entry.category},
                                   {QStringLiteral("message"), entry.message}});
+    }
+    return lines;
+}
+
+QStringList PageHarness::fitBreaches(QQuickItem* frame) const
+{
+    QStringList lines;
+    if (frame) {
+        for (const FitBreach& breach : itemFitBreaches(*frame))
+            lines.append(breach.toString());
     }
     return lines;
 }

@@ -94,6 +94,9 @@ public:
     Q_INVOKABLE void holdKey(QQuickItem* item, int key, int repeats);
     // The theme every page shows (the theme table's key, "light" to start with).
     Q_INVOKABLE void setTheme(const QString& key);
+    // What a rider would see wrong inside the item (tests/support/fitcheck.h), one line a
+    // breach; empty when everything of it fits.
+    Q_INVOKABLE QStringList fitBreaches(QQuickItem* frame) const;
 
     QStringList openedLinks() const { return m_links; }
     Q_INVOKABLE void clearLinks() { m_links.clear(); }

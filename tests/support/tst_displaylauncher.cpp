@@ -77,12 +77,25 @@ class DisplayLauncherTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void runsTheProgramOnADisplayOfItsOwn_data();
     void runsTheProgramOnADisplayOfItsOwn();
 };
 
+void DisplayLauncherTest::runsTheProgramOnADisplayOfItsOwn_data()
+{
+    QTest::addColumn<QString>("sizeAsked");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("the usual size") << QString() << QStringLiteral("1920x1200");
+    QTest::newRow("a laptop's screen") << QStringLiteral("1280x720") << QStringLiteral("1280x720");
+}
+
 void DisplayLauncherTest::runsTheProgramOnADisplayOfItsOwn()
 {
+    QFETCH(QString, sizeAsked);
+    QFETCH(QString, screen);
+
     ChildProcess child(QString::fromLatin1(childMode));
+    child.setEnvironmentVariable(QStringLiteral("VELORINOX_DISPLAY_SIZE"), sizeAsked);
     child.setProgram(qEnvironmentVariable("VELORINOX_SOURCE_DIR") + QStringLiteral("/tests/support/display-launcher"));
     // The child's X connection keeps libdbus buffers to its end.
     child.setEnvironmentVariable(QStringLiteral("ASAN_OPTIONS"),
@@ -95,7 +108,7 @@ void DisplayLauncherTest::runsTheProgramOnADisplayOfItsOwn()
     const QString display = valueOf(output, QStringLiteral("display"));
     QVERIFY2(QRegularExpression(QStringLiteral("^:[0-9]+$")).match(display).hasMatch(), output.constData());
     QCOMPARE(valueOf(output, QStringLiteral("platform")), QStringLiteral("xcb"));
-    QCOMPARE(valueOf(output, QStringLiteral("screen")), QStringLiteral("1920x1200"));
+    QCOMPARE(valueOf(output, QStringLiteral("screen")), screen);
     QVERIFY2(!valueOf(output, QStringLiteral("opengl")).isEmpty(), output.constData());
 
     // Afterwards the server is gone.

@@ -1,0 +1,475 @@
+#include "tests/support/fitcheck.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QTextDocument>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+namespace velorin::test {
+
+namespace {
+
+// Below these an item shows nothing, and an edge this far over a border is rounding.
+constexpr double unseenOpacity = 0.01;
+constexpr double slack = 0.5;
+// Two texts touch rather than overlap when they share less than this either way.
+constexpr double overlapSlack = 1.0;
+// A rectangle this opaque hides what lies beneath it.
+constexpr double coveringOpacity = 0.95;
+
+bool isText(const QQuickItem* item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+bool isTextEntry(const QQuickItem* item)
+{
+    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+bool isControl(const QQuickItem* item)
+{
+    return item->inherits("QQuickControl");
+}
+
+bool isFlickable(const QQuickItem* item)
+{
+    return item->inherits("QQuickFlickable");
+}
+
+// The controls a text must not lie over: those the rider presses, picks or drags.
+bool isPressable(const QQuickItem* item)
+{
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox") || item->inherits("QQuickSlider")
+        || item->inherits("QQuickRangeSlider") || item->inherits("QQuickSpinBox");
+}
+
+// Where the letters of a text lie, in its own coordinates: for a plain line its ink (no blank
+// before or after the letters, no line spacing), else the laid-out text.
+QRectF inkOf(const QQuickItem& text)
+{
+    const QRectF laidOut = text.boundingRect();
+    if (!text.inherits("QQuickText") || text.property("truncated").toBool() || text.property("lineCount").toInt() != 1)
+        return laidOut;
+    const QString content = text.property("text").toString();
+    constexpr int plainText = 0;
+    constexpr int autoText = 2;
+    const int format = text.property("textFormat").toInt();
+    if (format != plainText && !(format == autoText && !Qt::mightBeRichText(content)))
+        return laidOut;
+    const QString letters = content.trimmed();
+    if (letters.isEmpty())
+        return laidOut;
+    const QFontMetricsF metrics(text.property("font").value<QFont>());
+    const double blanksBefore = metrics.horizontalAdvance(content.left(content.indexOf(letters)));
+    const QRectF ink = metrics.tightBoundingRect(letters);
+    return QRectF(laidOut.left() + blanksBefore + ink.left(), text.baselineOffset() + ink.top(), ink.width(), ink.height());
+}
+
+QString rectText(const QRectF& rect)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)")
+        .arg(rect.x(), 0, 'f', 0)
+        .arg(rect.y(), 0, 'f', 0)
+        .arg(rect.width(), 0, 'f', 0)
+        .arg(rect.height(), 0, 'f', 0);
+}
+
+QString shortened(QString text)
+{
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.size() > 48 ? text.left(47) + QChar(0x2026) : text;
+}
+
+QString itemName(const QQuickItem* item)
+{
+    if (!item->objectName().isEmpty())
+        return item->objectName();
+    const QString text = item->property("text").toString();
+    if (!text.isEmpty())
+        return QLatin1Char('"') + shortened(text) + QLatin1Char('"');
+    return QString::fromLatin1(item->metaObject()->className());
+}
+
+QString windowName(const QWindow& window)
+{
+    if (!window.title().isEmpty())
+        return window.title();
+    if (!window.objectName().isEmpty())
+        return window.objectName();
+    return QString::fromLatin1(window.metaObject()->className());
+}
+
+bool within(const QRectF& outer, const QRectF& inner)
+{
+    return inner.left() >= outer.left() - slack && inner.top() >= outer.top() - slack
+        && inner.right() <= outer.right() + slack && inner.bottom() <= outer.bottom() + slack;
+}
+
+bool isAncestor(const QQuickItem* ancestor, const QQuickItem* item)
+{
+    for (const QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// The part of a scroll area's content the rider can scroll to, in the window's coordinates.
+QRectF reachableContent(const QQuickItem& flickable)
+{
+    const auto* content = flickable.property("contentItem").value<QQuickItem*>();
+    if (!content)
+        return flickable.mapRectToScene(flickable.boundingRect());
+    const QRectF extent(flickable.property("originX").toReal(), flickable.property("originY").toReal(),
+                        std::max(flickable.property("contentWidth").toReal(), flickable.width()),
+                        std::max(flickable.property("contentHeight").toReal(), flickable.height()));
+    return content->mapRectToScene(extent);
+}
+
+// One item as the window draws it.
+struct Drawn {
+    QQuickItem* item = nullptr;
+    // Its place in the drawing order: later ones are drawn over earlier ones.
+    int order = 0;
+    // What of it shows, after every clip around it.
+    QRectF shown;
+    bool text = false;
+    bool pressable = false;
+    bool covers = false;
+};
+
+class Walk {
+public:
+    // The items under the root, which must lie inside the bounds (in the window's
+    // coordinates); "where" names the bounds in a breach.
+    Walk(QQuickItem& root, const QRectF& bounds, QString where, QString windowName, const FitRules& rules)
+        : m_root(root)
+        , m_bounds(bounds)
+        , m_where(std::move(where))
+        , m_rules(rules)
+        , m_windowName(std::move(windowName))
+    {
+    }
+
+    QList<FitBreach> run()
+    {
+        std::vector<QQuickItem*> clips;
+        visit(&m_root, 1.0, clips);
+        findOverlaps();
+        return m_breaches;
+    }
+
+private:
+    void visit(QQuickItem* item, double parentOpacity, std::vector<QQuickItem*>& clips)
+    {
+        if (!item || !item->isVisible() || m_pooled.count(item) > 0)
+            return;
+        if (item->inherits("QQuickItemView"))
+            notePooledDelegates(*item);
+        const double opacity = parentOpacity * item->opacity();
+        if (opacity < unseenOpacity)
+            return;
+        QList<QQuickItem*> children = item->childItems();
+        // The order Qt Quick draws them in: by z, in tree order where z is equal, those below
+        // zero under their parent.
+        std::stable_sort(children.begin(), children.end(),
+                         [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+        if (item->clip())
+            clips.push_back(item);
+        for (QQuickItem* child : children) {
+            if (child->z() < 0)
+                visit(child, opacity, clips);
+        }
+        look(item, opacity, clips);
+        for (QQuickItem* child : children) {
+            if (child->z() >= 0)
+                visit(child, opacity, clips);
+        }
+        if (item->clip())
+            clips.pop_back();
+    }
+
+    // A list keeps the delegates it does not show in a pool, where they stay "visible" but are
+    // not drawn: every item of its content that is no row's, header's, footer's or highlight's.
+    void notePooledDelegates(const QQuickItem& view)
+    {
+        const auto* content = view.property("contentItem").value<QQuickItem*>();
+        if (!content)
+            return;
+        std::unordered_set<const QQuickItem*> live;
+        for (const char* part : {"headerItem", "footerItem", "highlightItem"})
+            live.insert(view.property(part).value<QQuickItem*>());
+        const int rows = view.property("count").toInt();
+        for (int row = 0; row < rows; ++row) {
+            QQuickItem* delegate = nullptr;
+            QMetaObject::invokeMethod(const_cast<QQuickItem*>(&view), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate),
+                                      Q_ARG(int, row));
+            live.insert(delegate);
+        }
+        for (const QQuickItem* child : content->childItems()) {
+            if (live.count(child) == 0)
+                m_pooled.insert(child);
+        }
+    }
+
+    void look(QQuickItem* item, double opacity, const std::vector<QQuickItem*>& clips)
+    {
+        Drawn drawn;
+        drawn.item = item;
+        drawn.order = m_order++;
+        drawn.text = isText(item) && !item->property("text").toString().isEmpty()
+            && item->property("color").value<QColor>().alpha() > 0;
+        const bool control = !drawn.text && isControl(item);
+        drawn.pressable = control && isPressable(item);
+        drawn.covers = item->inherits("QQuickRectangle") && opacity >= coveringOpacity
+            && item->property("color").value<QColor>().alphaF() >= coveringOpacity;
+        if (!drawn.text && !control && !drawn.covers)
+            return;
+        const QRectF own = drawn.text ? inkOf(*item) : QRectF(0, 0, item->width(), item->height());
+        if (own.width() <= 0 || own.height() <= 0)
+            return;
+        const bool judged = drawn.text || control;
+        const std::optional<QRectF> shown = clipped(item, item->mapRectToScene(own), clips, judged);
+        if (!shown)
+            return;
+        drawn.shown = *shown;
+        if (judged) {
+            if (!within(m_bounds, drawn.shown))
+                breach(item, drawn.shown, QStringLiteral("outside ") + m_where);
+            if (drawn.text && item->property("truncated").toBool() && !m_rules.mayElide.contains(item->objectName()))
+                breach(item, drawn.shown, QStringLiteral("elided: \"%1\"").arg(shortened(item->property("text").toString())));
+        }
+        m_drawn.push_back(drawn);
+    }
+
+    // What of the rectangle shows through the clips, innermost first; nothing when none of it
+    // does. A plain clip that cuts into an item, or a scroll area whose content cannot be
+    // scrolled to all of it, is a breach.
+    std::optional<QRectF> clipped(QQuickItem* item, QRectF shown, const std::vector<QQuickItem*>& clips, bool judged)
+    {
+        for (auto clip = clips.rbegin(); clip != clips.rend(); ++clip) {
+            QQuickItem* area = *clip;
+            const QRectF inside = shown & area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+            if (inside.width() < slack || inside.height() < slack)
+                return std::nullopt;
+            if (judged) {
+                if (const QQuickItem* scroller = scrollerWithin(item, area)) {
+                    if (!within(reachableContent(*scroller), shown))
+                        breach(item, shown, QStringLiteral("out of reach in the scroll area %1").arg(itemName(scroller)));
+                } else if (!within(inside, shown) && !(area == item && isTextEntry(item))) {
+                    breach(item, shown, QStringLiteral("cut off by %1 at %2").arg(itemName(area), rectText(inside)));
+                }
+            }
+            shown = inside;
+        }
+        return shown;
+    }
+
+    // The innermost scroll area between the item and a clip around it, the clip included:
+    // its content moves under the clip.
+    static const QQuickItem* scrollerWithin(const QQuickItem* item, const QQuickItem* clip)
+    {
+        for (const QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
+            if (isFlickable(parent))
+                return parent;
+            if (parent == clip)
+                break;
+        }
+        return nullptr;
+    }
+
+    // Two texts, or a text and a control it is no part of, over one another where nothing
+    // opaque drawn between them hides the lower one.
+    void findOverlaps()
+    {
+        std::vector<const Drawn*> shown;
+        for (const Drawn& drawn : m_drawn) {
+            if (drawn.text || drawn.pressable)
+                shown.push_back(&drawn);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const Drawn& below = *shown[i];
+                const Drawn& above = *shown[j];
+                if (!below.text && !above.text)
+                    continue;
+                const QRectF shared = below.shown & above.shown;
+                if (shared.width() <= overlapSlack || shared.height() <= overlapSlack)
+                    continue;
+                if (isAncestor(below.item, above.item) || isAncestor(above.item, below.item) || covered(below, above, shared))
+                    continue;
+                const Drawn& text = above.text ? above : below;
+                const Drawn& other = above.text ? below : above;
+                breach(text.item, text.shown,
+                       QStringLiteral("overlaps %1%2 at %3 by %4")
+                           .arg(other.text ? QString() : QStringLiteral("the control "), itemName(other.item),
+                                rectText(other.shown), rectText(shared)));
+            }
+        }
+    }
+
+    // Something opaque drawn between the two hides the lower one where they meet; a control's
+    // own panel is the control itself lying over the text, and hides nothing of the breach.
+    bool covered(const Drawn& below, const Drawn& above, const QRectF& shared) const
+    {
+        return std::any_of(m_drawn.begin(), m_drawn.end(), [&](const Drawn& drawn) {
+            return drawn.covers && drawn.order > below.order && drawn.order < above.order
+                && !isAncestor(drawn.item, below.item) && !(above.pressable && isAncestor(above.item, drawn.item))
+                && within(drawn.shown, shared);
+        });
+    }
+
+    void breach(const QQuickItem* item, const QRectF& rect, const QString& fault)
+    {
+        m_breaches.append(FitBreach{m_windowName, itemName(item), rect, fault});
+    }
+
+    QQuickItem& m_root;
+    QRectF m_bounds;
+    QString m_where;
+    const FitRules& m_rules;
+    QString m_windowName;
+    std::vector<Drawn> m_drawn;
+    std::unordered_set<const QQuickItem*> m_pooled;
+    QList<FitBreach> m_breaches;
+    int m_order = 0;
+};
+
+} // namespace
+
+QString FitBreach::toString() const
+{
+    return QStringLiteral("%1: %2 at %3 %4").arg(window, item, rectText(rect), fault);
+}
+
+FitRules programFitRules()
+{
+    FitRules rules;
+    // A ride card's name, country and line of figures end in an ellipsis on a narrow card.
+    rules.mayElide = QStringList{QStringLiteral("nameLabel"), QStringLiteral("subtitleLabel"),
+                                 QStringLiteral("metricsText")};
+    return rules;
+}
+
+QList<FitBreach> itemFitBreaches(QQuickWindow& window, const FitRules& rules)
+{
+    return Walk(*window.contentItem(), QRectF(0, 0, window.width(), window.height()),
+                QStringLiteral("its window (%1 x %2)").arg(window.width()).arg(window.height()), windowName(window), rules)
+        .run();
+}
+
+QList<FitBreach> itemFitBreaches(QQuickItem& frame, const FitRules& rules)
+{
+    const QString window = frame.window() ? windowName(*frame.window()) : QString();
+    return Walk(frame, frame.mapRectToScene(QRectF(0, 0, frame.width(), frame.height())),
+                QStringLiteral("its frame %1 (%2 x %3)").arg(itemName(&frame)).arg(frame.width()).arg(frame.height()),
+                window, rules)
+        .run();
+}
+
+namespace {
+
+void checkOnScreen(const QString& name, const QRect& geometry, const QScreen* screen, QList<FitBreach>& breaches)
+{
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    if (!area.contains(geometry))
+        breaches.append(FitBreach{name, QStringLiteral("the window"), geometry,
+                                  QStringLiteral("does not fit the screen's area %1").arg(rectText(area))});
+}
+
+QString widgetName(const QWidget& widget)
+{
+    if (!widget.objectName().isEmpty())
+        return widget.objectName();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return QLatin1Char('"') + shortened(label->text()) + QLatin1Char('"');
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return QLatin1Char('"') + shortened(button->text()) + QLatin1Char('"');
+    return QString::fromLatin1(widget.metaObject()->className());
+}
+
+} // namespace
+
+QList<FitBreach> windowFitBreaches(const QWindow& window, const QWindow* owner)
+{
+    QList<FitBreach> breaches;
+    const QRect geometry = window.geometry();
+    checkOnScreen(windowName(window), geometry, window.screen(), breaches);
+    if (owner && (geometry.width() > owner->width() || geometry.height() > owner->height()))
+        breaches.append(FitBreach{windowName(window), QStringLiteral("the window"), geometry,
+                                  QStringLiteral("is larger than %1 (%2 x %3)")
+                                      .arg(windowName(*owner))
+                                      .arg(owner->width())
+                                      .arg(owner->height())});
+    return breaches;
+}
+
+QList<FitBreach> fitBreaches(QQuickWindow& window, const QWindow* owner, const FitRules& rules)
+{
+    return windowFitBreaches(window, owner) + itemFitBreaches(window, rules);
+}
+
+QList<FitBreach> widgetFitBreaches(const QWidget& window)
+{
+    QList<FitBreach> breaches;
+    const QString name = window.windowTitle().isEmpty() ? widgetName(window) : window.windowTitle();
+    checkOnScreen(name, window.geometry(), window.screen(), breaches);
+    // The window itself may be the label (a notice of one line).
+    QList<const QWidget*> texts;
+    if (qobject_cast<const QLabel*>(&window) || qobject_cast<const QAbstractButton*>(&window))
+        texts.append(&window);
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        if ((qobject_cast<const QLabel*>(child) || qobject_cast<const QAbstractButton*>(child)) && child->isVisible())
+            texts.append(child);
+    }
+    const QRect inside(QPoint(0, 0), window.size());
+    QList<QRect> places;
+    for (const QWidget* text : texts) {
+        const QRect place(text->mapTo(&window, QPoint(0, 0)), text->size());
+        places.append(place);
+        if (!inside.contains(place))
+            breaches.append(FitBreach{name, widgetName(*text), place, QStringLiteral("outside its window")});
+        const QSize needed = text->minimumSizeHint().expandedTo(text->sizeHint());
+        const auto* label = qobject_cast<const QLabel*>(text);
+        // A label that wraps may trade width for height.
+        const bool cut = label && label->wordWrap() ? text->height() < text->heightForWidth(text->width())
+                                                    : text->width() < needed.width() || text->height() < needed.height();
+        if (cut)
+            breaches.append(FitBreach{name, widgetName(*text), place,
+                                      QStringLiteral("cut off: it needs %1 x %2").arg(needed.width()).arg(needed.height())});
+    }
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        for (qsizetype j = i + 1; j < places.size(); ++j) {
+            if (texts[i] == &window || texts[j] == &window || texts[i]->isAncestorOf(texts[j])
+                || texts[j]->isAncestorOf(texts[i]))
+                continue;
+            if (places[i].intersects(places[j]))
+                breaches.append(FitBreach{name, widgetName(*texts[j]), places[j],
+                                          QStringLiteral("overlaps %1").arg(widgetName(*texts[i]))});
+        }
+    }
+    return breaches;
+}
+
+QString describeBreaches(const QList<FitBreach>& breaches)
+{
+    QStringList lines;
+    for (const FitBreach& breach : breaches)
+        lines.append(breach.toString());
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace velorin::test

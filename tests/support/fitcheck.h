@@ -1,0 +1,62 @@
+#pragma once
+
+// What a rider would see wrong on a shown window, found from its item tree: a text or a
+// control that lies outside its window, that a clip cuts off (or a scroll area holds out of
+// reach), two texts over one another, or a text cut short with an ellipsis where no ellipsis
+// belongs. Items the rider cannot see are left alone: hidden, fully transparent or of no
+// size, scrolled away inside a list, or covered by something opaque drawn above them.
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QQuickItem;
+class QQuickWindow;
+class QWidget;
+class QWindow;
+
+namespace velorin::test {
+
+struct FitBreach {
+    // The window's title (or its object name when it has none).
+    QString window;
+    // The item's object name, else its text, else its type.
+    QString item;
+    // Where the item lies, in the window's coordinates (for a window: on the screen).
+    QRectF rect;
+    // What is wrong, in words: "outside its window", "cut off by ...", "overlaps ...", ...
+    QString fault;
+
+    QString toString() const;
+};
+
+struct FitRules {
+    // Object names of the texts that end in an ellipsis by design when their text is longer
+    // than their place (a ride's name on its card, ...).
+    QStringList mayElide;
+};
+
+// The texts of the program that shorten themselves with an ellipsis when too long.
+FitRules programFitRules();
+
+// The breaches of the items of a shown window.
+QList<FitBreach> itemFitBreaches(QQuickWindow& window, const FitRules& rules = programFitRules());
+// The same for the items under one item, which they must lie inside (a page in a test's
+// window, in place of the window of its own it has in the program).
+QList<FitBreach> itemFitBreaches(QQuickItem& frame, const FitRules& rules = programFitRules());
+// The breaches of the window itself: it must lie on the available area of its screen and be
+// no larger than the window it belongs to (the owner, when given).
+QList<FitBreach> windowFitBreaches(const QWindow& window, const QWindow* owner = nullptr);
+// Both.
+QList<FitBreach> fitBreaches(QQuickWindow& window, const QWindow* owner = nullptr,
+                             const FitRules& rules = programFitRules());
+
+// The same for a window of widgets: it lies on its screen's available area, and its labels
+// and buttons lie inside it, each as large as its text needs and none over another.
+QList<FitBreach> widgetFitBreaches(const QWidget& window);
+
+// One line a breach.
+QString describeBreaches(const QList<FitBreach>& breaches);
+
+} // namespace velorin::test

@@ -1,0 +1,216 @@
+// The fit check finds what a rider would see wrong on a window and stays quiet about what
+// the rider cannot see: each case is a small window of items.
+
+#include "tests/support/fitcheck.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+using velorin::test::FitBreach;
+using velorin::test::FitRules;
+
+class FitCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void findsWhatTheRiderSeesWrong_data();
+    void findsWhatTheRiderSeesWrong();
+    void aWindowFitsItsScreenAndItsOwner_data();
+    void aWindowFitsItsScreenAndItsOwner();
+    void aWindowOfWidgetsFits_data();
+    void aWindowOfWidgetsFits();
+
+private:
+    QQmlEngine m_engine;
+};
+
+void FitCheckTest::findsWhatTheRiderSeesWrong_data()
+{
+    QTest::addColumn<QByteArray>("items");
+    // "item: the start of its fault", one a breach, in the order found.
+    QTest::addColumn<QStringList>("breaches");
+
+    QTest::newRow("all in place") << QByteArray("Text { objectName: 'a'; text: 'Left' }"
+                                                "Text { objectName: 'b'; x: 100; text: 'Right' }")
+                                  << QStringList{};
+    QTest::newRow("a text past the window's edge")
+        << QByteArray("Text { objectName: 'late'; x: 180; text: 'Far too far' }")
+        << QStringList{"late: outside its window"};
+    QTest::newRow("a button below the window")
+        << QByteArray("Button { objectName: 'ok'; y: 90; text: 'OK' }")
+        << QStringList{"ok: outside its window", "label: outside its window"};
+    QTest::newRow("two texts on one another")
+        << QByteArray("Text { objectName: 'first'; text: 'Averages' }"
+                      "Text { objectName: 'second'; x: 10; y: 2; text: 'Clock' }")
+        << QStringList{"second: overlaps first"};
+    QTest::newRow("a text under a button")
+        << QByteArray("Text { objectName: 'hint'; text: 'Choose a workout' }"
+                      "\nButton { objectName: 'choose'; x: 40; y: 5; text: 'Choose' }")
+        << QStringList{"hint: overlaps the control choose"};
+    QTest::newRow("blanks before a figure take no room")
+        << QByteArray("Text { objectName: 'name'; text: 'PWR' }"
+                      "\nText { objectName: 'value'; width: 80; horizontalAlignment: Text.AlignRight; text: '        180' }")
+        << QStringList{};
+    QTest::newRow("a list's pooled rows are not drawn")
+        << QByteArray("ListView { width: 200; height: 100; clip: true; reuseItems: true"
+                      "\n  model: ListModel { id: rows; ListElement { name: 'Ok' } ListElement { name: 'Ok' }"
+                      "\n    ListElement { name: 'A long ride name' } ListElement { name: 'A long ride name' } }"
+                      "\n  delegate: Text { objectName: 'row'; width: 40; elide: Text.ElideRight; text: name }"
+                      "\n  Component.onCompleted: rows.remove(2, 2) }")
+        << QStringList{};
+    QTest::newRow("a text under an opaque panel")
+        << QByteArray("Text { objectName: 'page'; text: 'Underneath' }"
+                      "Rectangle { width: 150; height: 60; color: 'white'\n"
+                      "\n  Text { objectName: 'card'; text: 'On the card' } }")
+        << QStringList{};
+    QTest::newRow("a text under a see-through scrim still shows")
+        << QByteArray("Text { objectName: 'page'; text: 'Underneath' }"
+                      "Rectangle { width: 150; height: 60; color: '#80000000'\n"
+                      "\n  Text { objectName: 'card'; text: 'On the card' } }")
+        << QStringList{"card: overlaps page"};
+    QTest::newRow("hidden, transparent and empty items")
+        << QByteArray("Text { x: 300; text: 'Hidden'; visible: false }"
+                      "Text { x: 300; text: 'Transparent'; opacity: 0 }"
+                      "Item { opacity: 0\n Text { x: 300; text: 'In a transparent parent' } }"
+                      "Text { x: 300; text: 'No colour'; color: 'transparent' }"
+                      "Text { x: 300; text: '' }"
+                      "Button { x: 300; width: 0; height: 0 }")
+        << QStringList{};
+    QTest::newRow("a text scrolled away in a list")
+        << QByteArray("Flickable { width: 200; height: 50; clip: true; contentHeight: 400"
+                      "\n  Text { objectName: 'down'; y: 300; text: 'Far down' } }")
+        << QStringList{};
+    QTest::newRow("a text half scrolled into a list")
+        << QByteArray("Flickable { width: 200; height: 50; clip: true; contentHeight: 400"
+                      "\n  Text { objectName: 'edge'; y: 45; text: 'At the edge' } }")
+        << QStringList{};
+    QTest::newRow("a text past the end of a list's content")
+        << QByteArray("Flickable { width: 200; height: 50; clip: true; contentHeight: 50"
+                      "\n  Text { objectName: 'beyond'; y: 45; text: 'Past the end' } }")
+        << QStringList{"beyond: out of reach in the scroll area"};
+    QTest::newRow("a text cut by a clip that does not scroll")
+        << QByteArray("Item { objectName: 'box'; width: 40; height: 50; clip: true"
+                      "\n  Text { objectName: 'wide'; text: 'Much wider than its box' } }")
+        << QStringList{"wide: cut off by box"};
+    QTest::newRow("a text wholly outside a clip is not seen")
+        << QByteArray("Item { width: 40; height: 50; clip: true\n  Text { x: 60; text: 'Outside' } }") << QStringList{};
+    QTest::newRow("a text cut short")
+        << QByteArray("Text { objectName: 'title'; width: 40; elide: Text.ElideRight; text: 'A long ride name' }")
+        << QStringList{"title: elided"};
+    QTest::newRow("a text that may be cut short")
+        << QByteArray("Text { objectName: 'nameLabel'; width: 40; elide: Text.ElideRight; text: 'A long ride name' }")
+        << QStringList{};
+}
+
+void FitCheckTest::findsWhatTheRiderSeesWrong()
+{
+    QFETCH(QByteArray, items);
+    QFETCH(QStringList, breaches);
+
+    QQuickWindow window;
+    window.setTitle(QStringLiteral("fixture"));
+    window.resize(200, 100);
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport QtQuick.Controls\nItem { width: 200; height: 100\n" + items + "\n}", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    FitRules rules;
+    rules.mayElide = QStringList{QStringLiteral("nameLabel")};
+    const QList<FitBreach> found = velorin::test::itemFitBreaches(window, rules);
+    QStringList seen;
+    for (const FitBreach& breach : found) {
+        QCOMPARE(breach.window, QStringLiteral("fixture"));
+        seen.append(breach.item + QStringLiteral(": ") + breach.fault);
+    }
+    QCOMPARE(seen.size(), breaches.size());
+    for (qsizetype i = 0; i < breaches.size(); ++i)
+        QVERIFY2(seen[i].startsWith(breaches[i]), qPrintable(seen.join(QLatin1Char('\n'))));
+}
+
+void FitCheckTest::aWindowFitsItsScreenAndItsOwner_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QSize>("ownerSize");
+    QTest::addColumn<QStringList>("faults");
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("inside both") << QRect(screen.topLeft(), QSize(300, 200)) << QSize(400, 300) << QStringList{};
+    QTest::newRow("taller than the screen")
+        << QRect(screen.topLeft(), QSize(300, screen.height() + 40)) << QSize() << QStringList{"does not fit the screen"};
+    QTest::newRow("hanging off the screen")
+        << QRect(screen.right() - 100, screen.top(), 300, 200) << QSize() << QStringList{"does not fit the screen"};
+    QTest::newRow("larger than its owner")
+        << QRect(screen.topLeft(), QSize(300, 320)) << QSize(400, 300) << QStringList{"is larger than owner"};
+}
+
+void FitCheckTest::aWindowFitsItsScreenAndItsOwner()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(QSize, ownerSize);
+    QFETCH(QStringList, faults);
+
+    QWindow window;
+    window.setTitle(QStringLiteral("dialog"));
+    window.setGeometry(geometry);
+    QWindow owner;
+    owner.setTitle(QStringLiteral("owner"));
+    owner.resize(ownerSize);
+    const QList<FitBreach> found = velorin::test::windowFitBreaches(window, ownerSize.isValid() ? &owner : nullptr);
+    QCOMPARE(found.size(), faults.size());
+    for (qsizetype i = 0; i < faults.size(); ++i) {
+        QCOMPARE(found[i].rect, QRectF(geometry));
+        QVERIFY2(found[i].fault.startsWith(faults[i]), qPrintable(found[i].toString()));
+    }
+}
+
+void FitCheckTest::aWindowOfWidgetsFits_data()
+{
+    QTest::addColumn<QSize>("noticeSize");
+    QTest::addColumn<QPoint>("buttonAt");
+    QTest::addColumn<QStringList>("faults");
+
+    QTest::newRow("as large as it needs") << QSize() << QPoint(0, 60) << QStringList{};
+    QTest::newRow("too small for its text") << QSize(20, 10) << QPoint(0, 60) << QStringList{"cut off"};
+    QTest::newRow("a button on the text") << QSize() << QPoint(0, 0) << QStringList{"overlaps"};
+    QTest::newRow("a button outside") << QSize() << QPoint(0, 500) << QStringList{"outside its window"};
+}
+
+// A notice of one line with a button beneath, in a window of 300 x 100.
+void FitCheckTest::aWindowOfWidgetsFits()
+{
+    QFETCH(QSize, noticeSize);
+    QFETCH(QPoint, buttonAt);
+    QFETCH(QStringList, faults);
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("notice"));
+    window.resize(300, 100);
+    auto* text = new QLabel(QStringLiteral("Saving your ride..."), &window);
+    text->resize(noticeSize.isValid() ? noticeSize : text->sizeHint());
+    auto* button = new QPushButton(QStringLiteral("OK"), &window);
+    button->move(buttonAt);
+    button->resize(button->sizeHint());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QList<FitBreach> found = velorin::test::widgetFitBreaches(window);
+    QCOMPARE(found.size(), faults.size());
+    for (qsizetype i = 0; i < faults.size(); ++i)
+        QVERIFY2(found[i].fault.startsWith(faults[i]), qPrintable(found[i].toString()));
+}
+
+QTEST_MAIN(FitCheckTest)
+#include "tst_fitcheck.moc"
