@@ -5,7 +5,8 @@
 
 namespace velorin::dadozarev {
 
-// The shortcut keys the ride screen lists on request, as a rich-text fragment. Workout
+// The shortcut keys the ride screen lists on request, as a rich-text fragment: a table of
+// two columns of keys. Workout
 // rides have keys of their own, so the page sets the workout flag before it reads the
 // text, which it reads once.
 class HelpMessage : public QObject {

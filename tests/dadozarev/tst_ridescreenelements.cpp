@@ -22,15 +22,19 @@ RealLifeVideo routeWithProfile(std::vector<ProfileEntry> entries)
                          {DistanceMappingEntry(0.0, 0, 0.5)}, Profile(1, std::move(entries)), {}, {}, {});
 }
 
-// "key=action" for each row of the help table, in order.
+// "key=action" for each key of the help table, in reading order: down its first column, then
+// down its second.
 QStringList helpRows(const QString& text)
 {
-    static const QRegularExpression row(
-        QStringLiteral("<tr><td><b>([^<]*)</b></td><td>&nbsp;</td><td>([^<]*)</td></tr>"));
-    QStringList rows;
-    for (const QRegularExpressionMatch& match : row.globalMatch(text))
-        rows << match.captured(1) + QLatin1Char('=') + match.captured(2);
-    return rows;
+    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression key(QStringLiteral("<td><b>([^<]*)</b></td><td>&nbsp;</td><td>([^<]*)</td>"));
+    QStringList columns[2];
+    for (const QRegularExpressionMatch& line : row.globalMatch(text)) {
+        int column = 0;
+        for (const QRegularExpressionMatch& match : key.globalMatch(line.captured(1)))
+            columns[column++ % 2] << match.captured(1) + QLatin1Char('=') + match.captured(2);
+    }
+    return columns[0] + columns[1];
 }
 
 } // namespace
@@ -66,6 +70,7 @@ void RideScreenElementsTest::helpListsTheKeysOfTheRide_data()
                                                "M=Toggle Map display",
                                                "Z=Change Map size",
                                                "SPACE=Mark lap",
+                                               "ESC=Stop ride",
                                                "L=Toggle Lap display",
                                                "T=Toggle Queue totals (ride queue)",
                                                "S=Take Screenshot",
@@ -81,6 +86,7 @@ void RideScreenElementsTest::helpListsTheKeysOfTheRide_data()
                                                  "M=Toggle Map display",
                                                  "Z=Change Map size",
                                                  "SPACE=Mark lap",
+                                                 "ESC=Stop ride",
                                                  "TAB=Skip to next interval",
                                                  "L=Toggle Lap display",
                                                  "S=Take Screenshot",
@@ -98,8 +104,8 @@ void RideScreenElementsTest::helpListsTheKeysOfTheRide()
     QVERIFY(text.endsWith(QStringLiteral("</tr></table>")));
     QVERIFY(Qt::mightBeRichText(text));
     QTEST(helpRows(text), "rows");
-    // Nothing between the rows but the rows.
-    QCOMPARE(text.count(QStringLiteral("<tr>")), helpRows(text).size());
+    // Two keys a row, the first column the longer where the count is odd.
+    QCOMPARE(text.count(QStringLiteral("<tr>")), (helpRows(text).size() + 1) / 2);
 }
 
 void RideScreenElementsTest::helpWorkoutFlagAnnouncedOnChange()

@@ -16,6 +16,8 @@ PageTestCase {
         for (const object of made)
             object.destroy()
         made = []
+        holder.width = 2560
+        holder.height = 1600
     }
 
     name: "RideScreenLayout"
@@ -72,8 +74,8 @@ PageTestCase {
                     Screen.near(test, bar.bottom, profile.y, "bar on the profile")
                     Screen.near(test, profile.height, bar.height / 0.75 * 1.666, "profile from the bar")
                 } else if (data.view === "allProfileOnTop") {
-                    Screen.near(test, bar.bottom, 1600 - band, "bar on the picture's bottom")
-                    Screen.near(test, profile.bottom, 1600 - band - barItem.renderedHeight, "profile on the bar")
+                    Screen.near(test, bar.bottom, 1600 - band - 15, "bar 15 px inside the picture")
+                    Screen.near(test, profile.bottom, 1600 - band - 15 - barItem.renderedHeight, "profile on the bar")
                 } else if (data.view === "dialsAndVideo") {
                     Screen.near(test, bar.bottom, 1600 - band - 15, "bar 15 px inside the picture")
                 } else if (data.view === "profileAndVideo") {
@@ -106,6 +108,30 @@ PageTestCase {
             page.destroy()
             made = []
         }
+    }
+
+    function test_everyViewFitsTheRidersScreens_data() {
+        const cases = []
+        for (const size of [[1280, 720], [1280, 800], [1366, 768], [1920, 1080], [2560, 1440]]) {
+            for (const below of [false, true]) {
+                for (const view of ["all", "allProfileOnTop", "profileAndVideo", "dialsAndVideo", "onlyVideo"]) {
+                    cases.push({ tag: size[0] + "x" + size[1] + (below ? " docked " : " over ") + view,
+                                 width: size[0], height: size[1], below: below, view: view })
+                }
+            }
+        }
+        return cases
+    }
+    // On each screen a rider has, in each view of both placements and with the shortcut keys
+    // shown: every text inside the frame, none over another.
+    function test_everyViewFitsTheRidersScreens(data) {
+        holder.width = data.width
+        holder.height = data.height
+        const page = Screen.makePage(test, holder, { "below": data.below, "view": data.view })
+        const frame = Screen.part(test, page, "contentRect")
+        compare(PageHarness.fitBreaches(frame), [])
+        Screen.part(test, page, "helpMessageRect").showHelpMessage()
+        compare(PageHarness.fitBreaches(frame), [], "with the shortcut keys")
     }
 
     // The vertical bar hangs from the picture's top; V skips the profile-on-top view and O does

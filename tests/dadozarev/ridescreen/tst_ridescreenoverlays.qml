@@ -16,6 +16,8 @@ PageTestCase {
         for (const object of made)
             object.destroy()
         made = []
+        holder.width = 1920
+        holder.height = 1200
     }
 
     name: "RideScreenOverlays"
@@ -197,6 +199,59 @@ PageTestCase {
         verify(!help.visible)
         Screen.near(test, help.x + help.width, 1920 - 15, "beside the right edge with nothing there")
         verify(Screen.part(test, page, "helpMessageText").text.indexOf("Shortcut keys") >= 0)
+    }
+
+    // H shows the keys and H again puts them away at once, fading or not; the menu's entry
+    // only ever shows them.
+    function test_helpKeyPutsTheKeysAwayAtOnce() {
+        const page = Screen.makePage(test, holder, {})
+        const help = Screen.part(test, page, "helpMessageRect")
+        const frame = Screen.part(test, page, "contentRect")
+        const pressH = () => frame._handleKey({ "key": Qt.Key_H, "isAutoRepeat": false, "accepted": false })
+        pressH()
+        verify(help.visible)
+        pressH()
+        verify(!help.visible, "a second H")
+        pressH()
+        PageHarness.advance(5250)
+        verify(help.visible && help.opacity < 1, "fading: " + help.opacity)
+        pressH()
+        verify(!help.visible, "H while it fades")
+        pressH()
+        compare(help.opacity, 1, "shown again in full")
+        help.showHelpMessage()
+        verify(help.visible, "the menu's entry leaves it shown")
+    }
+
+    function test_helpStandsAboveTheControls_data() {
+        return [
+            { tag: "docked, all", below: true, view: "all" },
+            { tag: "docked, profile on top", below: true, view: "allProfileOnTop" },
+            { tag: "docked, dials", below: true, view: "dialsAndVideo" },
+            { tag: "over the video, all", below: false, view: "all" },
+            { tag: "over the video, whole video", below: false, view: "all", keep: true },
+            { tag: "over the video, dials", below: false, view: "dialsAndVideo" }
+        ]
+    }
+    // On a laptop's 1280 x 720 the keys end 15 px above the dial bar and the profile, and
+    // never reach past the picture's bottom.
+    function test_helpStandsAboveTheControls(data) {
+        holder.width = 1280
+        holder.height = 720
+        const page = Screen.makePage(test, holder, { "below": data.below, "view": data.view, "keep": !!data.keep })
+        const help = Screen.part(test, page, "helpMessageRect")
+        const frame = Screen.part(test, page, "contentRect")
+        help.showHelpMessage()
+        let limit = Screen.part(test, page, "videoRect").height - Screen.part(test, page, "videoRect").letterboxMargin
+        for (const name of ["bottomRow", "profile"]) {
+            const below = Screen.box(test, page, name)
+            if (below.visible)
+                limit = Math.min(limit, below.y + (name === "bottomRow"
+                                                   ? below.height - Screen.part(test, page, name).renderedHeight : 0))
+        }
+        const bottom = help.mapToItem(frame, 0, help.height).y
+        verify(bottom <= limit - 15 + 0.5, "the keys end at " + bottom + ", the controls begin at " + limit)
+        Screen.near(test, help.mapToItem(frame, help.width, 0).x, 1280 - 15, "the right edge stays put")
     }
 
     // The centre message fades in and out over a second, dims, and shows the buffering bar.

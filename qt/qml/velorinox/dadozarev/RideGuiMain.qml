@@ -253,7 +253,7 @@ FocusScope {
                     player.paused = !player.paused
                 break
             case Qt.Key_H:
-                helpMessageRect.showHelpMessage()
+                helpMessageRect.toggleHelpMessage()
                 break
             case Qt.Key_Up:
                 if (player)
@@ -640,10 +640,37 @@ FocusScope {
                         return videoRect.width
                     }
 
+                    // How far down the panel may reach: 15 px short of the dial bar or the
+                    // profile where either lies over the picture, else of the picture's bottom.
+                    readonly property real _room: {
+                        // Read so that the room is worked out again when they move.
+                        void [profile.y, profile.height, profile.visible, bottomRow.y, bottomRow.height,
+                              bottomRow.renderedHeight, bottomRow.visible, videoRect.height,
+                              videoRect.letterboxMargin]
+                        let limit = videoRect.height - videoRect.letterboxMargin
+                        if (profile.visible && profile.height > 0)
+                            limit = Math.min(limit, profile.mapToItem(videoRect, 0, 0).y)
+                        if (bottomRow.visible && bottomRow.height > 0)
+                            limit = Math.min(limit, bottomRow.mapToItem(videoRect, 0, bottomRow.height
+                                                                                   - bottomRow.renderedHeight).y)
+                        return Math.max(0, limit - helpMessageRect.y - 15)
+                    }
+
                     function showHelpMessage() {
                         helpMessageRect.opacity = 1
                         helpMessageRect.visible = true
                         hideAnimation.restart()
+                    }
+
+                    // H: shown, or put away at once while it shows (fading too).
+                    function toggleHelpMessage() {
+                        if (!helpMessageRect.visible) {
+                            helpMessageRect.showHelpMessage()
+                            return
+                        }
+                        hideAnimation.stop()
+                        helpMessageRect.visible = false
+                        helpMessageRect.opacity = 1
                     }
 
                     objectName: "helpMessageRect"
@@ -652,6 +679,10 @@ FocusScope {
                     height: helpMessageText.height + 20
                     x: helpMessageRect._targetEdge - 15 - helpMessageRect.width
                     y: videoRect.letterboxMargin + 15
+                    // A panel taller than its room shrinks into it, its top right corner in place.
+                    scale: helpMessageRect.height > helpMessageRect._room && helpMessageRect._room > 0
+                           ? helpMessageRect._room / helpMessageRect.height : 1
+                    transformOrigin: Item.TopRight
                     radius: 15
                     color: root.guiControl.metricsBackgroundColorVal
 
@@ -1024,10 +1055,11 @@ FocusScope {
                 anchors.bottom: root.guiControl.metricsHorizontally
                                 ? (profile.visible && !column.profileOnTop ? profile.top : column.bottom)
                                 : undefined
-                anchors.bottomMargin: root.guiControl.showTransparentProfile && !profile.visible
-                                      ? videoRect.letterboxMargin + 15
-                                      : root.guiControl.showTransparentProfile && column.profileOnTop
-                                        ? videoRect.letterboxMargin : 0
+                // Over the picture, a bar at its bottom stands 15 px inside it: there its lower
+                // row's digits, which hang a little below the cells, stay clear of the edge.
+                anchors.bottomMargin: root.guiControl.showTransparentProfile
+                                      && (!profile.visible || column.profileOnTop)
+                                      ? videoRect.letterboxMargin + 15 : 0
                 anchors.top: root.guiControl.metricsHorizontally ? undefined : videoRect.top
                 anchors.topMargin: videoRect.letterboxMargin
             }
@@ -1044,7 +1076,9 @@ FocusScope {
                           : bottomRow.height / Math.max(1, bottomRow.activeCount) / 0.75 * 1.666
                 anchors.bottom: column.bottom
                 anchors.bottomMargin: (root.guiControl.showTransparentProfile ? videoRect.letterboxMargin : 0)
-                                      + (column.profileOnTop ? bottomRow.renderedHeight : 0)
+                                      + (column.profileOnTop
+                                         ? bottomRow.renderedHeight + (root.guiControl.showTransparentProfile ? 15 : 0)
+                                         : 0)
                 ride: root.ride
                 activityMetrics: root.activityMetrics
                 competitors: root.competitors
