@@ -19,6 +19,7 @@
 #include "dadozarev/catalogbackends.h"
 #include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/challengesbackend.h"
+#include "dadozarev/dialogwindow.h"
 #include "dadozarev/endrundialogbackend.h"
 #include "dadozarev/flagprovider.h"
 #include "dadozarev/homebackend.h"
@@ -215,6 +216,9 @@ void MainWindow::launchShell()
     }
 
     QObject* root = shellRoot();
+    // On a screen smaller than the window's own size the window takes the screen's.
+    if (auto* window = qobject_cast<QWindow*>(root))
+        dadozarev::keepWithinScreen(*window);
     connect(root, SIGNAL(closeRequested()), this, SLOT(handleShellCloseRequest()));
     QDesktopServices::setUrlHandler(QString::fromLatin1(appLinkScheme), this, "handleAppLink");
     m_urlHandlerInstalled = true;

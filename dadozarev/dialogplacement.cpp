@@ -2,6 +2,8 @@
 
 #include <QMetaType>
 
+#include <limits>
+
 namespace velorin::dadozarev {
 
 std::optional<QRect> usableStoredGeometry(const QVariant& stored, QSize bounds, const QList<QRect>& availableAreas)
@@ -38,6 +40,15 @@ DialogPlacement placeDialog(const DialogPlacementInput& input)
     else if (input.primaryArea)
         placement.topLeft = centredTopLeft(*input.primaryArea, input.windowSize);
     return placement;
+}
+
+QSize roomFor(const QRect& available, const std::optional<QSize>& ownerSize)
+{
+    constexpr int unbounded = std::numeric_limits<int>::max();
+    QSize room = available.isEmpty() ? QSize(unbounded, unbounded) : available.size();
+    if (ownerSize && !ownerSize->isEmpty())
+        room = room.boundedTo(*ownerSize);
+    return room;
 }
 
 } // namespace velorin::dadozarev

@@ -70,4 +70,8 @@ struct DialogPlacement {
 
 DialogPlacement placeDialog(const DialogPlacementInput& input);
 
+// The largest size a window may take: its screen's available area (none without one), and for
+// a dialog the size of the program's window it belongs to as well.
+QSize roomFor(const QRect& available, const std::optional<QSize>& ownerSize = std::nullopt);
+
 } // namespace velorin::dadozarev

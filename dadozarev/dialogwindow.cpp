@@ -63,6 +63,21 @@ void runUntilClosed(QQuickView& window)
     loop.exec();
 }
 
+void keepWithinScreen(QWindow& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize room = roomFor(area);
+    window.setMinimumSize(window.minimumSize().boundedTo(room));
+    if (window.width() > room.width() || window.height() > room.height())
+        window.resize(window.size().boundedTo(room));
+    const QRect geometry = window.geometry();
+    if (!area.contains(geometry))
+        window.setPosition(centredWindowGeometry(area, true, geometry.size()).topLeft());
+}
+
 std::optional<QRect> storedDialogGeometry(const QString& dialogName, const QSize& minimumSize)
 {
     QList<QRect> areas;

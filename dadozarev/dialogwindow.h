@@ -10,6 +10,7 @@
 
 class QObject;
 class QQuickView;
+class QWindow;
 
 namespace velorin::dadozarev {
 
@@ -26,6 +27,10 @@ bool loadDialogPageOrWarn(QQuickView& window, const QUrl& page);
 // Runs a local event loop until the window is closed, by its own close control or because
 // its page asked; returns at once when the window is not showing.
 void runUntilClosed(QQuickView& window);
+
+// A window larger than the available area of its screen takes the area's size, and its least
+// size shrinks with it; one that hangs over the area's edge moves inside.
+void keepWithinScreen(QWindow& window);
 
 // Where a dialog stored its window under "geometry/" and its name when it last closed, when
 // the window may take it again (usableStoredGeometry) on the screens there are now.

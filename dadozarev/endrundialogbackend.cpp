@@ -26,6 +26,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace velorin::dadozarev {
@@ -114,6 +115,37 @@ void askWithoutPage(EndRunDialogBackend& backend, QWidget* parent)
             return;
         }
     }
+}
+
+// A window the rider has not resized keeps to the page's natural height (its implicit height),
+// between its least height and the height it opened at: no empty band stands between the
+// figures and the decision, and the window grows when the leaderboard comes. A page without
+// a natural height leaves the window as it opened.
+void followNaturalHeight(QQuickView& view)
+{
+    QQuickItem* root = view.rootObject();
+    if (!root)
+        return;
+    const int tallest = view.height();
+    auto asked = std::make_shared<int>(tallest);
+    auto riderSized = std::make_shared<bool>(false);
+    QObject::connect(&view, &QWindow::heightChanged, root, [asked, riderSized](int height) {
+        if (height != *asked)
+            *riderSized = true;
+    });
+    const auto follow = [&view, root, tallest, asked, riderSized] {
+        const double natural = root->implicitHeight();
+        if (*riderSized || natural <= 0)
+            return;
+        const int height = std::clamp(int(std::ceil(natural)), std::min(view.minimumHeight(), tallest), tallest);
+        if (height == *asked)
+            return;
+        const int shift = (*asked - height) / 2;
+        *asked = height;
+        view.setGeometry(view.x(), view.y() + shift, view.width(), height);
+    };
+    QObject::connect(root, &QQuickItem::implicitHeightChanged, root, follow);
+    follow();
 }
 
 } // namespace
@@ -521,10 +553,11 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
         const QRect fitted = fitRectToScreens(*usable, areas, primaryIndex);
         if (fitted != *usable)
             qCInfo(lcGui) << "EndRunDialog: saved geometry" << *usable << "did not fit the screen ->" << fitted;
-        view->setGeometry(fitted);
+        placeDialogWindow(*view, fitted);
         view->show();
     } else {
         showWindowCentered(window, parent, defaultSize.width(), defaultSize.height());
+        followNaturalHeight(*view);
     }
     QScreen* screen = view->screen();
     qCInfo(lcGui) << "EndRunDialog: open at" << view->geometry() << "screen"

@@ -1,6 +1,7 @@
 #include "dadozarev/queuesummarydialogbackend.h"
 
 #include "core/logging.h"
+#include "dadozarev/dialogplacement.h"
 #include "dadozarev/postridesummary.h"
 #include "model/quantityprinter.h"
 
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlError>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
 #include <QStringList>
@@ -232,11 +234,22 @@ void showWindowCentered(QWindow* window, QWidget* parent, int width, int height)
     if (screen && window->screen() != screen)
         window->setScreen(screen);
 
-    const QRect placed = centredWindowGeometry(screen ? screen->availableGeometry() : QRect(), screen != nullptr,
-                                               QSize(width, height));
-    window->resize(width, height);
-    window->setPosition(placed.topLeft());
+    // The dialog fits the screen it opens on and the program's window it belongs to; where its
+    // page needs more, the page scrolls.
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QSize room = roomFor(area, screenChooser ? std::optional<QSize>(screenChooser->size()) : std::nullopt);
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    const QSize size = QSize(width, height).boundedTo(room);
+    placeDialogWindow(*window, centredWindowGeometry(area, screen != nullptr, size));
     window->show();
+}
+
+void placeDialogWindow(QWindow& window, const QRect& geometry)
+{
+    window.setGeometry(geometry);
+    auto* view = qobject_cast<QQuickView*>(&window);
+    if (view && view->resizeMode() == QQuickView::SizeRootObjectToView && view->rootObject())
+        view->rootObject()->setSize(geometry.size());
 }
 
 } // namespace velorin::dadozarev

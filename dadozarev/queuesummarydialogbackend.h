@@ -111,7 +111,12 @@ QString loadDialogPage(QQuickView& view, const QUrl& page);
 
 // Sizes, places and shows a dialog window: centred on its parent's screen (the parent
 // becomes its transient parent when it is shown), else on the screen of the largest other
-// visible window, else on its own or the primary screen.
+// visible window, else on its own or the primary screen. The window, and its least size, are
+// no larger than that screen's available area nor than the parent or that other window.
 void showWindowCentered(QWindow* window, QWidget* parent, int width, int height);
+// Gives a dialog window its place and size before it shows, its page following it: a view that
+// sizes its page to itself hears nothing of a size set before it shows, and its page would keep
+// the size it was written with.
+void placeDialogWindow(QWindow& window, const QRect& geometry);
 
 } // namespace velorin::dadozarev

@@ -16,6 +16,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -361,8 +362,10 @@ void CreateNewCourseDialogBackendTest::windowHandsTheCourseBack()
                                                             &endOut, &name, standIn));
     QVERIFY(opened);
     QCOMPARE(total, 12345);
-    QCOMPARE(minimum, QSize(920, 460));
-    QCOMPARE(size, QSize(1040, 520));
+    // At most the screen's room, however large the page would like it.
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QCOMPARE(minimum, QSize(920, 460).boundedTo(room));
+    QCOMPARE(size, QSize(1040, 520).boundedTo(room));
     QCOMPARE(modality, Qt::ApplicationModal);
     QCOMPARE(startOut, 1000);
     QCOMPARE(endOut, 4000);

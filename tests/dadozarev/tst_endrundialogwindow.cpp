@@ -74,6 +74,7 @@ private slots:
     void savingGoesThroughTheSaveWindow();
     void rememberedGeometryOpensTheWindow_data();
     void rememberedGeometryOpensTheWindow();
+    void aNewWindowKeepsToItsPagesHeight();
     void withoutItsPageTheRiderIsAskedInABox();
 
 private:
@@ -369,6 +370,53 @@ void EndRunDialogWindowTest::rememberedGeometryOpensTheWindow()
     QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("EndRunDialog: saved geometry")), fitted ? 1 : 0);
     QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("EndRunDialog: open at")), 1);
     QCOMPARE(logs.count(QtInfoMsg, gui, saved ? QStringLiteral("(saved size)") : QStringLiteral("(default size)")), 1);
+}
+
+// Without a place of its own the window takes the page's natural height, up to the height it
+// opened at and centred again, and grows with the page; once the rider has sized it, it stays.
+void EndRunDialogWindowTest::aNewWindowKeepsToItsPagesHeight()
+{
+    QRect opened;
+    QList<QRect> seen;
+    int ticksAfterRiderSized = 0;
+    RiderScript script;
+    script.atWindow(endTitle, [&](QQuickView* view) {
+        opened = view->geometry();
+        view->rootObject()->setImplicitHeight(600);
+    });
+    script.then([&] {
+        QQuickView* view = openQuickWindow(endTitle);
+        if (!view || view->height() != 600)
+            return false;
+        seen.append(view->geometry());
+        view->rootObject()->setImplicitHeight(5000);
+        return true;
+    });
+    script.then([&] {
+        QQuickView* view = openQuickWindow(endTitle);
+        if (!view || view->height() != opened.height())
+            return false;
+        seen.append(view->geometry());
+        view->resize(view->width(), 640);
+        return true;
+    });
+    script.then([&] {
+        QQuickView* view = openQuickWindow(endTitle);
+        if (!view || view->height() != 640)
+            return false;
+        view->rootObject()->setImplicitHeight(560);
+        return ++ticksAfterRiderSized > 20;
+    });
+    script.atWindow(endTitle, [&](QQuickView* view) {
+        seen.append(view->geometry());
+        closeByFrame(view);
+    });
+    QCOMPARE(run(), Result::CONTINUE);
+    QVERIFY(!script.timedOut());
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen[0], QRect(opened.x(), opened.y() + (opened.height() - 600) / 2, opened.width(), 600));
+    QCOMPARE(seen[1].height(), opened.height());
+    QCOMPARE(seen[2].height(), 640);
 }
 
 void EndRunDialogWindowTest::withoutItsPageTheRiderIsAskedInABox()

@@ -1,5 +1,7 @@
 #include "dadozarev/queuesummarydialogbackend.h"
 
+#include "dadozarev/dialogplacement.h"
+#include "dadozarev/dialogwindow.h"
 #include "model/unitconverter.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/riderscript.h"
@@ -7,6 +9,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
@@ -18,6 +21,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <limits>
+#include <optional>
 
 using velorin::dadozarev::QueueSummaryDialogBackend;
 using velorin::dadozarev::QueueSummaryRide;
@@ -93,6 +98,10 @@ private slots:
     void placement_data();
     void placement();
     void showsOnTheParentOrTheLargestWindow();
+    void roomOfAWindow_data();
+    void roomOfAWindow();
+    void aWindowLargerThanItsScreenTakesTheScreensSize();
+    void aDialogsPageTakesTheWindowsSize();
 
 private:
     std::unique_ptr<velorin::test::TempEnvironment> m_environment;
@@ -318,20 +327,27 @@ void QueueSummaryDialogBackendTest::showsOnTheParentOrTheLargestWindow()
     QVERIFY(primary);
     const QRect area = primary->availableGeometry();
 
-    // A shown parent becomes the window's transient parent.
+    // A shown parent becomes the window's transient parent; the dialog, and its least size,
+    // grow no larger than the parent.
     QWidget parent;
     parent.resize(300, 200);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     QWindow dialog;
+    dialog.setMinimumSize(QSize(320, 150));
     velorin::dadozarev::showWindowCentered(&dialog, &parent, 400, 300);
     QCOMPARE(dialog.transientParent(), parent.windowHandle());
     QCOMPARE(dialog.screen(), parent.windowHandle()->screen());
-    QCOMPARE(dialog.size(), QSize(400, 300));
+    QCOMPARE(dialog.size(), QSize(300, 200));
+    QCOMPARE(dialog.minimumSize(), QSize(300, 150));
     QCOMPARE(dialog.position(),
-             velorin::dadozarev::centredWindowGeometry(area, true, QSize(400, 300)).topLeft());
+             velorin::dadozarev::centredWindowGeometry(area, true, QSize(300, 200)).topLeft());
     QVERIFY(dialog.isVisible());
     dialog.close();
+    QWindow small;
+    velorin::dadozarev::showWindowCentered(&small, &parent, 200, 100);
+    QCOMPARE(small.size(), QSize(200, 100));
+    small.close();
 
     // A hidden parent is no parent: the screen comes from another window.
     QWidget hidden;
@@ -342,15 +358,79 @@ void QueueSummaryDialogBackendTest::showsOnTheParentOrTheLargestWindow()
     other.close();
     parent.close();
 
-    // No parent and nothing else shown: its own screen, no transient parent.
+    // No parent and nothing else shown: its own screen, no transient parent, at most the
+    // screen's size.
     QWindow lone;
-    velorin::dadozarev::showWindowCentered(&lone, nullptr, 1040, 520);
+    velorin::dadozarev::showWindowCentered(&lone, nullptr, area.width() + 240, 520);
     QCOMPARE(lone.transientParent(), static_cast<QWindow*>(nullptr));
     QCOMPARE(lone.screen(), primary);
-    QCOMPARE(lone.size(), QSize(1040, 520));
+    QCOMPARE(lone.size(), QSize(area.width(), 520));
     QVERIFY(lone.isVisible());
     lone.close();
     velorin::dadozarev::showWindowCentered(nullptr, nullptr, 10, 10);
+}
+
+void QueueSummaryDialogBackendTest::roomOfAWindow_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("owner");
+    QTest::addColumn<QSize>("room");
+    QTest::newRow("the screen") << QRect(0, 0, 1280, 690) << QSize() << QSize(1280, 690);
+    QTest::newRow("a smaller program window") << QRect(0, 0, 1600, 960) << QSize(1280, 800) << QSize(1280, 800);
+    QTest::newRow("a program window past the screen") << QRect(0, 30, 1366, 738) << QSize(1280, 800)
+                                                      << QSize(1280, 738);
+    const int unbounded = std::numeric_limits<int>::max();
+    QTest::newRow("no screen") << QRect() << QSize() << QSize(unbounded, unbounded);
+    QTest::newRow("no screen, a program window") << QRect() << QSize(1024, 700) << QSize(1024, 700);
+}
+
+void QueueSummaryDialogBackendTest::roomOfAWindow()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, owner);
+    QFETCH(QSize, room);
+    QCOMPARE(velorin::dadozarev::roomFor(available, owner.isValid() ? std::optional<QSize>(owner) : std::nullopt), room);
+}
+
+// The program's window on a screen smaller than its own size and least size: it takes the
+// screen's area and moves onto it; one that fits stays as it is.
+void QueueSummaryDialogBackendTest::aWindowLargerThanItsScreenTakesTheScreensSize()
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QVERIFY(primary);
+    const QRect area = primary->availableGeometry();
+    QWindow program;
+    program.setMinimumSize(area.size() + QSize(100, 100));
+    program.setGeometry(QRect(area.topLeft() + QPoint(50, 50), area.size() + QSize(400, 200)));
+    velorin::dadozarev::keepWithinScreen(program);
+    QCOMPARE(program.minimumSize(), area.size());
+    QCOMPARE(program.geometry(), area);
+
+    QWindow fitting;
+    const QRect inside(area.topLeft() + QPoint(10, 20), area.size() / 2);
+    fitting.setGeometry(inside);
+    velorin::dadozarev::keepWithinScreen(fitting);
+    QCOMPARE(fitting.geometry(), inside);
+}
+
+// A page written for a larger window than the screen gives: it takes the window's size, so its
+// buttons at the bottom stay on screen.
+void QueueSummaryDialogBackendTest::aDialogsPageTakesTheWindowsSize()
+{
+    QQuickView view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    QQmlComponent page(view.engine());
+    page.setData("import QtQuick\nRectangle { width: 1180; height: 860 }", QUrl());
+    view.setContent(QUrl(), &page, page.create());
+    QVERIFY(view.rootObject());
+    // Before it shows: some window systems never tell the view of the size it was given.
+    velorin::dadozarev::placeDialogWindow(view, QRect(40, 30, 600, 500));
+    QCOMPARE(view.rootObject()->size(), QSizeF(600, 500));
+    velorin::dadozarev::showWindowCentered(&view, nullptr, 500, 400);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.size(), QSize(500, 400));
+    QCOMPARE(view.rootObject()->size(), QSizeF(500, 400));
+    view.close();
 }
 
 QTEST_MAIN(QueueSummaryDialogBackendTest)

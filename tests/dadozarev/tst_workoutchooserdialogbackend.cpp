@@ -24,6 +24,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -825,8 +826,10 @@ void WorkoutChooserDialogBackendTest::windowHandsTheChoiceBack()
     QVERIFY(velorin::dadozarev::runWorkoutChooserDialogQml(route(true), wholeCourse, {}, library.get(), QString(), ftp,
                                                            nullptr, &chosen, nullptr, standIn));
     QVERIFY(opened);
-    QCOMPARE(minimum, QSize(1100, 680));
-    QCOMPARE(size, QSize(1280, 820));
+    // At most the screen's room, however large the page would like it.
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QCOMPARE(minimum, QSize(1100, 680).boundedTo(room));
+    QCOMPARE(size, QSize(1280, 820).boundedTo(room));
     QCOMPARE(modality, Qt::ApplicationModal);
     QCOMPARE(rowsShown, 2);
     QCOMPARE(chosen, steady(QStringLiteral("Bbb"), 120));

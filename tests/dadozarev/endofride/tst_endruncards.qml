@@ -63,6 +63,32 @@ PageTestCase {
         waitForRendering(page)
     }
 
+    function test_naturalHeight_data() {
+        return [
+            { tag: "a short ride", ride: { power: 180, cadence: 60 }, board: false },
+            { tag: "a full ride with its leaderboard", ride: null, board: true }
+        ]
+    }
+    // The page's natural height shows all of it: given that height, nothing scrolls and the
+    // decision follows the figures with no empty band between; it grows with the leaderboard.
+    function test_naturalHeight(data) {
+        make(1180, data.ride)
+        const before = page.naturalHeight
+        if (data.board) {
+            leaderboard([EndRun.standing(1, "Anna", "25:48", "—", false), EndRun.standing(2, "You", "29:40", "+3:52", true)])
+            verify(page.naturalHeight > before, "the leaderboard asks for room")
+        }
+        compare(page.implicitHeight, page.naturalHeight)
+        page.height = Math.ceil(page.naturalHeight)
+        waitForRendering(page)
+        const scroll = part("scroll")
+        verify(Math.abs(scroll.contentItem.contentHeight - scroll.height) < 1,
+               "all in view and no band below: " + scroll.contentItem.contentHeight + " in " + scroll.height)
+        compare(PageHarness.fitBreaches(page), [])
+        if (!data.board)
+            verify(page.naturalHeight < 860, "a short ride needs less than the largest window: " + page.naturalHeight)
+    }
+
     function test_bestEffortsByTheRidesLength_data() {
         return [
             {tag: "half an hour", seconds: 1800, names: ["Best 5 s", "Best 30 s", "Best 1 min", "Best 5 min", "Best 20 min"]},

@@ -35,6 +35,10 @@ Rectangle {
     readonly property bool climbShown: m !== null && ((m.rlv && m.rlv.valid) || (s !== null && s.hasPeakPower))
     readonly property bool zonesShown: s !== null && s.hasPowerZones
     readonly property bool boardShown: m !== null && m.hasLeaderboard === true
+    // The height that shows everything at the page's width without scrolling and without an
+    // empty band above the decision: the window takes it when the screen gives the room.
+    readonly property real naturalHeight: 26 + scroll.topPadding + content.implicitHeight + scroll.bottomPadding
+                                          + 14 + 1 + 14 + footerGrid.implicitHeight + 14 + pathRow.implicitHeight + 18
 
     function ink(alpha) {
         return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
@@ -137,6 +141,8 @@ Rectangle {
 
     width: 1180
     height: 860
+    // What the window reads to follow the page's natural height.
+    implicitHeight: naturalHeight
     color: pal.window
 
     palette.window: pal.window
@@ -939,6 +945,7 @@ Rectangle {
 
             // Where the ride goes: plain text, as the route's name in it may hold "<" or "&".
             RowLayout {
+                id: pathRow
                 Layout.fillWidth: true
                 spacing: 16
 
