@@ -356,9 +356,13 @@ QString FitBreach::toString() const
 FitRules programFitRules()
 {
     FitRules rules;
-    // A ride card's name, country and line of figures end in an ellipsis on a narrow card.
-    rules.mayElide = QStringList{QStringLiteral("nameLabel"), QStringLiteral("subtitleLabel"),
-                                 QStringLiteral("metricsText")};
+    rules.mayElide = QStringList{
+        // A ride card's name, country and line of figures, on a narrow card.
+        QStringLiteral("nameLabel"), QStringLiteral("subtitleLabel"), QStringLiteral("metricsText"),
+        // The recorded competitors' column titles and the short hint beside their chip.
+        QStringLiteral("sortTitle"), QStringLiteral("shortLabel"),
+        // Where the ride's file goes, under the end-of-ride window's decision (in the middle).
+        QStringLiteral("savePath")};
     return rules;
 }
 

@@ -72,6 +72,25 @@ PageTestCase {
         }
     }
 
+    function test_fitsTheRidersScreens_data() {
+        return [
+            { tag: "1280 x 720 beside the rail", width: 1196, height: 720 },
+            { tag: "1366 x 768 beside the rail", width: 1282, height: 768 },
+            { tag: "1920 x 1080 beside the rail", width: 1836, height: 1080 }
+        ]
+    }
+    // Every text and control of the page inside it, none over another, also when the page
+    // was made before its window had its size, as the shell makes it.
+    function test_fitsTheRidersScreens(data) {
+        const page = make({}, false, { width: 400, height: 300 })
+        holder.Window.window.width = data.width
+        holder.Window.window.height = data.height
+        page.width = data.width
+        page.height = data.height
+        waitForRendering(page)
+        compare(PageHarness.fitBreaches(page), [])
+    }
+
     // Compact below 520 pixels of window height, never by width on a desktop.
     function test_density_data() {
         return [

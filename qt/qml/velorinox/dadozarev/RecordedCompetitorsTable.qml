@@ -88,6 +88,7 @@ Item {
             anchors.fill: parent
             spacing: 3
             Label {
+                objectName: "sortTitle"
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
                 text: header.title

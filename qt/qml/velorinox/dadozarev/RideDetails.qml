@@ -448,26 +448,35 @@ Pane {
                                             elide: Text.ElideRight
                                             maximumLineCount: 1
                                         }
-                                        Label {
+                                        // A column, not the layout, stacks the wrapped hint and the
+                                        // button: Qt 6.4's layouts miss the hint's second line when it
+                                        // wraps while they lay it out, and put the button over it.
+                                        Column {
+                                            objectName: "noWorkoutHint"
                                             Layout.fillWidth: true
-                                            text: qsTr("Ride this route with a structured workout: Choose Workout picks one from the library or your own files.")
-                                            color: page.mutedText
-                                            wrapMode: Text.WordWrap
-                                        }
-                                        SoftButton {
-                                            id: chooseWorkoutEmpty
-                                            objectName: "chooseWorkoutButton"
-                                            text: qsTr("Choose Workout")
-                                            enabled: page.b !== null
-                                            HoverDelay {
-                                                id: chooseEmptyDelay
-                                                hovered: chooseWorkoutEmpty.hovered
+                                            spacing: 10
+
+                                            Label {
+                                                width: parent.width
+                                                text: qsTr("Ride this route with a structured workout: Choose Workout picks one from the library or your own files.")
+                                                color: page.mutedText
+                                                wrapMode: Text.WordWrap
                                             }
-                                            ToolTip.visible: chooseEmptyDelay.shown && ToolTip.text.length > 0
-                                            ToolTip.text: page.b ? page.b.chooseWorkoutTooltip : ""
-                                            onClicked: {
-                                                if (page.b)
-                                                    page.b.chooseWorkout()
+                                            SoftButton {
+                                                id: chooseWorkoutEmpty
+                                                objectName: "chooseWorkoutButton"
+                                                text: qsTr("Choose Workout")
+                                                enabled: page.b !== null
+                                                HoverDelay {
+                                                    id: chooseEmptyDelay
+                                                    hovered: chooseWorkoutEmpty.hovered
+                                                }
+                                                ToolTip.visible: chooseEmptyDelay.shown && ToolTip.text.length > 0
+                                                ToolTip.text: page.b ? page.b.chooseWorkoutTooltip : ""
+                                                onClicked: {
+                                                    if (page.b)
+                                                        page.b.chooseWorkout()
+                                                }
                                             }
                                         }
                                         Item {
