@@ -384,6 +384,45 @@ PageTestCase {
         compare(rig.page.pendingRlv.id, ride)
     }
 
+    function test_aChangedFilterShowsTheFirstRide_data() {
+        return [
+            { tag: "the name filter" },
+            { tag: "the sort" },
+            { tag: "a chip" },
+            { tag: "a reset" },
+            { tag: "a preset from home" }
+        ]
+    }
+    // Scrolled far down, the rider changes the filters or the sort: the backend selects the
+    // first ride, and the list shows it at its top, not half hidden under the filter form.
+    function test_aChangedFilterShowsTheFirstRide(data) {
+        const rig = pageOf(60, 0)
+        const rides = list(rig.page)
+        rides.positionViewAtIndex(40, ListView.Beginning)
+        verify(rides.contentY > 1000, "scrolled: " + rides.contentY)
+        if (data.tag === "the name filter") {
+            const field = child(rig.page, "searchField")
+            field.text = "Route 1"
+            field.textEdited()
+            PageHarness.advance(300)
+        } else if (data.tag === "the sort") {
+            child(rig.page, "sortCombo").activated(2)
+        } else if (data.tag === "a chip") {
+            const chip = child(rig.page, "preDownloadCheck")
+            chip.toggle()
+            chip.toggled()
+            chip.toggle()
+            chip.toggled()
+        } else if (data.tag === "a reset") {
+            rig.web.resetFilters()
+        } else {
+            rig.web.showTopRatedNotCompleted()
+        }
+        wait(0)
+        compare(rig.web.currentRow, 0)
+        compare(rides.contentY, rides.originY, "the first ride at the top")
+    }
+
     function test_tapInNormalMode() {
         const rig = pageOf(4, 0)
         tapCard(rig.page, 2)

@@ -45,6 +45,9 @@ Pane {
         return Math.ceil(2 * w + valueMetrics.advanceWidth(" \u2013 ")) + 12
     }
 
+    // The rider changed a filter or the sort: the list shows its first ride again.
+    signal filtersApplied()
+
     // The row of the first option whose value is that value, else 0.
     function optionIndex(options, value) {
         for (let row = 0; options && row < options.length; ++row) {
@@ -274,6 +277,7 @@ Pane {
                     onTriggered: {
                         if (root.hasBackend)
                             root.m.applyNameFilter(compactSearch.text)
+                        root.filtersApplied()
                     }
                 }
             }
@@ -348,6 +352,7 @@ Pane {
                             onTriggered: {
                                 if (root.hasBackend)
                                     root.m.applyNameFilter(searchField.text)
+                                root.filtersApplied()
                             }
                         }
                     }
@@ -372,6 +377,7 @@ Pane {
                             onActivated: index => {
                                 if (root.hasBackend)
                                     root.m.applyCountryFilter(index === 0 ? "" : countryCombo.textAt(index))
+                                root.filtersApplied()
                             }
 
                             HoverDelay {
@@ -398,6 +404,7 @@ Pane {
                             onActivated: index => {
                                 if (root.hasBackend)
                                     root.m.applyCompletedOption(root.m.completedOptions[index].value)
+                                root.filtersApplied()
                             }
                         }
                     }
@@ -415,6 +422,7 @@ Pane {
                             onToggled: {
                                 if (root.hasBackend)
                                     root.m.applyOnlyPreDownloaded(checked)
+                                root.filtersApplied()
                             }
 
                             HoverDelay {
@@ -432,6 +440,7 @@ Pane {
                             onToggled: {
                                 if (root.hasBackend)
                                     root.m.applyOnlyWithOtherRiders(checked)
+                                root.filtersApplied()
                             }
 
                             HoverDelay {
@@ -534,6 +543,7 @@ Pane {
                                 if (root.hasBackend)
                                     root.m.applyElevationGainRange(Math.round(elevSlider.first.value),
                                                                    Math.round(elevSlider.second.value))
+                                root.filtersApplied()
                             }
                         }
                     }
@@ -576,6 +586,7 @@ Pane {
                                 if (root.hasBackend)
                                     root.m.applyDifficultyRange(Math.round(diffSlider.first.value),
                                                                 Math.round(diffSlider.second.value))
+                                root.filtersApplied()
                             }
                         }
                     }
@@ -634,6 +645,7 @@ Pane {
                                 if (root.hasBackend)
                                     root.m.applyRideTimeRange(Math.round(timeSlider.first.value),
                                                               Math.round(timeSlider.second.value))
+                                root.filtersApplied()
                             }
                         }
                     }
@@ -662,6 +674,7 @@ Pane {
                         onActivated: index => {
                             if (root.hasBackend)
                                 root.m.applySortField(root.m.sortOptions[index].value)
+                            root.filtersApplied()
                         }
                     }
                 }

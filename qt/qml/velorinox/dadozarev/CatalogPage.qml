@@ -259,6 +259,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: false
             Layout.preferredHeight: implicitHeight
+            onFiltersApplied: tabList.showFirstRow()
         }
 
         Item {
@@ -268,6 +269,7 @@ Rectangle {
             Layout.fillHeight: true
 
             CatalogView {
+                id: tabList
                 objectName: "catalogView"
                 anchors.fill: parent
                 m: tab.m

@@ -15,6 +15,13 @@ Rectangle {
     signal rideActivated()
     signal rideTapped()
 
+    // After a change of the filters or the sort the backend selects the first ride: the list
+    // shows it at the top, rather than keeping a place in rows that now hold other rides. Once
+    // the view has taken in its new rows.
+    function showFirstRow() {
+        Qt.callLater(() => list.positionViewAtBeginning())
+    }
+
     color: "transparent"
     palette.window: pal.window
     palette.windowText: pal.windowText
@@ -139,6 +146,13 @@ Rectangle {
             // The host shows the page in the same pass: the row is centred once it is laid out.
             function onRowRevealRequested(row) {
                 Qt.callLater(() => list.positionViewAtIndex(row, ListView.Center))
+            }
+            // A reset (the bar's button or the empty state's) and a preset of the home page.
+            function onFiltersReset() {
+                root.showFirstRow()
+            }
+            function onPresetApplied() {
+                root.showFirstRow()
             }
         }
         Connections {
