@@ -424,6 +424,27 @@ PageTestCase {
         verify(name.x + name.width <= findChild(cardAt(tab, 0), "flagButtons").x - 8)
     }
 
+    // A pill raised to the country row reaches into the title row: a long name ends 8 px before
+    // it; with the pill on its own row the name runs on to the toggles.
+    function test_longNameEndsBeforeARaisedPill() {
+        const tab = listOf([Support.route(1, { name: "A very long ride name that goes on ".repeat(6), rating: 4.5,
+                                               popularity: 1234 })])
+        const card = cardFor(tab.backend, 0, tab.backend.rlvAt(0))
+        const name = findChild(card, "nameLabel")
+        const pill = findChild(card, "pillRect")
+        const row = findChild(card, "metricsRow")
+        const toggles = findChild(card, "flagButtons")
+        card.width = 520
+        verify(row.pillUp)
+        verify(name.truncated)
+        const pillLeft = pill.mapToItem(name.parent, 0, 0).x
+        verify(pillLeft < toggles.x, "the pill reaches left of the toggles")
+        compare(name.x + name.width, pillLeft - 8)
+        card.width = 1600
+        verify(!row.pillUp)
+        compare(name.x + name.width, toggles.x - 8)
+    }
+
     function test_metricsLine_data() {
         const sep = "  \u00b7  "
         const star = "<font color=\"#f5c542\">\u2605</font> "
@@ -465,9 +486,11 @@ PageTestCase {
         compare(findChild(card, "pillLabel").text, "Hard 950")
         compare(pill.color, tab.backend.difficultyColor(tab.backend.rlvAt(0)))
         const room = () => row.width - card.pillWidth - 12
+        // The line's natural width, as the text lays it out on one line.
+        compare(row.naturalLineWidth, Math.ceil(line.implicitWidth))
         // The narrowest card on which the line fits beside the pill.
         card.width = 600
-        while (line.implicitWidth > room())
+        while (row.naturalLineWidth > room())
             card.width += 1
         verify(!row.pillUp)
         compare(pill.y, (row.height - pill.height) / 2)
@@ -476,7 +499,7 @@ PageTestCase {
         verify(!line.truncated)
         compare(country.x + country.width, subtitle.width)
         card.width -= 1
-        verify(line.implicitWidth > room())
+        verify(row.naturalLineWidth > room())
         verify(row.pillUp)
         compare(pill.y, (subtitle.y - row.y) + (subtitle.height - pill.height) / 2)
         compare(pill.x + pill.width, row.width)

@@ -271,9 +271,17 @@ Rectangle {
                 Text {
                     id: nameLabel
                     objectName: "nameLabel"
+
+                    // Where the name would end, and where a pill raised to the country row
+                    // begins (the rows share their left edge): the pill stands a little into
+                    // this row, so a long name ends 8 px before it too, not under it.
+                    readonly property real endBeforeToggles: titleRow.showFlags ? flagButtons.x - 8 : titleRow.width
+                    readonly property real raisedPillLeft: metricsRow.pillUp ? pillRect.x : Infinity
+
                     anchors.left: parent.left
                     anchors.right: titleRow.showFlags ? flagButtons.left : parent.right
-                    anchors.rightMargin: titleRow.showFlags ? 8 : 0
+                    anchors.rightMargin: (titleRow.showFlags ? 8 : 0)
+                                         + Math.max(0, endBeforeToggles - (raisedPillLeft - 8))
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.hasRide ? card.ride.name : ""
                     textFormat: Text.PlainText
@@ -389,15 +397,25 @@ Rectangle {
                 objectName: "metricsRow"
 
                 // The line's natural width decides, never its laid-out one, so moving the
-                // pill cannot feed back into the decision.
-                readonly property bool pillUp: pillRect.visible
-                                               && metricsText.implicitWidth > width - card.pillWidth - 12
+                // pill cannot feed back into the decision. It is measured apart from the shown
+                // line: reading the line's own implicit width made the text lay itself out in
+                // the middle of this binding, which then heard its own change (a binding loop).
+                readonly property real naturalLineWidth: Math.ceil(lineMetrics.advanceWidth)
+                readonly property bool pillUp: pillRect.visible && naturalLineWidth > width - card.pillWidth - 12
 
                 anchors.top: subtitleRow.bottom
                 anchors.topMargin: 4
                 anchors.left: parent.left
                 anchors.right: parent.right
                 height: bodyMetrics.height
+
+                // The shown line as plain text, as styled text lays it out: the star's colour
+                // tag takes no room, and a run of blanks is one.
+                TextMetrics {
+                    id: lineMetrics
+                    font: metricsText.font
+                    text: metricsText.text.replace(/<[^>]*>/g, "").replace(/\s+/g, " ")
+                }
 
                 Text {
                     id: metricsText
