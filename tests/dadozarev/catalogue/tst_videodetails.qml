@@ -254,6 +254,41 @@ PageTestCase {
         }
     }
 
+    function test_wheelOverTheDescription_data() {
+        return [
+            { tag: "a short description", lines: 1 },
+            { tag: "a long description", lines: 60 }
+        ]
+    }
+    // The wheel over the description scrolls the description while it can go that way, then
+    // the pane on a window too short for it; a description that fits hands the wheel on at once.
+    function test_wheelOverTheDescription(data) {
+        resizeWindow(1200, 700)
+        const text = "<p>" + "Up the valley and over the pass. ".repeat(4) + "</p>"
+        const pane = make({ width: 800, height: 700, b: webBackend({ descriptionHtml: text.repeat(data.lines) }) })
+        const flick = child(pane, "detailFlick")
+        const area = child(pane, "descriptionArea")
+        const inner = area.contentItem
+        verify(flick.needsScroll)
+        const overflows = inner.contentHeight > inner.height + 1
+        compare(overflows, data.lines > 1)
+        flick.contentY = 0
+        // At the top of the description's area, which the pane shows.
+        let turns = 0
+        while (inner.contentY + inner.height < inner.contentHeight - 0.5 && turns++ < 200) {
+            mouseWheel(area, area.width / 2, 5, 0, -120)
+            compare(flick.contentY, 0, "the description scrolls first")
+        }
+        mouseWheel(area, area.width / 2, 5, 0, -120)
+        verify(flick.contentY > 0, "then the pane")
+        const paneAt = flick.contentY
+        mouseWheel(area, area.width / 2, 5, 0, 120)
+        if (overflows)
+            compare(flick.contentY, paneAt, "back up, the description first")
+        else
+            verify(flick.contentY < paneAt, "back up")
+    }
+
     function test_pinnedRowStaysInViewWhileScrolling() {
         resizeWindow(1200, 700)
         const pane = make({ width: 800, height: 700, b: webBackend({ downloadRowVisible: true, downloadButtonVisible: true }) })

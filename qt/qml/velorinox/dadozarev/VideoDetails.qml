@@ -40,6 +40,19 @@ Pane {
 
     signal backRequested()
 
+    // Moves a scrolling region by a turn of the wheel (a notch is three lines of 20 px, a
+    // touchpad gives its pixels), within its content; false when it could not move that way.
+    function scrollByWheel(flick, event) {
+        const delta = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * 60
+        const top = flick.originY
+        const bottom = flick.originY + Math.max(0, flick.contentHeight - flick.height)
+        const next = Math.max(top, Math.min(bottom, flick.contentY - delta))
+        if (Math.abs(next - flick.contentY) < 0.5)
+            return false
+        flick.contentY = next
+        return true
+    }
+
     padding: 0
     font.family: "Inter"
     palette.window: pal.window
@@ -736,6 +749,20 @@ Pane {
                                     rightPadding: 6
                                     topPadding: 0
                                     background: Item {}
+                                }
+                            }
+                            // The wheel over the description scrolls it while it can go that
+                            // way, then the pane around it: the description's own scrolling would
+                            // keep the wheel at its end. Above the text, it takes no clicks.
+                            MouseArea {
+                                objectName: "descriptionWheel"
+                                parent: descriptionArea
+                                anchors.fill: parent
+                                z: 1
+                                acceptedButtons: Qt.NoButton
+                                onWheel: wheel => {
+                                    if (!root.scrollByWheel(descriptionArea.contentItem, wheel) && detailFlick.interactive)
+                                        root.scrollByWheel(detailFlick, wheel)
                                 }
                             }
                             LinkButton {
