@@ -423,6 +423,22 @@ PageTestCase {
         compare(rides.contentY, rides.originY, "the first ride at the top")
     }
 
+    // Wherever the rider sizes the window, the page and its filter form lay out in one pass:
+    // a layout that asked for another pass while it laid out would warn of a polish loop.
+    function test_everyWidthLaysOutOnce() {
+        const rig = pageOf(30, 2)
+        PageHarness.captureLogs()
+        for (let width = 900; width <= 1700; width += 9) {
+            resizeWindow(width, width % 2 === 0 ? 700 : 800)
+            rig.page.width = width
+            rig.page.height = holder.Window.window.height
+            waitForRendering(rig.page)
+        }
+        PageHarness.stopCapturingLogs()
+        compare(PageHarness.loggedLines("polish"), [])
+        compare(PageHarness.loggedLines("Binding loop"), [])
+    }
+
     function test_tapInNormalMode() {
         const rig = pageOf(4, 0)
         tapCard(rig.page, 2)
