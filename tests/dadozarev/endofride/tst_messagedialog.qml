@@ -159,6 +159,11 @@ PageTestCase {
         compare(part("textColumn").width, 356)
         for (let i = 0; i < data.buttons.length; ++i)
             compare(part("button" + i).height, 38)
+        // At its own size everything of it shows, nothing over another.
+        page.width = width
+        page.height = height
+        waitForRendering(page)
+        compare(PageHarness.fitBreaches(page), [])
     }
 
     function test_buttonsStartBelowTheTallerOfDiscAndText() {
