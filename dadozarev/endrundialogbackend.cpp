@@ -142,7 +142,9 @@ void followNaturalHeight(QQuickView& view)
             return;
         const int shift = (*asked - height) / 2;
         *asked = height;
-        view.setGeometry(view.x(), view.y() + shift, view.width(), height);
+        // The page follows at once: on some window systems the view hears nothing of a size
+        // it was given itself.
+        placeDialogWindow(view, QRect(view.x(), view.y() + shift, view.width(), height));
     };
     QObject::connect(root, &QQuickItem::implicitHeightChanged, root, follow);
     follow();
