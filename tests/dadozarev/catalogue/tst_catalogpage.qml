@@ -419,6 +419,7 @@ PageTestCase {
             rig.web.showTopRatedNotCompleted()
         }
         wait(0)
+        waitForRendering(rig.page)
         compare(rig.web.currentRow, 0)
         compare(rides.contentY, rides.originY, "the first ride at the top")
     }

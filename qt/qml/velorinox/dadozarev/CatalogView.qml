@@ -16,10 +16,10 @@ Rectangle {
     signal rideTapped()
 
     // After a change of the filters or the sort the backend selects the first ride: the list
-    // shows it at the top, rather than keeping a place in rows that now hold other rides. Once
-    // the view has taken in its new rows.
+    // shows it at the top, rather than keeping a place in rows that now hold other rides. The
+    // view takes in its new rows first, in the same call.
     function showFirstRow() {
-        Qt.callLater(() => list.positionViewAtBeginning())
+        list.positionViewAtBeginning()
     }
 
     color: "transparent"
