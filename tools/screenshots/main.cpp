@@ -11,7 +11,9 @@
 // With --walk it runs the whole program instead, against the demo service, through a
 // newcomer's first ride (terms, sign-in, wizard, catalogue, details, start, a minute of ride,
 // end, save, upload) and saves the window the rider sees at each step as
-// walk-<number>-<step>.png.
+// walk-<number>-<step>.png. Every window it pictures must fit: its screen, the program's
+// window it belongs to, and every text and control inside it (tests/support/fitcheck.h); and
+// the log of the ride must hold no layout loop.
 #include "app/frameworksetup.h"
 #include "app/translations.h"
 #include "dadozarev/catalogimageproviders.h"
@@ -30,6 +32,7 @@
 #include "tests/support/fakechallengesbackend.h"
 #include "tests/support/heldpictures.h"
 #include "tests/support/faketrainingbackend.h"
+#include "tests/support/fitcheck.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/pageharness.h"
 #include "tests/support/onboardingfakes.h"
@@ -372,13 +375,44 @@ int walk(const Options& options, int argc, char** argv)
         return 1;
     }
     int failures = 0;
+    velorin::test::LogCapture logs;
     ride.run([&](const QString& step, QQuickWindow* window) {
         const QString name = QStringLiteral("walk-%1-%2.png").arg(ride.steps.size(), 2, 10, QLatin1Char('0')).arg(step);
+        // The picture first: grabbing lays the window out, as showing it would.
         if (!savePicture(window ? window->grabWindow() : QImage(), options.out, name, out, err))
             ++failures;
+        if (!window)
+            return;
+        QQuickWindow* program = ride.programWindow();
+        QList<velorin::test::FitBreach> breaches
+            = velorin::test::fitBreaches(*window, program && program != window ? program : nullptr);
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                breaches += velorin::test::widgetFitBreaches(*widget);
+        }
+        if (!breaches.isEmpty()) {
+            err << name << ": does not fit:\n  " << velorin::test::describeBreaches(breaches).replace(QLatin1Char('\n'), QStringLiteral("\n  "))
+                << Qt::endl;
+            ++failures;
+        }
     });
     if (ride.timedOut) {
         err << "walk: the rider got stuck after " << ride.steps.join(QStringLiteral(", ")) << Qt::endl;
+        ++failures;
+    }
+    // A layout that feeds back into itself shows as a loop warning in the log: a binding
+    // that hears its own change, or items that ask for another layout pass while they are laid
+    // out (Qt 6.4 words it as a possible polish() loop, later Qt as a polish loop).
+    QStringList loops;
+    for (const velorin::test::LogCapture::Entry& entry : logs.entries()) {
+        if (entry.message.contains(QLatin1String("Binding loop detected"))
+            || entry.message.contains(QLatin1String("polish() loop"))
+            || entry.message.contains(QLatin1String("called polish() inside updatePolish()"))
+            || entry.message.contains(QLatin1String("Polish loop detected")))
+            loops.append(entry.message);
+    }
+    if (!loops.isEmpty()) {
+        err << "walk: layout loops in the log:\n  " << loops.join(QStringLiteral("\n  ")) << Qt::endl;
         ++failures;
     }
     return failures == 0 ? 0 : 1;

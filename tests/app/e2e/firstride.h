@@ -53,6 +53,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -67,6 +68,9 @@ public:
     static constexpr double riderWeightKg = 70.0;
     static constexpr double bikeWeightKg = 9.0;
     static inline const QString configurationName = QStringLiteral("No trainer");
+    // What the rider looks for in the catalogue, and the order they put it in.
+    static inline const QString catalogueFilter = QStringLiteral("e");
+    static inline const QString catalogueSort = QStringLiteral("Rating");
     // How long the rider rides once the ride has begun.
     static constexpr int rideSeconds = 60;
     // The time the manual clock moves per turn of the rider's script while riding.
@@ -87,9 +91,14 @@ public:
         m_listening = m_service.listen() && m_live.listen();
         qputenv(network::VelorinApiClient::overrideVariable, m_service.baseUrl().toString().toUtf8());
         network::detail::resetApiBaseOverride();
-        // A box that comes up is no step of the first ride: it is kept, and closed.
+        // A box is kept and looked at; the rider keeps the ride they were asked to discard, and
+        // closes any other box.
         MessageDialogs::setResponder([this](const MessageDialogs::OpenBox& box) -> std::optional<int> {
             boxes.append(box.title);
+            auto* window = qobject_cast<QQuickWindow*>(box.window);
+            see(QStringLiteral("message-box"), window ? window : shell());
+            if (box.title == QLatin1String("Really discard?"))
+                return int(QMessageBox::Cancel);
             return std::nullopt;
         });
     }
@@ -104,6 +113,8 @@ public:
     }
 
     bool isValid() const { return m_listening; }
+    // The program's own window (the shell), once it is up; the dialogs belong to it.
+    QQuickWindow* programWindow() const { return shell(); }
     demo::DemoService& service() { return m_service; }
 
     // Runs the program from its command line to its end, the rider going the whole way:
@@ -278,6 +289,58 @@ private:
     }
 
     void moveClock(int ms) { m_clock.advanceMs(ms); }
+
+    // One tick of the ride, the decoder's picture with it as the fake player makes them.
+    void rideOn()
+    {
+        moveClock(rideTickMs);
+        m_riddenMs += rideTickMs;
+        if (!m_players.isEmpty() && m_players.last())
+            m_players.last()->deliverFrame();
+    }
+
+    // A key the rider presses on the ride screen.
+    void pressKey(Qt::Key key) const
+    {
+        if (QQuickWindow* window = shell())
+            QTest::keyClick(window, key);
+    }
+
+    // One step of the tour of the ride screen's views a turn; done when V has come round to
+    // the first view again.
+    bool tourTheViews()
+    {
+        QQuickWindow* window = shell();
+        QQuickItem* frame = window ? window->findChild<QQuickItem*>(QStringLiteral("contentRect")) : nullptr;
+        QQuickItem* help = window ? window->findChild<QQuickItem*>(QStringLiteral("helpMessageRect")) : nullptr;
+        if (!frame || !help)
+            return false;
+        const QString view = frame->property("state").toString();
+        switch (m_tourStep) {
+        case TourStep::View:
+            if (m_viewsSeen.contains(view))
+                return true;
+            m_viewsSeen.append(view);
+            pressKey(Qt::Key_H);
+            m_tourStep = TourStep::Shortcuts;
+            return false;
+        case TourStep::Shortcuts:
+            if (!help->isVisible())
+                return false;
+            see(QStringLiteral("ride-view-") + view, window);
+            pressKey(Qt::Key_H);
+            m_tourStep = TourStep::ShortcutsPutAway;
+            return false;
+        case TourStep::ShortcutsPutAway:
+            // The second H puts them away at once: the clock stands still meanwhile.
+            if (help->isVisible())
+                return false;
+            pressKey(Qt::Key_V);
+            m_tourStep = TourStep::View;
+            return false;
+        }
+        return false;
+    }
     // For a moment whose rules open windows with loops of their own (the main window and its
     // wizard, the end of a save): from the loop, not from inside the rider's step.
     void moveClockLater(int ms)
@@ -390,34 +453,82 @@ private:
                 see(QStringLiteral("wizard-sensors-set-up"), shell());
             else if (page == last)
                 see(QStringLiteral("wizard-done"), shell());
+            else
+                see(QStringLiteral("wizard-page-%1").arg(page + 1), shell());
             if (!press(namedItem(wizard, "nextButton")))
                 return false;
             m_wizardPageSeen = page;
             return page == last;
         });
-        // The shell, to the catalogue through the rail.
+        // The shell opens on the home page; on to the catalogue through the rail.
         rider.then([this] {
             QQuickWindow* window = shell();
             maingui::MainWindow* main = mainWindow();
             if (!window || main->overlayHost().openCards() > 0)
                 return false;
-            see(QStringLiteral("shell"), window);
-            for (QQuickItem* entry : shownItems(window->contentItem(), QStringLiteral("railEntry"))) {
-                if (entry->property("toolTipText").toString() == QLatin1String("Rides"))
-                    return click(entry);
-            }
-            return false;
+            QQuickItem* page = window->findChild<QQuickItem*>(QStringLiteral("homePage"));
+            if (!page || !page->isVisible() || shownItems(page, QStringLiteral("hero")).isEmpty())
+                return false;
+            see(QStringLiteral("home"), window);
+            return clickRail("Rides");
         });
+        // The catalogue, scrolled a little way down its list before the rider narrows it.
         rider.then([this] {
-            QQuickWindow* window = shell();
-            QQuickItem* page = window->findChild<QQuickItem*>(QStringLiteral("catalogPage"));
+            QQuickItem* page = catalogue();
             if (!page || !page->isVisible())
                 return false;
             const QList<QQuickItem*> cards = shownItems(page, QStringLiteral("cardArea"));
             if (cards.isEmpty() || cards.first()->height() <= 0 || !pictureShown(page, "thumbnail"))
                 return false;
-            see(QStringLiteral("catalogue"), window);
-            return click(cards.first());
+            see(QStringLiteral("catalogue"), shell());
+            QQuickItem* list = shownItems(page, QStringLiteral("catalogList")).value(0);
+            return list && turnWheel(list, -2);
+        });
+        rider.then([this] {
+            QQuickItem* list = shownItems(catalogue(), QStringLiteral("catalogList")).value(0);
+            if (!list || list->property("moving").toBool() || list->property("contentY").toReal() <= 0)
+                return false;
+            QQuickItem* search = shownItems(catalogue(), QStringLiteral("searchField")).value(0);
+            m_ridesListed = shownItems(catalogue(), QStringLiteral("countLabel")).value(0)->property("text").toString();
+            search->forceActiveFocus();
+            search->setProperty("text", catalogueFilter);
+            return QMetaObject::invokeMethod(search, "textEdited");
+        });
+        rider.then([this] {
+            QQuickItem* count = shownItems(catalogue(), QStringLiteral("countLabel")).value(0);
+            if (!count || count->property("text").toString() == m_ridesListed || !pictureShown(catalogue(), "thumbnail"))
+                return false;
+            see(QStringLiteral("catalogue-filtered"), shell());
+            QQuickItem* sort = shownItems(catalogue(), QStringLiteral("sortCombo")).value(0);
+            return sort && click(sort);
+        });
+        rider.then([this] {
+            QQuickItem* sort = shownItems(catalogue(), QStringLiteral("sortCombo")).value(0);
+            auto* choices = sort ? sort->property("popup").value<QObject*>() : nullptr;
+            if (!choices || !choices->property("opened").toBool())
+                return false;
+            see(QStringLiteral("catalogue-sort-choices"), shell());
+            const QStringList options = sortTexts(sort);
+            const int row = int(options.indexOf(catalogueSort));
+            if (row < 0)
+                return false;
+            sort->setProperty("currentIndex", row);
+            QMetaObject::invokeMethod(sort, "activated", Q_ARG(int, row));
+            return QMetaObject::invokeMethod(choices, "close");
+        });
+        rider.then([this] {
+            QQuickItem* sort = shownItems(catalogue(), QStringLiteral("sortCombo")).value(0);
+            auto* choices = sort ? sort->property("popup").value<QObject*>() : nullptr;
+            if (!choices || choices->property("visible").toBool() || !pictureShown(catalogue(), "thumbnail"))
+                return false;
+            see(QStringLiteral("catalogue-sorted"), shell());
+            // The ride the list shows first: a list's rows are in no tree order.
+            QQuickItem* list = shownItems(catalogue(), QStringLiteral("catalogList")).value(0);
+            if (!list)
+                return false;
+            const QPointF top = list->mapToScene(QPointF(list->width() / 3, 30));
+            QTest::mouseClick(list->window(), Qt::LeftButton, Qt::NoModifier, top.toPoint());
+            return true;
         });
         rider.then([this] {
             QQuickWindow* window = shell();
@@ -479,23 +590,37 @@ private:
         rider.then([this] {
             if (!simulation())
                 return false;
-            moveClock(rideTickMs);
-            m_riddenMs += rideTickMs;
-            // The decoder's pictures, as the fake player makes them.
-            if (!m_players.isEmpty() && m_players.last())
-                m_players.last()->deliverFrame();
-            if (m_riddenMs == rideSeconds * 1000 / 2)
-                see(QStringLiteral("riding"), shell());
+            rideOn();
+            if (m_riddenMs < rideSeconds * 1000 / 2)
+                return false;
+            see(QStringLiteral("riding"), shell());
+            return true;
+        });
+        // Halfway, each of the ride screen's views in turn (V), each seen with its shortcut
+        // keys shown (H), which the next H puts away at once.
+        rider.then([this] { return tourTheViews(); });
+        rider.then([this] {
+            if (!simulation())
+                return false;
+            rideOn();
             return m_riddenMs >= rideSeconds * 1000;
         });
         rider.then([this] { return chooseRideMenu("menuStopRide"); });
-        // The end-of-ride window, then the save window to its end.
+        // The end-of-ride window: the rider thinks of throwing the ride away, keeps it when
+        // asked, and saves it; then the save window to its end.
         rider.then([this] {
             QQuickView* view = openQuickWindow(QStringLiteral("End Ride?"));
             QQuickItem* save = view && view->rootObject() ? namedItem(view->rootObject(), "saveRide") : nullptr;
             if (!save || !save->isEnabled())
                 return false;
             see(QStringLiteral("end-of-ride"), view);
+            return press(namedItem(view->rootObject(), "discard"), true);
+        });
+        rider.then([this] {
+            QQuickView* view = openQuickWindow(QStringLiteral("End Ride?"));
+            QQuickItem* save = view && view->rootObject() ? namedItem(view->rootObject(), "saveRide") : nullptr;
+            if (!save || !boxes.contains(QStringLiteral("Really discard?")))
+                return false;
             return press(save, true);
         });
         rider.then([this] {
@@ -522,6 +647,48 @@ private:
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
             return true;
         });
+    }
+
+    QQuickItem* catalogue() const
+    {
+        QQuickWindow* window = shell();
+        return window ? window->findChild<QQuickItem*>(QStringLiteral("catalogPage")) : nullptr;
+    }
+
+    // The rail's entry of that label, clicked.
+    bool clickRail(const char* label) const
+    {
+        QQuickWindow* window = shell();
+        for (QQuickItem* entry : shownItems(window->contentItem(), QStringLiteral("railEntry"))) {
+            if (entry->property("toolTipText").toString() == QLatin1String(label))
+                return click(entry);
+        }
+        return false;
+    }
+
+    // The mouse wheel turned over the middle of the item, by notches (negative: down the page).
+    static bool turnWheel(QQuickItem* item, int notches)
+    {
+        if (!item || !item->window())
+            return false;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QWheelEvent wheel(centre, item->window()->mapToGlobal(centre), QPoint(), QPoint(0, notches * 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(item->window(), &wheel);
+        return true;
+    }
+
+    // The texts of a drop-down's rows.
+    static QStringList sortTexts(QQuickItem* combo)
+    {
+        QStringList texts;
+        const int rows = combo->property("count").toInt();
+        for (int row = 0; row < rows; ++row) {
+            QString text;
+            QMetaObject::invokeMethod(combo, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, row));
+            texts.append(text);
+        }
+        return texts;
     }
 
     // The first shown picture of that name has come (its download is the program's own, on
@@ -553,6 +720,10 @@ private:
     StepSeen m_seen;
     int m_riddenMs = 0;
     int m_wizardPageSeen = -1;
+    QString m_ridesListed;
+    enum class TourStep { View, Shortcuts, ShortcutsPutAway };
+    TourStep m_tourStep = TourStep::View;
+    QStringList m_viewsSeen;
 };
 
 } // namespace velorin::test

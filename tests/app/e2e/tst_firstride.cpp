@@ -115,12 +115,16 @@ void FirstRideTest::aNewcomerRidesTheDemoAndTheServiceHasTheRide()
     QCOMPARE(ride.run(), 0);
 
     const QStringList walked{"terms", "sign-in", "signed-in", "start-up", "wizard-welcome", "wizard-profile",
-                             "wizard-sensors", "sensor-configuration", "wizard-sensors-set-up", "wizard-done", "shell",
-                             "catalogue", "details", "ride-start", "warm-up", "riding", "end-of-ride", "saved",
+                             "wizard-sensors", "sensor-configuration", "wizard-sensors-set-up", "wizard-page-4",
+                             "wizard-page-5", "wizard-done", "home", "catalogue", "catalogue-filtered",
+                             "catalogue-sort-choices", "catalogue-sorted", "details", "ride-start", "warm-up", "riding",
+                             "ride-view-all", "ride-view-allProfileOnTop", "ride-view-profileAndVideo",
+                             "ride-view-dialsAndVideo", "ride-view-onlyVideo", "end-of-ride", "message-box", "saved",
                              "after-the-ride"};
     QVERIFY2(!ride.timedOut, qPrintable(QStringLiteral("stuck after: ") + ride.steps.join(QStringLiteral(", "))));
     QCOMPARE(ride.steps, walked);
-    QCOMPARE(ride.boxes, QStringList());
+    // The rider thought of discarding the ride, and kept it when asked.
+    QCOMPARE(ride.boxes, QStringList{QStringLiteral("Really discard?")});
     QVERIFY(ride.wasRiding);
     QVERIFY(ride.storedRide.has_value());
     const ActivitySummary& stored = *ride.storedRide;
