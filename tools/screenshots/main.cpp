@@ -55,6 +55,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTest>
 #include <QTextStream>
@@ -125,7 +126,10 @@ bool savePicture(const QImage& picture, const QString& folder, const QString& na
         err << name << ": the picture is blank" << Qt::endl;
         return false;
     }
-    if (!picture.save(QDir(folder).filePath(name))) {
+    // Written whole or not at all: a picture cut short by a full disk would stay in the folder,
+    // and a later run would compare itself with it.
+    QSaveFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
         err << name << ": cannot be written to " << folder << Qt::endl;
         return false;
     }
