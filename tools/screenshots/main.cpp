@@ -1,6 +1,6 @@
 // velorinox-screenshots [--out <folder>] [--scene <name>]...
 // velorinox-screenshots --walk [--out <folder>]
-// velorinox-screenshots [--out <folder>] [--scene <name>]... --compare <earlier folder>
+// velorinox-screenshots [--out <folder>] [--scene <name>]... [--native-text] --compare <earlier folder>
 //
 // Renders every scene (a document per page and state, in scenes/) into PNG files named
 // <scene>-<theme>@<scale>x.png: in the light and the dark theme, at scale 1 and 2, each pair in
@@ -15,8 +15,11 @@
 // walk-<number>-<step>.png.
 // With --compare the scenes' pictures of this run are set against those an earlier run left in
 // the folder given: each picture whose pixels differ (how many, by how much at most in one
-// channel, and the rectangle holding them), each picture one run made and the other did not;
-// any of them fails the run.
+// channel, and the rectangle holding them), each picture one run made and the other did not
+// (of the scenes named, with --scene); any of them fails the run. Runs that are to be compared
+// draw their texts with --native-text (both of them): Qt Quick's distance-field text does not
+// come out alike from one run to the next (glyph edges a few levels apart in nearly every
+// picture), the platform's glyphs do.
 #include "app/frameworksetup.h"
 #include "app/translations.h"
 #include "dadozarev/catalogimageproviders.h"
@@ -75,6 +78,7 @@ struct Options {
     int scale = 0;
     QString theme;
     bool walk = false;
+    bool nativeText = false;
     // The folder of an earlier run to compare this run's pictures with; empty: none.
     QString compare;
 };
@@ -83,10 +87,12 @@ struct Options {
 Options readOptions(int argc, char** argv)
 {
     Options options;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         options.walk |= std::strcmp(argv[i], "--walk") == 0;
+        options.nativeText |= std::strcmp(argv[i], "--native-text") == 0;
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--walk") == 0) {
+        if (std::strcmp(argv[i], "--walk") == 0 || std::strcmp(argv[i], "--native-text") == 0) {
             --i;
             continue;
         }
@@ -446,6 +452,9 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "screenshots: --compare compares the scenes' pictures, not the walk's" << Qt::endl;
         return 1;
     }
+    // Read by Qt Quick when it draws its first text.
+    if (options.nativeText)
+        qputenv("QML_DISABLE_DISTANCEFIELD", "1");
     if (options.walk)
         return walk(options, argc, argv);
     if (options.scale == 0 || options.theme.isEmpty()) {
