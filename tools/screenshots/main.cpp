@@ -1,5 +1,6 @@
 // velorinox-screenshots [--out <folder>] [--scene <name>]...
 // velorinox-screenshots --walk [--out <folder>]
+// velorinox-screenshots [--out <folder>] [--scene <name>]... [--native-text] --compare <earlier folder>
 //
 // Renders every scene (a document per page and state, in scenes/) into PNG files named
 // <scene>-<theme>@<scale>x.png: in the light and the dark theme, at scale 1 and 2, each pair in
@@ -14,6 +15,13 @@
 // walk-<number>-<step>.png. Every window it pictures must fit: its screen, the program's
 // window it belongs to, and every text and control inside it (tests/support/fitcheck.h); and
 // the log of the ride must hold no layout loop.
+// With --compare the scenes' pictures of this run are set against those an earlier run left in
+// the folder given: each picture whose pixels differ (how many, by how much at most in one
+// channel, and the rectangle holding them), each picture one run made and the other did not
+// (of the scenes named, with --scene); any of them fails the run. Runs that are to be compared
+// draw their texts with --native-text (both of them): Qt Quick's distance-field text does not
+// come out alike from one run to the next (glyph edges a few levels apart in nearly every
+// picture), the platform's glyphs do.
 #include "app/frameworksetup.h"
 #include "app/translations.h"
 #include "dadozarev/catalogimageproviders.h"
@@ -24,6 +32,7 @@
 #include "tools/screenshots/challengescenes.h"
 #include "tools/screenshots/demoscenes.h"
 #include "tools/screenshots/filledlists.h"
+#include "tools/screenshots/picturecomparison.h"
 #include "tools/screenshots/trainingscenes.h"
 #include "tools/screenshots/homescenes.h"
 #include "tools/screenshots/ridescenes.h"
@@ -44,6 +53,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QQmlEngine>
@@ -51,6 +61,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTest>
 #include <QTextStream>
@@ -70,16 +81,21 @@ struct Options {
     int scale = 0;
     QString theme;
     bool walk = false;
+    bool nativeText = false;
+    // The folder of an earlier run to compare this run's pictures with; empty: none.
+    QString compare;
 };
 
 // Read before the application exists: the scale must be in place by then.
 Options readOptions(int argc, char** argv)
 {
     Options options;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         options.walk |= std::strcmp(argv[i], "--walk") == 0;
+        options.nativeText |= std::strcmp(argv[i], "--native-text") == 0;
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--walk") == 0) {
+        if (std::strcmp(argv[i], "--walk") == 0 || std::strcmp(argv[i], "--native-text") == 0) {
             --i;
             continue;
         }
@@ -91,6 +107,8 @@ Options readOptions(int argc, char** argv)
             options.scale = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--theme") == 0)
             options.theme = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--compare") == 0)
+            options.compare = QString::fromLocal8Bit(argv[i + 1]);
     }
     return options;
 }
@@ -117,7 +135,10 @@ bool savePicture(const QImage& picture, const QString& folder, const QString& na
         err << name << ": the picture is blank" << Qt::endl;
         return false;
     }
-    if (!picture.save(QDir(folder).filePath(name))) {
+    // Written whole or not at all: a picture cut short by a full disk would stay in the folder,
+    // and a later run would compare itself with it.
+    QSaveFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
         err << name << ": cannot be written to " << folder << Qt::endl;
         return false;
     }
@@ -182,6 +203,25 @@ public:
 private:
     bool m_flags;
 };
+
+// This run's pictures against those of the earlier run in --compare's folder, reported on `out`:
+// every scene's picture (`named`, made or not, in the order of `scenes`) and those made; true
+// when none differs.
+bool matchesEarlierRun(const Options& options, const QStringList& scenes, const QStringList& named,
+                       const QStringList& made, QTextStream& out)
+{
+    // Without scenes named, every picture of the earlier run at this theme and scale is one of
+    // the run's (a scene gone since among them): its name ends as this run's do after the scene.
+    const QString tail = named.isEmpty() ? QString() : named.first().mid(scenes.first().size());
+    const auto ofThisRun = [&](const QString& name) {
+        if (!options.scenes.isEmpty() || tail.isEmpty())
+            return named.contains(name);
+        return name.size() > tail.size() && name.endsWith(tail);
+    };
+    const QList<velorin::screenshots::PictureComparison> comparisons
+        = velorin::screenshots::compareRuns(options.compare, options.out, made, ofThisRun);
+    return velorin::screenshots::reportComparisons(comparisons, options.compare, out) == 0;
+}
 
 // One scale in this process.
 int render(const Options& options, velorin::test::PageHarness& harness)
@@ -258,6 +298,17 @@ int render(const Options& options, velorin::test::PageHarness& harness)
         err << "screenshots: cannot make " << options.out << Qt::endl;
         return 1;
     }
+    if (!options.compare.isEmpty()) {
+        if (!QFileInfo(options.compare).isDir()) {
+            err << "screenshots: no earlier run's folder " << options.compare << Qt::endl;
+            return 1;
+        }
+        // This run would write over the pictures it is to be compared with.
+        if (QFileInfo(options.compare).canonicalFilePath() == QFileInfo(options.out).canonicalFilePath()) {
+            err << "screenshots: the earlier run's pictures must lie apart from --out" << Qt::endl;
+            return 1;
+        }
+    }
     QString label;
     for (const auto& [key, name] : themes) {
         if (options.theme == QLatin1String(key))
@@ -265,6 +316,9 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     }
     harness.setTheme(options.theme);
     int failures = 0;
+    // Every scene's picture, and those that were made.
+    QStringList named;
+    QStringList made;
     for (const QString& scene : scenes) {
         {
             velorin::test::LogCapture logs;
@@ -275,6 +329,7 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 window.contentItem()));
             auto* item = qobject_cast<QQuickItem*>(page.get());
             const QString name = QStringLiteral("%1-%2@%3x.png").arg(scene, label).arg(options.scale);
+            named.append(name);
             if (!item) {
                 err << name << ": the scene cannot be made" << Qt::endl;
                 ++failures;
@@ -344,6 +399,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 ++failures;
             } else if (!savePicture(picture, options.out, name, out, err)) {
                 ++failures;
+            } else {
+                made.append(name);
             }
             page.reset();
             // What the scene left (its shell window among it) goes now, and the script heap is
@@ -353,6 +410,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
             engine.collectGarbage();
         }
     }
+    if (!options.compare.isEmpty() && !matchesEarlierRun(options, scenes, named, made, out))
+        ++failures;
     return failures == 0 ? 0 : 1;
 }
 
@@ -423,6 +482,13 @@ int walk(const Options& options, int argc, char** argv)
 int main(int argc, char** argv)
 {
     const Options options = readOptions(argc, argv);
+    if (options.walk && !options.compare.isEmpty()) {
+        QTextStream(stderr) << "screenshots: --compare compares the scenes' pictures, not the walk's" << Qt::endl;
+        return 1;
+    }
+    // Read by Qt Quick when it draws its first text.
+    if (options.nativeText)
+        qputenv("QML_DISABLE_DISTANCEFIELD", "1");
     if (options.walk)
         return walk(options, argc, argv);
     if (options.scale == 0 || options.theme.isEmpty()) {
