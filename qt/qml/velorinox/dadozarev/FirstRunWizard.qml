@@ -156,10 +156,6 @@ DialogCard {
         stepSize: 5
         editable: true
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-        // Typed decimals with their unit ("80.5 kg") get through; valueFromText decides.
-        validator: RegularExpressionValidator {
-            regularExpression: /[^\n]{0,24}/
-        }
         textFromValue: (value, locale) => (value / 10).toFixed(1) + root.m.weightSuffix
         valueFromText: (text, locale) => root.tenthsFromText(text, wf.from)
     }

@@ -717,21 +717,17 @@ Pane {
                                             editable: true
                                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                                             value: page.b ? page.b.pacerPower : 1
-                                            // The shown text carries its unit ("230W (3.3 W/kg)"), which the
-                                            // default integer validator would refuse: admit any text and let
-                                            // valueFromText take the leading number.
-                                            validator: RegularExpressionValidator {
-                                                regularExpression: /.*/
-                                            }
                                             textFromValue: function(v, locale) {
                                                 const perKg = weightKg > 0 ? (v / weightKg).toFixed(1) : "?"
                                                 return v + qsTr("W (%1 W/kg)").arg(perKg)
                                             }
+                                            // A power outside the range is refused, never taken as its end.
                                             valueFromText: function(text, locale) {
                                                 const found = /^\s*(\d+)/.exec(text)
                                                 if (!found)
                                                     return value
-                                                return Math.max(from, Math.min(to, parseInt(found[1], 10)))
+                                                const watts = parseInt(found[1], 10)
+                                                return watts >= from && watts <= to ? watts : refuse()
                                             }
                                             onValueModified: {
                                                 if (page.b)
