@@ -33,6 +33,7 @@ DialogCard {
             Layout.preferredWidth: 150
             Layout.maximumWidth: 150
             text: sp.label
+            textFormat: Text.PlainText
             color: spPal.windowText
             elide: Text.ElideRight
         }

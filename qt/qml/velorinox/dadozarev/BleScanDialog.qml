@@ -45,6 +45,7 @@ DialogCard {
                 objectName: "tileCaption"
                 Layout.fillWidth: true
                 text: lt.k
+                textFormat: Text.PlainText
                 color: Qt.rgba(ltPal.windowText.r, ltPal.windowText.g, ltPal.windowText.b, 0.65)
                 font.pointSize: lt.application.font.pointSize - 1
                 elide: Text.ElideRight

@@ -200,6 +200,7 @@ Pane {
             Label {
                 objectName: "chipLabel"
                 text: chip.text
+                textFormat: Text.PlainText
                 color: chip.checked ? chipPal.windowText : chip.muted
             }
         }
@@ -292,6 +293,7 @@ Pane {
             Label {
                 objectName: "compactCount"
                 text: qsTr("%1 rides found").arg(root.hasBackend ? root.m.ridesFound : 0)
+                textFormat: Text.PlainText
                 color: root.mutedText
             }
         }
@@ -452,6 +454,7 @@ Pane {
                         Label {
                             objectName: "countLabel"
                             text: qsTr("%1 rides found").arg(root.hasBackend ? root.m.ridesFound : 0)
+                            textFormat: Text.PlainText
                             color: root.mutedText
                         }
                         Label {
@@ -487,6 +490,7 @@ Pane {
                             }
                             contentItem: Label {
                                 text: resetButton.text
+                                textFormat: Text.PlainText
                                 color: pal.windowText
                                 font.weight: Font.Medium
                                 horizontalAlignment: Text.AlignHCenter
@@ -544,6 +548,7 @@ Pane {
                         Layout.minimumWidth: root.valueColumnWidth
                         horizontalAlignment: Text.AlignRight
                         text: root.rangeText(elevSlider, value => root.m.elevationValueLabel(value))
+                        textFormat: Text.PlainText
                     }
 
                     Label {
@@ -644,6 +649,7 @@ Pane {
                         Layout.minimumWidth: root.valueColumnWidth
                         horizontalAlignment: Text.AlignRight
                         text: root.rangeText(timeSlider, value => root.m.rideTimeValueLabel(value))
+                        textFormat: Text.PlainText
                     }
 
                     Label {

@@ -337,6 +337,7 @@ Item {
                 font.pointSize: appFont.font.pointSize - 2
                 color: pal.windowText
                 text: root.attribution
+                textFormat: Text.PlainText
                 background: Rectangle {
                     color: pal.window
                     opacity: 0.75
@@ -367,6 +368,7 @@ Item {
         Label {
             anchors.centerIn: parent
             text: zb.glyph
+            textFormat: Text.PlainText
             font.pixelSize: 22
             font.bold: true
             color: zbPal.buttonText

@@ -178,6 +178,7 @@ Rectangle {
             objectName: "statLabel"
             Layout.fillWidth: true
             text: stat.k
+            textFormat: Text.PlainText
             color: root.text2
             font.pointSize: 9.5
             elide: Text.ElideRight
@@ -189,6 +190,7 @@ Rectangle {
                 objectName: "statNumber"
                 Layout.alignment: Qt.AlignBaseline
                 text: root.numberOf(stat.v)
+                textFormat: Text.PlainText
                 color: root.textColor
                 font.pointSize: stat.valueSize
                 font.weight: Font.Light
@@ -197,6 +199,7 @@ Rectangle {
                 objectName: "statUnit"
                 Layout.alignment: Qt.AlignBaseline
                 text: root.unitOf(stat.v)
+                textFormat: Text.PlainText
                 color: root.text2
                 font.pointSize: stat.valueSize * 0.45
                 font.weight: Font.Medium
@@ -207,6 +210,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: stat.sub !== ""
             text: stat.sub
+            textFormat: Text.PlainText
             color: root.text3
             font.pointSize: 9
             elide: Text.ElideRight
@@ -239,6 +243,7 @@ Rectangle {
                 Label {
                     objectName: "cardTitle"
                     text: cardRoot.title
+                    textFormat: Text.PlainText
                     color: root.textColor
                     font.pointSize: 10.5
                     font.weight: Font.DemiBold
@@ -249,6 +254,7 @@ Rectangle {
                 Label {
                     objectName: "cardNote"
                     text: cardRoot.note
+                    textFormat: Text.PlainText
                     color: root.text3
                     font.pointSize: 9.5
                 }
@@ -283,6 +289,7 @@ Rectangle {
         contentItem: Label {
             objectName: "actionLabel"
             text: action.text
+            textFormat: Text.PlainText
             font: action.font
             color: !action.enabled ? root.ink(0.4)
                                    : action.kind === 0 ? pal.highlightedText
@@ -337,6 +344,7 @@ Rectangle {
                                 objectName: "title"
                                 Layout.fillWidth: true
                                 text: root.m ? root.m.title : ""
+                                textFormat: Text.PlainText
                                 color: root.text2
                                 font.pointSize: 10
                                 elide: Text.ElideRight
@@ -372,6 +380,7 @@ Rectangle {
                                     objectName: "ringsText"
                                     Layout.alignment: Qt.AlignBaseline
                                     text: root.s ? root.s.ringsText : ""
+                                    textFormat: Text.PlainText
                                     color: root.s ? root.s.ringsTextColor : "white"
                                     font.pointSize: 15
                                     font.bold: true
@@ -380,6 +389,7 @@ Rectangle {
                                     objectName: "ringsTier"
                                     Layout.alignment: Qt.AlignBaseline
                                     text: qsTr("Rings · %1").arg(root.s ? root.s.ringsTierText : "")
+                                    textFormat: Text.PlainText
                                     color: root.s ? root.s.ringsTextColor : "white"
                                     font.pointSize: 9.5
                                     font.weight: Font.DemiBold
@@ -424,6 +434,7 @@ Rectangle {
                                 Layout.fillWidth: true
                                 Layout.minimumWidth: 0
                                 text: root.placeLine()
+                                textFormat: Text.PlainText
                                 color: root.text2
                                 font.pointSize: 10.5
                                 elide: Text.ElideRight
@@ -502,6 +513,7 @@ Rectangle {
                         Layout.fillWidth: true
                         visible: text !== ""
                         text: root.m && root.m.summaryNote ? root.m.summaryNote : ""
+                        textFormat: Text.PlainText
                         color: root.text3
                         font.pointSize: 9.5
                         wrapMode: Text.WordWrap
@@ -617,6 +629,7 @@ Rectangle {
                                         Label {
                                             Layout.preferredWidth: 26
                                             text: zone.modelData.label
+                                            textFormat: Text.PlainText
                                             color: root.text2
                                             font.pointSize: 9.5
                                         }
@@ -640,6 +653,7 @@ Rectangle {
                                             Layout.preferredWidth: 56
                                             horizontalAlignment: Text.AlignRight
                                             text: zone.modelData.timeText
+                                            textFormat: Text.PlainText
                                             color: root.textColor
                                             font.pointSize: 9.5
                                         }
@@ -648,6 +662,7 @@ Rectangle {
                                             Layout.preferredWidth: 38
                                             horizontalAlignment: Text.AlignRight
                                             text: zone.modelData.percentText
+                                            textFormat: Text.PlainText
                                             color: root.text3
                                             font.pointSize: 9.5
                                         }
@@ -667,6 +682,7 @@ Rectangle {
                                     Layout.fillWidth: true
                                     visible: text !== ""
                                     text: root.m && root.m.gapText ? root.m.gapText : ""
+                                    textFormat: Text.PlainText
                                     color: root.text2
                                     font.pointSize: 9.5
                                 }
@@ -688,6 +704,7 @@ Rectangle {
                                             objectName: "rank"
                                             Layout.preferredWidth: 28
                                             text: standing.modelData.rank
+                                            textFormat: Text.PlainText
                                             color: standing.modelData.isMe ? root.goldText : root.text3
                                             font.pointSize: 10
                                         }
@@ -705,6 +722,7 @@ Rectangle {
                                         Label {
                                             objectName: "time"
                                             text: standing.modelData.timeText
+                                            textFormat: Text.PlainText
                                             color: standing.rowColor
                                             font.pointSize: 10
                                         }
@@ -713,6 +731,7 @@ Rectangle {
                                             Layout.preferredWidth: 64
                                             horizontalAlignment: Text.AlignRight
                                             text: standing.modelData.gapText
+                                            textFormat: Text.PlainText
                                             color: root.text3
                                             font.pointSize: 9.5
                                         }
@@ -741,11 +760,13 @@ Rectangle {
 
                                 Label {
                                     text: detail.modelData.k
+                                    textFormat: Text.PlainText
                                     color: root.text2
                                     font.pointSize: 9.5
                                 }
                                 Label {
                                     text: detail.modelData.v
+                                    textFormat: Text.PlainText
                                     color: root.textColor
                                     font.pointSize: 9.5
                                     font.weight: Font.Medium
@@ -817,6 +838,7 @@ Rectangle {
                                     objectName: "starGlyph"
                                     anchors.centerIn: parent
                                     text: star.filled ? "★" : "☆"
+                                    textFormat: Text.PlainText
                                     color: star.filled ? root.gold : root.text3
                                     font.pointSize: 18
                                 }
@@ -861,6 +883,7 @@ Rectangle {
                                 Label {
                                     objectName: "heart"
                                     text: root.m && root.m.favorite ? "♥" : "♡"
+                                    textFormat: Text.PlainText
                                     color: root.m && root.m.favorite ? "#FFC107" : root.text2
                                     font.pointSize: 14
                                 }
@@ -868,6 +891,7 @@ Rectangle {
                                     objectName: "favoriteWords"
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: root.m && root.m.favorite ? qsTr("In your favourites") : qsTr("Add to favourites")
+                                    textFormat: Text.PlainText
                                     color: root.text2
                                     font.pointSize: 10
                                 }
@@ -956,6 +980,7 @@ Rectangle {
                     objectName: "keyHint"
                     text: root.m !== null && root.m.showCancel === true ? qsTr("Enter or S to save · Esc to cancel")
                                                                         : qsTr("Enter or S to save")
+                    textFormat: Text.PlainText
                     color: root.text3
                     font.pointSize: 8.5
                 }

@@ -190,6 +190,7 @@ SettingsPaneFrame {
                 Label {
                     objectName: "derivedFtpValue"
                     text: root.m.derivedFtp + " W"
+                    textFormat: Text.PlainText
                     color: root.pal.windowText
                     font.pointSize: defaults.application.font.pointSize + 2
                     font.weight: Font.Light

@@ -69,6 +69,7 @@ SettingsPaneFrame {
             Layout.preferredWidth: 56
             horizontalAlignment: Text.AlignRight
             text: sliderRow.value + " %"
+            textFormat: Text.PlainText
             color: root.pal.windowText
         }
     }
@@ -141,6 +142,7 @@ SettingsPaneFrame {
                 Label {
                     objectName: "derivedPower"
                     text: root.m.derivedErgTargetPower + " W"
+                    textFormat: Text.PlainText
                     font.pointSize: defaults.application.font.pointSize + 2
                     font.weight: Font.Light
                     color: root.pal.windowText
