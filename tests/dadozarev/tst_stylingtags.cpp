@@ -20,10 +20,10 @@ class StylingTagsTest : public QObject {
 private slots:
     void keepsOnlyStyling_data();
     void keepsOnlyStyling();
+    void filteredTextFetchesNothing_data();
     void filteredTextFetchesNothing();
     void documentKeepsItsStructureAndLinks_data();
     void documentKeepsItsStructureAndLinks();
-    void filteredDocumentFetchesNothing();
     void outsideMarkdownFetchesNothing_data();
     void outsideMarkdownFetchesNothing();
 };
@@ -103,7 +103,7 @@ void StylingTagsTest::keepsOnlyStyling()
     QTEST(keepStylingTags(text), "kept");
 }
 
-// What the text engine asks for while it lays the message out: nothing at all.
+// A document that records every resource the text engine asks for while it lays the text out.
 class FetchRecordingDocument : public QTextDocument {
 public:
     QStringList fetched;
@@ -116,21 +116,42 @@ protected:
     }
 };
 
+void StylingTagsTest::filteredTextFetchesNothing_data()
+{
+    QTest::addColumn<bool>("document");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("workout message") << false
+                                     << "<p style=\"background-image: url(http://127.0.0.1:9/p.png)\"><b>Sprint</b>"
+                                        "<img src=\"http://127.0.0.1:9/i.png\"></p><table background=\"http://127.0.0.1:9/t.png\">"
+                                        "<tr><td>x</td></tr></table>"
+                                     << "Sprint\nx";
+    QTest::newRow("news post") << true
+                               << "<html><head><link rel=\"stylesheet\" href=\"http://127.0.0.1:9/s.css\"></head>"
+                                  "<body background=\"http://127.0.0.1:9/b.png\"><h1>Group ride</h1>"
+                                  "<p style=\"background-image: url(http://127.0.0.1:9/p.png)\">Meet at "
+                                  "<a href=\"https://x.example\">the café</a><img src=\"http://127.0.0.1:9/i.png\"></p>"
+                                  "</body></html>"
+                               << "Group ride\nMeet at the café";
+}
+
+// What the text engine asks for while it lays the text out: something as it came, nothing at
+// all once filtered.
 void StylingTagsTest::filteredTextFetchesNothing()
 {
-    const QString message = QStringLiteral(
-        "<p style=\"background-image: url(http://127.0.0.1:9/p.png)\"><b>Sprint</b>"
-        "<img src=\"http://127.0.0.1:9/i.png\"></p><table background=\"http://127.0.0.1:9/t.png\"><tr><td>x</td></tr></table>");
+    QFETCH(bool, document);
+    QFETCH(QString, html);
+    QFETCH(QString, plain);
     FetchRecordingDocument unfiltered;
-    unfiltered.setHtml(message);
+    unfiltered.setHtml(html);
     unfiltered.size();
     QVERIFY(!unfiltered.fetched.isEmpty());
 
     FetchRecordingDocument filtered;
-    filtered.setHtml(keepStylingTags(message));
+    filtered.setHtml(document ? keepDocumentTags(html) : keepStylingTags(html));
     filtered.size();
     QCOMPARE(filtered.fetched, QStringList());
-    QCOMPARE(filtered.toPlainText(), QStringLiteral("Sprint\nx"));
+    QCOMPARE(filtered.toPlainText(), plain);
 }
 
 void StylingTagsTest::documentKeepsItsStructureAndLinks_data()
@@ -160,25 +181,6 @@ void StylingTagsTest::documentKeepsItsStructureAndLinks()
 {
     QFETCH(QString, html);
     QTEST(keepDocumentTags(html), "kept");
-}
-
-void StylingTagsTest::filteredDocumentFetchesNothing()
-{
-    const QString post = QStringLiteral(
-        "<html><head><link rel=\"stylesheet\" href=\"http://127.0.0.1:9/s.css\"></head>"
-        "<body background=\"http://127.0.0.1:9/b.png\"><h1>Group ride</h1>"
-        "<p style=\"background-image: url(http://127.0.0.1:9/p.png)\">Meet at <a href=\"https://x.example\">the café</a>"
-        "<img src=\"http://127.0.0.1:9/i.png\"></p></body></html>");
-    FetchRecordingDocument unfiltered;
-    unfiltered.setHtml(post);
-    unfiltered.size();
-    QVERIFY(!unfiltered.fetched.isEmpty());
-
-    FetchRecordingDocument filtered;
-    filtered.setHtml(keepDocumentTags(post));
-    filtered.size();
-    QCOMPARE(filtered.fetched, QStringList());
-    QCOMPARE(filtered.toPlainText(), QStringLiteral("Group ride\nMeet at the café"));
 }
 
 void StylingTagsTest::outsideMarkdownFetchesNothing_data()
