@@ -6,18 +6,22 @@
 #include "core/errorreporting.h"
 #include "core/logfilerotater.h"
 #include "core/logging.h"
+#include "core/networkaccessmanager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include <unistd.h>
@@ -81,6 +85,48 @@ std::optional<QString> throttledWarning(const QString& text)
     if (seen % 100 != 0)
         return std::nullopt;
     return QStringLiteral("%1 %2 so far this session (only every 100th is logged)").arg(QString::number(seen), label);
+}
+
+// Our own lines log addresses without their query (urlForLog); Qt's and the libraries' own
+// lines name them whole, and a query can hold a sign-in's state or a service's key. Qt's
+// link openers write the address decoded, blanks and quotes in its query included, so their
+// lines are read by their known shapes; elsewhere an address ends at a blank, a quote or a
+// bracket.
+QString withoutAddressQueries(const QString& text)
+{
+    struct QuotedAddress {
+        QLatin1StringView before;
+        QLatin1StringView after;
+    };
+    static constexpr QuotedAddress openerLines[] = {
+        {QLatin1StringView("Unable to detect a web browser to launch '"), QLatin1StringView("'")},
+        {QLatin1StringView("This plugin does not support QPlatformServices::openUrl() for '"), QLatin1StringView("'.")},
+    };
+    for (const auto& [before, after] : openerLines) {
+        if (text.startsWith(before) && text.endsWith(after)) {
+            const QUrl address(text.sliced(before.size(), text.size() - before.size() - after.size()));
+            return before + network::urlForLog(address) + after;
+        }
+    }
+    static const QLatin1StringView launchFailed("Launch failed (");
+    if (text.startsWith(launchFailed) && text.endsWith(QLatin1Char(')'))) {
+        // The launcher, a blank and the address encoded, which holds no blank.
+        const QString command = text.sliced(launchFailed.size()).chopped(1);
+        const qsizetype blank = command.lastIndexOf(QLatin1Char(' '));
+        return launchFailed + command.left(blank + 1) + network::urlForLog(QUrl(command.sliced(blank + 1)))
+            + QLatin1Char(')');
+    }
+    if (!text.contains(QLatin1StringView("://")))
+        return text;
+    static const QRegularExpression query(
+        QStringLiteral(R"(([A-Za-z][A-Za-z0-9+.-]*://[^\s?#'"()<>]*)[?#][^\s'"()<>]*)"));
+    QString cut = text;
+    return cut.replace(query, QStringLiteral("\\1"));
+}
+
+bool isOwnCategory(const QMessageLogContext& context)
+{
+    return context.category && std::strncmp(context.category, "velorinox.", 10) == 0;
 }
 
 const char* typeWord(QtMsgType type)
@@ -220,8 +266,9 @@ QByteArray formatLogLine(QtMsgType type, const QMessageLogContext& context, cons
     return line;
 }
 
-void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    const QString text = isOwnCategory(context) ? message : withoutAddressQueries(message);
     QByteArray line;
     if (type == QtWarningMsg) {
         const std::optional<QString> kept = throttledWarning(text);

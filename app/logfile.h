@@ -26,7 +26,8 @@ QString logFilePath();
 void setUpLogging();
 
 // Keeps three warning streams that repeat at a high rate from flooding the file; a
-// fatal message is reported as a crash and aborts the process.
+// fatal message is reported as a crash and aborts the process. The addresses that Qt's and
+// the libraries' own lines name (the browser launcher's among them) lose their queries.
 void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
 // Writes "Closing log." and closes the file; later lines reach standard error only.

@@ -393,10 +393,11 @@ void MainWindow::failShellLaunch()
                                 << "See the QQmlApplicationEngine warnings above for the failing type."
                                 << "Log:" << QDir::toNativeSeparators(logPath);
     MessageDialogs::critical(nullptr, translated("Velorinox cannot start"),
-        translated("Velorinox could not load its interface, so no window can be opened.\n\nThis is usually caused by a "
-           "damaged installation. Reinstalling Velorinox normally fixes it.\n\nIf it keeps happening, please send "
-           "us this file and we will look into it:\n\n%1")
-            .arg(QDir::toNativeSeparators(logPath)),
+        MessageDialogs::textWithOutsideParts(
+            translated("Velorinox could not load its interface, so no window can be opened.\n\nThis is usually caused "
+                       "by a damaged installation. Reinstalling Velorinox normally fixes it.\n\nIf it keeps happening, "
+                       "please send us this file and we will look into it:\n\n%1"),
+            {QDir::toNativeSeparators(logPath)}),
         QMessageBox::Ok);
     QMetaObject::invokeMethod(
         this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);

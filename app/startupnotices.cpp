@@ -182,9 +182,11 @@ void showUploadsGivenUp(
     }
     if (anyVelorinVr)
         notes.append(tr("For Velorinox, please contact support and include the ride file from your Rides folder."));
-    const QString text = tr("We tried three times and could not upload:\n\n  • %1\n\n%2")
-                             .arg(descriptions.join(QStringLiteral("\n  • ")), notes.join(QStringLiteral("\n\n")));
-    // A plain-text box: descriptions with ride names show as written, never as markup.
+    // The descriptions hold ride names: shown as written, never as markup.
+    const QString text = MessageDialogs::textWithOutsideParts(
+        tr("We tried three times and could not upload:\n\n  • %1\n\n%2")
+            .arg(QStringLiteral("%1"), notes.join(QStringLiteral("\n\n"))),
+        {descriptions.join(QStringLiteral("\n  • "))});
     MessageDialogs::information(parent, tr("Upload stopped"), text, QMessageBox::Ok);
 }
 

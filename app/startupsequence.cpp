@@ -33,13 +33,10 @@ QString text(const char* source)
     return QCoreApplication::translate(StartupSequence::translationContext, source);
 }
 
-// Fills outside text (an e-mail address) into a message. Escaped, the text is shown as
-// rich text with the address as it stands; when escaping leaves nothing that reads as rich
-// text, the address held nothing to escape and the plain form shows it the same way.
+// Fills outside text (an e-mail address) into a message: shown as it stands.
 QString withOutsideText(const QString& message, const QString& outside)
 {
-    const QString escaped = message.arg(outside.toHtmlEscaped());
-    return Qt::mightBeRichText(escaped) ? escaped : message.arg(outside);
+    return MessageDialogs::textWithOutsideParts(message, {outside});
 }
 
 // A message whose %1 is outside text and whose %2 is the link to the maker's website.

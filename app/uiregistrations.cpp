@@ -19,6 +19,7 @@
 #include "dadozarev/ridewrapper.h"
 #include "dadozarev/scenegraphprofileitem.h"
 #include "dadozarev/screenshotsaver.h"
+#include "dadozarev/stylingtags.h"
 #include "dadozarev/tilemapitem.h"
 #include "dadozarev/tilemaplayer.h"
 #include "dadozarev/tilemapmarker.h"
@@ -129,6 +130,8 @@ void registerUiSingletons()
         singleton<dadozarev::WallClock>("WallClock");
         // Every link a page opens goes through it.
         singleton<dadozarev::LinkOpener>("LinkOpener");
+        // Outside HTML documents, kept to what lays out without fetching anything.
+        singleton<dadozarev::OutsideHtml>("OutsideHtml");
         // The map pages declare their own to read the map-tile key.
         creatable<dadozarev::ApiKeys>("ApiKeys");
     });

@@ -258,6 +258,49 @@ int MessageDialogs::showCustom(Icon icon, QWidget* parent, const QString& title,
     return runMessageDialog(icon, parent, title, text, informativeText, buttons, escapeValue);
 }
 
+namespace {
+
+// The message with each %1 to %9 replaced by its part in one pass, so a part's own "%2" stays.
+QString filled(const QString& message, const QStringList& parts)
+{
+    QString result;
+    result.reserve(message.size());
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        const QChar c = message.at(i);
+        const qsizetype index = i + 1 < message.size() ? message.at(i + 1).digitValue() - 1 : -1;
+        if (c == u'%' && index >= 0 && index < parts.size()) {
+            result += parts.at(index);
+            ++i;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+QString richLines(const QString& plain)
+{
+    return plain.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
+} // namespace
+
+QString MessageDialogs::textWithOutsideParts(const QString& message, const QStringList& parts)
+{
+    const bool richMessage = Qt::mightBeRichText(message);
+    const QString plain = filled(message, parts);
+    // The box reads a text as rich when it looks rich (as Qt's own boxes do).
+    if (!richMessage && !Qt::mightBeRichText(plain))
+        return plain;
+    QStringList escaped;
+    escaped.reserve(parts.size());
+    for (const QString& part : parts)
+        escaped.append(richLines(part));
+    const QString rich = filled(richMessage ? message : richLines(message), escaped);
+    // Escaped parts can hide every sign of markup from that reading ("&amp;lt;").
+    return Qt::mightBeRichText(rich) ? rich : QStringLiteral("<qt>%1</qt>").arg(rich);
+}
+
 QVariantList MessageDialogs::standardButtonsToList(StandardButtons buttons, StandardButton defaultButton)
 {
     const auto contains = [buttons](int flag) { return (int(buttons) & flag) == flag; };

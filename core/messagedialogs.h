@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -72,6 +73,13 @@ public:
     static int showCustom(velorin::ui::Icon icon, QWidget* parent, const QString& title, const QString& text,
                           const QList<CustomButton>& customButtons, int defaultValue, int escapeValue,
                           const QString& informativeText = {});
+
+    // A box's text made of the program's words (a translated text with %1 to %9, plain or
+    // rich) and outside parts (a name, an e-mail address, a folder, a service's message): the
+    // parts show as they are written and the words keep their line breaks, whatever the parts
+    // hold. Plain while plain shows it so; otherwise rich, every part escaped and every line
+    // break of a plain text written as one.
+    static QString textWithOutsideParts(const QString& message, const QStringList& parts);
 
     // The standard buttons of the set in the fixed row order (OK, Save, Yes, Retry,
     // Discard, No, Cancel, Abort, Close, Ignore), exactly one of them the default.

@@ -625,7 +625,8 @@ void PreferencesQmlWindow::handleDeleteConfigurationConfirmRequested(const QStri
         return;
     const int answer =
         MessageDialogs::warning(nullptr, tr("Remove Sensor Configuration?"),
-                                tr("Sensor Configuration %1 will be removed.\nAre you sure?").arg(configurationName),
+                                MessageDialogs::textWithOutsideParts(
+                                    tr("Sensor Configuration %1 will be removed.\nAre you sure?"), {configurationName}),
                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     if (accepted(answer, QMessageBox::Ok) && m_sensors)
         m_sensors->confirmDeleteConfiguration(configurationName);
@@ -637,7 +638,8 @@ void PreferencesQmlWindow::handleSignOutConfirmRequested(const QString& email)
         return;
     const int answer = MessageDialogs::question(
         nullptr, tr("Sign Out"),
-        tr("Sign out from %1?\n\nYour profile and settings are kept — you can sign back in at any time.").arg(email),
+        MessageDialogs::textWithOutsideParts(
+            tr("Sign out from %1?\n\nYour profile and settings are kept — you can sign back in at any time."), {email}),
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
     if (accepted(answer, QMessageBox::Yes) && m_account)
         m_account->confirmSignOut();
@@ -688,10 +690,12 @@ void PreferencesQmlWindow::handleLanguageChangeRequiresRestart()
 
 void PreferencesQmlWindow::handleUploadFinished(bool success, const QString& summary)
 {
+    // The summary names folders and files and may carry a server's words.
+    const QString text = MessageDialogs::textWithOutsideParts(QStringLiteral("%1"), {summary});
     if (success)
-        MessageDialogs::information(nullptr, tr("Upload Logs"), summary, QMessageBox::Ok);
+        MessageDialogs::information(nullptr, tr("Upload Logs"), text, QMessageBox::Ok);
     else
-        MessageDialogs::warning(nullptr, tr("Upload Logs"), summary, QMessageBox::Ok);
+        MessageDialogs::warning(nullptr, tr("Upload Logs"), text, QMessageBox::Ok);
 }
 
 void PreferencesQmlWindow::handleUserSwitchFailed()
@@ -747,8 +751,10 @@ void PreferencesQmlWindow::connectService(network::ThirdPartyUploadClient* clien
                                  disconnect(outcome->succeeded);
                                  disconnect(outcome->failed);
                                  // The client's text may carry the service's own words.
-                                 MessageDialogs::warning(nullptr, failureTitle, errorMessage.toHtmlEscaped(),
-                                                         QMessageBox::Ok);
+                                 MessageDialogs::warning(
+                                     nullptr, failureTitle,
+                                     MessageDialogs::textWithOutsideParts(QStringLiteral("%1"), {errorMessage}),
+                                     QMessageBox::Ok);
                              });
     pending.succeeded = connect(client, &network::ThirdPartyUploadClient::authorizationSucceeded, this,
                                 [this, outcome, successTitle, successText] {
@@ -798,7 +804,8 @@ void PreferencesQmlWindow::chooseRideFileDirectory()
         }
         MessageDialogs::warning(
             nullptr, tr("Unable to write in folder"),
-            tr("Unable to write in folder %1, please choose another folder or adjust permissions.").arg(chosen),
+            MessageDialogs::textWithOutsideParts(
+                tr("Unable to write in folder %1, please choose another folder or adjust permissions."), {chosen}),
             QMessageBox::Ok);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 
 namespace velorin::dadozarev {
 
@@ -13,6 +14,38 @@ const QStringList& stylingTags()
                                   QStringLiteral("br"), QStringLiteral("p"), QStringLiteral("center"),
                                   QStringLiteral("font")};
     return tags;
+}
+
+const QStringList& documentTags()
+{
+    static const QStringList tags = stylingTags() + QStringList{
+        QStringLiteral("a"),  QStringLiteral("h1"), QStringLiteral("h2"), QStringLiteral("h3"),
+        QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6"), QStringLiteral("ul"),
+        QStringLiteral("ol"), QStringLiteral("li"), QStringLiteral("em"), QStringLiteral("strong"),
+        QStringLiteral("blockquote"), QStringLiteral("pre"), QStringLiteral("code"), QStringLiteral("hr"),
+        QStringLiteral("sub"), QStringLiteral("sup"), QStringLiteral("s"), QStringLiteral("small"),
+        QStringLiteral("span"), QStringLiteral("div")};
+    return tags;
+}
+
+// A link's address when it names a web page or a mail address, written as an attribute.
+QString linkAttributes(const QString& attributes)
+{
+    static const QRegularExpression href(
+        QStringLiteral(R"re(\bhref\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = href.match(attributes);
+    if (!match.hasMatch())
+        return {};
+    QString address = match.captured(1);
+    if (address.isEmpty())
+        address = match.captured(2);
+    if (address.isEmpty())
+        address = match.captured(3);
+    address = address.trimmed().replace(QLatin1String("&amp;"), QLatin1String("&"));
+    const QString scheme = QUrl(address).scheme().toLower();
+    if (scheme != u"http" && scheme != u"https" && scheme != u"mailto")
+        return {};
+    return QStringLiteral(" href=\"%1\"").arg(address.toHtmlEscaped());
 }
 
 // Only what a font tag styles with; each value must look like one, or it goes.
@@ -42,9 +75,7 @@ QString fontAttributes(const QString& attributes)
     return kept;
 }
 
-} // namespace
-
-QString keepStylingTags(const QString& richText)
+QString keepTags(const QString& richText, const QStringList& kept)
 {
     // A tag, a comment, or a declaration such as a doctype.
     static const QRegularExpression markup(
@@ -67,12 +98,14 @@ QString keepStylingTags(const QString& richText)
         plainUpTo(match.capturedStart());
         at = match.capturedEnd();
         const QString name = match.captured(2).toLower();
-        if (name.isEmpty() || !stylingTags().contains(name))
+        if (name.isEmpty() || !kept.contains(name))
             continue;
         const bool closing = !match.captured(1).isEmpty();
         QString attributes;
         if (!closing && name == u"font")
             attributes = fontAttributes(match.captured(3));
+        else if (!closing && name == u"a")
+            attributes = linkAttributes(match.captured(3));
         else if (!closing && name == u"p") {
             static const QRegularExpression align(
                 QStringLiteral(R"re(\balign\s*=\s*["']?(left|right|center|justify)["']?)re"),
@@ -87,4 +120,18 @@ QString keepStylingTags(const QString& richText)
     return result;
 }
 
+} // namespace
+
+QString keepStylingTags(const QString& richText)
+{
+    return keepTags(richText, stylingTags());
+}
+
+QString keepDocumentTags(const QString& html)
+{
+    return keepTags(html, documentTags());
+}
+
 } // namespace velorin::dadozarev
+
+#include "moc_stylingtags.cpp"

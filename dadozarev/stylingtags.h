@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 namespace velorin::dadozarev {
@@ -9,5 +10,20 @@ namespace velorin::dadozarev {
 // Every other tag is dropped with its text kept, so an <img> or a link cannot make the text
 // engine fetch anything; a '<' that opens no tag is escaped.
 QString keepStylingTags(const QString& richText);
+
+// A document that came from outside in HTML (a news post of the older store) keeps, besides
+// the styling tags, its headings, lists, quotes, code, rules and its links to web pages and
+// mail addresses (the address only). Pictures, tables, style sheets and every attribute that
+// could name a resource go, so laying the document out fetches nothing.
+QString keepDocumentTags(const QString& html);
+
+// The pages' way to the document filter, as the QML singleton "OutsideHtml".
+class OutsideHtml : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE QString document(const QString& html) const { return keepDocumentTags(html); }
+};
 
 } // namespace velorin::dadozarev

@@ -94,6 +94,8 @@ private slots:
     void startHousekeeping_data();
     void startHousekeeping();
     void unwritableFolderWarnsOnTheDefaultOutput();
+    void addressesInQtsOwnLinesLoseTheirQueries_data();
+    void addressesInQtsOwnLinesLoseTheirQueries();
 
 private:
     QStringList logLines() const { return velorin::test::logLines(*m_environment); }
@@ -378,6 +380,50 @@ void LogFileTest::unwritableFolderWarnsOnTheDefaultOutput()
     maingui::detail::resetLogging();
     QVERIFY(capture.contains(QtWarningMsg, QStringLiteral("velorinox.gui"),
                              QStringLiteral("Unable to open log file for writing. Error: 20, Not a directory")));
+}
+
+void LogFileTest::addressesInQtsOwnLinesLoseTheirQueries_data()
+{
+    // A sign-in's address as Qt's link openers write it: decoded, with blanks and quotes in its
+    // query, or encoded after the launcher.
+    QUrl address(QStringLiteral("https://accounts.example.org/o/oauth2/v2/auth"));
+    address.setQuery(QStringLiteral("client_id=velorinox.apps&scope=openid email profile&state=St'a(te)&"
+                                    "redirect_uri=http://127.0.0.1:8123/"));
+    const QString bare = QStringLiteral("https://accounts.example.org/o/oauth2/v2/auth");
+    QTest::addColumn<QByteArray>("category");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no browser on the desktop")
+        << QByteArray("default") << QStringLiteral("Unable to detect a web browser to launch '%1'").arg(address.toString())
+        << QStringLiteral("Unable to detect a web browser to launch '%1'").arg(bare);
+    QTest::newRow("platform without a link opener")
+        << QByteArray("default")
+        << QStringLiteral("This plugin does not support QPlatformServices::openUrl() for '%1'.").arg(address.toString())
+        << QStringLiteral("This plugin does not support QPlatformServices::openUrl() for '%1'.").arg(bare);
+    QTest::newRow("browser that cannot start")
+        << QByteArray("default")
+        << QStringLiteral("Launch failed (/usr/bin/xdg-open %1)").arg(QString::fromLatin1(address.toEncoded()))
+        << QStringLiteral("Launch failed (/usr/bin/xdg-open %1)").arg(bare);
+    QTest::newRow("picture of a page")
+        << QByteArray("qml")
+        << "qrc:/Map.qml:3:5: QML Image: Error transferring https://tiles.example.org/7/1/2.png?key=K3y#top"
+           " - server replied: Forbidden"
+        << "qrc:/Map.qml:3:5: QML Image: Error transferring https://tiles.example.org/7/1/2.png - server replied: Forbidden";
+    QTest::newRow("two addresses in quotes")
+        << QByteArray("qt.network.access") << "from \"http://a.example/x?t=1\" to 'http://b.example/?u=2'"
+        << "from \"http://a.example/x\" to 'http://b.example/'";
+    QTest::newRow("no address") << QByteArray("default") << "which? this one" << "which? this one";
+}
+
+void LogFileTest::addressesInQtsOwnLinesLoseTheirQueries()
+{
+    QFETCH(QByteArray, category);
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    maingui::setUpLogging();
+    const QMessageLogContext context("qgenericunixservices.cpp", 1, "openUrl", category.constData());
+    maingui::logMessageHandler(QtWarningMsg, context, text);
+    QVERIFY2(logLines().last().endsWith(QLatin1Char(' ') + written), qPrintable(logLines().last()));
 }
 
 int main(int argc, char** argv)

@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QWidget>
 
@@ -110,6 +111,8 @@ private slots:
     void ownWindowWhenTheShellCannot_data();
     void ownWindowWhenTheShellCannot();
     void boxOverAModalWindowGetsItsOwn();
+    void outsidePartsShowAsWritten_data();
+    void outsidePartsShowAsWritten();
 
 private:
     QList<MessageDialogs::OpenBox> m_seen;
@@ -395,6 +398,51 @@ void MessageDialogsTest::boxOverAModalWindowGetsItsOwn()
     QCOMPARE(m_seen.size(), 2);
     QVERIFY(m_seen.at(1).window != nullptr);
     QVERIFY(m_shell.urls.isEmpty());
+}
+
+void MessageDialogsTest::outsidePartsShowAsWritten_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QString>("shown");
+    const QString markup = QStringLiteral("<b>Home</b> &amp; <img src=\"http://127.0.0.1:9/x.png\">");
+    QTest::newRow("plain part") << "Sensor Configuration %1 will be removed.\nAre you sure?" << QStringList{"Home"}
+                                << "Sensor Configuration Home will be removed.\nAre you sure?";
+    QTest::newRow("markup in the first line") << "Sensor Configuration %1 will be removed.\nAre you sure?"
+                                              << QStringList{markup}
+                                              << "Sensor Configuration " + markup + " will be removed.\nAre you sure?";
+    QTest::newRow("markup after the first line") << "Sign out from\n%1?\n\nYour profile is kept." << QStringList{markup}
+                                                 << "Sign out from\n" + markup + "?\n\nYour profile is kept.";
+    QTest::newRow("an entity alone") << "Unable to write in folder %1." << QStringList{"Tom &amp; Jerry"}
+                                     << "Unable to write in folder Tom &amp; Jerry.";
+    QTest::newRow("an escaped tag") << "Unable to write in folder %1." << QStringList{"a &lt;b&gt;"}
+                                    << "Unable to write in folder a &lt;b&gt;.";
+    QTest::newRow("rich words") << "Account %1 is disabled.<br>Please visit <a href=\"https://example.org\">us</a>."
+                                << QStringList{markup}
+                                << "Account " + markup + " is disabled.\nPlease visit us.";
+    QTest::newRow("a part of several lines") << "%1" << QStringList{"Log directory <i>not</i> found at\n/home/ann"}
+                                             << "Log directory <i>not</i> found at\n/home/ann";
+    QTest::newRow("a part holding a placeholder") << "Copy %1 to %2?" << QStringList{"<b>%2</b>", "B"}
+                                                  << "Copy <b>%2</b> to B?";
+}
+
+void MessageDialogsTest::outsidePartsShowAsWritten()
+{
+    QFETCH(QString, message);
+    QFETCH(QStringList, parts);
+    QFETCH(QString, shown);
+    MessageDialogs::setResponder([&](const MessageDialogs::OpenBox& box) {
+        m_seen.append(box);
+        return Answer(QMessageBox::Ok);
+    });
+    MessageDialogs::information(nullptr, "Notice", MessageDialogs::textWithOutsideParts(message, parts));
+    QCOMPARE(m_seen.size(), 1);
+    const MessageDialogs::OpenBox& box = m_seen.first();
+    // What the box draws: its text as it stands, or rendered as rich text.
+    QTextDocument document;
+    document.setHtml(box.text);
+    QCOMPARE(box.richText ? document.toPlainText() : box.text, shown);
+    QVERIFY(!box.richText || !box.text.contains(QStringLiteral("<img")));
 }
 
 QTEST_MAIN(MessageDialogsTest)

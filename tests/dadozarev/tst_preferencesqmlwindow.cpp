@@ -485,14 +485,19 @@ void PreferencesQmlWindowTest::notices_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
     QTest::newRow("language") << "language" << int(Icon::Information) << "Language change"
+                              << "The new language will take effect the next time Velorinox starts."
                               << "The new language will take effect the next time Velorinox starts.";
     QTest::newRow("log upload sent") << "uploaded" << int(Icon::Information) << "Upload Logs"
-                                     << "3 of 3 log files <b>sent</b>.";
+                                     << "Logs saved to:\n/home/ann/Desktop/logs.zip\n\nPlease email that file."
+                                     << "Logs saved to:\n/home/ann/Desktop/logs.zip\n\nPlease email that file.";
+    // The summary names folders: a name that reads as markup is shown as written, its lines kept.
     QTest::newRow("log upload failed") << "upload failed" << int(Icon::Warning) << "Upload Logs"
-                                       << "The upload failed: no network.";
+                                       << "Log directory not found at /home/<b>ann</b>\nTry again."
+                                       << "Log directory not found at /home/&lt;b&gt;ann&lt;/b&gt;<br>Try again.";
     QTest::newRow("user switch") << "user switch" << int(Icon::Warning) << "Velorinox"
-                                 << "Unable to switch user account.";
+                                 << "Unable to switch user account." << "Unable to switch user account.";
 }
 
 void PreferencesQmlWindowTest::notices()
@@ -501,6 +506,7 @@ void PreferencesQmlWindowTest::notices()
     QFETCH(int, icon);
     QFETCH(QString, title);
     QFETCH(QString, text);
+    QFETCH(QString, shown);
     PreferencesQmlWindow& host = m_rig->makeHost();
     host.ensurePaneBackends();
     if (which == QLatin1String("language"))
@@ -516,8 +522,7 @@ void PreferencesQmlWindowTest::notices()
     const Box box = m_rig->boxes.shown.first();
     QCOMPARE(int(box.icon), icon);
     QCOMPARE(box.title, title);
-    // The summary as it comes.
-    QCOMPARE(box.text, text);
+    QCOMPARE(box.text, shown);
     QCOMPARE(buttonValues(box), QList<int>{int(QMessageBox::Ok)});
 }
 

@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -156,6 +158,17 @@ void PageHarness::addValue(const QString& name, const QVariant& value)
 QUrl PageHarness::document(const QString& fileName)
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/velorinox/dadozarev/") + fileName);
+}
+
+QStringList PageHarness::documents()
+{
+    return QDir(QStringLiteral(":/qt/qml/velorinox/dadozarev")).entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
+}
+
+QString PageHarness::documentSource(const QString& fileName)
+{
+    QFile file(QStringLiteral(":/qt/qml/velorinox/dadozarev/") + fileName);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QObject* PageHarness::createPage(const QUrl& url, QQuickItem* parent, const QVariantMap& properties,

@@ -84,6 +84,9 @@ public:
     Q_INVOKABLE void deletePage(QObject* page);
     // The URL of a document of the UI module by its file name.
     Q_INVOKABLE static QUrl document(const QString& fileName);
+    // The file names of every document of the UI module, in name order, and a document's source.
+    Q_INVOKABLE static QStringList documents();
+    Q_INVOKABLE static QString documentSource(const QString& fileName);
     // What a page's context holds under that name.
     Q_INVOKABLE QVariant contextValue(QObject* page, const QString& name) const;
 

@@ -2,6 +2,7 @@
 
 #include "tests/support/fakechallengesbackend.h"
 #include "tools/demo-service/demoservice.h"
+#include "tools/screenshots/outsidetext.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -30,9 +31,10 @@ velorin::test::FakeChallengesBackend* sceneBackend(QObject* backend, const velor
 
 } // namespace
 
-ChallengeScenes::ChallengeScenes(const velorin::demo::DemoService& service, QObject* parent)
+ChallengeScenes::ChallengeScenes(const velorin::demo::DemoService& service, const OutsideText& outside, QObject* parent)
     : QObject(parent)
     , m_service(service)
+    , m_outside(outside)
 {
 }
 
@@ -40,7 +42,7 @@ void ChallengeScenes::showList(QObject* backend) const
 {
     if (auto* fake = sceneBackend(backend, m_service)) {
         fake->refresh();
-        fake->answerList(m_service.challengeList().toVariantMap());
+        fake->answerList(m_outside.marked(m_service.challengeList()).toVariantMap());
     }
 }
 
@@ -48,7 +50,7 @@ void ChallengeScenes::showChallenge(QObject* backend, int challengeId) const
 {
     if (auto* fake = sceneBackend(backend, m_service)) {
         fake->openChallenge(challengeId);
-        fake->answerChallenge(m_service.challenge(challengeId).toVariantMap());
+        fake->answerChallenge(m_outside.marked(m_service.challenge(challengeId)).toVariantMap());
     }
 }
 

@@ -6,6 +6,8 @@ namespace velorin::demo {
 class DemoService;
 }
 
+class OutsideText;
+
 // What the challenge scenes take from the demo service: its challenge list and its
 // challenges handed to the scene's challenges backend (the pages' fake, "challengesBackend"),
 // read by the real builders on today's date, as the demo service dates them, with the demo
@@ -14,7 +16,7 @@ class ChallengeScenes : public QObject {
     Q_OBJECT
 
 public:
-    explicit ChallengeScenes(const velorin::demo::DemoService& service, QObject* parent = nullptr);
+    ChallengeScenes(const velorin::demo::DemoService& service, const OutsideText& outside, QObject* parent = nullptr);
 
     // The list as loaded.
     Q_INVOKABLE void showList(QObject* backend) const;
@@ -23,4 +25,5 @@ public:
 
 private:
     const velorin::demo::DemoService& m_service;
+    const OutsideText& m_outside;
 };

@@ -9,6 +9,7 @@
 #include "services/customcoursereplies.h"
 #include "tests/support/cataloguescene.h"
 #include "tools/demo-service/demoservice.h"
+#include "tools/screenshots/outsidetext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,8 +24,8 @@ namespace {
 
 using velorin::importer::WebRideImporter;
 
-std::optional<RealLifeVideo> importedRoute(const velorin::demo::DemoService& service, const QJsonObject& entry,
-                                          bool local)
+std::optional<RealLifeVideo> importedRoute(
+    const velorin::demo::DemoService& service, const OutsideText& outside, const QJsonObject& entry, bool local)
 {
     const WebRideImporter::Ride ride = WebRideImporter::parseRide(entry);
     // A ride of the rider's own has no description or photo of the service, and is a route file.
@@ -43,8 +44,8 @@ std::optional<RealLifeVideo> importedRoute(const velorin::demo::DemoService& ser
                                                                        WebRideImporter::videoInformations(ride));
     // The courses riders shared on the service, as the details pane fetches them for a web ride.
     if (!local) {
-        const QByteArray courses = QJsonDocument(QJsonObject{{QStringLiteral("Customcourses"),
-                                                              service.customCourses(ride.rideId)}})
+        const QByteArray courses = QJsonDocument(
+            QJsonObject { { QStringLiteral("Customcourses"), outside.marked(service.customCourses(ride.rideId)) } })
                                        .toJson(QJsonDocument::Compact);
         for (const velorin::model::Course& course : velorin::network::CustomCourseGetReply::parse(courses))
             route.addCourse(course);
@@ -54,12 +55,12 @@ std::optional<RealLifeVideo> importedRoute(const velorin::demo::DemoService& ser
 
 } // namespace
 
-RealLifeVideo demoRoute(const velorin::demo::DemoService& service, int rideId, bool local)
+RealLifeVideo demoRoute(const velorin::demo::DemoService& service, const OutsideText& outside, int rideId, bool local)
 {
-    for (const QJsonValue& entry : service.catalogue()) {
+    for (const QJsonValue& entry : outside.marked(service.catalogue())) {
         if (entry.toObject().value(QLatin1String("rideID")).toInt() != rideId)
             continue;
-        if (std::optional<RealLifeVideo> route = importedRoute(service, entry.toObject(), local))
+        if (std::optional<RealLifeVideo> route = importedRoute(service, outside, entry.toObject(), local))
             return *route;
         break;
     }
@@ -67,11 +68,11 @@ RealLifeVideo demoRoute(const velorin::demo::DemoService& service, int rideId, b
     return RealLifeVideo();
 }
 
-std::vector<RealLifeVideo> demoRoutes(const velorin::demo::DemoService& service, bool local)
+std::vector<RealLifeVideo> demoRoutes(const velorin::demo::DemoService& service, const OutsideText& outside, bool local)
 {
     std::vector<RealLifeVideo> routes;
-    for (const QJsonValue& entry : service.catalogue()) {
-        if (std::optional<RealLifeVideo> route = importedRoute(service, entry.toObject(), local))
+    for (const QJsonValue& entry : outside.marked(service.catalogue())) {
+        if (std::optional<RealLifeVideo> route = importedRoute(service, outside, entry.toObject(), local))
             routes.push_back(std::move(*route));
         else
             qWarning("DemoScenes: the control file of demo ride %d does not read",
@@ -80,12 +81,12 @@ std::vector<RealLifeVideo> demoRoutes(const velorin::demo::DemoService& service,
     return routes;
 }
 
-QVariantList demoWorkoutRows(velorin::demo::DemoService& service, int ftp)
+QVariantList demoWorkoutRows(velorin::demo::DemoService& service, const OutsideText& outside, int ftp)
 {
     using velorin::dadozarev::TrainingBackend;
     TrainingBackend::WorkoutCache cache;
     QVariantList rows;
-    for (const QJsonValue& entry : service.training().libraryWorkouts()) {
+    for (const QJsonValue& entry : outside.marked(service.training().libraryWorkouts())) {
         const QVariantMap row = TrainingBackend::libraryWorkoutRow(entry.toObject(), cache, ftp);
         if (row.isEmpty())
             qWarning("DemoScenes: a workout of the demo library makes no row");
@@ -95,26 +96,28 @@ QVariantList demoWorkoutRows(velorin::demo::DemoService& service, int ftp)
     return rows;
 }
 
-DemoScenes::DemoScenes(velorin::demo::DemoService& service, velorin::test::CatalogueScene& catalogue, QObject* parent)
+DemoScenes::DemoScenes(velorin::demo::DemoService& service, const OutsideText& outside,
+    velorin::test::CatalogueScene& catalogue, QObject* parent)
     : QObject(parent)
     , m_service(service)
+    , m_outside(outside)
     , m_catalogue(catalogue)
 {
 }
 
 QObject* DemoScenes::catalogueTab(QObject* owner, bool web) const
 {
-    return m_catalogue.tab(owner, web, demoRoutes(m_service, !web));
+    return m_catalogue.tab(owner, web, demoRoutes(m_service, m_outside, !web));
 }
 
 QVariant DemoScenes::route(int rideId, bool local) const
 {
-    return QVariant::fromValue(demoRoute(m_service, rideId, local));
+    return QVariant::fromValue(demoRoute(m_service, m_outside, rideId, local));
 }
 
 QObject* DemoScenes::ride(QObject* owner, int rideId) const
 {
-    const RealLifeVideo route = demoRoute(m_service, rideId);
+    const RealLifeVideo route = demoRoute(m_service, m_outside, rideId);
     auto* made = new velorin::dadozarev::RideWrapper(owner);
     QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
     made->setRlv(route);
@@ -127,7 +130,7 @@ QVariantList DemoScenes::track(int rideId) const
 {
     QVariantList points;
     // Held here: the track lives as long as its route.
-    const RealLifeVideo route = demoRoute(m_service, rideId);
+    const RealLifeVideo route = demoRoute(m_service, m_outside, rideId);
     for (const GeoPosition& position : route.track())
         points.append(QVariant(QVariantList{position.coordinate().latitude(), position.coordinate().longitude()}));
     return points;
@@ -136,7 +139,7 @@ QVariantList DemoScenes::track(int rideId) const
 QVariantList DemoScenes::rides(const QList<int>& rideIds) const
 {
     QVariantList rides;
-    const std::vector<RealLifeVideo> routes = demoRoutes(m_service);
+    const std::vector<RealLifeVideo> routes = demoRoutes(m_service, m_outside);
     for (const int id : rideIds) {
         const auto route = std::find_if(routes.begin(), routes.end(),
                                         [id](const RealLifeVideo& candidate) { return candidate.id() == id; });
@@ -155,13 +158,14 @@ QVariantMap DemoScenes::rider() const
 {
     const QJsonObject user
         = velorin::demo::DemoService::demoRiderAccount().value(QLatin1String("user")).toArray().first().toObject();
-    return {{QStringLiteral("userEmail"), QString::fromLatin1(velorin::demo::DemoService::riderEmail)},
-            {QStringLiteral("userName"), user.value(QLatin1String("userName")).toString()}};
+    return { { QStringLiteral("userEmail"),
+                 m_outside.text(QString::fromLatin1(velorin::demo::DemoService::riderEmail)) },
+        { QStringLiteral("userName"), m_outside.text(user.value(QLatin1String("userName")).toString()) } };
 }
 
 QObject* DemoScenes::workoutPlayer(QObject* owner, int workoutId, int ftp) const
 {
-    for (const QJsonValue& entry : m_service.training().libraryWorkouts()) {
+    for (const QJsonValue& entry : m_outside.marked(m_service.training().libraryWorkouts())) {
         if (entry.toObject().value(QLatin1String("workoutID")).toInt() != workoutId)
             continue;
         auto* made = new velorin::ride::WorkoutPlayer(
@@ -175,7 +179,7 @@ QObject* DemoScenes::workoutPlayer(QObject* owner, int workoutId, int ftp) const
 
 QVariantList DemoScenes::workouts(int ftp) const
 {
-    return demoWorkoutRows(m_service, ftp);
+    return demoWorkoutRows(m_service, m_outside, ftp);
 }
 
 #include "moc_demoscenes.cpp"

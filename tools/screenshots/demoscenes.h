@@ -17,17 +17,22 @@ namespace velorin::test {
 class CatalogueScene;
 }
 
+class OutsideText;
+
 // The demo rides as the program imports them: each catalogue entry read by the web importer's
 // own parser, its track and profile built from the ride's control file by the importer's
 // build step, its videos as the catalogue lists them, and for a web ride the courses shared
 // on the service, read by the service client's parser. Nothing for a ride the service lacks.
-RealLifeVideo demoRoute(const velorin::demo::DemoService& service, int rideId, bool local = false);
+// Its outside texts (the ride's name, country, description and courses) marked as `outside` marks them.
+RealLifeVideo demoRoute(
+    const velorin::demo::DemoService& service, const OutsideText& outside, int rideId, bool local = false);
 // Every ride of the catalogue, in the service's order; with `local`, as rides installed on
 // the rider's computer (no photo of the service).
-std::vector<RealLifeVideo> demoRoutes(const velorin::demo::DemoService& service, bool local = false);
+std::vector<RealLifeVideo> demoRoutes(
+    const velorin::demo::DemoService& service, const OutsideText& outside, bool local = false);
 // The demo workout library's rows as the workouts pane reads them, at that FTP, made by the
 // training backend's own row builder.
-QVariantList demoWorkoutRows(velorin::demo::DemoService& service, int ftp);
+QVariantList demoWorkoutRows(velorin::demo::DemoService& service, const OutsideText& outside, int ftp);
 
 // What the scenes on the pages' fakes take from the demo service, one adapter for all of
 // them (the value "demoScenes" of the scenes): the catalogue's rides in the tabs the
@@ -36,8 +41,8 @@ class DemoScenes : public QObject {
     Q_OBJECT
 
 public:
-    DemoScenes(velorin::demo::DemoService& service, velorin::test::CatalogueScene& catalogue,
-               QObject* parent = nullptr);
+    DemoScenes(velorin::demo::DemoService& service, const OutsideText& outside,
+        velorin::test::CatalogueScene& catalogue, QObject* parent = nullptr);
 
     // A catalogue tab (web or local) over the demo's rides, owned by `owner`.
     Q_INVOKABLE QObject* catalogueTab(QObject* owner, bool web) const;
@@ -59,5 +64,6 @@ public:
 
 private:
     velorin::demo::DemoService& m_service;
+    const OutsideText& m_outside;
     velorin::test::CatalogueScene& m_catalogue;
 };

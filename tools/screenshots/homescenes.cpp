@@ -5,6 +5,7 @@
 #include "tools/demo-service/demoservice.h"
 #include "tools/demo-service/demotraining.h"
 #include "tools/screenshots/demoscenes.h"
+#include "tools/screenshots/outsidetext.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -36,9 +37,10 @@ QVariantList withCatalogueFacts(const QVariantList& rows, const QHash<int, RealL
 
 } // namespace
 
-HomeScenes::HomeScenes(const velorin::demo::DemoService& service, QObject* parent)
+HomeScenes::HomeScenes(const velorin::demo::DemoService& service, const OutsideText& outside, QObject* parent)
     : QObject(parent)
     , m_service(service)
+    , m_outside(outside)
 {
 }
 
@@ -48,7 +50,8 @@ void HomeScenes::showHome(QObject* homeBackend, QObject* trainingBackend, bool n
         qWarning("HomeScenes: the scene has no home or training backend");
         return;
     }
-    const home::Feed feed = home::feedFrom(m_service.homeFeed().value(QLatin1String("home")).toObject());
+    const home::Feed feed
+        = home::feedFrom(m_outside.marked(m_service.homeFeed()).value(QLatin1String("home")).toObject());
     QSet<int> ridden;
     QSet<int> wanted;
     for (const QVariant& row : feed.recentRides) {
@@ -57,10 +60,10 @@ void HomeScenes::showHome(QObject* homeBackend, QObject* trainingBackend, bool n
     }
     for (const QVariant& row : feed.posts)
         wanted.insert(idOf(row));
-    const std::vector<RealLifeVideo> catalogue = demoRoutes(m_service);
+    const std::vector<RealLifeVideo> catalogue = demoRoutes(m_service, m_outside);
     const home::CatalogueLists lists = home::catalogueLists(catalogue, newRider ? QSet<int>() : ridden, wanted);
 
-    homeBackend->setProperty("riderName", QStringLiteral("Demo Rider"));
+    homeBackend->setProperty("riderName", m_outside.text(QStringLiteral("Demo Rider")));
     homeBackend->setProperty("loaded", true);
     homeBackend->setProperty("posts", withCatalogueFacts(feed.posts, lists.routes));
     homeBackend->setProperty("scheduledRides", lists.scheduledRides);
@@ -78,7 +81,8 @@ void HomeScenes::showHome(QObject* homeBackend, QObject* trainingBackend, bool n
     const QDate today = QDate::currentDate();
     velorin::dadozarev::TrainingBackend::WorkoutCache cache;
     const int ftp = velorin::dadozarev::TrainingBackend::defaultFtp;
-    const auto plan = velorin::dadozarev::TrainingBackend::riderPlanFromReply(training.riderPlan(today), {}, today, cache, ftp);
+    const auto plan = velorin::dadozarev::TrainingBackend::riderPlanFromReply(
+        m_outside.marked(training.riderPlan(today)), {}, today, cache, ftp);
     if (!plan) {
         qWarning("HomeScenes: the demo's plan reads as no answer");
         return;
@@ -95,8 +99,8 @@ void HomeScenes::showArticle(QObject* homeBackend, const QString& slug) const
         return;
     }
     homeBackend->setProperty("articleOpen", true);
-    homeBackend->setProperty("article",
-                             home::articleMap(m_service.post(slug).value(QLatin1String("post")).toObject()));
+    homeBackend->setProperty(
+        "article", home::articleMap(m_outside.marked(m_service.post(slug)).value(QLatin1String("post")).toObject()));
 }
 
 #include "moc_homescenes.cpp"

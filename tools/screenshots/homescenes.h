@@ -6,6 +6,8 @@ namespace velorin::demo {
 class DemoService;
 }
 
+class OutsideText;
+
 // What the home scenes take from the demo service: its home feed, its posts, the demo
 // catalogue's scheduled, top-rated and newest rides and the rider's training plan, read by
 // the real builders of the home and training backends and set on the pages' fakes of those
@@ -14,7 +16,7 @@ class HomeScenes : public QObject {
     Q_OBJECT
 
 public:
-    explicit HomeScenes(const velorin::demo::DemoService& service, QObject* parent = nullptr);
+    HomeScenes(const velorin::demo::DemoService& service, const OutsideText& outside, QObject* parent = nullptr);
 
     // The home data as loaded: a new rider has no rides, challenges, progress nor plan yet.
     Q_INVOKABLE void showHome(QObject* home, QObject* training, bool newRider) const;
@@ -23,4 +25,5 @@ public:
 
 private:
     const velorin::demo::DemoService& m_service;
+    const OutsideText& m_outside;
 };

@@ -1,6 +1,7 @@
 // velorinox-screenshots [--out <folder>] [--scene <name>]...
 // velorinox-screenshots --walk [--out <folder>]
 // velorinox-screenshots [--out <folder>] [--scene <name>]... [--native-text] --compare <earlier folder>
+// velorinox-screenshots --outside-text [--scene <name>]...
 //
 // Renders every scene (a document per page and state, in scenes/) into PNG files named
 // <scene>-<theme>@<scale>x.png: in the light and the dark theme, at scale 1 and 2, each pair in
@@ -22,46 +23,57 @@
 // draw their texts with --native-text (both of them): Qt Quick's distance-field text does not
 // come out alike from one run to the next (glyph edges a few levels apart in nearly every
 // picture), the platform's glyphs do.
+// With --outside-text it makes no pictures: every outside text the scenes show (from the demo
+// service or written by a scene) carries markup whose picture lies on a host of its own, and
+// each scene fails when one of its texts shows that markup other than as written or when the
+// host is asked for anything; then every document of the UI module must have shown such a
+// text or be one that shows none. It names the documents it saw the texts on.
 #include "app/frameworksetup.h"
 #include "app/translations.h"
+#include "core/networkaccessmanager.h"
 #include "dadozarev/catalogimageproviders.h"
 #include "dadozarev/termsandconditionsdialogbackend.h"
 #include "dadozarev/tileloader.h"
 #include "dadozarev/tilemapitem.h"
-#include "core/networkaccessmanager.h"
+#include "tests/app/e2e/firstride.h"
+#include "tests/support/cataloguescene.h"
+#include "tests/support/fakechallengesbackend.h"
+#include "tests/support/fakehttpserver.h"
+#include "tests/support/faketrainingbackend.h"
+#include "tests/support/fitcheck.h"
+#include "tests/support/heldpictures.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/onboardingfakes.h"
+#include "tests/support/pageharness.h"
+#include "tests/support/picturefixtures.h"
+#include "tests/support/sensordialogfakes.h"
+#include "tests/support/tempenvironment.h"
+#include "tests/support/workoutfakes.h"
+#include "tools/demo-service/demoservice.h"
 #include "tools/screenshots/challengescenes.h"
 #include "tools/screenshots/demoscenes.h"
 #include "tools/screenshots/filledlists.h"
-#include "tools/screenshots/picturecomparison.h"
-#include "tools/screenshots/trainingscenes.h"
 #include "tools/screenshots/homescenes.h"
+#include "tools/screenshots/outsidetext.h"
+#include "tools/screenshots/outsidetextwalk.h"
+#include "tools/screenshots/picturecomparison.h"
 #include "tools/screenshots/ridescenes.h"
 #include "tools/screenshots/ridestartscenes.h"
-#include "tests/support/cataloguescene.h"
-#include "tests/support/fakechallengesbackend.h"
-#include "tests/support/heldpictures.h"
-#include "tests/support/faketrainingbackend.h"
-#include "tests/support/fitcheck.h"
-#include "tests/support/logcapture.h"
-#include "tests/support/pageharness.h"
-#include "tests/support/onboardingfakes.h"
-#include "tests/support/workoutfakes.h"
-#include "tests/support/sensordialogfakes.h"
-#include "tools/demo-service/demoservice.h"
-#include "tests/app/e2e/firstride.h"
-#include "tests/support/tempenvironment.h"
+#include "tools/screenshots/trainingscenes.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QTextStream>
@@ -84,6 +96,7 @@ struct Options {
     bool nativeText = false;
     // The folder of an earlier run to compare this run's pictures with; empty: none.
     QString compare;
+    bool outsideText = false;
 };
 
 // Read before the application exists: the scale must be in place by then.
@@ -93,9 +106,11 @@ Options readOptions(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         options.walk |= std::strcmp(argv[i], "--walk") == 0;
         options.nativeText |= std::strcmp(argv[i], "--native-text") == 0;
+        options.outsideText |= std::strcmp(argv[i], "--outside-text") == 0;
     }
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--walk") == 0 || std::strcmp(argv[i], "--native-text") == 0) {
+        if (std::strcmp(argv[i], "--walk") == 0 || std::strcmp(argv[i], "--native-text") == 0
+            || std::strcmp(argv[i], "--outside-text") == 0) {
             --i;
             continue;
         }
@@ -221,6 +236,83 @@ bool matchesEarlierRun(const Options& options, const QStringList& scenes, const 
     const QList<velorin::screenshots::PictureComparison> comparisons
         = velorin::screenshots::compareRuns(options.compare, options.out, made, ofThisRun);
     return velorin::screenshots::reportComparisons(comparisons, options.compare, out) == 0;
+// The probe host's picture that the check of each scene asks for itself.
+constexpr char controlPicture[] = "/control.png";
+
+// The marked outside texts of one scene: each shown as written, and nothing asked of the probe
+// host but the scene's own control picture, which a rich text of the scene's window asks for
+// last, so what the scene's texts would have asked for has arrived by then. The documents the
+// texts came from join `covered`.
+bool checkOutsideTexts(const QString& scene, QQuickWindow* window, QQmlEngine& engine, const QString& probe,
+    velorin::test::FakeHttpServer& probeHost, QSet<QString>& covered, QTextStream& out, QTextStream& err)
+{
+    bool passed = true;
+    const QList<outsidetextwalk::ShownText> texts = outsidetextwalk::shownOutsideTexts(window->contentItem(), probe);
+    QSet<QString> documents;
+    for (const outsidetextwalk::ShownText& text : texts) {
+        if (text.literal) {
+            for (const QString& document : text.documents)
+                documents.insert(document);
+            continue;
+        }
+        err << scene << ": " << text.documents.join(QStringLiteral(" in ")) << " \"" << text.objectName << "\" shows \""
+            << text.shown << "\" of \"" << text.text << "\"" << Qt::endl;
+        passed = false;
+    }
+    QQmlComponent control(&engine);
+    control.setData(QStringLiteral("import QtQuick\nText { textFormat: Text.RichText; text: \"<img src='%1'>\" }")
+                        .arg(probeHost.url(QString::fromLatin1(controlPicture)).toString())
+                        .toUtf8(),
+        QUrl(QStringLiteral("qrc:/screenshots/outsidetextcontrol.qml")));
+    std::unique_ptr<QObject> asking(control.create());
+    if (auto* item = qobject_cast<QQuickItem*>(asking.get()))
+        item->setParentItem(window->contentItem());
+    const auto asked
+        = [&probeHost] { return !probeHost.requests("GET", QString::fromLatin1(controlPicture)).isEmpty(); };
+    if (!QTest::qWaitFor(asked, 20000)) {
+        err << scene << ": the check's own picture was never asked for, so it cannot tell what the texts ask"
+            << Qt::endl;
+        passed = false;
+    }
+    asking.reset();
+    for (const velorin::test::HttpRequestRecord& request : probeHost.requests()) {
+        if (request.path != QLatin1String(controlPicture)) {
+            err << scene << ": a text asked the probe host for " << request.path << Qt::endl;
+            passed = false;
+        }
+    }
+    probeHost.clearRequests();
+    QStringList names(documents.begin(), documents.end());
+    names.sort();
+    out << scene << ": outside text shown as written on "
+        << (names.isEmpty() ? QStringLiteral("nothing") : names.join(QStringLiteral(", "))) << Qt::endl;
+    covered.unite(documents);
+    return passed;
+}
+
+// After every scene: each document of the module showed marked outside text, or is one of those
+// that show none (and then showed none).
+bool checkCoverage(const QSet<QString>& covered, QTextStream& out, QTextStream& err)
+{
+    bool passed = true;
+    QStringList shown;
+    for (const QString& document : velorin::test::PageHarness::documents()) {
+        const bool free = outsidetextwalk::documentsWithoutOutsideText().contains(document);
+        if (covered.contains(document)) {
+            shown.append(document);
+            if (free) {
+                err << "outside text: " << document << " is listed as showing no outside text, but showed it"
+                    << Qt::endl;
+                passed = false;
+            }
+        } else if (!free) {
+            err << "outside text: no scene shows " << document
+                << " with outside text; give its scene marked texts or list it as showing none" << Qt::endl;
+            passed = false;
+        }
+    }
+    out << "outside text shown as written, no picture asked for, on: " << shown.join(QStringLiteral(", ")) << Qt::endl;
+    return passed;
 }
 
 // One scale in this process.
@@ -235,21 +327,35 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     }
     // Where the scenes' pictures come from: the demo service's address.
     harness.addValue(QStringLiteral("demoService"), service.baseUrl().toString());
+    // The outside texts, marked by a probe whose picture lies on a host of its own for the
+    // check of outside texts; as they stand otherwise.
+    OutsideText outside;
+    velorin::test::FakeHttpServer probeHost;
+    if (options.outsideText) {
+        if (!probeHost.listen()) {
+            err << "screenshots: the probe host cannot listen" << Qt::endl;
+            return 1;
+        }
+        probeHost.route("GET", QString::fromLatin1(controlPicture),
+            velorin::test::HttpReply::file(velorin::test::encodedPicture(QSize(2, 2), "PNG"), "image/png"));
+        outside.setProbe(outsidetextwalk::probeFor(probeHost.port()));
+    }
+    harness.addValue(QStringLiteral("outside"), QVariant::fromValue<QObject*>(&outside));
     RideScenes rideScenes;
     harness.addValue(QStringLiteral("rideScenes"), QVariant::fromValue<QObject*>(&rideScenes));
     velorin::test::CatalogueScene catalogue;
     harness.addValue(QStringLiteral("catalogue"), QVariant::fromValue<QObject*>(&catalogue));
-    DemoScenes demoScenes(service, catalogue);
+    DemoScenes demoScenes(service, outside, catalogue);
     harness.addValue(QStringLiteral("demoScenes"), QVariant::fromValue<QObject*>(&demoScenes));
-    ChallengeScenes challengeScenes(service);
+    ChallengeScenes challengeScenes(service, outside);
     harness.addValue(QStringLiteral("challengeScenes"), QVariant::fromValue<QObject*>(&challengeScenes));
-    HomeScenes homeScenes(service);
+    HomeScenes homeScenes(service, outside);
     harness.addValue(QStringLiteral("homeScenes"), QVariant::fromValue<QObject*>(&homeScenes));
-    RideStartScenes rideStartScenes(service);
+    RideStartScenes rideStartScenes(service, outside);
     harness.addValue(QStringLiteral("rideStartScenes"), QVariant::fromValue<QObject*>(&rideStartScenes));
     harness.addFake(QStringLiteral("challengesBackend"),
                     [](QObject* parent) { return new velorin::test::FakeChallengesBackend(parent); });
-    TrainingScenes trainingScenes(service);
+    TrainingScenes trainingScenes(service, outside);
     harness.addValue(QStringLiteral("trainingScenes"), QVariant::fromValue<QObject*>(&trainingScenes));
     harness.addFake(QStringLiteral("trainingBackend"),
                     [](QObject* parent) { return new velorin::test::FakeTrainingBackend(parent); });
@@ -319,6 +425,7 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     // Every scene's picture, and those that were made.
     QStringList named;
     QStringList made;
+    QSet<QString> covered;
     for (const QString& scene : scenes) {
         {
             velorin::test::LogCapture logs;
@@ -387,6 +494,18 @@ int render(const Options& options, velorin::test::PageHarness& harness)
             QEvent pointerGone(QEvent::Leave);
             QCoreApplication::sendEvent(pictured, &pointerGone);
             harness.advance(100);
+            if (options.outsideText) {
+                if (!checkOutsideTexts(scene, pictured, engine, outside.probe(), probeHost, covered, out, err))
+                    ++failures;
+                if (const QStringList warnings = logs.warnings(); !warnings.isEmpty()) {
+                    err << scene << ": warnings:\n  " << warnings.join(QStringLiteral("\n  ")) << Qt::endl;
+                    ++failures;
+                }
+                page.reset();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                engine.collectGarbage();
+                continue;
+            }
             // Where the demo has data, a list left empty is a fault of the scene or the page.
             if (const QStringList empty = emptyDemoLists(scene, shown); !empty.isEmpty()) {
                 err << name << ": lists without the demo's data: " << empty.join(QStringLiteral(", ")) << Qt::endl;
@@ -411,6 +530,9 @@ int render(const Options& options, velorin::test::PageHarness& harness)
         }
     }
     if (!options.compare.isEmpty() && !matchesEarlierRun(options, scenes, named, made, out))
+        ++failures;
+    // Only a walk through every scene can tell which documents none of them shows.
+    if (options.outsideText && options.scenes.isEmpty() && !checkCoverage(covered, out, err))
         ++failures;
     return failures == 0 ? 0 : 1;
 }
@@ -481,7 +603,7 @@ int walk(const Options& options, int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    const Options options = readOptions(argc, argv);
+    Options options = readOptions(argc, argv);
     if (options.walk && !options.compare.isEmpty()) {
         QTextStream(stderr) << "screenshots: --compare compares the scenes' pictures, not the walk's" << Qt::endl;
         return 1;
@@ -491,6 +613,11 @@ int main(int argc, char** argv)
         qputenv("QML_DISABLE_DISTANCEFIELD", "1");
     if (options.walk)
         return walk(options, argc, argv);
+    // The texts read the same at every scale and in every theme: one run.
+    if (options.outsideText && (options.scale == 0 || options.theme.isEmpty())) {
+        options.scale = 1;
+        options.theme = QString::fromLatin1(themes[0][0]);
+    }
     if (options.scale == 0 || options.theme.isEmpty()) {
         int status = 0;
         for (int scale : {1, 2}) {

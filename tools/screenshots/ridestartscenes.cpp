@@ -12,6 +12,7 @@
 #include "services/activitiesforridereply.h"
 #include "tools/demo-service/demoservice.h"
 #include "tools/screenshots/demoscenes.h"
+#include "tools/screenshots/outsidetext.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -39,9 +40,10 @@ velorin::model::Course wholeRoute(const RealLifeVideo& route)
 
 } // namespace
 
-RideStartScenes::RideStartScenes(const velorin::demo::DemoService& service, QObject* parent)
+RideStartScenes::RideStartScenes(const velorin::demo::DemoService& service, const OutsideText& outside, QObject* parent)
     : QObject(parent)
     , m_service(service)
+    , m_outside(outside)
     , m_printer(new QuantityPrinter(this))
 {
 }
@@ -49,8 +51,9 @@ RideStartScenes::RideStartScenes(const velorin::demo::DemoService& service, QObj
 QObject* RideStartScenes::recordedCompetitors(QObject* owner, int rideId, const QString& ownRiderName, int sortColumn,
                                               bool ascending)
 {
-    const RealLifeVideo route = demoRoute(m_service, rideId);
-    const QJsonArray activities = m_service.recordedActivities(QStringLiteral("/api/ride/%1/activities").arg(rideId));
+    const RealLifeVideo route = demoRoute(m_service, m_outside, rideId);
+    const QJsonArray activities
+        = m_outside.marked(m_service.recordedActivities(QStringLiteral("/api/ride/%1/activities").arg(rideId)));
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("Activities"), activities}}).toJson();
     // The backend's own arrangement: the model in finish order under a proxy sorting by
     // each column's raw value.
@@ -87,7 +90,8 @@ QObject* RideStartScenes::createCourse(QObject* owner, int rideId, int startDist
                                        const QString& courseName)
 {
     // No thumbnailer: the window shows its frame's place without a frame.
-    auto* backend = owned(new velorin::dadozarev::CreateNewCourseDialogBackend(demoRoute(m_service, rideId), nullptr, owner));
+    auto* backend = owned(
+        new velorin::dadozarev::CreateNewCourseDialogBackend(demoRoute(m_service, m_outside, rideId), nullptr, owner));
     backend->setStartDistanceMeters(startDistance);
     backend->setEndDistanceMeters(endDistance);
     backend->setCourseName(courseName);
@@ -96,7 +100,7 @@ QObject* RideStartScenes::createCourse(QObject* owner, int rideId, int startDist
 
 QObject* RideStartScenes::loadCompetitor(QObject* owner, int rideId, const QString& riderName)
 {
-    const RealLifeVideo route = demoRoute(m_service, rideId);
+    const RealLifeVideo route = demoRoute(m_service, m_outside, rideId);
     auto* backend = owned(new velorin::dadozarev::LoadCompetitorFromTcxDialogBackend(
         route, wholeRoute(route), nullptr, velorin::services::FullUserProfile(), nullptr, owner));
     backend->setRiderName(riderName);

@@ -10,6 +10,8 @@ namespace velorin::demo {
 class DemoService;
 }
 
+class OutsideText;
+
 // What the ride start page's scenes and its two windows take from the demo service: a demo
 // ride's route built from its control file by the importer's own track step, its recorded
 // rides read by the service client's own parser into the page's real table model (behind the
@@ -20,7 +22,7 @@ class RideStartScenes : public QObject {
     Q_OBJECT
 
 public:
-    explicit RideStartScenes(const velorin::demo::DemoService& service, QObject* parent = nullptr);
+    RideStartScenes(const velorin::demo::DemoService& service, const OutsideText& outside, QObject* parent = nullptr);
 
     // The recorded rides of the demo ride's whole route, the rows of a rider of that name
     // the rider's own, sorted by the column given.
@@ -36,5 +38,6 @@ public:
 
 private:
     const velorin::demo::DemoService& m_service;
+    const OutsideText& m_outside;
     QuantityPrinter* m_printer;
 };

@@ -4,6 +4,7 @@
 #include "tests/support/faketrainingbackend.h"
 #include "tools/screenshots/demoscenes.h"
 #include "tools/demo-service/demoservice.h"
+#include "tools/screenshots/outsidetext.h"
 
 #include <QDate>
 #include <QJsonObject>
@@ -22,9 +23,10 @@ velorin::test::FakeTrainingBackend* sceneBackend(QObject* backend)
 
 } // namespace
 
-TrainingScenes::TrainingScenes(velorin::demo::DemoService& service, QObject* parent)
+TrainingScenes::TrainingScenes(velorin::demo::DemoService& service, const OutsideText& outside, QObject* parent)
     : QObject(parent)
     , m_service(service)
+    , m_outside(outside)
 {
 }
 
@@ -33,7 +35,8 @@ void TrainingScenes::showCatalogue(QObject* backend) const
     auto* fake = sceneBackend(backend);
     if (!fake)
         return;
-    if (const auto catalogue = TrainingBackend::catalogueFromReply(m_service.training().catalogue(), 0))
+    if (const auto catalogue
+        = TrainingBackend::catalogueFromReply(m_outside.marked(m_service.training().catalogue()), 0))
         fake->setCategories(catalogue->categories);
 }
 
@@ -47,13 +50,13 @@ void TrainingScenes::openPlan(QObject* backend, const QString& slug) const
 void TrainingScenes::answerPlan(QObject* backend, const QString& slug) const
 {
     if (auto* fake = sceneBackend(backend))
-        fake->answerPlan(m_service.training().planDetail(slug).toVariantMap());
+        fake->answerPlan(m_outside.marked(m_service.training().planDetail(slug)).toVariantMap());
 }
 
 void TrainingScenes::showLibrary(QObject* backend) const
 {
     if (auto* fake = sceneBackend(backend))
-        fake->setWorkouts(demoWorkoutRows(m_service, fake->ftp()));
+        fake->setWorkouts(demoWorkoutRows(m_service, m_outside, fake->ftp()));
 }
 
 void TrainingScenes::showRiderPlan(QObject* backend) const
@@ -63,8 +66,8 @@ void TrainingScenes::showRiderPlan(QObject* backend) const
         return;
     TrainingBackend::WorkoutCache cache;
     const QDate today = fake->today();
-    const auto plan = TrainingBackend::riderPlanFromReply(m_service.training().riderPlan(today), fake->categories(),
-                                                          today, cache, fake->ftp());
+    const auto plan = TrainingBackend::riderPlanFromReply(
+        m_outside.marked(m_service.training().riderPlan(today)), fake->categories(), today, cache, fake->ftp());
     if (plan) {
         fake->setSchedule(plan->schedule);
         fake->setNextSession(plan->nextSession);

@@ -7,6 +7,8 @@ namespace velorin::demo {
 class DemoService;
 }
 
+class OutsideText;
+
 // What the training scenes take from the demo service: its plan catalogue and plans handed
 // to the scene's training backend (the pages' fake, "trainingBackend"), read by the real
 // builders on today's date, as the demo service dates them.
@@ -14,7 +16,7 @@ class TrainingScenes : public QObject {
     Q_OBJECT
 
 public:
-    explicit TrainingScenes(velorin::demo::DemoService& service, QObject* parent = nullptr);
+    TrainingScenes(velorin::demo::DemoService& service, const OutsideText& outside, QObject* parent = nullptr);
 
     // The service's plan catalogue.
     Q_INVOKABLE void showCatalogue(QObject* backend) const;
@@ -29,4 +31,5 @@ public:
 
 private:
     velorin::demo::DemoService& m_service;
+    const OutsideText& m_outside;
 };

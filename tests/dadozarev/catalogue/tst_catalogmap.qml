@@ -439,10 +439,24 @@ PageTestCase {
         verify(String(selectedNow.source).endsWith("/sel"))
     }
 
-    // A ride's name comes from outside: shown as written, never as formatting.
-    function test_pinTipEscapesTheName() {
+    // A ride's name comes from outside: the shell's tooltip shows it as written, never as
+    // formatting (an escaped name wrapped in <html> showed its tags there).
+    function test_pinTipShowsTheNameAsWritten() {
+        const styler = PageHarness.createPage(PageHarness.document("CalmToolTips.qml"), holder)
         const rig = mapOf([Support.route(1, { name: "<b>Bold</b> & co", lat: 46, lon: 7 })])
-        compare(rig.map.tipText("<b>Bold</b> & co"), "<html>&lt;b&gt;Bold&lt;/b&gt; &amp; co</html>")
+        rig.map.active = true
+        settle()
+        const window = holder.Window.window
+        window.requestActivate()
+        tryVerify(() => window.active)
+        const box = findChild(pinOf(rig, 0), "pinBox")
+        mouseMove(box, box.width / 2, box.height / 2)
+        const tip = rig.map.sharedTip()
+        PageHarness.advance(310)
+        tryVerify(() => tip.visible)
+        compare(tip.text, "<b>Bold</b> & co")
+        compare(tip.contentItem.textFormat, Text.PlainText)
+        styler.destroy()
     }
 
     function test_pinTapSelectsBeforeTheTap() {

@@ -308,7 +308,7 @@ PageTestCase {
             { tag: "typed with unit", typed: "250 W", value: 250 },
             { tag: "typed bare", typed: "180", value: 180 },
             { tag: "letters", typed: "abc", value: 230 },
-            { tag: "above range", typed: "900", value: 700 }
+            { tag: "above range, refused", typed: "900", value: 230 }
         ]
     }
     function test_coachPower(data) {

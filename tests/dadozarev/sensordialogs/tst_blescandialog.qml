@@ -322,8 +322,8 @@ PageTestCase {
         compare(fake.record(), ["setGrade(" + data.tenths / 10 + ")"])
     }
 
-    // What no keystroke can type still reads as the Part says: no number is the lower end; a
-    // comma is no decimal separator.
+    // No number is the lower end, a comma is no decimal separator; typed, a letter stays in the
+    // field and the text it starts reads as no number.
     function test_unreadableTextGivesTheLowerEnd() {
         make()
         const power = item("targetPowerSb")
@@ -339,7 +339,9 @@ PageTestCase {
         keyClick(Qt.Key_Delete)
         keyClick("a")
         keyClick("3")
-        compare(grade.contentItem.text, "3")
+        compare(grade.contentItem.text, "a3")
+        keyClick(Qt.Key_Return)
+        compare(grade.value, -200)
     }
 
     // The page's own values: through a change of type, a test that ends, and the group hidden;

@@ -323,7 +323,8 @@ PageTestCase {
         compare(fake.record(), ["fixedPower=" + data.watts])
     }
 
-    // What no keystroke can type still reads as the Part says: nothing readable is 10.
+    // Nothing readable is 10, also typed: a letter stays in the field, and the text it starts
+    // reads as no number.
     function test_fixedPowerRefusesOtherText() {
         make()
         const watts = item("fixedPowerSb")
@@ -335,6 +336,8 @@ PageTestCase {
         keyClick(Qt.Key_Delete)
         keyClick("x")
         keyClick("5")
-        compare(watts.contentItem.text, "5")
+        compare(watts.contentItem.text, "x5")
+        keyClick(Qt.Key_Return)
+        compare(watts.value, 10)
     }
 }

@@ -574,8 +574,8 @@ PageTestCase {
         compare(description.width, 820)
         compare(description.textFormat, Text.MarkdownText)
         // Markup of the service's text shows as written.
-        verify(description.text.indexOf("<b>") < 0)
-        verify(description.text.indexOf("&lt;b>markup&lt;/b>") >= 0)
+        verify(description.text.indexOf(" <b>") < 0)
+        verify(description.text.indexOf("\\<b>markup\\</b>") >= 0)
         // A link does nothing.
         ensureShown(view, description)
         view.t.clearCalls()

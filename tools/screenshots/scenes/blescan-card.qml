@@ -15,9 +15,9 @@ DialogShell {
         scanButtonEnabled: false,
         statusText: "Scanning…",
         devices: [
-            { displayText: "KICKR CORE 5B1A  —  C0:FF:EE:00:00:17", address: "C0:FF:EE:00:00:17" },
-            { displayText: "HRM-Pro 6A1F  —  C0:FF:EE:00:01:20", address: "C0:FF:EE:00:01:20" },
-            { displayText: "ASSIOMA DUO 42818 with a name longer than the list is wide, cut short at its end  —  C0:FF:EE:00:02:11",
+            { displayText: outside.text("KICKR CORE 5B1A  —  C0:FF:EE:00:00:17"), address: "C0:FF:EE:00:00:17" },
+            { displayText: outside.text("HRM-Pro 6A1F  —  C0:FF:EE:00:01:20"), address: "C0:FF:EE:00:01:20" },
+            { displayText: outside.text("ASSIOMA DUO 42818 with a name longer than the list is wide, cut short at its end  —  C0:FF:EE:00:02:11"),
               address: "C0:FF:EE:00:02:11" }
         ]
     })

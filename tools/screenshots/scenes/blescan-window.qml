@@ -31,8 +31,8 @@ Item {
         connectButtonEnabled: false,
         disconnectButtonEnabled: true,
         devices: [
-            { displayText: "KICKR CORE 5B1A  —  C0:FF:EE:00:00:17", address: "C0:FF:EE:00:00:17" },
-            { displayText: "NEO 2T 0B71  —  C0:FF:EE:00:03:09", address: "C0:FF:EE:00:03:09" }
+            { displayText: outside.text("KICKR CORE 5B1A  —  C0:FF:EE:00:00:17"), address: "C0:FF:EE:00:00:17" },
+            { displayText: outside.text("NEO 2T 0B71  —  C0:FF:EE:00:03:09"), address: "C0:FF:EE:00:03:09" }
         ],
         currentDeviceIndex: 0,
         bpmValue: "142", powerValue: "231", cadenceValue: "88", speedValue: "32.4", distanceValue: "1250",

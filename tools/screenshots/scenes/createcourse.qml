@@ -8,5 +8,5 @@ RideStartWindowScene {
     document: "CreateNewCourseDialog.qml"
     width: 1040
     height: 520
-    backend: rideStartScenes.createCourse(shown, 2, 6000, 15500, "Middle hairpins")
+    backend: rideStartScenes.createCourse(shown, 2, 6000, 15500, outside.text("Middle hairpins"))
 }

@@ -8,5 +8,5 @@ RideStartWindowScene {
     document: "LoadCompetitorFromTcxDialog.qml"
     width: 520
     height: 420
-    backend: rideStartScenes.loadCompetitor(shown, 3, "Anna Keller")
+    backend: rideStartScenes.loadCompetitor(shown, 3, outside.text("Anna Keller"))
 }

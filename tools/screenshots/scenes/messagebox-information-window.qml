@@ -7,7 +7,10 @@ MessageBoxScene {
     iconType: 1
     title: "Uploads completed"
     text: "Activities that failed to upload have now been uploaded"
-    informativeText: "Completed uploads:\nPasso dello Stelvio ridden on 2 May 2026.\nCol du Galibier ridden on 28 April 2026."
-    richText: false
+    // The rides' names are outside text, in the box as the program builds its text.
+    readonly property var shown: outside.box("Completed uploads:\n%1 ridden on 2 May 2026.\n%2 ridden on 28 April 2026.",
+                                             ["Passo dello Stelvio", "Col du Galibier"])
+    informativeText: shown.text
+    richText: shown.richText
     buttons: [{ "text": "OK", "value": 1024, "isDefault": true }]
 }

@@ -30,7 +30,7 @@ Pane {
         accountShown: true
         sensorLights: scene.lights
         userSignedIn: true
-        userName: "Anna Maria Lopez"
+        userName: outside.text("Anna Maria Lopez")
         userPicture: demoService + "/Images/lowres/velorinox-demo-ride-1.jpg"
     }
 }

@@ -29,7 +29,7 @@ Pane {
         settingsPageIndex: 6
         sensorLights: scene.lights
         userSignedIn: true
-        userName: "Anna Maria Lopez"
+        userName: outside.text("Anna Maria Lopez")
         themes: scene.themes
         currentThemeId: "dark_slate"
     }

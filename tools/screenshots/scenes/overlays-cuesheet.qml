@@ -34,7 +34,7 @@ Item {
             intervals.push({ "seconds": 60, "watts": 0.55, "relative": true })
         }
         intervals.push({ "seconds": 300, "watts": 0.6, "endWatts": 0.4, "relative": true })
-        const player = RideScene.workoutPlayer(scene, intervals, 250, "Threshold ladder with short recoveries")
+        const player = RideScene.workoutPlayer(scene, intervals, 250, outside.text("Threshold ladder with short recoveries"))
         sheet.workoutPlayer = player
         RideScene.playWorkout(player, 300 + 180 + 180 + 120 + 24)
     }

@@ -16,7 +16,7 @@ Item {
     DebugItemObject {
         id: figures
         codec: "h264 1920x1080"
-        serverName: "Velorinox_EU_2"
+        serverName: outside.text("Velorinox_EU_2")
         downloadBuffer: 87
         frameBuffer: 100
         downloadKbps: 24816

@@ -11,14 +11,14 @@ Item {
     id: scene
 
     readonly property var field: [
-        { "name": "Marta Kowalczyk", "rank": 1, "seconds": -95, "metres": -640, "speed": 10.4, "weight": 58, "power": 232, "colour": "#e6194b" },
-        { "name": "Jonas Berg", "rank": 2, "seconds": -41, "metres": -290, "speed": 10.1, "weight": 74, "power": 281, "colour": "#3cb44b" },
-        { "name": "Coach", "rank": 3, "type": 3, "seconds": -12, "metres": -85, "speed": 9.8, "power": 250, "colour": "#4363d8" },
-        { "name": "Demo Rider", "self": true, "rank": 4, "weight": 72, "power": 246, "speed": 9.6 },
-        { "name": "Ines Duarte", "rank": 5, "seconds": 8, "metres": 55, "speed": 9.5, "weight": 61, "power": 205, "colour": "#f58231" },
-        { "name": "Pieter van der Meulen", "rank": 6, "seconds": 64, "metres": 420, "speed": 9.2, "colour": "#911eb4" },
-        { "name": "Aiko Tanaka", "rank": 7, "seconds": 187, "metres": 1210, "speed": 8.9, "weight": 55, "power": 170, "colour": "#46f0f0" },
-        { "name": "Lukas Huber", "rank": 8, "seconds": 3725, "metres": 24300, "speed": 8.1, "weight": 81, "power": 190, "colour": "#f032e6" }
+        { "name": outside.text("Marta Kowalczyk"), "rank": 1, "seconds": -95, "metres": -640, "speed": 10.4, "weight": 58, "power": 232, "colour": "#e6194b" },
+        { "name": outside.text("Jonas Berg"), "rank": 2, "seconds": -41, "metres": -290, "speed": 10.1, "weight": 74, "power": 281, "colour": "#3cb44b" },
+        { "name": outside.text("Coach"), "rank": 3, "type": 3, "seconds": -12, "metres": -85, "speed": 9.8, "power": 250, "colour": "#4363d8" },
+        { "name": outside.text("Demo Rider"), "self": true, "rank": 4, "weight": 72, "power": 246, "speed": 9.6 },
+        { "name": outside.text("Ines Duarte"), "rank": 5, "seconds": 8, "metres": 55, "speed": 9.5, "weight": 61, "power": 205, "colour": "#f58231" },
+        { "name": outside.text("Pieter van der Meulen"), "rank": 6, "seconds": 64, "metres": 420, "speed": 9.2, "colour": "#911eb4" },
+        { "name": outside.text("Aiko Tanaka"), "rank": 7, "seconds": 187, "metres": 1210, "speed": 8.9, "weight": 55, "power": 170, "colour": "#46f0f0" },
+        { "name": outside.text("Lukas Huber"), "rank": 8, "seconds": 3725, "metres": 24300, "speed": 8.1, "weight": 81, "power": 190, "colour": "#f032e6" }
     ]
 
     width: 960

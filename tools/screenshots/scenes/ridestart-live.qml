@@ -4,7 +4,7 @@ import QtQuick
 import "parts"
 
 RideStartScene {
-    liveRiders: [{ name: "Anna Keller", distance: 12450 }, { name: "Marco Bianchi", distance: 3120 },
-                 { name: "Léa Dubois", distance: 20870 }]
+    liveRiders: [{ name: outside.text("Anna Keller"), distance: 12450 }, { name: outside.text("Marco Bianchi"), distance: 3120 },
+                 { name: outside.text("Léa Dubois"), distance: 20870 }]
     liveTab: true
 }

@@ -17,7 +17,7 @@ DialogShell {
 
     Component.onCompleted: {
         addSensorConfig.putAll(scene.found)
-        addSensorConfig.putAll({ configurationName: "Home trainer", saveButtonEnabled: true, smartTrainerIndex: 2,
+        addSensorConfig.putAll({ configurationName: outside.text("Home trainer"), saveButtonEnabled: true, smartTrainerIndex: 2,
                                  heartRateIndex: 1, simulationMode: "direct", directPowerEnabled: true,
                                  virtualPowerTooltip: "No virtual power needed, because a power sensor is paired." })
     }

@@ -17,8 +17,8 @@ DialogShell {
 
     Component.onCompleted: {
         addSensorConfig.putAll(scene.found)
-        addSensorConfig.putAll({ configurationName: "Garage", saveButtonEnabled: true, powerMeterIndex: 2,
-                                 trainerSuggestionName: "KICKR CORE 5B1A", simulationMode: "direct",
+        addSensorConfig.putAll({ configurationName: outside.text("Garage"), saveButtonEnabled: true, powerMeterIndex: 2,
+                                 trainerSuggestionName: outside.text("KICKR CORE 5B1A"), simulationMode: "direct",
                                  directPowerEnabled: true,
                                  virtualPowerTooltip: "No virtual power needed, because a power sensor is paired." })
     }

@@ -17,7 +17,7 @@ DialogShell {
 
     Component.onCompleted: {
         addSensorConfig.putAll(scene.found)
-        addSensorConfig.putAll({ configurationName: "Fluid trainer", saveButtonEnabled: true, speedIndex: 1,
+        addSensorConfig.putAll({ configurationName: outside.text("Fluid trainer"), saveButtonEnabled: true, speedIndex: 1,
                                  cadenceIndex: 1, simulationMode: "virtual", virtualPowerEnabled: true,
                                  virtualPowerIndex: 2, wheelControlsVisible: true, wheelOverrideEnabled: true,
                                  wheelOverride: true, customWheelSize: 2112 })

@@ -4,5 +4,5 @@ import "parts"
 SettingsScene {
     width: 720
     pane: "sensors"
-    sensorValues: ({ hasStaleSensor: true, staleSensorWarning: "Heart rate monitor — HRM-Pro (F1:22:33:44:55:66) — has not connected for the last 12 rides, while your other sensors have. Velorinox keeps looking for it every time you ride." })
+    sensorValues: ({ hasStaleSensor: true, staleSensorWarning: "Heart rate monitor — " + outside.text("HRM-Pro") + " (F1:22:33:44:55:66) — has not connected for the last 12 rides, while your other sensors have. Velorinox keeps looking for it every time you ride." })
 }

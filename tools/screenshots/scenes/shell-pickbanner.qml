@@ -5,7 +5,7 @@ import "parts"
 
 ShellScene {
     readonly property QtObject training: QtObject {
-        readonly property string pendingTitle: "Sweet spot 3×12 <FTP> & cadence drills"
+        readonly property string pendingTitle: outside.text("Sweet spot 3×12 <FTP> & cadence drills")
         function setActive(active) {
         }
         function setHomeActive(active) {

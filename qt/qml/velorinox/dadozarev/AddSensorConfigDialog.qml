@@ -33,6 +33,7 @@ DialogCard {
             Layout.preferredWidth: 150
             Layout.maximumWidth: 150
             text: sp.label
+            textFormat: Text.PlainText
             color: spPal.windowText
             elide: Text.ElideRight
         }
@@ -382,8 +383,8 @@ DialogCard {
                             stepSize: 1
                             editable: true
                             value: root.m.customWheelSize
-                            // Millimetres as tyre tables write them, without a group separator.
-                            textFromValue: (value, locale) => String(Math.round(value))
+                            // Millimetres as tyre tables write them, read and refused as the kit's
+                            // number field does.
                             onValueModified: root.m.customWheelSize = value
                         }
                     }
@@ -417,10 +418,6 @@ DialogCard {
                     editable: true
                     value: root.m.fixedPower
                     enabled: fixedRb.checked
-                    // Admits the text as shown ("100 W") and typed ("230W", "0x1F4").
-                    validator: RegularExpressionValidator {
-                        regularExpression: /\s*[+-]?(0[xX][0-9a-fA-F]{0,8}|\d{0,9})\s*[wW]?\s*/
-                    }
                     textFromValue: (value, locale) => Math.round(value) + " W"
                     valueFromText: (text, locale) => root.wattsFromText(text)
                     onValueModified: root.m.fixedPower = value

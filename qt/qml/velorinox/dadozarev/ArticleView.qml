@@ -6,6 +6,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import velorinox 1.0
+import "StyledText.js" as StyledText
 
 Rectangle {
     id: view
@@ -109,6 +110,7 @@ Rectangle {
                 // Whole pixels: the layout rounds a fraction down, and would cut the last letter.
                 Layout.maximumWidth: Math.ceil(implicitWidth)
                 text: view.text("title")
+                textFormat: Text.PlainText
                 font.bold: true
                 color: pal.windowText
                 elide: Text.ElideRight
@@ -181,6 +183,7 @@ Rectangle {
                     Label {
                         objectName: "articleLabel"
                         text: view.text("label").toUpperCase()
+                        textFormat: Text.PlainText
                         leftPadding: 8
                         rightPadding: 8
                         topPadding: 3
@@ -197,6 +200,7 @@ Rectangle {
                     Label {
                         objectName: "articleDate"
                         text: view.text("dateText")
+                        textFormat: Text.PlainText
                         color: view.mutedText
                     }
                 }
@@ -204,6 +208,7 @@ Rectangle {
                     objectName: "articleTitle"
                     Layout.fillWidth: true
                     text: view.text("title")
+                    textFormat: Text.PlainText
                     font.pointSize: view.application.font.pointSize + 10
                     font.bold: true
                     color: pal.windowText
@@ -214,6 +219,7 @@ Rectangle {
                     objectName: "articleLead"
                     Layout.fillWidth: true
                     text: view.text("summary")
+                    textFormat: Text.PlainText
                     font.pointSize: view.application.font.pointSize + 2
                     color: view.mutedText
                     wrapMode: Text.WordWrap
@@ -224,13 +230,14 @@ Rectangle {
                 ArticleBody {
                     objectName: "markdownBody"
                     textFormat: Text.MarkdownText
-                    text: view.hasArticle && view.a.isMarkdown === true ? view.text("body") : ""
+                    text: view.hasArticle && view.a.isMarkdown === true ? StyledText.markdown(view.text("body")) : ""
                     visible: text.length > 0
                 }
                 ArticleBody {
                     objectName: "htmlBody"
                     textFormat: Text.RichText
-                    text: view.hasArticle && view.a.isMarkdown !== true ? view.text("body") : ""
+                    // The older store's HTML, kept to what lays out without fetching anything.
+                    text: view.hasArticle && view.a.isMarkdown !== true ? OutsideHtml.document(view.text("body")) : ""
                     visible: text.length > 0
                 }
                 RowLayout {

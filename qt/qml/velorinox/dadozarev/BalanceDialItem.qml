@@ -72,6 +72,7 @@ Item {
             anchors.topMargin: -9
             anchors.bottom: primaryName.bottom
             text: cell.leftNow + "/" + cell.rightNow
+            textFormat: Text.PlainText
             color: constants.fontColor
             style: constants.textStyle
             styleColor: constants.styleColor
@@ -145,6 +146,7 @@ Item {
                   : cell.showLap ? qsTr("LAP")
                   //: The ride's average; display space is tight, about three characters.
                   : qsTr("AVG")
+            textFormat: Text.PlainText
             color: constants.fontColor
             style: constants.textStyle
             styleColor: constants.styleColor
@@ -164,6 +166,7 @@ Item {
             anchors.top: band.top
             anchors.bottom: band.bottom
             text: cell.leftAvg + "/" + cell.rightAvg
+            textFormat: Text.PlainText
             color: constants.fontColor
             style: constants.textStyle
             styleColor: constants.styleColor

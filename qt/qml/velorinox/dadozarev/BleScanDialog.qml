@@ -45,6 +45,7 @@ DialogCard {
                 objectName: "tileCaption"
                 Layout.fillWidth: true
                 text: lt.k
+                textFormat: Text.PlainText
                 color: Qt.rgba(ltPal.windowText.r, ltPal.windowText.g, ltPal.windowText.b, 0.65)
                 font.pointSize: lt.application.font.pointSize - 1
                 elide: Text.ElideRight
@@ -393,10 +394,6 @@ DialogCard {
                         value: 150
                         editable: true
                         enabled: root.m.ftmsControlEnabled
-                        // Admits the text as shown ("150 W") and typed ("250W").
-                        validator: RegularExpressionValidator {
-                            regularExpression: /\s*[+-]?\d{0,9}\s*[wW]?\s*/
-                        }
                         textFromValue: (value, locale) => Math.round(value) + " W"
                         valueFromText: (text, locale) => root.powerFromText(text)
                     }
@@ -429,10 +426,6 @@ DialogCard {
                         editable: true
                         enabled: root.m.ftmsControlEnabled
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                        // Admits the text as shown ("-2.5 %") and typed ("2.25", "1e1").
-                        validator: RegularExpressionValidator {
-                            regularExpression: /\s*[+-]?(\d{0,9}\.?\d{0,9})([eE][+-]?\d{0,3})?\s*%?\s*/
-                        }
                         textFromValue: (value, locale) => (value / 10).toFixed(1) + " %"
                         valueFromText: (text, locale) => root.gradeFromText(text)
                     }

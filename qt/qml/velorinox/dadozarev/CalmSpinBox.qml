@@ -1,7 +1,8 @@
 // The number field of the pages, drawn as [ − value + ] in one box of the text field's look:
 // quiet tiles at both ends, bigger targets than the style's arrows, dimmed at the end of the
-// range. Only the look differs from the style's SpinBox: stepping, keys, the wheel and the
-// conversion between value and text stay the base control's and the instance's.
+// range. Only the look differs from the style's SpinBox, and a notice under the field when an
+// instance refuses what the rider typed: stepping, keys, the wheel and the conversion between
+// value and text stay the base control's and the instance's.
 import QtQuick
 import QtQuick.Controls
 
@@ -9,11 +10,42 @@ SpinBox {
     id: control
 
     readonly property color _ink: pal.windowText
+    // Why the field refused what the rider typed: shown under the field until the rider types
+    // again or the value changes; empty while nothing is refused.
+    property string notice: ""
 
     function ink(alpha) {
         return Qt.rgba(_ink.r, _ink.g, _ink.b, alpha)
     }
 
+    // For an instance's valueFromText: the typed text is refused with the notice (by default, the
+    // range), and the field keeps its value and shows it again (the spin box rebuilds its text
+    // only for a new value).
+    function refuse(reason) {
+        notice = reason || qsTr("Type a number from %1 to %2.").arg(Math.min(from, to)).arg(Math.max(from, to))
+        contentItem.text = Qt.binding(() => control.displayText)
+        return value
+    }
+
+    // A number as a rider types it where the page reads no other way: blanks around it, a sign,
+    // and a point or a comma as the decimal separator; NaN for anything else.
+    function typedNumber(text) {
+        const found = /^\s*([+-]?(?:\d+(?:[.,]\d*)?|[.,]\d+))\s*$/.exec(text)
+        return found ? Number(found[1].replace(",", ".")) : NaN
+    }
+
+    // Every key the rider types stays in the field; what the text means is valueFromText's.
+    validator: RegularExpressionValidator {
+        regularExpression: /[^\n]{0,24}/
+    }
+    // Where the page reads no other way: whole numbers without a group separator, read back
+    // with a point or a comma as the decimal separator; a number outside the range, or none,
+    // is refused, never taken as the nearer end.
+    textFromValue: (value, locale) => String(Math.round(value))
+    valueFromText: (text, locale) => {
+        const number = Math.round(typedNumber(text))
+        return number >= Math.min(from, to) && number <= Math.max(from, to) ? number : refuse()
+    }
     implicitHeight: 38
     // A tile of 32, its inset of 3 and a gap of 3, on both sides whatever the direction.
     leftPadding: 38
@@ -32,6 +64,8 @@ SpinBox {
         colorGroup: SystemPalette.Active
     }
 
+    onValueModified: notice = ""
+
     contentItem: TextInput {
         objectName: "spinText"
         z: 2
@@ -47,6 +81,23 @@ SpinBox {
         inputMethodHints: control.inputMethodHints
         selectByMouse: true
         clip: true
+        onTextEdited: control.notice = ""
+    }
+
+    ToolTip {
+        objectName: "spinNotice"
+        parent: control
+        y: control.height + 4
+        visible: control.notice !== "" && control.visible
+        delay: 0
+        timeout: -1
+        text: control.notice
+        contentItem: Text {
+            text: control.notice
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: pal.windowText
+        }
     }
 
     down.indicator: Rectangle {

@@ -511,6 +511,7 @@ Rectangle {
                     font.preferShaping: false
                     font.pointSize: appFont.font.pointSize - 1
                     text: card.liveRiders > 0 ? qsTr("%1 riding now").arg(card.liveRiders) : ""
+                    textFormat: Text.PlainText
                 }
             }
         }

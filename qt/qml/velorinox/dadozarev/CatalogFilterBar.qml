@@ -203,6 +203,7 @@ Pane {
             Label {
                 objectName: "chipLabel"
                 text: chip.text
+                textFormat: Text.PlainText
                 color: chip.checked ? chipPal.windowText : chip.muted
             }
         }
@@ -296,6 +297,7 @@ Pane {
             Label {
                 objectName: "compactCount"
                 text: qsTr("%1 rides found").arg(root.hasBackend ? root.m.ridesFound : 0)
+                textFormat: Text.PlainText
                 color: root.mutedText
             }
         }
@@ -461,6 +463,7 @@ Pane {
                         Label {
                             objectName: "countLabel"
                             text: qsTr("%1 rides found").arg(root.hasBackend ? root.m.ridesFound : 0)
+                            textFormat: Text.PlainText
                             color: root.mutedText
                         }
                         Label {
@@ -496,6 +499,7 @@ Pane {
                             }
                             contentItem: Label {
                                 text: resetButton.text
+                                textFormat: Text.PlainText
                                 color: pal.windowText
                                 font.weight: Font.Medium
                                 horizontalAlignment: Text.AlignHCenter
@@ -554,6 +558,7 @@ Pane {
                         Layout.minimumWidth: root.valueColumnWidth
                         horizontalAlignment: Text.AlignRight
                         text: root.rangeText(elevSlider, value => root.m.elevationValueLabel(value))
+                        textFormat: Text.PlainText
                     }
 
                     Label {
@@ -656,6 +661,7 @@ Pane {
                         Layout.minimumWidth: root.valueColumnWidth
                         horizontalAlignment: Text.AlignRight
                         text: root.rangeText(timeSlider, value => root.m.rideTimeValueLabel(value))
+                        textFormat: Text.PlainText
                     }
 
                     Label {

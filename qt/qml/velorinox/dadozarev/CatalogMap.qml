@@ -125,10 +125,6 @@ Item {
             _hoverPin = null
     }
 
-    // The ride's name comes from outside: escaped once, so it is never taken as formatting.
-    function tipText(name) {
-        return "<html>" + StyledText.escaped(name) + "</html>"
-    }
 
     on_HoverPinChanged: {
         // Another pin starts its own wait.
@@ -185,7 +181,9 @@ Item {
             tip.parent = tipPin
             tip.delay = 0
             tip.timeout = -1
-            tip.text = root.tipText(tipPin.name)
+            // The ride's name comes from outside: the window's tooltip shows it as text
+            // (CalmToolTips), so it is handed over as it stands.
+            tip.text = tipPin.name
             tip.visible = true
         }
     }
@@ -337,6 +335,7 @@ Item {
                 font.pointSize: appFont.font.pointSize - 2
                 color: pal.windowText
                 text: root.attribution
+                textFormat: Text.PlainText
                 background: Rectangle {
                     color: pal.window
                     opacity: 0.75
@@ -367,6 +366,7 @@ Item {
         Label {
             anchors.centerIn: parent
             text: zb.glyph
+            textFormat: Text.PlainText
             font.pixelSize: 22
             font.bold: true
             color: zbPal.buttonText

@@ -165,6 +165,7 @@ Rectangle {
             id: choiceText
             anchors.centerIn: parent
             text: choice.label
+            textFormat: Text.PlainText
             font.weight: choice.chosen ? Font.DemiBold : Font.Normal
             color: choice.chosen ? choicePal.windowText : choicePal.ink(0.65)
         }
@@ -199,6 +200,7 @@ Rectangle {
         // The title at the top, the underline at the bottom: 10 apart.
         contentItem: Label {
             text: pt.text
+            textFormat: Text.PlainText
             verticalAlignment: Text.AlignTop
             font.pointSize: pt.font.pointSize + 1.5
             font.weight: Font.Medium
@@ -328,6 +330,7 @@ Rectangle {
                     font.pointSize: tabFont.font.pointSize + 6
                     color: tabContentPal.text
                     text: emptyState.title
+                    textFormat: Text.PlainText
                 }
                 Label {
                     objectName: "emptyBody"
@@ -336,6 +339,7 @@ Rectangle {
                     wrapMode: Text.WordWrap
                     color: Qt.rgba(tabContentPal.windowText.r, tabContentPal.windowText.g, tabContentPal.windowText.b, 0.65)
                     text: emptyState.body
+                    textFormat: Text.PlainText
                 }
                 SettingsButton {
                     objectName: "emptyAction"

@@ -217,6 +217,7 @@ Rectangle {
         Label {
             objectName: "statLabel"
             text: stat.label
+            textFormat: Text.PlainText
             color: view.mutedText
             font.pointSize: view.pt - 1
         }
@@ -252,6 +253,7 @@ Rectangle {
                 Label {
                     objectName: "tableTitle"
                     text: tableCard.title
+                    textFormat: Text.PlainText
                     color: pal.windowText
                     font.weight: Font.DemiBold
                     font.pointSize: view.pt + 5
@@ -278,6 +280,7 @@ Rectangle {
 
     // A quiet column heading.
     component TableHeaderLabel: Label {
+        textFormat: Text.PlainText
         color: view.faintText
         font.pointSize: view.pt - 1
         elide: Text.ElideRight
@@ -369,6 +372,7 @@ Rectangle {
             text: qsTr("%1–%2 of %3").arg(pager.page * pager.pageSize + 1)
                                      .arg(Math.min(pager.total, (pager.page + 1) * pager.pageSize))
                                      .arg(pager.ofText.length > 0 ? pager.ofText : pager.total)
+            textFormat: Text.PlainText
             color: view.mutedText
             elide: Text.ElideRight
         }
@@ -429,6 +433,7 @@ Rectangle {
             id: pagerLabel
             anchors.centerIn: parent
             text: pagerButton.text
+            textFormat: Text.PlainText
             color: pagerButton.current ? pal.highlightedText : pal.windowText
             font.weight: pagerButton.current ? Font.DemiBold : Font.Normal
         }
@@ -468,6 +473,7 @@ Rectangle {
             id: tabLabel
             anchors.centerIn: parent
             text: headerTab.text
+            textFormat: Text.PlainText
             color: headerTab.checked ? pal.windowText : view.mutedText
             font.weight: headerTab.checked ? Font.DemiBold : Font.Medium
         }
@@ -537,6 +543,7 @@ Rectangle {
                     width: view.pillWidth
                     visible: text.length > 0
                     text: view.textOf(rideRow.r.difficultyText)
+                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     leftPadding: 10
                     rightPadding: 10
@@ -577,6 +584,7 @@ Rectangle {
 
                     contentItem: Label {
                         text: rideButton.text
+                        textFormat: Text.PlainText
                         font: rideButton.font
                         color: rideButton.done ? "white" : rideButton.tone
                         horizontalAlignment: Text.AlignHCenter
@@ -655,6 +663,7 @@ Rectangle {
                         objectName: "orderNumber"
                         anchors.verticalCenter: parent.verticalCenter
                         text: view.textOf(rideRow.r.sortOrder)
+                        textFormat: Text.PlainText
                         color: view.mutedText
                     }
                 }
@@ -729,6 +738,7 @@ Rectangle {
                     width: parent.width
                     visible: !rideRow.header
                     text: view.textOf(rideRow.r.distanceText)
+                    textFormat: Text.PlainText
                     color: pal.windowText
                     elide: Text.ElideRight
                 }
@@ -749,6 +759,7 @@ Rectangle {
                     width: parent.width
                     visible: !rideRow.header
                     text: view.textOf(rideRow.r.elevationText)
+                    textFormat: Text.PlainText
                     color: pal.windowText
                     elide: Text.ElideRight
                 }
@@ -787,6 +798,7 @@ Rectangle {
                     width: parent.width
                     visible: !rideRow.header
                     text: view.textOf(rideRow.r.popularity)
+                    textFormat: Text.PlainText
                     color: pal.windowText
                     elide: Text.ElideRight
                 }
@@ -807,6 +819,7 @@ Rectangle {
                     width: parent.width
                     visible: !rideRow.header
                     text: view.textOf(rideRow.r.ratingText)
+                    textFormat: Text.PlainText
                     color: pal.windowText
                     elide: Text.ElideRight
                 }
@@ -862,6 +875,7 @@ Rectangle {
                             facts.push("★ " + rating)
                         return facts.join("  ·  ")
                     }
+                    textFormat: Text.PlainText
                     color: view.mutedText
                     font.pointSize: view.pt - 1
                     elide: Text.ElideRight
@@ -967,6 +981,7 @@ Rectangle {
                 objectName: "rank"
                 Layout.preferredWidth: 52
                 text: boardRow.rankText
+                textFormat: Text.PlainText
                 color: boardRow.header ? view.faintText : pal.windowText
                 font.pointSize: boardRow.rankSize
                 font.bold: boardRow.you
@@ -1044,6 +1059,7 @@ Rectangle {
                         Layout.preferredWidth: 44
                         horizontalAlignment: Text.AlignRight
                         text: boardRow.percentText
+                        textFormat: Text.PlainText
                         color: pal.windowText
                         font.pointSize: view.pt - 0.5
                     }
@@ -1063,6 +1079,7 @@ Rectangle {
                 objectName: "rank"
                 Layout.preferredWidth: 40
                 text: boardRow.rankText
+                textFormat: Text.PlainText
                 color: boardRow.header ? view.faintText : pal.windowText
                 font.pointSize: boardRow.rankSize
                 font.bold: boardRow.you
@@ -1128,6 +1145,7 @@ Rectangle {
                 objectName: "rank"
                 Layout.preferredWidth: 36
                 text: boardRow.rankText
+                textFormat: Text.PlainText
                 color: pal.windowText
                 font.pointSize: boardRow.rankSize
                 font.bold: boardRow.you
@@ -1152,6 +1170,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: [boardRow.ridesText, view.textOf(boardRow.e.distanceText),
                            view.textOf(boardRow.e.elevationText)].join("  ·  ")
+                    textFormat: Text.PlainText
                     color: view.mutedText
                     font.pointSize: view.pt - 1
                     elide: Text.ElideRight
@@ -1164,6 +1183,7 @@ Rectangle {
                     objectName: "rideTime"
                     Layout.alignment: Qt.AlignRight
                     text: view.textOf(boardRow.e.timeText)
+                    textFormat: Text.PlainText
                     color: pal.windowText
                     font.bold: true
                 }
@@ -1171,6 +1191,7 @@ Rectangle {
                     objectName: "done"
                     Layout.alignment: Qt.AlignRight
                     text: boardRow.percentText
+                    textFormat: Text.PlainText
                     color: view.mutedText
                     font.pointSize: view.pt - 1
                 }
@@ -1212,6 +1233,7 @@ Rectangle {
                 id: backLink
                 objectName: "backLink"
                 text: "‹  " + qsTr("All challenges")
+                textFormat: Text.PlainText
                 color: pal.highlight
                 font.weight: Font.Medium
                 font.pointSize: view.pt + 0.5
@@ -1364,6 +1386,7 @@ Rectangle {
                                     topPadding: 3
                                     bottomPadding: 3
                                     text: view.live ? qsTr("● LIVE NOW") : view.upcoming ? qsTr("Upcoming") : qsTr("Past")
+                                    textFormat: Text.PlainText
                                     color: "white"
                                     font.pointSize: view.pt - 2
                                     font.weight: view.live ? Font.Bold : Font.DemiBold
@@ -1495,6 +1518,7 @@ Rectangle {
                                     Layout.alignment: Qt.AlignBaseline
                                     // A count the service left out is no count of rides done.
                                     text: view.c.doneRides >= 0 ? String(view.c.doneRides) : "–"
+                                    textFormat: Text.PlainText
                                     color: pal.windowText
                                     font.weight: Font.Light
                                     font.pointSize: view.pt + 24
@@ -1503,6 +1527,7 @@ Rectangle {
                                     objectName: "ofRides"
                                     Layout.alignment: Qt.AlignBaseline
                                     text: hero.total === 1 ? qsTr("of 1 ride") : qsTr("of %1 rides").arg(hero.total)
+                                    textFormat: Text.PlainText
                                     color: view.mutedText
                                     font.weight: Font.Medium
                                     font.pointSize: view.pt + 2
@@ -1535,6 +1560,7 @@ Rectangle {
                                         parts.push(qsTr("Rank %1 of %2 by distance").arg(view.textOf(view.myDistanceRow.rank)).arg(riders))
                                     return parts.join("  ·  ")
                                 }
+                                textFormat: Text.PlainText
                             }
                             Item {
                                 Layout.fillHeight: true
@@ -1728,6 +1754,7 @@ Rectangle {
                             objectName: "ridersCount"
                             visible: boardCard.riders > 0 && !view.narrow
                             text: boardCard.riders === 1 ? qsTr("1 rider") : qsTr("%1 riders").arg(boardCard.riders)
+                            textFormat: Text.PlainText
                             color: view.mutedText
                         },
                         SettingsButton {

@@ -129,6 +129,7 @@ Rectangle {
                 Label {
                     objectName: "bandCount"
                     text: String(band.count)
+                    textFormat: Text.PlainText
                     leftPadding: 9
                     rightPadding: 9
                     topPadding: 2
@@ -150,6 +151,7 @@ Rectangle {
                     Layout.maximumWidth: implicitWidth
                     Layout.fillWidth: true
                     text: band.note
+                    textFormat: Text.PlainText
                     color: root.mutedText
                     elide: Text.ElideRight
                 }
@@ -270,6 +272,7 @@ Rectangle {
                     topPadding: 3
                     bottomPadding: 3
                     text: card.live ? qsTr("● LIVE NOW") : card.upcoming ? qsTr("Upcoming") : qsTr("Past")
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pointSize: root.pt - 2
                     font.weight: card.live ? Font.Bold : Font.DemiBold
@@ -348,6 +351,7 @@ Rectangle {
                             : card.live ? qsTr("Challenge period elapsed")
                             : card.upcoming ? qsTr("Starts %1").arg(card.m.startText || "")
                             : qsTr("Ended")
+                        textFormat: Text.PlainText
                         color: root.mutedText
                         font.weight: Font.DemiBold
                         font.pointSize: root.pt - 1
@@ -359,6 +363,7 @@ Rectangle {
                         text: card.showYours ? qsTr("%1 / %2 rides").arg(card.m.doneRides).arg(card.m.totalRides)
                             : card.live ? Math.round((card.m.elapsed || 0) * 100) + "%"
                             : ""
+                        textFormat: Text.PlainText
                         color: pal.windowText
                         font.weight: Font.DemiBold
                         font.pointSize: root.pt - 1

@@ -164,6 +164,7 @@ Rectangle {
                 Layout.column: 1
                 Layout.columnSpan: 2
                 text: root.m ? root.m.distanceText : ""
+                textFormat: Text.PlainText
                 color: pal.windowText
             }
             Label {
@@ -199,6 +200,7 @@ Rectangle {
                 Layout.column: 1
                 Layout.columnSpan: 2
                 text: root.m ? root.m.elevationGainText : ""
+                textFormat: Text.PlainText
                 color: pal.windowText
             }
             RowLayout {

@@ -10,6 +10,7 @@ MenuItem {
         leftPadding: 12
         rightPadding: 12
         text: item.text
+        textFormat: Text.PlainText
         font: item.font
         color: item.enabled ? "#FFFFFF" : "#80FFFFFF"
         verticalAlignment: Text.AlignVCenter

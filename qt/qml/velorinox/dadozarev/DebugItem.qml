@@ -47,45 +47,53 @@ Item {
                 id: codecText
                 objectName: "codecText"
                 text: root.debugItemObject ? root.debugItemObject.codec : ""
+                textFormat: Text.PlainText
             }
             Text {
                 objectName: "serverText"
                 text: root.debugItemObject ? root.debugItemObject.serverName : ""
+                textFormat: Text.PlainText
             }
             Text {
                 objectName: "downloadBufferText"
                 width: percentTextMetrics.boundingRect.width
                 horizontalAlignment: Text.AlignRight
                 text: "download buffer: %1 %".arg(root.debugItemObject ? root.debugItemObject.downloadBuffer : 0)
+                textFormat: Text.PlainText
             }
             Text {
                 objectName: "playingBufferText"
                 width: percentTextMetrics.boundingRect.width
                 horizontalAlignment: Text.AlignRight
                 text: "playing buffer: %1 %".arg(root.debugItemObject ? root.debugItemObject.frameBuffer : 0)
+                textFormat: Text.PlainText
             }
             Text {
                 objectName: "downloadRateText"
                 width: bitrateTextMetrics.boundingRect.width
                 horizontalAlignment: Text.AlignRight
                 text: "download: %1 kb/s".arg(root.debugItemObject ? root.debugItemObject.downloadKbps : 0)
+                textFormat: Text.PlainText
             }
             Text {
                 objectName: "playingRateText"
                 width: bitrateTextMetrics.boundingRect.width
                 horizontalAlignment: Text.AlignRight
                 text: "play (avg): %1 kb/s".arg(root.debugItemObject ? root.debugItemObject.playingKbps : 0)
+                textFormat: Text.PlainText
             }
             Text {
                 objectName: "frameRateText"
                 width: frameRateTextMetrics.boundingRect.width
                 horizontalAlignment: Text.AlignRight
                 text: "fr: %1 fps".arg(root.debugItemObject ? root.debugItemObject.frameRate : 0)
+                textFormat: Text.PlainText
             }
             Text {
                 objectName: "roadSurfaceText"
                 horizontalAlignment: Text.AlignRight
                 text: "rs: %1".arg(root.debugItemObject ? root.debugItemObject.roadSurface : "")
+                textFormat: Text.PlainText
             }
         }
     }

@@ -52,6 +52,7 @@ Item {
             width: frame.nameColumnWidth
             height: frame.height / 1.618
             text: cell.dialBackend ? cell.dialBackend.primaryName : ""
+            textFormat: Text.PlainText
             color: constants.fontColor
             style: constants.textStyle
             styleColor: constants.styleColor
@@ -69,6 +70,7 @@ Item {
             width: frame.width * constants.valueColumnRatio
             height: primaryName.height + 9
             text: cell.dialBackend ? cell.dialBackend.primaryValueString : ""
+            textFormat: Text.PlainText
             color: cell.primaryAttention ? "orangered" : constants.fontColor
             style: constants.textStyle
             styleColor: constants.styleColor
@@ -96,6 +98,7 @@ Item {
             width: frame.width - frame.valueColumnRight
             anchors.baseline: primaryValue.baseline
             text: cell.dialBackend ? cell.dialBackend.primaryUnit : ""
+            textFormat: Text.PlainText
             color: constants.fontColor
             style: constants.textStyle
             styleColor: constants.styleColor
@@ -124,6 +127,7 @@ Item {
             height: frame.height - primaryName.height
             visible: !secondaryValue.valueNeedsRoom
             text: cell.dialBackend ? cell.dialBackend.secondaryName : ""
+            textFormat: Text.PlainText
             color: cell._secondaryColor
             style: constants.textStyle
             styleColor: constants.styleColor
@@ -195,6 +199,7 @@ Item {
             anchors.bottom: frame.bottom
             anchors.bottomMargin: -3
             text: cell.dialBackend ? cell.dialBackend.secondaryValueString : ""
+            textFormat: Text.PlainText
             color: cell._secondaryColor
             style: constants.textStyle
             styleColor: constants.styleColor
@@ -214,6 +219,7 @@ Item {
             width: frame.width - primaryUnit.x
             anchors.baseline: secondaryValue.baseline
             text: cell.dialBackend ? cell.dialBackend.secondaryUnit : ""
+            textFormat: Text.PlainText
             color: cell._secondaryColor
             style: constants.textStyle
             styleColor: constants.styleColor

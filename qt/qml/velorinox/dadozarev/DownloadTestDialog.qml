@@ -48,6 +48,7 @@ DialogCard {
 
     component ValueText: Label {
         Layout.maximumWidth: 280
+        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideRight
         color: Qt.rgba(valuePal.windowText.r, valuePal.windowText.g, valuePal.windowText.b, 0.65)

@@ -184,6 +184,7 @@ Rectangle {
             objectName: "statLabel"
             Layout.fillWidth: true
             text: stat.k
+            textFormat: Text.PlainText
             color: root.text2
             font.pointSize: 9.5
             elide: Text.ElideRight
@@ -195,6 +196,7 @@ Rectangle {
                 objectName: "statNumber"
                 Layout.alignment: Qt.AlignBaseline
                 text: root.numberOf(stat.v)
+                textFormat: Text.PlainText
                 color: root.textColor
                 font.pointSize: stat.valueSize
                 font.weight: Font.Light
@@ -203,6 +205,7 @@ Rectangle {
                 objectName: "statUnit"
                 Layout.alignment: Qt.AlignBaseline
                 text: root.unitOf(stat.v)
+                textFormat: Text.PlainText
                 color: root.text2
                 font.pointSize: stat.valueSize * 0.45
                 font.weight: Font.Medium
@@ -213,6 +216,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: stat.sub !== ""
             text: stat.sub
+            textFormat: Text.PlainText
             color: root.text3
             font.pointSize: 9
             elide: Text.ElideRight
@@ -245,6 +249,7 @@ Rectangle {
                 Label {
                     objectName: "cardTitle"
                     text: cardRoot.title
+                    textFormat: Text.PlainText
                     color: root.textColor
                     font.pointSize: 10.5
                     font.weight: Font.DemiBold
@@ -255,6 +260,7 @@ Rectangle {
                 Label {
                     objectName: "cardNote"
                     text: cardRoot.note
+                    textFormat: Text.PlainText
                     color: root.text3
                     font.pointSize: 9.5
                 }
@@ -289,6 +295,7 @@ Rectangle {
         contentItem: Label {
             objectName: "actionLabel"
             text: action.text
+            textFormat: Text.PlainText
             font: action.font
             color: !action.enabled ? root.ink(0.4)
                                    : action.kind === 0 ? pal.highlightedText
@@ -343,6 +350,7 @@ Rectangle {
                                 objectName: "title"
                                 Layout.fillWidth: true
                                 text: root.m ? root.m.title : ""
+                                textFormat: Text.PlainText
                                 color: root.text2
                                 font.pointSize: 10
                                 elide: Text.ElideRight
@@ -378,6 +386,7 @@ Rectangle {
                                     objectName: "ringsText"
                                     Layout.alignment: Qt.AlignBaseline
                                     text: root.s ? root.s.ringsText : ""
+                                    textFormat: Text.PlainText
                                     color: root.s ? root.s.ringsTextColor : "white"
                                     font.pointSize: 15
                                     font.bold: true
@@ -386,6 +395,7 @@ Rectangle {
                                     objectName: "ringsTier"
                                     Layout.alignment: Qt.AlignBaseline
                                     text: qsTr("Rings · %1").arg(root.s ? root.s.ringsTierText : "")
+                                    textFormat: Text.PlainText
                                     color: root.s ? root.s.ringsTextColor : "white"
                                     font.pointSize: 9.5
                                     font.weight: Font.DemiBold
@@ -430,6 +440,7 @@ Rectangle {
                                 Layout.fillWidth: true
                                 Layout.minimumWidth: 0
                                 text: root.placeLine()
+                                textFormat: Text.PlainText
                                 color: root.text2
                                 font.pointSize: 10.5
                                 elide: Text.ElideRight
@@ -508,6 +519,7 @@ Rectangle {
                         Layout.fillWidth: true
                         visible: text !== ""
                         text: root.m && root.m.summaryNote ? root.m.summaryNote : ""
+                        textFormat: Text.PlainText
                         color: root.text3
                         font.pointSize: 9.5
                         wrapMode: Text.WordWrap
@@ -623,6 +635,7 @@ Rectangle {
                                         Label {
                                             Layout.preferredWidth: 26
                                             text: zone.modelData.label
+                                            textFormat: Text.PlainText
                                             color: root.text2
                                             font.pointSize: 9.5
                                         }
@@ -646,6 +659,7 @@ Rectangle {
                                             Layout.preferredWidth: 56
                                             horizontalAlignment: Text.AlignRight
                                             text: zone.modelData.timeText
+                                            textFormat: Text.PlainText
                                             color: root.textColor
                                             font.pointSize: 9.5
                                         }
@@ -654,6 +668,7 @@ Rectangle {
                                             Layout.preferredWidth: 38
                                             horizontalAlignment: Text.AlignRight
                                             text: zone.modelData.percentText
+                                            textFormat: Text.PlainText
                                             color: root.text3
                                             font.pointSize: 9.5
                                         }
@@ -673,6 +688,7 @@ Rectangle {
                                     Layout.fillWidth: true
                                     visible: text !== ""
                                     text: root.m && root.m.gapText ? root.m.gapText : ""
+                                    textFormat: Text.PlainText
                                     color: root.text2
                                     font.pointSize: 9.5
                                 }
@@ -694,6 +710,7 @@ Rectangle {
                                             objectName: "rank"
                                             Layout.preferredWidth: 28
                                             text: standing.modelData.rank
+                                            textFormat: Text.PlainText
                                             color: standing.modelData.isMe ? root.goldText : root.text3
                                             font.pointSize: 10
                                         }
@@ -711,6 +728,7 @@ Rectangle {
                                         Label {
                                             objectName: "time"
                                             text: standing.modelData.timeText
+                                            textFormat: Text.PlainText
                                             color: standing.rowColor
                                             font.pointSize: 10
                                         }
@@ -719,6 +737,7 @@ Rectangle {
                                             Layout.preferredWidth: 64
                                             horizontalAlignment: Text.AlignRight
                                             text: standing.modelData.gapText
+                                            textFormat: Text.PlainText
                                             color: root.text3
                                             font.pointSize: 9.5
                                         }
@@ -747,11 +766,13 @@ Rectangle {
 
                                 Label {
                                     text: detail.modelData.k
+                                    textFormat: Text.PlainText
                                     color: root.text2
                                     font.pointSize: 9.5
                                 }
                                 Label {
                                     text: detail.modelData.v
+                                    textFormat: Text.PlainText
                                     color: root.textColor
                                     font.pointSize: 9.5
                                     font.weight: Font.Medium
@@ -823,6 +844,7 @@ Rectangle {
                                     objectName: "starGlyph"
                                     anchors.centerIn: parent
                                     text: star.filled ? "★" : "☆"
+                                    textFormat: Text.PlainText
                                     color: star.filled ? root.gold : root.text3
                                     font.pointSize: 18
                                 }
@@ -867,6 +889,7 @@ Rectangle {
                                 Label {
                                     objectName: "heart"
                                     text: root.m && root.m.favorite ? "♥" : "♡"
+                                    textFormat: Text.PlainText
                                     color: root.m && root.m.favorite ? "#FFC107" : root.text2
                                     font.pointSize: 14
                                 }
@@ -874,6 +897,7 @@ Rectangle {
                                     objectName: "favoriteWords"
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: root.m && root.m.favorite ? qsTr("In your favourites") : qsTr("Add to favourites")
+                                    textFormat: Text.PlainText
                                     color: root.text2
                                     font.pointSize: 10
                                 }
@@ -963,6 +987,7 @@ Rectangle {
                     objectName: "keyHint"
                     text: root.m !== null && root.m.showCancel === true ? qsTr("Enter or S to save · Esc to cancel")
                                                                         : qsTr("Enter or S to save")
+                    textFormat: Text.PlainText
                     color: root.text3
                     font.pointSize: 8.5
                 }

@@ -30,6 +30,7 @@ DialogCard {
         }
         contentItem: Label {
             text: sb.text
+            textFormat: Text.PlainText
             font: sb.font
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -101,6 +102,7 @@ DialogCard {
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: srow.text
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             color: root.pal.windowText
         }
@@ -156,10 +158,6 @@ DialogCard {
         stepSize: 5
         editable: true
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-        // Typed decimals with their unit ("80.5 kg") get through; valueFromText decides.
-        validator: RegularExpressionValidator {
-            regularExpression: /[^\n]{0,24}/
-        }
         textFromValue: (value, locale) => (value / 10).toFixed(1) + root.m.weightSuffix
         valueFromText: (text, locale) => root.tenthsFromText(text, wf.from)
     }
@@ -275,6 +273,7 @@ DialogCard {
                     objectName: "stepLine"
                     Layout.fillWidth: true
                     text: qsTr("Step %1 of %2").arg(root.currentPage + 1).arg(root.pageCount)
+                    textFormat: Text.PlainText
                     color: root.mutedText
                     font.pointSize: root.application.font.pointSize - 0.5
                     elide: Text.ElideRight
@@ -303,6 +302,7 @@ DialogCard {
                     objectName: "pageTitle"
                     Layout.fillWidth: true
                     text: root.pageTitles[root.currentPage]
+                    textFormat: Text.PlainText
                     font.bold: true
                     font.pointSize: root.application.font.pointSize + (root.compact ? 6 : 10)
                     color: root.pal.windowText
@@ -312,6 +312,7 @@ DialogCard {
                     objectName: "pageSubtitle"
                     Layout.fillWidth: true
                     text: root.pageSubtitles[root.currentPage]
+                    textFormat: Text.PlainText
                     color: root.mutedText
                     font.pointSize: root.application.font.pointSize + 0.5
                     wrapMode: Text.WordWrap
@@ -599,6 +600,7 @@ DialogCard {
                     }
                     contentItem: Label {
                         text: cancelButton.text
+                        textFormat: Text.PlainText
                         font: cancelButton.font
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -635,6 +637,7 @@ DialogCard {
                     }
                     contentItem: Label {
                         text: nextButton.text
+                        textFormat: Text.PlainText
                         font: nextButton.font
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

@@ -44,6 +44,7 @@ Rectangle {
             objectName: "cardTitle"
             Layout.fillWidth: true
             text: card.title
+            textFormat: Text.PlainText
             font.pointSize: card.application.font.pointSize + 6
             font.weight: Font.DemiBold
             color: pal.windowText
@@ -54,6 +55,7 @@ Rectangle {
             objectName: "cardAction"
             visible: card.actionText.length > 0
             text: card.actionText + (card.actionExternal ? "  \u2197" : "  \u2192")
+            textFormat: Text.PlainText
             color: pal.highlight
             font.weight: Font.Medium
             font.underline: actionArea.containsMouse

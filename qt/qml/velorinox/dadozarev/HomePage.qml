@@ -318,6 +318,7 @@ Rectangle {
 
         contentItem: Label {
             text: soft.text
+            textFormat: Text.PlainText
             font: soft.font
             color: soft.coloured ? "white" : pal.windowText
             opacity: soft.enabled ? 1.0 : 0.45
@@ -353,6 +354,7 @@ Rectangle {
             objectName: "sectionTitle"
             Layout.fillWidth: true
             text: sectionHeader.title
+            textFormat: Text.PlainText
             font.pointSize: root.base + 6
             font.weight: Font.DemiBold
             color: pal.windowText
@@ -362,6 +364,7 @@ Rectangle {
             objectName: "sectionAction"
             visible: sectionHeader.actionText.length > 0
             text: sectionHeader.actionText + (sectionHeader.actionExternal ? "  \u2197" : "  \u2192")
+            textFormat: Text.PlainText
             color: pal.highlight
             font.weight: Font.Medium
             font.underline: headerArea.containsMouse
@@ -395,6 +398,7 @@ Rectangle {
 
         visible: pillText.length > 0
         text: pillText
+        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         leftPadding: 10
         rightPadding: 10
@@ -513,6 +517,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: 6
             text: root.textOf(tile.modelData, "rideName")
+            textFormat: Text.PlainText
             font.weight: Font.DemiBold
             font.pointSize: root.base + 1
             color: pal.windowText
@@ -532,6 +537,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: root.textOf(tile.modelData, "country")
+                textFormat: Text.PlainText
                 color: root.mutedText
                 font.pointSize: root.base - 1
                 elide: Text.ElideRight
@@ -595,6 +601,7 @@ Rectangle {
                     x: 12
                     y: 12
                     text: root.textOf(post.modelData, "label").toUpperCase()
+                    textFormat: Text.PlainText
                     color: "white"
                     font.weight: Font.DemiBold
                     font.pointSize: root.base - 2
@@ -627,6 +634,7 @@ Rectangle {
                     objectName: "postDate"
                     Layout.fillWidth: true
                     text: root.textOf(post.modelData, "dateText")
+                    textFormat: Text.PlainText
                     color: root.faintText
                     font.pointSize: root.base - 1
                     elide: Text.ElideRight
@@ -644,6 +652,7 @@ Rectangle {
                         objectName: "postTitle"
                         Layout.fillWidth: true
                         text: root.textOf(post.modelData, "title")
+                        textFormat: Text.PlainText
                         font.weight: Font.DemiBold
                         font.pointSize: root.base + 1
                         color: pal.windowText
@@ -658,6 +667,7 @@ Rectangle {
                     // Whole pixels: a height a fraction short of two lines would show only one.
                     Layout.preferredHeight: 2 * Math.ceil(subtitleMetrics.height)
                     text: root.textOf(post.modelData, "subtitle")
+                    textFormat: Text.PlainText
                     color: root.mutedText
                     font.pointSize: root.base - 1
                     wrapMode: Text.WordWrap
@@ -783,6 +793,7 @@ Rectangle {
                             objectName: "heroGreeting"
                             Layout.fillWidth: true
                             text: root.greeting()
+                            textFormat: Text.PlainText
                             color: Qt.rgba(1, 1, 1, 0.85)
                             font.pointSize: root.base + 1
                             font.weight: Font.Medium
@@ -799,6 +810,7 @@ Rectangle {
                             objectName: "heroRiders"
                             visible: root.ridersOnlineShown
                             text: root.ridersOnlineText()
+                            textFormat: Text.PlainText
                             color: "white"
                             font.pointSize: root.base - 1
                             leftPadding: 12
@@ -825,6 +837,7 @@ Rectangle {
                             objectName: "heroTag"
                             readonly property string reason: root.textOf(root.heroRide, "reason")
                             text: root.heroTag()
+                            textFormat: Text.PlainText
                             leftPadding: 13
                             rightPadding: 13
                             topPadding: 5
@@ -843,6 +856,7 @@ Rectangle {
                             Layout.fillWidth: true
                             Layout.topMargin: 8
                             text: root.textOf(root.heroRide, "rideName")
+                            textFormat: Text.PlainText
                             color: "white"
                             font.pointSize: root.base + 22
                             font.bold: true
@@ -865,6 +879,7 @@ Rectangle {
                             }
                             Label {
                                 text: root.textOf(root.heroRide, "country")
+                                textFormat: Text.PlainText
                                 color: Qt.rgba(1, 1, 1, 0.8)
                                 font.pointSize: root.base + 2
                             }
@@ -885,6 +900,7 @@ Rectangle {
                                     Label {
                                         objectName: "factValue"
                                         text: parent.modelData.value
+                                        textFormat: Text.PlainText
                                         color: "white"
                                         font.pointSize: root.base + 9
                                         font.weight: Font.DemiBold
@@ -892,6 +908,7 @@ Rectangle {
                                     Label {
                                         objectName: "factKey"
                                         text: parent.modelData.key
+                                        textFormat: Text.PlainText
                                         color: Qt.rgba(1, 1, 1, 0.65)
                                         font.pointSize: root.base - 1
                                     }
@@ -931,6 +948,7 @@ Rectangle {
                         objectName: "greeting"
                         Layout.fillWidth: true
                         text: root.greeting()
+                        textFormat: Text.PlainText
                         font.pointSize: root.base + 10
                         font.bold: true
                         color: pal.windowText
@@ -947,6 +965,7 @@ Rectangle {
                         objectName: "greetingRiders"
                         visible: root.ridersOnlineShown
                         text: root.ridersOnlineText()
+                        textFormat: Text.PlainText
                         color: root.mutedText
                     }
                 }
@@ -1086,6 +1105,7 @@ Rectangle {
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     visible: text.length > 0
                                                     text: root.textOf(root.level, "iconGlyph")
+                                                    textFormat: Text.PlainText
                                                     font.family: "tabler-icons"
                                                     font.pointSize: root.base + 3
                                                     color: badgeRow.ink
@@ -1094,6 +1114,7 @@ Rectangle {
                                                     objectName: "levelName"
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     text: root.levelName(root.level.index).toUpperCase()
+                                                    textFormat: Text.PlainText
                                                     font.bold: true
                                                     font.pointSize: root.base + 2
                                                     color: badgeRow.ink
@@ -1104,6 +1125,7 @@ Rectangle {
                                             objectName: "levelStars"
                                             visible: root.stars > 0
                                             text: root.starRow()
+                                            textFormat: Text.PlainText
                                             color: root.levelColor
                                             font.pointSize: root.base + 3
                                         }
@@ -1144,6 +1166,7 @@ Rectangle {
                                     Label {
                                         objectName: "levelRings"
                                         text: root.fmt(root.level.rings)
+                                        textFormat: Text.PlainText
                                         color: pal.windowText
                                         font.weight: Font.Light
                                         font.pointSize: root.base + 14
@@ -1281,6 +1304,7 @@ Rectangle {
                                         Layout.fillWidth: true
                                         Layout.preferredWidth: 1
                                         text: modelData
+                                        textFormat: Text.PlainText
                                         horizontalAlignment: index === 0 ? Text.AlignLeft : index === 4 ? Text.AlignRight : Text.AlignHCenter
                                         color: root.mutedText
                                         font.pointSize: root.base - 3
@@ -1306,6 +1330,7 @@ Rectangle {
                         objectName: "planLine"
                         Layout.fillWidth: true
                         text: root.planLine()
+                        textFormat: Text.PlainText
                         color: root.mutedText
                         elide: Text.ElideRight
                     }
@@ -1326,6 +1351,7 @@ Rectangle {
                                 Layout.fillWidth: true
                                 text: root.nextSession.isToday === true ? qsTr("Today")
                                                                         : qsTr("Next \u2014 %1").arg(root.textOf(root.nextSession, "dayText"))
+                                textFormat: Text.PlainText
                                 font.weight: Font.DemiBold
                                 color: root.mutedText
                                 elide: Text.ElideRight
@@ -1334,6 +1360,7 @@ Rectangle {
                                 objectName: "sessionName"
                                 Layout.fillWidth: true
                                 text: root.textOf(root.nextSession, "name")
+                                textFormat: Text.PlainText
                                 font.weight: Font.DemiBold
                                 font.pointSize: root.base + 5
                                 color: pal.windowText
@@ -1343,6 +1370,7 @@ Rectangle {
                                 objectName: "sessionFacts"
                                 Layout.fillWidth: true
                                 text: root.sessionFacts()
+                                textFormat: Text.PlainText
                                 color: root.mutedText
                                 elide: Text.ElideRight
                             }
@@ -1517,6 +1545,7 @@ Rectangle {
                                             objectName: "challengeName"
                                             Layout.fillWidth: true
                                             text: root.textOf(challengeBlock.modelData, "name")
+                                            textFormat: Text.PlainText
                                             color: pal.windowText
                                             font.weight: Font.DemiBold
                                             font.pointSize: root.base + 1
@@ -1542,6 +1571,7 @@ Rectangle {
                                                 Layout.fillWidth: true
                                                 text: challengeBlock.badge ? qsTr("\u2713 Badge earned")
                                                                            : qsTr("%1 of %2 rides").arg(challengeBlock.done).arg(challengeBlock.total)
+                                                textFormat: Text.PlainText
                                                 color: challengeBlock.badge ? "#2fb344" : root.mutedText
                                                 font.pointSize: root.base - 1
                                                 elide: Text.ElideRight
@@ -1550,6 +1580,7 @@ Rectangle {
                                                 objectName: "challengeDays"
                                                 readonly property int days: root.numberOf(challengeBlock.modelData.daysLeft)
                                                 text: days === 1 ? qsTr("1 day left") : qsTr("%1 days left").arg(days)
+                                                textFormat: Text.PlainText
                                                 color: root.mutedText
                                                 font.pointSize: root.base - 1
                                             }
@@ -1615,6 +1646,7 @@ Rectangle {
                                             objectName: "recentName"
                                             Layout.fillWidth: true
                                             text: root.textOf(rideBlock.modelData, "rideName")
+                                            textFormat: Text.PlainText
                                             color: pal.windowText
                                             font.weight: Font.DemiBold
                                             elide: Text.ElideRight
@@ -1623,6 +1655,7 @@ Rectangle {
                                             objectName: "recentFacts"
                                             Layout.fillWidth: true
                                             text: root.recentFacts(rideBlock.modelData)
+                                            textFormat: Text.PlainText
                                             color: root.mutedText
                                             font.pointSize: root.base - 1
                                             elide: Text.ElideRight

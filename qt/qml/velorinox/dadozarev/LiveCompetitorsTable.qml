@@ -62,6 +62,7 @@ Item {
                     Layout.preferredWidth: root.distanceColWidth
                     horizontalAlignment: Text.AlignRight
                     text: root.compact ? qsTr("Distance") : qsTr("Current Distance")
+                    textFormat: Text.PlainText
                     font.weight: Font.Medium
                     color: root.mutedText
                     elide: Text.ElideRight
@@ -135,6 +136,7 @@ Item {
                             Layout.preferredWidth: root.distanceColWidth
                             horizontalAlignment: Text.AlignRight
                             text: row.distanceRole === undefined ? "" : String(row.distanceRole)
+                            textFormat: Text.PlainText
                             color: sys.text
                             elide: Text.ElideRight
                         }

@@ -129,6 +129,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: !root.m ? "" : root.m.iconType === 2 ? "!" : root.m.iconType === 3 ? "\u00d7"
                                    : root.m.iconType === 4 ? "?" : "i"
+                textFormat: Text.PlainText
                 color: root.severityColor
                 font.bold: true
                 font.pointSize: root.m && root.m.iconType === 3 ? 20 : 16

@@ -204,6 +204,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             visible: !rail.compact && text.length > 0
                             text: light.modelData && light.modelData.valueText ? light.modelData.valueText : ""
+                            textFormat: Text.PlainText
                             font.pointSize: rail.applicationPointSize - 2
                             color: rail.mutedText
                         }
@@ -285,6 +286,7 @@ Rectangle {
                         objectName: "avatarInitials"
                         anchors.centerIn: parent
                         text: rail.userSignedIn && avatar.initials.length > 0 ? avatar.initials : "?"
+                        textFormat: Text.PlainText
                         color: rail.userSignedIn ? pal.highlightedText : pal.windowText
                         font.bold: true
                         font.pointSize: rail.applicationPointSize - (rail.compact ? 1 : 0)
@@ -407,6 +409,7 @@ Rectangle {
                     elide: Text.ElideRight
                     visible: !rail.compact
                     text: entry.toolTipText
+                    textFormat: Text.PlainText
                     font.pointSize: rail.applicationPointSize - 1
                     font.bold: entry.selected
                     color: entry.selected ? pal.windowText : rail.mutedText
@@ -467,6 +470,7 @@ Rectangle {
         }
         contentItem: Label {
             text: calmItem.text
+            textFormat: Text.PlainText
             font: calmItem.font
             color: itemPal.windowText
             elide: Text.ElideRight
@@ -503,6 +507,7 @@ Rectangle {
         background: Item {}
         contentItem: Label {
             text: header.text
+            textFormat: Text.PlainText
             leftPadding: 4
             font.weight: Font.DemiBold
             font.letterSpacing: 1

@@ -69,6 +69,7 @@ Pane {
         contentItem: Label {
             objectName: "ribGlyph"
             text: rib.text
+            textFormat: Text.PlainText
             font: rib.font
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -99,6 +100,7 @@ Pane {
             objectName: "statLabel"
             Layout.fillWidth: true
             text: stat.label
+            textFormat: Text.PlainText
             color: Qt.rgba(stPal.windowText.r, stPal.windowText.g, stPal.windowText.b, 0.65)
             font.pointSize: statDefaults.application.font.pointSize - 0.5
             elide: Text.ElideRight
@@ -118,6 +120,7 @@ Pane {
             objectName: "statValue"
             Layout.fillWidth: true
             text: stat.value
+            textFormat: Text.PlainText
             color: stPal.windowText
             font.pointSize: statDefaults.application.font.pointSize + 6
             font.weight: Font.Light
@@ -183,6 +186,7 @@ Pane {
                     color: root.mutedText
                     text: root.hasRides ? qsTr("Rides play back-to-back. Each is saved as its own activity.")
                                         : qsTr("Add rides from the catalog to build your queue.")
+                    textFormat: Text.PlainText
                 }
                 Rectangle {
                     id: notice
@@ -309,6 +313,7 @@ Pane {
                                 objectName: "numberLabel"
                                 anchors.centerIn: parent
                                 text: String(rowItem.index + 1)
+                                textFormat: Text.PlainText
                                 font.weight: Font.DemiBold
                                 font.pointSize: root.basePointSize - 1
                                 color: pal.windowText
@@ -479,6 +484,7 @@ Pane {
                 contentItem: Label {
                     objectName: "clearLabel"
                     text: clearButton.text
+                    textFormat: Text.PlainText
                     font: clearButton.font
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -520,6 +526,7 @@ Pane {
                 contentItem: Label {
                     objectName: "startLabel"
                     text: startButton.text
+                    textFormat: Text.PlainText
                     font: startButton.font
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

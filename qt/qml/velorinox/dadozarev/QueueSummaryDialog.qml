@@ -54,6 +54,7 @@ Rectangle {
                 objectName: "tileCaption"
                 Layout.fillWidth: true
                 text: tile.k
+                textFormat: Text.PlainText
                 color: Qt.rgba(tilePal.windowText.r, tilePal.windowText.g, tilePal.windowText.b, 0.65)
                 font.pointSize: tileDefaults.application.font.pointSize - 0.5
                 elide: Text.ElideRight
@@ -62,6 +63,7 @@ Rectangle {
                 objectName: "tileValue"
                 Layout.fillWidth: true
                 text: tile.v
+                textFormat: Text.PlainText
                 color: tilePal.windowText
                 font.pointSize: tileDefaults.application.font.pointSize + 6
                 font.weight: Font.Light
@@ -117,6 +119,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 color: root.mutedText
                 text: root.m ? qsTr("%n ride(s) completed — each saved separately.", "", root.m.segments) : ""
+                textFormat: Text.PlainText
             }
             GridLayout {
                 objectName: "tiles"
@@ -227,6 +230,7 @@ Rectangle {
                                         objectName: "starGlyph"
                                         anchors.centerIn: parent
                                         text: star.filled ? "★" : "☆"
+                                        textFormat: Text.PlainText
                                         font.pointSize: 16
                                         color: star.filled ? "#f5c542"
                                                            : Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.45)
@@ -255,6 +259,7 @@ Rectangle {
                                 objectName: "heartGlyph"
                                 anchors.centerIn: parent
                                 text: heart.favorite ? "♥" : "♡"
+                                textFormat: Text.PlainText
                                 font.pointSize: 15
                                 color: heart.favorite ? "#FFC107" : root.mutedText
                             }

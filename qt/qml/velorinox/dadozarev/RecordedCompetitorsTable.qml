@@ -92,6 +92,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
                 text: header.title
+                textFormat: Text.PlainText
                 font.weight: Font.Medium
                 color: root.mutedText
                 elide: Text.ElideRight
@@ -100,6 +101,7 @@ Item {
                 objectName: "sortArrow"
                 visible: header.active
                 text: header.ascending ? "\u25B2" : "\u25BC"
+                textFormat: Text.PlainText
                 color: root.mutedText
                 font.pointSize: 8
             }
@@ -153,6 +155,7 @@ Item {
                 }
                 Label {
                     text: chip.text
+                    textFormat: Text.PlainText
                     color: chip.checked ? sys.windowText : root.ink(0.65)
                 }
             }
@@ -172,6 +175,7 @@ Item {
             rightPadding: 8
             text: qsTr("Pick up to %1 activities to race against: your own rides and other riders'.").arg(root.maxSelected)
                   + root.selectedSuffix()
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             maximumLineCount: 6
             elide: Text.ElideRight
@@ -218,6 +222,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 text: qsTr("Pick activities to race") + root.selectedSuffix()
+                textFormat: Text.PlainText
                 color: root.mutedText
                 elide: Text.ElideRight
             }
@@ -236,6 +241,7 @@ Item {
                 opacity: root.compact ? 0 : 1
                 Accessible.ignored: root.compact
                 text: qsTr("%1 of %2 selected").arg(root.selectedCount).arg(root.maxSelected)
+                textFormat: Text.PlainText
                 color: full ? sys.highlight : sys.windowText
                 font.bold: full
             }
@@ -360,6 +366,7 @@ Item {
                         Label {
                             Layout.preferredWidth: 32
                             text: row.rankRole
+                            textFormat: Text.PlainText
                             font.bold: row.isOwnRiderRole
                             elide: Text.ElideRight
                         }
@@ -378,6 +385,7 @@ Item {
                                 objectName: "detailLine"
                                 Layout.fillWidth: true
                                 text: root.detailLine(row.dateRole, row.powerRole, row.wattPerKgRole, row.speedRole)
+                                textFormat: Text.PlainText
                                 color: Qt.rgba(sys.text.r, sys.text.g, sys.text.b, 0.7)
                                 font.pointSize: Math.max(1, defaults.application.font.pointSize - 1)
                                 elide: Text.ElideRight
@@ -386,6 +394,7 @@ Item {
                         Label {
                             Layout.preferredWidth: 96
                             text: row.finishTimeRole
+                            textFormat: Text.PlainText
                             font.bold: true
                             elide: Text.ElideRight
                         }

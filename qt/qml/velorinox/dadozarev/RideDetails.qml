@@ -6,6 +6,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
+import "StyledText.js" as StyledText
 
 Pane {
     id: page
@@ -94,6 +95,7 @@ Pane {
             id: tabLabel
             anchors.top: parent.top
             text: tab.text
+            textFormat: Text.PlainText
             font.pointSize: page.base + 1.5
             font.weight: Font.Medium
             color: !tab.enabled ? page.ink(0.28)
@@ -155,6 +157,7 @@ Pane {
         }
         contentItem: Label {
             text: soft.text
+            textFormat: Text.PlainText
             font: soft.font
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -174,6 +177,7 @@ Pane {
             objectName: "statLabel"
             Layout.fillWidth: true
             text: stat.label
+            textFormat: Text.PlainText
             color: page.mutedText
             font.pointSize: page.base - 0.5
             elide: Text.ElideRight
@@ -191,6 +195,7 @@ Pane {
             objectName: "statValue"
             Layout.fillWidth: true
             text: stat.value
+            textFormat: Text.PlainText
             font.pointSize: page.base + 6
             font.weight: Font.Light
             elide: Text.ElideRight
@@ -209,6 +214,7 @@ Pane {
             Label {
                 id: wstatValue
                 text: wstat.value
+                textFormat: Text.PlainText
                 font.pointSize: page.base + 9
                 font.weight: Font.Light
             }
@@ -216,6 +222,7 @@ Pane {
                 visible: wstat.unit.length > 0
                 anchors.baseline: wstatValue.baseline
                 text: wstat.unit
+                textFormat: Text.PlainText
                 color: page.mutedText
                 font.pointSize: page.base + 0.5
                 font.weight: Font.Medium
@@ -223,6 +230,7 @@ Pane {
         }
         Label {
             text: wstat.label
+            textFormat: Text.PlainText
             color: page.mutedText
             font.pointSize: page.base - 1
         }
@@ -287,6 +295,7 @@ Pane {
                                     objectName: "rideNameLabel"
                                     Layout.fillWidth: true
                                     text: page.b ? page.b.rideName : ""
+                                    textFormat: Text.PlainText
                                     font.pointSize: page.base + 9
                                     font.weight: Font.DemiBold
                                     elide: Text.ElideRight
@@ -296,6 +305,7 @@ Pane {
                                     objectName: "courseNameLabel"
                                     Layout.fillWidth: true
                                     text: page.b ? page.b.courseName : ""
+                                    textFormat: Text.PlainText
                                     font.pointSize: page.base + 1
                                     font.weight: Font.Medium
                                     color: page.mutedText
@@ -442,6 +452,7 @@ Pane {
                                             objectName: "noWorkoutName"
                                             Layout.fillWidth: true
                                             text: page.b ? page.b.workoutName : qsTr("No workout selected")
+                                            textFormat: Text.PlainText
                                             font.pointSize: page.base + 4
                                             font.weight: Font.DemiBold
                                             color: page.mutedText
@@ -531,6 +542,7 @@ Pane {
                                                     id: ftpText
                                                     anchors.centerIn: parent
                                                     text: qsTr("FTP %1 W").arg(workoutGraph.ftp)
+                                                    textFormat: Text.PlainText
                                                     font.pointSize: page.base - 2
                                                     color: page.mutedText
                                                 }
@@ -548,6 +560,7 @@ Pane {
                                                 objectName: "workoutNameLabel"
                                                 Layout.fillWidth: true
                                                 text: page.b ? page.b.workoutName : ""
+                                                textFormat: Text.PlainText
                                                 font.pointSize: page.base + 6
                                                 font.weight: Font.Bold
                                                 wrapMode: Text.WordWrap
@@ -642,7 +655,7 @@ Pane {
                                                 ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
                                                 Label {
                                                     width: descScroll.availableWidth
-                                                    text: workoutTab.info.description || ""
+                                                    text: StyledText.markdown(workoutTab.info.description)
                                                     textFormat: Text.MarkdownText
                                                     wrapMode: Text.WordWrap
                                                     color: page.mutedText
@@ -726,21 +739,17 @@ Pane {
                                             editable: true
                                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                                             value: page.b ? page.b.pacerPower : 1
-                                            // The shown text carries its unit ("230W (3.3 W/kg)"), which the
-                                            // default integer validator would refuse: admit any text and let
-                                            // valueFromText take the leading number.
-                                            validator: RegularExpressionValidator {
-                                                regularExpression: /.*/
-                                            }
                                             textFromValue: function(v, locale) {
                                                 const perKg = weightKg > 0 ? (v / weightKg).toFixed(1) : "?"
                                                 return v + qsTr("W (%1 W/kg)").arg(perKg)
                                             }
+                                            // A power outside the range is refused, never taken as its end.
                                             valueFromText: function(text, locale) {
                                                 const found = /^\s*(\d+)/.exec(text)
                                                 if (!found)
                                                     return value
-                                                return Math.max(from, Math.min(to, parseInt(found[1], 10)))
+                                                const watts = parseInt(found[1], 10)
+                                                return watts >= from && watts <= to ? watts : refuse()
                                             }
                                             onValueModified: {
                                                 if (page.b)
@@ -757,6 +766,7 @@ Pane {
                                             enabled: usePacerCheck.checked
                                             text: page.b && page.b.pacerEstimatedRideTimeText.length > 0
                                                   ? page.b.pacerEstimatedRideTimeText : "\u2014"
+                                            textFormat: Text.PlainText
                                         }
                                     }
                                     Item {
@@ -925,6 +935,7 @@ Pane {
                 }
                 contentItem: Label {
                     text: backButton.text
+                    textFormat: Text.PlainText
                     font: backButton.font
                     color: sys.highlight
                     horizontalAlignment: Text.AlignHCenter
@@ -959,6 +970,7 @@ Pane {
                 }
                 contentItem: Label {
                     text: startButton.text
+                    textFormat: Text.PlainText
                     font: startButton.font
                     color: startButton.enabled ? sys.highlightedText : page.faintText
                     horizontalAlignment: Text.AlignHCenter

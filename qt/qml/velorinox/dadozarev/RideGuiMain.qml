@@ -793,6 +793,7 @@ FocusScope {
                             anchors.horizontalCenter: parent.horizontalCenter
                             visible: root.guiControl.showVideoBufferPercentage
                             text: root.guiControl.initialBufferingPercentage + "%"
+                            textFormat: Text.PlainText
                             color: "#f5f5f5"
                             font.family: "Roboto"
                             font.styleName: "Medium"
@@ -852,6 +853,7 @@ FocusScope {
                               + (queueBadge.note !== ""
                                  ? root._separator + queueBadge.note
                                  : root.guiControl.queueTotalsShown ? root._separator + qsTr("Queue totals") : "")
+                        textFormat: Text.PlainText
                         color: "white"
                         font.bold: true
                         font.pixelSize: Math.max(13, Math.trunc(22 * _guiState.guiScale))
@@ -943,6 +945,7 @@ FocusScope {
                                 width: boundaryCol.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: qsTr("Continuing in %1s\u2026").arg(root.guiControl.queueBoundaryCountdown)
+                                textFormat: Text.PlainText
                                 color: Qt.rgba(1, 1, 1, 0.6)
                                 font.pointSize: 13
                             }
@@ -953,6 +956,7 @@ FocusScope {
                                 text: root.guiControl.queueBoundaryCanSkip
                                       ? qsTr("Enter: continue  \u00b7  Esc: end queue  \u00b7  S: skip next")
                                       : qsTr("Enter: continue  \u00b7  Esc: end queue")
+                                textFormat: Text.PlainText
                                 color: Qt.rgba(1, 1, 1, 0.5)
                                 font.pointSize: 11
                             }

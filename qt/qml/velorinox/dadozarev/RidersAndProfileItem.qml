@@ -129,6 +129,7 @@ Item {
                         style: _paint.labelOutlined ? Text.Outline : Text.Normal
                         styleColor: _constants.onyx
                         text: distanceLine.model.text
+                        textFormat: Text.PlainText
                         y: distanceLine.pos.y
                         // A label that would pass the right edge hangs left of its line on
                         // the whole route; the zoomed chart's labels scroll in from the
@@ -179,6 +180,7 @@ Item {
                         style: _paint.labelOutlined ? Text.Outline : Text.Normal
                         styleColor: _constants.onyx
                         text: altitudeLine.text
+                        textFormat: Text.PlainText
                         x: 5
                         y: Math.min(altitudeLine.yPos - baselineOffset - 2, profileItem.height - height)
                         visible: altitudeLine.onChart
@@ -190,6 +192,7 @@ Item {
                         style: _paint.labelOutlined ? Text.Outline : Text.Normal
                         styleColor: _constants.onyx
                         text: altitudeLine.text
+                        textFormat: Text.PlainText
                         x: profileItem.width - width - 5
                         y: Math.min(altitudeLine.yPos - baselineOffset - 2, profileItem.height - height)
                         visible: altitudeLine.onChart

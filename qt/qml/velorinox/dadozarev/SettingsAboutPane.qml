@@ -111,6 +111,7 @@ Rectangle {
                         Layout.fillWidth: true
                         visible: root.info !== null && root.info.appVersion.length > 0
                         text: qsTr("Version %1").arg(root.info ? root.info.appVersion : "")
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: pal.windowText
                     }
@@ -201,6 +202,7 @@ Rectangle {
                                     Layout.preferredWidth: 110
                                     Layout.alignment: Qt.AlignVCenter
                                     text: componentRow.modelData.name
+                                    textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     font.weight: Font.DemiBold
                                     color: pal.windowText
@@ -210,6 +212,7 @@ Rectangle {
                                     Layout.fillWidth: true
                                     Layout.alignment: Qt.AlignVCenter
                                     text: root.useText(componentRow.modelData)
+                                    textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     color: root.mutedText
                                 }

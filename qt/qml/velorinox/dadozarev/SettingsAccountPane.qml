@@ -151,6 +151,7 @@ SettingsPaneFrame {
                     objectName: "emailText"
                     Layout.maximumWidth: emailRow.width
                     text: root.m.userEmail.length > 0 ? root.m.userEmail : qsTr("Not Logged In")
+                    textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     color: root.ink(root.m.userEmail.length > 0 ? 0.85 : 0.45)
                 }
@@ -164,6 +165,7 @@ SettingsPaneFrame {
                     objectName: "nameText"
                     Layout.maximumWidth: nameRow.width
                     text: root.m.userName.length > 0 ? root.m.userName : qsTr("Not Logged In")
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: root.ink(root.m.userName.length > 0 ? 0.85 : 0.45)
                 }

@@ -46,6 +46,7 @@ Button {
     contentItem: Label {
         objectName: "buttonLabel"
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: control.labelColor
         horizontalAlignment: Text.AlignHCenter

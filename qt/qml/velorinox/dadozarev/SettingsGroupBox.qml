@@ -36,6 +36,7 @@ Item {
         y: 0
         visible: box.title.length > 0
         text: box.title
+        textFormat: Text.PlainText
         font.pointSize: defaults.application.font.pointSize + 1.5
         font.weight: Font.DemiBold
         color: pal.windowText

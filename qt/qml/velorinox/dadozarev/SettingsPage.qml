@@ -275,6 +275,7 @@ Rectangle {
                                     anchors.rightMargin: 8
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: entry.modelData.label
+                                    textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     font.weight: entry.selected ? Font.DemiBold : Font.Normal
                                     color: entry.selected ? pal.windowText : page.mutedText
@@ -315,6 +316,7 @@ Rectangle {
                     y: 24
                     width: Math.max(0, paneArea.width - 56)
                     text: page.panes[page.currentIndex].label
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pointSize: defaults.application.font.pointSize + 10
                     font.weight: Font.Bold

@@ -77,11 +77,6 @@ SettingsPaneFrame {
         value: Math.round(weight * 10)
         editable: true
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-        // Decimals and a unit after them: the default whole-number validator would refuse
-        // what the rider types; valueFromText decides.
-        validator: RegularExpressionValidator {
-            regularExpression: /\s*[+-]?\d*(?:[.,]\d*)?\s*[^\d]{0,12}/
-        }
         textFromValue: (v, locale) => (v / 10).toFixed(1) + root.m.weightUnitSuffix
         valueFromText: (text, locale) => {
             const found = /^\s*(\d+(?:\.\d*)?|\.\d+)/.exec(text)
@@ -195,6 +190,7 @@ SettingsPaneFrame {
                 Label {
                     objectName: "derivedFtpValue"
                     text: root.m.derivedFtp + " W"
+                    textFormat: Text.PlainText
                     color: root.pal.windowText
                     font.pointSize: defaults.application.font.pointSize + 2
                     font.weight: Font.Light
@@ -215,11 +211,6 @@ SettingsPaneFrame {
                     editable: true
                     // The backend's flag, not the switch's own state.
                     enabled: root.m.useUserSuppliedFtp
-                    // A unit and decimals may follow what the rider types; valueFromText
-                    // takes the whole watts at the start.
-                    validator: RegularExpressionValidator {
-                        regularExpression: /\s*[+-]?\d*(?:[.,]\d*)?\s*[^\d]{0,12}/
-                    }
                     textFromValue: (v, locale) => v + " W"
                     valueFromText: (text, locale) => {
                         const watts = root.wholeNumberAtStart(text)

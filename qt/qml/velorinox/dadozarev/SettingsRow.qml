@@ -47,6 +47,7 @@ Item {
             objectName: "rowLabel"
             Layout.fillWidth: true
             text: row.label
+            textFormat: Text.PlainText
             color: pal.windowText
             wrapMode: Text.Wrap
         }
@@ -55,6 +56,7 @@ Item {
             Layout.fillWidth: true
             visible: row.description.length > 0
             text: row.description
+            textFormat: Text.PlainText
             color: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.6)
             font.pointSize: defaults.application.font.pointSize - 1
             wrapMode: Text.Wrap

@@ -108,6 +108,7 @@ Item {
                     }
                     contentItem: Label {
                         text: segment.label
+                        textFormat: Text.PlainText
                         font.weight: segment.chosen ? Font.DemiBold : Font.Normal
                         color: segment.chosen ? pal.highlightedText : control.ink(0.62)
                         horizontalAlignment: Text.AlignHCenter

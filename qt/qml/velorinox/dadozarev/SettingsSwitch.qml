@@ -69,6 +69,7 @@ Switch {
         objectName: "switchLabel"
         leftPadding: control.text.length > 0 ? 44 + control.spacing : 44
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: pal.windowText
         verticalAlignment: Text.AlignVCenter

@@ -69,6 +69,7 @@ SettingsPaneFrame {
             Layout.preferredWidth: 56
             horizontalAlignment: Text.AlignRight
             text: sliderRow.value + " %"
+            textFormat: Text.PlainText
             color: root.pal.windowText
         }
     }
@@ -141,6 +142,7 @@ SettingsPaneFrame {
                 Label {
                     objectName: "derivedPower"
                     text: root.m.derivedErgTargetPower + " W"
+                    textFormat: Text.PlainText
                     font.pointSize: defaults.application.font.pointSize + 2
                     font.weight: Font.Light
                     color: root.pal.windowText
@@ -161,10 +163,6 @@ SettingsPaneFrame {
                     editable: true
                     enabled: root.m.useUserSuppliedTargetPower
                     value: root.m.userSuppliedTargetPower
-                    // Qt's integer validator refuses the unit the field shows.
-                    validator: RegularExpressionValidator {
-                        regularExpression: /\s*[+-]?\d{0,4}([.,]\d*)?\s*W?\s*/
-                    }
                     textFromValue: (value, locale) => value + " W"
                     valueFromText: (text, locale) => root.leadingNumber(text, overrideField.from)
                     onValueModified: root.m.userSuppliedTargetPower = value
@@ -255,9 +253,6 @@ SettingsPaneFrame {
                     stepSize: 1
                     editable: true
                     value: root.m.powerForElevationCorrection
-                    validator: RegularExpressionValidator {
-                        regularExpression: /\s*[+-]?\d{0,3}([.,]\d*)?\s*%?\s*/
-                    }
                     textFromValue: (value, locale) => value + " %"
                     valueFromText: (text, locale) => root.leadingNumber(text, correctionField.from)
                     onValueModified: root.m.powerForElevationCorrection = value

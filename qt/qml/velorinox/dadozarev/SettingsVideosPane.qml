@@ -122,6 +122,7 @@ SettingsPaneFrame {
                 Layout.bottomMargin: 4
                 visible: text.length > 0
                 text: root.m.downloadMoveMessage
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: root.m.downloadMoveFailed ? "#D64541"
                                                  : Qt.rgba(root.pal.windowText.r, root.pal.windowText.g, root.pal.windowText.b, 0.7)
@@ -177,6 +178,15 @@ SettingsPaneFrame {
                         width: ListView.view.width
                         text: modelData
                         onClicked: folderList.currentIndex = index
+                        // A folder's name is the rider's own: shown as it stands.
+                        contentItem: Label {
+                            text: folderRow.text
+                            textFormat: Text.PlainText
+                            font: folderRow.font
+                            color: root.pal.windowText
+                            elide: Text.ElideMiddle
+                            verticalAlignment: Text.AlignVCenter
+                        }
                         background: Rectangle {
                             radius: 8
                             color: folderRow.ListView.isCurrentItem

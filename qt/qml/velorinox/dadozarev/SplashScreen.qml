@@ -71,6 +71,7 @@ Item {
         x: 51
         y: wordmark.y + wordmark.height + 8
         text: root.majorVersion
+        textFormat: Text.PlainText
         color: root.accent
         font.family: "Inter"
         font.pixelSize: 18

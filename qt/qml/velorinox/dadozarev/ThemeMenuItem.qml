@@ -42,6 +42,7 @@ MenuItem {
             Layout.preferredWidth: 16
             Layout.alignment: Qt.AlignVCenter
             text: row.isCurrent ? "✓" : ""
+            textFormat: Text.PlainText
             color: rowPal.highlight
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
@@ -62,6 +63,7 @@ MenuItem {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             text: row.displayName
+            textFormat: Text.PlainText
             color: rowPal.windowText
             font.weight: row.isCurrent ? Font.DemiBold : Font.Normal
             elide: Text.ElideRight

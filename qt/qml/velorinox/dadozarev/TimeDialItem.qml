@@ -57,6 +57,7 @@ AbstractDialItem {
         height: dial.height / 2
         text: !dial.activityMetrics ? ""
               : dial.showQueue ? dial.activityMetrics.queueRideDurationString : dial.activityMetrics.rideDurationString
+        textFormat: Text.PlainText
         color: dial.fontColor
         style: dial.textStyle
         styleColor: dial.styleColor
@@ -90,6 +91,7 @@ AbstractDialItem {
               : dial.showLeft ? qsTr("LEFT")
               //: The time in the current lap of the ride; about three characters fit.
               : qsTr("LAP")
+        textFormat: Text.PlainText
         color: dial.fontColor
         style: dial.textStyle
         styleColor: dial.styleColor
@@ -108,6 +110,7 @@ AbstractDialItem {
         x: (dial.width - secondaryValue.width) / 2
            - (secondarySuffix.text.length > 0 ? DialRounding.halfUp(secondarySuffix.implicitWidth / 2) : 0)
         text: secondaryParts.value
+        textFormat: Text.PlainText
         color: dial.fontColor
         style: dial.textStyle
         styleColor: dial.styleColor
@@ -148,6 +151,7 @@ AbstractDialItem {
         anchors.rightMargin: dial.labelInset
         visible: dial.queueTag.length > 0
         text: dial.queueTag
+        textFormat: Text.PlainText
         color: dial.fontColor
         style: dial.textStyle
         styleColor: dial.styleColor
@@ -163,6 +167,7 @@ AbstractDialItem {
         anchors.leftMargin: secondarySuffix.text.length > 0 ? DialRounding.halfUp(4 * dial.fontScale) : 0
         anchors.baseline: secondaryValue.baseline
         text: secondaryParts.suffix
+        textFormat: Text.PlainText
         color: dial.fontColor
         style: dial.textStyle
         styleColor: dial.styleColor

@@ -60,6 +60,7 @@ Flow {
             contentItem: Label {
                 objectName: "dayLabel"
                 text: dayButton.text
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: dayButton.on ? "white" : pal.windowText

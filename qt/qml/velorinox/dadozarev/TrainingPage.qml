@@ -252,6 +252,7 @@ Rectangle {
             Label {
                 objectName: "tabTitle"
                 text: tab.text
+                textFormat: Text.PlainText
                 font.pointSize: page.pt + 1.5
                 font.weight: Font.Medium
                 color: tab.selected || tab.hovered ? pal.windowText : page.faintText
@@ -269,6 +270,7 @@ Rectangle {
                     id: countLabel
                     anchors.centerIn: parent
                     text: tab.count
+                    textFormat: Text.PlainText
                     color: page.faintText
                     font.pointSize: page.pt - 1.5
                 }
@@ -318,6 +320,7 @@ Rectangle {
                 objectName: "softGlyph"
                 visible: soft.glyph.length > 0
                 text: soft.glyph
+                textFormat: Text.PlainText
                 font.family: page.iconFamily
                 font.pixelSize: 17
                 color: soft.textColor
@@ -326,6 +329,7 @@ Rectangle {
                 objectName: "sbText"
                 Layout.fillWidth: true
                 text: soft.text
+                textFormat: Text.PlainText
                 font: soft.font
                 color: soft.textColor
                 horizontalAlignment: Text.AlignHCenter
@@ -433,6 +437,7 @@ Rectangle {
                 objectName: "statUnit"
                 visible: stat.unit.length > 0
                 text: stat.unit
+                textFormat: Text.PlainText
                 color: page.mutedText
                 font.weight: Font.Medium
                 font.pointSize: page.pt + 1
@@ -442,6 +447,7 @@ Rectangle {
         Label {
             objectName: "statLabel"
             text: stat.label
+            textFormat: Text.PlainText
             color: page.mutedText
             font.pointSize: page.pt - 0.5
         }
@@ -504,12 +510,14 @@ Rectangle {
                 Label {
                     Layout.fillWidth: true
                     text: choice.title
+                    textFormat: Text.PlainText
                     color: pal.windowText
                     wrapMode: Text.WordWrap
                 }
                 Label {
                     Layout.fillWidth: true
                     text: choice.detail
+                    textFormat: Text.PlainText
                     color: page.mutedText
                     font.pointSize: page.pt - 1
                     wrapMode: Text.WordWrap
@@ -547,6 +555,7 @@ Rectangle {
 
         contentItem: Label {
             text: icon.glyph
+            textFormat: Text.PlainText
             font.family: page.iconFamily
             font.pixelSize: 18
             horizontalAlignment: Text.AlignHCenter
@@ -614,6 +623,7 @@ Rectangle {
                 Label {
                     Layout.fillWidth: true
                     text: page.textOf(row.m.dateText)
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: row.now ? pal.windowText : page.mutedText
                     font.bold: row.now
@@ -651,6 +661,7 @@ Rectangle {
                         text: [page.textOf(row.m.durationText),
                                page.numberOf(row.m.tss) > 0 ? qsTr("TSS %1").arg(page.rounded(row.m.tss)) : ""]
                               .filter(part => part.length > 0).join("  ·  ")
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: page.mutedText
                         font.pointSize: page.pt - 1
@@ -704,11 +715,13 @@ Rectangle {
 
                 Label {
                     text: page.textOf(row.m.dowText)
+                    textFormat: Text.PlainText
                     font.weight: Font.DemiBold
                     color: row.planned ? pal.windowText : page.mutedText
                 }
                 Label {
                     text: page.textOf(row.m.shortDate)
+                    textFormat: Text.PlainText
                     color: page.mutedText
                     font.pointSize: page.pt - 0.5
                 }
@@ -759,6 +772,7 @@ Rectangle {
                 Layout.preferredWidth: page.colTime
                 horizontalAlignment: Text.AlignRight
                 text: page.textOf(row.m.durationText)
+                textFormat: Text.PlainText
                 color: page.mutedText
             }
             Label {
@@ -766,6 +780,7 @@ Rectangle {
                 Layout.preferredWidth: page.colTss
                 horizontalAlignment: Text.AlignRight
                 text: page.numberOf(row.m.tss) > 0 ? String(page.rounded(row.m.tss)) : "–"
+                textFormat: Text.PlainText
                 color: page.mutedText
             }
             Item {
@@ -1057,6 +1072,7 @@ Rectangle {
             }
             Label {
                 text: chip.text
+                textFormat: Text.PlainText
                 color: chip.selected ? pal.windowText : page.mutedText
             }
         }
@@ -1415,6 +1431,7 @@ Rectangle {
                                         y: graphArea.height - graphArea.height * todayGraph.ftp / Math.max(1, scaleTop) - height - 3
                                         visible: todayGraph.ftp > 0 && scaleTop > 0
                                         text: qsTr("FTP %1 W").arg(todayGraph.ftp)
+                                        textFormat: Text.PlainText
                                         color: page.mutedText
                                         font.pointSize: page.pt - 2
                                         leftPadding: 6
@@ -1433,7 +1450,7 @@ Rectangle {
                                     Layout.fillWidth: true
                                     wrapMode: Text.WordWrap
                                     textFormat: Text.MarkdownText
-                                    text: page.textOf(page.next.description).replace(/</g, "&lt;")
+                                    text: StyledText.markdown(page.textOf(page.next.description))
                                     visible: page.textOf(page.next.description).trim().length > 0
                                              && page.textOf(page.next.description).trim() !== page.textOf(page.next.summary).trim()
                                     font.family: "Inter"
@@ -1660,6 +1677,7 @@ Rectangle {
                                                 Label {
                                                     Layout.alignment: Qt.AlignHCenter
                                                     text: day.modelData.name
+                                                    textFormat: Text.PlainText
                                                     color: day.dayColor
                                                     font.weight: day.modelData.isToday ? Font.DemiBold : Font.Normal
                                                     font.pointSize: page.pt - 1.5
@@ -1693,6 +1711,7 @@ Rectangle {
                                                             : day.dayState === "missed" || day.dayState === "skipped" ? "–"
                                                             : day.dayState === "part" ? page.numberOf(day.s.completionPct) + "%"
                                                             : day.dayState === "today" ? String(day.modelData.dayNum) : ""
+                                                        textFormat: Text.PlainText
                                                         color: day.dayState === "done" ? "#7ee2a8" : day.dayState === "missed" ? page.red
                                                              : day.dayState === "skipped" ? page.mutedText : day.dayState === "part" ? page.amber
                                                              : pal.highlightedText
@@ -1710,6 +1729,7 @@ Rectangle {
                                                 Label {
                                                     Layout.alignment: Qt.AlignHCenter
                                                     text: String(day.modelData.dayNum)
+                                                    textFormat: Text.PlainText
                                                     color: day.dayColor
                                                     font.weight: day.modelData.isToday ? Font.DemiBold : Font.Normal
                                                     font.pointSize: page.pt - 1.5
@@ -1796,6 +1816,7 @@ Rectangle {
                                                 Label {
                                                     Layout.preferredWidth: 70
                                                     text: qsTr("Week %1").arg(pastWeek.modelData.week)
+                                                    textFormat: Text.PlainText
                                                     font.weight: Font.DemiBold
                                                     color: pal.windowText
                                                 }
@@ -1804,6 +1825,7 @@ Rectangle {
                                                     Layout.preferredWidth: 130
                                                     visible: !page.narrowSchedule
                                                     text: page.weekRange(pastWeek.modelData)
+                                                    textFormat: Text.PlainText
                                                     color: page.mutedText
                                                 }
                                                 Row {
@@ -1824,6 +1846,7 @@ Rectangle {
                                                     objectName: "pastDone"
                                                     text: qsTr("%1 of %2 done").arg(page.weekDone(pastWeek.modelData))
                                                                                 .arg(page.sessionsOf(pastWeek.modelData).length)
+                                                    textFormat: Text.PlainText
                                                     color: page.mutedText
                                                 }
                                                 Item {
@@ -1834,6 +1857,7 @@ Rectangle {
                                                     visible: !page.narrowSchedule
                                                     text: page.hoursOf(page.weekSeconds(pastWeek.modelData)) + "  ·  "
                                                           + qsTr("TSS %1").arg(page.weekTss(pastWeek.modelData))
+                                                    textFormat: Text.PlainText
                                                     color: page.mutedText
                                                 }
                                                 CalmChevron {
@@ -1873,12 +1897,14 @@ Rectangle {
 
                                         Label {
                                             text: qsTr("Week %1").arg(weekCard.modelData.week)
+                                            textFormat: Text.PlainText
                                             font.pointSize: page.pt + 2
                                             font.weight: Font.DemiBold
                                             color: pal.windowText
                                         }
                                         Label {
                                             text: page.weekRange(weekCard.modelData)
+                                            textFormat: Text.PlainText
                                             color: page.mutedText
                                         }
                                         Item {
@@ -1891,6 +1917,7 @@ Rectangle {
                                             text: (rides === 1 ? qsTr("1 ride") : qsTr("%1 rides").arg(rides)) + "  ·  "
                                                   + page.hoursOf(page.weekSeconds(weekCard.modelData)) + "  ·  "
                                                   + qsTr("TSS %1").arg(page.weekTss(weekCard.modelData))
+                                            textFormat: Text.PlainText
                                             color: page.mutedText
                                         }
                                     }
@@ -2103,6 +2130,7 @@ Rectangle {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 text: qsTr("Pick at least %1. New days move your upcoming sessions, starting today.").arg(page.settingMinDays)
+                textFormat: Text.PlainText
                 color: page.faintText
                 font.pointSize: page.pt - 1
             }

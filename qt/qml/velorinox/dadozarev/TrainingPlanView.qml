@@ -7,6 +7,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "StyledText.js" as StyledText
 
 Rectangle {
     id: view
@@ -76,10 +77,10 @@ Rectangle {
     function noteText(notes) {
         return textOf(notes).split(" -- ").join(" — ")
     }
-    // The description is the service's Markdown; raw HTML in it is shown as written, never
-    // rendered, so no outside markup reaches the page.
+    // The description is the service's Markdown: raw HTML in it is shown as written, never
+    // rendered, and no picture it names is fetched.
     function markdownOf(text) {
-        return textOf(text).replace(/</g, "&lt;")
+        return StyledText.markdown(textOf(text))
     }
     // Read from the backend's plan itself, not from pl: a binding made of it may still tell
     // the previous plan. The days are a copy, so the rider's picks never write into the plan.
@@ -212,6 +213,7 @@ Rectangle {
                 objectName: "statUnit"
                 visible: stat.unit.length > 0
                 text: stat.unit
+                textFormat: Text.PlainText
                 color: view.mutedText
                 font.weight: Font.Medium
                 font.pointSize: view.pt + 1
@@ -221,6 +223,7 @@ Rectangle {
         Label {
             objectName: "statLabel"
             text: stat.label
+            textFormat: Text.PlainText
             color: view.mutedText
             font.pointSize: view.pt - 0.5
         }
@@ -238,6 +241,7 @@ Rectangle {
 
         contentItem: Label {
             text: soft.text
+            textFormat: Text.PlainText
             font: soft.font
             color: pal.windowText
             horizontalAlignment: Text.AlignHCenter
@@ -304,12 +308,14 @@ Rectangle {
                 Label {
                     Layout.fillWidth: true
                     text: choice.title
+                    textFormat: Text.PlainText
                     color: pal.windowText
                     wrapMode: Text.WordWrap
                 }
                 Label {
                     Layout.fillWidth: true
                     text: choice.detail
+                    textFormat: Text.PlainText
                     color: view.mutedText
                     font.pointSize: view.pt - 1
                     wrapMode: Text.WordWrap
@@ -408,6 +414,7 @@ Rectangle {
                             void view.pl
                             return view.t ? view.t.dateLabel(view.startOffset) : ""
                         }
+                        textFormat: Text.PlainText
                     }
                     SettingsButton {
                         objectName: "laterButton"
@@ -429,6 +436,7 @@ Rectangle {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 text: qsTr("Training days · pick at least %1").arg(view.minDays)
+                textFormat: Text.PlainText
                 color: view.mutedText
                 font.weight: Font.DemiBold
             }
@@ -514,6 +522,7 @@ Rectangle {
                     id: backLink
                     objectName: "backLink"
                     text: "‹  " + qsTr("Training plans")
+                    textFormat: Text.PlainText
                     font.pointSize: view.pt + 0.5
                     color: backArea.containsMouse || backLink.activeFocus ? pal.windowText : view.mutedText
                     activeFocusOnTab: true
@@ -719,6 +728,7 @@ Rectangle {
                                 Label {
                                     Layout.alignment: Qt.AlignHCenter
                                     text: String(wbar.load)
+                                    textFormat: Text.PlainText
                                     color: view.mutedText
                                     font.pointSize: view.pt - 1.5
                                 }
@@ -737,6 +747,7 @@ Rectangle {
                                 Label {
                                     Layout.alignment: Qt.AlignHCenter
                                     text: qsTr("W%1").arg(view.textOf(wbar.modelData ? wbar.modelData.week : ""))
+                                    textFormat: Text.PlainText
                                     color: view.faintText
                                     font.pointSize: view.pt - 1.5
                                 }
@@ -793,6 +804,7 @@ Rectangle {
                                 Layout.fillWidth: true
                                 elide: Text.ElideRight
                                 text: qsTr("Week %1").arg(view.textOf(weekCard.modelData ? weekCard.modelData.week : ""))
+                                textFormat: Text.PlainText
                                 color: pal.windowText
                                 font.pointSize: view.pt + 2
                                 font.weight: Font.DemiBold
@@ -841,6 +853,7 @@ Rectangle {
                                             Layout.preferredWidth: view.colNo
                                             Layout.alignment: Qt.AlignVCenter
                                             text: String(sessionRow.index + 1)
+                                            textFormat: Text.PlainText
                                             color: view.faintText
                                         }
                                         Rectangle {
@@ -925,6 +938,7 @@ Rectangle {
                                             horizontalAlignment: Text.AlignRight
                                             elide: Text.ElideLeft
                                             text: view.textOf(sessionRow.m.durationText)
+                                            textFormat: Text.PlainText
                                             color: view.mutedText
                                         }
                                         Label {
@@ -933,6 +947,7 @@ Rectangle {
                                             Layout.alignment: Qt.AlignVCenter
                                             horizontalAlignment: Text.AlignRight
                                             text: view.tssText(sessionRow.m.tss)
+                                            textFormat: Text.PlainText
                                             color: view.mutedText
                                         }
                                     }

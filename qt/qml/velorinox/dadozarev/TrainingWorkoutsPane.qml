@@ -9,6 +9,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "StyledText.js" as StyledText
 
 Pane {
     id: pane
@@ -426,6 +427,7 @@ Pane {
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: mc.label
+                    textFormat: Text.PlainText
                     color: pane.mutedText
                 }
                 Label {
@@ -487,6 +489,7 @@ Pane {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 16
                         text: option.checked ? "✓" : ""
+                        textFormat: Text.PlainText
                         color: pal.highlight
                         font.weight: Font.DemiBold
                     }
@@ -517,6 +520,7 @@ Pane {
 
         property string key: ""
 
+        textFormat: Text.PlainText
         color: pane.sortKey === key ? pal.windowText : pane.faintText
         font.pointSize: pane.points - 0.5
         elide: Text.ElideRight
@@ -547,6 +551,7 @@ Pane {
         }
         contentItem: Label {
             text: pageButton.text
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: pageButton.current ? pal.highlightedText : pageButton.enabled ? pal.windowText : pane.faintText
@@ -570,6 +575,7 @@ Pane {
             Label {
                 id: statValue
                 text: stat.value
+                textFormat: Text.PlainText
                 color: pal.windowText
                 font.pointSize: pane.points + 9
                 font.weight: Font.Light
@@ -578,6 +584,7 @@ Pane {
                 anchors.baseline: statValue.baseline
                 visible: text !== ""
                 text: stat.unit
+                textFormat: Text.PlainText
                 color: pane.mutedText
                 font.pointSize: pane.points + 0.5
                 font.weight: Font.Medium
@@ -585,6 +592,7 @@ Pane {
         }
         Label {
             text: stat.label
+            textFormat: Text.PlainText
             color: pane.mutedText
             font.pointSize: pane.points - 1
         }
@@ -607,11 +615,13 @@ Pane {
             Label {
                 Layout.fillWidth: true
                 text: rr.title
+                textFormat: Text.PlainText
                 color: pane.mutedText
             }
             Label {
                 objectName: "rangeSpan"
                 text: rr.lowText + " – " + rr.highText
+                textFormat: Text.PlainText
                 color: pal.windowText
                 font.weight: Font.Medium
             }
@@ -662,6 +672,7 @@ Pane {
                 Label {
                     objectName: "compactCount"
                     text: pane.rows.length === 1 ? qsTr("1 workout") : qsTr("%1 workouts").arg(pane.rows.length)
+                    textFormat: Text.PlainText
                     color: pal.windowText
                 }
             }
@@ -753,6 +764,7 @@ Pane {
                                     objectName: "rangesBadgeCount"
                                     anchors.centerIn: parent
                                     text: pane.rangesNarrowed
+                                    textFormat: Text.PlainText
                                     color: pal.highlightedText
                                     font.weight: Font.DemiBold
                                     font.pointSize: pane.points - 2
@@ -1137,6 +1149,7 @@ Pane {
                             Layout.preferredWidth: pane.colTime
                             horizontalAlignment: Text.AlignRight
                             text: pane.clock(row.m.durationSec)
+                            textFormat: Text.PlainText
                             color: pane.mutedText
                         }
                         Label {
@@ -1144,6 +1157,7 @@ Pane {
                             Layout.preferredWidth: pane.colTss
                             horizontalAlignment: Text.AlignRight
                             text: pane.tssText(Number(row.m.tss) || 0)
+                            textFormat: Text.PlainText
                             color: pane.mutedText
                         }
                         Label {
@@ -1163,6 +1177,7 @@ Pane {
                     y: 24
                     visible: pane.rows.length === 0
                     text: pane.allRows.length === 0 ? qsTr("Loading workouts…") : qsTr("No workouts match.")
+                    textFormat: Text.PlainText
                     color: pane.mutedText
                 }
             }
@@ -1187,6 +1202,7 @@ Pane {
                     text: qsTr("%1–%2 of %3").arg(pane.pageStart + 1)
                                               .arg(Math.min(pane.pageStart + pane.pageSize, pane.rows.length))
                                               .arg(pane.rows.length)
+                    textFormat: Text.PlainText
                     color: pane.mutedText
                 }
                 MenuChip {
@@ -1342,6 +1358,7 @@ Pane {
                         y: bigGraph.y + bigGraph.height - bigGraph.height * bigGraph.ftp / Math.max(1, panel.scaleTop)
                            - height - 3
                         text: qsTr("FTP %1 W").arg(bigGraph.ftp)
+                        textFormat: Text.PlainText
                         color: pane.mutedText
                         font.pointSize: pane.points - 2
                         leftPadding: 6
@@ -1467,7 +1484,7 @@ Pane {
                             id: descText
                             objectName: "descText"
                             width: descriptionView.availableWidth
-                            text: panel.s && panel.s.description ? panel.s.description : ""
+                            text: StyledText.markdown(panel.s && panel.s.description ? panel.s.description : "")
                             textFormat: Text.MarkdownText
                             color: pane.mutedText
                             font.family: "Inter"

@@ -87,6 +87,7 @@ Pane {
 
         contentItem: Label {
             text: smallButton.text
+            textFormat: Text.PlainText
             font: smallButton.font
             color: smallButton.enabled ? sbPal.windowText : Qt.rgba(smallButton.ink.r, smallButton.ink.g, smallButton.ink.b, 0.45)
             horizontalAlignment: Text.AlignHCenter
@@ -119,6 +120,7 @@ Pane {
         background: Item {}
         contentItem: Label {
             text: linkButton.text
+            textFormat: Text.PlainText
             color: lbPal.highlight
             font.weight: Font.Medium
             font.underline: linkButton.hovered
@@ -198,6 +200,7 @@ Pane {
 
         contentItem: Label {
             text: mainButton.text
+            textFormat: Text.PlainText
             font: mainButton.font
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -87,6 +87,7 @@ Item {
             color: constants.smokeWhite
             font: _textMetrics.font
             text: String(_wattBikeIndicator.value)
+            textFormat: Text.PlainText
         }
     }
 }

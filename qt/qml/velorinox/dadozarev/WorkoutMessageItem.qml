@@ -62,6 +62,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.workoutPlayer !== null && root.workoutPlayer.intervalChangeImminent
         text: backend.intervalTimeToGo
+        textFormat: Text.PlainText
         font.family: constants.fontFamily
         font.pixelSize: Math.trunc(256 * root.guiScale)
         color: constants.smokeWhite

@@ -45,6 +45,7 @@ AbstractDialItem {
         anchors.topMargin: -9
         anchors.bottom: primaryName.bottom
         text: _backend.intervalTimeToGo
+        textFormat: Text.PlainText
         color: dial.fontColor
         style: dial.textStyle
         styleColor: dial.styleColor
@@ -100,6 +101,7 @@ AbstractDialItem {
         anchors.bottomMargin: -3
         //: Which interval of the workout, as in 3 OF 5; display space is tight.
         text: dial.intervalCount > 0 ? qsTr("%1 OF %2").arg(_backend.intervalNr).arg(dial.intervalCount) : ""
+        textFormat: Text.PlainText
         color: dial.fontColor
         style: dial.textStyle
         styleColor: dial.styleColor

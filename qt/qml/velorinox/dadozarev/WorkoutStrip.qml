@@ -281,6 +281,7 @@ Item {
     Text {
         objectName: "ftpLabel"
         text: qsTr("FTP %1 W").arg(root.ftp)
+        textFormat: Text.PlainText
         color: Qt.rgba(1, 1, 1, 0.75)
         font.family: root.labelFamily
         font.styleName: root.labelStyle
@@ -308,6 +309,7 @@ Item {
         text: free ? qsTr("Free ride  ·  %1 left").arg(root.mmss(leftSec))
                    : root.joined([root.wattsText(root.current), root.pctText(root.current),
                                   qsTr("%1 left").arg(root.mmss(leftSec))])
+        textFormat: Text.PlainText
         color: "white"
         font.family: root.labelFamily
         font.styleName: root.labelStyle
@@ -338,6 +340,7 @@ Item {
                       : bars.intervalIsFree(next) ? qsTr("Next: %1 free ride").arg(root.durationText(lengthSec))
                       : qsTr("Next: %1 at %2").arg(root.durationText(lengthSec)).arg(root.wattsText(next))
                         + (percentage !== "" ? " (" + percentage.replace(" FTP", "") + ")" : "")
+        textFormat: Text.PlainText
         color: Qt.rgba(1, 1, 1, 0.85)
         font.family: root.labelFamily
         font.styleName: root.labelStyle

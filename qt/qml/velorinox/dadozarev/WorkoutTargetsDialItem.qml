@@ -45,6 +45,7 @@ AbstractDialItem {
         width: (dial.width - dial.width / 1.618) / 2
         height: dial.height / 1.618
         text: _backend.primaryName
+        textFormat: Text.PlainText
         color: dial.fontColor
         style: dial.textStyle
         styleColor: dial.styleColor
@@ -61,6 +62,7 @@ AbstractDialItem {
         anchors.bottom: primaryName.bottom
         width: dial.width / 1.618
         text: _backend.primaryValueString
+        textFormat: Text.PlainText
         color: dial.fontColor
         style: dial.textStyle
         styleColor: dial.styleColor
@@ -96,6 +98,7 @@ AbstractDialItem {
         anchors.right: parent.right
         anchors.baseline: primaryValue.baseline
         text: _backend.primaryUnit
+        textFormat: Text.PlainText
         color: dial.fontColor
         style: dial.textStyle
         styleColor: dial.styleColor
@@ -118,6 +121,7 @@ AbstractDialItem {
         anchors.leftMargin: dial.labelInset
         //: The target as a share of the rider's FTP (FTP, the percentage, %); about three characters fit.
         text: dial.ftpPercentText.length > 0 ? qsTr("FTP") : ""
+        textFormat: Text.PlainText
         color: dial.fontColor
         style: dial.textStyle
         styleColor: dial.styleColor
@@ -134,6 +138,7 @@ AbstractDialItem {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: -3
         text: dial.ftpPercentText
+        textFormat: Text.PlainText
         color: dial.fontColor
         style: dial.textStyle
         styleColor: dial.styleColor
@@ -150,6 +155,7 @@ AbstractDialItem {
         anchors.right: parent.right
         anchors.baseline: secondaryValue.baseline
         text: dial.ftpPercentText.length > 0 ? "%" : ""
+        textFormat: Text.PlainText
         color: dial.fontColor
         style: dial.textStyle
         styleColor: dial.styleColor

@@ -25,8 +25,8 @@ Item {
         showFeedback: scene.web
         rating: scene.web ? 4 : 0
         favorite: scene.web && scene.personalBest
-        savePath: "/home/rider/Documents/Velo-Rin/Rides/Velorinox-" + (scene.web ? "Passo_dello_Stelvio" : "Lac_d'Annecy_loop")
-                  + "-2026_05_02_07_30_00.tcx"
+        savePath: outside.text("/home/rider/Documents/Velo-Rin/Rides/Velorinox-"
+                              + (scene.web ? "Passo_dello_Stelvio" : "Lac_d'Annecy_loop") + "-2026_05_02_07_30_00.tcx")
         summaryNote: scene.web ? "" : "Course only. Your warm-up and cool-down are included in the saved .tcx file."
         courseStartDistance: 2000
         courseEndDistance: 14340
@@ -37,15 +37,15 @@ Item {
         hasStandingsList: scene.web
         standings: !scene.web ? [] : scene.personalBest
             ? [{rank: "1", name: "You", timeText: "27:41", gapText: "—", isMe: true},
-               {rank: "2", name: "Anna Keller", timeText: "27:58", gapText: "+0:17", isMe: false},
-               {rank: "3", name: "Rider", timeText: "29:40", gapText: "+1:59", isMe: false},
-               {rank: "4", name: "Marco Bianchi", timeText: "31:46", gapText: "+4:05", isMe: false},
-               {rank: "5", name: "Léa Dubois", timeText: "35:55", gapText: "+8:14", isMe: false}]
-            : [{rank: "1", name: "Anna Keller", timeText: "25:48", gapText: "—", isMe: false},
-               {rank: "2", name: "Rider", timeText: "29:40", gapText: "+3:52", isMe: false},
+               {rank: "2", name: outside.text("Anna Keller"), timeText: "27:58", gapText: "+0:17", isMe: false},
+               {rank: "3", name: outside.text("Rider"), timeText: "29:40", gapText: "+1:59", isMe: false},
+               {rank: "4", name: outside.text("Marco Bianchi"), timeText: "31:46", gapText: "+4:05", isMe: false},
+               {rank: "5", name: outside.text("Léa Dubois"), timeText: "35:55", gapText: "+8:14", isMe: false}]
+            : [{rank: "1", name: outside.text("Anna Keller"), timeText: "25:48", gapText: "—", isMe: false},
+               {rank: "2", name: outside.text("Rider"), timeText: "29:40", gapText: "+3:52", isMe: false},
                {rank: "3", name: "You", timeText: "30:00", gapText: "+4:12", isMe: true},
-               {rank: "4", name: "Marco Bianchi", timeText: "31:46", gapText: "+5:58", isMe: false},
-               {rank: "5", name: "Léa Dubois", timeText: "35:55", gapText: "+10:07", isMe: false}]
+               {rank: "4", name: outside.text("Marco Bianchi"), timeText: "31:46", gapText: "+5:58", isMe: false},
+               {rank: "5", name: outside.text("Léa Dubois"), timeText: "35:55", gapText: "+10:07", isMe: false}]
     }
 
     // Handed its backend once the backend's values stand, as the program's window does.

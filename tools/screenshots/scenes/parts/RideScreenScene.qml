@@ -32,9 +32,9 @@ Item {
         RideScene.setPower(metrics, 246)
         const competitors = RideScene.competitors(scene)
         RideScene.setRanking(competitors, [
-            { "name": "Anna Keller", "rank": 1, "seconds": -41, "metres": -290, "speed": 10.1, "colour": "#e6194b" },
+            { "name": outside.text("Anna Keller"), "rank": 1, "seconds": -41, "metres": -290, "speed": 10.1, "colour": "#e6194b" },
             { "name": "Demo Rider", "self": true, "rank": 2, "speed": 9.6 },
-            { "name": "Marco Bianchi", "rank": 3, "seconds": 12, "metres": 85, "speed": 9.4, "colour": "#3cb44b" }
+            { "name": outside.text("Marco Bianchi"), "rank": 3, "seconds": 12, "metres": 85, "speed": 9.4, "colour": "#3cb44b" }
         ])
         scene.page = PageHarness.createPage(PageHarness.document("RideGuiMain.qml"), scene, {
             "width": scene.width, "height": scene.height }, {

@@ -67,6 +67,12 @@ Item {
 
     Component.onCompleted: {
         const sensors = sensorsMaker.createObject(null)
+        // The sensors' names and the rider's own names for configurations are outside texts.
+        sensors.put({ availableConfigurations: outside.texts(sensors.availableConfigurations),
+                      currentConfigurationName: outside.text(sensors.currentConfigurationName),
+                      heartRateSensorLabel: outside.text(sensors.heartRateSensorLabel),
+                      powerSensorLabel: outside.text(sensors.powerSensorLabel),
+                      smartTrainerSensorLabel: outside.text(sensors.smartTrainerSensorLabel) })
         sensors.put(sensorValues)
         backends = { general: generalMaker.createObject(null), rider: riderMaker.createObject(null), sensors: sensors,
                      settingsHost: hostMaker.createObject(null), aboutInfo: { appVersion: "1.4.2.310" },
@@ -75,8 +81,13 @@ Item {
                      integrations: integrationsMaker.createObject(null) }
         // The demo rider signed in, another account saved on this computer beside.
         const rider = demoScenes.rider()
+        const others = backends.account.availableProfiles.slice(1).map(profile => ({ email: outside.text(profile.email) }))
         backends.account.put({ userEmail: rider.userEmail, userName: rider.userName,
-                               availableProfiles: [{ email: rider.userEmail }].concat(backends.account.availableProfiles.slice(1)) })
+                               availableProfiles: [{ email: rider.userEmail }].concat(others) })
+        // The rider's folders.
+        backends.general.put({ tcxFolder: outside.text(backends.general.tcxFolder) })
+        backends.videos.put({ downloadLocationPath: outside.text(backends.videos.downloadLocationPath),
+                              localVideoFolders: outside.texts(backends.videos.localVideoFolders) })
         for (const name in paneValues)
             backends[name].put(paneValues[name])
         const page = PageHarness.createPage(PageHarness.document("SettingsPage.qml"), scene,

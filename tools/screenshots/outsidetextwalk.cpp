@@ -1,0 +1,193 @@
+#include "tools/screenshots/outsidetextwalk.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace outsidetextwalk {
+
+namespace {
+
+// The text items' formats, as Text and TextEdit number them.
+enum Format { Plain = 0, Rich = 1, Auto = 2, Markdown = 3, Styled = 4 };
+
+constexpr char moduleFolder[] = "/qt/qml/velorinox/dadozarev/";
+
+QString documentName(const QQmlContext* context)
+{
+    const QString url = context->baseUrl().toString();
+    const qsizetype module = url.indexOf(QLatin1String(moduleFolder));
+    return module >= 0 ? url.mid(module + qsizetype(sizeof(moduleFolder)) - 1) : url;
+}
+
+// The documents that show the item's text: the one it was written in (for an item a control
+// makes itself, the label of a button, the control's), and the one that made that document's
+// object and handed it the text (the page of a row of the control kit).
+QStringList documentsOf(const QQuickItem* item)
+{
+    while (item && !qmlContext(item))
+        item = item->parentItem();
+    if (!item)
+        return {};
+    const QQmlContext* context = qmlContext(item);
+    QStringList documents { documentName(context) };
+    if (const QQmlContext* maker = context->parentContext();
+        maker && !maker->baseUrl().isEmpty() && documentName(maker) != documents.first())
+        documents.append(documentName(maker));
+    return documents;
+}
+
+QString laidOut(const QString& text, int format)
+{
+    QTextDocument document;
+    if (format == Markdown)
+        document.setMarkdown(text);
+    else
+        document.setHtml(text);
+    return document.toPlainText();
+}
+
+// What a text item shows of its text.
+QString shownText(const QQuickItem* item, const QString& text)
+{
+    if (item->inherits("QQuickTextInput"))
+        return text;
+    const int format = item->property("textFormat").toInt();
+    if (item->inherits("QQuickTextEdit")) {
+        if (format == Plain)
+            return text;
+        const auto* document = qobject_cast<QQuickTextDocument*>(item->property("textDocument").value<QObject*>());
+        return document && document->textDocument() ? document->textDocument()->toPlainText() : laidOut(text, format);
+    }
+    // Text reads markup where its format says so, or where the default one finds a tag.
+    if (format == Plain || (format == Auto && !Qt::mightBeRichText(text)))
+        return text;
+    return laidOut(text, format == Auto ? Styled : format);
+}
+
+bool isTextItem(const QQuickItem* item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput");
+}
+
+} // namespace
+
+QString probeFor(quint16 probeHostPort)
+{
+    return QStringLiteral("<b>b</b>&amp;<img src=\"http://127.0.0.1:%1/x.png\">").arg(probeHostPort);
+}
+
+QList<ShownText> shownOutsideTexts(QQuickItem* root, const QString& probe)
+{
+    // Every form the probe can take in a text holds its picture's file name.
+    const QString mark = QStringLiteral("x.png");
+    QList<ShownText> found;
+    QList<QQuickItem*> pending { root };
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        pending.append(item->childItems());
+        // Hidden ones too: they show their text in another state of the page.
+        if (!isTextItem(item))
+            continue;
+        const QString text = item->property("text").toString();
+        if (!text.contains(mark, Qt::CaseInsensitive))
+            continue;
+        const QString shown = shownText(item, text);
+        found.append(
+            { documentsOf(item), item->objectName(), text, shown, shown.contains(probe, Qt::CaseInsensitive) });
+    }
+    return found;
+}
+
+const QMap<QString, QString>& documentsWithoutOutsideText()
+{
+    static const QMap<QString, QString> documents {
+        { QStringLiteral("AbstractDialItem.qml"), QStringLiteral("the dials' base: no text") },
+        { QStringLiteral("BalanceDialItem.qml"), QStringLiteral("figures and the dial's own labels") },
+        { QStringLiteral("CalmChevron.qml"), QStringLiteral("a drawn chevron") },
+        { QStringLiteral("CalmSpinBox.qml"), QStringLiteral("numbers, and its own notice") },
+        { QStringLiteral("CalmTextField.qml"),
+            QStringLiteral(
+                "what the rider types, or the page hands it, shown as a text field shows any text: as typed") },
+        { QStringLiteral("CalmToolTips.qml"),
+            QStringLiteral("restyles the window's tooltip: its text is plain, shown over whatever is hovered") },
+        { QStringLiteral("CatalogFilterBar.qml"),
+            QStringLiteral("its only outside text is what the rider types into its search field, a text field") },
+        { QStringLiteral("CatalogMap.qml"),
+            QStringLiteral("a ride's name only in a pin's tooltip, which CalmToolTips shows as text") },
+        { QStringLiteral("CompassRose.qml"), QStringLiteral("a drawn compass") },
+        { QStringLiteral("DarkMenuItem.qml"), QStringLiteral("menus of the program's own words") },
+        { QStringLiteral("DialItem.qml"), QStringLiteral("figures and the dial's own labels") },
+        { QStringLiteral("DialogCard.qml"), QStringLiteral("the dialogs' frame: the dialogs' own texts") },
+        { QStringLiteral("DialPaint.qml"), QStringLiteral("a drawn dial face") },
+        { QStringLiteral("DialValueFit.qml"), QStringLiteral("fits a dial's figure: no text of its own") },
+        { QStringLiteral("DownloadTestDialog.qml"),
+            QStringLiteral("regions, speeds and results in the program's own words") },
+        { QStringLiteral("FirstRunWizard.qml"),
+            QStringLiteral(
+                "its outside text (the sensor configurations' names) arrives escaped in its backend's HTML") },
+        { QStringLiteral("GeoMarker.qml"), QStringLiteral("a drawn marker") },
+        { QStringLiteral("HomeCard.qml"), QStringLiteral("the home page's own titles and actions") },
+        { QStringLiteral("HomeImage.qml"), QStringLiteral("a picture") },
+        { QStringLiteral("HoverDelay.qml"), QStringLiteral("a timer: no text") },
+        { QStringLiteral("InfoLabel.qml"), QStringLiteral("the kit's notice label: no page hands it outside text") },
+        { QStringLiteral("LiveMap.qml"), QStringLiteral("a map with pins: no text") },
+        { QStringLiteral("LoginDialog.qml"),
+            QStringLiteral("the program's own words and the sign-in's status in them") },
+        { QStringLiteral("MeasureDialItem.qml"), QStringLiteral("figures and the dial's own labels") },
+        { QStringLiteral("MessageItem.qml"),
+            QStringLiteral(
+                "its messages come whole from the ride's message builder, which escapes the names in them") },
+        { QStringLiteral("NavRail.qml"),
+            QStringLiteral("the rider's name only in the avatar's tooltip, which CalmToolTips shows as text") },
+        { QStringLiteral("NavRailIcon.qml"), QStringLiteral("the rail's glyphs") },
+        { QStringLiteral("PrefCheckBox.qml"), QStringLiteral("the pages' own labels") },
+        { QStringLiteral("PrefRadioButton.qml"), QStringLiteral("the pages' own labels") },
+        { QStringLiteral("PrefSlider.qml"), QStringLiteral("a slider: no text") },
+        { QStringLiteral("ProfilePaint.qml"), QStringLiteral("a drawn profile") },
+        { QStringLiteral("ProfileRow.qml"), QStringLiteral("the ride's profile, drawn, with distances and heights") },
+        { QStringLiteral("ProgressStrip.qml"), QStringLiteral("a drawn strip") },
+        { QStringLiteral("Ranking.qml"),
+            QStringLiteral("riders' short names, made of the letters and digits of their names only") },
+        { QStringLiteral("RideDialBar.qml"), QStringLiteral("the dials: figures") },
+        { QStringLiteral("RideFlagButton.qml"), QStringLiteral("a flag and a figure") },
+        { QStringLiteral("RidersAndProfileItem.qml"), QStringLiteral("distances and heights") },
+        { QStringLiteral("RoundedRect.qml"), QStringLiteral("a drawn shape") },
+        { QStringLiteral("SaveRideDialog.qml"), QStringLiteral("the save's steps in the program's own words") },
+        { QStringLiteral("SensorIcon.qml"), QStringLiteral("a drawn glyph") },
+        { QStringLiteral("SettingsAboutPane.qml"),
+            QStringLiteral("the program, its version and its components, in the program's own words") },
+        { QStringLiteral("SettingsButton.qml"), QStringLiteral("the pages' own captions") },
+        { QStringLiteral("SettingsGroupBox.qml"), QStringLiteral("the panes' own group titles") },
+        { QStringLiteral("SettingsIntegrationsPane.qml"),
+            QStringLiteral("services' states from its backend's HTML, in which the backend escapes a service's words; "
+                           "the key field is a text field") },
+        { QStringLiteral("SettingsPaneFrame.qml"), QStringLiteral("the panes' frame: the panes' own texts") },
+        { QStringLiteral("SettingsRideExperiencePane.qml"), QStringLiteral("the program's own words") },
+        { QStringLiteral("SettingsRiderProfilePane.qml"), QStringLiteral("the program's own words and numbers") },
+        { QStringLiteral("SettingsSegmented.qml"), QStringLiteral("the pages' own choices") },
+        { QStringLiteral("SettingsSwitch.qml"), QStringLiteral("the pages' own labels") },
+        { QStringLiteral("SettingsTrainerPane.qml"), QStringLiteral("the program's own words and numbers") },
+        { QStringLiteral("ShellPageSlot.qml"), QStringLiteral("holds a page: no text of its own") },
+        { QStringLiteral("SplashScreen.qml"), QStringLiteral("the program's name, version and start-up steps") },
+        { QStringLiteral("TermsAndConditionsDialog.qml"),
+            QStringLiteral("the program's own terms, from its resources") },
+        { QStringLiteral("ThemeMenuItem.qml"), QStringLiteral("the program's theme names") },
+        { QStringLiteral("TimeDialItem.qml"), QStringLiteral("figures and the dial's own labels") },
+        { QStringLiteral("TrainingDayPicker.qml"), QStringLiteral("the days of the week") },
+        { QStringLiteral("VlNxConstants.qml"), QStringLiteral("constants: no text") },
+        { QStringLiteral("WattBikeIndicatorItem.qml"), QStringLiteral("a figure") },
+        { QStringLiteral("WorkoutMessageItem.qml"),
+            QStringLiteral(
+                "a workout's own messages, styled text kept to its styling tags, so a picture is never fetched") },
+        { QStringLiteral("WorkoutOverviewDialItem.qml"), QStringLiteral("figures and the dial's own labels") },
+        { QStringLiteral("WorkoutPowerGraph.qml"), QStringLiteral("a drawn graph with the FTP in watts") },
+        { QStringLiteral("WorkoutStrip.qml"), QStringLiteral("the workout's steps, drawn, with times and watts") },
+        { QStringLiteral("WorkoutTargetsDialItem.qml"), QStringLiteral("figures and the dial's own labels") },
+    };
+    return documents;
+}
+
+} // namespace outsidetextwalk
