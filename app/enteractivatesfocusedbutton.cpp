@@ -32,6 +32,18 @@ bool isButton(const QQuickItem* item)
     return meta->indexOfSignal("clicked()") >= 0 && item->property("checkable").isValid();
 }
 
+// A page whose own rules say what Enter does (the first-run wizard: Enter never moves it
+// on) says so with a property of that name set to false on an item around its buttons.
+bool buttonsTakeEnterAt(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        const QVariant takes = item->property("enterPressesFocusedButton");
+        if (takes.isValid() && !takes.toBool())
+            return false;
+    }
+    return true;
+}
+
 // Kept out of the filter itself: its key events and saved registers would otherwise
 // be set up for every event the application delivers, before the type test.
 Q_NEVER_INLINE bool clickFocusedButton(QObject* watched)
@@ -40,7 +52,7 @@ Q_NEVER_INLINE bool clickFocusedButton(QObject* watched)
     if (!window)
         return false;
     QQuickItem* item = window->activeFocusItem();
-    if (!item || !item->isEnabled() || !isButton(item))
+    if (!item || !item->isEnabled() || !isButton(item) || !buttonsTakeEnterAt(item))
         return false;
 
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), false, 1);

@@ -6,7 +6,8 @@
 // the platform's own dialogs; the declarative controls answer only Space. Installed on
 // the application, it turns an Enter aimed at a focused, enabled button of a Qt Quick
 // window into a press and release of Space, so the button clicks (and a checkable one
-// toggles) through its own key handling.
+// toggles) through its own key handling. A page that keeps Enter from its buttons holds a
+// property enterPressesFocusedButton set to false on an item around them.
 namespace velorin::maingui {
 
 class EnterActivatesFocusedButton : public QObject {

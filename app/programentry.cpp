@@ -52,6 +52,9 @@ void beginStartup(QApplication& application, appstate::ApplicationState& appStat
                          openMainWindow(application, appState, splash, windowed, makeParts);
                      });
     QObject::connect(sequence, &StartupSequence::startupAborted, &splash, [&application] { application.quit(); });
+    // One that never got ready (aborted, or the program quit before it ended) goes as the
+    // application quits, before the state whose services it uses.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, sequence, [sequence] { delete sequence; });
     QObject::connect(sequence, &StartupSequence::messageChanged, &splash,
                      [&splash](const QString& message) { splash.showMessage(message); });
     sequence->start();

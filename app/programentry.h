@@ -36,7 +36,7 @@ int doRun(QApplication& application, const ApplicationStateFactory& makeState = 
 
 // Shows the splash screen and starts the start-up sequence. A sequence that ends ready is
 // deleted and opens the main window, after the state has heard that start-up is ready; one
-// that aborts quits the application and stays until the process ends.
+// that aborts quits the application and is deleted as the application quits.
 void beginStartup(QApplication& application, appstate::ApplicationState& appState, SplashScreen& splash,
                   bool windowed, const util::time::Clock& clock = util::time::currentClock(),
                   const MainWindowPartsFactory& makeParts = {});

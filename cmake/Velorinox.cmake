@@ -190,19 +190,6 @@ function(velorinox_add_test name label)
         list(APPEND environment "QT_QPA_PLATFORM=offscreen")
     endif()
     set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT 300 ENVIRONMENT "${environment}")
-    if(ARG_DISPLAY)
-        # On xcb Qt opens the session's D-Bus, and libdbus keeps its buffers to the end.
-        velorinox_without_leak_check(${name})
-    endif()
-endfunction()
-
-# velorinox_without_leak_check(<test name> ...)
-# Those tests run under AddressSanitizer without its leak check: for tests whose only leak
-# reports are Qt's or the system's own at exit, with no frame of ours to suppress by.
-function(velorinox_without_leak_check)
-    foreach(name ${ARGN})
-        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
-    endforeach()
 endfunction()
 
 # velorinox_threaded_tests(<tst_name> ...)

@@ -27,7 +27,7 @@ QString downloadRegionName(DownloadRegion region);
 QString downloadRegionCode(DownloadRegion region);
 
 // The regions whose download speed the download test measures, in this order.
-inline constexpr std::array<DownloadRegion, 2> downloadTestRegions{DownloadRegion::Europe,
+inline constexpr std::array<DownloadRegion, 2> testedDownloadRegions{DownloadRegion::Europe,
                                                                   DownloadRegion::NorthAmerica};
 
 } // namespace velorin::model

@@ -198,7 +198,7 @@ int runMessageDialog(Icon icon, QWidget* parent, const QString& title, const QSt
     // Behind a modal window or over a ride the shell's card would be hidden or blocked.
     if (shell && !QGuiApplication::modalWindow() && !shell->isBusyWithRide()) {
         shown = shell->runModalInShell(
-            pageUrl, velorin::ui::OverlaySizing::ImplicitCentred,
+            pageUrl, velorin::ui::OverlaySizing::Natural,
             [&model](QQmlContext* context) { context->setContextProperty(QStringLiteral("msgbox"), &model); },
             [&model, &box](QObject*, std::function<void()> close) {
                 QObject::connect(&model, &MessageBoxModel::closeRequested, &model, close);

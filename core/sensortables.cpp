@@ -107,7 +107,7 @@ QString virtualPowerTrainerName(VirtualPowerTrainer trainer)
 
 namespace velorin::sensor {
 
-const QList<WheelSize>& wheelSizes()
+const QList<WheelSize>& wheelCircumferenceTable()
 {
     static const QList<WheelSize> sizes{
         {QStringLiteral("20-622 (700x20C)"), 2086},

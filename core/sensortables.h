@@ -83,7 +83,7 @@ struct WheelSize {
 };
 
 // The wheel sizes offered for speed sensors and virtual power, in offer order.
-const QList<WheelSize>& wheelSizes();
+const QList<WheelSize>& wheelCircumferenceTable();
 
 } // namespace velorin::sensor
 

@@ -14,7 +14,7 @@ enum class OverlaySizing {
     // The page fills the overlay.
     Fill = 0,
     // The page keeps its implicit size and is centred.
-    ImplicitCentred = 1,
+    Natural = 1,
     // A card: the implicit size (560 x 640 when none), at most the overlay less 48, centred.
     Card = 2,
 };

@@ -71,7 +71,7 @@ QVariantList AccountPaneBackend::availableProfiles() const
     return profiles;
 }
 
-int AccountPaneBackend::currentProfileIndex() const
+int AccountPaneBackend::indexOfCurrentProfile() const
 {
     const QString email = userEmail();
     if (email.isEmpty())

@@ -31,7 +31,7 @@ class AccountPaneBackend : public QObject {
     Q_PROPERTY(QString signInButtonText READ signInButtonText NOTIFY profileChanged)
     Q_PROPERTY(bool signOutVisible READ signOutVisible NOTIFY profileChanged)
     Q_PROPERTY(QVariantList availableProfiles READ availableProfiles NOTIFY profilesChanged)
-    Q_PROPERTY(int currentProfileIndex READ currentProfileIndex NOTIFY profileChanged)
+    Q_PROPERTY(int currentProfileIndex READ indexOfCurrentProfile NOTIFY profileChanged)
     Q_PROPERTY(bool profilePickerEnabled READ profilePickerEnabled NOTIFY profilesChanged)
     Q_PROPERTY(bool activitySharingEnabled READ activitySharingEnabled NOTIFY activitySharingChanged)
     Q_PROPERTY(bool userSwitchInProgress READ userSwitchInProgress NOTIFY userSwitchInProgressChanged)
@@ -50,7 +50,7 @@ public:
     // {"email"} per saved account, in the handler's order.
     QVariantList availableProfiles() const;
     // The first saved account with exactly the signed-in e-mail; -1 when none.
-    int currentProfileIndex() const;
+    int indexOfCurrentProfile() const;
     bool profilePickerEnabled() const;
     // The flag the service last confirmed, signed in or not.
     bool activitySharingEnabled() const;

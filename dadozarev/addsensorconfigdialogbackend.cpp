@@ -221,7 +221,7 @@ QStringList AddSensorConfigDialogBackend::virtualPowerOptions() const
 QStringList AddSensorConfigDialogBackend::wheelCircumferenceOptions() const
 {
     QStringList texts;
-    for (const sensor::WheelSize& size : sensor::wheelSizes())
+    for (const sensor::WheelSize& size : sensor::wheelCircumferenceTable())
         texts.append(QStringLiteral("%1 %2 mm").arg(size.label).arg(size.circumferenceMillimetres));
     return texts;
 }
@@ -495,7 +495,7 @@ void AddSensorConfigDialogBackend::saveConfiguration()
         const QList<model::VirtualPowerTrainer> trainers = model::virtualPowerTrainerNames().keys();
         if (m_virtualPowerIndex >= 0 && m_virtualPowerIndex < trainers.size())
             group.setTrainer(std::int32_t(trainers.at(m_virtualPowerIndex)));
-        const QList<sensor::WheelSize>& wheels = sensor::wheelSizes();
+        const QList<sensor::WheelSize>& wheels = sensor::wheelCircumferenceTable();
         if (m_wheelOverride)
             group.setWheelCircumference(m_customWheelSize);
         else if (m_wheelCircumferenceIndex >= 0 && m_wheelCircumferenceIndex < wheels.size())

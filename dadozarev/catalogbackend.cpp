@@ -63,8 +63,9 @@ CatalogBackend::CatalogBackend(RlvSortFilterProxyModel* proxy, util::RideEtaEsti
         }
     }
     connect(util::RideImageProvider::instance(), &util::RideImageProvider::imageLoaded, this,
-            &CatalogBackend::imageReady);
-    connect(util::FlagProvider::instance(), &util::FlagProvider::flagLoaded, this, &CatalogBackend::flagReady);
+            &CatalogBackend::onImageLoadedFromSingleton);
+    connect(util::FlagProvider::instance(), &util::FlagProvider::flagLoaded, this,
+            &CatalogBackend::onFlagLoadedFromSingleton);
     buildOptionLists();
     if (m_proxy)
         m_proxy->setSortField(m_webRides ? RlvSortFilterProxyModel::ReleaseDate : RlvSortFilterProxyModel::Name);
@@ -381,6 +382,16 @@ QVariantList CatalogBackend::mapPins() const
                                 {QStringLiteral("name"), route.name()}});
     }
     return pins;
+}
+
+void CatalogBackend::onImageLoadedFromSingleton(const QUrl& url)
+{
+    emit imageReady(url);
+}
+
+void CatalogBackend::onFlagLoadedFromSingleton(const QString& country)
+{
+    emit flagReady(country);
 }
 
 void CatalogBackend::onProxyRowsChanged()

@@ -154,6 +154,9 @@ public slots:
 private slots:
     void onProxyRowsChanged();
     void bumpModelRevision();
+    // The cards ask again for the picture or flag these name.
+    void onImageLoadedFromSingleton(const QUrl& url);
+    void onFlagLoadedFromSingleton(const QString& country);
 
 private:
     void buildOptionLists();

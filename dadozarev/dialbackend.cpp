@@ -56,11 +56,11 @@ void DialBackend::setPrimaryQuantity(Quantity quantity)
 void DialBackend::setSecondaryQuantity(Quantity quantity)
 {
     m_secondaryQuantity = quantity;
-    emit secondaryQuantityChanged();
+    // A name the page gave stays, and the cell hears of nothing: it shows that name.
     if (!m_customSecondaryName.isEmpty())
         return;
     m_secondaryName = QuantityPrinter::abbreviationString(quantity);
-    emit secondaryNameChanged();
+    emit secondaryQuantityChanged();
 }
 
 void DialBackend::setPrimaryName(const QString& name)

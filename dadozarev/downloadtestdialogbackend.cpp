@@ -86,8 +86,13 @@ void DownloadTestDialogBackend::onServersKnown(bool known)
         setStartButtonEnabled(true);
         return;
     }
+    runRegionTests();
+}
+
+void DownloadTestDialogBackend::runRegionTests()
+{
     setOkButtonEnabled(false);
-    testNextRegion(RegionQueue(model::downloadTestRegions.begin(), model::downloadTestRegions.end()));
+    testNextRegion(RegionQueue(model::testedDownloadRegions.begin(), model::testedDownloadRegions.end()));
 }
 
 void DownloadTestDialogBackend::testNextRegion(RegionQueue queue)
@@ -205,10 +210,25 @@ void DownloadTestDialogBackend::onDecodingReady(int framesPerSecond)
     m_decodingSpeedText = tr("%1 frames per second").arg(framesPerSecond);
     m_decodingProgressPercent = 100;
     m_measuredFramesPerSecond = framesPerSecond;
-    m_optimalVideoQualityText = qualityFor(framesPerSecond).text;
+    updateOptimalVideoQuality();
     emit phase2Changed();
     setOkButtonEnabled(true);
     setStartButtonEnabled(true);
+}
+
+void DownloadTestDialogBackend::updateOptimalVideoQuality()
+{
+    m_optimalVideoQualityText = qualityFor(m_measuredFramesPerSecond).text;
+}
+
+bool DownloadTestDialogBackend::isHdRecommended() const
+{
+    return qualityFor(m_measuredFramesPerSecond).hd;
+}
+
+bool DownloadTestDialogBackend::is4kRecommended() const
+{
+    return qualityFor(m_measuredFramesPerSecond).fourK;
 }
 
 void DownloadTestDialogBackend::acceptDialog()
@@ -217,9 +237,8 @@ void DownloadTestDialogBackend::acceptDialog()
         // A region that could not be measured leaves the rider's choice as it was.
         if (m_bestRegionSpeed > 0)
             settings->setDownloadRegion(m_bestRegion);
-        const QualityProposal proposal = qualityFor(m_measuredFramesPerSecond);
-        settings->setHdVideoEnabled(proposal.hd);
-        settings->set4kVideoEnabled(proposal.fourK);
+        settings->setHdVideoEnabled(isHdRecommended());
+        settings->set4kVideoEnabled(is4kRecommended());
     }
     emit settingsApplied();
     emit shouldClose();

@@ -91,6 +91,7 @@ private:
     void setStartButtonEnabled(bool enabled);
     void setOkButtonEnabled(bool enabled);
     void onServersKnown(bool known);
+    void runRegionTests();
     void testNextRegion(RegionQueue queue);
     void testRegion(model::DownloadRegion region, RegionQueue rest);
     void showRegionSpeed(model::DownloadRegion region, int speed);
@@ -99,6 +100,10 @@ private:
     void selectBestRegion();
     void startDecodingTest();
     void onDecodingReady(int framesPerSecond);
+    // What the measured decoding speed makes of the video quality.
+    void updateOptimalVideoQuality();
+    bool isHdRecommended() const;
+    bool is4kRecommended() const;
 
     BackendServices m_services;
     RegionTestFactory m_regionTests;

@@ -565,8 +565,8 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
     qCInfo(lcGui) << "EndRunDialog: open at" << view->geometry() << "screen"
                   << (screen ? screen->availableGeometry() : QRect()) << (usable ? "(saved size)" : "(default size)");
     QObject::connect(window, &QWindow::activeChanged, window, [window]() {
-        qCDebug(lcGui) << "EndRunDialog: window" << (window->isActive() ? "active" : "inactive")
-                       << "focusItem=" << window->activeFocusItem();
+        qCInfo(lcGui) << "EndRunDialog: window" << (window->isActive() ? "ACTIVE" : "inactive")
+                      << "focusItem=" << window->activeFocusItem();
     });
 
     view->requestActivate();

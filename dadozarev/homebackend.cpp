@@ -76,12 +76,12 @@ void HomeBackend::refresh()
         return;
     m_homeReply = sendPageRequest<network::HomeReply>(
         *api, QString::fromLatin1(homePath), this,
-        [this](network::HomeReply* reply, bool abandoned) { onHomeReplyEnded(reply, abandoned); });
+        [this](network::HomeReply* reply, bool abandoned) { onHomeReplyFinished(reply, abandoned); });
     m_loading = true;
     emit stateChanged();
 }
 
-void HomeBackend::onHomeReplyEnded(network::HomeReply* reply, bool abandoned)
+void HomeBackend::onHomeReplyFinished(network::HomeReply* reply, bool abandoned)
 {
     reply->deleteLater();
     if (reply != m_homeReply)
@@ -275,7 +275,7 @@ void HomeBackend::openArticle(const QString& slug)
     dropArticleRequest();
     m_articleReply = sendPageRequest<network::PostReply>(
         *api, postPath(slug), this,
-        [this](network::PostReply* reply, bool abandoned) { onArticleReplyEnded(reply, abandoned); });
+        [this](network::PostReply* reply, bool abandoned) { onArticleReplyFinished(reply, abandoned); });
     m_article.clear();
     m_articleOpen = true;
     m_articleLoading = true;
@@ -283,7 +283,7 @@ void HomeBackend::openArticle(const QString& slug)
     emit articleChanged();
 }
 
-void HomeBackend::onArticleReplyEnded(network::PostReply* reply, bool abandoned)
+void HomeBackend::onArticleReplyFinished(network::PostReply* reply, bool abandoned)
 {
     reply->deleteLater();
     if (reply != m_articleReply)

@@ -116,8 +116,8 @@ signals:
 
 private:
     void refreshIfDue();
-    void onHomeReplyEnded(network::HomeReply* reply, bool abandoned);
-    void onArticleReplyEnded(network::PostReply* reply, bool abandoned);
+    void onHomeReplyFinished(network::HomeReply* reply, bool abandoned);
+    void onArticleReplyFinished(network::PostReply* reply, bool abandoned);
     void onUserLoginCompleted(const services::FullUserProfile& profile);
     void clearRiderData();
     void updateRiderName();

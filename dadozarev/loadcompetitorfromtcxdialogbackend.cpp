@@ -118,8 +118,11 @@ bool LoadCompetitorFromTcxDialogBackend::fitsCourse(const ActivityFile& activity
     const GeoPosition courseStart = m_route.geoPositionAt(m_course.startDistance());
     const double offStart =
         courseStart.isValid() ? first->geoPosition().coordinate().distanceTo(courseStart.coordinate()) : 0.0;
+    // A recording that began a few metres into the course passes the distance from the start,
+    // but the course's list of rides would never show it: it is refused before it is stored.
     return offStart < startToleranceMetres
-        && activity.totalDistance() > m_course.endDistance() - m_course.startDistance();
+        && activity.totalDistance() > m_course.endDistance() - m_course.startDistance()
+        && ride::ActivityDatabase::isListedForCourse(m_route, m_course, activity);
 }
 
 void LoadCompetitorFromTcxDialogBackend::requestAccept()
@@ -137,19 +140,6 @@ void LoadCompetitorFromTcxDialogBackend::requestAccept()
         emit warning(tr("Activity not added"),
                      tr("Velorinox could not store this activity. The rider name may already belong to a rider of "
                         "this computer, such as your own account: change the name and press OK again."));
-        return;
-    }
-    const std::vector<ActivitySummary> competitors = m_database->findActivitySummariesForCourse(m_route, m_course);
-    const bool listed = std::any_of(competitors.begin(), competitors.end(),
-                                    [&stored](const ActivitySummary& summary) { return summary.id() == stored.id(); });
-    if (!listed) {
-        // Stored, but not as a ride of this course: storing it again would not change that.
-        qCWarning(lcGui) << "Competitor file" << m_fileName << "was stored as activity" << stored.id()
-                         << "but is not among the rides of course" << m_course.name();
-        setOkEnabled(false);
-        emit warning(tr("Activity not added"),
-                     tr("The activity was stored, but Velorinox does not find it among the recorded rides of this "
-                        "course, so it cannot be raced against."));
         return;
     }
     emit information(tr("Activity added"), tr("Activity is added and can be used as a competitor"));

@@ -20,7 +20,10 @@ public:
     // The path of the file directly inside the folder; empty when the name is refused (it
     // could reach elsewhere) or there is no folder.
     QString pathFor(const QString& fileName);
-    // The same for the file named by the address's last path segment.
+    // The same for the file named after the whole address (without its query): a hash of
+    // it with the suffix of its file name, so that two addresses that end alike never share a
+    // file. A folder whose files were named by the address's last path segment alone is
+    // emptied once, the first time.
     QString pathForUrl(const QUrl& url);
 
     // The picture in the file, read by the bounded decoder; a file above maximumBytes is
@@ -29,11 +32,13 @@ public:
 
 private:
     bool ensureFolder();
+    void dropFilesNamedByTheLastSegment();
 
     QString m_folder;
     QString m_owner;
     bool m_checked = false;
     bool m_available = false;
+    bool m_namesChecked = false;
 };
 
 } // namespace velorin::util

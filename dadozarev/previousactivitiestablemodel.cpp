@@ -73,6 +73,12 @@ QVariant sortValue(const ActivitySummary& activity, int column)
     }
 }
 
+// The Date column's text: the day the ride started.
+QString dateFunction(const ActivitySummary& activity)
+{
+    return QLocale().toString(activity.startTime().date(), QStringLiteral("d MMM yyyy"));
+}
+
 // One ride stored or served twice: the same rider on the same day with the same duration.
 bool sameActivity(const ActivitySummary& a, const ActivitySummary& b)
 {
@@ -151,7 +157,7 @@ QVariant PreviousActivitiesTableModel::displayValue(const ActivitySummary& activ
     case riderColumn:
         return activity.riderName();
     case dateColumn:
-        return QLocale().toString(activity.startTime().date(), QStringLiteral("d MMM yyyy"));
+        return dateFunction(activity);
     case finishTimeColumnNumber:
         return velorin::util::time::formatDurationTicks(
             velorin::util::time::durationFromTicks(activity.rideDuration() * velorin::util::time::ticksPerSecond));
@@ -231,6 +237,17 @@ int PreviousActivitiesTableModel::rankOf(const ActivitySummary& activity) const
     const auto same = std::find_if(m_ranking.begin(), m_ranking.end(),
                                    [&](const ActivitySummary& known) { return sameActivity(known, activity); });
     return same == m_ranking.end() ? 0 : int(same - m_ranking.begin()) + 1;
+}
+
+void PreviousActivitiesTableModel::setOwnRiderName(const QString& name)
+{
+    if (name == m_ownRiderName)
+        return;
+    m_ownRiderName = name;
+    if (m_rows.empty())
+        return;
+    emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columns - 1),
+                     {Qt::FontRole, Qt::BackgroundRole, IsOwnRiderRole});
 }
 
 bool PreviousActivitiesTableModel::isOwn(const ActivitySummary& activity) const

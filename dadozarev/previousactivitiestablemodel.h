@@ -31,6 +31,9 @@ public:
     // Rows of a rider of exactly this name are the rider's own.
     explicit PreviousActivitiesTableModel(const QString& ownRiderName, QObject* parent = nullptr);
 
+    // Another rider signed in: their rows are the own ones from now on.
+    void setOwnRiderName(const QString& name);
+
     // The rows in their display order.
     std::vector<ActivitySummary> activities() const { return m_rows; }
     // The column the start page sorts by after every load.

@@ -133,13 +133,13 @@ void ProfileRulersItem::setDistanceRange(Range distanceRange)
     if (distanceRange == m_distanceRange)
         return;
     m_distanceRange = distanceRange;
-    updateDistanceMarkers();
+    determineMarkerDistances();
 }
 
 void ProfileRulersItem::setCourseStartDistance(double courseStartDistance)
 {
     m_courseStartDistance = courseStartDistance;
-    updateDistanceMarkers();
+    determineMarkerDistances();
 }
 
 void ProfileRulersItem::setAltitudeRange(Range altitudeRange)
@@ -147,35 +147,35 @@ void ProfileRulersItem::setAltitudeRange(Range altitudeRange)
     if (altitudeRange == m_altitudeRange)
         return;
     m_altitudeRange = altitudeRange;
-    updateAltitudeMarkers();
+    determineMarkerAltitudes();
 }
 
 void ProfileRulersItem::setProfileHeight(double profileHeight)
 {
     m_profileHeight = profileHeight;
-    updateAltitudeMarkers();
+    determineMarkerAltitudes();
 }
 
 void ProfileRulersItem::setMoving(bool moving)
 {
     m_moving = moving;
-    updateDistanceMarkers();
+    determineMarkerDistances();
 }
 
 void ProfileRulersItem::setTotalSize(QSizeF size)
 {
     m_totalSize = size;
-    updateDistanceMarkers();
-    updateAltitudeMarkers();
+    determineMarkerDistances();
+    determineMarkerAltitudes();
 }
 
 void ProfileRulersItem::setFullWidth(bool fullWidth)
 {
     m_fullWidth = fullWidth;
-    updateDistanceMarkers();
+    determineMarkerDistances();
 }
 
-void ProfileRulersItem::updateDistanceMarkers()
+void ProfileRulersItem::determineMarkerDistances()
 {
     const std::vector<double> markers = markersFrom(m_distanceRange.minimum() - m_courseStartDistance,
                                                     m_distanceRange.maximum() - m_courseStartDistance, distanceStep());
@@ -188,7 +188,7 @@ void ProfileRulersItem::updateDistanceMarkers()
     m_distanceTextModel->setTexts(rows);
 }
 
-void ProfileRulersItem::updateAltitudeMarkers()
+void ProfileRulersItem::determineMarkerAltitudes()
 {
     const std::vector<double> markers =
         markersFrom(m_altitudeRange.minimum(), m_altitudeRange.maximum(), altitudeStep());

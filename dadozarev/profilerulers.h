@@ -87,8 +87,8 @@ public slots:
     void setFullWidth(bool fullWidth);
 
 private:
-    void updateDistanceMarkers();
-    void updateAltitudeMarkers();
+    void determineMarkerDistances();
+    void determineMarkerAltitudes();
 
     ProfileRulerTextModel* m_distanceTextModel;
     ProfileRulerTextModel* m_altitudeTextModel;

@@ -125,8 +125,12 @@ QString QueueBuilderBackend::formatRideTime(int seconds)
 
 QString QueueBuilderBackend::estimateKey(const RideQueueEntry& entry)
 {
+    // Two catalogue rides may share a title (a climb from both sides): their ids keep their
+    // times apart, as they keep the rides apart everywhere else.
+    const QString ride = entry.rlv.isWebRide() ? QStringLiteral("%1#%2").arg(entry.rlv.name()).arg(entry.rlv.id())
+                                               : entry.rlv.name();
     return QStringLiteral("%1|%2|%3")
-        .arg(entry.rlv.name(), QString::number(entry.course.startDistance(), 'f', 1),
+        .arg(ride, QString::number(entry.course.startDistance(), 'f', 1),
              QString::number(entry.course.endDistance(), 'f', 1));
 }
 
@@ -137,8 +141,14 @@ void QueueBuilderBackend::addRide(const RealLifeVideo& rlv)
 
 void QueueBuilderBackend::addRide(const RealLifeVideo& rlv, int courseNr)
 {
-    if (!rlv.isValid())
+    // Without its video or its distance data a ride cannot be ridden, in a queue or alone.
+    if (!rlv.isValid()) {
+        const QString name = rlv.name().trimmed();
+        emit addRejected(name.isEmpty()
+                             ? tr("This ride cannot be queued: its video or its distance data is missing.")
+                             : tr("%1 cannot be queued: its video or its distance data is missing.").arg(name));
         return;
+    }
     const std::vector<model::Course> courses = rlv.courses();
     RideQueueEntry entry;
     entry.rlv = rlv;

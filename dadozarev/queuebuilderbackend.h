@@ -91,8 +91,8 @@ public:
 signals:
     void countChanged();
     void rideAdded(const QString& name);
-    // Shown by the queue pane as a notice. No rule of the builder refuses a ride today; the
-    // pane listens all the same.
+    // A ride the queue cannot take, with a sentence for the rider that names it; the queue
+    // pane shows it as a notice.
     void addRejected(const QString& reason);
     void startQueueRequested();
 

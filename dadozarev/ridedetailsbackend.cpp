@@ -34,6 +34,16 @@ namespace velorin::dadozarev {
 using model::Course;
 using model::quantities::Quantity;
 
+namespace {
+
+// The rider's name is matched whole and as written, never as a pattern of its own.
+QRegularExpression ownRiderPattern(const QString& name)
+{
+    return QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$'));
+}
+
+} // namespace
+
 RideDetailsBackend::RideDetailsBackend(const BackendServices& services, QObject* parent)
     : QObject(parent)
     , m_services(services)
@@ -43,8 +53,8 @@ RideDetailsBackend::RideDetailsBackend(const BackendServices& services, QObject*
     , m_liveModel(new maingui::LiveCompetitorsTableModel(m_printer, this))
     , m_liveTimer(services.clockOrCurrent().createTimer(this))
 {
-    // The model keeps the name it was made with; the own-rides flag and filter ask the
-    // account each time, so a later sign-in is seen there.
+    // The own rows follow the rider signed in now (followSignedInRider), as the own-rides
+    // flag and filter do.
     m_recordedModel = new PreviousActivitiesTableModel(userName(), this);
     m_recordedProxy->setSourceModel(m_recordedModel);
     m_recordedProxy->setFilterKeyColumn(1);
@@ -63,9 +73,12 @@ RideDetailsBackend::RideDetailsBackend(const BackendServices& services, QObject*
         connect(thumbnailer, &Thumbnailer::titleImagePixmapUpdated, this,
                 &RideDetailsBackend::onThumbnailerTitleImageReady);
     }
-    if (services::VelorinAccountHandler* account = m_services.accountHandler)
+    if (services::VelorinAccountHandler* account = m_services.accountHandler) {
         connect(account, &services::VelorinAccountHandler::userLoginCompleted, this,
                 &RideDetailsBackend::updateStartButton);
+        connect(account, &services::VelorinAccountHandler::userLoginCompleted, this,
+                &RideDetailsBackend::followSignedInRider);
+    }
     if (video::PreDownloadManager* downloads = m_services.preDownloads) {
         connect(downloads, &video::PreDownloadManager::finished, this, [this](const RealLifeVideo& rlv, bool) {
             if (rlv == m_rlv)
@@ -440,6 +453,7 @@ void RideDetailsBackend::reloadRecordedCompetitors()
 void RideDetailsBackend::loadRecordedCompetitors()
 {
     m_recordedModel->reset();
+    m_recordedModel->setOwnRiderName(userName());
     setShowOnlyMyActivities(false);
     sortRecorded(0, true);
     const int requestId = ++m_recordedRequestId;
@@ -488,15 +502,20 @@ void RideDetailsBackend::updateOwnActivitiesFlag()
         setShowOnlyMyActivities(false);
 }
 
+void RideDetailsBackend::followSignedInRider()
+{
+    m_recordedModel->setOwnRiderName(userName());
+    if (m_showOnlyMyActivities)
+        m_recordedProxy->setFilterRegularExpression(ownRiderPattern(userName()));
+    updateOwnActivitiesFlag();
+}
+
 void RideDetailsBackend::setShowOnlyMyActivities(bool on)
 {
     if (on == m_showOnlyMyActivities)
         return;
     m_showOnlyMyActivities = on;
-    // The rider's name is matched whole and as written, never as a pattern of its own.
-    m_recordedProxy->setFilterRegularExpression(
-        on ? QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(userName()) + QLatin1Char('$'))
-           : QRegularExpression());
+    m_recordedProxy->setFilterRegularExpression(on ? ownRiderPattern(userName()) : QRegularExpression());
     emit showOnlyMyActivitiesChanged();
     bumpSelectionRevision();
 }

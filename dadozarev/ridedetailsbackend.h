@@ -216,6 +216,7 @@ private:
     void setEstimateText(QString& text, const QString& value, void (RideDetailsBackend::*changed)());
     void updateWorkoutPowerSamples();
     void updateOwnActivitiesFlag();
+    void followSignedInRider();
     void sortRecorded(int column, bool ascending);
     void bumpSelectionRevision();
     void showLiveCompetitorsOfRoute();

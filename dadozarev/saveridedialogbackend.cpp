@@ -58,20 +58,20 @@ SaveRideDialogBackend::SaveRideDialogBackend(const RideStartModel& rideStartMode
     connect(saver, &RideSaver::velorinUploadProgress, this,
             [this](int percent) { setShare(m_velorinoxShare, percent); });
     connect(saver, &RideSaver::velorinUploadFinished, this, [this]() {
-        setMessage(translated("Activity uploaded to Velorinox"));
+        setUploadMessage(translated("Activity uploaded to Velorinox"));
         setShare(m_velorinoxShare, fullShare);
     });
     connect(saver, &RideSaver::stravaUploadProgress, this, [this](int percent) { setShare(m_stravaShare, percent); });
     connect(saver, &RideSaver::stravaUploadFinished, this, [this](bool uploadPerformed) {
         if (uploadPerformed)
-            setMessage(translated("Activity uploaded to Strava"));
+            setUploadMessage(translated("Activity uploaded to Strava"));
         setShare(m_stravaShare, fullShare);
     });
     connect(saver, &RideSaver::trainingPeaksUploadProgress, this,
             [this](int percent) { setShare(m_trainingPeaksShare, percent); });
     connect(saver, &RideSaver::trainingPeaksUploadFinished, this, [this](bool uploadPerformed) {
         if (uploadPerformed)
-            setMessage(translated("Activity uploaded to TrainingPeaks"));
+            setUploadMessage(translated("Activity uploaded to TrainingPeaks"));
         setShare(m_trainingPeaksShare, fullShare);
     });
     connect(saver, &RideSaver::finished, this, &SaveRideDialogBackend::onSaverFinished);
@@ -129,6 +129,14 @@ void SaveRideDialogBackend::setMessage(const QString& message)
         return;
     m_message = message;
     emit messageChanged();
+}
+
+void SaveRideDialogBackend::setUploadMessage(const QString& message)
+{
+    // A ride that could not be stored here is not saved, whatever reached the services
+    // afterwards: the line keeps saying so.
+    if (!m_localSaveFailed)
+        setMessage(message);
 }
 
 void SaveRideDialogBackend::setShare(int& share, int percent)

@@ -66,6 +66,7 @@ signals:
 
 private:
     void setMessage(const QString& message);
+    void setUploadMessage(const QString& message);
     void setShare(int& share, int percent);
     void onLocalSaveFailed();
     void onSaverFinished();

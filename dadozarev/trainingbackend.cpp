@@ -878,11 +878,11 @@ void TrainingBackend::onPlanReplyEnded(JsonReply* reply, bool abandoned)
 void TrainingBackend::loadCatalogue()
 {
     m_catalogueReply = sendGet(QString::fromLatin1(network::apipath::trainingPlans),
-                               [this](JsonReply* reply, bool abandoned) { onCatalogueReplyEnded(reply, abandoned); });
+                               [this](JsonReply* reply, bool abandoned) { onCatalogueReply(reply, abandoned); });
     emit stateChanged();
 }
 
-void TrainingBackend::onCatalogueReplyEnded(JsonReply* reply, bool abandoned)
+void TrainingBackend::onCatalogueReply(JsonReply* reply, bool abandoned)
 {
     reply->deleteLater();
     if (m_catalogueReply != reply)

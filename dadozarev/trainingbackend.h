@@ -262,7 +262,7 @@ private:
     void dropPlanRequest();
 
     void loadCatalogue();
-    void onCatalogueReplyEnded(network::JsonReply* reply, bool abandoned);
+    void onCatalogueReply(network::JsonReply* reply, bool abandoned);
     void syncLibraryWorkouts();
     void onTrainingLibraryFinished(bool ok);
     void onOwnWorkoutsChanged(const model::Workout& workout);

@@ -113,7 +113,7 @@ VideoDetailsBackend::VideoDetailsBackend(const BackendServices& services, QObjec
         connect(downloads, &video::PreDownloadManager::progress, this,
                 [this](const RealLifeVideo& rlv, int segment, int totalSegments, qint64 secondsRemaining) {
                     if (rlv == m_rlv)
-                        setProgress(progressFor(segment, totalSegments, secondsRemaining));
+                        updateDownloadProgress(segment, totalSegments, secondsRemaining);
                 });
         connect(downloads, &video::PreDownloadManager::sizeTooBig, this,
                 &VideoDetailsBackend::onPreDownloadVideoSizeTooBig);
@@ -376,6 +376,18 @@ void VideoDetailsBackend::openOnWebsite()
                     LinkSite::MakerWebsite);
 }
 
+namespace {
+
+QUrl youtubeWatchUrl(const QString& videoId)
+{
+    QUrl watch(QStringLiteral("https://www.youtube.com/watch"));
+    // The id comes from outside: encoded, it can only be the one query value.
+    watch.setQuery(QStringLiteral("v=") + QString::fromLatin1(QUrl::toPercentEncoding(videoId)), QUrl::StrictMode);
+    return watch;
+}
+
+} // namespace
+
 QUrl VideoDetailsBackend::previewPageUrl(const QUrl& previewUrl)
 {
     static const QString embed = QStringLiteral("/embed/");
@@ -384,12 +396,7 @@ QUrl VideoDetailsBackend::previewPageUrl(const QUrl& previewUrl)
     if (at < 0)
         return previewUrl;
     const QString videoId = path.mid(at + embed.size()).section(QLatin1Char('/'), 0, 0);
-    if (videoId.isEmpty())
-        return previewUrl;
-    QUrl watch(QStringLiteral("https://www.youtube.com/watch"));
-    // The id comes from outside: encoded, it can only be the one query value.
-    watch.setQuery(QStringLiteral("v=") + QString::fromLatin1(QUrl::toPercentEncoding(videoId)), QUrl::StrictMode);
-    return watch;
+    return videoId.isEmpty() ? previewUrl : youtubeWatchUrl(videoId);
 }
 
 void VideoDetailsBackend::openVideoPreview()
@@ -688,6 +695,11 @@ VideoDetailsBackend::Progress VideoDetailsBackend::progressFor(int segment, int 
     return progress;
 }
 
+void VideoDetailsBackend::updateDownloadProgress(int segment, int totalSegments, qint64 secondsRemaining)
+{
+    setProgress(progressFor(segment, totalSegments, secondsRemaining));
+}
+
 void VideoDetailsBackend::setProgress(const Progress& progress)
 {
     m_progress = progress;
@@ -698,8 +710,8 @@ void VideoDetailsBackend::refreshDownloadProgress()
 {
     if (pauseResumeVisible()) {
         // A count, not an index: the bar runs one segment ahead of the files on disk.
-        setProgress(progressFor(m_services.preDownloads->currentSegment(m_rlv),
-                                m_services.preDownloads->totalSegments(m_rlv), -1));
+        updateDownloadProgress(m_services.preDownloads->currentSegment(m_rlv),
+                               m_services.preDownloads->totalSegments(m_rlv), -1);
         return;
     }
     setProgress(Progress());

@@ -191,6 +191,7 @@ public slots:
 
 private:
     void updateHeroImage();
+    void updateDownloadProgress(int segment, int totalSegments, qint64 secondsRemaining);
     void refreshDownloadProgress();
     void setProgress(const Progress& progress);
     void showDownloadBusy();

@@ -94,8 +94,8 @@ RideEtaEstimationReply::RideEtaEstimationReply(QObject* parent)
 
 std::size_t RideEtaEstimator::RouteHash::operator()(const RealLifeVideo& route) const
 {
-    // Equal routes must share an entry, and route equality does not look at the id: the
-    // hash takes only what equality compares.
+    // Equal routes must share an entry: the hash takes only what equality always compares
+    // (the id tells web rides apart, but local routes of one name are equal whatever their id).
     return qHashMulti(0, route.name(), route.rideType());
 }
 
@@ -121,7 +121,9 @@ RideEtaEstimator::RiderInputs RideEtaEstimator::riderInputs(const RealLifeVideo&
 
 int RideEtaEstimator::cachedEstimateSeconds(const RealLifeVideo& route)
 {
-    const auto found = m_memo.find(route);
+    // An invalid route equals no route, not even itself: it could never be found again.
+    const bool kept = route.isValid();
+    const auto found = kept ? m_memo.find(route) : m_memo.end();
     if (found != m_memo.end())
         return int(found->second.count());
 
@@ -133,7 +135,8 @@ int RideEtaEstimator::cachedEstimateSeconds(const RealLifeVideo& route)
         inputs.parameters = defaultParameters(route);
     const std::chrono::seconds result =
         estimate(route, Course::part(0.0, route.totalDistance()), inputs.parameters, power);
-    m_memo.emplace(route, result);
+    if (kept)
+        m_memo.emplace(route, result);
     return int(result.count());
 }
 

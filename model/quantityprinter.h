@@ -15,8 +15,8 @@ class QuantityPrinter : public QObject {
 public:
     // How a distance is shown: always in the large unit (km or mi), in the unit that suits
     // its size (m or km, yards or miles), or always in the small unit (m or yards).
-    enum DistanceChoice { LargeUnit = 0, Automatic = 1, SmallUnit = 2 };
-    Q_ENUM(DistanceChoice)
+    enum DistanceUnitChoice { LargeUnit = 0, Automatic = 1, SmallUnit = 2 };
+    Q_ENUM(DistanceUnitChoice)
 
     explicit QuantityPrinter(QObject* parent = nullptr);
 

@@ -288,12 +288,16 @@ bool RealLifeVideo::hasCourse(const Course& course) const
 
 bool operator==(const RealLifeVideo& a, const RealLifeVideo& b)
 {
-    if (a.m_data == b.m_data)
-        return true;
     if (!a.isValid() || !b.isValid())
         return false;
+    if (a.m_data == b.m_data)
+        return true;
     const auto& x = a.m_data->information;
     const auto& y = b.m_data->information;
+    // The catalogue holds rides of one name and no description (a climb filmed from both
+    // sides): its own ids tell them apart, and two different ones are never the same ride.
+    if (x.rideType == RideTypeWeb && y.rideType == RideTypeWeb && x.id != y.id)
+        return false;
     return x.name == y.name && x.description == y.description && x.rideType == y.rideType;
 }
 

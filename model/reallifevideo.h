@@ -183,7 +183,8 @@ public:
     void setWebCustomCourses(const std::vector<velorin::model::Course>& courses);
     bool hasCourse(const velorin::model::Course& course) const;
 
-    // Handles of one data object are equal; separate routes only when both are valid.
+    // Only valid routes are equal: handles of one data object, or separate routes of one name,
+    // description and ride type; two web rides of different ids never are.
     friend bool operator==(const RealLifeVideo& a, const RealLifeVideo& b);
     friend bool operator!=(const RealLifeVideo& a, const RealLifeVideo& b) { return !(a == b); }
     // By lower-cased name, code unit by code unit.

@@ -453,6 +453,12 @@ std::vector<ActivitySummary> ActivityDatabase::findActivitySummariesForCourse(co
     return summaries;
 }
 
+bool ActivityDatabase::isListedForCourse(const RealLifeVideo& route, const model::Course& course,
+                                         const ActivityFile& activity)
+{
+    return createSummary(route, course, activity, QString(), QString(), QString(), 0.0).matchesCourse(route, course);
+}
+
 bool ActivityDatabase::hasActivity(const RealLifeVideo& route, const model::Course& course,
                                    const ActivityFile& activity) const
 {

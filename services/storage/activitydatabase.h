@@ -56,6 +56,11 @@ public:
     std::vector<ActivitySummary> findActivitySummariesForRide(const RealLifeVideo& route) const;
     std::vector<ActivitySummary> findActivitySummariesForCourse(const RealLifeVideo& route,
                                                                 const model::Course& course) const;
+    // Whether the activity, once stored, is among the rides of the course that
+    // findActivitySummariesForCourse lists: stored where the list does not look, it could
+    // never be raced against.
+    static bool isListedForCourse(const RealLifeVideo& route, const model::Course& course,
+                                  const ActivityFile& activity);
     // Whether the activity of that file is stored already: same start time and, to twelve
     // digits, the same distance.
     bool hasActivity(const RealLifeVideo& route, const model::Course& course, const ActivityFile& activity) const;

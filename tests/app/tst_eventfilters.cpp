@@ -17,7 +17,8 @@
 namespace maingui = velorin::maingui;
 
 // A window of the declarative controls: a plain button, a checkable one, a disabled
-// one and a text field, each counting what reaches it.
+// one, a text field and a button of a part that keeps Enter from its buttons, each
+// counting what reaches it.
 static const char pageSource[] = R"(
 import QtQuick
 import QtQuick.Controls
@@ -30,6 +31,11 @@ Window {
         Button { objectName: "checkable"; text: "Toggle"; checkable: true; onClicked: clicks += 1 }
         Button { objectName: "disabled"; text: "Off"; enabled: false; onClicked: clicks += 1 }
         TextField { objectName: "field"; onAccepted: fieldAccepted += 1 }
+        Item {
+            readonly property bool enterPressesFocusedButton: false
+            width: 200; height: guarded.height
+            Button { id: guarded; objectName: "guarded"; text: "Next"; onClicked: clicks += 1 }
+        }
     }
 }
 )";
@@ -92,6 +98,8 @@ void EventFiltersTest::enterOnQuickWindow_data()
     QTest::newRow("Return on a text field") << "field" << int(Qt::Key_Return) << none << false << 0;
     QTest::newRow("Return on a disabled button") << "disabled" << int(Qt::Key_Return) << none << false << 0;
     QTest::newRow("Return with nothing focused") << "" << int(Qt::Key_Return) << none << false << 0;
+    QTest::newRow("Return in a page that keeps it from its buttons")
+        << "guarded" << int(Qt::Key_Return) << none << false << 0;
 }
 
 void EventFiltersTest::enterOnQuickWindow()

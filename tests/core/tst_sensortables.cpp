@@ -105,7 +105,7 @@ void SensorTablesTest::antSensorTypeNames()
 
 void SensorTablesTest::wheelSizesInOfferOrder()
 {
-    const auto& sizes = velorin::sensor::wheelSizes();
+    const auto& sizes = velorin::sensor::wheelCircumferenceTable();
     QCOMPARE(sizes.size(), 9);
     QCOMPARE(sizes.first(), (velorin::sensor::WheelSize{"20-622 (700x20C)", 2086}));
     QCOMPARE(sizes.at(2), (velorin::sensor::WheelSize{"23-622 (700x23C)", 2096}));

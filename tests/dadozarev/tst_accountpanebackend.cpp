@@ -98,7 +98,7 @@ void AccountPaneBackendTest::signedOutWithSavedAccounts()
     QVERIFY(!m_backend->signOutVisible());
     QCOMPARE(m_backend->availableProfiles(),
              QVariantList({QVariantMap{{"email", "a@example.org"}}, QVariantMap{{"email", "b@example.org"}}}));
-    QCOMPARE(m_backend->currentProfileIndex(), -1);
+    QCOMPARE(m_backend->indexOfCurrentProfile(), -1);
     QVERIFY(m_backend->profilePickerEnabled());
 }
 
@@ -124,7 +124,7 @@ void AccountPaneBackendTest::signedInWithAndWithoutPicture()
     QCOMPARE(m_backend->signInButtonText(), QStringLiteral("Sign in as different user"));
     QVERIFY(m_backend->signOutVisible());
     QVERIFY(m_backend->userPictureDataUrl().isEmpty());
-    QCOMPARE(m_backend->currentProfileIndex(), 0);
+    QCOMPARE(m_backend->indexOfCurrentProfile(), 0);
 
     m_home->putRider(PaneHome::accountOf(42), riderEmail, {}, smallPicture());
     const QString url = m_backend->userPictureDataUrl();
@@ -141,13 +141,13 @@ void AccountPaneBackendTest::currentIndexIsCaseSensitive()
 {
     m_home->account.profiles().saveUserProfile(savedAccount(QStringLiteral("a@example.org")));
     m_home->putRider(PaneHome::accountOf(42), riderEmail);
-    QCOMPARE(m_backend->currentProfileIndex(), 1);
+    QCOMPARE(m_backend->indexOfCurrentProfile(), 1);
     // The same account saved under another letter case is another one.
     QSettings().setValue(QStringLiteral("%1/%2/email").arg(QString::fromLatin1(velorin::config::userProfilesGroup), riderEmail),
                          QStringLiteral("Rider@example.org"));
     QCOMPARE(m_backend->availableProfiles().at(1).toMap().value(QStringLiteral("email")).toString(),
              QStringLiteral("Rider@example.org"));
-    QCOMPARE(m_backend->currentProfileIndex(), -1);
+    QCOMPARE(m_backend->indexOfCurrentProfile(), -1);
 }
 
 void AccountPaneBackendTest::selectProfileIgnoresWhatIsNoSwitch_data()
@@ -200,7 +200,7 @@ void AccountPaneBackendTest::selectProfileSignsInThroughTheService()
     QVERIFY(QString::fromUtf8(QJsonDocument(sent).toJson()).contains(QStringLiteral("a@example.org")));
     if (accepted) {
         QCOMPARE(m_backend->userEmail(), QStringLiteral("a@example.org"));
-        QCOMPARE(m_backend->currentProfileIndex(), 0);
+        QCOMPARE(m_backend->indexOfCurrentProfile(), 0);
     }
 }
 
@@ -218,7 +218,7 @@ void AccountPaneBackendTest::signOutForgetsTheAccount()
     QVERIFY(!m_backend->isLoggedIn());
     QVERIFY(m_backend->userEmail().isEmpty());
     QCOMPARE(m_backend->availableProfiles(), QVariantList({QVariantMap{{"email", "a@example.org"}}}));
-    QCOMPARE(m_backend->currentProfileIndex(), -1);
+    QCOMPARE(m_backend->indexOfCurrentProfile(), -1);
 }
 
 void AccountPaneBackendTest::sharing_data()

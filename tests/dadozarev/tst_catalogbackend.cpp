@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using velorin::dadozarev::CatalogBackend;
 using velorin::test::catalogueRoute;
@@ -71,6 +72,7 @@ private slots:
     void presetsStartFromResetFilters();
     void raisesEachRevisionOncePerTurn();
     void selectsTheFirstRowAfterFilterAndSortChangesOnly();
+    void aNamesakeComingFirstIsSelected();
     void selectRideFindsOnlyShownRoutes();
     void togglesOnlyWebRoutesOnTheWebTab_data();
     void togglesOnlyWebRoutesOnTheWebTab();
@@ -289,6 +291,29 @@ void CatalogBackendTest::raisesEachRevisionOncePerTurn()
     QCOMPARE(backend.rowsRevision(), rows + 1);
     QCOMPARE(modelRevision.count(), 2);
     QCOMPARE(rowsRevision.count(), 1);
+}
+
+// Two rides of one title and no description: a sort that puts the other one first selects
+// it, as any other route coming first would be.
+void CatalogBackendTest::aNamesakeComingFirstIsSelected()
+{
+    std::vector<RealLifeVideo> routes;
+    for (const auto& [id, year, length] : {std::tuple{1, 2024, 18000.0}, std::tuple{2, 2021, 9000.0}}) {
+        CatalogueRouteSpec made = catalogueSpec(id, QStringLiteral("Col du Mollard"));
+        made.releaseDate = QDate(year, 1, 1);
+        made.length = length;
+        routes.push_back(catalogueRoute(made));
+    }
+    Tab& t = tab(true, routes);
+    CatalogBackend& backend = *t.backend;
+    QSignalSpy selected(&backend, &CatalogBackend::rowSelected);
+    QCOMPARE(backend.currentRow(), 0);
+    QCOMPARE(backend.rlvAt(0).id(), 1);
+    backend.applySortField(RlvSortFilterProxyModel::Distance);
+    QCOMPARE(backend.rlvAt(0).id(), 2);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.first().at(0).value<RealLifeVideo>().id(), 2);
+    QCOMPARE(backend.currentRow(), 0);
 }
 
 void CatalogBackendTest::selectsTheFirstRowAfterFilterAndSortChangesOnly()

@@ -24,8 +24,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
+#include <algorithm>
 #include <limits>
+#include <memory>
 
 using velorin::dadozarev::BackendServices;
 using velorin::dadozarev::CatalogBackend;
@@ -173,6 +174,7 @@ private slots:
     void oneRequestPerRideAndFlag();
     void togglesThatSendNothing();
     void wantedStates();
+    void aChangedRouteIsShownAgainOnlyWhereShown_data();
     void aChangedRouteIsShownAgainOnlyWhereShown();
     void completionReachesTheRows();
 };
@@ -536,17 +538,39 @@ void CatalogBackendsTest::wantedStates()
     QCOMPARE(rig.flagsPosted(favoritePath).size(), 2);
 }
 
+void CatalogBackendsTest::aChangedRouteIsShownAgainOnlyWhereShown_data()
+{
+    QTest::addColumn<QString>("secondName");
+    QTest::newRow("rides named apart") << "Route 2";
+    // A climb filmed from both sides: one title, no description, two rides.
+    QTest::newRow("rides of one title") << "Route 1";
+}
+
 void CatalogBackendsTest::aChangedRouteIsShownAgainOnlyWhereShown()
 {
+    QFETCH(QString, secondName);
+    const auto ride = [&secondName](int id) {
+        CatalogueRouteSpec spec = velorin::test::catalogueSpec(id, id == 1 ? QStringLiteral("Route 1") : secondName);
+        spec.country = QStringLiteral("Italy");
+        spec.length = 10000.0 * id;
+        return velorin::test::catalogueRoute(spec);
+    };
     CatalogueRig rig;
     QVERIFY(rig.isValid());
-    rig.setWebRides({webRoute(1, "Italy"), webRoute(2, "Italy")});
+    rig.setWebRides({ride(1), ride(2)});
     CatalogBackends& backends = rig.build();
     backends.detailsBackend()->setRlv(rig.manager->findWebRide(1));
     QSignalSpy shown(backends.detailsBackend(), &velorin::dadozarev::VideoDetailsBackend::rlvChanged);
-    backends.onRlvDataChanged(webRoute(2, "Italy"));
+    backends.onRlvDataChanged(ride(2));
     QVERIFY(shown.isEmpty());
-    backends.onRlvDataChanged(webRoute(1, "Italy"));
+    QCOMPARE(backends.detailsBackend()->rlv().id(), 1);
+    // The lists take the changed ride in its own row only.
+    QList<int> rows;
+    for (int row = 0; row < rig.web().model()->rowCount(); ++row)
+        rows.append(rig.web().rlvAt(row).id());
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows, (QList<int>{1, 2}));
+    backends.onRlvDataChanged(ride(1));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(backends.detailsBackend()->rlv().id(), 1);
 }

@@ -264,22 +264,20 @@ void DialBackendTest::secondaryNameGivenByThePage()
     dial.setSecondaryName(QStringLiteral("GAIN"));
     QCOMPARE(log.take(), (QStringList{"secondaryName", "secondaryName"}));
 
-    // The page's name holds across a change of quantity; the quantity is announced, so that
-    // a page's value bound to it is formatted for the new one.
+    // The page's name holds across a change of quantity, which then says nothing.
     dial.setSecondaryQuantity(Quantity::Distance);
     QCOMPARE(dial.secondaryName(), "GAIN");
     QCOMPARE(dial.secondaryQuantity(), Quantity::Distance);
-    QCOMPARE(log.take(), QStringList{"secondaryQuantity"});
+    QCOMPARE(log.take(), QStringList{});
 
     // An empty name gives the current quantity's name back.
     dial.setSecondaryName(QString());
     QCOMPARE(dial.secondaryName(), "DST");
     QCOMPARE(log.take(), QStringList{"secondaryName"});
-    // The name that follows the quantity is announced with it, so a label bound to the name
-    // shows the new one even when it was read before the quantity came.
+    // Without a page's name the name follows the quantity, which alone is announced.
     dial.setSecondaryQuantity(Quantity::Altitude);
     QCOMPARE(dial.secondaryName(), "ALT");
-    QCOMPARE(log.take(), (QStringList{"secondaryQuantity", "secondaryName"}));
+    QCOMPARE(log.take(), QStringList{"secondaryQuantity"});
 
     // A quantity without a short name leaves the line unnamed.
     dial.setSecondaryQuantity(Quantity::Weight);
@@ -287,7 +285,7 @@ void DialBackendTest::secondaryNameGivenByThePage()
 
     dial.setPrimaryName(QStringLiteral("W/KG"));
     dial.setPrimaryName(QStringLiteral("W/KG"));
-    QCOMPARE(log.take(), (QStringList{"secondaryQuantity", "secondaryName", "primaryName", "primaryName"}));
+    QCOMPARE(log.take(), (QStringList{"secondaryQuantity", "primaryName", "primaryName"}));
     dial.setPrimaryQuantity(Quantity::Power);
     QCOMPARE(dial.primaryName(), "PWR");
     QCOMPARE(log.take(), (QStringList{"primaryQuantity", "primaryName"}));
@@ -303,7 +301,7 @@ void DialBackendTest::quantityChangeKeepsTheTextsUntilAValueComes()
 
     dial.setPrimaryQuantity(Quantity::Power);
     dial.setSecondaryQuantity(Quantity::Altitude);
-    QCOMPARE(log.take(), (QStringList{"primaryQuantity", "primaryName", "secondaryQuantity", "secondaryName"}));
+    QCOMPARE(log.take(), (QStringList{"primaryQuantity", "primaryName", "secondaryQuantity"}));
     QCOMPARE(dial.primaryValueString(), "    36.0");
     QCOMPARE(dial.primaryUnit(), "km/h");
     QCOMPARE(dial.secondaryValueString(), "    1.50");

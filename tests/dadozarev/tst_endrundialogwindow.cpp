@@ -76,6 +76,7 @@ private slots:
     void rememberedGeometryOpensTheWindow();
     void aNewWindowKeepsToItsPagesHeight();
     void withoutItsPageTheRiderIsAskedInABox();
+    void itsActivationIsLogged();
 
 private:
     // Runs the window over the rig's local ride, while the test's rider script plays; the result.
@@ -448,6 +449,22 @@ void EndRunDialogWindowTest::withoutItsPageTheRiderIsAskedInABox()
     boxes.clear();
     QCOMPARE(run(2, {}, 0, pages), Result::CONTINUE);
     QCOMPARE(boxes.size(), 1);
+}
+
+void EndRunDialogWindowTest::itsActivationIsLogged()
+{
+    LogCapture logs;
+    RiderScript script;
+    script.then([]() {
+        QQuickView* view = openQuickWindow(endTitle);
+        if (!view || !view->isActive())
+            return false;
+        closeByFrame(view);
+        return true;
+    });
+    QCOMPARE(run(), Result::CONTINUE);
+    QVERIFY(!script.timedOut());
+    QCOMPARE(logs.count(QtInfoMsg, gui, QStringLiteral("EndRunDialog: window ACTIVE focusItem=")), 1);
 }
 
 QTEST_MAIN(EndRunDialogWindowTest)

@@ -160,8 +160,8 @@ private slots:
     void okFollowsTheLastFile();
     void storedFileIsACompetitorAndThenADuplicate();
     void emptyNameIsStoredAsUnknownRider();
-    void failedStoreIsNoSuccess_data();
     void failedStoreIsNoSuccess();
+    void aFileTheCourseWouldNotListIsNeverStored();
     void okWhileDisabledDoesNothing();
     void windowChoosesAFileAndStoresIt();
     void cancelledChoiceAndFrameClose();
@@ -371,39 +371,20 @@ void LoadCompetitorFromTcxDialogBackendTest::emptyNameIsStoredAsUnknownRider()
     QCOMPARE(stored.front().riderName(), QStringLiteral("Unknown Rider"));
 }
 
-// Storing is checked, and a competitor that was not stored, or that the start page would
-// never list, is no success: a warning says so and the window stays open.
-void LoadCompetitorFromTcxDialogBackendTest::failedStoreIsNoSuccess_data()
-{
-    QTest::addColumn<bool>("nameHeld");
-    QTest::addColumn<double>("firstDistance");
-    QTest::addColumn<bool>("okAfter");
-    // The signed-in rider's own name belongs to the account's rider, whose rides are stored
-    // under it: another rider of that name is refused, and another name goes in.
-    QTest::newRow("the name belongs to an account's rider") << true << 0.0 << true;
-    // A recording that began a few metres into the course passes the check of the file, but
-    // its stored start is not the course's: storing it again would change nothing.
-    QTest::newRow("stored where the course's list does not look") << false << 6.0 << false;
-}
-
+// Storing is checked: a competitor that was not stored is no success, a warning says so
+// and the window stays open. The signed-in rider's own name belongs to the account's rider,
+// whose rides are stored under it: another rider of that name is refused, and another name
+// goes in.
 void LoadCompetitorFromTcxDialogBackendTest::failedStoreIsNoSuccess()
 {
-    QFETCH(bool, nameHeld);
-    QFETCH(double, firstDistance);
-    QFETCH(bool, okAfter);
     const RealLifeVideo rlv = route();
-    std::size_t listed = 0;
-    if (nameHeld) {
-        ActivityFile own(QStringLiteral("Passo"), QStringLiteral("Middle"), recorded.addDays(-3), true);
-        own.addSample(ActivitySample::atTime(0).setType(ActivitySample::RIDING).setDistanceOnTrack(1000.0));
-        own.addSample(ActivitySample::atTime(600000).setType(ActivitySample::RIDING).setDistanceOnTrack(3000.0)
-                          .setDistanceTravelled(2000.0));
-        QVERIFY(m_database->saveActivity(rlv, middle, own, QString(), {}, 5, QStringLiteral("Anna"), 70.0).id() > 0);
-        listed = 1;
-    }
+    ActivityFile own(QStringLiteral("Passo"), QStringLiteral("Middle"), recorded.addDays(-3), true);
+    own.addSample(ActivitySample::atTime(0).setType(ActivitySample::RIDING).setDistanceOnTrack(1000.0));
+    own.addSample(ActivitySample::atTime(600000).setType(ActivitySample::RIDING).setDistanceOnTrack(3000.0)
+                      .setDistanceTravelled(2000.0));
+    QVERIFY(m_database->saveActivity(rlv, middle, own, QString(), {}, 5, QStringLiteral("Anna"), 70.0).id() > 0);
     std::unique_ptr<LoadCompetitorFromTcxDialogBackend> backend = dialog(rlv, signedIn(QStringLiteral("Anna")));
-    backend->loadActivityFile(write(QStringLiteral("other.tcx"),
-                                    tcxOf(rideOf(rlv, firstDistance, 2100.0, true, true, firstDistance))));
+    backend->loadActivityFile(write(QStringLiteral("other.tcx"), tcxOf(rideOf(rlv, 0.0, 2100.0))));
     QVERIFY(backend->okEnabled());
     QSignalSpy information(backend.get(), &LoadCompetitorFromTcxDialogBackend::information);
     QSignalSpy warnings(backend.get(), &LoadCompetitorFromTcxDialogBackend::warning);
@@ -413,15 +394,34 @@ void LoadCompetitorFromTcxDialogBackendTest::failedStoreIsNoSuccess()
     QCOMPARE(closing.size(), 0);
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.first().at(0).toString(), QStringLiteral("Activity not added"));
-    QCOMPARE(m_database->findActivitySummariesForCourse(rlv, middle).size(), listed);
-    QCOMPARE(backend->okEnabled(), okAfter);
-    if (!okAfter)
-        return;
+    QCOMPARE(m_database->findActivitySummariesForCourse(rlv, middle).size(), std::size_t(1));
+    QVERIFY(backend->okEnabled());
     backend->setRiderName(QStringLiteral("Anna's friend"));
     backend->requestAccept();
     QCOMPARE(information.size(), 1);
     QCOMPARE(closing.size(), 1);
-    QCOMPARE(m_database->findActivitySummariesForCourse(rlv, middle).size(), listed + 1);
+    QCOMPARE(m_database->findActivitySummariesForCourse(rlv, middle).size(), std::size_t(2));
+}
+
+// A recording that began a few metres into the course passes the look at its start, but the
+// course's list of rides starts closer: it would be stored where the start page never finds
+// it. It is refused when chosen, and stored never, however often the rider tries.
+void LoadCompetitorFromTcxDialogBackendTest::aFileTheCourseWouldNotListIsNeverStored()
+{
+    const RealLifeVideo rlv = route();
+    const QString path = write(QStringLiteral("late.tcx"), tcxOf(rideOf(rlv, 6.0, 2100.0, true, true, 6.0)));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::unique_ptr<LoadCompetitorFromTcxDialogBackend> backend = dialog(rlv);
+        QSignalSpy warnings(backend.get(), &LoadCompetitorFromTcxDialogBackend::warning);
+        QSignalSpy information(backend.get(), &LoadCompetitorFromTcxDialogBackend::information);
+        backend->loadActivityFile(path);
+        QVERIFY(!backend->okEnabled());
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(warnings.first().at(0).toString(), QStringLiteral("Not a file for this ride and course"));
+        backend->requestAccept();
+        QCOMPARE(information.size(), 0);
+        QVERIFY(m_database->findActivitySummariesForRide(rlv).empty());
+    }
 }
 
 void LoadCompetitorFromTcxDialogBackendTest::okWhileDisabledDoesNothing()

@@ -1,6 +1,7 @@
 #include "dadozarev/queuebuilderbackend.h"
 
 #include "core/errorreporting.h"
+#include "dadozarev/dialogwindow.h"
 #include "model/unitconverter.h"
 #include "tests/support/estimatorhome.h"
 #include "tests/support/modelsignals.h"
@@ -8,6 +9,9 @@
 #include <QAbstractItemModelTester>
 #include <QGeoCoordinate>
 #include <QJsonObject>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,19 +29,19 @@ constexpr double legLength = 3000.0;
 const QGeoCoordinate home(45.0, 6.0);
 QStringList loggedEvents;
 
-// A web route of 3 km climbing 30 m, riding from start to end in a straight line.
+// A web route of 3 km climbing 30 m (or at another steady slope), riding from start to end
+// in a straight line.
 RealLifeVideo route(const QString& name, int id, const QGeoCoordinate& start, const QGeoCoordinate& end,
-                    std::vector<Course> courses = {})
+                    std::vector<Course> courses = {}, double slopePercent = 1.0)
 {
     RideInformation information(name + QStringLiteral(".vlrt"), name, QString(), RideTypeWeb);
     information.id = id;
     information.country = QStringLiteral("Italy");
     information.imageUrl = QUrl(QStringLiteral("https://images.invalid/%1.jpg").arg(id));
     const std::vector<GeoPosition> track{GeoPosition(0.0, 90.0, start), GeoPosition(legLength, 90.0, end)};
-    // A steady 1 % climb.
     std::vector<ProfileEntry> profile;
     for (double distance = 0.0; distance <= legLength; distance += 500.0)
-        profile.emplace_back(distance, 1.0, 100.0 + distance / 100.0);
+        profile.emplace_back(distance, slopePercent, 100.0 + distance * slopePercent / 100.0);
     return RealLifeVideo(information, {VideoInformation::fromUrl(QUrl::fromLocalFile(QStringLiteral("/v/%1.mp4").arg(id)))},
                          std::move(courses), {DistanceMappingEntry(0.0, 0, 0.5)},
                          Profile(1, std::move(profile)), {}, track, {});
@@ -96,6 +100,8 @@ private slots:
     void passesTheModelTesterThroughEveryChange();
     void addingChoosesTheCourse();
     void unusableCallsChangeNothing();
+    void aRideItCannotTakeIsNamedOnThePane_data();
+    void aRideItCannotTakeIsNamedOnThePane();
     void moves_data();
     void moves();
     void runsJoinWithinFiftyMetres();
@@ -104,6 +110,7 @@ private slots:
     void rideTimeText_data();
     void rideTimeText();
     void oneEstimatePerRouteAndCourse();
+    void ridesOfOneTitleKeepTheirOwnTimes();
     void anAnswerAskedBeforeAClearingIsDropped();
     void startingNeedsTwoRides();
 
@@ -211,6 +218,38 @@ void QueueBuilderBackendTest::unusableCallsChangeNothing()
     QVERIFY(counted.isEmpty());
     QCOMPARE(added.size(), 1);
     QCOMPARE(seen.take(), QStringList());
+}
+
+void QueueBuilderBackendTest::aRideItCannotTakeIsNamedOnThePane_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("notice");
+    const QString missing = QStringLiteral("cannot be queued: its video or its distance data is missing.");
+    QTest::newRow("a named ride") << "Passo dello Stelvio" << "Passo dello Stelvio " + missing;
+    QTest::newRow("a ride without a name") << "" << "This ride " + missing;
+}
+
+void QueueBuilderBackendTest::aRideItCannotTakeIsNamedOnThePane()
+{
+    QFETCH(QString, name);
+    QueueBuilderBackend queue(&m_home->estimator);
+    QQuickView pane;
+    pane.rootContext()->setContextProperty(QStringLiteral("queueBuilderBackend"), &queue);
+    pane.setSource(velorin::dadozarev::uiDocument(QStringLiteral("QueueBuilder.qml")));
+    QCOMPARE(pane.status(), QQuickView::Ready);
+    auto* notice = pane.rootObject()->findChild<QQuickItem*>(QStringLiteral("notice"));
+    auto* label = pane.rootObject()->findChild<QQuickItem*>(QStringLiteral("noticeLabel"));
+    QVERIFY(notice && label);
+    QVERIFY(!notice->property("visible").toBool());
+    QSignalSpy counted(&queue, &QueueBuilderBackend::countChanged);
+
+    // Picked on a card in Build a Queue mode: no video, so nothing to ride.
+    queue.addRide(RealLifeVideo(RideInformation(QStringLiteral("x.vlrt"), name, QString(), RideTypeWeb), {}, {}, {},
+                                Profile(), {}, {}, {}));
+    QTEST(label->property("text").toString(), "notice");
+    QVERIFY(notice->property("visible").toBool());
+    QCOMPARE(queue.count(), 0);
+    QVERIFY(counted.isEmpty());
 }
 
 void QueueBuilderBackendTest::moves_data()
@@ -355,7 +394,22 @@ void QueueBuilderBackendTest::oneEstimatePerRouteAndCourse()
     queue.clear();
     queue.addRide(rlv);
     QCOMPARE(queue.totalTimeText(), single);
-    QCOMPARE(QueueBuilderBackend::estimateKey(queue.entries().first()), QStringLiteral("P|0.0|3000.0"));
+    QCOMPARE(QueueBuilderBackend::estimateKey(queue.entries().first()), QStringLiteral("P#1|0.0|3000.0"));
+}
+
+// Two catalogue rides of one title over the same distance, one of them much steeper: each
+// is estimated and keeps its own time.
+void QueueBuilderBackendTest::ridesOfOneTitleKeepTheirOwnTimes()
+{
+    QueueBuilderBackend queue(&m_home->estimator);
+    const QGeoCoordinate end = home.atDistanceAndAzimuth(legLength, 90.0);
+    queue.addRide(route(QStringLiteral("Col"), 1, home, end, {}, 1.0));
+    QTRY_VERIFY(queue.totalTimeText() != QStringLiteral("\u2014"));
+    const QString gentle = queue.totalTimeText();
+    queue.clear();
+    queue.addRide(route(QStringLiteral("Col"), 2, home, end, {}, 9.0));
+    QTRY_VERIFY(queue.totalTimeText() != QStringLiteral("\u2014"));
+    QVERIFY2(queue.totalTimeText() != gentle, qPrintable(gentle));
 }
 
 void QueueBuilderBackendTest::anAnswerAskedBeforeAClearingIsDropped()

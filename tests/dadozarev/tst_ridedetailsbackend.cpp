@@ -4,6 +4,7 @@
 #include "core/networkaccessmanager.h"
 #include "core/timeformat.h"
 #include "dadozarev/catalogimageproviders.h"
+#include "dadozarev/previousactivitiestablemodel.h"
 #include "importer/rideetaestimator.h"
 #include "importer/workoutapi.h"
 #include "importer/workoutmanager.h"
@@ -22,6 +23,7 @@
 #include "video/thumbnailer.h"
 
 #include <QAbstractItemModelTester>
+#include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -129,6 +131,21 @@ QStringList proxyRiders(const QAbstractItemModel& model)
     QStringList names;
     for (int row = 0; row < model.rowCount(); ++row)
         names.append(model.index(row, 1).data().toString());
+    return names;
+}
+
+// The riders whose rows the table marks as the signed-in rider's own, bold on a highlight.
+QStringList ownRiders(const QAbstractItemModel& model)
+{
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex rider = model.index(row, 1);
+        const bool own = rider.data(PreviousActivitiesTableModel::IsOwnRiderRole).toBool();
+        if (own != rider.data(Qt::FontRole).value<QFont>().bold() || own != rider.data(Qt::BackgroundRole).isValid())
+            return {QStringLiteral("rows that say both")};
+        if (own)
+            names.append(rider.data().toString());
+    }
     return names;
 }
 
@@ -306,6 +323,7 @@ private slots:
     void staleAnswersAreDropped();
     void recordedProxyPassesTheModelTester();
     void ownRidesFilterIsExactAndForcedOff();
+    void ownRowsFollowTheSignedInRider();
     void sortToggleSequence();
     void selectionFollowsSortAndFilterAndStopsAtFifteen();
     void competitorFileReloadsTheTable();
@@ -923,6 +941,39 @@ void RideDetailsBackendTest::ownRidesFilterIsExactAndForcedOff()
     QVERIFY(!backend.showOnlyMyActivities());
     QVERIFY(!backend.showOnlyMyActivitiesEnabled());
     QCOMPARE(filterChanged.size(), 2);
+}
+
+void RideDetailsBackendTest::ownRowsFollowTheSignedInRider()
+{
+    RideDetailsBackend& backend = *m_rig->backend;
+    const auto signIn = [this](const QString& name) {
+        m_rig->setRider(name, 250, 72.0);
+        emit m_rig->account->userLoginCompleted(m_rig->account->userProfile());
+    };
+    signIn(QStringLiteral("Anna"));
+    QVERIFY(m_rig->showWebRoute(QJsonArray{webActivity(1, QStringLiteral("Anna"), 700),
+                                           webActivity(2, QStringLiteral("Bo"), 650)}));
+    const QAbstractItemModel& table = *backend.recordedCompetitorsModel();
+    QCOMPARE(ownRiders(table), QStringList{"Anna"});
+
+    // Another rider signs in on the open page: the table is the same, the own rows are theirs.
+    QSignalSpy rowsChanged(&table, &QAbstractItemModel::dataChanged);
+    signIn(QStringLiteral("Bo"));
+    QCOMPARE(ownRiders(table), QStringList{"Bo"});
+    QVERIFY(!rowsChanged.isEmpty());
+    QVERIFY(backend.showOnlyMyActivitiesEnabled());
+    backend.setShowOnlyMyActivities(true);
+    QCOMPARE(proxyRiders(table), QStringList{"Bo"});
+    // The filter of own rides follows the next switch too.
+    signIn(QStringLiteral("Anna"));
+    QCOMPARE(proxyRiders(table), QStringList{"Anna"});
+    QCOMPARE(ownRiders(table), QStringList{"Anna"});
+    // A rider with no rides here: none is own, and the filter cannot stay on.
+    signIn(QStringLiteral("Cleo"));
+    QCOMPARE(ownRiders(table), QStringList{});
+    QVERIFY(!backend.showOnlyMyActivities());
+    QVERIFY(!backend.showOnlyMyActivitiesEnabled());
+    QCOMPARE(proxyRiders(table), (QStringList{"Bo", "Anna"}));
 }
 
 void RideDetailsBackendTest::sortToggleSequence()

@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 using velorin::test::HttpReply;
@@ -20,6 +23,17 @@ using velorin::util::RideImageProvider;
 namespace {
 
 const QString utilCategory = QStringLiteral("velorinox.util");
+
+// The middle of the picture is near that colour (JPEG shifts it a little).
+bool isMostly(const QPixmap& pixmap, Qt::GlobalColor colour)
+{
+    if (pixmap.isNull())
+        return false;
+    const QColor seen = pixmap.toImage().pixelColor(pixmap.width() / 2, pixmap.height() / 2);
+    const QColor wanted(colour);
+    return std::abs(seen.red() - wanted.red()) < 40 && std::abs(seen.green() - wanted.green()) < 40
+        && std::abs(seen.blue() - wanted.blue()) < 40;
+}
 
 bool waitForPicture(RideImageProvider& provider, const QUrl& url)
 {
@@ -45,6 +59,8 @@ private slots:
     void writesStatisticsAfterThreeQuietSeconds();
     void tricklingServerHoldsBackNoOtherAddress();
     void memoryStaysInBudgetEvictedPicturesComeFromDisk();
+    void addressesThatEndAlikeKeepTheirOwnPictures();
+    void aCacheNamedByTheLastSegmentIsDroppedOnce();
     void rideSlugAndWebPath_data();
     void rideSlugAndWebPath();
 
@@ -52,6 +68,10 @@ private:
     std::unique_ptr<RideImageProvider> makeProvider();
     QString cacheFolder() const { return m_rig->cacheFolder(QStringLiteral("vlnx-thumb")); }
     QUrl lowres(const QString& name) const { return m_rig->server.url(QStringLiteral("/Images/lowres/") + name); }
+    void serveColoured(const QString& path, Qt::GlobalColor colour)
+    {
+        m_rig->server.route("GET", path, HttpReply::file(encodedPicture(QSize(300, 200), "JPEG", colour), "image/jpeg"));
+    }
 
     std::unique_ptr<ImageHostRig> m_rig;
 };
@@ -89,7 +109,8 @@ void RideImageProviderTest::fetchesTheThumbnailUnderTheAskedAddress()
     QCOMPARE(request.query.queryItemValue(QStringLiteral("sig")), QStringLiteral("secret-signature"));
     QVERIFY(!request.hasHeader("x-velorinox-api-key"));
 
-    QCOMPARE(provider->diskPathFor(asked), QDir(cacheFolder()).absoluteFilePath(QStringLiteral("stelvio.jpg")));
+    QCOMPARE(QFileInfo(provider->diskPathFor(asked)).absolutePath(), QDir(cacheFolder()).absolutePath());
+    QCOMPARE(QFileInfo(provider->diskPathFor(asked)).suffix(), QStringLiteral("jpg"));
     QCOMPARE(QImage(provider->diskPathFor(asked)).size(), QSize(300, 200));
     QCOMPARE(provider->imagePixmap(asked).size(), QSize(300, 200));
     QVERIFY(waitForPicture(*provider, lowres(QStringLiteral("control.jpg"))));
@@ -125,7 +146,8 @@ void RideImageProviderTest::failedAddressIsNotAskedAgain()
     QVERIFY(waitForPicture(*provider, lowres(QStringLiteral("control.jpg"))));
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(m_rig->server.requestCount(), requests + 1);
-    QCOMPARE(QDir(cacheFolder()).entryList(QDir::Files), QStringList{QStringLiteral("control.jpg")});
+    QCOMPARE(QDir(cacheFolder()).entryList(QDir::Files),
+             QStringList{QFileInfo(provider->diskPathFor(lowres(QStringLiteral("control.jpg")))).fileName()});
 
     m_rig->clock.advanceMs(RideImageProvider::statisticsQuietMs);
     QCOMPARE(logs.messages(QtWarningMsg, utilCategory),
@@ -156,8 +178,11 @@ void RideImageProviderTest::capsPicturesAtTheMaximumHeight()
         QCOMPARE(QImage(provider->diskPathFor(url)).size(), kept);
     }
     // What a later run reads from disk is capped as well.
-    m_rig->environment.writeFile(QStringLiteral("cache/vlnx-thumb/photo.jpg"), encodedPicture(served, "JPEG"));
     auto later = makeProvider();
+    QFile stored(later->diskPathFor(url));
+    QVERIFY(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    stored.write(encodedPicture(served, "JPEG"));
+    stored.close();
     QCOMPARE(later->imagePixmap(url).size(), kept);
     QCOMPARE(m_rig->server.requestCount(), 1);
 }
@@ -240,6 +265,46 @@ void RideImageProviderTest::memoryStaysInBudgetEvictedPicturesComeFromDisk()
     QCOMPARE(logs.messages(QtDebugMsg, utilCategory),
              QStringList{QStringLiteral("RideImageProvider: 3 thumbnails -- 1 memory, 2 disk, 0 fetched, 0 failed")});
     QCOMPARE(m_rig->server.requestCount(), 500);
+}
+
+void RideImageProviderTest::addressesThatEndAlikeKeepTheirOwnPictures()
+{
+    serveColoured(QStringLiteral("/Images/thumb/alps/route.jpg"), Qt::red);
+    serveColoured(QStringLiteral("/Images/thumb/dolomites/route.jpg"), Qt::blue);
+    const QUrl alps = lowres(QStringLiteral("alps/route.jpg"));
+    const QUrl dolomites = lowres(QStringLiteral("dolomites/route.jpg"));
+    {
+        auto provider = makeProvider();
+        QVERIFY(waitForPicture(*provider, alps));
+        QVERIFY(waitForPicture(*provider, dolomites));
+        QVERIFY(provider->diskPathFor(alps) != provider->diskPathFor(dolomites));
+        QVERIFY(isMostly(provider->imagePixmap(alps), Qt::red));
+        QVERIFY(isMostly(provider->imagePixmap(dolomites), Qt::blue));
+    }
+    // The next run reads both from disk, each its own.
+    auto later = makeProvider();
+    QVERIFY(isMostly(later->imagePixmap(alps), Qt::red));
+    QVERIFY(isMostly(later->imagePixmap(dolomites), Qt::blue));
+    QCOMPARE(m_rig->server.requestCount(), 2);
+}
+
+void RideImageProviderTest::aCacheNamedByTheLastSegmentIsDroppedOnce()
+{
+    // An older run kept another ride's picture under the name the address ends in.
+    const QString older = m_rig->environment.writeFile(QStringLiteral("cache/vlnx-thumb/route.jpg"),
+                                                       encodedPicture(QSize(300, 200), "JPEG", Qt::blue));
+    serveColoured(QStringLiteral("/Images/thumb/alps/route.jpg"), Qt::red);
+    const QUrl alps = lowres(QStringLiteral("alps/route.jpg"));
+    {
+        auto provider = makeProvider();
+        QVERIFY(waitForPicture(*provider, alps));
+        QVERIFY(isMostly(provider->imagePixmap(alps), Qt::red));
+        QVERIFY(!QFile::exists(older));
+    }
+    // Only once: what this run cached stays for the next.
+    auto later = makeProvider();
+    QVERIFY(isMostly(later->imagePixmap(alps), Qt::red));
+    QCOMPARE(m_rig->server.requestCount(), 1);
 }
 
 void RideImageProviderTest::rideSlugAndWebPath_data()

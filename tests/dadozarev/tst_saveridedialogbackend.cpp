@@ -61,6 +61,8 @@ private slots:
     void failedUploadsAreNamedInOrder();
     void aRideWithoutDataPointsToTheSensors();
     void aFailedLocalSaveIsNeverASuccess();
+    void noSuccessLineAfterAFailedLocalSave_data();
+    void noSuccessLineAfterAFailedLocalSave();
     void theWindowClosesOnlyAfterTheBox();
     void startSavesOnce();
     void anEarlyCloseLeavesTheSaveToFinish();
@@ -310,6 +312,52 @@ void SaveRideDialogBackendTest::aFailedLocalSaveIsNeverASuccess()
     QCOMPARE(boxes.first().icon, velorin::ui::Icon::Warning);
     QCOMPARE(boxes.first().text, QStringLiteral("Your ride could not be stored on this computer.<br><br>It will be "
                                                 "offered for recovery the next time Velorinox starts."));
+}
+
+void SaveRideDialogBackendTest::noSuccessLineAfterAFailedLocalSave_data()
+{
+    // The saver's answers in the order they come: F the local save failing, V, S and T the
+    // uploads to the maker's service, Strava and TrainingPeaks going through. (The end of the
+    // save, with its box, is aFailedLocalSaveIsNeverASuccess.)
+    QTest::addColumn<QString>("order");
+    QTest::newRow("the failure first") << "FVST";
+    QTest::newRow("the failure between the uploads") << "VFST";
+    QTest::newRow("the failure after the uploads") << "VSTF";
+    QTest::newRow("outside services before the maker's") << "STFV";
+}
+
+void SaveRideDialogBackendTest::noSuccessLineAfterAFailedLocalSave()
+{
+    QFETCH(QString, order);
+    const QString notStored = QStringLiteral("Not stored here: the ride will be offered for recovery at the next start");
+    auto save = backend(rideOn(EndOfRideRig::course(), 60));
+    RideSaver* saver = save->saver();
+    QVERIFY(saver);
+    QStringList afterTheFailure;
+    bool failed = false;
+    connect(save.get(), &SaveRideDialogBackend::messageChanged, this, [&]() {
+        if (failed)
+            afterTheFailure.append(save->message());
+    });
+    for (const QChar step : order) {
+        switch (step.toLatin1()) {
+        case 'F':
+            failed = true;
+            emit saver->localSaveFailed();
+            break;
+        case 'V':
+            emit saver->velorinUploadFinished();
+            break;
+        case 'S':
+            emit saver->stravaUploadFinished(true);
+            break;
+        case 'T':
+            emit saver->trainingPeaksUploadFinished(true);
+            break;
+        }
+    }
+    QCOMPARE(afterTheFailure, QStringList{notStored});
+    QCOMPARE(save->message(), notStored);
 }
 
 void SaveRideDialogBackendTest::theWindowClosesOnlyAfterTheBox()

@@ -170,10 +170,10 @@ void ShellOverlayHostTest::sizesAndCentresTheCard_data()
                                          << QRectF(24, 0, 252, 200);
     QTest::newRow("card, tiny overlay") << int(OverlaySizing::Card) << QSizeF(100, 120) << QSizeF(480, 440)
                                         << QRectF(-50, -40, 200, 200);
-    QTest::newRow("natural, its own size") << int(OverlaySizing::ImplicitCentred) << QSizeF(1280, 800)
+    QTest::newRow("natural, its own size") << int(OverlaySizing::Natural) << QSizeF(1280, 800)
                                            << QSizeF(460, 181.5) << QRectF(410, 309.25, 460, 181.5);
     QTest::newRow("natural, no size of its own")
-        << int(OverlaySizing::ImplicitCentred) << QSizeF(1280, 800) << QSizeF(0, 0) << QRectF(590, 375, 100, 50);
+        << int(OverlaySizing::Natural) << QSizeF(1280, 800) << QSizeF(0, 0) << QRectF(590, 375, 100, 50);
     QTest::newRow("unknown sizing is natural") << 7 << QSizeF(1280, 800) << QSizeF(460, 0)
                                                << QRectF(410, 375, 460, 50);
     QTest::newRow("fill") << int(OverlaySizing::Fill) << QSizeF(1280, 800) << QSizeF(480, 440)

@@ -41,11 +41,14 @@ constexpr int waitMs = 10000;
 const QString coursesPath = QStringLiteral("/api/customcourse");
 const QString fetchPath = QStringLiteral("/api/customcourse/%1").arg(routeId);
 
+// A valid route, with a video and a distance mapping: the changes the manager announces
+// name it, and only a valid route equals its own handle.
 RealLifeVideo makeRoute(int rideType, const QString& name, double length = 8000.0)
 {
     RideInformation info(QStringLiteral("route.vlrt"), name, QString(), rideType);
     info.id = rideType == RideTypeWeb ? routeId : 0;
-    return RealLifeVideo(info, {}, {Course::named(name, length)}, {},
+    return RealLifeVideo(info, {VideoInformation::fromUrl(QUrl(QStringLiteral("https://cdn.invalid/route.mp4")))},
+                         {Course::named(name, length)}, {DistanceMappingEntry(0.0, 0, 0.5)},
                          Profile(1, {ProfileEntry(0.0, 0.0, 100.0), ProfileEntry(length, 0.0, 100.0)}), {}, {}, {});
 }
 

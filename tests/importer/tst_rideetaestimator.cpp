@@ -5,6 +5,7 @@
 #include "services/profilesettings.h"
 #include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
+#include "tests/support/generatedcatalogue.h"
 #include "tests/support/generatedroute.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -103,6 +104,7 @@ private slots:
     void riderPowerAndWeights_data();
     void riderPowerAndWeights();
     void memoIsKeptUntilClearedOrSignedIn();
+    void memoKeepsNamesakesApart();
     void deletedReplyNeverEmits();
 
 private:
@@ -311,6 +313,24 @@ void RideEtaEstimatorTest::memoIsKeptUntilClearedOrSignedIn()
     QCOMPARE(m_estimator->cachedEstimateSeconds(sameRide), first);
     QTest::qWait(20);
     QCOMPARE(cleared.size(), 1);
+}
+
+void RideEtaEstimatorTest::memoKeepsNamesakesApart()
+{
+    setRider(250, UserSimulationSettings().withUserWeight(70.0));
+    // One climb from its two sides: the catalogue's two rides share their name.
+    velorin::test::CatalogueRouteSpec shortSide = velorin::test::catalogueSpec(31, QStringLiteral("Col de la Croix"));
+    shortSide.length = 8000.0;
+    velorin::test::CatalogueRouteSpec longSide = velorin::test::catalogueSpec(32, QStringLiteral("Col de la Croix"));
+    longSide.length = 16000.0;
+    const RealLifeVideo first = velorin::test::catalogueRoute(shortSide);
+    const RealLifeVideo second = velorin::test::catalogueRoute(longSide);
+    const int shortTime = m_estimator->cachedEstimateSeconds(first);
+    const int longTime = m_estimator->cachedEstimateSeconds(second);
+    QVERIFY2(longTime > shortTime, qPrintable(QStringLiteral("%1 s and %2 s").arg(shortTime).arg(longTime)));
+    // Each keeps its own time.
+    QCOMPARE(m_estimator->cachedEstimateSeconds(first), shortTime);
+    QCOMPARE(m_estimator->cachedEstimateSeconds(velorin::test::catalogueRoute(longSide)), longTime);
 }
 
 void RideEtaEstimatorTest::deletedReplyNeverEmits()

@@ -38,6 +38,8 @@ private slots:
     void validityNeedsNameVideoAndMapping_data();
     void validityNeedsNameVideoAndMapping();
     void equality();
+    void webRidesOfOneNameAreTwoRides_data();
+    void webRidesOfOneNameAreTwoRides();
     void orderIgnoresCase();
     void flagsAreSharedByEveryCopy();
     void withOperationsMakeSeparateRoutes();
@@ -158,19 +160,19 @@ void RealLifeVideoTest::validityNeedsNameVideoAndMapping()
 
 void RealLifeVideoTest::equality()
 {
-    // Every handle of one data object is the same route, valid or not; separate invalid
-    // routes are not equal.
+    // An invalid route equals nothing, not even its own copy or itself.
     const RealLifeVideo invalid;
     const RealLifeVideo invalidCopy = invalid;
-    QVERIFY(invalid == invalid);
-    QVERIFY(invalid == invalidCopy);
+    QVERIFY(!(invalid == invalid));
+    QVERIFY(invalid != invalidCopy);
     QVERIFY(invalid != RealLifeVideo());
 
     const RealLifeVideo route = validRoute();
     const RealLifeVideo copy = route;
     QVERIFY(route == copy);
 
-    // Different data objects: name, description and ride type decide, nothing else.
+    // Different data objects of local routes: name, description and ride type decide,
+    // nothing else.
     RideInformation otherId = route.information();
     otherId.id = 99;
     const RealLifeVideo rebuilt = route.withInformation(otherId).withVideoInformations(
@@ -180,6 +182,33 @@ void RealLifeVideoTest::equality()
     QVERIFY(route != validRoute("Alp", "Another"));
     QVERIFY(route != validRoute("Alp", "A climb", RideTypeGpx));
     QVERIFY(route != invalid);
+}
+
+void RealLifeVideoTest::webRidesOfOneNameAreTwoRides_data()
+{
+    QTest::addColumn<int>("firstId");
+    QTest::addColumn<int>("secondId");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("two rides of the catalogue") << 14 << 15 << false;
+    QTest::newRow("one ride read again") << 14 << 14 << true;
+}
+
+void RealLifeVideoTest::webRidesOfOneNameAreTwoRides()
+{
+    QFETCH(int, firstId);
+    QFETCH(int, secondId);
+    QFETCH(bool, equal);
+    // One title, no description: what tells two catalogue rides apart is their id.
+    const auto webRide = [](int id) {
+        RideInformation information = validRoute("Alpe d'Huez", QString(), RideTypeWeb).information();
+        information.id = id;
+        return validRoute().withInformation(information);
+    };
+    const RealLifeVideo first = webRide(firstId);
+    const RealLifeVideo second = webRide(secondId);
+    QCOMPARE(first == second, equal);
+    QCOMPARE(first != second, !equal);
+    QVERIFY(first == first);
 }
 
 void RealLifeVideoTest::orderIgnoresCase()

@@ -38,7 +38,7 @@ QVariantMap FakeAddSensorConfig::newConfiguration()
 {
     const QStringList searching{QStringLiteral("Searching…")};
     QStringList tyres;
-    for (const sensor::WheelSize& size : sensor::wheelSizes())
+    for (const sensor::WheelSize& size : sensor::wheelCircumferenceTable())
         tyres.append(QStringLiteral("%1 %2 mm").arg(size.label).arg(size.circumferenceMillimetres));
     return {{QStringLiteral("configurationName"), QString()},
             {QStringLiteral("saveButtonEnabled"), false},

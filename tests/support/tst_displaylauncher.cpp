@@ -97,9 +97,6 @@ void DisplayLauncherTest::runsTheProgramOnADisplayOfItsOwn()
     ChildProcess child(QString::fromLatin1(childMode));
     child.setEnvironmentVariable(QStringLiteral("VELORINOX_DISPLAY_SIZE"), sizeAsked);
     child.setProgram(qEnvironmentVariable("VELORINOX_SOURCE_DIR") + QStringLiteral("/tests/support/display-launcher"));
-    // The child's X connection keeps libdbus buffers to its end.
-    child.setEnvironmentVariable(QStringLiteral("ASAN_OPTIONS"),
-                                 qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
     QVERIFY2(child.run({QCoreApplication::applicationFilePath()}), qPrintable(child.description()));
     QVERIFY2(!child.crashed(), qPrintable(child.description()));
     QCOMPARE(child.exitCode(), childStatus);

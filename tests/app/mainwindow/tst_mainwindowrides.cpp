@@ -12,7 +12,9 @@
 #include "services/upload/uploadmanager.h"
 #include "services/velorinaccounthandler.h"
 #include "tests/app/mainwindow/riderig.h"
+#include "tests/support/generatedcatalogue.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/shownitems.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -20,7 +22,9 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
+#include <QUrl>
 
 using velorin::maingui::MainWindow;
 using velorin::ride::EndRunDialog;
@@ -94,6 +98,26 @@ RealLifeVideo showRouteWithClimb(MainWindow& window)
     return route;
 }
 
+// One of two rides of the catalogue that share their title and have no description, as
+// one climb filmed from its two sides; each of its own length, with a preview of its own.
+RealLifeVideo namesake(int id, double length)
+{
+    velorin::test::CatalogueRouteSpec spec = velorin::test::catalogueSpec(id, QStringLiteral("Col du Mollard"));
+    spec.length = length;
+    const RealLifeVideo route = velorin::test::catalogueRoute(spec);
+    RideInformation information = route.information();
+    information.demoVideoUrl = QUrl(QStringLiteral("https://videos.example.org/preview/%1.mp4").arg(id));
+    RealLifeVideo ride = route.withInformation(information);
+    ride.addCourse(Course::named(spec.name, length));
+    return ride;
+}
+
+void clickInTheMiddle(QQuickItem* item)
+{
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
 } // namespace
 
 class MainWindowRidesTest : public QObject {
@@ -103,6 +127,7 @@ private slots:
     void aRetryOfTheUploadsReportsItsOutcome();
     void theStartPageTakesThePaneChoiceAndStartsWithIt();
     void theRiderPicksARideAndStartsItOnThePage();
+    void ridesOfOneTitleStayTwoRidesToTheStart();
     void startTwiceGivesOneRide();
     void aStopReturnsToTheOriginPage();
     void theRideViewTogglesFullScreen();
@@ -186,6 +211,67 @@ void MainWindowRidesTest::theRiderPicksARideAndStartsItOnThePage()
     QCOMPARE(started->realLifeVideo(), route);
     QCOMPARE(started->course(), climb);
     QCOMPARE(root->property("rideActive").toBool(), true);
+}
+
+// Two rides of one title and no description in the catalogue: the rider picks the second
+// card, and the details pane, its preview, Select ride and Start all take the second ride.
+void MainWindowRidesTest::ridesOfOneTitleStayTwoRidesToTheStart()
+{
+    RideRig rig;
+    std::optional<RideStartModel> started;
+    QList<QUrl> opened;
+    velorin::maingui::MainWindowParts parts = rig.recordingRideParts(started);
+    parts.openBrowser = [&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    };
+    MainWindow& window = rig.openWindow(false, parts);
+    rig.signInWithIntervalsIcu();
+    const RealLifeVideo north = namesake(41, 6000.0);
+    const RealLifeVideo south = namesake(42, 9000.0);
+    emit rig.state->webRideImporter()->allRlvsImported({north, south});
+    QObject* root = rig.root();
+    auto* shell = root->findChild<QQuickItem*>(QStringLiteral("contentColumn"));
+    QVERIFY(shell);
+
+    QList<QQuickItem*> cards;
+    QTRY_VERIFY_WITH_TIMEOUT((cards = velorin::test::shownItems(shell, QStringLiteral("cardArea"))).size() == 2, 10000);
+    QQuickItem* southCard = nullptr;
+    for (QQuickItem* card : cards) {
+        if (card->parentItem()->property("rlv").value<RealLifeVideo>().id() == 42)
+            southCard = card;
+    }
+    QVERIFY(southCard);
+    QVERIFY(QTest::qWaitForWindowExposed(southCard->window()));
+    velorin::dadozarev::VideoDetailsBackend* pane = window.detailsBackend();
+    // The first row is shown on its own; then the rider picks the other ride, either one.
+    for (int round = 0; round < 2; ++round) {
+        clickInTheMiddle(southCard);
+        QCOMPARE(pane->rlv().id(), 42);
+        QCOMPARE(pane->distanceText(), QStringLiteral(" 9.00 km"));
+    }
+
+    const auto shown = [shell](const char* name) {
+        const QList<QQuickItem*> found = velorin::test::shownItems(shell, QString::fromLatin1(name));
+        return found.size() == 1 && found.front()->isEnabled() ? found.front() : nullptr;
+    };
+    QQuickItem* preview = shown("previewLink");
+    QVERIFY(preview);
+    QVERIFY(QMetaObject::invokeMethod(preview, "clicked"));
+    QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://videos.example.org/preview/42.mp4"))});
+
+    QQuickItem* select = shown("selectRideButton");
+    QVERIFY(select);
+    QVERIFY(QMetaObject::invokeMethod(select, "clicked"));
+    QCOMPARE(root->property("normalPage").toInt(), 1);
+    QCOMPARE(window.rideDetails()->rlv().id(), 42);
+    QCOMPARE(window.rideDetails()->courseDistanceText(), QStringLiteral(" 9.00 km"));
+    QQuickItem* start = shown("startButton");
+    QVERIFY(start);
+    QVERIFY(QMetaObject::invokeMethod(start, "clicked"));
+    QVERIFY(started);
+    QCOMPARE(started->realLifeVideo().id(), 42);
+    QCOMPARE(started->course().endDistance(), 9000.0);
 }
 
 void MainWindowRidesTest::startTwiceGivesOneRide()

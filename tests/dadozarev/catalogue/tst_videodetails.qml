@@ -624,6 +624,28 @@ PageTestCase {
         compare(fake.record(), [])
     }
 
+    // An index outside the list is the first course to the backend, and Select ride rides it:
+    // the list shows that course, writing nothing back.
+    function test_anIndexOutsideTheListShowsTheFirstCourse_data() {
+        return [
+            { tag: "past the end", before: 3, index: 5 },
+            { tag: "far past the end", before: 2, index: 40 },
+            { tag: "below the first", before: 4, index: -1 },
+            { tag: "outside when the pane comes", before: 9, index: 9 }
+        ]
+    }
+    function test_anIndexOutsideTheListShowsTheFirstCourse(data) {
+        const fake = webBackend()
+        fake.put("currentCourseIndex", data.before)
+        const pane = make({ width: 900, height: 1600, b: fake })
+        const list = child(pane, "coursesList")
+        compare(list.count, 5)
+        fake.put("currentCourseIndex", data.index)
+        compare(list.currentIndex, 0)
+        verify(rowOf(pane, 0).current)
+        compare(fake.record(), [])
+    }
+
     function test_courseRowLooks() {
         const fake = webBackend()
         const pane = make({ width: 900, height: 1600, b: fake })

@@ -169,17 +169,40 @@ PageTestCase {
             next()
     }
 
-    // Return reaches Next only once the rider has tabbed to it (the program's key filter).
-    function test_returnPressesOnlyTheFocusedButton() {
+    // Enter and Return never move the wizard on nor end it, also with a button of its row
+    // focused and the program's key filter installed; Space presses the focused button.
+    function test_returnLeavesTheWizardWhereItIs_data() {
+        return [
+            { tag: "Next", at: 0, button: "nextButton", key: Qt.Key_Return, spaced: 1, record: [] },
+            { tag: "Next on the keypad's Enter", at: 1, button: "nextButton", key: Qt.Key_Enter, spaced: 2,
+              record: ["persistRiderProfile()"] },
+            { tag: "Back", at: 2, button: "backButton", key: Qt.Key_Return, spaced: 1, record: [] },
+            { tag: "Cancel", at: 3, button: "cancelButton", key: Qt.Key_Return, spaced: 3, record: ["cancelWizard()"] },
+            { tag: "Finish", at: 5, button: "nextButton", key: Qt.Key_Return, spaced: 5, record: ["finishWizard()"] }
+        ]
+    }
+    function test_returnLeavesTheWizardWhereItIs(data) {
         makeCard()
-        keyClick(Qt.Key_Return)
-        compare(page.currentPage, 0)
+        goTo(data.at)
+        const button = item(data.button)
+        button.forceActiveFocus(Qt.TabFocusReason)
+        verify(button.activeFocus)
+        keyClick(data.key)
+        keyClick(data.key)
+        compare(page.currentPage, data.at)
+        compare(page.m.record(), [])
+        keyClick(Qt.Key_Space)
+        settled()
+        compare(page.currentPage, data.spaced)
+        compare(page.m.record(), data.record)
+    }
+
+    // A tabbed-to button shows its ring; a click shows none.
+    function test_focusRingOnlyFromTheKeyboard() {
+        makeCard()
         item("nextButton").forceActiveFocus(Qt.TabFocusReason)
         verify(item("nextButton").visualFocus)
         compare(item("nextBackground").border.width, 2)
-        keyClick(Qt.Key_Return)
-        compare(page.currentPage, 1)
-        // A click shows no ring.
         mouseClick(item("cancelButton"))
         compare(item("cancelBackground").border.width, 0)
     }

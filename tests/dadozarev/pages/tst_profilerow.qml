@@ -160,6 +160,39 @@ PageTestCase {
         compare(RideScene.capturedLines("Workout profile item loaded").length, 1)
     }
 
+    // The ride's objects go in whatever order their owners let them go: the workout player
+    // before the row, the row before the player, or the row while the player runs on. None
+    // of it is worth a warning (which fails the test).
+    function test_teardownInAnyOrder_data() {
+        return [
+            { tag: "the player first", playerFirst: true, rowAlone: false },
+            { tag: "the row first", playerFirst: false, rowAlone: false },
+            { tag: "the row alone", playerFirst: false, rowAlone: true }
+        ]
+    }
+    function test_teardownInAnyOrder(data) {
+        const workout = player()
+        const item = PageHarness.createPage(PageHarness.document("ProfileRow.qml"), holder,
+                                            { "width": 800, "height": 120, "guiControl": control(true),
+                                              "workoutPlayer": workout })
+        verify(item)
+        const strip = part(item, "workoutStrip")
+        RideScene.playWorkout(workout, 30)
+        PageHarness.advance(2000)
+        verify(strip.now > 0)
+        if (data.playerFirst) {
+            PageHarness.deletePage(workout)
+            PageHarness.advance(1000)
+            PageHarness.deletePage(item)
+        } else {
+            PageHarness.deletePage(item)
+            PageHarness.advance(1000)
+            if (!data.rowAlone)
+                PageHarness.deletePage(workout)
+        }
+        PageHarness.advance(1000)
+    }
+
     // The strip's frame and opacities follow the placement live.
     function test_overVideoSwitchesTheStripFrame() {
         const item = row({ "guiControl": control(true), "workoutPlayer": player(), "overVideo": true })

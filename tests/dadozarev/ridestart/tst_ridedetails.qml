@@ -348,6 +348,27 @@ PageTestCase {
         keyClick(data.key)
         compare(spin.value, data.shown)
     }
+    // The coach's share of the rider's weight follows the weight, also when the power stays:
+    // another ride with the same FTP, signed in as another rider, or no weight known.
+    function test_coachPowerPerKilogramFollowsTheWeight_data() {
+        return [
+            { tag: "a heavier rider", weight: 81, power: 235, shown: "235W (2.9 W/kg)" },
+            { tag: "a lighter rider", weight: 58.5, power: 235, shown: "235W (4.0 W/kg)" },
+            { tag: "no weight", weight: 0, power: 235, shown: "235W (? W/kg)" },
+            { tag: "the weight, then another power", weight: 81, power: 250, shown: "250W (3.1 W/kg)" }
+        ]
+    }
+    function test_coachPowerPerKilogramFollowsTheWeight(data) {
+        const page = make({ usePacer: true, pacerPower: 235 })
+        const spin = item(page, "pacerSpin")
+        compare(spin.displayText, "235W (3.4 W/kg)")
+        // The order the backend announces a new ride in: the weight first, then the power.
+        const backend = backendOf(page)
+        backend.pacerUserWeightKg = data.weight
+        backend.pacerPower = data.power
+        compare(spin.displayText, data.shown)
+        compare(findChild(spin, "spinText").text, data.shown)
+    }
     function test_coachSwitch() {
         const page = make({})
         mouseClick(item(page, "coachTabButton"))

@@ -10,12 +10,22 @@ SpinBox {
     id: control
 
     readonly property color _ink: pal.windowText
+    // The control held untyped for refreshText: the linter does not know the locale's type.
+    readonly property var _untyped: control
     // Why the field refused what the rider typed: shown under the field until the rider types
     // again or the value changes; empty while nothing is refused.
     property string notice: ""
 
     function ink(alpha) {
         return Qt.rgba(_ink.r, _ink.g, _ink.b, alpha)
+    }
+    // Forms the shown text again through textFromValue, for a text that reads more than the
+    // value (a figure per kilogram of the rider's weight): the base control forms it anew only
+    // when the value or the locale changes, so the locale changes for a moment and is then
+    // inherited again.
+    function refreshText() {
+        _untyped.locale = Qt.locale(_untyped.locale.name === "C" ? "en_US" : "C")
+        _untyped.locale = undefined
     }
 
     // For an instance's valueFromText: the typed text is refused with the notice (by default, the

@@ -170,6 +170,9 @@ DialogCard {
     // A short window: tighter margins and a smaller title.
     readonly property bool compact: height > 0 && height < 520
     readonly property int pad: compact ? 16 : 32
+    // Enter and Return never move the wizard on: a focused button takes only Space, whatever
+    // the program does with Enter elsewhere.
+    readonly property bool enterPressesFocusedButton: false
 
     property int currentPage: 0
     readonly property int pageCount: 6

@@ -137,7 +137,9 @@ Rectangle {
 
         Repeater {
             model: rail.items
-            delegate: railEntry
+            delegate: RailEntry {
+                navRail: rail
+            }
         }
     }
 
@@ -229,7 +231,9 @@ Rectangle {
 
         Repeater {
             model: rail.bottomItems
-            delegate: railEntry
+            delegate: RailEntry {
+                navRail: rail
+            }
         }
 
         Item {
@@ -338,99 +342,103 @@ Rectangle {
         }
     }
 
-    Component {
-        id: railEntry
+    // One entry of either group, lit, hovered and clicked as its item says; it reads the rail
+    // it stands in.
+    component RailEntry: Item {
+        id: entry
 
-        Item {
-            id: entry
+        required property var modelData
+        required property var navRail
+        readonly property bool selected: modelData.page === navRail.currentPage
+                                         && !(navRail.accountShown && modelData.page === navRail.settingsPageIndex)
+        readonly property bool badgeShown: modelData.badge === true
+        readonly property string toolTipText: modelData.label !== undefined ? String(modelData.label) : ""
+        readonly property bool toolTipShown: entryTip.shown
 
-            required property var modelData
-            readonly property bool selected: modelData.page === rail.currentPage
-                                             && !(rail.accountShown && modelData.page === rail.settingsPageIndex)
-            readonly property bool badgeShown: modelData.badge === true
-            readonly property string toolTipText: modelData.label !== undefined ? String(modelData.label) : ""
-            readonly property bool toolTipShown: entryTip.shown
+        objectName: "railEntry"
+        Layout.fillWidth: true
+        Layout.preferredHeight: entry.navRail.itemHeight
 
-            objectName: "railEntry"
-            Layout.fillWidth: true
-            Layout.preferredHeight: rail.itemHeight
+        Accessible.role: Accessible.PageTab
+        Accessible.name: toolTipText
 
-            Accessible.role: Accessible.PageTab
-            Accessible.name: toolTipText
-
-            Rectangle {
-                objectName: "entryTile"
-                anchors.fill: parent
-                anchors.leftMargin: 6
-                anchors.rightMargin: 6
-                radius: 8
-                color: entry.selected ? rail.tint(pal.highlight, 0.18)
-                                      : entryArea.containsMouse ? rail.tint(pal.windowText, 0.06) : "transparent"
-            }
-            Rectangle {
-                objectName: "entryBar"
-                visible: entry.selected
-                x: 0
-                anchors.verticalCenter: parent.verticalCenter
-                width: 3
-                height: rail.compact ? 24 : 32
-                radius: 1.5
-                color: pal.highlight
-            }
-            Column {
-                anchors.centerIn: parent
-                spacing: 3
-
-                NavRailIcon {
-                    id: entryIcon
-                    objectName: "entryIcon"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    kind: entry.modelData.kind !== undefined ? String(entry.modelData.kind) : ""
-                    color: entry.selected ? pal.highlight : rail.mutedText
-
-                    Rectangle {
-                        objectName: "entryBadge"
-                        visible: entry.badgeShown
-                        x: entryIcon.width - 6
-                        y: -2
-                        width: 9
-                        height: 9
-                        radius: 4.5
-                        color: "#FFB22E"
-                        border.width: 1.5
-                        border.color: rail.color
-                    }
-                }
-                Label {
-                    objectName: "entryLabel"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    // A long translation is cut rather than spilling over the separator.
-                    width: Math.min(implicitWidth, entry.width - 12)
-                    elide: Text.ElideRight
-                    visible: !rail.compact
-                    text: entry.toolTipText
-                    textFormat: Text.PlainText
-                    font.pointSize: rail.applicationPointSize - 1
-                    font.bold: entry.selected
-                    color: entry.selected ? pal.windowText : rail.mutedText
-                }
-            }
-            MouseArea {
-                id: entryArea
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: rail.activate(entry, entry.modelData)
-            }
-            // The label is the tooltip only while labels are hidden.
-            HoverDelay {
-                id: entryTip
-                hovered: entryArea.containsMouse && rail.compact
-            }
-            ToolTip.visible: entryTip.shown
-            ToolTip.delay: 0
-            ToolTip.text: toolTipText
+        // The rail's colours: the same system palette the rail binds its own roles to.
+        SystemPalette {
+            id: entryPal
+            colorGroup: SystemPalette.Active
         }
+        Rectangle {
+            objectName: "entryTile"
+            anchors.fill: parent
+            anchors.leftMargin: 6
+            anchors.rightMargin: 6
+            radius: 8
+            color: entry.selected ? entry.navRail.tint(entryPal.highlight, 0.18)
+                                  : entryArea.containsMouse ? entry.navRail.tint(entryPal.windowText, 0.06) : "transparent"
+        }
+        Rectangle {
+            objectName: "entryBar"
+            visible: entry.selected
+            x: 0
+            anchors.verticalCenter: parent.verticalCenter
+            width: 3
+            height: entry.navRail.compact ? 24 : 32
+            radius: 1.5
+            color: entryPal.highlight
+        }
+        Column {
+            anchors.centerIn: parent
+            spacing: 3
+
+            NavRailIcon {
+                id: entryIcon
+                objectName: "entryIcon"
+                anchors.horizontalCenter: parent.horizontalCenter
+                kind: entry.modelData.kind !== undefined ? String(entry.modelData.kind) : ""
+                color: entry.selected ? entryPal.highlight : entry.navRail.mutedText
+
+                Rectangle {
+                    objectName: "entryBadge"
+                    visible: entry.badgeShown
+                    x: entryIcon.width - 6
+                    y: -2
+                    width: 9
+                    height: 9
+                    radius: 4.5
+                    color: "#FFB22E"
+                    border.width: 1.5
+                    border.color: entry.navRail.color
+                }
+            }
+            Label {
+                objectName: "entryLabel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                textFormat: Text.PlainText
+                // A long translation is cut rather than spilling over the separator.
+                width: Math.min(implicitWidth, entry.width - 12)
+                elide: Text.ElideRight
+                visible: !entry.navRail.compact
+                text: entry.toolTipText
+                font.pointSize: entry.navRail.applicationPointSize - 1
+                font.bold: entry.selected
+                color: entry.selected ? entryPal.windowText : entry.navRail.mutedText
+            }
+        }
+        MouseArea {
+            id: entryArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: entry.navRail.activate(entry, entry.modelData)
+        }
+        // The label is the tooltip only while labels are hidden.
+        HoverDelay {
+            id: entryTip
+            hovered: entryArea.containsMouse && entry.navRail.compact
+        }
+        ToolTip.visible: entryTip.shown
+        ToolTip.delay: 0
+        ToolTip.text: toolTipText
     }
 
     // The rail's calm menu pieces.

@@ -22,7 +22,7 @@ Item {
         void _guiState.rowsRevision
         for (let i = 0; i < rows.count; ++i) {
             const row = rows.itemAt(i)
-            if (row && row.thisRider)
+            if (row && row.isRider)
                 return i
         }
         return -1
@@ -237,6 +237,8 @@ Item {
                     required property string timeDifference
                     required property string distDifference
                     required property bool thisRider
+                    // The row of the rider at this screen.
+                    readonly property bool isRider: thisRider
                     readonly property bool lastShown: row.index === Math.min(root._rowCount, root._firstShownRow + root._rowsThatFit) - 1
 
                     objectName: "rankingRow" + row.index
@@ -244,7 +246,7 @@ Item {
                     height: 2.4 * lineProbe.height
                     visible: row.index >= root._firstShownRow && row.index < root._firstShownRow + root._rowsThatFit
 
-                    onThisRiderChanged: _guiState.rowsRevision++
+                    onIsRiderChanged: _guiState.rowsRevision++
                     onHeightChanged: _guiState.rowsRevision++
 
                     // The rider's band; on the last shown row its bottom corners follow the box's.
@@ -255,7 +257,7 @@ Item {
                         readonly property real bottomRadius: row.lastShown ? contentRect.radius - 2 : 6
 
                         objectName: "riderBand"
-                        visible: row.thisRider
+                        visible: row.isRider
                         x: 2
                         y: 2
                         width: row.width - 4
@@ -322,7 +324,7 @@ Item {
                         height: Math.round(lineProbe.height * 0.8)
                         anchors.verticalCenter: line1.verticalCenter
                         // The rider's own record carries plain black; the theme's colour marks the rider.
-                        fill: row.thisRider ? root._riderMarkerColor : row.color
+                        fill: row.isRider ? root._riderMarkerColor : row.color
                     }
 
                     // Other riders choose their names: shown as written, never as markup.
@@ -351,7 +353,7 @@ Item {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: line1.verticalCenter
                         font.bold: true
-                        visible: !row.thisRider
+                        visible: !row.isRider
                         text: root.compactGap(row.timeDifference)
                     }
 
@@ -370,7 +372,7 @@ Item {
                             const parts = []
                             if (Number(row.wpkg) >= 0)
                                 parts.push(row.wpkg + " W/kg")
-                            if (!row.thisRider && row.speed.length > 0)
+                            if (!row.isRider && row.speed.length > 0)
                                 parts.push(row.speed)
                             return parts.join("  ·  ")
                         }
@@ -385,7 +387,7 @@ Item {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: line2.verticalCenter
                         opacity: 0.85
-                        visible: !row.thisRider
+                        visible: !row.isRider
                         text: row.distDifference
                     }
                 }

@@ -743,6 +743,8 @@ Pane {
                                                 const perKg = weightKg > 0 ? (v / weightKg).toFixed(1) : "?"
                                                 return v + qsTr("W (%1 W/kg)").arg(perKg)
                                             }
+                                            // Another rider's weight with the same coach power.
+                                            onWeightKgChanged: refreshText()
                                             // A power outside the range is refused, never taken as its end.
                                             valueFromText: function(text, locale) {
                                                 const found = /^\s*(\d+)/.exec(text)

@@ -585,12 +585,15 @@ Pane {
                                     riderPicking = false
                                     positionViewAtIndex(row, ListView.Contain)
                                 }
+                                // An index outside the list is the backend's first course, which
+                                // is what Select ride rides: the list shows that one then.
                                 function followBackend() {
-                                    if (!root.hasBackend)
+                                    if (!root.hasBackend || count === 0)
                                         return
                                     const wanted = root.b.currentCourseIndex
-                                    if (currentIndex !== wanted && wanted >= 0 && wanted < count)
-                                        currentIndex = wanted
+                                    const shown = wanted >= 0 && wanted < count ? wanted : 0
+                                    if (currentIndex !== shown)
+                                        currentIndex = shown
                                 }
 
                                 Layout.fillWidth: true

@@ -26,10 +26,12 @@ Item {
     readonly property bool hasPlayer: workoutPlayer !== null
     readonly property int rev: bars.revision
     readonly property real total: hasPlayer && rev >= 0 ? bars.totalSeconds() : 0
-    readonly property real now: hasPlayer ? Math.max(Math.min(workoutPlayer.workoutProgress * total, total), 0) : 0
-    readonly property int current: hasPlayer ? workoutPlayer.currentIntervalNr : -1
+    // Each value reads the player itself, never only hasPlayer: when the player goes, the
+    // bindings run again in no set order, and hasPlayer may still be true when one runs.
+    readonly property real now: workoutPlayer ? Math.max(Math.min(workoutPlayer.workoutProgress * total, total), 0) : 0
+    readonly property int current: workoutPlayer ? workoutPlayer.currentIntervalNr : -1
     // The rider's own FTP, without the multiplier.
-    readonly property int ftp: hasPlayer ? workoutPlayer.ftp : 0
+    readonly property int ftp: workoutPlayer ? workoutPlayer.ftp : 0
     readonly property real pxPerSecond: total > 0 ? bars.width / total : 0
     readonly property real s: guiScale
     readonly property int labelPx: Math.max(11, Math.round(17 * s * (paint ? paint.labelFontScale : 1)))
@@ -117,7 +119,7 @@ Item {
         objectName: "traceSampler"
         interval: 1000
         repeat: true
-        running: root.hasPlayer && !root.workoutPlayer.paused && !root.workoutPlayer.finished
+        running: root.workoutPlayer !== null && !root.workoutPlayer.paused && !root.workoutPlayer.finished
         onTriggered: {
             const measure = root.activityMetrics ? root.activityMetrics.powerMeasure : null
             trace.add(root.now, measure ? measure.currentValue : 0)
