@@ -80,6 +80,8 @@ DialogCard {
         property bool saveButtonEnabled: false
         property bool antUsbStickVisible: true
         property string antUsbStickStatusText: "Searching…"
+        property string bluetoothAdapterStatusText: ""
+        property string noRadioText: ""
         property var smartTrainerOptions: ["Searching…"]
         property int smartTrainerIndex: 0
         property var powerMeterOptions: ["Searching…"]
@@ -171,6 +173,50 @@ DialogCard {
                 font.weight: Font.Medium
                 elide: Text.ElideRight
                 maximumLineCount: 1
+            }
+        }
+        RowLayout {
+            objectName: "bluetoothAdapterRow"
+            Layout.fillWidth: true
+            visible: root.m.bluetoothAdapterStatusText !== ""
+            spacing: 6
+
+            Label {
+                text: qsTr("Bluetooth Adapter:")
+                color: root.mutedText
+            }
+            Label {
+                objectName: "bluetoothAdapterStatus"
+                Layout.fillWidth: true
+                text: root.m.bluetoothAdapterStatusText
+                textFormat: Text.PlainText
+                color: root.pal.windowText
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+        // Neither radio is there: no list below can fill, and the way to ride anyway.
+        Rectangle {
+            objectName: "noRadioNote"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            visible: root.m.noRadioText !== ""
+            implicitHeight: noRadioLabel.implicitHeight + 20
+            radius: 12
+            color: Qt.rgba(root.pal.highlight.r, root.pal.highlight.g, root.pal.highlight.b, 0.12)
+
+            Label {
+                id: noRadioLabel
+                objectName: "noRadioText"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 14
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.m.noRadioText
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: root.pal.windowText
             }
         }
     }
