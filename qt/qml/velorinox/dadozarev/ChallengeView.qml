@@ -13,6 +13,8 @@ Rectangle {
     id: view
 
     property var ch: null
+    // Held untyped: the linter takes Qt.application for the QtQml one, which has no font.
+    readonly property var application: Qt.application
     readonly property var c: ch && ch.challenge ? ch.challenge : ({})
     readonly property bool hasChallenge: !!c && c.name !== undefined
     readonly property bool live: hasChallenge && c.status === "live"
@@ -922,6 +924,9 @@ Rectangle {
         readonly property var e: entry ? entry : ({})
         readonly property bool you: !header && e.isYou === true
         readonly property var medals: ["🥇", "🥈", "🥉"]
+        // The medals in the colour emoji face by name: left to the fallback, a monochrome
+        // symbol face that comes first draws them grey.
+        readonly property string rankFamily: medal ? "Noto Color Emoji" : view.application.font.family
         readonly property bool medal: !header && e.rank >= 1 && e.rank <= 3
         readonly property string rankText: header ? qsTr("Rank") : medal ? medals[e.rank - 1] : view.textOf(e.rank)
         readonly property real rankSize: header ? view.pt - 2 : medal ? view.pt + 3 : view.pt
@@ -968,6 +973,7 @@ Rectangle {
                 Layout.preferredWidth: 52
                 text: boardRow.rankText
                 color: boardRow.header ? view.faintText : pal.windowText
+                font.family: boardRow.rankFamily
                 font.pointSize: boardRow.rankSize
                 font.bold: boardRow.you
                 font.capitalization: Font.MixedCase
@@ -1064,6 +1070,7 @@ Rectangle {
                 Layout.preferredWidth: 40
                 text: boardRow.rankText
                 color: boardRow.header ? view.faintText : pal.windowText
+                font.family: boardRow.rankFamily
                 font.pointSize: boardRow.rankSize
                 font.bold: boardRow.you
                 font.capitalization: Font.MixedCase
@@ -1129,6 +1136,7 @@ Rectangle {
                 Layout.preferredWidth: 36
                 text: boardRow.rankText
                 color: pal.windowText
+                font.family: boardRow.rankFamily
                 font.pointSize: boardRow.rankSize
                 font.bold: boardRow.you
                 font.capitalization: Font.MixedCase
