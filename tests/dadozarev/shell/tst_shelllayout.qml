@@ -284,7 +284,7 @@ PageTestCase {
         // A line each, across the top as the shell's banners are, and the pages below it.
         verify(part("noticeText").lineCount >= 2)
         tryCompare(notice, "height", notice.implicitHeight)
-        compare(notice.width, part("contentColumn").width)
+        tryCompare(notice, "width", part("contentColumn").width)
         verify(part("railRow").y >= notice.y + notice.height)
         startRide()
         verify(!notice.visible)

@@ -197,27 +197,13 @@ DialogCard {
             }
         }
         // Neither radio is there: no list below can fill, and the way to ride anyway.
-        Rectangle {
+        TintedNote {
             objectName: "noRadioNote"
             Layout.fillWidth: true
             Layout.topMargin: 4
             visible: root.m.noRadioText !== ""
-            implicitHeight: noRadioLabel.implicitHeight + 20
-            radius: 12
-            color: Qt.rgba(root.pal.highlight.r, root.pal.highlight.g, root.pal.highlight.b, 0.12)
-
-            Label {
-                id: noRadioLabel
-                objectName: "noRadioText"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.margins: 14
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.m.noRadioText
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                color: root.pal.windowText
-            }
+            text: root.m.noRadioText
+            label.objectName: "noRadioText"
         }
     }
 

@@ -146,28 +146,13 @@ DialogCard {
                 font.pointSize: root.application.font.pointSize - 1
                 color: root.introText
             }
-            Rectangle {
+            TintedNote {
                 objectName: "statusNote"
                 visible: root.m.statusText !== ""
                 Layout.fillWidth: true
-                implicitHeight: statusLabel.implicitHeight + 20
-                radius: 12
-                color: Qt.rgba(root.pal.highlight.r, root.pal.highlight.g, root.pal.highlight.b, 0.12)
-
-                Label {
-                    id: statusLabel
-                    objectName: "status"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.leftMargin: 14
-                    anchors.rightMargin: 14
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.m.statusText
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    color: root.pal.windowText
-                }
+                text: root.m.statusText
+                label.objectName: "status"
+                label.horizontalAlignment: Text.AlignHCenter
             }
             // The consent page's address when no browser could be opened at it: selectable, to
             // be opened by hand in a browser on this computer.
