@@ -431,7 +431,10 @@ Pane {
                                     readonly property var tags: info.tags ? info.tags : []
                                     spacing: 12
 
-                                    ColumnLayout {
+                                    // A column puts each item below the one before at its present
+                                    // height: the text wraps once the tab has its width, and a layout
+                                    // here drew the button over the text's second line.
+                                    Column {
                                         objectName: "noWorkoutLayout"
                                         visible: !workoutTab.hasWorkout
                                         Layout.fillWidth: true
@@ -440,7 +443,7 @@ Pane {
 
                                         Label {
                                             objectName: "noWorkoutName"
-                                            Layout.fillWidth: true
+                                            width: parent.width
                                             text: page.b ? page.b.workoutName : qsTr("No workout selected")
                                             font.pointSize: page.base + 4
                                             font.weight: Font.DemiBold
@@ -449,7 +452,8 @@ Pane {
                                             maximumLineCount: 1
                                         }
                                         Label {
-                                            Layout.fillWidth: true
+                                            objectName: "noWorkoutText"
+                                            width: parent.width
                                             text: qsTr("Ride this route with a structured workout: Choose Workout picks one from the library or your own files.")
                                             color: page.mutedText
                                             wrapMode: Text.WordWrap
@@ -469,9 +473,6 @@ Pane {
                                                 if (page.b)
                                                     page.b.chooseWorkout()
                                             }
-                                        }
-                                        Item {
-                                            Layout.fillHeight: true
                                         }
                                     }
 
