@@ -400,20 +400,18 @@ HttpReply DemoService::tokenReply(const HttpRequestRecord& request) const
 
 QByteArray DemoService::riderPicture()
 {
-    // The rider's initials on a round badge, as a Google account without a photo shows them.
+    // A rider's outline on a round badge, as an account without a photo shows one; shapes
+    // only, for the service's program has no fonts to draw letters with.
     QImage picture(96, 96, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(0x20, 0x6b, 0xc4));
     painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x20, 0x6b, 0xc4));
     painter.drawEllipse(picture.rect());
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(40);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("DR"));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(33, 18, 30, 30));
+    painter.drawChord(QRectF(18, 54, 60, 56), 0, 180 * 16);
     painter.end();
     return test::encodedImage(picture, "PNG");
 }
@@ -612,7 +610,8 @@ void DemoService::addRoutes()
     const HttpReply accepted = HttpReply::json(QByteArray("{}"));
 
     m_server.route("POST", path(tokenPath), [this](const HttpRequestRecord& request) { return tokenReply(request); });
-    m_server.route("GET", path(riderPicturePath), HttpReply::file(riderPicture(), "image/png"));
+    m_server.route("GET", path(riderPicturePath),
+                   [](const HttpRequestRecord&) { return HttpReply::file(riderPicture(), "image/png"); });
 
     // The account: every sign-in becomes the demo rider's.
     m_server.route("POST", path(network::apipath::login),
