@@ -610,8 +610,15 @@ void MainWindow::startRunInShell(const RideStartModel& startModel, bool queueSeg
         };
     }
     delete m_rideContext.data();
+    ride::RideServices rideServices = m_appState.rideServices();
+    // What the save window said at its end stays a while in the shell.
+    rideServices.announce = [shellStatus = QPointer<dadozarev::ShellStatusBackend>(m_shellStatus)](
+                                const QStringList& lines) {
+        if (shellStatus)
+            shellStatus->showNotice(lines);
+    };
     m_rideContext = new ride::RideContext(startModel, m_antDispatch, m_bleHub, m_appState.liveSessionManager(),
-        m_appState.rideServices(), *m_parts.endRunDialog, std::move(makeVideoWidget), this, true, m_clock);
+        rideServices, *m_parts.endRunDialog, std::move(makeVideoWidget), this, true, m_clock);
     ride::RideContext* context = m_rideContext;
 
     if (queueSegment) {

@@ -105,7 +105,7 @@ QString screenLine(int index, const ScreenFacts& screen)
 QString systemScaleLine(double systemDpi)
 {
     const qint64 dpi = std::llround(systemDpi);
-    return QStringLiteral("  Windows display scale: %1% (%2 DPI) -- Floor policy: fractional scales render at "
+    return QStringLiteral("  Display scale: %1% (%2 DPI) -- Floor policy: fractional scales render at "
                           "native px (DPR 1), integer scales (>=200%) honoured at full DPR")
         .arg(rounded(double(dpi) * 100.0 / referenceDpi), QString::number(dpi));
 }
@@ -114,7 +114,7 @@ QStringList graphicsAdapterLines(const QString& drmFolder)
 {
     const QDir drm(drmFolder);
     if (!drm.exists())
-        return {QStringLiteral("GPU: (DXGI factory unavailable)")};
+        return {QStringLiteral("GPU: (no DRM device folder, no adapters listed)")};
 
     // "card0", "card1", ...; the connectors ("card0-HDMI-A-1") and render nodes are
     // not adapters.
@@ -153,7 +153,7 @@ QStringList graphicsAdapterLines(const QString& drmFolder)
                               isSoftwareDriver(driver) ? QStringLiteral(", software") : QString()));
     }
     if (lines.isEmpty())
-        lines.append(QStringLiteral("GPU: (no DXGI adapters enumerated)"));
+        lines.append(QStringLiteral("GPU: (no DRM adapters enumerated)"));
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/velorinwebsite.h"
 #include "core/messagedialogs.h"
+#include "dadozarev/dialogwindow.h"
 #include "dadozarev/logindialogbackend.h"
 #include "dadozarev/termsandconditionsdialogbackend.h"
 #include "importer/ridemanager.h"
@@ -19,6 +20,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -59,7 +61,7 @@ std::unique_ptr<QQuickView> stepWindow(const QString& title, QSize minimum, QSiz
 }
 
 // Shows the window and returns once it has been closed, by its backend or its close box.
-void runUntilClosed(QQuickView& view, const QString& documentUrl)
+void runUntilClosed(QQuickView& view, const QString& documentUrl, const std::function<void()>& beforeShow = {})
 {
     QEventLoop loop;
     QObject::connect(&view, &QWindow::visibleChanged, &loop, [&loop](bool visible) {
@@ -67,6 +69,8 @@ void runUntilClosed(QQuickView& view, const QString& documentUrl)
             loop.quit();
     });
     view.setSource(QUrl(documentUrl));
+    if (beforeShow)
+        beforeShow();
     view.show();
     if (view.isVisible())
         loop.exec();
@@ -158,11 +162,6 @@ void StartupSequence::checkUserProfile()
 
     auto backend = std::make_unique<dadozarev::LoginDialogBackend>(account, nullptr, m_clock);
     std::unique_ptr<QQuickView> view = stepWindow(text(QT_TRANSLATE_NOOP("StartupSequence", "Log in")), {440, 320}, {460, 340});
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        view->setPosition(area.x() + area.width() / 2 - view->width() / 2,
-                          area.y() + area.height() / 2 - view->height() / 2);
-    }
     view->rootContext()->setContextProperty(QStringLiteral("loginDialog"), backend.get());
 
     // Notices over the open sign-in window; they have no parent.
@@ -205,7 +204,17 @@ void StartupSequence::checkUserProfile()
         window->requestActivate();
     });
     connect(backend.get(), &LoginDialogBackend::shouldClose, window, &QWindow::close);
-    runUntilClosed(*view, QString::fromLatin1(loginDocumentUrl));
+    // The page is higher than the window's first size, and grows with its status note and an
+    // address to open by hand: the window holds it whole, so its buttons are never cut off,
+    // and opens in the middle of the screen at the page's height.
+    runUntilClosed(*view, QString::fromLatin1(loginDocumentUrl), [window] {
+        dadozarev::keepPageHeightInWindow(*window);
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            window->setPosition(area.x() + area.width() / 2 - window->width() / 2,
+                                area.y() + area.height() / 2 - window->height() / 2);
+        }
+    });
     view.reset();
     backend.reset();
 

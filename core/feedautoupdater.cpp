@@ -94,6 +94,13 @@ void FeedAutoUpdater::onFeedFinished()
     reply->deleteLater();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // The storage answered that it holds no such feed: nothing is published for this platform.
+    if (!m_feedTooLarge && (status == 404 || status == 410)) {
+        qCDebug(lcUtil) << "no updates found";
+        qCInfo(lcUtil).noquote() << "auto updater: no update feed for this platform at" << network::urlForLog(m_feed);
+        finishCheck(Outcome::NoFeed, std::nullopt);
+        return;
+    }
     QString failure;
     AppcastReading reading;
     if (m_feedTooLarge) {
@@ -149,6 +156,13 @@ void FeedAutoUpdater::finishCheck(Outcome outcome, const std::optional<ReleaseVe
         if (riderAsked)
             tell({ui::Icon::Information, tr("No update available"),
                   tr("Velorinox is up to date: you are running the latest version, %1.").arg(m_running.toString())});
+        break;
+    case Outcome::NoFeed:
+        if (riderAsked)
+            tell({ui::Icon::Information, tr("No update available"),
+                  tr("<p>No releases of Velorinox for this system are listed yet. You are running version %1.</p>"
+                     "<p>New versions are announced on the <a href=\"%2\">Velorinox website</a>.</p>")
+                      .arg(m_running.toString(), network::downloadPageUrl().toString().toHtmlEscaped())});
         break;
     case Outcome::Failed:
         if (riderAsked)

@@ -24,9 +24,11 @@ class NetworkAccessManager;
 namespace velorin::util {
 
 // Keeps the rider informed about new releases without touching the installation: it
-// reads the update feed, and when the feed offers a release newer than the running one
-// it tells the rider in a message box where to download it. Nothing is downloaded,
-// installed or run, so it never asks the program to shut down.
+// reads the update feed of this platform's builds, and when the feed offers a release
+// newer than the running one it tells the rider in a message box where to download it.
+// Nothing is downloaded, installed or run, so it never asks the program to shut down. A
+// download storage without a feed for this platform is no failure: the rider who asked is
+// told calmly where new versions are announced.
 //
 // The feed is chosen and the five-hourly automatic check started at the first check of
 // either kind. A notice that comes up during a ride waits for the ride's end.
@@ -37,7 +39,8 @@ public:
     static constexpr qint64 feedTimeoutMs = 10000;
     static constexpr std::chrono::hours automaticCheckInterval{5};
 
-    enum class Outcome { NewerRelease, UpToDate, Failed };
+    // NoFeed: the download storage has no feed for this platform's builds.
+    enum class Outcome { NewerRelease, UpToDate, NoFeed, Failed };
     Q_ENUM(Outcome)
 
     FeedAutoUpdater(QUrl releaseFeed, network::NetworkAccessManager& network,

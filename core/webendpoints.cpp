@@ -60,7 +60,7 @@ QString apiKey()
 
 QUrl updateFeedUrl()
 {
-    return hostUrl(build::downloadStorageHost, "/download/appcast-win-qt6.xml");
+    return hostUrl(build::downloadStorageHost, updateFeedPath);
 }
 
 QUrl downloadPageUrl()

@@ -84,7 +84,13 @@ inline constexpr char activitySharing[] = "activity_sharing";
 
 // ---- update feed and download tests
 
-// The release feed on the maker's download storage.
+// The release feed of this platform's builds on the maker's download storage: the Windows
+// builds' feed names their installers, which a build for another system cannot run.
+#ifdef Q_OS_WIN
+inline constexpr char updateFeedPath[] = "/download/appcast-win-qt6.xml";
+#else
+inline constexpr char updateFeedPath[] = "/download/appcast-linux-qt6.xml";
+#endif
 QUrl updateFeedUrl();
 // The website's page where a rider downloads a newer release.
 QUrl downloadPageUrl();

@@ -101,8 +101,16 @@ AddSensorConfigDialogBackend::AddSensorConfigDialogBackend(ant::ContinuousScanni
     m_discovery = new ble::BleDeviceDiscovery(this, factory, permission);
     connect(m_discovery, &ble::BleDeviceDiscovery::deviceDiscovered, this,
             &AddSensorConfigDialogBackend::onBleDeviceDiscovered);
+    const auto scanEnded = [this] {
+        m_bleScanEnded = true;
+        updateSearchTexts();
+    };
+    connect(m_discovery, &ble::BleDeviceDiscovery::scanFinished, this, scanEnded);
+    connect(m_discovery, &ble::BleDeviceDiscovery::scanError, this, scanEnded);
+    m_bluetoothAdapterPresent = !m_discovery->localAdapters().isEmpty();
     m_discovery->setServiceFilter(bleServiceFilter());
     m_discovery->startScan(bleScanMs);
+    updateSearchTexts();
 
     if (fixedPowerAllowed())
         m_simulationMode = fixedPowerMode;
@@ -157,9 +165,43 @@ bool AddSensorConfigDialogBackend::fixedPowerAllowed() const
     return m_profile.apiUserProfile().fixedPowerAllowed();
 }
 
+bool AddSensorConfigDialogBackend::antStickPresent() const
+{
+    return m_dispatch && m_dispatch->isAntAdapterPresent();
+}
+
 QString AddSensorConfigDialogBackend::antUsbStickStatusText() const
 {
-    return m_dispatch && m_dispatch->isAntAdapterPresent() ? tr("Found") : tr("Not Found");
+    return antStickPresent() ? tr("Found") : tr("Not Found");
+}
+
+QString AddSensorConfigDialogBackend::bluetoothAdapterStatusText() const
+{
+    return m_bluetoothAdapterPresent ? tr("Found") : tr("Not Found");
+}
+
+QString AddSensorConfigDialogBackend::noRadioText() const
+{
+    if (antStickPresent() || m_bluetoothAdapterPresent)
+        return {};
+    return tr("This computer has neither an ANT+ USB stick nor a Bluetooth adapter, so no sensor can be found. "
+              "Plug one in and open this dialog again, or ride with Fixed Power.");
+}
+
+void AddSensorConfigDialogBackend::updateSearchTexts()
+{
+    const bool searching = antStickPresent() || (m_bluetoothAdapterPresent && !m_bleScanEnded);
+    const QString text = searching ? tr("Searching…") : tr("Don't use");
+    bool changed = false;
+    for (const SensorRole role : allRoles) {
+        QString& first = m_firstOptionTexts.at(std::size_t(role));
+        if (options(role).isEmpty() && first != text) {
+            first = text;
+            changed = true;
+        }
+    }
+    if (changed)
+        emit combosChanged();
 }
 
 QStringList AddSensorConfigDialogBackend::optionTexts(SensorRole role) const
@@ -561,6 +603,7 @@ void AddSensorConfigDialogBackend::onProductInformationReceived(const ant::Chann
 void AddSensorConfigDialogBackend::onAntAdapterPresentChanged()
 {
     emit antStickChanged();
+    updateSearchTexts();
     checkNoAntStickWarning();
 }
 

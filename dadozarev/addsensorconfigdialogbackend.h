@@ -69,6 +69,10 @@ class AddSensorConfigDialogBackend : public QObject {
     Q_PROPERTY(bool saveButtonEnabled READ saveButtonEnabled NOTIFY saveButtonEnabledChanged)
     Q_PROPERTY(bool antUsbStickVisible READ antUsbStickVisible CONSTANT)
     Q_PROPERTY(QString antUsbStickStatusText READ antUsbStickStatusText NOTIFY antStickChanged)
+    // Whether the computer has a Bluetooth adapter to scan with, as the stick's status says it.
+    Q_PROPERTY(QString bluetoothAdapterStatusText READ bluetoothAdapterStatusText CONSTANT)
+    // What the rider is told while neither radio is there to find a sensor; empty otherwise.
+    Q_PROPERTY(QString noRadioText READ noRadioText NOTIFY antStickChanged)
     Q_PROPERTY(QStringList smartTrainerOptions READ smartTrainerOptions NOTIFY combosChanged)
     Q_PROPERTY(QStringList powerMeterOptions READ powerMeterOptions NOTIFY combosChanged)
     Q_PROPERTY(QStringList cadenceOptions READ cadenceOptions NOTIFY combosChanged)
@@ -127,6 +131,8 @@ public:
     bool saveButtonEnabled() const { return !m_configurationName.isEmpty(); }
     bool antUsbStickVisible() const { return true; }
     QString antUsbStickStatusText() const;
+    QString bluetoothAdapterStatusText() const;
+    QString noRadioText() const;
     QStringList smartTrainerOptions() const { return optionTexts(SensorRole::SmartTrainer); }
     QStringList powerMeterOptions() const { return optionTexts(SensorRole::PowerMeter); }
     QStringList cadenceOptions() const { return optionTexts(SensorRole::Cadence); }
@@ -196,6 +202,11 @@ private:
     const DeviceOption* chosenOption(SensorRole role) const;
     static QString bleLabel(SensorRole role, const DeviceOption& option);
     void appendOption(SensorRole role, const DeviceOption& option);
+    bool antStickPresent() const;
+    // A role without a device says "Searching…" only while a device can still come: an ANT+
+    // stick listens, or the Bluetooth scan runs on an adapter. Otherwise its first entry is
+    // the choice of none.
+    void updateSearchTexts();
     void updateSimulationMode();
     // The smart-trainer dropdown entry of the device chosen as power meter, or 0.
     int suggestedTrainerIndex() const;
@@ -222,6 +233,8 @@ private:
     QMap<ant::AntSensorType, QList<int>> m_heardDeviceNumbers;
     QSet<QString> m_handledBleIds;
     bool m_noAntStickWarningGiven = false;
+    bool m_bluetoothAdapterPresent = false;
+    bool m_bleScanEnded = false;
 
     QString m_configurationName;
     int m_simulationMode = fixedPowerMode;

@@ -29,6 +29,9 @@ struct DialogWindowSpec {
     // Without the shell's window: centred on the primary screen, else where the platform
     // puts it.
     bool centreOnScreen = true;
+    // The window grows with its page's height (keepPageHeightInWindow): for a page whose
+    // column grows with what it says and has no scroll area of its own.
+    bool followsPageHeight = false;
 };
 
 // A stored rectangle counts as on a screen when some screen's available area overlaps it

@@ -7,9 +7,13 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
 #include <QSettings>
+
+#include <algorithm>
+#include <cmath>
 
 namespace velorin::dadozarev {
 
@@ -48,6 +52,32 @@ bool loadDialogPageOrWarn(QQuickView& window, const QUrl& page)
     qCWarning(lcGui).noquote() << "[dialog]" << window.title() << "-- the page" << page.toString()
                                << "could not be loaded, so the window does not open:" << errors;
     return false;
+}
+
+void keepPageHeightInWindow(QQuickView& window)
+{
+    QQuickItem* page = window.rootObject();
+    if (!page)
+        return;
+    // The page's height is known once its layouts have settled, which reports it again: the
+    // window follows every report, never below the minimum it was made with.
+    const int floor = window.minimumHeight();
+    const auto fit = [&window, page, floor] {
+        const QScreen* screen = window.screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        int height = std::max(floor, int(std::ceil(page->implicitHeight())));
+        if (area.isValid())
+            height = std::min(height, area.height());
+        if (height == window.height() && height == window.minimumHeight())
+            return;
+        window.setMinimumHeight(height);
+        window.resize(window.width(), height);
+        // Grown downwards past the screen's free area, it moves up into it.
+        if (area.isValid() && window.y() + height > area.y() + area.height())
+            window.setY(std::max(area.y(), area.y() + area.height() - height));
+    };
+    fit();
+    QObject::connect(page, &QQuickItem::implicitHeightChanged, &window, fit);
 }
 
 void runUntilClosed(QQuickView& window)

@@ -24,6 +24,11 @@ std::unique_ptr<QQuickView> makeDialogWindow(const QString& title, const QSize& 
 // Loads the page into the window (loadDialogPage); false, with a warning naming the window,
 // the page and what went wrong, when it cannot be loaded (the window then never shows).
 bool loadDialogPageOrWarn(QQuickView& window, const QUrl& page);
+// Keeps the loaded page's whole height in the window: the window is as high as the page (a
+// status note, an address that wraps make it higher), never lower than the minimum it was made
+// with nor higher than the screen's free area, and cannot be made lower than the page, so no
+// button of the page is ever cut off.
+void keepPageHeightInWindow(QQuickView& window);
 // Runs a local event loop until the window is closed, by its own close control or because
 // its page asked; returns at once when the window is not showing.
 void runUntilClosed(QQuickView& window);

@@ -12,6 +12,7 @@
 #include "services/activitiesforridereply.h"
 #include "services/activityreplies.h"
 #include "services/storage/activitydatabase.h"
+#include "services/upload/ridesaver.h"
 #include "services/upload/vlnxuploader.h"
 #include "services/userprofile.h"
 #include "services/velorinaccounthandler.h"
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickView>
@@ -179,7 +181,12 @@ EndRunDialogBackend::EndRunDialogBackend(const ride::EndRunDialog::Inputs& input
 
     m_favorite = route.isFavorite();
     m_initialFavorite = m_favorite;
-    m_savePath = rideSummary().activityFilePath();
+    // The window names the files the save writes: the FIT file always, the TCX file beside it
+    // only when the rider keeps both.
+    const bool withTcx = inputs.services.settings && inputs.services.settings->saveTcxAlongsideFit();
+    const QString tcxPath = rideSummary().activityFilePath();
+    const QString fitPath = util::RideSaver::fitPathFor(tcxPath);
+    m_savePath = withTcx ? translated("%1 and %2").arg(fitPath, QFileInfo(tcxPath).fileName()) : fitPath;
 
     const services::FullUserProfile& profile = riderProfile(inputs.services);
     m_summary = new PostRideSummary(m_riding, profile.ftp(), riderSettings(inputs.services).userWeight(), this);
@@ -200,7 +207,9 @@ EndRunDialogBackend::EndRunDialogBackend(const ride::EndRunDialog::Inputs& input
         if (sample.type() == model::ActivitySample::RIDING)
             continue;
         if (inputs.services.settings && inputs.services.settings->includeWarmingUpAndCoolingDownInTcx())
-            m_summaryNote = translated("Course only. Your warm-up and cool-down are included in the saved .tcx file.");
+            m_summaryNote = withTcx
+                ? translated("Course only. Your warm-up and cool-down are included in the saved .fit and .tcx files.")
+                : translated("Course only. Your warm-up and cool-down are included in the saved .fit file.");
         break;
     }
 
@@ -526,8 +535,13 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
                          if (onSaveCommitted)
                              onSaveCommitted();
                          window->hide();
-                         runSaveRideDialogQml(pages.saveRide, inputs.rideStartModel, ert->buildActivityMetaData(true),
-                                              ert->activityFile(), inputs.services.createRideSaver, parent, clock);
+                         const QStringList notice = runSaveRideDialogQml(
+                             pages.saveRide, inputs.rideStartModel, ert->buildActivityMetaData(true),
+                             ert->activityFile(), inputs.services.createRideSaver, parent, clock);
+                         // The save window closes a second after its success: what it said
+                         // stays a while in the program's window.
+                         if (inputs.services.announce && !notice.isEmpty())
+                             inputs.services.announce(notice);
                          window->close();
                      });
     QObject::connect(ert, &EndRunDialogBackend::shouldClose, window, &QWindow::close);

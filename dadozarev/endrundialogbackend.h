@@ -87,6 +87,8 @@ public:
     EndRunDialogBackend& operator=(const EndRunDialogBackend&) = delete;
 
     QString title() const { return m_title; }
+    // Where the ride's files go: the FIT file, and the TCX file's name beside it when the rider
+    // keeps both.
     QString savePath() const { return m_savePath; }
     bool showFeedback() const { return m_showFeedback; }
     bool showCoolDown() const { return m_showCoolDown; }

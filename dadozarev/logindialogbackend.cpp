@@ -5,7 +5,9 @@
 #include "services/userprofile.h"
 #include "services/velorinaccounthandler.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -62,6 +64,8 @@ void LoginDialogBackend::connectAccountHandler()
                 emit accountBadIp(profile.email());
             });
     connect(m_accountHandler, &VelorinAccountHandler::userLoginCompleted, this, &LoginDialogBackend::onLoginCompleted);
+    connect(m_accountHandler, &VelorinAccountHandler::googleSignInBrowserOpenFailed, this,
+            &LoginDialogBackend::onBrowserOpenFailed);
 }
 
 void LoginDialogBackend::setStatusText(const QString& statusText)
@@ -90,6 +94,37 @@ void LoginDialogBackend::setOkButtonEnabled(bool enabled)
     emit okButtonEnabledChanged();
 }
 
+void LoginDialogBackend::setSignInAddress(const QString& address)
+{
+    if (address == m_signInAddress && !m_signInAddressCopied)
+        return;
+    m_signInAddress = address;
+    m_signInAddressCopied = false;
+    emit signInAddressChanged();
+}
+
+void LoginDialogBackend::onBrowserOpenFailed(const QUrl& address)
+{
+    // Only while a sign-in waits: the address is no good once it has ended.
+    if (m_signInButtonEnabled)
+        return;
+    setStatusText(text("Your web browser could not be opened. To sign in, open this address in a web browser on "
+                       "this computer:"));
+    setSignInAddress(address.toString(QUrl::FullyEncoded));
+}
+
+void LoginDialogBackend::copySignInAddress()
+{
+    if (m_signInAddress.isEmpty())
+        return;
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(m_signInAddress);
+    if (!m_signInAddressCopied) {
+        m_signInAddressCopied = true;
+        emit signInAddressChanged();
+    }
+}
+
 void LoginDialogBackend::signInWithGoogle()
 {
     startSignIn(text("Performing sign in a web browser window."));
@@ -104,6 +139,7 @@ void LoginDialogBackend::signInWithApple()
 
 void LoginDialogBackend::startSignIn(const QString& statusText)
 {
+    setSignInAddress(QString());
     setSignInButtonEnabled(false);
     setStatusText(statusText);
     m_signInTimer->start();
@@ -111,6 +147,7 @@ void LoginDialogBackend::startSignIn(const QString& statusText)
 
 void LoginDialogBackend::showFailure(const QString& statusText)
 {
+    setSignInAddress(QString());
     setStatusText(statusText);
     setSignInButtonEnabled(true);
     setOkButtonEnabled(true);
@@ -131,6 +168,7 @@ void LoginDialogBackend::onLoginCompleted()
     m_signInTimer->stop();
     // The browser has the focus by now; the rider should see the page finish.
     emit bringToFront();
+    setSignInAddress(QString());
     setStatusText(text("Signing in completed successfully, getting profile picture."));
     fetchProfilePicture();
 }
@@ -188,6 +226,7 @@ void LoginDialogBackend::onSignInTimeout()
     if (m_signInButtonEnabled)
         return;
     setSignInButtonEnabled(true);
+    setSignInAddress(QString());
     setStatusText(text("Sign-in didn't complete. You can try again, or close this window and sign in later."));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <chrono>
 
@@ -28,6 +29,10 @@ class LoginDialogBackend : public QObject {
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
     Q_PROPERTY(bool signInButtonEnabled READ signInButtonEnabled NOTIFY signInButtonEnabledChanged)
     Q_PROPERTY(bool okButtonEnabled READ okButtonEnabled NOTIFY okButtonEnabledChanged)
+    // The consent page's address while the rider's browser could not be opened at it: opened
+    // by hand in a browser on this computer, it still completes the sign-in. Empty otherwise.
+    Q_PROPERTY(QString signInAddress READ signInAddress NOTIFY signInAddressChanged)
+    Q_PROPERTY(bool signInAddressCopied READ signInAddressCopied NOTIFY signInAddressChanged)
 public:
     // How long a sign-in started here may take before the page offers another try.
     static constexpr std::chrono::milliseconds signInWait{180000};
@@ -41,10 +46,14 @@ public:
     QString statusText() const { return m_statusText; }
     bool signInButtonEnabled() const { return m_signInButtonEnabled; }
     bool okButtonEnabled() const { return m_okButtonEnabled; }
+    QString signInAddress() const { return m_signInAddress; }
+    bool signInAddressCopied() const { return m_signInAddressCopied; }
 
     Q_INVOKABLE void signInWithGoogle();
     Q_INVOKABLE void signInWithApple();
     Q_INVOKABLE void requestClose();
+    // Puts the sign-in address on the clipboard.
+    Q_INVOKABLE void copySignInAddress();
 
 signals:
     void statusTextChanged();
@@ -56,12 +65,15 @@ signals:
     void errorAuthenticating(const QString& reason);
     void shouldClose();
     void bringToFront();
+    void signInAddressChanged();
 
 private:
     void connectAccountHandler();
     void setStatusText(const QString& text);
     void setSignInButtonEnabled(bool enabled);
     void setOkButtonEnabled(bool enabled);
+    void setSignInAddress(const QString& address);
+    void onBrowserOpenFailed(const QUrl& address);
     void startSignIn(const QString& statusText);
     void showFailure(const QString& statusText);
     void onGoogleSignInOAuthSucceeded(const services::GoogleUserProfile& googleUserProfile);
@@ -79,6 +91,8 @@ private:
     util::time::Timer* m_signInTimer = nullptr;
     bool m_signInButtonEnabled = true;
     bool m_okButtonEnabled = false;
+    QString m_signInAddress;
+    bool m_signInAddressCopied = false;
 };
 
 } // namespace velorin::dadozarev

@@ -48,6 +48,7 @@ constexpr std::array<EffortWindow, 5> effortWindows{{
 
 struct RideTier {
     double from;
+    const char* key;
     const char* name;
     const char* color;
     const char* textColor;
@@ -55,12 +56,12 @@ struct RideTier {
 
 // By the unrounded estimate, the largest tier first.
 constexpr std::array<RideTier, 5> rideTiers{{
-    {90.0, QT_TRANSLATE_NOOP("StravaDescription", "Epic ride"), "mediumpurple", "#fff"},
-    {60.0, QT_TRANSLATE_NOOP("StravaDescription", "Huge ride"), "orangered", "#fff"},
-    {40.0, QT_TRANSLATE_NOOP("StravaDescription", "Big ride"), "orange", "#5a2a00"},
-    {25.0, QT_TRANSLATE_NOOP("StravaDescription", "Solid ride"), "gold", "#5a4a00"},
-    {-std::numeric_limits<double>::infinity(), QT_TRANSLATE_NOOP("StravaDescription", "Short ride"), "lightgreen",
-     "#2a5a2a"},
+    {90.0, "Epic", QT_TRANSLATE_NOOP("StravaDescription", "Epic ride"), "mediumpurple", "#fff"},
+    {60.0, "Huge", QT_TRANSLATE_NOOP("StravaDescription", "Huge ride"), "orangered", "#fff"},
+    {40.0, "Big", QT_TRANSLATE_NOOP("StravaDescription", "Big ride"), "orange", "#5a2a00"},
+    {25.0, "Solid", QT_TRANSLATE_NOOP("StravaDescription", "Solid ride"), "gold", "#5a4a00"},
+    {-std::numeric_limits<double>::infinity(), "Short", QT_TRANSLATE_NOOP("StravaDescription", "Short ride"),
+     "lightgreen", "#2a5a2a"},
 }};
 
 const RideTier& tierOf(double rings)
@@ -82,18 +83,6 @@ QString withUnit(const QString& number, const QString& unit)
 QString withUnit(qint64 number, Quantity quantity)
 {
     return withUnit(QString::number(number), QuantityPrinter::unitString(quantity));
-}
-
-
-double ringsEstimate(double kilometres, double ascent, double descent, qint64 seconds)
-{
-    kilometres = std::max(kilometres, 0.0);
-    ascent = std::max(ascent, 0.0);
-    const double climbedKilometres = ascent / metresClimbedPerRing;
-    if (seconds > 0 && (climbedKilometres + kilometres) / (double(seconds) / 3600.0) > fastestRingsPerHour)
-        return 0.0;
-    const double netDescent = std::max(0.0, descent - ascent) / metresClimbedPerRing;
-    return std::max(kilometres * 0.5, kilometres + climbedKilometres - netDescent);
 }
 
 // The samples of the last window behind the current one, with their power summed.
@@ -207,6 +196,28 @@ QVariantList timeInZones(const std::vector<ActivitySample>& samples, int ftp)
 
 } // namespace
 
+double ringsEstimate(double kilometres, double ascent, double descent, qint64 seconds)
+{
+    kilometres = std::max(kilometres, 0.0);
+    ascent = std::max(ascent, 0.0);
+    const double climbedKilometres = ascent / metresClimbedPerRing;
+    if (seconds > 0 && (climbedKilometres + kilometres) / (double(seconds) / 3600.0) > fastestRingsPerHour)
+        return 0.0;
+    const double netDescent = std::max(0.0, descent - ascent) / metresClimbedPerRing;
+    return std::max(kilometres * 0.5, kilometres + climbedKilometres - netDescent);
+}
+
+qint64 wholeRings(double rings)
+{
+    return util::wholeNumber<qint64>(std::nearbyint(rings)).value_or(0);
+}
+
+RingsTier ringsTierOf(double rings)
+{
+    const RideTier& tier = tierOf(rings);
+    return {tier.key, tier.color, tier.textColor};
+}
+
 QString summaryDuration(qint64 seconds)
 {
     seconds = std::max<qint64>(seconds, 0);
@@ -258,10 +269,10 @@ PostRideSummary::PostRideSummary(const ActivityFile& activity, int ftp, double w
 
     const double rings = ringsEstimate(distance / 1000.0, ascent, descent, seconds);
     // Halves to even, as the ride's description on the rider's profile counts them.
-    const qint64 wholeRings = util::wholeNumber<qint64>(std::nearbyint(rings)).value_or(0);
-    m_hasRings = wholeRings > 0;
+    const qint64 whole = wholeRings(rings);
+    m_hasRings = whole > 0;
     if (m_hasRings) {
-        m_ringsText = QStringLiteral("+%1").arg(QLocale().toString(wholeRings));
+        m_ringsText = QStringLiteral("+%1").arg(QLocale().toString(whole));
         const RideTier& tier = tierOf(rings);
         m_ringsTierText = QCoreApplication::translate("StravaDescription", tier.name);
         m_ringsColor = QString::fromLatin1(tier.color);

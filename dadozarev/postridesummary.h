@@ -12,6 +12,20 @@ namespace velorin::dadozarev {
 // count reads as 0.
 QString summaryDuration(qint64 seconds);
 
+// The Rings a ride earns, as the service counts them: one per kilometre and one per 30 m
+// climbed, less one per 30 m of net descent but never below half the kilometres; none for a
+// pace no rider makes. Whole Rings round half to even.
+double ringsEstimate(double kilometres, double ascent, double descent, qint64 seconds);
+qint64 wholeRings(double rings);
+// The size of a ride by its unrounded Rings, as the service names it ("Short", "Solid", "Big",
+// "Huge", "Epic"), with the colours its label is drawn in.
+struct RingsTier {
+    const char* key;
+    const char* color;
+    const char* textColor;
+};
+RingsTier ringsTierOf(double rings);
+
 // A finished ride summed up for the end-of-ride dialog: ready-made texts in the rider's
 // unit system, flags for what was measured, the best efforts over five windows and the
 // time spent in each power zone. Everything is worked out once, when it is made, from the

@@ -8,6 +8,7 @@
 #include "dadozarev/accountpanebackend.h"
 #include "dadozarev/addsensorconfigdialogbackend.h"
 #include "dadozarev/blescandialogbackend.h"
+#include "dadozarev/dialogwindow.h"
 #include "dadozarev/downloadtestdialogbackend.h"
 #include "dadozarev/firstrunwizardbackend.h"
 #include "dadozarev/generalpanebackend.h"
@@ -58,7 +59,8 @@ const DialogWindowSpec editConfigurationWindow{"AddSensorConfigDialog.qml", HOST
                                                {520, 540}, {560, 640}, nullptr, {}, false};
 const DialogWindowSpec downloadTestWindow{"DownloadTestDialog.qml", HOST_TEXT("Video Settings Test"), {480, 600},
                                           {520, 700}, "geometry/DownloadTestDialog", {480, 600}, true};
-const DialogWindowSpec signInWindow{"LoginDialog.qml", HOST_TEXT("Log in"), {460, 400}, {480, 440}, nullptr, {}, true};
+const DialogWindowSpec signInWindow{"LoginDialog.qml", HOST_TEXT("Log in"), {460, 400}, {480, 440}, nullptr, {}, true,
+                                    true};
 const DialogWindowSpec wizardWindow{"FirstRunWizard.qml", HOST_TEXT("Velorinox — First Run Setup"), {560, 480},
                                     {640, 560}, nullptr, {}, true};
 
@@ -408,6 +410,8 @@ void PreferencesQmlWindow::openDialogWindow(const DialogWindowSpec& table, QObje
         finish(false);
         return;
     }
+    if (table.followsPageHeight)
+        keepPageHeightInWindow(*view);
     if (beforeShow)
         beforeShow();
     view->show();

@@ -3,6 +3,7 @@
 #include "core/logging.h"
 #include "core/messagedialogs.h"
 #include "core/settingslink.h"
+#include "core/velorinsettings.h"
 #include "dadozarev/queuesummarydialogbackend.h"
 #include "dadozarev/windowclosewatch.h"
 #include "services/upload/ridesaver.h"
@@ -50,28 +51,31 @@ SaveRideDialogBackend::SaveRideDialogBackend(const RideStartModel& rideStartMode
     }
     saver->setParent(this);
     using util::RideSaver;
-    connect(saver, &RideSaver::localSaveFinished, this, [this]() {
-        setMessage(translated("TCX file saved"));
+    // The FIT file is the ride's file; the TCX file is written beside it only when the rider
+    // keeps both.
+    const bool withTcx = VelorinSettings().saveTcxAlongsideFit();
+    connect(saver, &RideSaver::localSaveFinished, this, [this, withTcx]() {
+        setMessage(withTcx ? translated("FIT and TCX files saved") : translated("FIT file saved"));
         setShare(m_localShare, fullShare);
     });
     connect(saver, &RideSaver::localSaveFailed, this, &SaveRideDialogBackend::onLocalSaveFailed);
     connect(saver, &RideSaver::velorinUploadProgress, this,
             [this](int percent) { setShare(m_velorinoxShare, percent); });
     connect(saver, &RideSaver::velorinUploadFinished, this, [this]() {
-        setUploadMessage(translated("Activity uploaded to Velorinox"));
+        tellUpload(translated("Activity uploaded to Velorinox"));
         setShare(m_velorinoxShare, fullShare);
     });
     connect(saver, &RideSaver::stravaUploadProgress, this, [this](int percent) { setShare(m_stravaShare, percent); });
     connect(saver, &RideSaver::stravaUploadFinished, this, [this](bool uploadPerformed) {
         if (uploadPerformed)
-            setUploadMessage(translated("Activity uploaded to Strava"));
+            tellUpload(translated("Activity uploaded to Strava"));
         setShare(m_stravaShare, fullShare);
     });
     connect(saver, &RideSaver::trainingPeaksUploadProgress, this,
             [this](int percent) { setShare(m_trainingPeaksShare, percent); });
     connect(saver, &RideSaver::trainingPeaksUploadFinished, this, [this](bool uploadPerformed) {
         if (uploadPerformed)
-            setUploadMessage(translated("Activity uploaded to TrainingPeaks"));
+            tellUpload(translated("Activity uploaded to TrainingPeaks"));
         setShare(m_trainingPeaksShare, fullShare);
     });
     connect(saver, &RideSaver::finished, this, &SaveRideDialogBackend::onSaverFinished);
@@ -131,12 +135,13 @@ void SaveRideDialogBackend::setMessage(const QString& message)
     emit messageChanged();
 }
 
-void SaveRideDialogBackend::setUploadMessage(const QString& message)
+void SaveRideDialogBackend::tellUpload(const QString& line)
 {
+    m_uploadLines.append(line);
     // A ride that could not be stored here is not saved, whatever reached the services
     // afterwards: the line keeps saying so.
     if (!m_localSaveFailed)
-        setMessage(message);
+        setMessage(line);
 }
 
 void SaveRideDialogBackend::setShare(int& share, int percent)
@@ -169,6 +174,7 @@ void SaveRideDialogBackend::onSaverFinished()
 
     if (failed.isEmpty() && !m_localSaveFailed) {
         setMessage(translated("Ride has been saved successfully"));
+        m_noticeLines = QStringList{m_message} + m_uploadLines;
         m_clock.singleShot(util::time::fromMilliseconds(closeDelayMs), this, [this]() { emit shouldClose(); });
         return;
     }
@@ -195,6 +201,7 @@ void SaveRideDialogBackend::onSaverFinished()
                      "Velorinox starts. If a service keeps failing, try re-connecting it in %1.")
               .arg(util::settingsLinkHtml(QStringLiteral("integrations"), translated("Settings → Integrations")));
     setMessage(translated("Error uploading activity"));
+    m_noticeLines = QStringList{translated("Your ride is saved locally.")} + m_uploadLines + QStringList{m_message};
     warnAndClose(first + second);
 }
 
@@ -205,10 +212,10 @@ void SaveRideDialogBackend::warnAndClose(const QString& text)
     QMetaObject::invokeMethod(this, [this]() { emit shouldClose(); }, Qt::QueuedConnection);
 }
 
-void runSaveRideDialogQml(const QUrl& page, const RideStartModel& rideStartModel,
-                          const model::ActivityMetaData& activityMetaData, const ActivityFile& activityFile,
-                          const SaveRideDialogBackend::SaverFactory& createRideSaver, QWidget* parent,
-                          const util::time::Clock& clock)
+QStringList runSaveRideDialogQml(const QUrl& page, const RideStartModel& rideStartModel,
+                                 const model::ActivityMetaData& activityMetaData, const ActivityFile& activityFile,
+                                 const SaveRideDialogBackend::SaverFactory& createRideSaver, QWidget* parent,
+                                 const util::time::Clock& clock)
 {
     auto backend = std::make_unique<SaveRideDialogBackend>(rideStartModel, activityMetaData, activityFile,
                                                            createRideSaver, nullptr, clock);
@@ -243,8 +250,10 @@ void runSaveRideDialogQml(const QUrl& page, const RideStartModel& rideStartModel
         loop.exec();
 
     save->releaseUnfinishedSave();
+    const QStringList notice = save->noticeLines();
     view.reset();
     backend.reset();
+    return notice;
 }
 
 } // namespace velorin::dadozarev

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -49,6 +50,11 @@ public:
     // Null once handed over, or when none could be made.
     util::RideSaver* saver() const { return m_saver; }
     bool localSaveFailed() const { return m_localSaveFailed; }
+    // What the rider is told of the save once it has ended, a line each, in the window's own
+    // words: that the ride is stored and where it was uploaded, or that an upload failed.
+    // Empty while the save runs, and when the ride could not be stored or held no data (a
+    // warning box says so).
+    QStringList noticeLines() const { return m_noticeLines; }
 
     // Starts the save once; later calls do nothing.
     Q_INVOKABLE void start();
@@ -66,8 +72,8 @@ signals:
 
 private:
     void setMessage(const QString& message);
-    void setUploadMessage(const QString& message);
     void setShare(int& share, int percent);
+    void tellUpload(const QString& line);
     void onLocalSaveFailed();
     void onSaverFinished();
     void warnAndClose(const QString& text);
@@ -82,6 +88,8 @@ private:
     bool m_finished = false;
     bool m_localSaveFailed = false;
     QString m_message;
+    QStringList m_uploadLines;
+    QStringList m_noticeLines;
     int m_localShare = 0;
     int m_stravaShare = 0;
     int m_trainingPeaksShare = 0;
@@ -91,7 +99,9 @@ private:
 // Shows the save window over the parent's window and returns once it has closed, by
 // itself at the end of the save or through its frame (the save then goes on without it).
 // A page that does not load leaves a window without content; the save runs all the same.
-void runSaveRideDialogQml(const QUrl& page, const RideStartModel& rideStartModel,
+// Returns the save's notice lines (SaveRideDialogBackend::noticeLines); none when the window
+// went before the save ended.
+QStringList runSaveRideDialogQml(const QUrl& page, const RideStartModel& rideStartModel,
                           const model::ActivityMetaData& activityMetaData, const ActivityFile& activityFile,
                           const SaveRideDialogBackend::SaverFactory& createRideSaver, QWidget* parent,
                           const util::time::Clock& clock = util::time::currentClock());

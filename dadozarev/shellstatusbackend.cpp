@@ -37,6 +37,10 @@ ShellStatusBackend::ShellStatusBackend(const BackendServices& services,
     // The speed light shows that the wheel turns, not how fast.
     m_speed = {new SensorLightIndicator(QStringLiteral("spd"), this, clock), QString()};
     m_trainer = {new SensorLightIndicator(QStringLiteral("train"), this, clock), QString()};
+    m_noticeTimer = clock.createTimer(this);
+    m_noticeTimer->setSingleShot(true);
+    m_noticeTimer->setInterval(std::chrono::duration_cast<util::time::DurationType>(noticeShown));
+    connect(m_noticeTimer, &util::time::Timer::timeout, this, &ShellStatusBackend::dismissNotice);
 
     if (services::VelorinAccountHandler* account = m_services.accountHandler)
         connect(account, &services::VelorinAccountHandler::userAntProfileChanged, this,
@@ -85,6 +89,27 @@ void ShellStatusBackend::openUrl(const QString& url)
 void ShellStatusBackend::openFeedbackLink(const QString& which)
 {
     openUrl(which == QLatin1String("issue") ? issueUrl() : feedbackUrl());
+}
+
+void ShellStatusBackend::showNotice(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    m_noticeTimer->start();
+    const QString notice = lines.join(QLatin1Char('\n'));
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged();
+}
+
+void ShellStatusBackend::dismissNotice()
+{
+    m_noticeTimer->stop();
+    if (m_notice.isEmpty())
+        return;
+    m_notice.clear();
+    emit noticeChanged();
 }
 
 void ShellStatusBackend::connectHub(sensor::ISensorHub* hub)

@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
+#include <chrono>
 #include <vector>
 
 namespace velorin::ant {
@@ -27,8 +29,9 @@ namespace velorin::dadozarev {
 class SensorLightIndicator;
 
 // What the shell shows beside its pages: the rail's five sensor lights, which follow the
-// rider's configured devices and their data; the riders online and riding; and the state of
-// the uploads that are still unfinished, with the banner's retry and its outcome.
+// rider's configured devices and their data; the riders online and riding; the state of
+// the uploads that are still unfinished, with the banner's retry and its outcome; and a short
+// notice of what has just happened (a ride saved and uploaded), shown for a few seconds.
 class ShellStatusBackend : public QObject {
     Q_OBJECT
     Q_PROPERTY(int ridersOnline READ ridersOnline NOTIFY ridersChanged)
@@ -42,8 +45,13 @@ class ShellStatusBackend : public QObject {
     Q_PROPERTY(velorin::dadozarev::SensorLightIndicator* cadenceSensor READ cadenceSensor CONSTANT)
     Q_PROPERTY(velorin::dadozarev::SensorLightIndicator* speedSensor READ speedSensor CONSTANT)
     Q_PROPERTY(velorin::dadozarev::SensorLightIndicator* trainerSensor READ trainerSensor CONSTANT)
+    // One line per thing to tell; empty while there is nothing.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
+    // How long a notice stays unless the rider closes it sooner.
+    static constexpr std::chrono::seconds noticeShown{10};
+
     // Either device source may be null; the services' account handler, live sessions and
     // upload manager must be filled in.
     ShellStatusBackend(const BackendServices& services, ant::ContinuousScanningAntCentralDispatch* antDispatch,
@@ -61,11 +69,14 @@ public:
     SensorLightIndicator* cadenceSensor() const { return m_cadence.light; }
     SensorLightIndicator* speedSensor() const { return m_speed.light; }
     SensorLightIndicator* trainerSensor() const { return m_trainer.light; }
+    QString notice() const { return m_notice; }
 
     // Opens a page of the maker's web site in the desktop's browser; anything else is refused.
     Q_INVOKABLE void openUrl(const QString& url);
     // The Feedback menu's pages: "issue" reports an issue, anything else gives feedback.
     Q_INVOKABLE void openFeedbackLink(const QString& which);
+    // The rider closed the notice.
+    Q_INVOKABLE void dismissNotice();
 
 signals:
     void ridersChanged();
@@ -73,9 +84,13 @@ signals:
     void retryUploadsEnabledChanged();
     // The outcome of a retry the rider started; the message may hold an in-app link.
     void retryUploadsResult(const QString& title, const QString& message, bool isError);
+    void noticeChanged();
 
 public slots:
     void retryFailedUploads();
+    // Shows the lines as the notice for a while, in place of any notice before; nothing when
+    // there are none.
+    void showNotice(const QStringList& lines);
 
 private:
     // One configured sensor as the readings are matched against it.
@@ -126,6 +141,8 @@ private:
     bool m_retryUploadsVisible = false;
     bool m_retryUploadsEnabled = true;
     bool m_retryRequested = false;
+    QString m_notice;
+    util::time::Timer* m_noticeTimer = nullptr;
     Light m_heartRate;
     Light m_power;
     Light m_cadence;

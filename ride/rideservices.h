@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 
 class VelorinSettings;
@@ -28,6 +30,9 @@ struct RideServices {
     ActivityAutoSaveManager* autoSaveManager = nullptr;
     // A new saver for one finished ride, without a parent; the caller owns it.
     std::function<util::RideSaver*()> createRideSaver;
+    // Tells the rider in the program's window, for a few seconds, what has just happened (a
+    // ride saved and uploaded), a line each; may be empty.
+    std::function<void(const QStringList& lines)> announce;
 };
 
 } // namespace velorin::ride

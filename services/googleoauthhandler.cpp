@@ -8,7 +8,6 @@
 #include "services/interceptingnam.h"
 
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,12 +43,7 @@ GoogleOAuthConfig GoogleOAuthConfig::fromBuildSettings()
             QString::fromUtf8(build::googleClientSecret)};
 }
 
-BrowserOpener desktopBrowser()
-{
-    return [](const QUrl& url) { QDesktopServices::openUrl(url); };
-}
-
-GoogleOAuthHandler::GoogleOAuthHandler(QObject* parent, GoogleOAuthConfig config, BrowserOpener openBrowser,
+GoogleOAuthHandler::GoogleOAuthHandler(QObject* parent, GoogleOAuthConfig config, network::BrowserOpener openBrowser,
                                        const util::time::Clock& clock)
     : GoogleSignInFlow(parent)
     , m_config(std::move(config))
@@ -125,7 +119,13 @@ void GoogleOAuthHandler::openAuthorizationUrl(const QUrl& url)
 {
     // The query carries the state, which must not reach a log file.
     qCDebug(lcNetworkOauth).noquote() << "GoogleOAuthHandler: opening browser, auth url:" << network::urlForLog(url);
-    m_openBrowser(url);
+    if (m_openBrowser(url))
+        return;
+    // No browser came up (none installed, or no desktop to start it on). The listener stays
+    // open: the same address opened by hand in a browser on this computer still signs in.
+    qCInfo(lcNetworkOauth) << "GoogleOAuthHandler: the web browser could not be opened; the sign-in waits for "
+                                 "its address to be opened by hand";
+    emit browserOpenFailed(url);
 }
 
 void GoogleOAuthHandler::onGranted()

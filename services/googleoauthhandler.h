@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/browseropener.h"
 #include "core/clock.h"
 #include "services/googleuserprofile.h"
 #include "services/signinflows.h"
@@ -9,8 +10,6 @@
 #include <QNetworkReply>
 #include <QString>
 #include <QUrl>
-
-#include <functional>
 
 class QOAuth2AuthorizationCodeFlow;
 class QOAuthHttpServerReplyHandler;
@@ -32,10 +31,6 @@ struct GoogleOAuthConfig {
     static GoogleOAuthConfig fromBuildSettings();
 };
 
-// Opens an address in the rider's browser.
-using BrowserOpener = std::function<void(const QUrl&)>;
-BrowserOpener desktopBrowser();
-
 // One Google sign-in on the desktop: the authorization-code flow with PKCE in the
 // rider's browser, the redirect caught by a listener on the loopback, the code traded
 // for tokens, and the rider's e-mail, subject and picture read from the ID token.
@@ -46,7 +41,7 @@ public:
     static constexpr int codeVerifierLength = 43;
 
     explicit GoogleOAuthHandler(QObject* parent = nullptr, GoogleOAuthConfig config = GoogleOAuthConfig::fromBuildSettings(),
-                                BrowserOpener openBrowser = desktopBrowser(),
+                                network::BrowserOpener openBrowser = network::systemBrowser(),
                                 const util::time::Clock& clock = util::time::currentClock());
     ~GoogleOAuthHandler() override;
 
@@ -73,7 +68,7 @@ private:
     void reportError(const QString& reason);
 
     GoogleOAuthConfig m_config;
-    BrowserOpener m_openBrowser;
+    network::BrowserOpener m_openBrowser;
     const util::time::Clock& m_clock;
     InterceptingNAM* m_networkAccessManager = nullptr;
     QOAuthHttpServerReplyHandler* m_replyHandler = nullptr;

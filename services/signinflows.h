@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -22,6 +23,9 @@ public slots:
 signals:
     void loggedIn(const velorin::services::GoogleUserProfile& googleUserProfile);
     void error(const QString& reason);
+    // The rider's browser could not be opened at the consent page's address; the sign-in goes
+    // on waiting for that address to be opened some other way. No outcome yet.
+    void browserOpenFailed(const QUrl& address);
 };
 
 // One Sign in with Apple. The same contract as the Google flow; the outcome may come

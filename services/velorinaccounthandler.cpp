@@ -198,6 +198,7 @@ void VelorinAccountHandler::signInWithGoogle()
     connect(flow, &GoogleSignInFlow::error, this, [this](const QString& reason) {
         failSignIn(m_googleSignInHandler, "Google", &VelorinAccountHandler::googleSignInError, reason);
     });
+    connect(flow, &GoogleSignInFlow::browserOpenFailed, this, &VelorinAccountHandler::googleSignInBrowserOpenFailed);
     flow->performAuthorization();
 }
 

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <chrono>
 
@@ -60,6 +61,9 @@ signals:
     void error(const QString& errorString);
     void googleSignInOAuthSucceeded(const velorin::services::GoogleUserProfile& googleUserProfile);
     void googleSignInError(const QString& reason);
+    // The Google sign-in could not open the rider's browser; it waits for the address to be
+    // opened by hand.
+    void googleSignInBrowserOpenFailed(const QUrl& address);
     void appleSignInError(const QString& reason);
 
 public slots:

@@ -137,6 +137,19 @@ void VideoPlayer::setVideoOutput(QObject* videoOutput)
     connect(sink, &QVideoSink::videoFrameChanged, this, &VideoPlayer::onVideoFrameChanged);
     if (_healthMonitor)
         _healthMonitor->attachSink(sink);
+    // An output that comes after the video has loaded gets its picture too.
+    if (_loadState >= 2)
+        showStandingPicture();
+}
+
+void VideoPlayer::showStandingPicture()
+{
+    // Opened and paused at once, the FFmpeg back end decodes nothing until it is asked for a
+    // position: without this the rider warming up sees black where the route's first picture
+    // belongs. Once the ride plays, the pictures come by themselves.
+    if (!_player || _started || _released || _eomHeld)
+        return;
+    _player->setPosition(_player->position());
 }
 
 void VideoPlayer::releaseForLoopSwap()
@@ -424,6 +437,8 @@ void VideoPlayer::onPlayerMediaStatusChanged(int status)
                             << "ms (LoadedMedia received).";
             _player->setPosition(_startSeekMs);
             _startSeekMs = 0;
+        } else {
+            showStandingPicture();
         }
         // Opened with play() before it was loaded, the FFmpeg back end can stay at
         // LoadedMedia with everything buffered and never say so: the gate is tried here too.

@@ -147,6 +147,8 @@ private:
     void chooseSource(const QString& preDownloadFolder);
     bool usePreDownload(const QString& preDownloadFolder);
     void openPlayerPaused(bool streamed);
+    // Before playback has started: asks the paused back end for the picture where it stands.
+    void showStandingPicture();
     void holdEndOfMedia();
     void emitInitialBufferingComplete();
     static int bufferPercent(float progress);

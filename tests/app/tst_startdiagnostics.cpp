@@ -86,10 +86,10 @@ void StartDiagnosticsTest::systemScaleLine_data()
 {
     QTest::addColumn<double>("dpi");
     QTest::addColumn<QString>("line");
-    QTest::newRow("96 DPI") << 96.0 << "  Windows display scale: 100% (96 DPI)" + scalePolicy;
-    QTest::newRow("120 DPI") << 120.0 << "  Windows display scale: 125% (120 DPI)" + scalePolicy;
-    QTest::newRow("rounded") << 100.0 << "  Windows display scale: 104% (100 DPI)" + scalePolicy;
-    QTest::newRow("192 DPI") << 192.0 << "  Windows display scale: 200% (192 DPI)" + scalePolicy;
+    QTest::newRow("96 DPI") << 96.0 << "  Display scale: 100% (96 DPI)" + scalePolicy;
+    QTest::newRow("120 DPI") << 120.0 << "  Display scale: 125% (120 DPI)" + scalePolicy;
+    QTest::newRow("rounded") << 100.0 << "  Display scale: 104% (100 DPI)" + scalePolicy;
+    QTest::newRow("192 DPI") << 192.0 << "  Display scale: 200% (192 DPI)" + scalePolicy;
 }
 
 void StartDiagnosticsTest::systemScaleLine()
@@ -108,7 +108,7 @@ void StartDiagnosticsTest::displayLinesOfTheScreens_data()
         << QStringList{QStringLiteral("Display: 1 screen"),
                        QStringLiteral("  [0] PRIMARY \"\": 800x800 logical px, DPR 1 -> 800x800 native px, 96 logical "
                                       "DPI / 100 physical DPI, 60 Hz"),
-                       "  Windows display scale: 100% (96 DPI)" + scalePolicy};
+                       "  Display scale: 100% (96 DPI)" + scalePolicy};
     QTest::newRow("two screens")
         << QByteArray(R"({"screens": [
                {"name": "Left", "x": 0, "y": 0, "width": 1920, "height": 1080,
@@ -120,7 +120,7 @@ void StartDiagnosticsTest::displayLinesOfTheScreens_data()
                                       "96 logical DPI / 100 physical DPI, 60 Hz"),
                        QStringLiteral("  [1] \"Right\": 1280x720 logical px, DPR 2 -> 2560x1440 native px, 96 logical "
                                       "DPI / 100 physical DPI, 60 Hz"),
-                       "  Windows display scale: 100% (96 DPI)" + scalePolicy};
+                       "  Display scale: 100% (96 DPI)" + scalePolicy};
 }
 
 void StartDiagnosticsTest::displayLinesOfTheScreens()
@@ -167,9 +167,9 @@ void StartDiagnosticsTest::graphicsAdapterFallbacks()
     const TempEnvironment environment;
     environment.writeFile(QStringLiteral("drm/card0-HDMI-A-1/status"), "disconnected\n");
     QCOMPARE(maingui::graphicsAdapterLines(environment.filePath(QStringLiteral("drm"))),
-             QStringList{QStringLiteral("GPU: (no DXGI adapters enumerated)")});
+             QStringList{QStringLiteral("GPU: (no DRM adapters enumerated)")});
     QCOMPARE(maingui::graphicsAdapterLines(environment.filePath(QStringLiteral("no-drm"))),
-             QStringList{QStringLiteral("GPU: (DXGI factory unavailable)")});
+             QStringList{QStringLiteral("GPU: (no DRM device folder, no adapters listed)")});
 }
 
 void StartDiagnosticsTest::cpuModelName_data()

@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -64,7 +65,8 @@ const QString importFailedMessage = QStringLiteral("message: Unable to import ri
 const QString okMessage = QStringLiteral("message: Startup OK");
 const QString abortMessage = QStringLiteral("message: Startup aborted");
 const QString termsWindow = QStringLiteral("window: Terms & Conditions 620x720 min 520x600");
-const QString loginWindow = QStringLiteral("window: Log in 460x340 min 440x320");
+// As wide as its first size; as high as its page, which it holds whole.
+const QString loginWindow = QStringLiteral("window: Log in 460 wide min 440, its page whole");
 
 QByteArray accountBody(bool enabled, int blockedAddress)
 {
@@ -90,6 +92,13 @@ QJsonArray oneRide()
 // of it, and a step window's last frame comes before the step ends it: the sign-in page lets
 // go of the Google button's picture while its window is up and renders once more, so that the
 // leak check sees what is ours.
+// The window is as high as its page wants at least, and cannot be made lower.
+bool holdsItsPage(const QQuickView& view)
+{
+    const int wanted = int(std::ceil(view.rootObject() ? view.rootObject()->implicitHeight() : 0));
+    return wanted > 0 && view.height() >= wanted && view.minimumHeight() >= wanted;
+}
+
 void releaseSignInArtwork(QQuickView& view)
 {
     QObject* artwork = view.rootObject() ? view.rootObject()->findChild<QObject*>(QStringLiteral("googleArtwork")) : nullptr;
@@ -128,6 +137,7 @@ private slots:
     void disagreeing_data();
     void disagreeing();
     void signInWindowClosed();
+    void signInWindowGrowsWithItsPage();
     void accountCheckOutcomes_data();
     void accountCheckOutcomes();
     void catalogueFailuresThenSuccess();
@@ -248,12 +258,19 @@ bool StartupSequenceTest::eventFilter(QObject* watched, QEvent* event)
         && !context->contextProperty(QStringLiteral("loginDialog")).isValid()) {
         return false;
     }
-    QString record = QStringLiteral("window: %1 %2x%3 min %4x%5")
-                         .arg(view->title())
-                         .arg(view->width())
-                         .arg(view->height())
-                         .arg(view->minimumWidth())
-                         .arg(view->minimumHeight());
+    const bool login = context->contextProperty(QStringLiteral("loginDialog")).isValid();
+    QString record = login ? QStringLiteral("window: %1 %2 wide min %3, ")
+                                 .arg(view->title())
+                                 .arg(view->width())
+                                 .arg(view->minimumWidth())
+                                 .append(holdsItsPage(*view) ? QStringLiteral("its page whole")
+                                                             : QStringLiteral("its page cut"))
+                           : QStringLiteral("window: %1 %2x%3 min %4x%5")
+                                 .arg(view->title())
+                                 .arg(view->width())
+                                 .arg(view->height())
+                                 .arg(view->minimumWidth())
+                                 .arg(view->minimumHeight());
     if (view->modality() != Qt::ApplicationModal || !(view->flags() & Qt::Dialog))
         record += QStringLiteral(" not a modal dialog");
     if (view->status() != QQuickView::Ready)
@@ -261,7 +278,7 @@ bool StartupSequenceTest::eventFilter(QObject* watched, QEvent* event)
     // The sign-in window sits in the middle of the screen's free area.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint centred(area.x() + area.width() / 2 - view->width() / 2, area.y() + area.height() / 2 - view->height() / 2);
-    if (context->contextProperty(QStringLiteral("loginDialog")).isValid() && view->position() != centred)
+    if (login && view->position() != centred)
         record += QStringLiteral(" off centre");
     m_events << record;
     WindowAction action = m_windowActions.isEmpty() ? WindowAction([](QQuickView& shown) { shown.close(); })
@@ -437,6 +454,37 @@ void StartupSequenceTest::disagreeing()
 }
 
 // ---- sign-in ---------------------------------------------------------------------------------
+
+// No browser could be opened: the note and the address to open by hand make the page higher,
+// and the window grows with it, its buttons inside it.
+void StartupSequenceTest::signInWindowGrowsWithItsPage()
+{
+    m_windowActions = {[this](QQuickView& view) {
+        if (!press(view, "google"))
+            m_events << QStringLiteral("no sign-in button");
+        auto* flow = m_account->handler().findChild<ScriptedGoogleSignIn*>();
+        if (!flow)
+            return;
+        emit flow->browserOpenFailed(QUrl(QStringLiteral("https://accounts.example.com/o/oauth2/v2/auth?client_id=")
+                                          + QString(200, QLatin1Char('c')) + QStringLiteral("&state=s")));
+        QQuickItem* address = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("signInAddressBlock"));
+        QTRY_VERIFY(address && address->isVisible() && address->height() > 0);
+        // Higher than the window's first size, and the window with it.
+        QTRY_VERIFY(view.rootObject()->implicitHeight() > 340 && holdsItsPage(view));
+        m_events << (holdsItsPage(view) ? QStringLiteral("grown, its page whole") : QStringLiteral("grown, its page cut"));
+        QQuickItem* cancel = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("cancel"));
+        const QPointF bottom = cancel->mapToScene(QPointF(0, cancel->height()));
+        if (!cancel->isVisible() || bottom.y() > view.height())
+            m_events << QStringLiteral("Cancel outside the window");
+        view.close();
+    }};
+    rememberAcceptance(QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+    answerBoxes({answer(QMessageBox::No)});
+    std::unique_ptr<StartupSequence> sequence = makeSequence();
+    sequence->start();
+    expectEnd(abortMessage, StartupSequence::abortDelay);
+    QCOMPARE(m_events.mid(0, 4), (QStringList{termsMessage, signInMessage, loginWindow, "grown, its page whole"}));
+}
 
 void StartupSequenceTest::signInWindowClosed()
 {

@@ -25,8 +25,9 @@ using Outcome = velorin::util::FeedAutoUpdater::Outcome;
 
 namespace {
 
-const QString releasePath = QStringLiteral("/download/appcast-win-qt6.xml");
-const QString betaPath = QStringLiteral("/download/appcast-win-qt6-beta.xml");
+// This platform's feed.
+const QString releasePath = QString::fromLatin1(velorin::network::updateFeedPath);
+const QString betaPath = QString(releasePath).replace(QStringLiteral(".xml"), QStringLiteral("-beta.xml"));
 const QString util = QStringLiteral("velorinox.util");
 
 QByteArray feedOffering(const QByteArray& version)
@@ -287,8 +288,10 @@ void FeedAutoUpdaterTest::tellsTheOutcome_data()
     QTest::newRow("garbage, asked") << HttpReply::text("<rss><channel>") << true << Outcome::Failed << failed << error;
     QTest::newRow("bad version, silent") << feedReply("9.0-beta") << false << Outcome::Failed << QString() << error;
     QTest::newRow("bad version, asked") << feedReply("v9") << true << Outcome::Failed << failed << error;
-    QTest::newRow("not found") << HttpReply::withStatus(404, feedOffering("9.0")) << true << Outcome::Failed << failed
-                               << error;
+    // No feed for this platform's builds (yet): said calmly, never as a failure.
+    QTest::newRow("no feed, asked") << HttpReply::withStatus(404, feedOffering("9.0")) << true << Outcome::NoFeed
+                                    << upToDate << none;
+    QTest::newRow("no feed, silent") << HttpReply::withStatus(404) << false << Outcome::NoFeed << QString() << none;
     QTest::newRow("server error") << HttpReply::withStatus(500) << false << Outcome::Failed << QString() << error;
     QTest::newRow("larger than 1 MiB") << HttpReply::text(large) << true << Outcome::Failed << failed << error;
     HttpReply dropped;
@@ -328,6 +331,13 @@ void FeedAutoUpdaterTest::tellsTheOutcome()
     }
     if (outcome == Outcome::Failed)
         QCOMPARE(m_boxes.at(0).icon, velorin::ui::Icon::Warning);
+    if (outcome == Outcome::NoFeed) {
+        QCOMPARE(m_boxes.at(0).icon, velorin::ui::Icon::Information);
+        QVERIFY(m_boxes.at(0).text.contains(QStringLiteral("3.2.0.1456")));
+        QVERIFY(m_boxes.at(0).text.contains(velorin::network::downloadPageUrl().toString()));
+    }
+    // Only a real failure is a warning in the log.
+    QCOMPARE(log.count(QtWarningMsg, util, QStringLiteral("update check failed")), outcome == Outcome::Failed ? 1 : 0);
 }
 
 void FeedAutoUpdaterTest::givesUpOnAHangingFeedAfterTenSeconds()

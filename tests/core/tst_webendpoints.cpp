@@ -45,8 +45,14 @@ void WebEndpointsTest::addressesJoinHostSettingsAndPaths_data()
 
     QTest::newRow("production API") << net::productionApiBaseUrl() << host(build::apiHost);
     QTest::newRow("staging API") << net::stagingApiBaseUrl() << host(build::stagingApiHost);
+    // The feed of the builds for the system the program was built for.
+#ifdef Q_OS_WIN
     QTest::newRow("update feed") << net::updateFeedUrl()
                                  << withPath(build::downloadStorageHost, "/download/appcast-win-qt6.xml");
+#else
+    QTest::newRow("update feed") << net::updateFeedUrl()
+                                 << withPath(build::downloadStorageHost, "/download/appcast-linux-qt6.xml");
+#endif
     QTest::newRow("Strava upload") << net::stravaUploadUrl() << withPath(build::stravaWebHost, "/api/v3/uploads");
     QTest::newRow("TrainingPeaks upload") << net::trainingPeaksUploadUrl()
                                           << withPath(build::trainingPeaksApiHost, "/v3/file");

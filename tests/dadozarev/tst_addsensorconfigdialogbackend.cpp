@@ -187,6 +187,8 @@ private slots:
     void savingUnderNames_data();
     void savingUnderNames();
     void antStickStatus();
+    void searchesOnlyWhileADeviceCanCome_data();
+    void searchesOnlyWhileADeviceCanCome();
     void noAntStickWarningOnce_data();
     void noAntStickWarningOnce();
 };
@@ -760,6 +762,61 @@ void AddSensorConfigDialogBackendTest::antStickStatus()
     QVERIFY(rig.plugIn());
     QCOMPARE(stick.size(), 2);
     QCOMPARE(dialog.antUsbStickStatusText(), "Found");
+}
+
+void AddSensorConfigDialogBackendTest::searchesOnlyWhileADeviceCanCome_data()
+{
+    QTest::addColumn<bool>("stick");
+    QTest::addColumn<bool>("adapter");
+    QTest::addColumn<QString>("whileScanning");
+    QTest::addColumn<QString>("afterTheScan");
+    QTest::addColumn<bool>("noted");
+
+    const QString searching = QStringLiteral("Searching…");
+    const QString none = QStringLiteral("Don't use");
+    QTest::newRow("stick and adapter") << true << true << searching << searching << false;
+    // The stick hears devices for as long as the dialog is open.
+    QTest::newRow("stick only") << true << false << searching << searching << false;
+    QTest::newRow("adapter only") << false << true << searching << none << false;
+    // Nothing can come: the rider is told at once.
+    QTest::newRow("neither") << false << false << none << none << true;
+}
+
+void AddSensorConfigDialogBackendTest::searchesOnlyWhileADeviceCanCome()
+{
+    QFETCH(bool, stick);
+    QFETCH(bool, adapter);
+    QFETCH(QString, whileScanning);
+    QFETCH(QString, afterTheScan);
+    QFETCH(bool, noted);
+
+    Rig rig;
+    if (stick)
+        QVERIFY(rig.start());
+    if (!adapter)
+        rig.radio.setAdapters({});
+    const AddSensorConfigDialogBackend& dialog = rig.open({}, stick);
+    const auto firstEntries = [&dialog] {
+        return QStringList{dialog.smartTrainerOptions().first(), dialog.powerMeterOptions().first(),
+                           dialog.cadenceOptions().first(), dialog.speedOptions().first(),
+                           dialog.heartRateOptions().first()};
+    };
+    QCOMPARE(firstEntries(), QStringList(5, whileScanning));
+    QCOMPARE(dialog.bluetoothAdapterStatusText(), adapter ? "Found" : "Not Found");
+    QCOMPARE(dialog.antUsbStickStatusText(), stick ? "Found" : "Not Found");
+    QCOMPARE(dialog.noRadioText().isEmpty(), !noted);
+    rig.clock.advanceMs(AddSensorConfigDialogBackend::bleScanMs);
+    QCOMPARE(firstEntries(), QStringList(5, afterTheScan));
+
+    // Pulled after the scan, the stick leaves nothing to search with; plugged in again, it
+    // hears devices again.
+    if (!stick)
+        return;
+    QVERIFY(rig.pull());
+    QCOMPARE(firstEntries(), QStringList(5, QStringLiteral("Don't use")));
+    QCOMPARE(dialog.noRadioText().isEmpty(), adapter);
+    QVERIFY(rig.plugIn());
+    QCOMPARE(firstEntries(), QStringList(5, QStringLiteral("Searching…")));
 }
 
 void AddSensorConfigDialogBackendTest::noAntStickWarningOnce_data()

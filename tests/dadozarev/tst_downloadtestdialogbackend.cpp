@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSettings>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -240,6 +241,14 @@ void DownloadTestDialogBackendTest::regionsRunInOrderWithTheirOwnBar()
     QCOMPARE(m_dialog->testProgressPercent(), 40);
     QCOMPARE(m_dialog->currentSpeedText(), QStringLiteral("1 kb/s"));
     QCOMPARE(m_dialog->europeSpeedText(), QStringLiteral("1 kb/s"));
+    // A fast line's figure runs to millions: grouped as the rider's language writes numbers.
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        emit test->progress(DownloadRegion::Europe, 2184533, 40);
+        QLocale::setDefault(before);
+    }
+    QCOMPARE(m_dialog->currentSpeedText(), QStringLiteral("2,184,533 kb/s"));
     emit test->progress(DownloadRegion::Europe, 0, 30);
     QCOMPARE(m_dialog->testProgressPercent(), 40);
     QCOMPARE(m_dialog->currentSpeedText(), QStringLiteral("-"));

@@ -61,6 +61,7 @@ private slots:
     void noteOnlyWhenTheFileKeepsMoreThanTheCourse();
     void riddenStretchFallsBackToTheCourse_data();
     void riddenStretchFallsBackToTheCourse();
+    void savePathNamesTheRideFileInTheRidesFolder_data();
     void savePathNamesTheRideFileInTheRidesFolder();
     void metaDataCarriesTheRideFacts_data();
     void metaDataCarriesTheRideFacts();
@@ -152,23 +153,28 @@ void EndRunDialogBackendTest::noteOnlyWhenTheFileKeepsMoreThanTheCourse_data()
 {
     QTest::addColumn<int>("warmUpSeconds");
     QTest::addColumn<bool>("fileKeepsWarmUp");
-    QTest::addColumn<bool>("noted");
-    QTest::newRow("warm-up kept in the file") << 30 << true << true;
-    QTest::newRow("warm-up left out of the file") << 30 << false << false;
-    QTest::newRow("riding only") << 0 << true << false;
+    QTest::addColumn<bool>("tcxToo");
+    QTest::addColumn<QString>("note");
+    const QString fitNote = QStringLiteral("Course only. Your warm-up and cool-down are included in the saved .fit file.");
+    const QString bothNote
+        = QStringLiteral("Course only. Your warm-up and cool-down are included in the saved .fit and .tcx files.");
+    // The note names the files the save writes.
+    QTest::newRow("warm-up kept, FIT only") << 30 << true << false << fitNote;
+    QTest::newRow("warm-up kept, FIT and TCX") << 30 << true << true << bothNote;
+    QTest::newRow("warm-up left out of the file") << 30 << false << true << QString();
+    QTest::newRow("riding only") << 0 << true << true << QString();
 }
 
 void EndRunDialogBackendTest::noteOnlyWhenTheFileKeepsMoreThanTheCourse()
 {
     QFETCH(int, warmUpSeconds);
     QFETCH(bool, fileKeepsWarmUp);
-    QFETCH(bool, noted);
+    QFETCH(bool, tcxToo);
     m_rig->account->settings().setIncludeWarmingUpAndCoolingDownInTcx(fileKeepsWarmUp);
+    m_rig->account->settings().setSaveTcxAlongsideFit(tcxToo);
     const auto inputs = m_rig->inputs(EndOfRideRig::localRoute(), rideOn(EndOfRideRig::course(), 120, warmUpSeconds));
     const EndRunDialogBackend backend(inputs, m_rig->store->database.get());
-    QCOMPARE(backend.summaryNote(),
-             noted ? QStringLiteral("Course only. Your warm-up and cool-down are included in the saved .tcx file.")
-                   : QString());
+    QTEST(backend.summaryNote(), "note");
     // The figures are the course's alone either way.
     QCOMPARE(backend.summary()->durationText(), QStringLiteral("2:00"));
 }
@@ -192,13 +198,25 @@ void EndRunDialogBackendTest::riddenStretchFallsBackToTheCourse()
     QTEST(backend.courseEndDistance(), "end");
 }
 
+void EndRunDialogBackendTest::savePathNamesTheRideFileInTheRidesFolder_data()
+{
+    QTest::addColumn<bool>("tcxToo");
+    QTest::addColumn<QString>("named");
+    // Only the files the save writes: the FIT file, and the TCX file beside it when kept too.
+    QTest::newRow("FIT only") << false << "Velorinox-Harbour-2026_05_02_07_30_00.fit";
+    QTest::newRow("FIT and TCX") << true
+                                 << "Velorinox-Harbour-2026_05_02_07_30_00.fit and Velorinox-Harbour-2026_05_02_07_30_00.tcx";
+}
+
 void EndRunDialogBackendTest::savePathNamesTheRideFileInTheRidesFolder()
 {
+    QFETCH(bool, tcxToo);
+    QFETCH(QString, named);
     QVERIFY(!QFileInfo::exists(m_rig->ridesFolder()));
+    m_rig->account->settings().setSaveTcxAlongsideFit(tcxToo);
     const auto inputs = m_rig->inputs(EndOfRideRig::localRoute(), rideOn(EndOfRideRig::course(), 60));
     const EndRunDialogBackend backend(inputs, m_rig->store->database.get());
-    QCOMPARE(backend.savePath(), QDir(m_rig->ridesFolder()).filePath(QStringLiteral(
-                                     "Velorinox-Harbour-2026_05_02_07_30_00.tcx")));
+    QCOMPARE(backend.savePath(), QDir(m_rig->ridesFolder()).filePath(named));
     QVERIFY(QFileInfo(m_rig->ridesFolder()).isDir());
     // Named, not stored.
     QCOMPARE(m_rig->savedRides(EndOfRideRig::localRoute()), 0);

@@ -8,6 +8,8 @@
 #include "tests/support/tempenvironment.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
@@ -38,6 +40,8 @@ const QString doneText = QStringLiteral("Signing in complete, this dialog will c
 const QString timedOutText
     = QStringLiteral("Sign-in didn't complete. You can try again, or close this window and sign in later.");
 const QString riderEmail = QStringLiteral("rider@example.org");
+const QString noBrowserText = QStringLiteral(
+    "Your web browser could not be opened. To sign in, open this address in a web browser on this computer:");
 
 // What happens to a sign-in after the press, in the test's words.
 enum class Outcome { Nothing, GoogleFails, AppleFails, AccountError, Unknown, Disabled, BadAddress, TimeOut, AlmostTimeOut };
@@ -76,6 +80,8 @@ private slots:
     void completionFetchesGooglePicture_data();
     void completionFetchesGooglePicture();
     void completionWithoutGoogleSubjectClosesWithoutDownload();
+    void addressToOpenByHandUntilTheSignInEnds_data();
+    void addressToOpenByHandUntilTheSignInEnds();
 
 private:
     void record(LoginDialogBackend& backend);
@@ -311,6 +317,60 @@ void LoginDialogBackendTest::completionWithoutGoogleSubjectClosesWithoutDownload
     QVERIFY(m_events.contains("bringToFront while: " + appleText));
     m_clock->advanceMs(LoginDialogBackend::closeDelay.count());
     QCOMPARE(m_events.last(), QStringLiteral("shouldClose"));
+}
+
+void LoginDialogBackendTest::addressToOpenByHandUntilTheSignInEnds_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("signed in") << "signed in" << doneText;
+    QTest::newRow("failed") << "failed" << failedText;
+    QTest::newRow("timed out") << "timed out" << timedOutText;
+    QTest::newRow("pressed again after a failure") << "pressed again" << googleText;
+}
+
+void LoginDialogBackendTest::addressToOpenByHandUntilTheSignInEnds()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, status);
+
+    LoginDialogBackend backend(&m_account->handler(), nullptr, *m_clock);
+    QSignalSpy addressChanges(&backend, &LoginDialogBackend::signInAddressChanged);
+    backend.signInWithGoogle();
+    const QUrl consent(QStringLiteral("https://accounts.example.com/o/oauth2/auth?client_id=c&state=s%2Fx"
+                                      "&redirect_uri=http://127.0.0.1:4711/"));
+    emit m_googleFlows.first()->browserOpenFailed(consent);
+
+    // Said at once; the rider may still sign in, so the wait and the buttons stay as they were.
+    QCOMPARE(backend.statusText(), noBrowserText);
+    QCOMPARE(backend.signInAddress(), consent.toString(QUrl::FullyEncoded));
+    QVERIFY(!backend.signInAddressCopied());
+    QVERIFY(!backend.signInButtonEnabled());
+    QVERIFY(!backend.okButtonEnabled());
+    QCOMPARE(addressChanges.size(), 1);
+
+    backend.copySignInAddress();
+    QCOMPARE(QGuiApplication::clipboard()->text(), consent.toString(QUrl::FullyEncoded));
+    QVERIFY(backend.signInAddressCopied());
+    QCOMPARE(addressChanges.size(), 2);
+
+    if (end == QLatin1String("signed in")) {
+        m_account->handler().login(SavedUserProfile(riderEmail, QStringLiteral("google-sub"), {}, {}, {}))->setParent(this);
+        QTRY_VERIFY(backend.signInAddress().isEmpty());
+    } else if (end == QLatin1String("failed")) {
+        emit m_googleFlows.first()->error(QStringLiteral("Google: access_denied -- no"));
+    } else if (end == QLatin1String("timed out")) {
+        m_clock->advanceMs(LoginDialogBackend::signInWait.count());
+        // The flow is gone with the wait: a late word of it shows no address.
+        emit m_account->handler().googleSignInBrowserOpenFailed(consent);
+    } else {
+        emit m_googleFlows.first()->error(QStringLiteral("closed"));
+        backend.signInWithGoogle();
+    }
+    QCOMPARE(backend.statusText(), status);
+    QCOMPARE(backend.signInAddress(), QString());
+    QVERIFY(!backend.signInAddressCopied());
+    QCOMPARE(addressChanges.size(), 3);
 }
 
 QTEST_MAIN(LoginDialogBackendTest)

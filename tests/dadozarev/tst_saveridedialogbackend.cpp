@@ -54,6 +54,7 @@ private slots:
 
     void progressCombinesTheFourShares_data();
     void progressCombinesTheFourShares();
+    void statusFollowsTheSaversSteps_data();
     void statusFollowsTheSaversSteps();
     void aSuccessClosesASecondLater_data();
     void aSuccessClosesASecondLater();
@@ -173,8 +174,20 @@ void SaveRideDialogBackendTest::progressCombinesTheFourShares()
     QCOMPARE(progress.size(), localSaved ? 5 : 4);
 }
 
+void SaveRideDialogBackendTest::statusFollowsTheSaversSteps_data()
+{
+    QTest::addColumn<bool>("tcxToo");
+    QTest::addColumn<QString>("fileLine");
+    // The line names the files the save writes.
+    QTest::newRow("FIT only") << false << "FIT file saved";
+    QTest::newRow("FIT and TCX") << true << "FIT and TCX files saved";
+}
+
 void SaveRideDialogBackendTest::statusFollowsTheSaversSteps()
 {
+    QFETCH(bool, tcxToo);
+    QFETCH(QString, fileLine);
+    m_rig->account->settings().setSaveTcxAlongsideFit(tcxToo);
     auto save = backend(rideOn(EndOfRideRig::course(), 60));
     RideSaver* saver = save->saver();
     QSignalSpy messages(save.get(), &SaveRideDialogBackend::messageChanged);
@@ -189,7 +202,7 @@ void SaveRideDialogBackendTest::statusFollowsTheSaversSteps()
     QCOMPARE(save->progress(), 50);
 
     const QList<std::pair<std::function<void()>, QString>> steps{
-        {[saver] { emit saver->localSaveFinished(); }, QStringLiteral("TCX file saved")},
+        {[saver] { emit saver->localSaveFinished(); }, fileLine},
         {[saver] { emit saver->velorinUploadFinished(); }, QStringLiteral("Activity uploaded to Velorinox")},
         {[saver] { emit saver->stravaUploadFinished(true); }, QStringLiteral("Activity uploaded to Strava")},
         {[saver] { emit saver->trainingPeaksUploadFinished(true); }, QStringLiteral("Activity uploaded to TrainingPeaks")},
@@ -233,6 +246,13 @@ void SaveRideDialogBackendTest::aSuccessClosesASecondLater()
         QVERIFY2(seen.contains(line), qPrintable(line));
     QCOMPARE(seen.contains(QStringLiteral("Activity uploaded to Strava")), outsideServicesConnected);
     QVERIFY(warnings.isEmpty());
+    // What the program's window tells the rider once the save window has gone.
+    QStringList notice = save->noticeLines();
+    QCOMPARE(notice.takeFirst(), success);
+    QStringList uploads = lines + QStringList{QStringLiteral("Activity uploaded to Velorinox")};
+    uploads.sort();
+    notice.sort();
+    QCOMPARE(notice, uploads);
 
     m_rig->clock.advanceMs(999);
     QCOMPARE(close.size(), 0);
@@ -264,6 +284,10 @@ void SaveRideDialogBackendTest::failedUploadsAreNamedInOrder()
              QStringLiteral("Could not upload the activity to: %1.<br><br>").arg(names) + integrationsText);
     QCOMPARE(save->message(), QStringLiteral("Error uploading activity"));
     QVERIFY(!save->localSaveFailed());
+    const QStringList notice = save->noticeLines();
+    QCOMPARE(notice.first(), QStringLiteral("Your ride is saved locally."));
+    QCOMPARE(notice.last(), QStringLiteral("Error uploading activity"));
+    QCOMPARE(notice.contains(QStringLiteral("Activity uploaded to Velorinox")), !failing.contains(Maker));
     // A failed target still fills its share.
     QCOMPARE(save->progress(), 100);
     // The close follows the warning at once, with no second to wait on the clock.
@@ -283,6 +307,8 @@ void SaveRideDialogBackendTest::aRideWithoutDataPointsToTheSensors()
                             "trainer or power meter was connected. Check <a href=\"velorinox:settings/sensors\">"
                             "Settings → Sensors</a> before your next ride."));
     QCOMPARE(save->message(), QStringLiteral("Nothing to upload"));
+    // The box has said it all.
+    QCOMPARE(save->noticeLines(), QStringList());
 }
 
 void SaveRideDialogBackendTest::aFailedLocalSaveIsNeverASuccess()

@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -318,8 +320,18 @@ void SettingsHostDialogsTest::opensEachDialogInAWindowOfItsOwn()
     QVERIFY(window);
     QVERIFY(watched.seen.isEmpty());
     QCOMPARE(window->rootObject()->objectName(), page);
-    QCOMPARE(window->minimumSize(), minimum);
-    QCOMPARE(window->size(), initial);
+    if (dialog == QLatin1String("sign-in")) {
+        // As wide as given, and as high as its page, at least the given heights: its buttons are
+        // never cut off, nor can the rider make it lower.
+        const int pageHeight = int(std::ceil(window->rootObject()->implicitHeight()));
+        QCOMPARE(window->minimumWidth(), minimum.width());
+        QCOMPARE(window->width(), initial.width());
+        QCOMPARE(window->minimumHeight(), std::max(minimum.height(), pageHeight));
+        QCOMPARE(window->height(), window->minimumHeight());
+    } else {
+        QCOMPARE(window->minimumSize(), minimum);
+        QCOMPARE(window->size(), initial);
+    }
     QCOMPARE(window->modality(), Qt::ApplicationModal);
     QVERIFY(window->flags().testFlag(Qt::Dialog));
     QCOMPARE(window->resizeMode(), QQuickView::SizeRootObjectToView);

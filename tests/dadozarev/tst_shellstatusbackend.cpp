@@ -117,6 +117,7 @@ private slots:
     void aCombinedSpeedAndCadenceSensorLightsBothLights();
     void ridersFollowTheLiveSessions();
     void opensOnlyTheMakersPages();
+    void aNoticeStaysForAWhile();
     void theFeedbackMenuOpensItsPage_data();
     void theFeedbackMenuOpensItsPage();
 };
@@ -352,6 +353,36 @@ void ShellStatusBackendTest::opensOnlyTheMakersPages()
     backend.openUrl(QStringLiteral("https://elsewhere.example.org/feedback"));
     backend.openUrl(QStringLiteral("file:///etc/passwd"));
     QCOMPARE(rig.opened, QList<QUrl> {QUrl(backend.feedbackUrl())});
+}
+
+void ShellStatusBackendTest::aNoticeStaysForAWhile()
+{
+    StatusRig rig;
+    ShellStatusBackend& backend = rig.open();
+    QSignalSpy changes(&backend, &ShellStatusBackend::noticeChanged);
+    const qint64 shown = std::chrono::milliseconds(ShellStatusBackend::noticeShown).count();
+    backend.showNotice({QStringLiteral("Ride has been saved successfully"), QStringLiteral("Activity uploaded to Velorinox")});
+    QCOMPARE(backend.notice(), QStringLiteral("Ride has been saved successfully\nActivity uploaded to Velorinox"));
+    rig.clock.advanceMs(shown - 1);
+    QVERIFY(!backend.notice().isEmpty());
+    rig.clock.advanceMs(1);
+    QCOMPARE(backend.notice(), QString());
+    QCOMPARE(changes.size(), 2);
+
+    // A new notice takes the place of the old one and its full while; no lines, no notice.
+    backend.showNotice({QStringLiteral("first")});
+    rig.clock.advanceMs(shown / 2);
+    backend.showNotice({QStringLiteral("second")});
+    backend.showNotice({});
+    rig.clock.advanceMs(shown - 1);
+    QCOMPARE(backend.notice(), QStringLiteral("second"));
+    // Closed by the rider, it goes at once, and its while ends with it.
+    backend.dismissNotice();
+    QCOMPARE(backend.notice(), QString());
+    QCOMPARE(changes.size(), 5);
+    backend.showNotice({QStringLiteral("third")});
+    rig.clock.advanceMs(shown - 1);
+    QCOMPARE(backend.notice(), QStringLiteral("third"));
 }
 
 void ShellStatusBackendTest::theFeedbackMenuOpensItsPage_data()

@@ -93,6 +93,7 @@ private slots:
     void init();
     void cleanup();
 
+    void loopbackFlowSignsInAtService_data();
     void loopbackFlowSignsInAtService();
     void reportsOneError_data();
     void reportsOneError();
@@ -164,8 +165,19 @@ void GoogleOAuthHandlerTest::verifyNoSecretsLogged() const
     }
 }
 
+void GoogleOAuthHandlerTest::loopbackFlowSignsInAtService_data()
+{
+    QTest::addColumn<bool>("browserStarts");
+    QTest::newRow("in the browser the desktop opens") << true;
+    // No browser could be started: the sign-in waits, and the consent page's address,
+    // opened by hand in a browser, completes it.
+    QTest::newRow("address opened by hand") << false;
+}
+
 void GoogleOAuthHandlerTest::loopbackFlowSignsInAtService()
 {
+    QFETCH(bool, browserStarts);
+    m_browser->setStarts(browserStarts);
     TempEnvironment environment;
     m_auth->setTokenReply(tokenHttpReply(idToken(validClaims())));
     QList<GoogleOAuthHandler*> handlers;
@@ -187,9 +199,22 @@ void GoogleOAuthHandlerTest::loopbackFlowSignsInAtService()
             [&] { events.append(QStringLiteral("userLoginCompleted")); });
     connect(&account.handler(), &VelorinAccountHandler::googleSignInError, this,
             [&](const QString& reason) { events.append(QStringLiteral("error: ") + reason); });
+    QList<QUrl> addressesToOpen;
+    connect(&account.handler(), &VelorinAccountHandler::googleSignInBrowserOpenFailed, this,
+            [&](const QUrl& address) { addressesToOpen.append(address); });
 
     account.handler().signInWithGoogle();
     QCOMPARE(handlers.size(), 1);
+    if (!browserStarts) {
+        // Told at once, with the very address the desktop was asked to open; no outcome yet.
+        QCOMPARE(m_browser->refused().size(), 1);
+        QCOMPARE(addressesToOpen, m_browser->refused());
+        QCOMPARE(events, QStringList());
+        QVERIFY(m_browser->opened().isEmpty());
+        m_browser->open(addressesToOpen.first());
+    } else {
+        QVERIFY(addressesToOpen.isEmpty());
+    }
     QTRY_COMPARE(events, (QStringList{"googleSignInOAuthSucceeded", "userLoginCompleted"}));
 
     // The browser was sent to the consent page and from there back to the listener.

@@ -327,6 +327,7 @@ void FakeHttpServer::handleRequest(QTcpSocket* socket, const HttpRequestRecord& 
 
 void FakeHttpServer::sendReply(QTcpSocket* socket, const HttpRequestRecord& request, const HttpReply& reply)
 {
+    emit replySent(request, reply.status);
     const bool closeAfter = request.header("connection").compare("close", Qt::CaseInsensitive) == 0;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     for (const auto& header : reply.headers)

@@ -109,6 +109,8 @@ public:
 
 signals:
     void requestReceived(const velorin::test::HttpRequestRecord& request);
+    // The answer to the request goes out with this status (not for a dropped or hanging one).
+    void replySent(const velorin::test::HttpRequestRecord& request, int status);
 
 private:
     struct Route {

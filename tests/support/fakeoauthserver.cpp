@@ -109,6 +109,10 @@ ScriptedBrowser::ScriptedBrowser(QObject* parent)
 std::function<bool(const QUrl&)> ScriptedBrowser::opener()
 {
     return [browser = QPointer<ScriptedBrowser>(this)](const QUrl& url) {
+        if (browser && !browser->m_starts) {
+            browser->m_refused.append(url);
+            return false;
+        }
         if (browser)
             browser->open(url);
         return true;

@@ -94,6 +94,11 @@ public:
     std::function<bool(const QUrl&)> opener();
     // Off: opened pages are only recorded, for tests that send each request themselves.
     void setLoadsOpenedPages(bool loads) { m_loadsOpenedPages = loads; }
+    // Off: the desktop cannot start the browser (none installed, no desktop): the opener
+    // reports failure and keeps the address it was given (refused), and the page is loaded
+    // only when the test opens it by hand (open).
+    void setStarts(bool starts) { m_starts = starts; }
+    QList<QUrl> refused() const { return m_refused; }
     void open(const QUrl& url);
 
     QList<QUrl> opened() const { return m_opened; }
@@ -122,6 +127,8 @@ private:
     QList<QUrl> m_opened;
     QList<QUrl> m_visited;
     bool m_loadsOpenedPages = true;
+    bool m_starts = true;
+    QList<QUrl> m_refused;
     int m_lastStatus = 0;
     QByteArray m_lastPage;
     int m_pending = 0;

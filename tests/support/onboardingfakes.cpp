@@ -14,7 +14,9 @@ QVariantMap FakeLoginDialog::opened()
 {
     return {{QStringLiteral("statusText"), QString()},
             {QStringLiteral("signInButtonEnabled"), true},
-            {QStringLiteral("okButtonEnabled"), false}};
+            {QStringLiteral("okButtonEnabled"), false},
+            {QStringLiteral("signInAddress"), QString()},
+            {QStringLiteral("signInAddressCopied"), false}};
 }
 
 FakeTerms::FakeTerms(QObject* parent) : FakeDialogBackend(this, parent, opened()) {}

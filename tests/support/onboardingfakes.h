@@ -16,6 +16,7 @@ public:
     Q_INVOKABLE void signInWithGoogle() { recordCall(QStringLiteral("signInWithGoogle()")); }
     Q_INVOKABLE void signInWithApple() { recordCall(QStringLiteral("signInWithApple()")); }
     Q_INVOKABLE void requestClose() { recordCall(QStringLiteral("requestClose()")); }
+    Q_INVOKABLE void copySignInAddress() { recordCall(QStringLiteral("copySignInAddress()")); }
 };
 
 // The terms backend ("tac") as the start-up sequence makes it: a short terms text with a link,

@@ -44,6 +44,8 @@ QVariantMap FakeAddSensorConfig::newConfiguration()
             {QStringLiteral("saveButtonEnabled"), false},
             {QStringLiteral("antUsbStickVisible"), true},
             {QStringLiteral("antUsbStickStatusText"), QStringLiteral("Found")},
+            {QStringLiteral("bluetoothAdapterStatusText"), QStringLiteral("Found")},
+            {QStringLiteral("noRadioText"), QString()},
             {QStringLiteral("smartTrainerOptions"), searching},
             {QStringLiteral("powerMeterOptions"), searching},
             {QStringLiteral("cadenceOptions"), searching},

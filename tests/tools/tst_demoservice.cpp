@@ -143,7 +143,7 @@ struct DemoRig {
     const velorin::test::ApiPointedAt restore { service };
     VelorinSettings settings;
     const velorin::services::FullUserProfile rider{
-        velorin::services::ApiUserProfile(DemoService::riderId, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1,
+        velorin::services::ApiUserProfile(DemoService::riderId, QString::fromLatin1(DemoService::riderName), {}, true, false, {}, 1, 200, 1,
                                           false, 3, false),
         velorin::services::SavedUserProfile()};
     velorin::network::VelorinApiClient client;
@@ -162,12 +162,16 @@ private slots:
     void servesGeneratedMapTiles_data();
     void servesGeneratedMapTiles();
     void answersTheCataloguePicturesWithPictures();
+    void drawsTheFlagsInTheirCountriesColours_data();
+    void drawsTheFlagsInTheirCountriesColours();
     void answersTheDescriptionsAndTheCustomCourses();
     void answersTheHomeAndChallengesPages();
     void keepsAnUploadedRideAndListsItAfterwards_data();
     void keepsAnUploadedRideAndListsItAfterwards();
     void programPrintsItsAddressAndAnswers();
     void programRefusesATakenPort();
+    void startScriptChoosesAFreePortBeforeTheBuild_data();
+    void startScriptChoosesAFreePortBeforeTheBuild();
     void videoSettingsTestRunsAgainstTheProgram();
     void makesEachVideoOnceAndStreamsItInSegments();
     void keepsTheRidesTheRiderPreDownloads();
@@ -223,6 +227,13 @@ void DemoServiceTest::tokenEndpointSignsInTheDemoRiderForTheAskingClient()
     QCOMPARE(velorin::services::idtoken::rejectionReason(*claims, QStringLiteral("client-of-this-build"), now), QString());
     QVERIFY(!velorin::services::idtoken::rejectionReason(*claims, QStringLiteral("another-client"), now).isEmpty());
     QCOMPARE(claims->value(QStringLiteral("email")).toString(), QString::fromLatin1(DemoService::riderEmail));
+    // The rider's picture, which the sign-in page fetches for the saved profile, is there.
+    const QUrl picture(claims->value(QStringLiteral("picture")).toString());
+    QCOMPARE(picture.host(), QStringLiteral("127.0.0.1"));
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> pictureReply(manager.get(QNetworkRequest(picture)));
+    QVERIFY(waitForReply(pictureReply.get(), 10000));
+    QCOMPARE(QImage::fromData(pictureReply->readAll()).size(), QSize(96, 96));
 
     // A code the consent page never gave is refused.
     form.removeAllQueryItems(QStringLiteral("code"));
@@ -273,6 +284,10 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
     QVERIFY(handler->userProfile().accessLevel() >= 2);
     // The rider may keep rides for riding offline.
     QVERIFY(handler->userProfile().downloadLimit() > 0);
+    // One FTP from the account, which the training, rider profile and trainer pages all read,
+    // and one name.
+    QCOMPARE(handler->userProfile().ftp(), DemoService::riderFtp);
+    QCOMPARE(handler->userProfile().apiUserProfile().userName(), QString::fromLatin1(DemoService::riderName));
 
     // The program's log lines go to the service while it runs, and the rider's hearts,
     // scheduled rides and queue ratings; the demo takes them.
@@ -332,9 +347,14 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
                                                 nullptr, clock);
     QSignalSpy imported(&importer, &velorin::importer::WebRideImporter::allRlvsImported);
     QSignalSpy failed(&importer, &velorin::importer::WebRideImporter::error);
+    QStringList served;
+    connect(&service, &DemoService::requestServed, this, [&served](const QString& line) { served.append(line); });
     importer.startImport();
     QVERIFY(imported.wait(60000));
     QVERIFY(failed.isEmpty());
+    // Every control file came in the one archive: none was fetched on its own.
+    QVERIFY2(served.contains(QStringLiteral("GET /store/all_controlfiles_vlrt.zip 200")), qPrintable(served.join('\n')));
+    QVERIFY2(served.filter(QStringLiteral("GET /store/velorinox-demo-ride-")).isEmpty(), qPrintable(served.join('\n')));
     const auto routes = imported.first().first().value<std::vector<RealLifeVideo>>();
     const QJsonArray catalogue = service.catalogue();
     QCOMPARE(routes.size(), std::size_t(catalogue.size()));
@@ -447,6 +467,37 @@ void DemoServiceTest::answersTheCataloguePicturesWithPictures()
     }
 }
 
+void DemoServiceTest::drawsTheFlagsInTheirCountriesColours_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QPoint>("first");   // a point of the first band and its colour, then of the last
+    QTest::addColumn<QColor>("firstColour");
+    QTest::addColumn<QPoint>("last");
+    QTest::addColumn<QColor>("lastColour");
+    // Bands down for France and Italy, across for Austria and the Netherlands.
+    QTest::newRow("France") << "France" << QPoint(5, 20) << QColor(0x00, 0x23, 0x95) << QPoint(55, 20)
+                            << QColor(0xed, 0x29, 0x39);
+    QTest::newRow("Italy") << "Italy" << QPoint(5, 20) << QColor(0x00, 0x92, 0x46) << QPoint(55, 20)
+                           << QColor(0xce, 0x2b, 0x37);
+    QTest::newRow("Netherlands") << "Netherlands" << QPoint(30, 3) << QColor(0xae, 0x1c, 0x28) << QPoint(30, 37)
+                                 << QColor(0x21, 0x46, 0x8b);
+    QTest::newRow("Switzerland") << "Switzerland" << QPoint(2, 2) << QColor(218, 41, 28) << QPoint(30, 20)
+                                 << QColor(Qt::white);
+}
+
+void DemoServiceTest::drawsTheFlagsInTheirCountriesColours()
+{
+    QFETCH(QString, country);
+    QFETCH(QPoint, first);
+    QFETCH(QColor, firstColour);
+    QFETCH(QPoint, last);
+    QFETCH(QColor, lastColour);
+    const QImage flag = QImage::fromData(DemoService::flagPicture(country));
+    QCOMPARE(flag.size(), QSize(60, 40));
+    QCOMPARE(flag.pixelColor(first), firstColour);
+    QCOMPARE(flag.pixelColor(last), lastColour);
+}
+
 // What the details pane shows of a demo ride: its description from the static host's
 // archive, and its courses, one shared by everybody and those the rider saves.
 void DemoServiceTest::answersTheDescriptionsAndTheCustomCourses()
@@ -527,7 +578,7 @@ void DemoServiceTest::answersTheDescriptionsAndTheCustomCourses()
         const std::vector<ActivitySummary> activities = recorded->activities();
         QCOMPARE(activities.size(), std::size_t(4));
         QVERIFY(std::any_of(activities.begin(), activities.end(),
-                            [](const ActivitySummary& activity) { return activity.riderName() == "Rider"; }));
+                            [](const ActivitySummary& activity) { return activity.riderName() == DemoService::riderName; }));
     }
 }
 
@@ -570,6 +621,7 @@ void DemoServiceTest::keepsAnUploadedRideAndListsItAfterwards()
                               {QStringLiteral("rideTimeSec"), 60},
                               {QStringLiteral("startDistance"), 0},
                               {QStringLiteral("rideDistance"), 412.5},
+                              {QStringLiteral("eleGain"), 30},
                               {QStringLiteral("avgPwr"), 180},
                               {QStringLiteral("weight"), 75}};
     const auto [saveStatus, saveBody] = send(QString::fromLatin1(velorin::network::apipath::saveActivityMetaData),
@@ -612,6 +664,27 @@ void DemoServiceTest::keepsAnUploadedRideAndListsItAfterwards()
         = velorin::dadozarev::home::feedFrom(velorin::network::HomeReply::parse(feedBody));
     QVERIFY(!feed.recentRides.isEmpty());
     QCOMPARE(feed.recentRides.first().toMap().value(QStringLiteral("recordID")).toInt() == activityId, listed);
+
+    // The ride's stats once its figures are in (the FIT file need not be), as the uploader
+    // reads them for the ride's description; the home feed's row holds the same Rings, and the
+    // ride's page on the website.
+    const auto [statsStatus, statsBody]
+        = send(QStringLiteral("/api/user/activity/%1/stats").arg(activityId), QByteArray(), QByteArray());
+    QCOMPARE(statsStatus, activityId > 0 ? 200 : 404);
+    if (activityId <= 0)
+        return;
+    const QJsonObject stats = velorin::network::ActivityStatsReply::parse(statsBody);
+    // 412.5 m and 30 m up in a minute: 0.41 Rings for the distance and 1 for the climb.
+    QCOMPARE(stats.value(QStringLiteral("rings")).toInt(), 1);
+    QCOMPARE(stats.value(QStringLiteral("ringsTier")).toString(), QStringLiteral("Short"));
+    QVERIFY(stats.value(QStringLiteral("level")).toObject().contains(QStringLiteral("rings")));
+    if (listed) {
+        const QVariantMap row = feed.recentRides.first().toMap();
+        QCOMPARE(row.value(QStringLiteral("activityUrl")).toString(),
+                 velorin::network::siteUrl(QStringLiteral("/activity/%1").arg(activityId)));
+        QVERIFY(row.value(QStringLiteral("ringsText")).toString().startsWith(QLatin1String("1 Ring")));
+        QCOMPARE(row.value(QStringLiteral("ringsTierText")).toString(), QStringLiteral("Short ride"));
+    }
 }
 
 void DemoServiceTest::answersTheHomeAndChallengesPages()
@@ -764,6 +837,80 @@ void DemoServiceTest::programRefusesATakenPort()
     QVERIFY(program.readAllStandardError().contains("Cannot listen"));
 }
 
+void DemoServiceTest::startScriptChoosesAFreePortBeforeTheBuild_data()
+{
+    QTest::addColumn<QString>("kept");        // the port the last run kept: "free", "taken" or none
+    QTest::addColumn<QString>("variable");    // VELORINOX_DEMO_SERVICE_PORT: "free", "taken" or unset
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("port");        // what it prints: "kept", "variable" or "another"
+
+    QTest::newRow("kept port free") << "free" << QString() << 0 << "kept";
+    // Something else listens there: the script takes a free port and keeps it for next time.
+    QTest::newRow("kept port taken") << "taken" << QString() << 0 << "another";
+    QTest::newRow("asked-for port free") << "taken" << "free" << 0 << "variable";
+    // The rider asked for that port: nothing is built, and the message names the variable.
+    QTest::newRow("asked-for port taken") << "free" << "taken" << 1 << QString();
+}
+
+void DemoServiceTest::startScriptChoosesAFreePortBeforeTheBuild()
+{
+    QFETCH(QString, kept);
+    QFETCH(QString, variable);
+    QFETCH(int, exitCode);
+    QFETCH(QString, port);
+
+    QTcpServer taken;
+    QVERIFY(taken.listen(QHostAddress::LocalHost, 0));
+    // A port nobody listens on: had and let go.
+    QTcpServer had;
+    QVERIFY(had.listen(QHostAddress::LocalHost, 0));
+    const quint16 free = had.serverPort();
+    had.close();
+    const auto portOf = [&](const QString& which) {
+        return which == QLatin1String("taken") ? taken.serverPort() : free;
+    };
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString keptFile = folder.filePath(QStringLiteral("build/demo-service-port"));
+    if (!kept.isEmpty()) {
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("build"))));
+        QFile file(keptFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(portOf(kept)) + '\n');
+    }
+    QProcess script;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("VELORINOX_DEMO_SERVICE_PORT"));
+    if (!variable.isEmpty())
+        environment.insert(QStringLiteral("VELORINOX_DEMO_SERVICE_PORT"), QString::number(portOf(variable)));
+    script.setProcessEnvironment(environment);
+    script.start(qEnvironmentVariable("VELORINOX_SOURCE_DIR") + QStringLiteral("/scripts/demo-service-port"), {keptFile});
+    QVERIFY(script.waitForFinished(30000));
+    QCOMPARE(script.exitCode(), exitCode);
+    const QString errors = QString::fromUtf8(script.readAllStandardError());
+    if (exitCode != 0) {
+        QVERIFY2(errors.contains(QLatin1String("VELORINOX_DEMO_SERVICE_PORT")), qPrintable(errors));
+        return;
+    }
+    const quint16 printed = quint16(script.readAllStandardOutput().trimmed().toUInt());
+    if (port == QLatin1String("another")) {
+        QVERIFY(printed != taken.serverPort());
+        QVERIFY2(errors.contains(QString::number(printed)), qPrintable(errors));
+        // Free indeed: the demo service could listen there.
+        QTcpServer service;
+        QVERIFY(service.listen(QHostAddress::LocalHost, printed));
+    } else {
+        QCOMPARE(printed, portOf(port == QLatin1String("kept") ? kept : variable));
+    }
+    // The next run finds the port kept, unless the rider named one.
+    QFile file(keptFile);
+    if (variable.isEmpty()) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().trimmed().toUInt(), uint(printed));
+    }
+}
+
 void DemoServiceTest::videoSettingsTestRunsAgainstTheProgram()
 {
     velorin::test::TempEnvironment environment;
@@ -791,7 +938,12 @@ void DemoServiceTest::videoSettingsTestRunsAgainstTheProgram()
             done(!servers.empty());
         });
     };
-    services.downloadServer = [&servers](int) {
+    // As the program looks a region's server up: its own, else the first.
+    services.downloadServer = [&servers](int regionId) {
+        for (const velorin::model::DownloadTestServer& server : servers) {
+            if (int(server.region()) == regionId)
+                return server;
+        }
         return servers.empty() ? velorin::model::DownloadTestServer() : servers.front();
     };
 
@@ -800,13 +952,18 @@ void DemoServiceTest::videoSettingsTestRunsAgainstTheProgram()
     // Two real downloads of the test file and a real decoding of the generated video.
     QTRY_VERIFY_WITH_TIMEOUT(dialog.startButtonEnabled(), 90000);
     QVERIFY2(dialog.okButtonEnabled(), qPrintable(dialog.currentSpeedText() + " / " + dialog.decodingStatusText()));
-    QCOMPARE(servers.size(), std::size_t(1));
+    QCOMPARE(servers.size(), std::size_t(2));
     QCOMPARE(servers.front().baseUrl(), base);
-    QVERIFY2(dialog.bestDownloadRegionText().startsWith(QLatin1String("<b>Europe @ ")),
+    // Both regions measured: the service stands for each.
+    QVERIFY2(dialog.europeSpeedText().endsWith(QLatin1String(" kb/s")), qPrintable(dialog.europeSpeedText()));
+    QVERIFY2(dialog.northAmericaSpeedText().endsWith(QLatin1String(" kb/s")), qPrintable(dialog.northAmericaSpeedText()));
+    const bool europeBest = dialog.bestDownloadRegionText().startsWith(QLatin1String("<b>Europe @ "));
+    QVERIFY2(europeBest || dialog.bestDownloadRegionText().startsWith(QLatin1String("<b>North America @ ")),
              qPrintable(dialog.bestDownloadRegionText()));
     QCOMPARE(dialog.decodingStatusText(), QStringLiteral("Ready"));
     dialog.acceptDialog();
-    QCOMPARE(settings.downloadRegion(), velorin::model::DownloadRegion(DemoService::downloadTestRegion));
+    QCOMPARE(settings.downloadRegion(), velorin::model::DownloadRegion(europeBest ? DemoService::downloadTestRegion
+                                                                                : DemoService::secondDownloadTestRegion));
 }
 
 void DemoServiceTest::makesEachVideoOnceAndStreamsItInSegments()

@@ -11,7 +11,9 @@
 #include "video/predownloadiodevice.h"
 #include "video/progressivedownloadiodevice.h"
 
+#include <QImage>
 #include <QJsonObject>
+#include <QVideoSink>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +90,8 @@ private slots:
     // On the FFmpeg back end.
     void realSourcesBecomeReady_data();
     void realSourcesBecomeReady();
+    void theFirstPictureStandsBeforeTheRide_data();
+    void theFirstPictureStandsBeforeTheRide();
 
 private:
     QThread m_serverThread;
@@ -421,6 +425,37 @@ void VideoPlayerSourcesTest::realSourcesBecomeReady()
     QVERIFY(log.contains(QtInfoMsg, category, QStringLiteral("applying custom-course / resume seek to 1000 ms")));
     QCOMPARE(fellBack.size(), 0);
     QVERIFY(log.messages(category).filter(QStringLiteral("Signature=secret")).isEmpty());
+}
+
+void VideoPlayerSourcesTest::theFirstPictureStandsBeforeTheRide_data()
+{
+    QTest::addColumn<bool>("outputLate");
+    QTest::newRow("output there before the video") << false;
+    // The ride screen's output is made while the video loads, and comes up after it.
+    QTest::newRow("output after the video is ready") << true;
+}
+
+// While the rider warms up, before the first step of the ride, the route's first picture
+// stands on the screen.
+void VideoPlayerSourcesTest::theFirstPictureStandsBeforeTheRide()
+{
+    QFETCH(bool, outputLate);
+    velorin::test::TempEnvironment environment;
+    const VideoInformation video = localVideo().withSource(
+        QUrl::fromLocalFile(m_clips.filePath(QStringLiteral("clip.mp4"))), 320, QUrl(), 0, QString(), QByteArray());
+    QVideoSink sink;
+    VideoPlayer player(false);
+    if (!outputLate)
+        player.setVideoOutput(&sink);
+    player.loadVideo(routeWithMapping({DistanceMappingEntry(0.0, 0, 0.25)}, 500.0), velorin::model::Course(), video,
+                     QString());
+    QTRY_VERIFY_WITH_TIMEOUT(player.readyToPlay(), realWaitMs);
+    if (outputLate)
+        player.setVideoOutput(&sink);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.videoFrame().isValid(), realWaitMs);
+    const QImage picture = sink.videoFrame().toImage();
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.size(), QSize(320, 180));
 }
 
 QTEST_MAIN(VideoPlayerSourcesTest)

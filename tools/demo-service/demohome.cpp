@@ -268,7 +268,7 @@ QJsonObject pastChallengeDetail(const QString& logo)
         const bool you = rank == 23;
         // Fifty names, no two alike.
         const int k = rank - 1;
-        const QString name = you ? QStringLiteral("Demo Rider")
+        const QString name = you ? QString::fromLatin1(DemoService::riderName)
                                  : QStringLiteral("%1 %2").arg(QString::fromLatin1(firstNames[k % 10]),
                                                                QString::fromLatin1(lastNames[(7 * (k / 10) + k) % 10]));
         fastest.append(boardRow(rank, name, 5, 12000 + rank * 95, 93.0, 482, 100, you));
@@ -279,7 +279,7 @@ QJsonObject pastChallengeDetail(const QString& logo)
     challenge.insert("leaderboards",
                      QJsonObject{{"fastest", board(187, fastest, QJsonValue())},
                                  {"distance", board(187, longest,
-                                                    boardRow(64, QStringLiteral("Demo Rider"), 5, 13135, 93.0, 482, 100,
+                                                    boardRow(64, QString::fromLatin1(DemoService::riderName), 5, 13135, 93.0, 482, 100,
                                                              true))}});
     return {{"challenge", challenge}};
 }
@@ -306,13 +306,13 @@ QJsonObject DemoService::challenge(int challengeId) const
     });
     const QJsonArray fastest{boardRow(1, QStringLiteral("Ana Climber"), 4, 21840, 91.5, 6190, 100),
                              boardRow(2, QStringLiteral("Bruno Watt"), 4, 23410, 91.5, 6190, 100),
-                             boardRow(3, QStringLiteral("Demo Rider"), 1, 7420, 24.0, 1800, 25, true)};
+                             boardRow(3, QString::fromLatin1(DemoService::riderName), 1, 7420, 24.0, 1800, 25, true)};
     const QJsonArray longest{boardRow(1, QStringLiteral("Bruno Watt"), 4, 23410, 91.5, 6190, 100),
                              boardRow(2, QStringLiteral("Ana Climber"), 4, 21840, 91.5, 6190, 100)};
     challenge.insert("leaderboards",
                      QJsonObject{{"fastest", board(214, fastest, QJsonValue())},
                                  {"distance", board(214, longest,
-                                                    boardRow(57, QStringLiteral("Demo Rider"), 1, 7420, 24.0, 1800, 25,
+                                                    boardRow(57, QString::fromLatin1(DemoService::riderName), 1, 7420, 24.0, 1800, 25,
                                                              true))}});
     return {{"challenge", challenge}};
 }

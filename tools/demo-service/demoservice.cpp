@@ -1,5 +1,8 @@
 #include "tools/demo-service/demoservice.h"
 
+#include "importer/bulkcontrolfilesdownloader.h"
+
+#include "core/buildversion.h"
 #include "core/webendpoints.h"
 #include "core/zipwriter.h"
 #include "dadozarev/flagprovider.h"
@@ -187,10 +190,12 @@ DemoService::DemoService(QByteArray controlFileKey, QObject* parent)
 {
     m_oauth.setCode(QStringLiteral("4/demo-consent-code"));
     addRoutes();
-    connect(&m_server, &test::FakeHttpServer::requestReceived, this, [this](const HttpRequestRecord& request) {
-        emit requestServed(QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path);
+    connect(&m_server, &test::FakeHttpServer::requestReceived, this, [this](const HttpRequestRecord&) {
         // The fake server keeps every request for a test to look at; a demo runs for hours.
         QMetaObject::invokeMethod(this, [this] { m_server.clearRequests(); }, Qt::QueuedConnection);
+    });
+    connect(&m_server, &test::FakeHttpServer::replySent, this, [this](const HttpRequestRecord& request, int status) {
+        emit requestServed(QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(request.method), request.path).arg(status));
     });
 }
 
@@ -312,17 +317,42 @@ QByteArray DemoService::ridePicture(int rideId)
 
 QByteArray DemoService::flagPicture(const QString& country)
 {
+    // The flags of the catalogue's countries in their own colours: three bands, across or
+    // down, or Switzerland's cross; any other country plain grey.
+    struct Bands {
+        const char* country;
+        bool vertical;
+        QRgb colours[3];
+    };
+    static constexpr Bands flags[] = {
+        {"Austria", false, {0xffc8102e, 0xffffffff, 0xffc8102e}},
+        {"Belgium", true, {0xff000000, 0xfffdda24, 0xffef3340}},
+        {"France", true, {0xff002395, 0xffffffff, 0xffed2939}},
+        {"Italy", true, {0xff009246, 0xffffffff, 0xffce2b37}},
+        {"Netherlands", false, {0xffae1c28, 0xffffffff, 0xff21468b}},
+        {"Spain", false, {0xffaa151b, 0xfff1bf00, 0xffaa151b}},
+        {"C\u00f4te d'Ivoire", true, {0xfff77f00, 0xffffffff, 0xff009e60}},
+    };
     QImage flag(60, 40, QImage::Format_ARGB32);
+    flag.fill(QColor(200, 200, 200));
     QPainter painter(&flag);
     if (country == QLatin1String("Switzerland")) {
         painter.fillRect(flag.rect(), QColor(218, 41, 28));
         painter.fillRect(QRect(25, 8, 10, 24), Qt::white);
         painter.fillRect(QRect(18, 15, 24, 10), Qt::white);
-    } else {
-        // Three bands of colours drawn from the name.
-        const uint seed = qHash(country);
-        for (int band = 0; band < 3; ++band)
-            painter.fillRect(QRect(band * 20, 0, 20, 40), QColor::fromHsv(int((seed >> (band * 8)) % 360), 180, 200));
+    }
+    for (const Bands& bands : flags) {
+        if (country != QString::fromUtf8(bands.country))
+            continue;
+        // Spain's middle band is as high as the two others together.
+        const bool spain = country == QLatin1String("Spain");
+        const int edges[4] = {0, spain ? 10 : (bands.vertical ? 20 : 13), spain ? 30 : (bands.vertical ? 40 : 27),
+                              bands.vertical ? 60 : 40};
+        for (int band = 0; band < 3; ++band) {
+            const QRect area = bands.vertical ? QRect(edges[band], 0, edges[band + 1] - edges[band], 40)
+                                              : QRect(0, edges[band], 60, edges[band + 1] - edges[band]);
+            painter.fillRect(area, QColor::fromRgba(bands.colours[band]));
+        }
     }
     painter.end();
     return test::encodedImage(flag, "PNG");
@@ -359,12 +389,31 @@ HttpReply DemoService::tokenReply(const HttpRequestRecord& request) const
                              {QStringLiteral("exp"), expiry},
                              {QStringLiteral("email"), QString::fromLatin1(riderEmail)},
                              {QStringLiteral("email_verified"), true},
-                             {QStringLiteral("sub"), QString::fromLatin1(riderSubject)}};
+                             {QStringLiteral("sub"), QString::fromLatin1(riderSubject)},
+                             {QStringLiteral("picture"), m_server.url(QString::fromLatin1(riderPicturePath)).toString()}};
     const QString idToken = test::loginTokenWithClaims(QJsonDocument(claims).toJson(QJsonDocument::Compact));
     return test::FakeOAuthServer::tokenAnswer({{QStringLiteral("access_token"), QStringLiteral("demo-access-token")},
                                                {QStringLiteral("token_type"), QStringLiteral("Bearer")},
                                                {QStringLiteral("expires_in"), 3600},
                                                {QStringLiteral("id_token"), idToken}});
+}
+
+QByteArray DemoService::riderPicture()
+{
+    // A rider's outline on a round badge, as an account without a photo shows one; shapes
+    // only, for the service's program has no fonts to draw letters with.
+    QImage picture(96, 96, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x20, 0x6b, 0xc4));
+    painter.drawEllipse(picture.rect());
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(33, 18, 30, 30));
+    painter.drawChord(QRectF(18, 54, 60, 56), 0, 180 * 16);
+    painter.end();
+    return test::encodedImage(picture, "PNG");
 }
 
 QString DemoService::rideDescription(const QJsonObject& ride)
@@ -392,6 +441,31 @@ QByteArray DemoService::descriptionArchive() const
     archive.open(QIODevice::WriteOnly);
     util::ZipWriter zip(&archive);
     zip.addFile(QStringLiteral("descriptions.json"), QJsonDocument(descriptions).toJson(QJsonDocument::Compact));
+    zip.close();
+    return archive.data();
+}
+
+QByteArray DemoService::updateFeed()
+{
+    const QByteArray version = BuildVersion::current().toString().toLatin1();
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+           "<rss version=\"2.0\" xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\">"
+           "<channel><title>Velorinox</title><item><title>Velorinox "
+        + version + "</title><enclosure url=\"" + network::downloadPageUrl().toEncoded() + "\" sparkle:version=\""
+        + version + "\" length=\"0\" type=\"text/html\"/></item></channel></rss>\n";
+}
+
+QByteArray DemoService::controlFileArchive() const
+{
+    QBuffer archive;
+    archive.open(QIODevice::WriteOnly);
+    util::ZipWriter zip(&archive);
+    for (const DemoRide& ride : demoRides) {
+        const QByteArray sealed = sealedControlFile(ride.id);
+        if (sealed.isEmpty())
+            return {};
+        zip.addFile(QFileInfo(controlFilePath(ride.id)).fileName(), sealed);
+    }
     zip.close();
     return archive.data();
 }
@@ -450,7 +524,7 @@ QJsonArray DemoService::recordedActivities(const QString& path) const
     };
     static constexpr Rider riders[] = {
         {2001, u"Anna Keller", 0.86, 265, 58.0, "2026-03-14T07:42:10"},
-        {riderId, u"Rider", 1.0, 215, 72.0, "2026-05-02T18:05:44"},
+        {riderId, u"Demo Rider", 1.0, 215, 72.0, "2026-05-02T18:05:44"},
         {2002, u"Marco Bianchi", 1.07, 230, 81.0, "2025-11-29T10:15:00"},
         {2003, u"L\u00e9a Dubois", 1.21, 178, 63.5, "2026-01-08T12:30:27"},
     };
@@ -536,6 +610,8 @@ void DemoService::addRoutes()
     const HttpReply accepted = HttpReply::json(QByteArray("{}"));
 
     m_server.route("POST", path(tokenPath), [this](const HttpRequestRecord& request) { return tokenReply(request); });
+    m_server.route("GET", path(riderPicturePath),
+                   [](const HttpRequestRecord&) { return HttpReply::file(riderPicture(), "image/png"); });
 
     // The account: every sign-in becomes the demo rider's.
     m_server.route("POST", path(network::apipath::login),
@@ -561,12 +637,25 @@ void DemoService::addRoutes()
                                    {QStringLiteral("SASKey"), QString()}};
         return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("ControlFiles"), QJsonArray{location}}}));
     });
+    // All the control files at once, as the catalogue asks for them first: each under the name
+    // of its own address, so the one-by-one downloads find them in their folder.
+    m_server.route("GET",
+                   QString::fromLatin1(storePath) + QString::fromLatin1(importer::BulkControlFilesDownloader::archiveName),
+                   [this](const HttpRequestRecord&) {
+                       const QByteArray archive = controlFileArchive();
+                       return archive.isEmpty() ? HttpReply::withStatus(503) : HttpReply::file(archive, "application/zip");
+                   });
     for (const DemoRide& ride : demoRides) {
         m_server.route("GET", controlFilePath(ride.id), [this, id = ride.id](const HttpRequestRecord&) {
             const QByteArray sealed = sealedControlFile(id);
             return sealed.isEmpty() ? HttpReply::withStatus(503) : HttpReply::file(sealed);
         });
     }
+
+    // The download storage's update feed of this platform's builds: the running version is
+    // the newest there is.
+    m_server.route("GET", QString::fromLatin1(network::updateFeedPath),
+                   [](const HttpRequestRecord&) { return HttpReply::text(updateFeed(), "application/rss+xml"); });
 
     // The static host's description archive.
     m_server.route("GET", QStringLiteral("/desc_data.zip"),
@@ -579,6 +668,10 @@ void DemoService::addRoutes()
             return *courses;
         if (std::optional<HttpReply> upload = uploadReply(request))
             return *upload;
+        if (std::optional<HttpReply> stats = statsReply(request))
+            return *stats;
+        if (std::optional<HttpReply> resumable = resumableRideReply(request))
+            return *resumable;
         if (std::optional<HttpReply> video = videoReply(request))
             return *video;
         if (std::optional<HttpReply> removed = preDownloadRemovalReply(request))
@@ -608,10 +701,13 @@ void DemoService::addRoutes()
 
 QByteArray DemoService::downloadTestServers() const
 {
-    const QJsonObject server{{QStringLiteral("RegionID"), downloadTestRegion},
-                             {QStringLiteral("LocationName"), QStringLiteral("Demo service")},
-                             {QStringLiteral("LocationURL"), baseUrl().toString()}};
-    return QJsonDocument(QJsonObject{{QStringLiteral("servers"), QJsonArray{server}}}).toJson(QJsonDocument::Compact);
+    // One server of its own for each region the test measures, so every region gets a speed.
+    QJsonArray servers;
+    for (const int region : {downloadTestRegion, secondDownloadTestRegion})
+        servers.append(QJsonObject{{QStringLiteral("RegionID"), region},
+                                   {QStringLiteral("LocationName"), QStringLiteral("Demo service")},
+                                   {QStringLiteral("LocationURL"), baseUrl().toString()}});
+    return QJsonDocument(QJsonObject{{QStringLiteral("servers"), servers}}).toJson(QJsonDocument::Compact);
 }
 
 QByteArray DemoService::decodingTestVideo()

@@ -48,12 +48,19 @@ public:
     // The first ride of the catalogue.
     static constexpr int rideId = 1;
     static constexpr char riderEmail[] = "demo.rider@velorinox.invalid";
+    // The name the demo rider goes by on every page and board.
+    static constexpr char riderName[] = "Demo Rider";
+    // The FTP the service reports for the demo rider, in watts.
+    static constexpr int riderFtp = 200;
     static constexpr char riderSubject[] = "velorinox-demo-rider";
     static constexpr char authorizationPath[] = "/o/oauth2/v2/auth";
     static constexpr char tokenPath[] = "/token";
+    // The demo rider's Google picture, which the id token names.
+    static constexpr char riderPicturePath[] = "/avatars/demo-rider.png";
     static constexpr char storePath[] = "/store/";
-    // The download region the demo service's test server stands for.
+    // The download regions the demo service's test servers stand for: it is the server of both.
     static constexpr int downloadTestRegion = 1;
+    static constexpr int secondDownloadTestRegion = 2;
     // The size of the speed test's download: enough for a measurable speed on a loopback.
     static constexpr int speedTestBytes = 8 * 1024 * 1024;
     // Where the upload links for the rider's log files point.
@@ -83,6 +90,8 @@ public:
     // The plain body of a demo ride's control file: a track of a point every 50 m with the
     // ride's length and climb (a loop ends where it starts); empty for an unknown ride.
     static QByteArray controlFileBody(int rideId);
+    // The demo rider's picture (PNG), drawn.
+    static QByteArray riderPicture();
     // A route's picture (JPEG) and a country's flag (PNG), drawn from the id and the name.
     static QByteArray ridePicture(int rideId);
     static QByteArray flagPicture(const QString& country);
@@ -90,7 +99,12 @@ public:
     static QString rideDescription(const QJsonObject& ride);
     // The description archive: one JSON entry with every catalogue ride's description.
     QByteArray descriptionArchive() const;
-    // The video settings test's server list: this service, for one region.
+    // The update feed of this platform's builds, offering the running version.
+    static QByteArray updateFeed();
+    // Every demo ride's sealed control file in one zip archive, each under its file name;
+    // empty without a key to seal them with.
+    QByteArray controlFileArchive() const;
+    // The video settings test's server list: this service, for each region.
     QByteArray downloadTestServers() const;
     // The decoding test's video, made once; empty when the ffmpeg command failed.
     QByteArray decodingTestVideo();
@@ -151,11 +165,16 @@ public:
     // The demo rider's rides of a ride uploaded with their file in this run, as the recorded
     // rides list them.
     QJsonArray uploadedActivities(int rideId) const;
-    // The home feed with the rides uploaded in this run first among the recent rides.
+    // The home feed with the rides uploaded in this run first among the recent rides, each with
+    // its page on the website and its Rings.
     QJsonObject homeFeedWithUploads() const;
+    // What the service says of an uploaded ride once it has its figures: its Rings, their tier
+    // and the rider's level; empty for a ride it does not have.
+    QJsonObject activityStats(int activityId) const;
 
 signals:
-    // One line per request for the console: method and path, never the query or a body.
+    // One line per answered request for the console: method, path and the answer's status,
+    // never the query or a body.
     void requestServed(const QString& line);
     // A ride's FIT file arrived after its figures: the upload is whole.
     void rideUploaded(int activityId);
@@ -169,6 +188,10 @@ private:
     test::HttpReply rideSaveReply(const test::HttpRequestRecord& request);
     // The FIT file of an uploaded ride; nothing when the request is none.
     std::optional<test::HttpReply> uploadReply(const test::HttpRequestRecord& request);
+    // The rider's ride of a route that could be resumed; nothing when the request is none.
+    std::optional<test::HttpReply> resumableRideReply(const test::HttpRequestRecord& request) const;
+    // An uploaded ride's stats; nothing when the request is none.
+    std::optional<test::HttpReply> statsReply(const test::HttpRequestRecord& request) const;
     // The custom-course requests, whose paths carry ids; nothing when the request is none.
     std::optional<test::HttpReply> customCourseReply(const test::HttpRequestRecord& request);
     test::HttpReply tokenReply(const test::HttpRequestRecord& request) const;

@@ -1,6 +1,8 @@
 #include "tools/demo-service/demoservice.h"
 
 #include "core/webendpoints.h"
+#include "dadozarev/postridesummary.h"
+#include "services/velorinapiclient.h"
 #include "tests/support/accountfixture.h"
 
 #include <QJsonDocument>
@@ -21,13 +23,24 @@ QJsonObject recordedActivity(const DemoService::UploadedRide& ride)
     const QJsonObject& sent = ride.metaData;
     return {{QStringLiteral("ActivityID"), ride.activityId},
             {QStringLiteral("userID"), DemoService::riderId},
-            {QStringLiteral("userName"), QStringLiteral("Rider")},
+            {QStringLiteral("userName"), QString::fromLatin1(DemoService::riderName)},
             {QStringLiteral("activityLocalTime"), sent.value(QStringLiteral("activityLocalTime"))},
             {QStringLiteral("rideTimeSec"), sent.value(QStringLiteral("rideTimeSec"))},
             {QStringLiteral("startDistance"), sent.value(QStringLiteral("startDistance"))},
             {QStringLiteral("rideDistance"), sent.value(QStringLiteral("rideDistance"))},
             {QStringLiteral("avgPwr"), sent.value(QStringLiteral("avgPwr"))},
             {QStringLiteral("weight"), sent.value(QStringLiteral("weight"))}};
+}
+
+// The Rings of an uploaded ride, counted from the figures the program sent, as the service
+// counts them.
+double ringsOf(const QJsonObject& sent)
+{
+    const double metres = sent.value(QStringLiteral("rideDistance")).toDouble()
+        - sent.value(QStringLiteral("startDistance")).toDouble();
+    return dadozarev::ringsEstimate(metres / 1000.0, sent.value(QStringLiteral("eleGain")).toDouble(),
+                                    sent.value(QStringLiteral("eleLoss")).toDouble(),
+                                    qint64(sent.value(QStringLiteral("rideTimeSec")).toDouble()));
 }
 
 } // namespace
@@ -43,6 +56,10 @@ QJsonObject DemoService::demoRiderAccount()
     user.insert(QLatin1String(network::accountkey::accessLevel), 2);
     // A few rides kept for riding offline.
     user.insert(QLatin1String(network::accountkey::downloadLimit), 3);
+    // The FTP the service derived from the rider's rides, which every page that speaks of it
+    // shows, and the one name the rider goes by everywhere.
+    user.insert(QLatin1String(network::accountkey::ftp), riderFtp);
+    user.insert(QLatin1String(network::accountkey::userName), QString::fromLatin1(riderName));
     users.replace(0, user);
     body.insert(QLatin1String(network::accountkey::user), users);
     return body;
@@ -67,6 +84,50 @@ HttpReply DemoService::rideSaveReply(const HttpRequestRecord& request)
     ride.metaData = sent;
     m_uploads.append(ride);
     return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("ActivityID"), ride.activityId}}));
+}
+
+QJsonObject DemoService::activityStats(int activityId) const
+{
+    const UploadedRide* ride = uploadedRide(activityId);
+    if (!ride)
+        return {};
+    const double rings = ringsOf(ride->metaData);
+    return {{QStringLiteral("rings"), dadozarev::wholeRings(rings)},
+            {QStringLiteral("ringsTier"), QString::fromLatin1(dadozarev::ringsTierOf(rings).key)},
+            {QStringLiteral("level"), homeFeed().value(QStringLiteral("home")).toObject().value(QStringLiteral("level"))}};
+}
+
+std::optional<HttpReply> DemoService::statsReply(const HttpRequestRecord& request) const
+{
+    static const QRegularExpression statsPath(QStringLiteral("^/api/user/activity/(\\d+)/stats$"));
+    const QRegularExpressionMatch match = statsPath.match(request.path);
+    if (request.method != "GET" || !match.hasMatch())
+        return std::nullopt;
+    const QJsonObject stats = activityStats(match.captured(1).toInt());
+    return stats.isEmpty() ? HttpReply::withStatus(404) : HttpReply::json(QJsonDocument(stats));
+}
+
+std::optional<HttpReply> DemoService::resumableRideReply(const HttpRequestRecord& request) const
+{
+    static const QRegularExpression checkPath(QStringLiteral("^%1/(\\d+)/(\\d+)$")
+                                                  .arg(QRegularExpression::escape(QString::fromLatin1(
+                                                      network::apipath::resumableRide))));
+    const QRegularExpressionMatch match = checkPath.match(request.path);
+    if (request.method != "GET" || !match.hasMatch())
+        return std::nullopt;
+    // The rider's last ride of the route uploaded in this run, for the start page's offer to
+    // resume it; none when there is none.
+    QJsonArray last;
+    if (match.captured(2).toInt() == riderId) {
+        for (auto ride = m_uploads.crbegin(); ride != m_uploads.crend(); ++ride) {
+            if (ride->metaData.value(QStringLiteral("rideID")).toInt() != match.captured(1).toInt())
+                continue;
+            last.append(QJsonObject{{QStringLiteral("fullride"), ride->metaData.value(QStringLiteral("fullRide"))},
+                                    {QStringLiteral("EndDistance"), ride->metaData.value(QStringLiteral("rideDistance"))}});
+            break;
+        }
+    }
+    return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("Ride"), last}}));
 }
 
 std::optional<HttpReply> DemoService::uploadReply(const HttpRequestRecord& request)
@@ -117,16 +178,27 @@ QJsonObject DemoService::homeFeedWithUploads() const
             if (entry.toObject().value(QStringLiteral("rideID")).toInt() == id)
                 name = entry.toObject().value(QStringLiteral("name")).toString();
         }
-        recent.append(QJsonObject{{QStringLiteral("recordID"), ride->activityId},
-                                  {QStringLiteral("rideID"), id},
-                                  {QStringLiteral("rideName"), name},
-                                  {QStringLiteral("imageUrl"), ridePictureUrl(id)},
-                                  {QStringLiteral("rideDate"), sent.value(QStringLiteral("activityLocalTime"))},
-                                  {QStringLiteral("durationSeconds"), sent.value(QStringLiteral("rideTimeSec"))},
-                                  {QStringLiteral("distanceKm"), metres / 1000.0},
-                                  {QStringLiteral("elevationM"), sent.value(QStringLiteral("eleGain"))},
-                                  {QStringLiteral("avgPwr"), sent.value(QStringLiteral("avgPwr"))},
-                                  {QStringLiteral("avgHR"), sent.value(QStringLiteral("avgHR"))}});
+        QJsonObject row{{QStringLiteral("recordID"), ride->activityId},
+                        {QStringLiteral("rideID"), id},
+                        {QStringLiteral("rideName"), name},
+                        {QStringLiteral("imageUrl"), ridePictureUrl(id)},
+                        {QStringLiteral("rideDate"), sent.value(QStringLiteral("activityLocalTime"))},
+                        {QStringLiteral("durationSeconds"), sent.value(QStringLiteral("rideTimeSec"))},
+                        {QStringLiteral("distanceKm"), metres / 1000.0},
+                        {QStringLiteral("elevationM"), sent.value(QStringLiteral("eleGain"))},
+                        {QStringLiteral("avgPwr"), sent.value(QStringLiteral("avgPwr"))},
+                        {QStringLiteral("avgHR"), sent.value(QStringLiteral("avgHR"))},
+                        {QStringLiteral("activityUrl"), network::siteUrl(QStringLiteral("/activity/%1").arg(ride->activityId))}};
+        // The ride's Rings, as its stats gave them, when it earned any.
+        const double rings = ringsOf(sent);
+        if (dadozarev::wholeRings(rings) > 0) {
+            const dadozarev::RingsTier tier = dadozarev::ringsTierOf(rings);
+            row.insert(QStringLiteral("rings"), dadozarev::wholeRings(rings));
+            row.insert(QStringLiteral("ringsTier"), QString::fromLatin1(tier.key));
+            row.insert(QStringLiteral("ringsColor"), QString::fromLatin1(tier.color));
+            row.insert(QStringLiteral("ringsTextColor"), QString::fromLatin1(tier.textColor));
+        }
+        recent.append(row);
     }
     for (const QJsonValue& ride : home.value(QStringLiteral("recentRides")).toArray())
         recent.append(ride);

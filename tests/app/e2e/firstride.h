@@ -15,11 +15,13 @@
 #include "app/uiregistrations.h"
 #include "core/appstate/applicationstate.h"
 #include "core/databasemanager.h"
+#include "core/webendpoints.h"
 #include "core/errorreporting.h"
 #include "core/messagedialogs.h"
 #include "core/usersimulationsettings.h"
 #include "core/velorinsettings.h"
 #include "model/activitysummary.h"
+#include "dadozarev/flagprovider.h"
 #include "dadozarev/logindialogbackend.h"
 #include "dadozarev/ridedetailsbackend.h"
 #include "dadozarev/rideviewbackendfactory.h"
@@ -45,6 +47,7 @@
 #include "video/videoplayer.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -55,6 +58,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,10 +89,19 @@ public:
     FirstRide()
         : m_service(controlFileKey())
     {
+        // The newcomer's machine: a plain display with no web browser to start, no Bluetooth
+        // adapter and no ANT+ stick.
+        m_browser.setStarts(false);
+        m_bluetooth.setAdapters({});
+        m_ant.unplug();
         maingui::registerQuantitiesQmlType();
         maingui::registerUiSingletons();
         maingui::registerRideViewTypes();
         m_listening = m_service.listen() && m_live.listen();
+        QObject::connect(&m_service, &demo::DemoService::requestServed, &m_service,
+                         [this](const QString& line) { served.append(line); });
+        // The flags come from the static host, which a demo build names the demo service.
+        util::detail::resetFlagProvider(util::FlagProvider::defaultDiskCacheFolder(), m_service.baseUrl(), m_clock);
         qputenv(network::VelorinApiClient::overrideVariable, m_service.baseUrl().toString().toUtf8());
         network::detail::resetApiBaseOverride();
         // A box is kept and looked at; the rider keeps the ride they were asked to discard, and
@@ -105,6 +118,7 @@ public:
 
     ~FirstRide()
     {
+        util::detail::resetFlagProvider({}, {}, util::time::systemClock());
         MessageDialogs::setResponder({});
         qunsetenv(network::VelorinApiClient::overrideVariable);
         network::detail::resetApiBaseOverride();
@@ -144,7 +158,23 @@ public:
 
     // What the run left, read before the program ended.
     QStringList steps;
+    // The demo service's log: every request it answered, with the answer's status.
+    QStringList served;
     QStringList boxes;
+    // What the sign-in showed to open by hand, and what the copy button put on the clipboard.
+    QString signInAddress;
+    QString copiedAddress;
+    // The sensor dialog's word on the radios.
+    QString noRadioText;
+    // The end-of-ride window's file line and its note of what the files keep.
+    QString endOfRideFiles;
+    QString endOfRideNote;
+    // The shell's notice after the save, and the home page's newest recent ride: its name,
+    // its Rings and its link to the ride's page on the website.
+    QString savedNotice;
+    QString recentRideName;
+    QString recentRideRings;
+    bool recentRideOnTheWebsite = false;
     bool timedOut = false;
     int stepsDone = 0;
     RealLifeVideo route;
@@ -152,6 +182,8 @@ public:
     config::UserSimulationSettings simulationSettings;
     // The ride had begun when the rider's minute began.
     bool wasRiding = false;
+    // Before the ride, the program asked the paused video for the picture to show.
+    bool firstPictureAsked = false;
 
 private:
     std::unique_ptr<appstate::ApplicationState> makeState(bool staging)
@@ -166,7 +198,7 @@ private:
         };
         options.signInHandlers = handlers;
         options.liveEndpoint = m_live.url();
-        options.releaseFeed = m_service.baseUrl().resolved(QUrl(QStringLiteral("/feed/appcast.xml")));
+        options.releaseFeed = m_service.baseUrl().resolved(QUrl(QString::fromLatin1(network::updateFeedPath)));
         options.apiKey = QStringLiteral("DemoKeyForTestOnly");
         options.clock = &m_clock;
         options.webRides.descriptionsArchiveUrl = m_service.baseUrl().resolved(QUrl(QStringLiteral("/desc_data.zip")));
@@ -361,13 +393,28 @@ private:
             QMetaObject::invokeMethod(agree, "toggled");
             return press(namedItem(view->rootObject(), "ok"));
         });
-        // Sign-in with Google: the browser agrees at the service's consent page.
+        // Sign-in with Google. No browser can be started: the dialog says so and shows the
+        // consent page's address, which the rider copies and opens in a browser by hand,
+        // where the service's consent page agrees.
         rider.then([this] {
             QQuickView* view = windowWith("loginDialog");
             if (!view)
                 return false;
             see(QStringLiteral("sign-in"), view);
             return press(namedItem(view->rootObject(), "google"));
+        });
+        rider.then([this] {
+            QQuickView* view = windowWith("loginDialog");
+            QQuickItem* address = view ? namedItem(view->rootObject(), "signInAddress") : nullptr;
+            if (!address || !address->isVisible() || address->property("text").toString().isEmpty())
+                return false;
+            signInAddress = address->property("text").toString();
+            see(QStringLiteral("sign-in-without-a-browser"), view);
+            if (!press(namedItem(view->rootObject(), "copyAddress")))
+                return false;
+            copiedAddress = QGuiApplication::clipboard()->text();
+            m_browser.open(QUrl::fromEncoded(signInAddress.toUtf8()));
+            return true;
         });
         rider.then([this] {
             QQuickView* view = windowWith("loginDialog");
@@ -427,6 +474,7 @@ private:
             QQuickItem* fixed = namedItem(dialog, "fixedRadio");
             if (!fixed->isVisible())
                 return false;
+            noRadioText = namedItem(dialog, "noRadioText")->property("text").toString();
             if (!fixed->property("checked").toBool()) {
                 fixed->setProperty("checked", true);
                 QMetaObject::invokeMethod(fixed, "toggled");
@@ -555,9 +603,15 @@ private:
                 return false;
             FakeMediaPlayer* media = m_players.last();
             media->setDuration(3600 * 1000);
+            const qsizetype before = media->calls().size();
             media->setMediaStatus(QMediaPlayer::LoadedMedia);
             media->setBufferProgress(1.0f, false);
             media->setMediaStatus(QMediaPlayer::BufferedMedia);
+            // Loaded and paused, the back end shows a picture only when asked for a position:
+            // the program asks, and the picture it answers with stands while the rider warms up.
+            firstPictureAsked = media->calls().mid(before).filter(QStringLiteral("seek")).size() > 0;
+            if (firstPictureAsked)
+                media->deliverFrame();
             return true;
         });
         // The fixed power pedals on its own: the warm-up begins; the rider ends it from the
@@ -613,6 +667,8 @@ private:
             QQuickItem* save = view && view->rootObject() ? namedItem(view->rootObject(), "saveRide") : nullptr;
             if (!save || !save->isEnabled())
                 return false;
+            endOfRideFiles = namedItem(view->rootObject(), "savePath")->property("text").toString();
+            endOfRideNote = namedItem(view->rootObject(), "summaryNote")->property("text").toString();
             see(QStringLiteral("end-of-ride"), view);
             return press(namedItem(view->rootObject(), "discard"), true);
         });
@@ -643,7 +699,45 @@ private:
                 return false;
             storedRide = stored.front();
             simulationSettings = m_state->userSimulationSettings();
+            // The shell tells what became of the ride.
+            QQuickItem* notice = shell()->findChild<QQuickItem*>(QStringLiteral("shellNotice"));
+            if (!notice || !notice->isVisible())
+                return false;
+            savedNotice = namedItem(notice, "noticeText")->property("text").toString();
             see(QStringLiteral("after-the-ride"), shell());
+            return true;
+        });
+        // Home: the ride among the recent rides, as on the website, with its Rings.
+        rider.then([this] {
+            for (QQuickItem* entry : shownItems(shell()->contentItem(), QStringLiteral("railEntry"))) {
+                if (entry->property("toolTipText").toString() == QLatin1String("Home"))
+                    return click(entry);
+            }
+            return false;
+        });
+        rider.then([this] {
+            QQuickItem* home = shell()->findChild<QQuickItem*>(QStringLiteral("homePage"));
+            const QList<QQuickItem*> rides = home && home->isVisible()
+                ? shownItems(home, QStringLiteral("recentRide"))
+                : QList<QQuickItem*>();
+            if (rides.isEmpty() || namedItem(rides.first(), "recentName")->property("text").toString() != route.name())
+                return false;
+            // Scrolled to, the row is looked at once its marks have been drawn: two frames on.
+            if (!m_recentRideScrolled) {
+                scrollIntoView(rides.first());
+                m_recentRideScrolled = true;
+                QObject::connect(shell(), &QQuickWindow::frameSwapped, &m_service, [this] { ++m_framesSinceScroll; });
+                shell()->update();
+                return false;
+            }
+            if (m_framesSinceScroll < 2) {
+                shell()->update();
+                return false;
+            }
+            recentRideName = namedItem(rides.first(), "recentName")->property("text").toString();
+            recentRideRings = namedItem(rides.first(), "ringsPill")->property("pillText").toString();
+            recentRideOnTheWebsite = namedItem(rides.first(), "activityLink")->isVisible();
+            see(QStringLiteral("home-recent-ride"), shell());
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
             return true;
         });
@@ -700,6 +794,21 @@ private:
         return !pictures.isEmpty() && pictures.first()->property("status").toInt() == ready;
     }
 
+    // Scrolls the page that holds the item so that the item stands near its top, as a rider
+    // scrolls down to it.
+    static void scrollIntoView(QQuickItem* item)
+    {
+        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            if (!up->inherits("QQuickFlickable"))
+                continue;
+            QQuickItem* content = up->property("contentItem").value<QQuickItem*>();
+            const qreal wanted = content ? item->mapToItem(content, QPointF(0, 0)).y() - 24 : 0;
+            const qreal most = std::max<qreal>(0, up->property("contentHeight").toReal() - up->height());
+            up->setProperty("contentY", std::clamp<qreal>(wanted, 0, most));
+            return;
+        }
+    }
+
     static void setSpinBox(QQuickItem* box, double value)
     {
         box->setProperty("value", value);
@@ -724,6 +833,8 @@ private:
     enum class TourStep { View, Shortcuts, ShortcutsPutAway };
     TourStep m_tourStep = TourStep::View;
     QStringList m_viewsSeen;
+    bool m_recentRideScrolled = false;
+    int m_framesSinceScroll = 0;
 };
 
 } // namespace velorin::test

@@ -7,6 +7,7 @@
 
 #include "model/cyclingphysics.h"
 #include "services/upload/ridesaver.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -111,21 +113,58 @@ void FirstRideTest::aNewcomerRidesTheDemoAndTheServiceHasTheRide()
     QVERIFY(environment.isValid());
     FirstRide ride;
     QVERIFY(ride.isValid());
+    velorin::test::LogCapture log;
 
     QCOMPARE(ride.run(), 0);
 
-    const QStringList walked{"terms", "sign-in", "signed-in", "start-up", "wizard-welcome", "wizard-profile",
-                             "wizard-sensors", "sensor-configuration", "wizard-sensors-set-up", "wizard-page-4",
-                             "wizard-page-5", "wizard-done", "home", "catalogue", "catalogue-filtered",
-                             "catalogue-sort-choices", "catalogue-sorted", "details", "ride-start", "warm-up", "riding",
-                             "ride-view-all", "ride-view-allProfileOnTop", "ride-view-profileAndVideo",
-                             "ride-view-dialsAndVideo", "ride-view-onlyVideo", "end-of-ride", "message-box", "saved",
-                             "after-the-ride"};
+    const QStringList walked{"terms", "sign-in", "sign-in-without-a-browser", "signed-in", "start-up",
+                             "wizard-welcome", "wizard-profile", "wizard-sensors", "sensor-configuration",
+                             "wizard-sensors-set-up", "wizard-page-4", "wizard-page-5", "wizard-done", "home",
+                             "catalogue", "catalogue-filtered", "catalogue-sort-choices", "catalogue-sorted", "details",
+                             "ride-start", "warm-up", "riding", "ride-view-all", "ride-view-allProfileOnTop",
+                             "ride-view-profileAndVideo", "ride-view-dialsAndVideo", "ride-view-onlyVideo",
+                             "end-of-ride", "message-box", "saved", "after-the-ride", "home-recent-ride"};
     QVERIFY2(!ride.timedOut, qPrintable(QStringLiteral("stuck after: ") + ride.steps.join(QStringLiteral(", "))));
     QCOMPARE(ride.steps, walked);
     // The rider thought of discarding the ride, and kept it when asked.
     QCOMPARE(ride.boxes, QStringList{QStringLiteral("Really discard?")});
+
+    // The demo service answered every request of the whole first ride, and the program had
+    // nothing to warn about.
+    QVERIFY(!ride.served.isEmpty());
+    const QStringList unanswered = ride.served.filter(QRegularExpression(QStringLiteral(" [45]\\d\\d$")));
+    QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered.join(QLatin1Char('\n'))));
+    // What a demo build warns of whatever the service answers: that its address is not the
+    // maker's, and that it carries no ANT+ network key; and Qt's word for a picture the page
+    // asks for while it is still on its way (the page asks again once it has come).
+    const QStringList expected{QStringLiteral("API ENDPOINT OVERRIDDEN by VELORINOX_API_URL"),
+                               QStringLiteral("the build setting antNetworkKey is missing"),
+                               QStringLiteral("Failed to get image from provider")};
+    QStringList warnings;
+    for (const velorin::test::LogCapture::Entry& entry : log.entries()) {
+        const bool known = std::any_of(expected.begin(), expected.end(),
+                                       [&entry](const QString& text) { return entry.message.contains(text); });
+        if ((entry.type == QtWarningMsg || entry.type == QtCriticalMsg) && !known)
+            warnings.append(entry.category + QStringLiteral(": ") + entry.message);
+    }
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+
+    // No browser could be started: the dialog showed the consent page's address, copied it,
+    // and that address, opened by hand, signed the rider in.
+    QVERIFY2(ride.signInAddress.startsWith(ride.service().authorizationUrl().toString()), qPrintable(ride.signInAddress));
+    QCOMPARE(ride.copiedAddress, ride.signInAddress);
+    // No radio on this machine: the sensor dialog said so.
+    QVERIFY(ride.noRadioText.contains(QLatin1String("neither an ANT+ USB stick nor a Bluetooth adapter")));
+    // The rider keeps the FIT file alone: the end-of-ride window names it and nothing else.
+    QVERIFY2(ride.endOfRideFiles.endsWith(QLatin1String(".fit")), qPrintable(ride.endOfRideFiles));
+    QVERIFY(!ride.endOfRideFiles.contains(QLatin1String(".tcx")));
+    // The warm-up ended at once, so the course is the whole file and no note speaks of it;
+    // any note would name the FIT file alone.
+    QVERIFY2(!ride.endOfRideNote.contains(QLatin1String(".tcx")), qPrintable(ride.endOfRideNote));
+    // After the save: saved and uploaded, in the save window's words.
+    QCOMPARE(ride.savedNotice, QStringLiteral("Ride has been saved successfully\nActivity uploaded to Velorinox"));
     QVERIFY(ride.wasRiding);
+    QVERIFY(ride.firstPictureAsked);
     QVERIFY(ride.storedRide.has_value());
     const ActivitySummary& stored = *ride.storedRide;
 
@@ -156,7 +195,14 @@ void FirstRideTest::aNewcomerRidesTheDemoAndTheServiceHasTheRide()
     QCOMPARE(upload.metaData.value(QStringLiteral("rideID")).toInt(), ride.route.id());
     QCOMPARE(upload.metaData.value(QStringLiteral("avgPwr")).toInt(), FirstRide::fixedPowerWatts);
     QCOMPARE(upload.metaData.value(QStringLiteral("realPower")).toInt(), 0);
+    // Home shows the ride as the website has it, with its Rings and its page there.
+    QCOMPARE(ride.recentRideName, ride.route.name());
+    QVERIFY(ride.recentRideOnTheWebsite);
+    const qint64 rings = ride.service().activityStats(upload.activityId).value(QStringLiteral("rings")).toInteger();
+    QVERIFY(rings > 0);
+    QVERIFY2(ride.recentRideRings.startsWith(QString::number(rings) + QLatin1Char(' ')), qPrintable(ride.recentRideRings));
     const QString fitPath = velorin::util::RideSaver::fitPathFor(stored.activityFilePath());
+    QCOMPARE(ride.endOfRideFiles, fitPath);
     QFile fit(fitPath);
     QVERIFY(fit.open(QIODevice::ReadOnly));
     QCOMPARE(upload.fit, fit.readAll());

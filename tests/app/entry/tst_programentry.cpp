@@ -437,7 +437,9 @@ void ProgramEntryTest::firstStartGoesFromTheTermsThroughTheSignInToTheWizard()
     QCOMPARE(browser.opened().first().adjusted(QUrl::RemoveQuery), demo.authorizationUrl());
     QCOMPARE(browser.visitedUrls().size(), 2);
     QCOMPARE(browser.visitedUrls().at(1).host(), QStringLiteral("127.0.0.1"));
-    for (const char* request : {"GET /o/oauth2/v2/auth", "POST /token", "POST /api/user", "POST /api/ride/search"})
+    // Each answered, and none with a failure.
+    for (const char* request : {"GET /o/oauth2/v2/auth 302", "POST /token 200", "POST /api/user 200",
+                                "POST /api/ride/search 200"})
         QVERIFY2(served.contains(QLatin1String(request)), qPrintable(served.join(QLatin1Char('\n'))));
 }
 

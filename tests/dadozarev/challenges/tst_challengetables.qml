@@ -335,6 +335,9 @@ PageTestCase {
         compare(findChild(card, "tableTitle").text, "Challenge Leaderboard")
         const rows = boardRows(view)
         compare(rows.map(row => cell(row, "rank").text), ["🥇", "🥈", "🥉", "4"])
+        // The medals in the colour face, the ranks in the page's own.
+        compare(rows.map(row => cell(row, "rank").font.family),
+                ["Noto Color Emoji", "Noto Color Emoji", "Noto Color Emoji", Qt.application.font.family])
         compare(cell(rows[0], "rank").font.pointSize, view.pt + 3)
         compare(cell(rows[3], "rank").font.pointSize, view.pt)
         verify(!cell(rows[0], "rank").font.bold)

@@ -131,6 +131,43 @@ PageTestCase {
         compare(page.implicitHeight, empty)
     }
 
+    // No browser could be opened: the note says so and the address stands under it, selectable,
+    // with its copy button, and the card grows to hold it with the buttons below.
+    function test_addressToOpenByHand() {
+        makeCard()
+        verify(!item("signInAddressBlock").visible)
+        const address = "https://accounts.example.com/o/oauth2/v2/auth?response_type=code&client_id=velorinox-demo"
+            + "&redirect_uri=http%3A%2F%2F127.0.0.1%3A41234%2F&scope=openid%20email%20profile&state=Zm9vYmFyYmF6cXV4"
+            + "&code_challenge=E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM&code_challenge_method=S256"
+        page.m.putAll({ statusText: "Your web browser could not be opened. To sign in, open this address in a web "
+                                    + "browser on this computer:",
+                        signInButtonEnabled: false, signInAddress: address })
+        place()
+        const field = item("signInAddress")
+        verify(item("signInAddressBlock").visible)
+        compare(field.text, address)
+        verify(field.readOnly)
+        verify(field.selectByMouse)
+        // Wrapped within the card, never wider than it.
+        verify(field.lineCount > 1)
+        verify(field.width <= item("loginColumn").width)
+        field.selectAll()
+        compare(field.selectedText, address)
+        compare(item("copyAddress").text, "Copy address")
+        mouseClick(item("copyAddress"))
+        compare(page.m.record(), ["copySignInAddress()"])
+        page.m.put("signInAddressCopied", true)
+        compare(item("copyAddress").text, "Copied")
+        // Everything fits: the card is as high as its content, Cancel included.
+        compare(page.height, page.implicitHeight)
+        const cancel = item("cancel")
+        verify(cancel.visible)
+        verify(cancel.mapToItem(page, 0, cancel.height).y <= page.height)
+        page.m.putAll({ statusText: "Signing in complete, this dialog will close automatically.", signInAddress: "" })
+        place()
+        verify(!item("signInAddressBlock").visible)
+    }
+
     function test_platforms_data() {
         return [
             { tag: "ios", os: "ios", mobile: true, apple: true },

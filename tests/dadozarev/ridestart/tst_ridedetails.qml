@@ -204,6 +204,21 @@ PageTestCase {
         mouseClick(item(page, "backButton"))
     }
 
+    // The empty workout panel's text wraps in a narrow window, and the button stands below
+    // its last line, never over it.
+    function test_noWorkoutTextAboveTheButton_data() {
+        return [{ tag: "wide", width: 1400 }, { tag: "the program's window", width: 1280 }, { tag: "narrow", width: 1000 }]
+    }
+    function test_noWorkoutTextAboveTheButton(data) {
+        const page = make({}, false, { width: data.width, height: 800 })
+        const text = item(page, "noWorkoutText")
+        const button = item(page, "chooseWorkoutButton")
+        waitForItemPolished(page)
+        tryVerify(() => button.mapToItem(page, 0, 0).y >= text.mapToItem(page, 0, text.height).y)
+        verify(text.lineCount >= 1)
+        compare(text.height, text.implicitHeight)
+    }
+
     function test_backText() {
         const page = make({})
         page.backText = "Back to Home"

@@ -171,6 +171,29 @@ PageTestCase {
         compare(page.implicitHeight, height)
     }
 
+    // Neither radio on this computer: both rows say so and the note above the name tells what
+    // to do; the note wraps within the card and grows it.
+    function test_noRadioNote() {
+        make()
+        compare(item("bluetoothAdapterStatus").text, "Found")
+        verify(!item("noRadioNote").visible)
+        const height = page.implicitHeight
+        const text = "This computer has neither an ANT+ USB stick nor a Bluetooth adapter, so no sensor can be found. "
+            + "Plug one in and open this dialog again, or ride with Fixed Power."
+        fake.putAll({ antUsbStickStatusText: "Not Found", bluetoothAdapterStatusText: "Not Found", noRadioText: text })
+        laidOut()
+        compare(item("antStickStatus").text, "Not Found")
+        compare(item("bluetoothAdapterStatus").text, "Not Found")
+        const note = item("noRadioNote")
+        verify(note.visible)
+        compare(item("noRadioText").text, text)
+        verify(item("noRadioText").lineCount > 1)
+        verify(note.width <= item("cardBody").width)
+        tryVerify(() => page.implicitHeight > height)
+        // Above the name, so it is read first.
+        verify(note.mapToItem(page, 0, 0).y < item("nameField").mapToItem(page, 0, 0).y)
+    }
+
     function test_emptyNameDisablesSaveAndShowsWhy() {
         make()
         const save = item("saveButton")

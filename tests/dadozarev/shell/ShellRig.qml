@@ -102,6 +102,12 @@ QtObject {
     readonly property Component statusFake: Component {
         QtObject {
             property bool retryUploadsVisible: false
+            property string notice: ""
+            property int dismissals: 0
+            function dismissNotice() {
+                ++dismissals
+                notice = ""
+            }
             property QtObject powerSensor: null
             property QtObject hrSensor: null
             property QtObject cadenceSensor: null

@@ -272,6 +272,29 @@ PageTestCase {
         verify(banner.visible)
     }
 
+    // What the shell status tells over the pages: its lines, wrapped within the shell, the
+    // close button asking the backend, and nothing over a ride.
+    function test_noticeOverThePages() {
+        const shell = rig.open()
+        const notice = part("shellNotice")
+        verify(!notice.visible)
+        rig.fakes.shellStatus.notice = "Ride has been saved successfully\nActivity uploaded to Velorinox"
+        verify(notice.visible)
+        compare(part("noticeText").text, "Ride has been saved successfully\nActivity uploaded to Velorinox")
+        // A line each, across the top as the shell's banners are, and the pages below it.
+        verify(part("noticeText").lineCount >= 2)
+        tryCompare(notice, "height", notice.implicitHeight)
+        tryCompare(notice, "width", part("contentColumn").width)
+        verify(part("railRow").y >= notice.y + notice.height)
+        startRide()
+        verify(!notice.visible)
+        shell.rideActive = false
+        verify(notice.visible)
+        mouseClick(part("noticeClose"))
+        compare(rig.fakes.shellStatus.dismissals, 1)
+        verify(!notice.visible)
+    }
+
     function test_pickBanner_data() {
         return [
             { tag: "plain", title: "Sweet spot 3x12", shown: "Sweet spot 3x12" },

@@ -1,6 +1,6 @@
-// The shell status backend as the home page reads it: riders online and the failed-uploads
-// notice. A retry disables the button at once, as the real one does, until the test ends the
-// upload run with uploadRunEnded.
+// The shell status backend as the home page and the shell read it: riders online, the
+// failed-uploads notice and the shell's notice of what has just happened. A retry disables the
+// button at once, as the real one does, until the test ends the upload run with uploadRunEnded.
 import QtQuick
 
 QtObject {
@@ -9,10 +9,14 @@ QtObject {
     property bool retryUploadsVisible: false
     property bool retryUploadsEnabled: true
     property int retries: 0
+    property string notice: ""
 
     function retryFailedUploads() {
         ++retries
         retryUploadsEnabled = false
+    }
+    function dismissNotice() {
+        notice = ""
     }
     function uploadRunEnded(stillWaiting) {
         retryUploadsEnabled = true

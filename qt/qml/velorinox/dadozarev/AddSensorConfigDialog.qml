@@ -81,6 +81,8 @@ DialogCard {
         property bool saveButtonEnabled: false
         property bool antUsbStickVisible: true
         property string antUsbStickStatusText: "Searching…"
+        property string bluetoothAdapterStatusText: ""
+        property string noRadioText: ""
         property var smartTrainerOptions: ["Searching…"]
         property int smartTrainerIndex: 0
         property var powerMeterOptions: ["Searching…"]
@@ -173,6 +175,36 @@ DialogCard {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
+        }
+        RowLayout {
+            objectName: "bluetoothAdapterRow"
+            Layout.fillWidth: true
+            visible: root.m.bluetoothAdapterStatusText !== ""
+            spacing: 6
+
+            Label {
+                text: qsTr("Bluetooth Adapter:")
+                color: root.mutedText
+            }
+            Label {
+                objectName: "bluetoothAdapterStatus"
+                Layout.fillWidth: true
+                text: root.m.bluetoothAdapterStatusText
+                textFormat: Text.PlainText
+                color: root.pal.windowText
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+        // Neither radio is there: no list below can fill, and the way to ride anyway.
+        TintedNote {
+            objectName: "noRadioNote"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            visible: root.m.noRadioText !== ""
+            text: root.m.noRadioText
+            label.objectName: "noRadioText"
         }
     }
 

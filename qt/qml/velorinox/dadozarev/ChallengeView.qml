@@ -13,6 +13,8 @@ Rectangle {
     id: view
 
     property var ch: null
+    // Held untyped: the linter takes Qt.application for the QtQml one, which has no font.
+    readonly property var application: Qt.application
     readonly property var c: ch && ch.challenge ? ch.challenge : ({})
     readonly property bool hasChallenge: !!c && c.name !== undefined
     readonly property bool live: hasChallenge && c.status === "live"
@@ -936,6 +938,9 @@ Rectangle {
         readonly property var e: entry ? entry : ({})
         readonly property bool you: !header && e.isYou === true
         readonly property var medals: ["🥇", "🥈", "🥉"]
+        // The medals in the colour emoji face by name: left to the fallback, a monochrome
+        // symbol face that comes first draws them grey.
+        readonly property string rankFamily: medal ? "Noto Color Emoji" : view.application.font.family
         readonly property bool medal: !header && e.rank >= 1 && e.rank <= 3
         readonly property string rankText: header ? qsTr("Rank") : medal ? medals[e.rank - 1] : view.textOf(e.rank)
         readonly property real rankSize: header ? view.pt - 2 : medal ? view.pt + 3 : view.pt
@@ -983,6 +988,7 @@ Rectangle {
                 text: boardRow.rankText
                 textFormat: Text.PlainText
                 color: boardRow.header ? view.faintText : pal.windowText
+                font.family: boardRow.rankFamily
                 font.pointSize: boardRow.rankSize
                 font.bold: boardRow.you
                 font.capitalization: Font.MixedCase
@@ -1081,6 +1087,7 @@ Rectangle {
                 text: boardRow.rankText
                 textFormat: Text.PlainText
                 color: boardRow.header ? view.faintText : pal.windowText
+                font.family: boardRow.rankFamily
                 font.pointSize: boardRow.rankSize
                 font.bold: boardRow.you
                 font.capitalization: Font.MixedCase
@@ -1147,6 +1154,7 @@ Rectangle {
                 text: boardRow.rankText
                 textFormat: Text.PlainText
                 color: pal.windowText
+                font.family: boardRow.rankFamily
                 font.pointSize: boardRow.rankSize
                 font.bold: boardRow.you
                 font.capitalization: Font.MixedCase

@@ -1,5 +1,6 @@
 // The sign-in dialog: what signing in does, Google's button (and Apple's on iOS), a live note
-// of what the sign-in is doing, and the way out. The sign-in itself runs in the account
+// of what the sign-in is doing (with the address to open by hand when no browser could be
+// opened), and the way out. The sign-in itself runs in the account
 // services; the page follows it through its backend and never closes itself: Cancel, OK and
 // Esc ask the backend, whose host closes the window or removes the card.
 import QtQuick
@@ -32,10 +33,13 @@ DialogCard {
         property string statusText: ""
         property bool signInButtonEnabled: true
         property bool okButtonEnabled: false
+        property string signInAddress: ""
+        property bool signInAddressCopied: false
 
         function signInWithGoogle() {}
         function signInWithApple() {}
         function requestClose() {}
+        function copySignInAddress() {}
     }
 
     paneContent: [
@@ -142,27 +146,38 @@ DialogCard {
                 font.pointSize: root.application.font.pointSize - 1
                 color: root.introText
             }
-            Rectangle {
+            TintedNote {
                 objectName: "statusNote"
                 visible: root.m.statusText !== ""
                 Layout.fillWidth: true
-                implicitHeight: statusLabel.implicitHeight + 20
-                radius: 12
-                color: Qt.rgba(root.pal.highlight.r, root.pal.highlight.g, root.pal.highlight.b, 0.12)
+                text: root.m.statusText
+                label.objectName: "status"
+                label.horizontalAlignment: Text.AlignHCenter
+            }
+            // The consent page's address when no browser could be opened at it: selectable, to
+            // be opened by hand in a browser on this computer.
+            ColumnLayout {
+                objectName: "signInAddressBlock"
+                visible: root.m.signInAddress !== ""
+                Layout.fillWidth: true
+                spacing: 8
 
-                Label {
-                    id: statusLabel
-                    objectName: "status"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.leftMargin: 14
-                    anchors.rightMargin: 14
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.m.statusText
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    color: root.pal.windowText
+                TextArea {
+                    objectName: "signInAddress"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    text: root.m.signInAddress
+                    textFormat: TextEdit.PlainText
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.WrapAnywhere
+                    font.pointSize: root.application.font.pointSize - 1
+                    Accessible.name: qsTr("Sign-in address")
+                }
+                SettingsButton {
+                    objectName: "copyAddress"
+                    text: root.m.signInAddressCopied ? qsTr("Copied") : qsTr("Copy address")
+                    onClicked: root.m.copySignInAddress()
                 }
             }
             RowLayout {

@@ -338,6 +338,18 @@ ApplicationWindow {
             }
         }
 
+        // What has just happened (a ride saved and uploaded), above the pages for a few seconds.
+        ShellNotice {
+            objectName: "shellNotice"
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            text: !shell.rideActive && shell.statusModel && shell.statusModel.notice ? shell.statusModel.notice : ""
+            onDismissed: {
+                if (shell.statusModel)
+                    shell.statusModel.dismissNotice()
+            }
+        }
+
         // The rail and the pages side by side. Anchored rather than laid out: the rail's width
         // follows its height (compact when short), and a layout drops a width change that
         // comes while it places the rail, as it does the rail hiding while the window goes

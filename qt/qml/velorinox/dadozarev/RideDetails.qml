@@ -441,7 +441,10 @@ Pane {
                                     readonly property var tags: info.tags ? info.tags : []
                                     spacing: 12
 
-                                    ColumnLayout {
+                                    // A column puts each item below the one before at its present
+                                    // height: the text wraps once the tab has its width, and a layout
+                                    // here drew the button over the text's second line.
+                                    Column {
                                         objectName: "noWorkoutLayout"
                                         visible: !workoutTab.hasWorkout
                                         Layout.fillWidth: true
@@ -450,7 +453,7 @@ Pane {
 
                                         Label {
                                             objectName: "noWorkoutName"
-                                            Layout.fillWidth: true
+                                            width: parent.width
                                             text: page.b ? page.b.workoutName : qsTr("No workout selected")
                                             textFormat: Text.PlainText
                                             font.pointSize: page.base + 4
@@ -459,39 +462,28 @@ Pane {
                                             elide: Text.ElideRight
                                             maximumLineCount: 1
                                         }
-                                        // A column, not the layout, stacks the wrapped hint and the
-                                        // button: Qt 6.4's layouts miss the hint's second line when it
-                                        // wraps while they lay it out, and put the button over it.
-                                        Column {
-                                            objectName: "noWorkoutHint"
-                                            Layout.fillWidth: true
-                                            spacing: 10
-
-                                            Label {
-                                                width: parent.width
-                                                text: qsTr("Ride this route with a structured workout: Choose Workout picks one from the library or your own files.")
-                                                color: page.mutedText
-                                                wrapMode: Text.WordWrap
-                                            }
-                                            SoftButton {
-                                                id: chooseWorkoutEmpty
-                                                objectName: "chooseWorkoutButton"
-                                                text: qsTr("Choose Workout")
-                                                enabled: page.b !== null
-                                                HoverDelay {
-                                                    id: chooseEmptyDelay
-                                                    hovered: chooseWorkoutEmpty.hovered
-                                                }
-                                                ToolTip.visible: chooseEmptyDelay.shown && ToolTip.text.length > 0
-                                                ToolTip.text: page.b ? page.b.chooseWorkoutTooltip : ""
-                                                onClicked: {
-                                                    if (page.b)
-                                                        page.b.chooseWorkout()
-                                                }
-                                            }
+                                        Label {
+                                            objectName: "noWorkoutText"
+                                            width: parent.width
+                                            text: qsTr("Ride this route with a structured workout: Choose Workout picks one from the library or your own files.")
+                                            color: page.mutedText
+                                            wrapMode: Text.WordWrap
                                         }
-                                        Item {
-                                            Layout.fillHeight: true
+                                        SoftButton {
+                                            id: chooseWorkoutEmpty
+                                            objectName: "chooseWorkoutButton"
+                                            text: qsTr("Choose Workout")
+                                            enabled: page.b !== null
+                                            HoverDelay {
+                                                id: chooseEmptyDelay
+                                                hovered: chooseWorkoutEmpty.hovered
+                                            }
+                                            ToolTip.visible: chooseEmptyDelay.shown && ToolTip.text.length > 0
+                                            ToolTip.text: page.b ? page.b.chooseWorkoutTooltip : ""
+                                            onClicked: {
+                                                if (page.b)
+                                                    page.b.chooseWorkout()
+                                            }
                                         }
                                     }
 

@@ -38,11 +38,11 @@ Item {
         standings: !scene.web ? [] : scene.personalBest
             ? [{rank: "1", name: "You", timeText: "27:41", gapText: "—", isMe: true},
                {rank: "2", name: outside.text("Anna Keller"), timeText: "27:58", gapText: "+0:17", isMe: false},
-               {rank: "3", name: outside.text("Rider"), timeText: "29:40", gapText: "+1:59", isMe: false},
+               {rank: "3", name: outside.text("Demo Rider"), timeText: "29:40", gapText: "+1:59", isMe: false},
                {rank: "4", name: outside.text("Marco Bianchi"), timeText: "31:46", gapText: "+4:05", isMe: false},
                {rank: "5", name: outside.text("Léa Dubois"), timeText: "35:55", gapText: "+8:14", isMe: false}]
             : [{rank: "1", name: outside.text("Anna Keller"), timeText: "25:48", gapText: "—", isMe: false},
-               {rank: "2", name: outside.text("Rider"), timeText: "29:40", gapText: "+3:52", isMe: false},
+               {rank: "2", name: outside.text("Demo Rider"), timeText: "29:40", gapText: "+3:52", isMe: false},
                {rank: "3", name: "You", timeText: "30:00", gapText: "+4:12", isMe: true},
                {rank: "4", name: outside.text("Marco Bianchi"), timeText: "31:46", gapText: "+5:58", isMe: false},
                {rank: "5", name: outside.text("Léa Dubois"), timeText: "35:55", gapText: "+10:07", isMe: false}]

@@ -50,7 +50,7 @@ Item {
         backend.courseDistanceText = details.distanceText
         backend.courseElevationText = details.elevationGainText
         backend.estimatedRideTimeText = details.estimatedRideTimeText
-        backend.recordedCompetitorsModel = rideStartScenes.recordedCompetitors(scene, scene.rideId, "Rider",
+        backend.recordedCompetitorsModel = rideStartScenes.recordedCompetitors(scene, scene.rideId, "Demo Rider",
                                                                                scene.sortColumn, scene.sortAscending)
         backend.recordedSortColumn = scene.sortColumn
         backend.recordedSortAscending = scene.sortAscending

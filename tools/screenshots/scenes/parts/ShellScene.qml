@@ -28,7 +28,7 @@ Item {
         readonly property QtObject trainerSensor: scene.rail.trainer
     }
     readonly property FakeAccountPaneBackend account: FakeAccountPaneBackend {
-        userName: "Rider"
+        userName: "Demo Rider"
         userPictureDataUrl: demoService + "/Images/lowres/velorinox-demo-ride-1.jpg"
     }
     readonly property FakeGeneralPaneBackend general: FakeGeneralPaneBackend {
