@@ -14,10 +14,9 @@ namespace velorin::dadozarev {
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("LoginDialogBackend", source);
-}
+struct LoginTexts {
+    Q_DECLARE_TR_FUNCTIONS(LoginDialogBackend)
+};
 
 } // namespace
 
@@ -40,7 +39,7 @@ void LoginDialogBackend::connectAccountHandler()
     connect(m_accountHandler, &VelorinAccountHandler::googleSignInOAuthSucceeded, this,
             &LoginDialogBackend::onGoogleSignInOAuthSucceeded);
     const auto failWithReason = [this](const QString& reason) {
-        showFailure(text("Error authenticating."));
+        showFailure(LoginTexts::tr("Error authenticating."));
         emit errorAuthenticating(reason);
     };
     connect(m_accountHandler, &VelorinAccountHandler::googleSignInError, this, failWithReason);
@@ -48,17 +47,17 @@ void LoginDialogBackend::connectAccountHandler()
     connect(m_accountHandler, &VelorinAccountHandler::error, this, failWithReason);
     connect(m_accountHandler, &VelorinAccountHandler::accountUnknown, this,
             [this](const services::SavedUserProfile& profile) {
-                showFailure(text("Account unknown."));
+                showFailure(LoginTexts::tr("Account unknown."));
                 emit accountUnknown(profile.email());
             });
     connect(m_accountHandler, &VelorinAccountHandler::accountDisabled, this,
             [this](const services::SavedUserProfile& profile) {
-                showFailure(text("Account disabled."));
+                showFailure(LoginTexts::tr("Account disabled."));
                 emit accountDisabled(profile.email());
             });
     connect(m_accountHandler, &VelorinAccountHandler::loginFromBadIpAddress, this,
             [this](const services::SavedUserProfile& profile) {
-                showFailure(text("Login not successful."));
+                showFailure(LoginTexts::tr("Login not successful."));
                 emit accountBadIp(profile.email());
             });
     connect(m_accountHandler, &VelorinAccountHandler::userLoginCompleted, this, &LoginDialogBackend::onLoginCompleted);
@@ -92,13 +91,13 @@ void LoginDialogBackend::setOkButtonEnabled(bool enabled)
 
 void LoginDialogBackend::signInWithGoogle()
 {
-    startSignIn(text("Performing sign in a web browser window."));
+    startSignIn(LoginTexts::tr("Performing sign in a web browser window."));
     m_accountHandler->signInWithGoogle();
 }
 
 void LoginDialogBackend::signInWithApple()
 {
-    startSignIn(text("Signing in with Apple\u2026"));
+    startSignIn(LoginTexts::tr("Signing in with Apple\u2026"));
     m_accountHandler->signInWithApple();
 }
 
@@ -131,7 +130,7 @@ void LoginDialogBackend::onLoginCompleted()
     m_signInTimer->stop();
     // The browser has the focus by now; the rider should see the page finish.
     emit bringToFront();
-    setStatusText(text("Signing in completed successfully, getting profile picture."));
+    setStatusText(LoginTexts::tr("Signing in completed successfully, getting profile picture."));
     fetchProfilePicture();
 }
 
@@ -178,7 +177,7 @@ void LoginDialogBackend::storePicture(const QImage& picture)
 
 void LoginDialogBackend::finishSignIn()
 {
-    setStatusText(text("Signing in complete, this dialog will close automatically."));
+    setStatusText(LoginTexts::tr("Signing in complete, this dialog will close automatically."));
     setOkButtonEnabled(true);
     m_clock.singleShot(util::time::fromMilliseconds(closeDelay.count()), this, [this] { emit shouldClose(); });
 }
@@ -188,7 +187,8 @@ void LoginDialogBackend::onSignInTimeout()
     if (m_signInButtonEnabled)
         return;
     setSignInButtonEnabled(true);
-    setStatusText(text("Sign-in didn't complete. You can try again, or close this window and sign in later."));
+    setStatusText(LoginTexts::tr("Sign-in didn't complete. You can try again, or close this window and sign in "
+                                 "later."));
 }
 
 } // namespace velorin::dadozarev
