@@ -1,5 +1,5 @@
-// velorinox-screenshots [--out <folder>] [--scene <name>]...
-// velorinox-screenshots --walk [--out <folder>]
+// velorinox-screenshots [--out <folder>] [--scene <name>]... [--language <code>]
+// velorinox-screenshots --walk [--out <folder>] [--language <code>]
 //
 // Renders every scene (a document per page and state, in scenes/) into PNG files named
 // <scene>-<theme>@<scale>x.png: in the light and the dark theme, at scale 1 and 2, each pair in
@@ -12,6 +12,10 @@
 // newcomer's first ride (terms, sign-in, wizard, catalogue, details, start, a minute of ride,
 // end, save, upload) and saves the window the rider sees at each step as
 // walk-<number>-<step>.png.
+// With --language (de, es, fr, it or nl) the pages speak that language from the program's own
+// catalogue, with that language's number and date formats, as a rider of that language sees
+// them; the pictures' names end in "-<code>". A catalogue the program does not have fails the
+// run.
 #include "app/frameworksetup.h"
 #include "app/translations.h"
 #include "dadozarev/catalogimageproviders.h"
@@ -51,6 +55,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTextStream>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstring>
@@ -67,6 +72,10 @@ struct Options {
     int scale = 0;
     QString theme;
     bool walk = false;
+    // Empty: English.
+    QString language;
+
+    QString suffix() const { return language.isEmpty() ? QString() : QLatin1Char('-') + language; }
 };
 
 // Read before the application exists: the scale must be in place by then.
@@ -88,6 +97,8 @@ Options readOptions(int argc, char** argv)
             options.scale = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--theme") == 0)
             options.theme = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--language") == 0)
+            options.language = QString::fromLocal8Bit(argv[i + 1]);
     }
     return options;
 }
@@ -271,7 +282,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 engine, QUrl(QStringLiteral("qrc:/screenshots/scenes/") + scene + QStringLiteral(".qml")),
                 window.contentItem()));
             auto* item = qobject_cast<QQuickItem*>(page.get());
-            const QString name = QStringLiteral("%1-%2@%3x.png").arg(scene, label).arg(options.scale);
+            const QString name
+                = QStringLiteral("%1-%2@%3x%4.png").arg(scene, label).arg(options.scale).arg(options.suffix());
             if (!item) {
                 err << name << ": the scene cannot be made" << Qt::endl;
                 ++failures;
@@ -353,6 +365,21 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     return failures == 0 ? 0 : 1;
 }
 
+// The program's catalogue of the language, installed as the program installs it, and the
+// language's formats; false (and why) when the program has no such catalogue.
+bool speak(QApplication& application, const Options& options)
+{
+    const QString language = options.language.isEmpty() ? QStringLiteral("en") : options.language;
+    velorin::maingui::installTranslations(application, language);
+    if (velorin::maingui::applicationTranslator().isEmpty()) {
+        QTextStream(stderr) << "screenshots: the program has no catalogue of the language " << language << Qt::endl;
+        return false;
+    }
+    if (!options.language.isEmpty())
+        QLocale::setDefault(QLocale(language));
+    return true;
+}
+
 // The first ride of a newcomer through the program, a picture a step.
 int walk(const Options& options, int argc, char** argv)
 {
@@ -366,6 +393,8 @@ int walk(const Options& options, int argc, char** argv)
         err << "walk: no private home or no folder " << options.out << Qt::endl;
         return 1;
     }
+    if (!speak(application, options))
+        return 1;
     velorin::test::FirstRide ride;
     if (!ride.isValid()) {
         err << "walk: the demo service cannot listen" << Qt::endl;
@@ -373,7 +402,9 @@ int walk(const Options& options, int argc, char** argv)
     }
     int failures = 0;
     ride.run([&](const QString& step, QQuickWindow* window) {
-        const QString name = QStringLiteral("walk-%1-%2.png").arg(ride.steps.size(), 2, 10, QLatin1Char('0')).arg(step);
+        const QString name = QStringLiteral("walk-%1-%2%3.png")
+                                 .arg(ride.steps.size(), 2, 10, QLatin1Char('0'))
+                                 .arg(step, options.suffix());
         if (!savePicture(window ? window->grabWindow() : QImage(), options.out, name, out, err))
             ++failures;
     });
@@ -413,7 +444,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     harness.applicationAvailable();
     // The counted texts take their English forms from the program's catalogue, as in the program.
-    velorin::maingui::installTranslations(application, QStringLiteral("en"));
+    if (!speak(application, options))
+        return 1;
     const int status = render(options, harness);
     harness.finish();
     return status;
