@@ -241,11 +241,11 @@
     <name>CatalogBackends</name>
     <message>
         <source>⟳ syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>⟳ wird synchronisiert…</translation>
     </message>
     <message>
         <source>+%1 new</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 neu</translation>
     </message>
     <message>
         <source>All</source>
@@ -253,15 +253,15 @@
     </message>
     <message>
         <source>⚠ Some ride data couldn&apos;t be downloaded — check your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Einige Fahrtdaten konnten nicht heruntergeladen werden — prüfe deine Verbindung</translation>
     </message>
     <message>
         <source>⚠ Sign in to save your rides</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Melde dich an, um deine Fahrten zu speichern</translation>
     </message>
     <message>
         <source>⚠ Couldn&apos;t save -- please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Speichern fehlgeschlagen -- bitte versuche es erneut</translation>
     </message>
 </context>
 <context>
@@ -1037,39 +1037,39 @@
     <name>EndRunDialogBackend</name>
     <message>
         <source>End and save ride?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrt beenden und speichern?</translation>
     </message>
     <message>
         <source>Save ride?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrt speichern?</translation>
     </message>
     <message>
         <source>Course only. Your warm-up and cool-down are included in the saved .tcx file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Strecke. Dein Aufwärmen und Ausfahren sind in der gespeicherten .tcx-Datei enthalten.</translation>
     </message>
     <message>
         <source>Keep ride as favorite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrt als Favorit behalten?</translation>
     </message>
     <message>
         <source>Add ride to favorites?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrt zu den Favoriten hinzufügen?</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1–%2 von %2 {1 ?}</translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>+%1 behind fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 hinter dem Schnellsten</translation>
     </message>
     <message>
         <source>Fastest time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellste Zeit!</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
 </context>
 <context>
@@ -1251,18 +1251,18 @@
     </message>
     <message>
         <source>%1 climbing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Anstieg</translation>
     </message>
     <message>
         <source>~%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>~%1 min</translation>
     </message>
     <message numerus="yes">
         <source>%1 Ring(s)</source>
         <extracomment>The rings a recent ride earned, on its home card; %1 is the count with digit grouping.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Ring</numerusform>
+            <numerusform>%1 Ringe</numerusform>
         </translation>
     </message>
     <message>
@@ -1697,46 +1697,46 @@
     <name>LoginDialogBackend</name>
     <message>
         <source>Error authenticating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Authentifizierung.</translation>
     </message>
     <message>
         <source>Account unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto unbekannt.</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto deaktiviert.</translation>
     </message>
     <message>
         <source>Login not successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung nicht erfolgreich.</translation>
     </message>
     <message>
         <source>Performing sign in a web browser window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung läuft in einem Browserfenster.</translation>
     </message>
     <message>
         <source>Signing in with Apple…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung mit Apple…</translation>
     </message>
     <message>
         <source>Signing in completed successfully, getting profile picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung erfolgreich, Profilbild wird geladen.</translation>
     </message>
     <message>
         <source>Signing in complete, this dialog will close automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung abgeschlossen, dieses Fenster schließt sich automatisch.</translation>
     </message>
     <message>
         <source>Sign-in didn&apos;t complete. You can try again, or close this window and sign in later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung wurde nicht abgeschlossen. Du kannst es erneut versuchen oder dieses Fenster schließen und dich später anmelden.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Velorinox cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>Velorinox kann nicht starten</translation>
     </message>
     <message>
         <source>Velorinox could not load its interface, so no window can be opened.
@@ -1746,7 +1746,13 @@ This is usually caused by a damaged installation. Reinstalling Velorinox normall
 If it keeps happening, please send us this file and we will look into it:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velorinox konnte seine Oberfläche nicht laden, daher kann kein Fenster geöffnet werden.
+
+Das liegt meist an einer beschädigten Installation. Eine Neuinstallation von Velorinox behebt das normalerweise.
+
+Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen können:
+
+%1</translation>
     </message>
     <message>
         <source>Your Velorinox folder is cloud-synced</source>
@@ -1996,30 +2002,30 @@ If it keeps happening, please send us this file and we will look into it:
     <name>PreDownloadManager</name>
     <message>
         <source>The new folder can&apos;t be created or written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Ordner kann nicht angelegt oder beschrieben werden.</translation>
     </message>
     <message>
         <source>Copying the downloaded rides failed, so nothing was changed. Check the new folder and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kopieren der heruntergeladenen Fahrten ist fehlgeschlagen, daher wurde nichts geändert. Prüfe den neuen Ordner und versuche es erneut.</translation>
     </message>
     <message>
         <source>Not enough free space in the new folder (%1 GB needed, %2 GB free).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug freier Speicher im neuen Ordner (%1 GB benötigt, %2 GB frei).</translation>
     </message>
 </context>
 <context>
     <name>PreferencesQmlWindow</name>
     <message>
         <source>BLE Sensor Diagnostic — does not save to ride configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>BLE-Sensordiagnose — speichert nicht in die Sensorkonfiguration</translation>
     </message>
     <message>
         <source>Create New Sensor Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Sensorkonfiguration erstellen</translation>
     </message>
     <message>
         <source>Edit Sensor Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorkonfiguration bearbeiten</translation>
     </message>
     <message>
         <source>Video Settings Test</source>
@@ -2031,7 +2037,7 @@ If it keeps happening, please send us this file and we will look into it:
     </message>
     <message>
         <source>Velorinox — First Run Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Velorinox — Ersteinrichtung</translation>
     </message>
 </context>
 <context>
@@ -2090,31 +2096,31 @@ If it keeps happening, please send us this file and we will look into it:
     </message>
     <message>
         <source>Continue riding</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterfahren</translation>
     </message>
     <message>
         <source>End Ride?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrt beenden?</translation>
     </message>
     <message>
         <source>Really discard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirklich verwerfen?</translation>
     </message>
     <message>
         <source>Do you really want to discard this ride?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du diese Fahrt wirklich verwerfen?</translation>
     </message>
     <message>
         <source>Load competitor file for ride</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegnerdatei für die Fahrt laden</translation>
     </message>
     <message>
         <source>Choose a file for %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei für %1 - %2 wählen</translation>
     </message>
     <message>
         <source>Activity Files (*.fit *.tcx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitätsdateien (*.fit *.tcx)</translation>
     </message>
     <message>
         <source>Distance %1%2, Altitude %3%4, Slope %5%</source>
@@ -3029,35 +3035,35 @@ If it keeps happening, please send us this file and we will look into it:
     </message>
     <message>
         <source>TCX file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>TCX-Datei gespeichert</translation>
     </message>
     <message>
         <source>Activity uploaded to Velorinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität zu Velorinox hochgeladen</translation>
     </message>
     <message>
         <source>Activity uploaded to Strava</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität zu Strava hochgeladen</translation>
     </message>
     <message>
         <source>Activity uploaded to TrainingPeaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität zu TrainingPeaks hochgeladen</translation>
     </message>
     <message>
         <source>Not stored here: the ride will be offered for recovery at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier nicht gespeichert: Die Fahrt wird beim nächsten Start zur Wiederherstellung angeboten</translation>
     </message>
     <message>
         <source>Ride has been saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fahrt wurde erfolgreich gespeichert</translation>
     </message>
     <message>
         <source>Nothing to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts hochzuladen</translation>
     </message>
     <message>
         <source>This ride recorded no data, so there was nothing to upload.&lt;br&gt;&lt;br&gt;This usually means no trainer or power meter was connected. Check %1 before your next ride.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei dieser Fahrt wurden keine Daten aufgezeichnet, daher gab es nichts hochzuladen.&lt;br&gt;&lt;br&gt;Meist bedeutet das, dass weder ein Trainer noch ein Powermeter verbunden war. Prüfe %1 vor deiner nächsten Fahrt.</translation>
     </message>
     <message>
         <source>Settings → Sensors</source>
@@ -3065,15 +3071,15 @@ If it keeps happening, please send us this file and we will look into it:
     </message>
     <message>
         <source>Your ride could not be stored on this computer.&lt;br&gt;&lt;br&gt;It will be offered for recovery the next time Velorinox starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Fahrt konnte nicht auf diesem Computer gespeichert werden.&lt;br&gt;&lt;br&gt;Sie wird beim nächsten Start von Velorinox zur Wiederherstellung angeboten.</translation>
     </message>
     <message>
         <source>Could not upload the activity to: %1.&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen der Aktivität fehlgeschlagen bei: %1.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Your ride is saved locally. These uploads will be retried automatically the next time Velorinox starts. If a service keeps failing, try re-connecting it in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Fahrt ist lokal gespeichert. Diese Uploads werden beim nächsten Start von Velorinox automatisch erneut versucht. Wenn ein Dienst weiterhin scheitert, verbinde ihn unter %1 neu.</translation>
     </message>
     <message>
         <source>Settings → Integrations</source>
@@ -4188,9 +4194,9 @@ und Uploads zu Drittanbietern einschließen</translation>
     </message>
     <message numerus="yes">
         <source>%1 Ring(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Ring</numerusform>
+            <numerusform>%1 Ringe</numerusform>
         </translation>
     </message>
     <message>
@@ -4203,9 +4209,9 @@ und Uploads zu Drittanbietern einschließen</translation>
     </message>
     <message numerus="yes">
         <source>+%1 Ring(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%1 Ring</numerusform>
+            <numerusform>+%1 Ringe</numerusform>
         </translation>
     </message>
 </context>
@@ -5388,19 +5394,19 @@ und Uploads zu Drittanbietern einschließen</translation>
     </message>
     <message>
         <source>Connected with Strava, your activities will be uploaded to %1 automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Strava verbunden – deine Aktivitäten werden automatisch auf %1 hochgeladen.</translation>
     </message>
     <message>
         <source>Connect with Strava to have your activities upload to %1 automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde dich mit Strava, damit deine Aktivitäten automatisch auf %1 hochgeladen werden.</translation>
     </message>
     <message>
         <source>Connected with TrainingPeaks, your activities will be uploaded to %1 automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit TrainingPeaks verbunden – deine Aktivitäten werden automatisch auf %1 hochgeladen.</translation>
     </message>
     <message>
         <source>Connect with TrainingPeaks to have your activities upload to %1 automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde dich mit TrainingPeaks, damit deine Aktivitäten automatisch auf %1 hochgeladen werden.</translation>
     </message>
 </context>
 <context>

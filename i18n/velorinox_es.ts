@@ -241,11 +241,11 @@
     <name>CatalogBackends</name>
     <message>
         <source>⟳ syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>⟳ sincronizando…</translation>
     </message>
     <message>
         <source>+%1 new</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 nuevas</translation>
     </message>
     <message>
         <source>All</source>
@@ -253,15 +253,15 @@
     </message>
     <message>
         <source>⚠ Some ride data couldn&apos;t be downloaded — check your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ No se han podido descargar algunos datos de rutas — comprueba tu conexión</translation>
     </message>
     <message>
         <source>⚠ Sign in to save your rides</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Inicia sesión para guardar tus rutas</translation>
     </message>
     <message>
         <source>⚠ Couldn&apos;t save -- please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ No se ha podido guardar -- inténtalo de nuevo</translation>
     </message>
 </context>
 <context>
@@ -1037,39 +1037,39 @@
     <name>EndRunDialogBackend</name>
     <message>
         <source>End and save ride?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Terminar y guardar la actividad?</translation>
     </message>
     <message>
         <source>Save ride?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar la actividad?</translation>
     </message>
     <message>
         <source>Course only. Your warm-up and cool-down are included in the saved .tcx file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el recorrido. Tu calentamiento y tu vuelta a la calma se incluyen en el archivo .tcx guardado.</translation>
     </message>
     <message>
         <source>Keep ride as favorite?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mantener la ruta en favoritos?</translation>
     </message>
     <message>
         <source>Add ride to favorites?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Añadir la ruta a favoritos?</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1–%2 de %2 {1 ?}</translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>+%1 behind fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 por detrás del más rápido</translation>
     </message>
     <message>
         <source>Fastest time!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Mejor tiempo!</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Tú</translation>
     </message>
 </context>
 <context>
@@ -1251,18 +1251,18 @@
     </message>
     <message>
         <source>%1 climbing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de desnivel</translation>
     </message>
     <message>
         <source>~%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>~%1 min</translation>
     </message>
     <message numerus="yes">
         <source>%1 Ring(s)</source>
         <extracomment>The rings a recent ride earned, on its home card; %1 is the count with digit grouping.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Anillo</numerusform>
+            <numerusform>%1 Anillos</numerusform>
         </translation>
     </message>
     <message>
@@ -1697,46 +1697,46 @@
     <name>LoginDialogBackend</name>
     <message>
         <source>Error authenticating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación.</translation>
     </message>
     <message>
         <source>Account unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta desconocida.</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta desactivada.</translation>
     </message>
     <message>
         <source>Login not successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión fallido.</translation>
     </message>
     <message>
         <source>Performing sign in a web browser window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión en una ventana del navegador.</translation>
     </message>
     <message>
         <source>Signing in with Apple…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión con Apple…</translation>
     </message>
     <message>
         <source>Signing in completed successfully, getting profile picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada correctamente, obteniendo la foto de perfil.</translation>
     </message>
     <message>
         <source>Signing in complete, this dialog will close automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada, esta ventana se cerrará automáticamente.</translation>
     </message>
     <message>
         <source>Sign-in didn&apos;t complete. You can try again, or close this window and sign in later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha completado el inicio de sesión. Puedes volver a intentarlo, o cerrar esta ventana e iniciar sesión más tarde.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Velorinox cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>Velorinox no puede iniciarse</translation>
     </message>
     <message>
         <source>Velorinox could not load its interface, so no window can be opened.
@@ -1746,7 +1746,13 @@ This is usually caused by a damaged installation. Reinstalling Velorinox normall
 If it keeps happening, please send us this file and we will look into it:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velorinox no ha podido cargar su interfaz, así que no se puede abrir ninguna ventana.
+
+Suele deberse a una instalación dañada. Reinstalar Velorinox normalmente lo soluciona.
+
+Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
+
+%1</translation>
     </message>
     <message>
         <source>Your Velorinox folder is cloud-synced</source>
@@ -1996,30 +2002,30 @@ If it keeps happening, please send us this file and we will look into it:
     <name>PreDownloadManager</name>
     <message>
         <source>The new folder can&apos;t be created or written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la nueva carpeta o no se puede escribir en ella.</translation>
     </message>
     <message>
         <source>Copying the downloaded rides failed, so nothing was changed. Check the new folder and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido copiar las rutas descargadas, así que no se ha cambiado nada. Comprueba la nueva carpeta y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Not enough free space in the new folder (%1 GB needed, %2 GB free).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en la nueva carpeta (se necesitan %1 GB, hay %2 GB libres).</translation>
     </message>
 </context>
 <context>
     <name>PreferencesQmlWindow</name>
     <message>
         <source>BLE Sensor Diagnostic — does not save to ride configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico de sensores BLE — no guarda en la configuración de sensores</translation>
     </message>
     <message>
         <source>Create New Sensor Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una configuración de sensores</translation>
     </message>
     <message>
         <source>Edit Sensor Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la configuración de sensores</translation>
     </message>
     <message>
         <source>Video Settings Test</source>
@@ -2031,7 +2037,7 @@ If it keeps happening, please send us this file and we will look into it:
     </message>
     <message>
         <source>Velorinox — First Run Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Velorinox — Configuración inicial</translation>
     </message>
 </context>
 <context>
@@ -2090,31 +2096,31 @@ If it keeps happening, please send us this file and we will look into it:
     </message>
     <message>
         <source>Continue riding</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir rodando</translation>
     </message>
     <message>
         <source>End Ride?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Terminar la actividad?</translation>
     </message>
     <message>
         <source>Really discard?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Descartar de verdad?</translation>
     </message>
     <message>
         <source>Do you really want to discard this ride?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres descartar esta actividad?</translation>
     </message>
     <message>
         <source>Load competitor file for ride</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar archivo de rival para la ruta</translation>
     </message>
     <message>
         <source>Choose a file for %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un archivo para %1 - %2</translation>
     </message>
     <message>
         <source>Activity Files (*.fit *.tcx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de actividad (*.fit *.tcx)</translation>
     </message>
     <message>
         <source>Distance %1%2, Altitude %3%4, Slope %5%</source>
@@ -3029,35 +3035,35 @@ If it keeps happening, please send us this file and we will look into it:
     </message>
     <message>
         <source>TCX file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo TCX guardado</translation>
     </message>
     <message>
         <source>Activity uploaded to Velorinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad subida a Velorinox</translation>
     </message>
     <message>
         <source>Activity uploaded to Strava</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad subida a Strava</translation>
     </message>
     <message>
         <source>Activity uploaded to TrainingPeaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad subida a TrainingPeaks</translation>
     </message>
     <message>
         <source>Not stored here: the ride will be offered for recovery at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado aquí: la actividad se ofrecerá para recuperarla en el próximo inicio</translation>
     </message>
     <message>
         <source>Ride has been saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>La actividad se ha guardado correctamente</translation>
     </message>
     <message>
         <source>Nothing to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que subir</translation>
     </message>
     <message>
         <source>This ride recorded no data, so there was nothing to upload.&lt;br&gt;&lt;br&gt;This usually means no trainer or power meter was connected. Check %1 before your next ride.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta actividad no registró datos, así que no había nada que subir.&lt;br&gt;&lt;br&gt;Normalmente significa que no había ningún rodillo ni potenciómetro conectado. Revisa %1 antes de tu próxima actividad.</translation>
     </message>
     <message>
         <source>Settings → Sensors</source>
@@ -3065,15 +3071,15 @@ If it keeps happening, please send us this file and we will look into it:
     </message>
     <message>
         <source>Your ride could not be stored on this computer.&lt;br&gt;&lt;br&gt;It will be offered for recovery the next time Velorinox starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar tu actividad en este ordenador.&lt;br&gt;&lt;br&gt;Se ofrecerá para recuperarla la próxima vez que se inicie Velorinox.</translation>
     </message>
     <message>
         <source>Could not upload the activity to: %1.&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido subir la actividad a: %1.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Your ride is saved locally. These uploads will be retried automatically the next time Velorinox starts. If a service keeps failing, try re-connecting it in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu actividad está guardada en local. Estas subidas se reintentarán automáticamente la próxima vez que se inicie Velorinox. Si un servicio sigue fallando, prueba a volver a conectarlo en %1.</translation>
     </message>
     <message>
         <source>Settings → Integrations</source>
@@ -4188,9 +4194,9 @@ en TCX y en las subidas a terceros</translation>
     </message>
     <message numerus="yes">
         <source>%1 Ring(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Anillo</numerusform>
+            <numerusform>%1 Anillos</numerusform>
         </translation>
     </message>
     <message>
@@ -4203,9 +4209,9 @@ en TCX y en las subidas a terceros</translation>
     </message>
     <message numerus="yes">
         <source>+%1 Ring(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%1 Anillo</numerusform>
+            <numerusform>+%1 Anillos</numerusform>
         </translation>
     </message>
 </context>
@@ -5388,19 +5394,19 @@ en TCX y en las subidas a terceros</translation>
     </message>
     <message>
         <source>Connected with Strava, your activities will be uploaded to %1 automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado con Strava: tus actividades se subirán automáticamente a %1.</translation>
     </message>
     <message>
         <source>Connect with Strava to have your activities upload to %1 automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctate con Strava para que tus actividades se suban automáticamente a %1.</translation>
     </message>
     <message>
         <source>Connected with TrainingPeaks, your activities will be uploaded to %1 automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado con TrainingPeaks: tus actividades se subirán automáticamente a %1.</translation>
     </message>
     <message>
         <source>Connect with TrainingPeaks to have your activities upload to %1 automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctate con TrainingPeaks para que tus actividades se suban automáticamente a %1.</translation>
     </message>
 </context>
 <context>

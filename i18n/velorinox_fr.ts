@@ -241,11 +241,11 @@
     <name>CatalogBackends</name>
     <message>
         <source>⟳ syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>⟳ synchronisation…</translation>
     </message>
     <message>
         <source>+%1 new</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 nouveaux</translation>
     </message>
     <message>
         <source>All</source>
@@ -253,15 +253,15 @@
     </message>
     <message>
         <source>⚠ Some ride data couldn&apos;t be downloaded — check your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Certaines données de parcours n&apos;ont pas pu être téléchargées — vérifiez votre connexion</translation>
     </message>
     <message>
         <source>⚠ Sign in to save your rides</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Connectez-vous pour enregistrer vos parcours</translation>
     </message>
     <message>
         <source>⚠ Couldn&apos;t save -- please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Échec de l&apos;enregistrement -- veuillez réessayer</translation>
     </message>
 </context>
 <context>
@@ -1037,39 +1037,39 @@
     <name>EndRunDialogBackend</name>
     <message>
         <source>End and save ride?</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer et enregistrer la sortie ?</translation>
     </message>
     <message>
         <source>Save ride?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la sortie ?</translation>
     </message>
     <message>
         <source>Course only. Your warm-up and cool-down are included in the saved .tcx file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracé seul. Votre échauffement et votre retour au calme sont inclus dans le fichier .tcx enregistré.</translation>
     </message>
     <message>
         <source>Keep ride as favorite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder ce parcours dans vos favoris ?</translation>
     </message>
     <message>
         <source>Add ride to favorites?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter ce parcours aux favoris ?</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1–%2 sur %2 {1 ?}</translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>+%1 behind fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 derrière le plus rapide</translation>
     </message>
     <message>
         <source>Fastest time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur temps !</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous</translation>
     </message>
 </context>
 <context>
@@ -1251,18 +1251,18 @@
     </message>
     <message>
         <source>%1 climbing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de dénivelé</translation>
     </message>
     <message>
         <source>~%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>~%1 min</translation>
     </message>
     <message numerus="yes">
         <source>%1 Ring(s)</source>
         <extracomment>The rings a recent ride earned, on its home card; %1 is the count with digit grouping.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Anneau</numerusform>
+            <numerusform>%1 Anneaux</numerusform>
         </translation>
     </message>
     <message>
@@ -1697,46 +1697,46 @@
     <name>LoginDialogBackend</name>
     <message>
         <source>Error authenticating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;authentification.</translation>
     </message>
     <message>
         <source>Account unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte inconnu.</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte désactivé.</translation>
     </message>
     <message>
         <source>Login not successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion.</translation>
     </message>
     <message>
         <source>Performing sign in a web browser window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en cours dans une fenêtre du navigateur web.</translation>
     </message>
     <message>
         <source>Signing in with Apple…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion avec Apple…</translation>
     </message>
     <message>
         <source>Signing in completed successfully, getting profile picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion réussie, récupération de la photo de profil.</translation>
     </message>
     <message>
         <source>Signing in complete, this dialog will close automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion terminée, cette fenêtre va se fermer automatiquement.</translation>
     </message>
     <message>
         <source>Sign-in didn&apos;t complete. You can try again, or close this window and sign in later.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion n&apos;a pas abouti. Vous pouvez réessayer, ou fermer cette fenêtre et vous connecter plus tard.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Velorinox cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>Velorinox ne peut pas démarrer</translation>
     </message>
     <message>
         <source>Velorinox could not load its interface, so no window can be opened.
@@ -1746,7 +1746,13 @@ This is usually caused by a damaged installation. Reinstalling Velorinox normall
 If it keeps happening, please send us this file and we will look into it:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velorinox n&apos;a pas pu charger son interface : aucune fenêtre ne peut donc s&apos;ouvrir.
+
+Cela vient généralement d&apos;une installation endommagée. Réinstaller Velorinox règle normalement le problème.
+
+Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
+
+%1</translation>
     </message>
     <message>
         <source>Your Velorinox folder is cloud-synced</source>
@@ -1996,30 +2002,30 @@ If it keeps happening, please send us this file and we will look into it:
     <name>PreDownloadManager</name>
     <message>
         <source>The new folder can&apos;t be created or written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau dossier ne peut pas être créé ou n&apos;est pas accessible en écriture.</translation>
     </message>
     <message>
         <source>Copying the downloaded rides failed, so nothing was changed. Check the new folder and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie des parcours téléchargés a échoué : rien n&apos;a été modifié. Vérifiez le nouveau dossier et réessayez.</translation>
     </message>
     <message>
         <source>Not enough free space in the new folder (%1 GB needed, %2 GB free).</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace libre insuffisant dans le nouveau dossier (%1 Go nécessaires, %2 Go libres).</translation>
     </message>
 </context>
 <context>
     <name>PreferencesQmlWindow</name>
     <message>
         <source>BLE Sensor Diagnostic — does not save to ride configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic des capteurs BLE — n&apos;enregistre pas dans la configuration des capteurs</translation>
     </message>
     <message>
         <source>Create New Sensor Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une configuration des capteurs</translation>
     </message>
     <message>
         <source>Edit Sensor Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la configuration des capteurs</translation>
     </message>
     <message>
         <source>Video Settings Test</source>
@@ -2031,7 +2037,7 @@ If it keeps happening, please send us this file and we will look into it:
     </message>
     <message>
         <source>Velorinox — First Run Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Velorinox — Configuration initiale</translation>
     </message>
 </context>
 <context>
@@ -2090,31 +2096,31 @@ If it keeps happening, please send us this file and we will look into it:
     </message>
     <message>
         <source>Continue riding</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer à rouler</translation>
     </message>
     <message>
         <source>End Ride?</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la sortie ?</translation>
     </message>
     <message>
         <source>Really discard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraiment abandonner ?</translation>
     </message>
     <message>
         <source>Do you really want to discard this ride?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment abandonner cette sortie ?</translation>
     </message>
     <message>
         <source>Load competitor file for ride</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un fichier de concurrent pour le parcours</translation>
     </message>
     <message>
         <source>Choose a file for %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier pour %1 - %2</translation>
     </message>
     <message>
         <source>Activity Files (*.fit *.tcx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;activité (*.fit *.tcx)</translation>
     </message>
     <message>
         <source>Distance %1%2, Altitude %3%4, Slope %5%</source>
@@ -3029,35 +3035,35 @@ If it keeps happening, please send us this file and we will look into it:
     </message>
     <message>
         <source>TCX file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier TCX enregistré</translation>
     </message>
     <message>
         <source>Activity uploaded to Velorinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité envoyée sur Velorinox</translation>
     </message>
     <message>
         <source>Activity uploaded to Strava</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité envoyée sur Strava</translation>
     </message>
     <message>
         <source>Activity uploaded to TrainingPeaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité envoyée sur TrainingPeaks</translation>
     </message>
     <message>
         <source>Not stored here: the ride will be offered for recovery at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistrée ici : la récupération de la sortie vous sera proposée au prochain démarrage</translation>
     </message>
     <message>
         <source>Ride has been saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie a bien été enregistrée</translation>
     </message>
     <message>
         <source>Nothing to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à envoyer</translation>
     </message>
     <message>
         <source>This ride recorded no data, so there was nothing to upload.&lt;br&gt;&lt;br&gt;This usually means no trainer or power meter was connected. Check %1 before your next ride.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sortie n&apos;a enregistré aucune donnée : il n&apos;y avait donc rien à envoyer.&lt;br&gt;&lt;br&gt;Cela signifie généralement qu&apos;aucun home trainer ni capteur de puissance n&apos;était connecté. Vérifiez %1 avant votre prochaine sortie.</translation>
     </message>
     <message>
         <source>Settings → Sensors</source>
@@ -3065,15 +3071,15 @@ If it keeps happening, please send us this file and we will look into it:
     </message>
     <message>
         <source>Your ride could not be stored on this computer.&lt;br&gt;&lt;br&gt;It will be offered for recovery the next time Velorinox starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre sortie n&apos;a pas pu être enregistrée sur cet ordinateur.&lt;br&gt;&lt;br&gt;Sa récupération vous sera proposée au prochain démarrage de Velorinox.</translation>
     </message>
     <message>
         <source>Could not upload the activity to: %1.&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer l&apos;activité vers : %1.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Your ride is saved locally. These uploads will be retried automatically the next time Velorinox starts. If a service keeps failing, try re-connecting it in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre sortie est enregistrée localement. Ces envois seront retentés automatiquement au prochain démarrage de Velorinox. Si un service continue d&apos;échouer, essayez de le reconnecter dans %1.</translation>
     </message>
     <message>
         <source>Settings → Integrations</source>
@@ -4188,9 +4194,9 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     </message>
     <message numerus="yes">
         <source>%1 Ring(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Anneau</numerusform>
+            <numerusform>%1 Anneaux</numerusform>
         </translation>
     </message>
     <message>
@@ -4203,9 +4209,9 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     </message>
     <message numerus="yes">
         <source>+%1 Ring(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%1 Anneau</numerusform>
+            <numerusform>+%1 Anneaux</numerusform>
         </translation>
     </message>
 </context>
@@ -5388,19 +5394,19 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     </message>
     <message>
         <source>Connected with Strava, your activities will be uploaded to %1 automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté à Strava : vos activités seront envoyées automatiquement sur %1.</translation>
     </message>
     <message>
         <source>Connect with Strava to have your activities upload to %1 automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à Strava pour que vos activités soient envoyées automatiquement sur %1.</translation>
     </message>
     <message>
         <source>Connected with TrainingPeaks, your activities will be uploaded to %1 automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté à TrainingPeaks : vos activités seront envoyées automatiquement sur %1.</translation>
     </message>
     <message>
         <source>Connect with TrainingPeaks to have your activities upload to %1 automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à TrainingPeaks pour que vos activités soient envoyées automatiquement sur %1.</translation>
     </message>
 </context>
 <context>
