@@ -23,6 +23,7 @@
 #include "dadozarev/tileloader.h"
 #include "dadozarev/tilemapitem.h"
 #include "core/networkaccessmanager.h"
+#include "tools/screenshots/catalogueslookups.h"
 #include "tools/screenshots/challengescenes.h"
 #include "tools/screenshots/demoscenes.h"
 #include "tools/screenshots/filledlists.h"
@@ -45,6 +46,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QQmlEngine>
@@ -52,6 +54,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QTextStream>
@@ -191,6 +194,47 @@ private:
     bool m_flags;
 };
 
+// The contexts of the documents that are the tool's and the tests' own, not the program's.
+QSet<QString> foreignContexts()
+{
+    QSet<QString> contexts;
+    for (const QString folder : {QStringLiteral(":/screenshots/scenes"), QStringLiteral(":/screenshots/scenes/parts"),
+                                 QStringLiteral(":/velorinox/test")}) {
+        for (const QFileInfo& document : QDir(folder).entryInfoList({QStringLiteral("*.qml")}))
+            contexts.insert(document.completeBaseName());
+    }
+    return contexts;
+}
+
+// Watches the lookups in the language's catalogue; null for English, or (with why) when the
+// catalogue cannot be read.
+std::unique_ptr<CatalogueLookups> watchLookups(const Options& options, bool* failed)
+{
+    *failed = false;
+    if (options.language.isEmpty())
+        return nullptr;
+    const QString catalogue = QStringLiteral(VELORINOX_CATALOGUES "/velorinox_%1.ts").arg(options.language);
+    auto lookups = std::make_unique<CatalogueLookups>(catalogue, foreignContexts());
+    if (!lookups->isValid()) {
+        QTextStream(stderr) << "screenshots: cannot read the catalogue " << catalogue << Qt::endl;
+        *failed = true;
+        return nullptr;
+    }
+    return lookups;
+}
+
+// A text looked up under a context where the catalogue does not have it, while it has it
+// under another: the rider sees it in English.
+bool reportMisplaced(CatalogueLookups* lookups, const QString& name, QTextStream& err)
+{
+    const QStringList misplaced = lookups ? lookups->takeMisplaced() : QStringList();
+    if (misplaced.isEmpty())
+        return false;
+    err << name << ": texts looked up under a context the catalogue does not have them in:\n  "
+        << misplaced.join(QStringLiteral("\n  ")) << Qt::endl;
+    return true;
+}
+
 // One scale in this process.
 int render(const Options& options, velorin::test::PageHarness& harness)
 {
@@ -272,6 +316,10 @@ int render(const Options& options, velorin::test::PageHarness& harness)
             label = QString::fromLatin1(name);
     }
     harness.setTheme(options.theme);
+    bool unreadable = false;
+    const std::unique_ptr<CatalogueLookups> lookups = watchLookups(options, &unreadable);
+    if (unreadable)
+        return 1;
     int failures = 0;
     for (const QString& scene : scenes) {
         {
@@ -347,6 +395,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 ++failures;
             }
             const QImage picture = pictured->grabWindow();
+            if (reportMisplaced(lookups.get(), name, err))
+                ++failures;
             const QStringList warnings = logs.warnings();
             if (!warnings.isEmpty()) {
                 err << name << ": warnings:\n  " << warnings.join(QStringLiteral("\n  ")) << Qt::endl;
@@ -395,6 +445,10 @@ int walk(const Options& options, int argc, char** argv)
     }
     if (!speak(application, options))
         return 1;
+    bool unreadable = false;
+    const std::unique_ptr<CatalogueLookups> lookups = watchLookups(options, &unreadable);
+    if (unreadable)
+        return 1;
     velorin::test::FirstRide ride;
     if (!ride.isValid()) {
         err << "walk: the demo service cannot listen" << Qt::endl;
@@ -406,6 +460,8 @@ int walk(const Options& options, int argc, char** argv)
                                  .arg(ride.steps.size(), 2, 10, QLatin1Char('0'))
                                  .arg(step, options.suffix());
         if (!savePicture(window ? window->grabWindow() : QImage(), options.out, name, out, err))
+            ++failures;
+        if (reportMisplaced(lookups.get(), name, err))
             ++failures;
     });
     if (ride.timedOut) {
