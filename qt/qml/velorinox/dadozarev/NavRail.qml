@@ -402,8 +402,12 @@ Rectangle {
                 Label {
                     objectName: "entryLabel"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    // A long translation is cut rather than spilling over the separator.
+                    // A long translation ("Einstellungen", "Impostazioni") shrinks to the tile
+                    // rather than being cut; only past that is it cut, never spilling over the
+                    // separator.
                     width: Math.min(implicitWidth, entry.width - 12)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPointSize: rail.applicationPointSize - 3
                     elide: Text.ElideRight
                     visible: !rail.compact
                     text: entry.toolTipText
