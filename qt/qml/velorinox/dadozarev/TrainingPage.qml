@@ -1563,7 +1563,9 @@ Rectangle {
                                             font.pointSize: page.pt - 0.5
                                         }
                                     }
-                                    RowLayout {
+                                    // The actions wrap to a second line where a language's words
+                                    // do not fit the card beside each other.
+                                    Flow {
                                         Layout.topMargin: 16
                                         Layout.fillWidth: true
                                         spacing: 6
@@ -1592,11 +1594,14 @@ Rectangle {
                                         Label {
                                             objectName: "cardLeaveQuestion"
                                             visible: page.cardConfirmLeave
+                                            height: leaveConfirm.implicitHeight
+                                            verticalAlignment: Text.AlignVCenter
                                             text: qsTr("Leave this plan?")
                                             color: pal.windowText
                                             font.weight: Font.DemiBold
                                         }
                                         SoftButton {
+                                            id: leaveConfirm
                                             objectName: "cardLeaveConfirm"
                                             visible: page.cardConfirmLeave
                                             fill: "#d63939"
@@ -1613,9 +1618,6 @@ Rectangle {
                                             ghost: true
                                             text: qsTr("Cancel")
                                             onClicked: page.cardConfirmLeave = false
-                                        }
-                                        Item {
-                                            Layout.fillWidth: true
                                         }
                                     }
                                 }
