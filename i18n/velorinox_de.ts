@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Click rides to add them; they&apos;ll play back-to-back.</source>
-        <translation>Klicke auf Fahrten, um sie hinzuzufügen; sie werden nacheinander abgespielt.</translation>
+        <translation>Fahrten anklicken zum Hinzufügen; sie laufen nacheinander ab.</translation>
     </message>
     <message>
         <source>List</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Order</source>
-        <translation>Reihenfolge</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Rank</source>
@@ -986,7 +986,7 @@
     </message>
     <message>
         <source>Best %1</source>
-        <translation>Bestwert %1</translation>
+        <translation>Max. %1</translation>
     </message>
     <message>
         <source>Time in power zones</source>
@@ -2176,7 +2176,7 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
     </message>
     <message>
         <source>Key</source>
-        <translation>Schlüsseleinheit</translation>
+        <translation>Kerneinheit</translation>
     </message>
     <message>
         <source>Recovery</source>
@@ -4644,7 +4644,7 @@ und Uploads zu Drittanbietern einschließen</translation>
     </message>
     <message>
         <source>Click a heading to sort · double-click a workout to choose a ride</source>
-        <translation>Klicke auf eine Überschrift zum Sortieren · Doppelklick auf ein Workout, um eine Fahrt zu wählen</translation>
+        <translation>Überschrift klicken: sortieren · Workout doppelklicken: Fahrt wählen</translation>
     </message>
     <message>
         <source>%1 min</source>
@@ -4890,7 +4890,7 @@ und Uploads zu Drittanbietern einschließen</translation>
     </message>
     <message>
         <source>Click a heading to sort · double-click a workout to choose it</source>
-        <translation>Klicke auf eine Überschrift zum Sortieren · Doppelklick auf ein Workout, um es zu wählen</translation>
+        <translation>Überschrift klicken: sortieren · Workout doppelklicken: auswählen</translation>
     </message>
 </context>
 <context>

@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Click rides to add them; they&apos;ll play back-to-back.</source>
-        <translation>Haz clic en las rutas para añadirlas; se reproducirán una tras otra.</translation>
+        <translation>Haz clic en rutas para añadirlas; se harán una tras otra.</translation>
     </message>
     <message>
         <source>List</source>
@@ -4644,7 +4644,7 @@ en TCX y en las subidas a terceros</translation>
     </message>
     <message>
         <source>Click a heading to sort · double-click a workout to choose a ride</source>
-        <translation>Haz clic en un encabezado para ordenar · doble clic en un entrenamiento para elegir una ruta</translation>
+        <translation>Clic en un encabezado: ordenar · doble clic en un entrenamiento: elegir ruta</translation>
     </message>
     <message>
         <source>%1 min</source>
@@ -4890,7 +4890,7 @@ en TCX y en las subidas a terceros</translation>
     </message>
     <message>
         <source>Click a heading to sort · double-click a workout to choose it</source>
-        <translation>Haz clic en un encabezado para ordenar · doble clic en un entrenamiento para elegirlo</translation>
+        <translation>Clic en un encabezado: ordenar · doble clic en un entrenamiento: elegirlo</translation>
     </message>
 </context>
 <context>

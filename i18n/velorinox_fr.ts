@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Click rides to add them; they&apos;ll play back-to-back.</source>
-        <translation>Cliquez sur des parcours pour les ajouter ; ils s&apos;enchaîneront.</translation>
+        <translation>Cliquez des parcours pour les ajouter ; ils s&apos;enchaînent.</translation>
     </message>
     <message>
         <source>List</source>
@@ -986,7 +986,7 @@
     </message>
     <message>
         <source>Best %1</source>
-        <translation>Meilleur %1</translation>
+        <translation>Max %1</translation>
     </message>
     <message>
         <source>Time in power zones</source>
@@ -4644,7 +4644,7 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     </message>
     <message>
         <source>Click a heading to sort · double-click a workout to choose a ride</source>
-        <translation>Cliquez sur un en-tête pour trier · double-cliquez sur une séance pour choisir un parcours</translation>
+        <translation>Clic sur un en-tête : trier · double-clic sur une séance : choisir un parcours</translation>
     </message>
     <message>
         <source>%1 min</source>
@@ -4890,7 +4890,7 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     </message>
     <message>
         <source>Click a heading to sort · double-click a workout to choose it</source>
-        <translation>Cliquez sur un en-tête pour trier · double-cliquez sur une séance pour la choisir</translation>
+        <translation>Clic sur un en-tête : trier · double-clic sur une séance : la choisir</translation>
     </message>
 </context>
 <context>

@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Click rides to add them; they&apos;ll play back-to-back.</source>
-        <translation>Fai clic sui percorsi per aggiungerli: verranno riprodotti uno dopo l&apos;altro.</translation>
+        <translation>Fai clic sui percorsi per aggiungerli: si susseguono.</translation>
     </message>
     <message>
         <source>List</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Order</source>
-        <translation>Ordine</translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Rank</source>
@@ -986,7 +986,7 @@
     </message>
     <message>
         <source>Best %1</source>
-        <translation>Migliore su %1</translation>
+        <translation>Max %1</translation>
     </message>
     <message>
         <source>Time in power zones</source>
@@ -4644,7 +4644,7 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     </message>
     <message>
         <source>Click a heading to sort · double-click a workout to choose a ride</source>
-        <translation>Fai clic su un&apos;intestazione per ordinare · doppio clic su un allenamento per scegliere un percorso</translation>
+        <translation>Clic sull&apos;intestazione: ordina · doppio clic su un allenamento: scegli percorso</translation>
     </message>
     <message>
         <source>%1 min</source>
@@ -4890,7 +4890,7 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     </message>
     <message>
         <source>Click a heading to sort · double-click a workout to choose it</source>
-        <translation>Fai clic su un&apos;intestazione per ordinare · doppio clic su un allenamento per sceglierlo</translation>
+        <translation>Clic sull&apos;intestazione: ordina · doppio clic su un allenamento: sceglilo</translation>
     </message>
 </context>
 <context>

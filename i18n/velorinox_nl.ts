@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Click rides to add them; they&apos;ll play back-to-back.</source>
-        <translation>Klik op ritten om ze toe te voegen; ze worden na elkaar afgespeeld.</translation>
+        <translation>Klik op ritten om ze toe te voegen; ze volgen na elkaar.</translation>
     </message>
     <message>
         <source>List</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Order</source>
-        <translation>Volgorde</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Rank</source>
@@ -4644,7 +4644,7 @@ in TCX en uploads naar derden</translation>
     </message>
     <message>
         <source>Click a heading to sort · double-click a workout to choose a ride</source>
-        <translation>Klik op een kolomkop om te sorteren · dubbelklik op een workout om een rit te kiezen</translation>
+        <translation>Klik op een kolomkop: sorteren · dubbelklik op een workout: rit kiezen</translation>
     </message>
     <message>
         <source>%1 min</source>
@@ -4890,7 +4890,7 @@ in TCX en uploads naar derden</translation>
     </message>
     <message>
         <source>Click a heading to sort · double-click a workout to choose it</source>
-        <translation>Klik op een kolomkop om te sorteren · dubbelklik op een workout om hem te kiezen</translation>
+        <translation>Klik op een kolomkop: sorteren · dubbelklik op een workout: kiezen</translation>
     </message>
 </context>
 <context>
