@@ -1,4 +1,4 @@
-// velorinox-screenshots [--out <folder>] [--scene <name>]... [--language <code>]
+// velorinox-screenshots [--out <folder>] [--scene <name>]... [--language <code>] [--list-cut]
 // velorinox-screenshots --walk [--out <folder>] [--language <code>]
 //
 // Renders every scene (a document per page and state, in scenes/) into PNG files named
@@ -15,7 +15,7 @@
 // With --language (de, es, fr, it or nl) the pages speak that language from the program's own
 // catalogue, with that language's number and date formats, as a rider of that language sees
 // them; the pictures' names end in "-<code>". A catalogue the program does not have fails the
-// run.
+// run. With --list-cut it names, for each picture, the texts shown cut (elided).
 #include "app/frameworksetup.h"
 #include "app/translations.h"
 #include "dadozarev/catalogimageproviders.h"
@@ -77,6 +77,9 @@ struct Options {
     bool walk = false;
     // Empty: English.
     QString language;
+    // Names the texts each picture shows cut (elided): run in English and in a language, and
+    // compare, to find what the longer language cuts.
+    bool listCut = false;
 
     QString suffix() const { return language.isEmpty() ? QString() : QLatin1Char('-') + language; }
 };
@@ -85,10 +88,12 @@ struct Options {
 Options readOptions(int argc, char** argv)
 {
     Options options;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         options.walk |= std::strcmp(argv[i], "--walk") == 0;
+        options.listCut |= std::strcmp(argv[i], "--list-cut") == 0;
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--walk") == 0) {
+        if (std::strcmp(argv[i], "--walk") == 0 || std::strcmp(argv[i], "--list-cut") == 0) {
             --i;
             continue;
         }
@@ -159,6 +164,27 @@ QList<QQuickItem*> picturesIn(QObject* scene)
         pending.append(item->childItems());
     }
     return pictures;
+}
+
+// The shown texts that their items cut (an elided Text or Label), in item order.
+QStringList cutTexts(QObject* scene)
+{
+    QStringList cut;
+    QList<QQuickItem*> pending;
+    if (auto* window = qobject_cast<QQuickWindow*>(scene))
+        pending.append(window->contentItem());
+    else if (auto* item = qobject_cast<QQuickItem*>(scene))
+        pending.append(item);
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (!item->isVisible() || item->opacity() <= 0.0)
+            continue;
+        if (item->inherits("QQuickText") && item->property("truncated").toBool())
+            cut.append(item->property("text").toString());
+        const QList<QQuickItem*> children = item->childItems();
+        pending = children + pending;
+    }
+    return cut;
 }
 
 // The catalogue's "rides" and "flags" providers as they answer once their stores hold the
@@ -395,6 +421,10 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 ++failures;
             }
             const QImage picture = pictured->grabWindow();
+            if (options.listCut) {
+                for (const QString& text : cutTexts(shown))
+                    out << name << ": cut: " << QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")) << Qt::endl;
+            }
             if (reportMisplaced(lookups.get(), name, err))
                 ++failures;
             const QStringList warnings = logs.warnings();
