@@ -402,8 +402,9 @@ private:
             if (!window || main->overlayHost().openCards() > 0)
                 return false;
             see(QStringLiteral("shell"), window);
+            const QString rides = QCoreApplication::translate("MainWindowShell", "Rides");
             for (QQuickItem* entry : shownItems(window->contentItem(), QStringLiteral("railEntry"))) {
-                if (entry->property("toolTipText").toString() == QLatin1String("Rides"))
+                if (entry->property("toolTipText").toString() == rides)
                     return click(entry);
             }
             return false;
