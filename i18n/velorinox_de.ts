@@ -2645,7 +2645,7 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
     </message>
     <message>
         <source>Power</source>
-        <translation>Leistung</translation>
+        <translation>Watt</translation>
     </message>
     <message>
         <source>Watt/Kg</source>

@@ -2645,7 +2645,7 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
     </message>
     <message>
         <source>Power</source>
-        <translation>Potencia</translation>
+        <translation>Pot.</translation>
     </message>
     <message>
         <source>Watt/Kg</source>

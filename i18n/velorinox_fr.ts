@@ -762,7 +762,7 @@
     </message>
     <message>
         <source>Ended in the last year</source>
-        <translation>Terminés au cours de l&apos;année écoulée</translation>
+        <translation>Terminés depuis un an</translation>
     </message>
     <message>
         <source>No challenges right now -- check back soon.</source>
@@ -2625,7 +2625,7 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
     </message>
     <message>
         <source>Pick activities to race</source>
-        <translation>Choisissez des activités à affronter</translation>
+        <translation>Choisir des concurrents</translation>
     </message>
     <message>
         <source>%1 of %2 selected</source>
@@ -2645,7 +2645,7 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
     </message>
     <message>
         <source>Power</source>
-        <translation>Puissance</translation>
+        <translation>Puiss.</translation>
     </message>
     <message>
         <source>Watt/Kg</source>
@@ -3129,7 +3129,7 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
     </message>
     <message>
         <source>USB access for ANT+ sticks</source>
-        <translation>Accès USB pour les clés ANT+</translation>
+        <translation>Accès USB aux clés ANT+</translation>
     </message>
     <message>
         <source>ANT+ sensors</source>
@@ -3382,7 +3382,7 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
     </message>
     <message>
         <source>e.g. My heart rate stopped recording about 10 minutes into the ride. Sensors are an ANT+ HRM and a smart trainer.</source>
-        <translation>Ex. : ma fréquence cardiaque a cessé de s&apos;enregistrer après environ 10 minutes de sortie. Mes capteurs sont une ceinture cardio ANT+ et un home trainer connecté.</translation>
+        <translation>Ex. : plus de fréquence cardiaque après env. 10 min de sortie. Capteurs : ceinture cardio ANT+ et home trainer connecté.</translation>
     </message>
     <message>
         <source>Upload Logs to Support…</source>

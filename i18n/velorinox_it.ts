@@ -2645,7 +2645,7 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
     </message>
     <message>
         <source>Power</source>
-        <translation>Potenza</translation>
+        <translation>Pot.</translation>
     </message>
     <message>
         <source>Watt/Kg</source>

@@ -2645,7 +2645,7 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
     </message>
     <message>
         <source>Power</source>
-        <translation>Vermogen</translation>
+        <translation>Verm.</translation>
     </message>
     <message>
         <source>Watt/Kg</source>

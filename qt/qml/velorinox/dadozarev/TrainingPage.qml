@@ -680,7 +680,8 @@ Rectangle {
             }
             PrimaryButton {
                 objectName: "narrowRide"
-                Layout.preferredWidth: 140
+                // Wider where a language's words need it ("Choisir un parcours").
+                Layout.preferredWidth: Math.max(140, implicitWidth)
                 visible: row.rideable
                 enabled: row.actionable
                 text: qsTr("Choose a Ride")
@@ -817,7 +818,7 @@ Rectangle {
                 }
                 PrimaryButton {
                     objectName: "wideRidePrimary"
-                    Layout.preferredWidth: 148
+                    Layout.preferredWidth: Math.max(148, implicitWidth)
                     visible: row.now && row.rideable
                     enabled: row.actionable
                     text: qsTr("Choose a Ride")
@@ -825,7 +826,7 @@ Rectangle {
                 }
                 SoftButton {
                     objectName: "wideRideSoft"
-                    Layout.preferredWidth: 148
+                    Layout.preferredWidth: Math.max(148, implicitWidth)
                     implicitHeight: 34
                     visible: !row.now && row.rideable
                     enabled: row.actionable
