@@ -144,16 +144,22 @@ bool savePicture(const QImage& picture, const QString& folder, const QString& na
 // The status an image reports while it loads (Image.Loading).
 constexpr int loadingStatus = 2;
 
+// The item a scene's items hang from: its window's content, or the scene itself.
+QList<QQuickItem*> topItemOf(QObject* scene)
+{
+    if (auto* window = qobject_cast<QQuickWindow*>(scene))
+        return {window->contentItem()};
+    if (auto* item = qobject_cast<QQuickItem*>(scene))
+        return {item};
+    return {};
+}
+
 // Every image a scene shows (Image and its kin) but those held loading, through its items: a
 // repeater's delegates are none of the scene's object children.
 QList<QQuickItem*> picturesIn(QObject* scene)
 {
     QList<QQuickItem*> pictures;
-    QList<QQuickItem*> pending;
-    if (auto* window = qobject_cast<QQuickWindow*>(scene))
-        pending.append(window->contentItem());
-    else if (auto* item = qobject_cast<QQuickItem*>(scene))
-        pending.append(item);
+    QList<QQuickItem*> pending = topItemOf(scene);
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeLast();
         // A picture held loading on purpose is never waited for.
@@ -170,11 +176,7 @@ QList<QQuickItem*> picturesIn(QObject* scene)
 QStringList cutTexts(QObject* scene)
 {
     QStringList cut;
-    QList<QQuickItem*> pending;
-    if (auto* window = qobject_cast<QQuickWindow*>(scene))
-        pending.append(window->contentItem());
-    else if (auto* item = qobject_cast<QQuickItem*>(scene))
-        pending.append(item);
+    QList<QQuickItem*> pending = topItemOf(scene);
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeFirst();
         if (!item->isVisible() || item->opacity() <= 0.0)
