@@ -46,8 +46,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QString::fromLatin1(config::organisationName));
     QCoreApplication::setApplicationName(QString::fromLatin1(config::applicationName));
     {
-        const VelorinSettings settings;
-        installTranslations(*application, settings.language());
+        VelorinSettings settings;
+        installTranslations(*application, startLanguage(settings));
         applyApplicationTheme(*application, settings.theme());
     }
 

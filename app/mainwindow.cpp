@@ -76,10 +76,9 @@ namespace velorin::maingui {
 namespace {
 
 // The texts belong to the main window's context of the catalogue.
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
+struct MainWindowTexts {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 QString shellStartScreen(VelorinSettings& settings)
 {
@@ -392,9 +391,9 @@ void MainWindow::failShellLaunch()
     qCCritical(lcGui).noquote() << "[shell] QML shell FAILED TO LOAD -- no window can be shown."
                                 << "See the QQmlApplicationEngine warnings above for the failing type."
                                 << "Log:" << QDir::toNativeSeparators(logPath);
-    MessageDialogs::critical(nullptr, translated("Velorinox cannot start"),
+    MessageDialogs::critical(nullptr, MainWindowTexts::tr("Velorinox cannot start"),
         MessageDialogs::textWithOutsideParts(
-            translated("Velorinox could not load its interface, so no window can be opened.\n\nThis is usually caused "
+            MainWindowTexts::tr("Velorinox could not load its interface, so no window can be opened.\n\nThis is usually caused "
                        "by a damaged installation. Reinstalling Velorinox normally fixes it.\n\nIf it keeps happening, "
                        "please send us this file and we will look into it:\n\n%1"),
             {QDir::toNativeSeparators(logPath)}),

@@ -22,10 +22,10 @@ namespace velorin::maingui {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
+// The notices belong to the main window's context of the catalogue.
+struct Notices {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 struct CloudService {
     const char* needle;
@@ -92,12 +92,12 @@ bool maybeWarnAboutCloudSyncedDataFolder(
     settings.setCloudSyncedDataFolderWarningShown(true);
     qCInfo(lcGui).noquote() << "Data/download folder is inside a cloud-synced location (" + provider + "):"
                             << QDir::toNativeSeparators(folder);
-    MessageDialogs::information(parent, tr("Your Velorinox folder is cloud-synced"),
-        tr("Velorinox's ride data and downloaded videos are in a folder that <b>%1</b> syncs to the cloud:<br><i>%2</i>"
-           "<br><br>Cloud sync can make these files online-only or lock them. A downloaded ride can then show a "
-           "<b>black screen</b>, and in rare cases a ride can be lost while saving.<br><br>We recommend moving "
-           "Velorinox's folder somewhere that is <b>not</b> synced (for example, directly inside your home folder), "
-           "or excluding it from %1 sync.")
+    MessageDialogs::information(parent, Notices::tr("Your Velorinox folder is cloud-synced"),
+        Notices::tr("Velorinox's ride data and downloaded videos are in a folder that <b>%1</b> syncs to the "
+                    "cloud:<br><i>%2</i><br><br>Cloud sync can make these files online-only or lock them. A downloaded "
+                    "ride can then show a <b>black screen</b>, and in rare cases a ride can be lost while "
+                    "saving.<br><br>We recommend moving Velorinox's folder somewhere that is <b>not</b> synced (for "
+                    "example, directly inside your home folder), or excluding it from %1 sync.")
             .arg(provider.toHtmlEscaped(), QDir::toNativeSeparators(folder).toHtmlEscaped()),
         QMessageBox::Ok);
     return true;
@@ -115,16 +115,17 @@ std::optional<StaleSensorAnswer> maybeOfferToRemoveStaleSensors(QWidget* parent,
                                                    : QStringLiteral("%1 (%2)").arg(sensor.bleName, sensor.bleAddress);
     const QString kindName = sensor.kindName.toHtmlEscaped();
     const int notNow = int(StaleSensorAnswer::NotNow);
-    const int answer = MessageDialogs::showCustom(ui::Icon::Question, parent, tr("A sensor is not connecting"),
-        tr("<b>%1</b> has not connected for the last %2 rides, while your other sensors have.<br><br>That usually "
-           "means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.")
+    const int answer = MessageDialogs::showCustom(ui::Icon::Question, parent, Notices::tr("A sensor is not connecting"),
+        Notices::tr("<b>%1</b> has not connected for the last %2 rides, while your other sensors have.<br><br>That "
+                    "usually means it has a flat battery, is out of range or switched off, or is a sensor you no "
+                    "longer use.")
             .arg(kindName)
             .arg(sensor.failedSessions),
-        { { tr("Remove it"), int(StaleSensorAnswer::Remove) }, { tr("Not now"), notNow },
-            { tr("Never remind me"), int(StaleSensorAnswer::NeverRemind) } },
+        { { Notices::tr("Remove it"), int(StaleSensorAnswer::Remove) }, { Notices::tr("Not now"), notNow },
+            { Notices::tr("Never remind me"), int(StaleSensorAnswer::NeverRemind) } },
         notNow, notNow,
-        tr("%1<br><br>Velorinox keeps looking for it every time you ride. If you no longer use it, removing it "
-           "from your sensor configuration will stop that.")
+        Notices::tr("%1<br><br>Velorinox keeps looking for it every time you ride. If you no longer use it, removing "
+                    "it from your sensor configuration will stop that.")
             .arg(label.toHtmlEscaped()));
     switch (StaleSensorAnswer(answer)) {
     case StaleSensorAnswer::Remove:
@@ -133,10 +134,10 @@ std::optional<StaleSensorAnswer> maybeOfferToRemoveStaleSensors(QWidget* parent,
             break;
         if (removed)
             removed();
-        MessageDialogs::information(parent, tr("Sensor removed"),
-            tr("<b>%1</b> has been removed from your sensor configuration.<br><br>You can pair it again at any time "
-               "from %2.")
-                .arg(kindName, settingsLinkHtml(QStringLiteral("sensors"), tr("Settings → Sensors"))),
+        MessageDialogs::information(parent, Notices::tr("Sensor removed"),
+            Notices::tr("<b>%1</b> has been removed from your sensor configuration.<br><br>You can pair it again at "
+                        "any time from %2.")
+                .arg(kindName, settingsLinkHtml(QStringLiteral("sensors"), Notices::tr("Settings → Sensors"))),
             QMessageBox::Ok);
         break;
     case StaleSensorAnswer::NeverRemind: {
@@ -158,16 +159,18 @@ void showRetriedUploadsFinished(QWidget* parent, const QList<ActivitySummary>& s
         return;
     QString items;
     for (const ActivitySummary& summary : summaries) {
-        items += tr("<li>%1 ridden on %2.</li>")
+        items += Notices::tr("<li>%1 ridden on %2.</li>")
                      .arg(summary.rideName().toHtmlEscaped(), summary.startTime().date().toString(Qt::TextDate));
     }
     // The indentation is part of the catalogue's text.
     const QString details
-        = tr("\n                                 Completed uploads:<br>\n                                 <ul>\n       "
-             "                          %1\n                                 </ul>\n                                 ")
+        = Notices::tr("\n                                 Completed uploads:<br>\n                                 "
+                      "<ul>\n                                 %1\n                                 </ul>\n             "
+                      "                    ")
               .arg(items);
-    MessageDialogs::show(ui::Icon::Information, parent, tr("Uploads completed"),
-        tr("Activities that failed to upload have now been uploaded"), QMessageBox::Ok, QMessageBox::NoButton, details);
+    MessageDialogs::show(ui::Icon::Information, parent, Notices::tr("Uploads completed"),
+        Notices::tr("Activities that failed to upload have now been uploaded"), QMessageBox::Ok,
+        QMessageBox::NoButton, details);
 }
 
 void showUploadsGivenUp(
@@ -176,18 +179,18 @@ void showUploadsGivenUp(
     QStringList notes;
     if (anyThirdParty) {
         notes.append(anyHasFile
-                ? tr("The ride is saved in your Rides folder, so you can upload it by hand if you still want "
-                     "it there.")
-                : tr("This ride recorded no data, so there is nothing to upload."));
+                ? Notices::tr("The ride is saved in your Rides folder, so you can upload it by hand if you still want "
+                              "it there.")
+                : Notices::tr("This ride recorded no data, so there is nothing to upload."));
     }
     if (anyVelorinVr)
-        notes.append(tr("For Velorinox, please contact support and include the ride file from your Rides folder."));
+        notes.append(Notices::tr("For Velorinox, please contact support and include the ride file from your Rides folder."));
     // The descriptions hold ride names: shown as written, never as markup.
     const QString text = MessageDialogs::textWithOutsideParts(
-        tr("We tried three times and could not upload:\n\n  • %1\n\n%2")
+        Notices::tr("We tried three times and could not upload:\n\n  • %1\n\n%2")
             .arg(QStringLiteral("%1"), notes.join(QStringLiteral("\n\n"))),
         {descriptions.join(QStringLiteral("\n  • "))});
-    MessageDialogs::information(parent, tr("Upload stopped"), text, QMessageBox::Ok);
+    MessageDialogs::information(parent, Notices::tr("Upload stopped"), text, QMessageBox::Ok);
 }
 
 bool offerToResumeUnfinishedDownloads(QWidget* parent, const std::vector<model::PreDownload>& unfinished,
@@ -197,7 +200,8 @@ bool offerToResumeUnfinishedDownloads(QWidget* parent, const std::vector<model::
     if (unfinished.empty())
         return false;
     const int answer = MessageDialogs::question(parent, QStringLiteral("Unfinished download(s)"),
-        tr("You have %1 unfinished video downloads, do you want to continue downloading?").arg(unfinished.size()),
+        Notices::tr("You have %1 unfinished video downloads, do you want to continue downloading?")
+            .arg(unfinished.size()),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return false;
@@ -212,10 +216,10 @@ bool offerToResumeUnfinishedDownloads(QWidget* parent, const std::vector<model::
 
 void showRecoveredRide(QWidget* parent, const QString& tcxPath, const std::function<void(const QUrl& folder)>& openUrl)
 {
-    const int answer = MessageDialogs::question(parent, tr("Interrupted ride recovered"),
-        tr("Your last ride was interrupted before it could be saved (for example, the app or computer shut down)."
-           "<br><br>We saved the recovered ride here:<br><i>%1</i><br><br>You can upload this file to Strava or "
-           "another training site. Open the folder now?")
+    const int answer = MessageDialogs::question(parent, Notices::tr("Interrupted ride recovered"),
+        Notices::tr("Your last ride was interrupted before it could be saved (for example, the app or computer shut "
+                    "down).<br><br>We saved the recovered ride here:<br><i>%1</i><br><br>You can upload this file to "
+                    "Strava or another training site. Open the folder now?")
             .arg(QDir::toNativeSeparators(tcxPath).toHtmlEscaped()),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes && openUrl)
@@ -228,8 +232,8 @@ void showWebRidesImportFailed(
     // Only the failed list download is worth a question, and never over a ride.
     if (error != 0 || rideActive)
         return;
-    const int answer = MessageDialogs::warning(parent, tr("Unable to download web rides"),
-        tr("Press OK to try again or Cancel to only use local rides"), QMessageBox::Ok | QMessageBox::Cancel,
+    const int answer = MessageDialogs::warning(parent, Notices::tr("Unable to download web rides"),
+        Notices::tr("Press OK to try again or Cancel to only use local rides"), QMessageBox::Ok | QMessageBox::Cancel,
         QMessageBox::Ok);
     if (answer == QMessageBox::Ok && retry && context)
         QMetaObject::invokeMethod(context, retry, Qt::QueuedConnection);

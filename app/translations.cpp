@@ -1,8 +1,10 @@
 #include "app/translations.h"
 
 #include "core/logging.h"
+#include "core/velorinsettings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -23,6 +25,24 @@ QTranslator& frameworkTranslator()
 QString frameworkTranslationsFolder()
 {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+QString startLanguage(VelorinSettings& settings, const QStringList& systemLanguages)
+{
+    if (settings.hasLanguage())
+        return settings.language();
+    for (const QString& name : systemLanguages) {
+        // "de-CH" and "de" both ask for German.
+        const QString code = QLocale(name).name().section(QLatin1Char('_'), 0, 0);
+        if (code == QLatin1String("C"))
+            continue;
+        if (QFile::exists(QStringLiteral(":/i18n/velorinox_%1.qm").arg(code))) {
+            qCDebug(lcGui) << "i18n: first start in the system's language" << code;
+            settings.setLanguage(code);
+            return code;
+        }
+    }
+    return settings.language();
 }
 
 void installTranslations(QCoreApplication& application, const QString& language, const QString& frameworkFolder)

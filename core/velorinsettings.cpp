@@ -393,6 +393,11 @@ QString VelorinSettings::language() const
     return m_store.value(QStringLiteral("ui/language"), QStringLiteral("en")).toString();
 }
 
+bool VelorinSettings::hasLanguage() const
+{
+    return m_store.contains(QStringLiteral("ui/language"));
+}
+
 void VelorinSettings::setLanguage(const QString& language)
 {
     m_store.setValue(QStringLiteral("ui/language"), language);

@@ -179,6 +179,8 @@ public:
     QDateTime termsAndConditionsAcceptedDateTime() const;
     void setTermsAndConditionsAcceptedDateTime(const QDateTime& accepted);
     QString language() const;
+    // False until a language is stored (by the first start or the General pane).
+    bool hasLanguage() const;
     void setLanguage(const QString& language);
     // The rider's unit system, the top-level "units": "Imperial", or "Metric" for anything
     // else stored. The unit texts keep the system they read first until

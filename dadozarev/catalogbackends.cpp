@@ -27,10 +27,9 @@ namespace velorin::dadozarev {
 
 namespace {
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("CatalogBackends", text);
-}
+struct CatalogTexts {
+    Q_DECLARE_TR_FUNCTIONS(CatalogBackends)
+};
 
 } // namespace
 
@@ -85,14 +84,14 @@ CatalogBackends::CatalogBackends(const BackendServices& services, QObject* paren
     connect(m_statusTimer, &util::time::Timer::timeout, this, [this] { showSyncStatus(QString(), false); });
     connect(manager, &util::RideManager::webRidesSyncStarted, this, [this] {
         m_statusTimer->stop();
-        showSyncStatus(translated("\u27F3 syncing\u2026"), true);
+        showSyncStatus(CatalogTexts::tr("\u27F3 syncing\u2026"), true);
     });
     connect(manager, &util::RideManager::webRidesSyncFinished, this, [this](int newRidesAdded) {
         if (newRidesAdded < 1) {
             showSyncStatus(QString(), false);
             return;
         }
-        showSyncStatus(translated("+%1 new").arg(newRidesAdded), true);
+        showSyncStatus(CatalogTexts::tr("+%1 new").arg(newRidesAdded), true);
         m_statusTimer->start();
     });
 
@@ -132,7 +131,7 @@ QStringList CatalogBackends::countryChoices(const std::vector<RealLifeVideo>& ro
     std::set<QString> countries;
     for (const RealLifeVideo& route : routes)
         countries.insert(route.country());
-    QStringList choices{translated("All")};
+    QStringList choices{CatalogTexts::tr("All")};
     for (const QString& country : countries)
         choices.append(country);
     return choices;
@@ -211,7 +210,7 @@ void CatalogBackends::onRlvDataChanged(const RealLifeVideo& rlv)
 void CatalogBackends::onImportTimedOut()
 {
     m_webBackend->setImportTimedOut(true);
-    showSyncStatus(translated("\u26A0 Some ride data couldn't be downloaded \u2014 check your connection"), true);
+    showSyncStatus(CatalogTexts::tr("\u26A0 Some ride data couldn't be downloaded \u2014 check your connection"), true);
 }
 
 void CatalogBackends::showSyncStatus(const QString& text, bool visible)
@@ -278,8 +277,8 @@ void CatalogBackends::onFlagRequestEnded(int rideId, bool scheduled, bool on, bo
         m_services.rideManager->setRideFlag(rideId, scheduled, !on);
         qCWarning(lcNetwork) << "Ride flag:" << (scheduled ? "scheduled" : "favorite") << "for ride" << rideId
                              << "failed --" << status;
-        showSyncStatus(status == 401 ? translated("\u26A0 Sign in to save your rides")
-                                     : translated("\u26A0 Couldn't save -- please try again"),
+        showSyncStatus(status == 401 ? CatalogTexts::tr("\u26A0 Sign in to save your rides")
+                                     : CatalogTexts::tr("\u26A0 Couldn't save -- please try again"),
                        true);
         m_services.clockOrCurrent().singleShot(util::time::fromMilliseconds(failureShownMs), this,
                                                [this] { showSyncStatus(QString(), false); });

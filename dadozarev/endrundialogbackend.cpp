@@ -35,10 +35,9 @@ namespace velorin::dadozarev {
 
 namespace {
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("EndRunDialogBackend", text);
-}
+struct EndRunTexts {
+    Q_DECLARE_TR_FUNCTIONS(EndRunDialogBackend)
+};
 
 const services::FullUserProfile& riderProfile(const ride::RideServices& services)
 {
@@ -70,11 +69,6 @@ const QRect fallbackScreenArea(0, 0, 1920, 1080);
 // Kept free at the top of a screen, where a title bar would go under a menu bar or notch.
 constexpr int topBand = 32;
 
-QString generalText(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QList<QRect> availableScreenAreas(int* primaryIndex)
 {
     QList<QRect> areas;
@@ -92,13 +86,13 @@ QList<QRect> availableScreenAreas(int* primaryIndex)
 void askWithoutPage(EndRunDialogBackend& backend, QWidget* parent)
 {
     enum Choice { save = 1, discard = 2, coolDown = 3, carryOn = 4 };
-    QList<MessageDialogs::CustomButton> buttons{{generalText("Save ride"), save}, {generalText("Discard"), discard}};
+    QList<MessageDialogs::CustomButton> buttons{{QObject::tr("Save ride"), save}, {QObject::tr("Discard"), discard}};
     if (backend.showCoolDown())
-        buttons.append({generalText("Cool down"), coolDown});
-    buttons.append({generalText("Continue riding"), carryOn});
+        buttons.append({QObject::tr("Cool down"), coolDown});
+    buttons.append({QObject::tr("Continue riding"), carryOn});
     // A refused discard asks again, as the window would stay open.
     for (;;) {
-        const int choice = MessageDialogs::showCustom(ui::Icon::Question, parent, generalText("End Ride?"),
+        const int choice = MessageDialogs::showCustom(ui::Icon::Question, parent, QObject::tr("End Ride?"),
                                                       backend.title(), buttons, save, carryOn);
         switch (choice) {
         case save:
@@ -166,15 +160,15 @@ EndRunDialogBackend::EndRunDialogBackend(const ride::EndRunDialog::Inputs& input
 
     switch (inputs.ridePhase) {
     case 1:
-        m_title = translated("End and save ride?");
+        m_title = EndRunTexts::tr("End and save ride?");
         m_showCoolDown = true;
         m_showCancel = true;
         break;
     case 2:
-        m_title = translated("Save ride?");
+        m_title = EndRunTexts::tr("Save ride?");
         break;
     default:
-        m_title = translated("End and save ride?");
+        m_title = EndRunTexts::tr("End and save ride?");
         m_showCancel = true;
         break;
     }
@@ -186,7 +180,7 @@ EndRunDialogBackend::EndRunDialogBackend(const ride::EndRunDialog::Inputs& input
     const bool withTcx = inputs.services.settings && inputs.services.settings->saveTcxAlongsideFit();
     const QString tcxPath = rideSummary().activityFilePath();
     const QString fitPath = util::RideSaver::fitPathFor(tcxPath);
-    m_savePath = withTcx ? translated("%1 and %2").arg(fitPath, QFileInfo(tcxPath).fileName()) : fitPath;
+    m_savePath = withTcx ? EndRunTexts::tr("%1 and %2").arg(fitPath, QFileInfo(tcxPath).fileName()) : fitPath;
 
     const services::FullUserProfile& profile = riderProfile(inputs.services);
     m_summary = new PostRideSummary(m_riding, profile.ftp(), riderSettings(inputs.services).userWeight(), this);
@@ -208,8 +202,8 @@ EndRunDialogBackend::EndRunDialogBackend(const ride::EndRunDialog::Inputs& input
             continue;
         if (inputs.services.settings && inputs.services.settings->includeWarmingUpAndCoolingDownInTcx())
             m_summaryNote = withTcx
-                ? translated("Course only. Your warm-up and cool-down are included in the saved .fit and .tcx files.")
-                : translated("Course only. Your warm-up and cool-down are included in the saved .fit file.");
+                ? EndRunTexts::tr("Course only. Your warm-up and cool-down are included in the saved .fit and .tcx files.")
+                : EndRunTexts::tr("Course only. Your warm-up and cool-down are included in the saved .fit file.");
         break;
     }
 
@@ -222,7 +216,7 @@ EndRunDialogBackend::~EndRunDialogBackend() = default;
 
 QString EndRunDialogBackend::favoriteLabel() const
 {
-    return m_initialFavorite ? translated("Keep ride as favorite?") : translated("Add ride to favorites?");
+    return m_initialFavorite ? EndRunTexts::tr("Keep ride as favorite?") : EndRunTexts::tr("Add ride to favorites?");
 }
 
 void EndRunDialogBackend::setRating(int rating)
@@ -413,16 +407,16 @@ void EndRunDialogBackend::updateLeaderboard(const std::vector<ActivitySummary>& 
     }
 
     m_hasLeaderboard = !rows.empty();
-    m_positionText = translated("%1 of %2").arg(position).arg(rows.size() + 1);
-    m_gapText = mine - fastest > 0 ? translated("+%1 behind fastest").arg(formatLeaderboardTime(mine - fastest))
-                                   : translated("Fastest time!");
+    m_positionText = EndRunTexts::tr("%1 of %2").arg(position).arg(rows.size() + 1);
+    m_gapText = mine - fastest > 0 ? EndRunTexts::tr("+%1 behind fastest").arg(formatLeaderboardTime(mine - fastest))
+                                   : EndRunTexts::tr("Fastest time!");
     m_isPersonalBest = best > 0 && mine < best;
     names.insert(myName);
     m_hasStandingsList = names.size() >= 2;
 
     m_standings.clear();
     if (m_hasStandingsList) {
-        rows.push_back({translated("You"), mine, true});
+        rows.push_back({EndRunTexts::tr("You"), mine, true});
         // Stable, so that among equal times this ride stays behind the earlier ones, as it
         // does in the position line.
         std::stable_sort(rows.begin(), rows.end(),
@@ -517,7 +511,7 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
     backend->setWorkoutSeconds(workoutSeconds < 1 ? 0 : workoutSeconds);
 
     std::unique_ptr<QQuickView> view
-        = makeDialogWindow(generalText("End Ride?"), minimumWindowSize, QStringLiteral("ert"), backend.get());
+        = makeDialogWindow(QObject::tr("End Ride?"), minimumWindowSize, QStringLiteral("ert"), backend.get());
     QScreen* primary = QGuiApplication::primaryScreen();
     const QSize defaultSize
         = endRunDialogDefaultSize(primary ? std::optional<QRect>(primary->availableGeometry()) : std::nullopt);
@@ -525,8 +519,8 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
     EndRunDialogBackend* ert = backend.get();
     QQuickView* window = view.get();
     QObject::connect(ert, &EndRunDialogBackend::discardConfirmRequested, window, [ert, parent]() {
-        const int pressed = MessageDialogs::warning(parent, generalText("Really discard?"),
-                                                    generalText("Do you really want to discard this ride?"),
+        const int pressed = MessageDialogs::warning(parent, QObject::tr("Really discard?"),
+                                                    QObject::tr("Do you really want to discard this ride?"),
                                                     QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
         ert->confirmDiscard(pressed == QMessageBox::Discard);
     });

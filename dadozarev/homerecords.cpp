@@ -14,10 +14,9 @@ namespace velorin::dadozarev::home {
 
 namespace {
 
-QString translated(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("HomeBackend", text, nullptr, n);
-}
+struct HomeTexts {
+    Q_DECLARE_TR_FUNCTIONS(HomeBackend)
+};
 
 QString text(const QJsonObject& object, const char* key)
 {
@@ -91,7 +90,7 @@ QString announcementSubtitle(const QJsonObject& post)
         parts.append(distanceText(distance.toDouble()));
     const QJsonValue climb = post.value(QLatin1String("climbM"));
     if (climb.isDouble())
-        parts.append(translated("%1 climbing").arg(elevationText(climb.toDouble())));
+        parts.append(HomeTexts::tr("%1 climbing").arg(elevationText(climb.toDouble())));
     return joinedFacts(parts);
 }
 
@@ -206,13 +205,14 @@ QString rideTimeText(int seconds)
         return QString();
     const qint64 minutes = (qint64(seconds) + 30) / 60;
     if (seconds < 3600)
-        return translated("~%1 min").arg(minutes);
+        return HomeTexts::tr("~%1 min").arg(minutes);
     return QStringLiteral("~%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString ringsText(int rings)
 {
-    return translated("%1 Ring(s)", rings).arg(QLocale().toString(rings));
+    //: The rings a recent ride earned, on its home card; %1 is the count with digit grouping.
+    return HomeTexts::tr("%1 Ring(s)", nullptr, rings).arg(QLocale().toString(rings));
 }
 
 QString tierText(const QString& tier)
@@ -226,14 +226,14 @@ QString tierText(const QString& tier)
     };
     for (const auto& [name, shown] : tiers) {
         if (tier == QLatin1String(name))
-            return translated(shown);
+            return HomeTexts::tr(shown);
     }
     return QString();
 }
 
 QString postLabel(const QString& type)
 {
-    return translated(postType(type).label);
+    return HomeTexts::tr(postType(type).label);
 }
 
 QString postColor(const QString& type)

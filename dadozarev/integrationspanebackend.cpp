@@ -10,12 +10,14 @@ namespace velorin::dadozarev {
 
 namespace {
 
-QString serviceStatusHtml(const QString& lead, const char* site)
+// The sentence is translated whole, the link to the site standing in it as %1: the words
+// around the link keep the order of the rider's language.
+QString serviceStatusHtml(const QString& sentence, const char* site)
 {
     const QString address = QString::fromLatin1(site);
-    return QStringLiteral("<html><head/><body><p>%1 <a href=\"%2\"><span style=\"text-decoration: underline;\">%2"
-                          "</span></a> automatically.</p></body></html>")
-        .arg(lead, address);
+    const QString link
+        = QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline;\">%1</span></a>").arg(address);
+    return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(sentence.arg(link));
 }
 
 } // namespace
@@ -49,8 +51,10 @@ bool IntegrationsPaneBackend::stravaConnected() const
 
 QString IntegrationsPaneBackend::stravaStatusHtml() const
 {
-    return serviceStatusHtml(stravaConnected() ? tr("Connected with Strava, your activities will be uploaded to")
-                                               : tr("Connect with Strava to have your activities upload to"),
+    return serviceStatusHtml(stravaConnected() ? tr("Connected with Strava, your activities will be uploaded to %1 "
+                                                    "automatically.")
+                                               : tr("Connect with Strava to have your activities upload to %1 "
+                                                    "automatically."),
                              stravaSite);
 }
 
@@ -62,8 +66,9 @@ bool IntegrationsPaneBackend::trainingPeaksConnected() const
 QString IntegrationsPaneBackend::trainingPeaksStatusHtml() const
 {
     return serviceStatusHtml(trainingPeaksConnected()
-                                 ? tr("Connected with TrainingPeaks, your activities will be uploaded to")
-                                 : tr("Connect with TrainingPeaks to have your activities upload to"),
+                                 ? tr("Connected with TrainingPeaks, your activities will be uploaded to %1 "
+                                      "automatically.")
+                                 : tr("Connect with TrainingPeaks to have your activities upload to %1 automatically."),
                              trainingPeaksSite);
 }
 

@@ -24,11 +24,6 @@ constexpr QSize minimumWindowSize(440, 380);
 constexpr int defaultWindowWidth = 520;
 constexpr int defaultWindowHeight = 420;
 
-QString general(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 } // namespace
 
 LoadCompetitorFromTcxDialogBackend::LoadCompetitorFromTcxDialogBackend(const RealLifeVideo& route,
@@ -158,15 +153,16 @@ void runLoadCompetitorFromTcxDialogQml(const RealLifeVideo& route, const model::
                                        const OpenFileChooser& chooseFile, const QUrl& page)
 {
     auto backend = std::make_unique<LoadCompetitorFromTcxDialogBackend>(route, course, settings, profile, database);
-    std::unique_ptr<QQuickView> window = makeDialogWindow(general("Load competitor file for ride"), minimumWindowSize,
-                                                          QStringLiteral("ltcx"), backend.get());
+    std::unique_ptr<QQuickView> window = makeDialogWindow(QObject::tr("Load competitor file for ride"),
+                                                          minimumWindowSize, QStringLiteral("ltcx"), backend.get());
     LoadCompetitorFromTcxDialogBackend* dialog = backend.get();
     const OpenFileChooser chooser = chooseFile ? chooseFile : OpenFileChooser(&chooseFileWithPlatformDialog);
     QObject::connect(dialog, &LoadCompetitorFromTcxDialogBackend::chooseFileRequested, dialog,
                      [dialog, parent, chooser, route, course](const QString& folder) {
-                         const QString path = chooser(parent,
-                                                      general("Choose a file for %1 - %2").arg(route.name(), course.name()),
-                                                      folder, general("Activity Files (*.fit *.tcx)"));
+                         const QString caption
+                             = QObject::tr("Choose a file for %1 - %2").arg(route.name(), course.name());
+                         const QString path
+                             = chooser(parent, caption, folder, QObject::tr("Activity Files (*.fit *.tcx)"));
                          if (!path.isEmpty())
                              dialog->loadActivityFile(path);
                      });

@@ -16,10 +16,9 @@ namespace velorin::dadozarev {
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("LoginDialogBackend", source);
-}
+struct LoginTexts {
+    Q_DECLARE_TR_FUNCTIONS(LoginDialogBackend)
+};
 
 } // namespace
 
@@ -42,7 +41,7 @@ void LoginDialogBackend::connectAccountHandler()
     connect(m_accountHandler, &VelorinAccountHandler::googleSignInOAuthSucceeded, this,
             &LoginDialogBackend::onGoogleSignInOAuthSucceeded);
     const auto failWithReason = [this](const QString& reason) {
-        showFailure(text("Error authenticating."));
+        showFailure(LoginTexts::tr("Error authenticating."));
         emit errorAuthenticating(reason);
     };
     connect(m_accountHandler, &VelorinAccountHandler::googleSignInError, this, failWithReason);
@@ -50,17 +49,17 @@ void LoginDialogBackend::connectAccountHandler()
     connect(m_accountHandler, &VelorinAccountHandler::error, this, failWithReason);
     connect(m_accountHandler, &VelorinAccountHandler::accountUnknown, this,
             [this](const services::SavedUserProfile& profile) {
-                showFailure(text("Account unknown."));
+                showFailure(LoginTexts::tr("Account unknown."));
                 emit accountUnknown(profile.email());
             });
     connect(m_accountHandler, &VelorinAccountHandler::accountDisabled, this,
             [this](const services::SavedUserProfile& profile) {
-                showFailure(text("Account disabled."));
+                showFailure(LoginTexts::tr("Account disabled."));
                 emit accountDisabled(profile.email());
             });
     connect(m_accountHandler, &VelorinAccountHandler::loginFromBadIpAddress, this,
             [this](const services::SavedUserProfile& profile) {
-                showFailure(text("Login not successful."));
+                showFailure(LoginTexts::tr("Login not successful."));
                 emit accountBadIp(profile.email());
             });
     connect(m_accountHandler, &VelorinAccountHandler::userLoginCompleted, this, &LoginDialogBackend::onLoginCompleted);
@@ -108,7 +107,7 @@ void LoginDialogBackend::onBrowserOpenFailed(const QUrl& address)
     // Only while a sign-in waits: the address is no good once it has ended.
     if (m_signInButtonEnabled)
         return;
-    setStatusText(text("Your web browser could not be opened. To sign in, open this address in a web browser on "
+    setStatusText(LoginTexts::tr("Your web browser could not be opened. To sign in, open this address in a web browser on "
                        "this computer:"));
     setSignInAddress(address.toString(QUrl::FullyEncoded));
 }
@@ -127,13 +126,13 @@ void LoginDialogBackend::copySignInAddress()
 
 void LoginDialogBackend::signInWithGoogle()
 {
-    startSignIn(text("Performing sign in a web browser window."));
+    startSignIn(LoginTexts::tr("Performing sign in a web browser window."));
     m_accountHandler->signInWithGoogle();
 }
 
 void LoginDialogBackend::signInWithApple()
 {
-    startSignIn(text("Signing in with Apple\u2026"));
+    startSignIn(LoginTexts::tr("Signing in with Apple\u2026"));
     m_accountHandler->signInWithApple();
 }
 
@@ -169,7 +168,7 @@ void LoginDialogBackend::onLoginCompleted()
     // The browser has the focus by now; the rider should see the page finish.
     emit bringToFront();
     setSignInAddress(QString());
-    setStatusText(text("Signing in completed successfully, getting profile picture."));
+    setStatusText(LoginTexts::tr("Signing in completed successfully, getting profile picture."));
     fetchProfilePicture();
 }
 
@@ -216,7 +215,7 @@ void LoginDialogBackend::storePicture(const QImage& picture)
 
 void LoginDialogBackend::finishSignIn()
 {
-    setStatusText(text("Signing in complete, this dialog will close automatically."));
+    setStatusText(LoginTexts::tr("Signing in complete, this dialog will close automatically."));
     setOkButtonEnabled(true);
     m_clock.singleShot(util::time::fromMilliseconds(closeDelay.count()), this, [this] { emit shouldClose(); });
 }
@@ -227,7 +226,7 @@ void LoginDialogBackend::onSignInTimeout()
         return;
     setSignInButtonEnabled(true);
     setSignInAddress(QString());
-    setStatusText(text("Sign-in didn't complete. You can try again, or close this window and sign in later."));
+    setStatusText(LoginTexts::tr("Sign-in didn't complete. You can try again, or close this window and sign in later."));
 }
 
 } // namespace velorin::dadozarev

@@ -47,24 +47,30 @@ namespace velorin::dadozarev {
 
 namespace {
 
-#define HOST_TEXT(text) QT_TRANSLATE_NOOP("PreferencesQmlWindow", text)
+const DialogWindowSpec bleScanWindow{
+    "BleScanDialog.qml",
+    QT_TRANSLATE_NOOP("PreferencesQmlWindow", "BLE Sensor Diagnostic — does not save to ride configuration"),
+    {600, 600}, {620, 720}, "geometry/BleScanDialog", {400, 300}, true};
+const DialogWindowSpec createConfigurationWindow{
+    "AddSensorConfigDialog.qml", QT_TRANSLATE_NOOP("PreferencesQmlWindow", "Create New Sensor Configuration"),
+    {520, 540}, {560, 640}, nullptr, {}, false};
+const DialogWindowSpec editConfigurationWindow{
+    "AddSensorConfigDialog.qml", QT_TRANSLATE_NOOP("PreferencesQmlWindow", "Edit Sensor Configuration"),
+    {520, 540}, {560, 640}, nullptr, {}, false};
+const DialogWindowSpec downloadTestWindow{
+    "DownloadTestDialog.qml", QT_TRANSLATE_NOOP("PreferencesQmlWindow", "Video Settings Test"),
+    {480, 600}, {520, 700}, "geometry/DownloadTestDialog", {480, 600}, true};
+const DialogWindowSpec signInWindow{
+    "LoginDialog.qml", QT_TRANSLATE_NOOP("PreferencesQmlWindow", "Log in"), {460, 400}, {480, 440}, nullptr, {}, true,
+    true};
+const DialogWindowSpec wizardWindow{
+    "FirstRunWizard.qml", QT_TRANSLATE_NOOP("PreferencesQmlWindow", "Velorinox — First Run Setup"),
+    {560, 480}, {640, 560}, nullptr, {}, true};
 
-const DialogWindowSpec bleScanWindow{"BleScanDialog.qml",
-                                     HOST_TEXT("BLE Sensor Diagnostic — does not save to ride configuration"),
-                                     {600, 600}, {620, 720}, "geometry/BleScanDialog", {400, 300}, true};
-const DialogWindowSpec createConfigurationWindow{"AddSensorConfigDialog.qml",
-                                                 HOST_TEXT("Create New Sensor Configuration"), {520, 540},
-                                                 {560, 640}, nullptr, {}, false};
-const DialogWindowSpec editConfigurationWindow{"AddSensorConfigDialog.qml", HOST_TEXT("Edit Sensor Configuration"),
-                                               {520, 540}, {560, 640}, nullptr, {}, false};
-const DialogWindowSpec downloadTestWindow{"DownloadTestDialog.qml", HOST_TEXT("Video Settings Test"), {480, 600},
-                                          {520, 700}, "geometry/DownloadTestDialog", {480, 600}, true};
-const DialogWindowSpec signInWindow{"LoginDialog.qml", HOST_TEXT("Log in"), {460, 400}, {480, 440}, nullptr, {}, true,
-                                    true};
-const DialogWindowSpec wizardWindow{"FirstRunWizard.qml", HOST_TEXT("Velorinox — First Run Setup"), {560, 480},
-                                    {640, 560}, nullptr, {}, true};
-
-#undef HOST_TEXT
+QString windowTitle(const DialogWindowSpec& table)
+{
+    return QCoreApplication::translate("PreferencesQmlWindow", table.title);
+}
 
 // The first name the ride-file folder's write test tries.
 constexpr char probeName[] = "testfile";
@@ -352,7 +358,7 @@ void PreferencesQmlWindow::openDialogWindow(const DialogWindowSpec& table, QObje
                                    [](const QPointer<QQuickView>& window) { return window.isNull(); }),
                     m_windows.end());
     m_windows.emplace_back(view);
-    view->setTitle(tr(table.title));
+    view->setTitle(windowTitle(table));
     view->setFlags(Qt::Dialog);
     view->setModality(Qt::ApplicationModal);
     view->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -494,7 +500,7 @@ void PreferencesQmlWindow::openSensorConfiguration(const QString& configurationN
     openDialog(
         table, create && m_wizardWindowOpen, backend,
         {{QStringLiteral("addSensorConfig"), objectValue(backend)},
-         {QStringLiteral("addSensorConfigTitle"), tr(table.title)}},
+         {QStringLiteral("addSensorConfigTitle"), windowTitle(table)}},
         [backend](const DialogLinks& links) {
             connect(backend, &AddSensorConfigDialogBackend::shouldClose, links.closeReceiver, links.close);
             connect(backend, &AddSensorConfigDialogBackend::noAntStickWarningRequested, links.receiver,

@@ -21,10 +21,9 @@ namespace velorin::dadozarev {
 
 namespace {
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("SaveRideDialogBackend", text);
-}
+struct SaveTexts {
+    Q_DECLARE_TR_FUNCTIONS(SaveRideDialogBackend)
+};
 
 constexpr int fullShare = 100;
 constexpr QSize saveWindowSize(440, 130);
@@ -42,7 +41,7 @@ SaveRideDialogBackend::SaveRideDialogBackend(const RideStartModel& rideStartMode
     , m_activityFile(std::move(activityFile))
     , m_clock(clock)
     , m_saver(createRideSaver ? createRideSaver() : nullptr)
-    , m_message(translated("Saving Activity"))
+    , m_message(SaveTexts::tr("Saving Activity"))
 {
     util::RideSaver* saver = m_saver;
     if (!saver) {
@@ -55,27 +54,27 @@ SaveRideDialogBackend::SaveRideDialogBackend(const RideStartModel& rideStartMode
     // keeps both.
     const bool withTcx = VelorinSettings().saveTcxAlongsideFit();
     connect(saver, &RideSaver::localSaveFinished, this, [this, withTcx]() {
-        setMessage(withTcx ? translated("FIT and TCX files saved") : translated("FIT file saved"));
+        setMessage(withTcx ? SaveTexts::tr("FIT and TCX files saved") : SaveTexts::tr("FIT file saved"));
         setShare(m_localShare, fullShare);
     });
     connect(saver, &RideSaver::localSaveFailed, this, &SaveRideDialogBackend::onLocalSaveFailed);
     connect(saver, &RideSaver::velorinUploadProgress, this,
             [this](int percent) { setShare(m_velorinoxShare, percent); });
     connect(saver, &RideSaver::velorinUploadFinished, this, [this]() {
-        tellUpload(translated("Activity uploaded to Velorinox"));
+        tellUpload(SaveTexts::tr("Activity uploaded to Velorinox"));
         setShare(m_velorinoxShare, fullShare);
     });
     connect(saver, &RideSaver::stravaUploadProgress, this, [this](int percent) { setShare(m_stravaShare, percent); });
     connect(saver, &RideSaver::stravaUploadFinished, this, [this](bool uploadPerformed) {
         if (uploadPerformed)
-            tellUpload(translated("Activity uploaded to Strava"));
+            tellUpload(SaveTexts::tr("Activity uploaded to Strava"));
         setShare(m_stravaShare, fullShare);
     });
     connect(saver, &RideSaver::trainingPeaksUploadProgress, this,
             [this](int percent) { setShare(m_trainingPeaksShare, percent); });
     connect(saver, &RideSaver::trainingPeaksUploadFinished, this, [this](bool uploadPerformed) {
         if (uploadPerformed)
-            tellUpload(translated("Activity uploaded to TrainingPeaks"));
+            tellUpload(SaveTexts::tr("Activity uploaded to TrainingPeaks"));
         setShare(m_trainingPeaksShare, fullShare);
     });
     connect(saver, &RideSaver::finished, this, &SaveRideDialogBackend::onSaverFinished);
@@ -153,7 +152,7 @@ void SaveRideDialogBackend::setShare(int& share, int percent)
 void SaveRideDialogBackend::onLocalSaveFailed()
 {
     m_localSaveFailed = true;
-    setMessage(translated("Not stored here: the ride will be offered for recovery at the next start"));
+    setMessage(SaveTexts::tr("Not stored here: the ride will be offered for recovery at the next start"));
 }
 
 void SaveRideDialogBackend::onSaverFinished()
@@ -173,7 +172,7 @@ void SaveRideDialogBackend::onSaverFinished()
     }
 
     if (failed.isEmpty() && !m_localSaveFailed) {
-        setMessage(translated("Ride has been saved successfully"));
+        setMessage(SaveTexts::tr("Ride has been saved successfully"));
         m_noticeLines = QStringList{m_message} + m_uploadLines;
         m_clock.singleShot(util::time::fromMilliseconds(closeDelayMs), this, [this]() { emit shouldClose(); });
         return;
@@ -181,27 +180,27 @@ void SaveRideDialogBackend::onSaverFinished()
     // A ride without data has nothing to store or send, whatever failed on the way: the
     // rider is sent to the sensors.
     if (saver && saver->hasNoSamples()) {
-        setMessage(translated("Nothing to upload"));
-        warnAndClose(translated("This ride recorded no data, so there was nothing to upload.<br><br>This usually "
-                                "means no trainer or power meter was connected. Check %1 before your next ride.")
-                         .arg(util::settingsLinkHtml(QStringLiteral("sensors"), translated("Settings → Sensors"))));
+        setMessage(SaveTexts::tr("Nothing to upload"));
+        warnAndClose(SaveTexts::tr("This ride recorded no data, so there was nothing to upload.<br><br>This usually "
+                                   "means no trainer or power meter was connected. Check %1 before your next ride.")
+                         .arg(util::settingsLinkHtml(QStringLiteral("sensors"), SaveTexts::tr("Settings → Sensors"))));
         return;
     }
     // Whatever reached the services, the ride is not on this computer: only its crash-safe
     // copy is, and that is what the next start offers.
     if (m_localSaveFailed) {
-        warnAndClose(translated("Your ride could not be stored on this computer.<br><br>It will be offered for "
-                                "recovery the next time Velorinox starts."));
+        warnAndClose(SaveTexts::tr("Your ride could not be stored on this computer.<br><br>It will be offered for "
+                                   "recovery the next time Velorinox starts."));
         return;
     }
     const QString names = failed.join(QStringLiteral(", ")).toHtmlEscaped();
-    const QString first = translated("Could not upload the activity to: %1.<br><br>").arg(names);
+    const QString first = SaveTexts::tr("Could not upload the activity to: %1.<br><br>").arg(names);
     const QString second
-        = translated("Your ride is saved locally. These uploads will be retried automatically the next time "
+        = SaveTexts::tr("Your ride is saved locally. These uploads will be retried automatically the next time "
                      "Velorinox starts. If a service keeps failing, try re-connecting it in %1.")
-              .arg(util::settingsLinkHtml(QStringLiteral("integrations"), translated("Settings → Integrations")));
-    setMessage(translated("Error uploading activity"));
-    m_noticeLines = QStringList{translated("Your ride is saved locally.")} + m_uploadLines + QStringList{m_message};
+              .arg(util::settingsLinkHtml(QStringLiteral("integrations"), SaveTexts::tr("Settings → Integrations")));
+    setMessage(SaveTexts::tr("Error uploading activity"));
+    m_noticeLines = QStringList{SaveTexts::tr("Your ride is saved locally.")} + m_uploadLines + QStringList{m_message};
     warnAndClose(first + second);
 }
 

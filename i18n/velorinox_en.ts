@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
-    <name>main</name>
-    <message>
-        <source>Use staging server</source>
-        <translation>Use staging server</translation>
-    </message>
-    <message>
-        <source>Start windowed</source>
-        <translation>Start windowed</translation>
-    </message>
-    <message>
-        <source>Crash deliberately (tests the crash handler)</source>
-        <translation>Crash deliberately (tests the crash handler)</translation>
-    </message>
-    <message>
-        <source>Already started</source>
-        <translation>Already started</translation>
-    </message>
-    <message>
-        <source>Another instance of Velorinox is already running!</source>
-        <translation>Another instance of Velorinox is already running!</translation>
-    </message>
-</context>
-<context>
     <name>CatalogCard</name>
     <message numerus="yes">
         <source>%n ride(s)</source>
@@ -93,10 +70,54 @@
     <name>QueueSummaryDialog</name>
     <message numerus="yes">
         <source>%n ride(s) completed — each saved separately.</source>
-        <extracomment>The queue summary's subtitle; %n is the number of saved segments of the queue.</extracomment>
+        <extracomment>The queue summary&apos;s subtitle; %n is the number of saved segments of the queue.</extracomment>
         <translation>
             <numerusform>%n ride completed — each saved separately.</numerusform>
             <numerusform>%n rides completed — each saved separately.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StravaDescription</name>
+    <message numerus="yes">
+        <source>%1 Ring(s)</source>
+        <translation>
+            <numerusform>%1 Ring</numerusform>
+            <numerusform>%1 Rings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%1 Ring(s)</source>
+        <translation>
+            <numerusform>+%1 Ring</numerusform>
+            <numerusform>+%1 Rings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::VideosPaneBackend</name>
+    <message numerus="yes">
+        <source>Download location changed. %n downloaded ride(s) moved.</source>
+        <translation>
+            <numerusform>Download location changed. %n downloaded ride moved.</numerusform>
+            <numerusform>Download location changed. %n downloaded rides moved.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velorin::maingui::MainWindow</name>
+    <message numerus="yes">
+        <source>%n of your rides join end to end, so you will ride them as one continuous route.</source>
+        <translation>
+            <numerusform>%n of your rides join end to end, so you will ride them as one continuous route.</numerusform>
+            <numerusform>%n of your rides join end to end, so you will ride them as one continuous route.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your rides join end to end in several groups, so you will ride each group as one continuous route.</source>
+        <translation>
+            <numerusform>%n of your rides join end to end in several groups, so you will ride each group as one continuous route.</numerusform>
+            <numerusform>%n of your rides join end to end in several groups, so you will ride each group as one continuous route.</numerusform>
         </translation>
     </message>
 </context>

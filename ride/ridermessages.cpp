@@ -24,11 +24,6 @@ constexpr milliseconds lapSummaryClearAfter{6000};
 constexpr milliseconds shortBanner{3000};
 constexpr std::chrono::seconds countdownFrom{15};
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QuickVideoWidget", text);
-}
-
 QString finishTimeText(QTime finishTime)
 {
     return finishTime.toString(QStringLiteral("hh:mm:ss"));

@@ -3,6 +3,7 @@
 #include "model/simulation.h"
 #include "ride/actuators.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTime>
 
@@ -68,6 +69,9 @@ struct FinishPosition {
 // and go through the ride view's translation context, except those that are fixed; names of
 // the rider's devices are shown as plain characters.
 class RiderMessages {
+    // The messages are the ride window's own texts in the catalogue.
+    Q_DECLARE_TR_FUNCTIONS(QuickVideoWidget)
+
 public:
     // The resolution settings choose the advice under the buffer banners. On workout rides the trainer's
     // mode and target power are the workout's business and have no banners.

@@ -33,10 +33,9 @@ constexpr qint64 copyChunk = 1 << 20;
 constexpr qint64 largestJournal = 16 * 1024 * 1024;
 constexpr char partialCopySuffix[] = ".velorinox-copying";
 
-QString text(const char* message)
-{
-    return QCoreApplication::translate("PreDownloadManager", message);
-}
+struct MoveTexts {
+    Q_DECLARE_TR_FUNCTIONS(PreDownloadManager)
+};
 
 QString cleanRoot(const QString& root)
 {
@@ -427,9 +426,10 @@ bool copyFolderRecursively(const QString& source, const QString& destination)
 QString moveDownloadFolders(const QString& oldRoot, const QList<FolderMove>& moves, const QString& newRoot,
                             const FolderMoveSetup& setup)
 {
-    const QString cannotWrite = text("The new folder can't be created or written to.");
+    const QString cannotWrite = MoveTexts::tr("The new folder can't be created or written to.");
     const QString copyFailed =
-        text("Copying the downloaded rides failed, so nothing was changed. Check the new folder and try again.");
+        MoveTexts::tr("Copying the downloaded rides failed, so nothing was changed. Check the new folder and try "
+                      "again.");
     Steps steps(setup.afterStep);
 
     FolderMoveJournal journal;
@@ -473,7 +473,7 @@ QString moveDownloadFolders(const QString& oldRoot, const QList<FolderMove>& mov
         // When the volume cannot be asked the copy goes ahead: a copy that runs out of
         // room fails and is rolled back like any other.
         if (available && *available < toCopy + freeSpaceMargin) {
-            return text("Not enough free space in the new folder (%1 GB needed, %2 GB free).")
+            return MoveTexts::tr("Not enough free space in the new folder (%1 GB needed, %2 GB free).")
                 .arg(gigabytes(toCopy), gigabytes(*available));
         }
     }

@@ -41,10 +41,9 @@ const char* const levelNames[] = {
 };
 constexpr int levelCount = int(std::size(levelNames));
 
-QString tr(const char* source)
-{
-    return QCoreApplication::translate(context, source);
-}
+struct Description {
+    Q_DECLARE_TR_FUNCTIONS(StravaDescription)
+};
 
 // The plural text of a count; without a catalogue the English forms are used.
 QString ringsText(const char* source, const char* one, const char* other, int count)
@@ -66,7 +65,7 @@ QString tierLabel(const QString& tier)
     };
     for (const auto& [name, label] : tiers) {
         if (tier == QLatin1String(name))
-            return tr(label);
+            return Description::tr(label);
     }
     return {};
 }
@@ -76,7 +75,7 @@ QString levelLine(const QJsonObject& level)
     const int index = level.value(QStringLiteral("index")).toInt(-1);
     if (level.isEmpty() || index < 0 || index >= levelCount)
         return {};
-    QString line = tr("Rider level: %1").arg(tr(levelNames[index]));
+    QString line = Description::tr("Rider level: %1").arg(Description::tr(levelNames[index]));
     const int stars = level.value(QStringLiteral("stars")).toInt(0);
     const int perLevel = level.value(QStringLiteral("starsPerLevel")).toInt(5);
     if (stars > 0) {
@@ -85,16 +84,17 @@ QString levelLine(const QJsonObject& level)
         line += QLatin1Char(' ') + QString(black, QChar(0x2605)) + QString(white, QChar(0x2606));
     }
     line += QString::fromUtf8(separator)
-        + ringsText("%1 Ring(s)", "%1 Ring", "%1 Rings", level.value(QStringLiteral("rings")).toInt(0));
+        + ringsText(QT_TRANSLATE_N_NOOP("StravaDescription", "%1 Ring(s)"), "%1 Ring", "%1 Rings",
+                    level.value(QStringLiteral("rings")).toInt(0));
     const QJsonValue toNextStar = level.value(QStringLiteral("toNextStar"));
     if (toNextStar.isDouble() && toNextStar.toDouble() > 0) {
         const double clamped = std::min(toNextStar.toDouble(), double(std::numeric_limits<int>::max()));
         const QString n = QLocale().toString(qlonglong(std::lround(clamped)));
         line += QString::fromUtf8(separator);
         if (stars < perLevel || index == levelCount - 1)
-            line += tr("%1 to the next star").arg(n);
+            line += Description::tr("%1 to the next star").arg(n);
         else
-            line += tr("%1 to %2").arg(n, tr(levelNames[index + 1]));
+            line += Description::tr("%1 to %2").arg(n, Description::tr(levelNames[index + 1]));
     }
     return line + QLatin1Char('\n');
 }
@@ -144,7 +144,8 @@ QString StravaApiClient::description(const QJsonObject& stats)
 {
     if (stats.isEmpty() || !stats.contains(QStringLiteral("rings")))
         return {};
-    QString text = ringsText("+%1 Ring(s)", "+%1 Ring", "+%1 Rings", stats.value(QStringLiteral("rings")).toInt(0));
+    QString text = ringsText(QT_TRANSLATE_N_NOOP("StravaDescription", "+%1 Ring(s)"), "+%1 Ring", "+%1 Rings",
+                             stats.value(QStringLiteral("rings")).toInt(0));
     const QString label = tierLabel(stats.value(QStringLiteral("ringsTier")).toString());
     if (!label.isEmpty())
         text += QString::fromUtf8(separator) + label;

@@ -1,6 +1,10 @@
 #include "app/translations.h"
 
+#include "core/velorinsettings.h"
+#include "dadozarev/generalpanebackend.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/panehome.h"
+#include "tests/support/tempenvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +16,8 @@
 #include <QTranslator>
 
 using velorin::test::LogCapture;
+using velorin::test::PaneHome;
+using velorin::test::TempEnvironment;
 namespace maingui = velorin::maingui;
 
 class TranslationsTest : public QObject {
@@ -23,6 +29,9 @@ private slots:
     void catalogues_data();
     void catalogues();
     void frameworkCataloguesOfThePlatform();
+    void firstStartSpeaksTheSystemsLanguage_data();
+    void firstStartSpeaksTheSystemsLanguage();
+    void generalPaneOffersTheSixLanguages();
     void windowIconIsOurs();
 
 private:
@@ -54,8 +63,9 @@ void TranslationsTest::catalogues_data()
 
     QTest::newRow("en: ours, none of the framework")
         << "en" << true << "i18n: no \"qt_en\" .qm or \"qtbase_en\" .qm in \"%1\" -- Qt built-in dialogs in English";
-    QTest::newRow("de: the framework's qt_") << "de" << false << "i18n: loaded \"qt_de\" .qm from \"%1\"";
-    QTest::newRow("fr: the framework's qtbase_") << "fr" << false << "i18n: loaded \"qtbase_fr\" .qm from \"%1\"";
+    QTest::newRow("de: ours and the framework's qt_") << "de" << true << "i18n: loaded \"qt_de\" .qm from \"%1\"";
+    QTest::newRow("fr: ours and the framework's qtbase_")
+        << "fr" << true << "i18n: loaded \"qtbase_fr\" .qm from \"%1\"";
     QTest::newRow("xx: nothing")
         << "xx" << false << "i18n: no \"qt_xx\" .qm or \"qtbase_xx\" .qm in \"%1\" -- Qt built-in dialogs in English";
 }
@@ -74,14 +84,16 @@ void TranslationsTest::catalogues()
         : QStringLiteral("i18n: no velorinox_ \"%1\" .qm available -- source strings (English)").arg(language);
     QCOMPARE(debugLines(log), (QStringList{ownLine, frameworkLine.arg(m_frameworkFolder.path())}));
 
-    // Our catalogue answers the program's texts itself; without one the translator is empty
-    // and the source text shows.
+    // Our catalogue answers the program's texts itself (the English one its counted texts);
+    // without one the translator is empty and the source text shows.
     QTranslator& own = maingui::applicationTranslator();
     QCOMPARE(own.isEmpty(), !ownLoaded);
-    QCOMPARE(own.translate("main", "Already started").isEmpty(), !ownLoaded);
+    QCOMPARE(own.translate("CatalogCard", "%n ride(s)", nullptr, 2).isEmpty(), !ownLoaded);
     if (ownLoaded)
         QCOMPARE(own.language(), language);
-    QCOMPARE(QCoreApplication::translate("main", "Already started"), QStringLiteral("Already started"));
+    QCOMPARE(QCoreApplication::translate("CatalogCard", "%n ride(s)", nullptr, 2),
+             ownLoaded ? own.translate("CatalogCard", "%n ride(s)", nullptr, 2).replace(QStringLiteral("%n"), "2")
+                       : QStringLiteral("2 ride(s)"));
 
     QCOMPARE(maingui::frameworkTranslator().isEmpty(), frameworkLine.contains(QLatin1String("i18n: no")));
 }
@@ -98,6 +110,60 @@ void TranslationsTest::frameworkCataloguesOfThePlatform()
 
     maingui::installTranslations(*qApp, QStringLiteral("en"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void TranslationsTest::firstStartSpeaksTheSystemsLanguage_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("system");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("storedAfter");
+
+    QTest::newRow("first start, German system") << "" << QStringList{"de-DE", "de"} << "de" << "de";
+    QTest::newRow("first start, Swiss French") << "" << QStringList{"fr-CH"} << "fr" << "fr";
+    QTest::newRow("first start, the first language the program speaks")
+        << "" << QStringList{"pt-BR", "pt", "nl-BE", "it"} << "nl" << "nl";
+    QTest::newRow("first start, English before Spanish") << "" << QStringList{"en-GB", "es"} << "en" << "en";
+    QTest::newRow("first start, none the program speaks") << "" << QStringList{"pl-PL", "pl"} << "en" << "";
+    QTest::newRow("first start, the C locale") << "" << QStringList{"C"} << "en" << "";
+    QTest::newRow("chosen before, whatever the system") << "it" << QStringList{"de-DE"} << "it" << "it";
+    QTest::newRow("English chosen on a German system") << "en" << QStringList{"de-DE"} << "en" << "en";
+}
+
+// A rider whose system speaks one of the program's languages gets it from the first start
+// on, and it stands as chosen in the General pane; a choice made once is never undone by the
+// system's language.
+void TranslationsTest::firstStartSpeaksTheSystemsLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, system);
+    const TempEnvironment environment;
+    QVERIFY(environment.isValid());
+    VelorinSettings settings;
+    if (!stored.isEmpty())
+        settings.setLanguage(stored);
+
+    QTEST(maingui::startLanguage(settings, system), "language");
+    QFETCH(QString, storedAfter);
+    QCOMPARE(VelorinSettings().hasLanguage(), !storedAfter.isEmpty());
+    if (!storedAfter.isEmpty())
+        QCOMPARE(VelorinSettings().language(), storedAfter);
+}
+
+// The program's own catalogues give the General pane its list.
+void TranslationsTest::generalPaneOffersTheSixLanguages()
+{
+    PaneHome home;
+    QVERIFY(home.isValid());
+    const velorin::dadozarev::GeneralPaneBackend general(home.services());
+    QStringList codes;
+    QStringList names;
+    for (const QVariant& entry : general.availableLanguages()) {
+        codes << entry.toMap().value(QStringLiteral("code")).toString();
+        names << entry.toMap().value(QStringLiteral("displayName")).toString();
+    }
+    QCOMPARE(codes, (QStringList{"de", "en", "es", "fr", "it", "nl"}));
+    QCOMPARE(names, (QStringList{"Deutsch", "English", "Español", "Français", "Italiano", "Nederlands"}));
 }
 
 void TranslationsTest::windowIconIsOurs()

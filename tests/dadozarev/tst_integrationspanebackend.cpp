@@ -1,6 +1,7 @@
 #include "dadozarev/integrationspanebackend.h"
 
 #include "tests/services/upload/uploadrig.h"
+#include "tests/support/markingtranslator.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -13,6 +14,7 @@ using velorin::network::IntervalsIcuClient;
 using velorin::test::dummyApiKey;
 using velorin::test::dummyRefreshToken;
 using velorin::test::HttpReply;
+using velorin::test::MarkingTranslator;
 using velorin::test::UploadRig;
 
 namespace {
@@ -35,6 +37,7 @@ private slots:
 
     void statesFollowTheSavedProfile_data();
     void statesFollowTheSavedProfile();
+    void statusSentencesAreTranslatedWhole();
     void disconnectsOfUnconnectedServicesAskNothing();
     void confirmedDisconnectsClearTheSavedProfile();
     void savingAKey_data();
@@ -122,6 +125,26 @@ void IntegrationsPaneBackendTest::statesFollowTheSavedProfile()
     QCOMPARE(m_pane->intervalsIcuApiKey(), intervals ? dummyApiKey : QString());
     QCOMPARE(m_pane->intervalsIcuStatusHtml(), intervals ? html(IntegrationsPaneBackend::keySavedHtml) : QString());
     QVERIFY(!m_pane->intervalsIcuTestInFlight());
+}
+
+// A language puts the words around the site's link in its own order: the sentence is one
+// text, the link in it.
+void IntegrationsPaneBackendTest::statusSentencesAreTranslatedWhole()
+{
+    makePane(UploadRig::rider(dummyRefreshToken, QString(), QString()));
+    const MarkingTranslator translation({"velorin::dadozarev::IntegrationsPaneBackend"});
+    const auto link = [](const char* site) {
+        return QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline;\">%1</span></a>")
+            .arg(QLatin1String(site));
+    };
+    QCOMPARE(m_pane->stravaStatusHtml(),
+             QStringLiteral("<html><head/><body><p><Connected with Strava, your activities will be uploaded to %1 "
+                            "automatically.></p></body></html>")
+                 .arg(link(IntegrationsPaneBackend::stravaSite)));
+    QCOMPARE(m_pane->trainingPeaksStatusHtml(),
+             QStringLiteral("<html><head/><body><p><Connect with TrainingPeaks to have your activities upload to %1 "
+                            "automatically.></p></body></html>")
+                 .arg(link(IntegrationsPaneBackend::trainingPeaksSite)));
 }
 
 void IntegrationsPaneBackendTest::disconnectsOfUnconnectedServicesAskNothing()

@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTranslator>
 
 namespace velorin::test {
 
@@ -61,6 +62,11 @@ PageHarness::~PageHarness()
 void PageHarness::finish()
 {
     m_logs.reset();
+    // Not through speak(): the engine may be gone by now.
+    if (m_catalogue) {
+        QCoreApplication::removeTranslator(m_catalogue.get());
+        m_catalogue.reset();
+    }
     if (!m_animationClock)
         return;
     for (const char* scheme : linkSchemes)
@@ -138,6 +144,23 @@ void PageHarness::engineAvailable(QQmlEngine* engine)
                      });
     for (const auto& setUp : m_engineSetUps)
         setUp(*engine);
+}
+
+bool PageHarness::speak(const QString& language)
+{
+    if (m_catalogue) {
+        QCoreApplication::removeTranslator(m_catalogue.get());
+        m_catalogue.reset();
+    }
+    bool found = true;
+    if (!language.isEmpty()) {
+        m_catalogue = std::make_unique<QTranslator>();
+        found = m_catalogue->load(QStringLiteral("velorinox_") + language, QStringLiteral(":/i18n"));
+        QCoreApplication::installTranslator(m_catalogue.get());
+    }
+    if (m_engine)
+        m_engine->retranslate();
+    return found;
 }
 
 void PageHarness::addEngineSetup(std::function<void(QQmlEngine&)> setUp)

@@ -16,6 +16,7 @@
 
 class QQmlEngine;
 class QQuickItem;
+class QTranslator;
 
 namespace velorin::util::time {
 class ClockOverride;
@@ -100,6 +101,11 @@ public:
     // What a rider would see wrong inside the item (tests/support/fitcheck.h), one line a
     // breach; empty when everything of it fits.
     Q_INVOKABLE QStringList fitBreaches(QQuickItem* frame) const;
+    // The program's own catalogue of the language ("velorinox_<language>" in ":/i18n", which the
+    // app library holds: the test program links it), installed as the program installs it,
+    // and the engine's texts retranslated; "" speaks English again. False when the program
+    // has no catalogue of the language.
+    Q_INVOKABLE bool speak(const QString& language);
 
     QStringList openedLinks() const { return m_links; }
     Q_INVOKABLE void clearLinks() { m_links.clear(); }
@@ -134,6 +140,7 @@ private:
     QStringList m_links;
     std::unique_ptr<LogCapture> m_logs;
     QQmlEngine* m_engine = nullptr;
+    std::unique_ptr<QTranslator> m_catalogue;
     // The owner of the pages a script makes without a parent item, for the engine's life.
     QObject* m_scriptPages = nullptr;
 };

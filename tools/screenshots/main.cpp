@@ -1,3 +1,5 @@
+// velorinox-screenshots [--out <folder>] [--scene <name>]... [--language <code>] [--list-cut]
+// velorinox-screenshots --walk [--out <folder>] [--language <code>]
 // velorinox-screenshots [--out <folder>] [--scene <name>]...
 // velorinox-screenshots --walk [--out <folder>]
 // velorinox-screenshots [--out <folder>] [--scene <name>]... [--native-text] --compare <earlier folder>
@@ -28,6 +30,10 @@
 // each scene fails when one of its texts shows that markup other than as written or when the
 // host is asked for anything; then every document of the UI module must have shown such a
 // text or be one that shows none. It names the documents it saw the texts on.
+// With --language (de, es, fr, it or nl) the pages speak that language from the program's own
+// catalogue, with that language's number and date formats, as a rider of that language sees
+// them; the pictures' names end in "-<code>". A catalogue the program does not have fails the
+// run. With --list-cut it names, for each picture, the texts shown cut (elided).
 #include "app/frameworksetup.h"
 #include "app/translations.h"
 #include "core/networkaccessmanager.h"
@@ -50,6 +56,7 @@
 #include "tests/support/tempenvironment.h"
 #include "tests/support/workoutfakes.h"
 #include "tools/demo-service/demoservice.h"
+#include "tools/screenshots/catalogueslookups.h"
 #include "tools/screenshots/challengescenes.h"
 #include "tools/screenshots/demoscenes.h"
 #include "tools/screenshots/filledlists.h"
@@ -77,6 +84,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTextStream>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstring>
@@ -97,6 +105,13 @@ struct Options {
     // The folder of an earlier run to compare this run's pictures with; empty: none.
     QString compare;
     bool outsideText = false;
+    // Empty: English.
+    QString language;
+    // Names the texts each picture shows cut (elided): run in English and in a language, and
+    // compare, to find what the longer language cuts.
+    bool listCut = false;
+
+    QString suffix() const { return language.isEmpty() ? QString() : QLatin1Char('-') + language; }
 };
 
 // Read before the application exists: the scale must be in place by then.
@@ -107,10 +122,11 @@ Options readOptions(int argc, char** argv)
         options.walk |= std::strcmp(argv[i], "--walk") == 0;
         options.nativeText |= std::strcmp(argv[i], "--native-text") == 0;
         options.outsideText |= std::strcmp(argv[i], "--outside-text") == 0;
+        options.listCut |= std::strcmp(argv[i], "--list-cut") == 0;
     }
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--walk") == 0 || std::strcmp(argv[i], "--native-text") == 0
-            || std::strcmp(argv[i], "--outside-text") == 0) {
+            || std::strcmp(argv[i], "--outside-text") == 0 || std::strcmp(argv[i], "--list-cut") == 0) {
             --i;
             continue;
         }
@@ -124,6 +140,8 @@ Options readOptions(int argc, char** argv)
             options.theme = QString::fromLocal8Bit(argv[i + 1]);
         else if (std::strcmp(argv[i], "--compare") == 0)
             options.compare = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--language") == 0)
+            options.language = QString::fromLocal8Bit(argv[i + 1]);
     }
     return options;
 }
@@ -164,16 +182,22 @@ bool savePicture(const QImage& picture, const QString& folder, const QString& na
 // The status an image reports while it loads (Image.Loading).
 constexpr int loadingStatus = 2;
 
+// The item a scene's items hang from: its window's content, or the scene itself.
+QList<QQuickItem*> topItemOf(QObject* scene)
+{
+    if (auto* window = qobject_cast<QQuickWindow*>(scene))
+        return {window->contentItem()};
+    if (auto* item = qobject_cast<QQuickItem*>(scene))
+        return {item};
+    return {};
+}
+
 // Every image a scene shows (Image and its kin) but those held loading, through its items: a
 // repeater's delegates are none of the scene's object children.
 QList<QQuickItem*> picturesIn(QObject* scene)
 {
     QList<QQuickItem*> pictures;
-    QList<QQuickItem*> pending;
-    if (auto* window = qobject_cast<QQuickWindow*>(scene))
-        pending.append(window->contentItem());
-    else if (auto* item = qobject_cast<QQuickItem*>(scene))
-        pending.append(item);
+    QList<QQuickItem*> pending = topItemOf(scene);
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeLast();
         // A picture held loading on purpose is never waited for.
@@ -184,6 +208,23 @@ QList<QQuickItem*> picturesIn(QObject* scene)
         pending.append(item->childItems());
     }
     return pictures;
+}
+
+// The shown texts that their items cut (an elided Text or Label), in item order.
+QStringList cutTexts(QObject* scene)
+{
+    QStringList cut;
+    QList<QQuickItem*> pending = topItemOf(scene);
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (!item->isVisible() || item->opacity() <= 0.0)
+            continue;
+        if (item->inherits("QQuickText") && item->property("truncated").toBool())
+            cut.append(item->property("text").toString());
+        const QList<QQuickItem*> children = item->childItems();
+        pending = children + pending;
+    }
+    return cut;
 }
 
 // The catalogue's "rides" and "flags" providers as they answer once their stores hold the
@@ -236,6 +277,8 @@ bool matchesEarlierRun(const Options& options, const QStringList& scenes, const 
     const QList<velorin::screenshots::PictureComparison> comparisons
         = velorin::screenshots::compareRuns(options.compare, options.out, made, ofThisRun);
     return velorin::screenshots::reportComparisons(comparisons, options.compare, out) == 0;
+}
+
 // The probe host's picture that the check of each scene asks for itself.
 constexpr char controlPicture[] = "/control.png";
 
@@ -313,6 +356,47 @@ bool checkCoverage(const QSet<QString>& covered, QTextStream& out, QTextStream& 
     }
     out << "outside text shown as written, no picture asked for, on: " << shown.join(QStringLiteral(", ")) << Qt::endl;
     return passed;
+}
+
+// The contexts of the documents that are the tool's and the tests' own, not the program's.
+QSet<QString> foreignContexts()
+{
+    QSet<QString> contexts;
+    for (const QString folder : {QStringLiteral(":/screenshots/scenes"), QStringLiteral(":/screenshots/scenes/parts"),
+                                 QStringLiteral(":/velorinox/test")}) {
+        for (const QFileInfo& document : QDir(folder).entryInfoList({QStringLiteral("*.qml")}))
+            contexts.insert(document.completeBaseName());
+    }
+    return contexts;
+}
+
+// Watches the lookups in the language's catalogue; null for English, or (with why) when the
+// catalogue cannot be read.
+std::unique_ptr<CatalogueLookups> watchLookups(const Options& options, bool* failed)
+{
+    *failed = false;
+    if (options.language.isEmpty())
+        return nullptr;
+    const QString catalogue = QStringLiteral(VELORINOX_CATALOGUES "/velorinox_%1.ts").arg(options.language);
+    auto lookups = std::make_unique<CatalogueLookups>(catalogue, foreignContexts());
+    if (!lookups->isValid()) {
+        QTextStream(stderr) << "screenshots: cannot read the catalogue " << catalogue << Qt::endl;
+        *failed = true;
+        return nullptr;
+    }
+    return lookups;
+}
+
+// A text looked up under a context where the catalogue does not have it, while it has it
+// under another: the rider sees it in English.
+bool reportMisplaced(CatalogueLookups* lookups, const QString& name, QTextStream& err)
+{
+    const QStringList misplaced = lookups ? lookups->takeMisplaced() : QStringList();
+    if (misplaced.isEmpty())
+        return false;
+    err << name << ": texts looked up under a context the catalogue does not have them in:\n  "
+        << misplaced.join(QStringLiteral("\n  ")) << Qt::endl;
+    return true;
 }
 
 // One scale in this process.
@@ -421,6 +505,10 @@ int render(const Options& options, velorin::test::PageHarness& harness)
             label = QString::fromLatin1(name);
     }
     harness.setTheme(options.theme);
+    bool unreadable = false;
+    const std::unique_ptr<CatalogueLookups> lookups = watchLookups(options, &unreadable);
+    if (unreadable)
+        return 1;
     int failures = 0;
     // Every scene's picture, and those that were made.
     QStringList named;
@@ -435,7 +523,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 engine, QUrl(QStringLiteral("qrc:/screenshots/scenes/") + scene + QStringLiteral(".qml")),
                 window.contentItem()));
             auto* item = qobject_cast<QQuickItem*>(page.get());
-            const QString name = QStringLiteral("%1-%2@%3x.png").arg(scene, label).arg(options.scale);
+            const QString name
+                = QStringLiteral("%1-%2@%3x%4.png").arg(scene, label).arg(options.scale).arg(options.suffix());
             named.append(name);
             if (!item) {
                 err << name << ": the scene cannot be made" << Qt::endl;
@@ -512,6 +601,12 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 ++failures;
             }
             const QImage picture = pictured->grabWindow();
+            if (options.listCut) {
+                for (const QString& text : cutTexts(shown))
+                    out << name << ": cut: " << QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")) << Qt::endl;
+            }
+            if (reportMisplaced(lookups.get(), name, err))
+                ++failures;
             const QStringList warnings = logs.warnings();
             if (!warnings.isEmpty()) {
                 err << name << ": warnings:\n  " << warnings.join(QStringLiteral("\n  ")) << Qt::endl;
@@ -537,6 +632,21 @@ int render(const Options& options, velorin::test::PageHarness& harness)
     return failures == 0 ? 0 : 1;
 }
 
+// The program's catalogue of the language, installed as the program installs it, and the
+// language's formats; false (and why) when the program has no such catalogue.
+bool speak(QApplication& application, const Options& options)
+{
+    const QString language = options.language.isEmpty() ? QStringLiteral("en") : options.language;
+    velorin::maingui::installTranslations(application, language);
+    if (velorin::maingui::applicationTranslator().isEmpty()) {
+        QTextStream(stderr) << "screenshots: the program has no catalogue of the language " << language << Qt::endl;
+        return false;
+    }
+    if (!options.language.isEmpty())
+        QLocale::setDefault(QLocale(language));
+    return true;
+}
+
 // The first ride of a newcomer through the program, a picture a step.
 int walk(const Options& options, int argc, char** argv)
 {
@@ -550,6 +660,12 @@ int walk(const Options& options, int argc, char** argv)
         err << "walk: no private home or no folder " << options.out << Qt::endl;
         return 1;
     }
+    if (!speak(application, options))
+        return 1;
+    bool unreadable = false;
+    const std::unique_ptr<CatalogueLookups> lookups = watchLookups(options, &unreadable);
+    if (unreadable)
+        return 1;
     velorin::test::FirstRide ride;
     if (!ride.isValid()) {
         err << "walk: the demo service cannot listen" << Qt::endl;
@@ -558,9 +674,13 @@ int walk(const Options& options, int argc, char** argv)
     int failures = 0;
     velorin::test::LogCapture logs;
     ride.run([&](const QString& step, QQuickWindow* window) {
-        const QString name = QStringLiteral("walk-%1-%2.png").arg(ride.steps.size(), 2, 10, QLatin1Char('0')).arg(step);
+        const QString name = QStringLiteral("walk-%1-%2%3.png")
+                                 .arg(ride.steps.size(), 2, 10, QLatin1Char('0'))
+                                 .arg(step, options.suffix());
         // The picture first: grabbing lays the window out, as showing it would.
         if (!savePicture(window ? window->grabWindow() : QImage(), options.out, name, out, err))
+            ++failures;
+        if (reportMisplaced(lookups.get(), name, err))
             ++failures;
         if (!window)
             return;
@@ -640,7 +760,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     harness.applicationAvailable();
     // The counted texts take their English forms from the program's catalogue, as in the program.
-    velorin::maingui::installTranslations(application, QStringLiteral("en"));
+    if (!speak(application, options))
+        return 1;
     const int status = render(options, harness);
     harness.finish();
     return status;

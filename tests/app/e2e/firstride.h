@@ -663,7 +663,8 @@ private:
         // The end-of-ride window: the rider thinks of throwing the ride away, keeps it when
         // asked, and saves it; then the save window to its end.
         rider.then([this] {
-            QQuickView* view = openQuickWindow(QStringLiteral("End Ride?"));
+            // The windows are found by their titles, in the language the program speaks.
+            QQuickView* view = openQuickWindow(QObject::tr("End Ride?"));
             QQuickItem* save = view && view->rootObject() ? namedItem(view->rootObject(), "saveRide") : nullptr;
             if (!save || !save->isEnabled())
                 return false;
@@ -680,9 +681,11 @@ private:
             return press(save, true);
         });
         rider.then([this] {
-            QQuickView* view = openQuickWindow(QStringLiteral("Saving Activity"));
+            QQuickView* view = openQuickWindow(QObject::tr("Saving Activity"));
             auto* save = contextObject<dadozarev::SaveRideDialogBackend>(view, "srd");
-            if (!save || save->message() != QLatin1String("Ride has been saved successfully"))
+            const QString saved
+                = QCoreApplication::translate("SaveRideDialogBackend", "Ride has been saved successfully");
+            if (!save || save->message() != saved)
                 return false;
             see(QStringLiteral("saved"), view);
             // The window closes a moment after its success.
@@ -691,7 +694,7 @@ private:
         });
         // Back in the shell: the service has the ride, the program knows it as uploaded.
         rider.then([this] {
-            if (openQuickWindow(QStringLiteral("Saving Activity")) || !mainWindow() || mainWindow()->rideContext())
+            if (openQuickWindow(QObject::tr("Saving Activity")) || !mainWindow() || mainWindow()->rideContext())
                 return false;
             const std::vector<ActivitySummary> stored = m_state->activityDatabase()->findActivitySummariesForRide(route);
             const bool uploaded = !m_service.uploads().isEmpty() && !m_service.uploads().constLast().fit.isEmpty();
@@ -750,11 +753,13 @@ private:
     }
 
     // The rail's entry of that label, clicked.
+    // The entry is found by its label in the rider's language.
     bool clickRail(const char* label) const
     {
+        const QString shown = QCoreApplication::translate("MainWindowShell", label);
         QQuickWindow* window = shell();
         for (QQuickItem* entry : shownItems(window->contentItem(), QStringLiteral("railEntry"))) {
-            if (entry->property("toolTipText").toString() == QLatin1String(label))
+            if (entry->property("toolTipText").toString() == shown)
                 return click(entry);
         }
         return false;

@@ -73,6 +73,7 @@ PageTestCase {
         verify(dialRig)
     }
     function cleanupPage() {
+        PageHarness.speak("")
         for (const object of made.reverse())
             object.destroy()
         made = []
@@ -416,18 +417,39 @@ PageTestCase {
         compare(child(cell, "secondaryValue").x, child(cell, "secondaryName").x + child(cell, "secondaryName").width + 6)
     }
 
-    function test_labelsFollowTheLanguage() {
+    // The cells' labels in each language the program speaks, from its own catalogues; back in
+    // English once the catalogue goes.
+    function test_labelsInEveryLanguage_data() {
+        return [
+            { tag: "de", avg: "Ø", lap: "RUNDE", queue: "Σ Ø", target: "ZIEL", balance: "L/R" },
+            { tag: "es", avg: "MED", lap: "VUELTA", queue: "C MED", target: "OBJ", balance: "I/D" },
+            { tag: "fr", avg: "MOY", lap: "TOUR", queue: "F MOY", target: "OBJ", balance: "G/D" },
+            { tag: "it", avg: "MEDIA", lap: "GIRO", queue: "MED C", target: "OBI", balance: "S/D" },
+            { tag: "nl", avg: "GEM", lap: "RONDE", queue: "WR GEM", target: "DOEL", balance: "L/R" }
+        ]
+    }
+    function test_labelsInEveryLanguage(data) {
         const measure = keep(measureMaker.createObject(test))
         const balance = make("BalanceDialItem.qml", { "measure": measure })
         const metrics = keep(Qt.createQmlObject("import velorinox 1.0; ActivityMetrics {}", test))
-        const cell = make("MeasureDialItem.qml", { "measure": metrics.cadenceMeasure, "targetValue": 90 })
-        dialRig.speakGerman(true)
-        compare(child(cell, "secondaryName").text, "ZIEL")
-        compare(child(balance, "secondaryName").text, "Ø")
+        const cadence = make("MeasureDialItem.qml", { "measure": metrics.cadenceMeasure, "targetValue": 90 })
+        const power = make("MeasureDialItem.qml", { "measure": metrics.powerMeasure })
+        verify(PageHarness.speak(data.tag))
+        compare(child(cadence, "secondaryName").text, data.target)
+        compare(child(power, "secondaryName").text, data.avg)
+        compare(child(balance, "primaryName").text, data.balance)
+        compare(child(balance, "secondaryName").text, data.avg)
+        power.showLap = true
+        balance.showLap = true
+        compare(child(power, "secondaryName").text, data.lap)
+        compare(child(balance, "secondaryName").text, data.lap)
+        power.showQueue = true
         balance.showQueue = true
-        compare(child(balance, "secondaryName").text, "Σ Ø")
-        dialRig.speakGerman(false)
-        compare(child(cell, "secondaryName").text, "TGT")
-        compare(child(balance, "secondaryName").text, "Q AVG")
+        compare(child(power, "secondaryName").text, data.queue)
+        compare(child(balance, "secondaryName").text, data.queue)
+        verify(PageHarness.speak(""))
+        compare(child(cadence, "secondaryName").text, "TGT")
+        compare(child(power, "secondaryName").text, "Q AVG")
+        compare(child(balance, "primaryName").text, "L/R")
     }
 }

@@ -85,6 +85,7 @@ PageTestCase {
         verify(dialRig)
     }
     function cleanupPage() {
+        PageHarness.speak("")
         for (const object of made.reverse())
             object.destroy()
         made = []
@@ -360,6 +361,30 @@ PageTestCase {
         compare(child(dialBar, "timeItem").workoutLeft, "")
     }
 
+    // A workout ride's bar in each language the program speaks, from its own catalogues: the
+    // cells' labels as the bar sets them up (lap figures on, a cadence target, the time left).
+    function test_labelsInEveryLanguage_data() {
+        return [
+            { tag: "de", lap: "RUNDE", target: "ZIEL", left: "REST", next: "NÄCHSTES INT", position: "1 VON 2" },
+            { tag: "es", lap: "VUELTA", target: "OBJ", left: "QUEDA", next: "SIG. INT", position: "1 DE 2" },
+            { tag: "fr", lap: "TOUR", target: "OBJ", left: "RESTE", next: "INT. SUIV.", position: "1 SUR 2" },
+            { tag: "it", lap: "GIRO", target: "OBI", left: "RESTA", next: "PROS. INT", position: "1 DI 2" },
+            { tag: "nl", lap: "RONDE", target: "DOEL", left: "REST", next: "VOLG. INT", position: "1 VAN 2" }
+        ]
+    }
+    function test_labelsInEveryLanguage(data) {
+        const player = dialRig.player([{ seconds: 600, watts: 200, cadence: 90 }, { seconds: 300, watts: 150 }], 250)
+        const dialBar = bar({ "width": 2800, "guiControl": control({ "metricsPreset": "essentials" }),
+                              "activityMetrics": metrics(), "workoutPlayer": player })
+        verify(PageHarness.speak(data.tag))
+        compare(child(child(dialBar, "powerItem"), "secondaryName").text, data.lap)
+        compare(child(child(dialBar, "cadenceItem"), "secondaryName").text, data.target)
+        compare(child(child(dialBar, "timeItem"), "secondaryName").text, data.left)
+        compare(child(child(dialBar, "workoutOverviewItem"), "primaryName").text, data.next)
+        compare(child(child(dialBar, "workoutOverviewItem"), "secondaryValue").text, data.position)
+        compare(child(child(dialBar, "workoutTargetsItem"), "secondaryName").text, "FTP")
+    }
+
     function test_workoutPlayerAtCreationStartsOnLap() {
         const player = dialRig.player([{ seconds: 600, watts: 200 }], 250)
         const dialBar = bar({ "width": 2800, "workoutPlayer": player, "activityMetrics": metrics() })
@@ -547,15 +572,21 @@ PageTestCase {
         for (const theme of ["modern", "classic", "daylight"]) {
             for (const width of [1024, 1280, 1600, 1920, 2560, 3840]) {
                 for (const docked of [false, true]) {
-                    for (const preset of ["full", "training", "workout"])
-                        rows.push({ tag: theme + " " + width + (docked ? " docked " : " floating ") + preset,
-                                    theme: theme, width: width, docked: docked, preset: preset })
+                    for (const preset of ["full", "training", "workout"]) {
+                        // German and French labels are the longest, at the widths where room is least.
+                        for (const language of width <= 1280 ? ["", "de", "fr"] : [""])
+                            rows.push({ tag: theme + " " + width + (docked ? " docked " : " floating ") + preset
+                                             + (language ? " " + language : ""),
+                                        theme: theme, width: width, docked: docked, preset: preset,
+                                        language: language })
+                    }
                 }
             }
         }
         return rows
     }
     function test_textsNeverOverlap(data) {
+        verify(PageHarness.speak(data.language))
         const figures = metrics()
         // 88.9 km/h downhill, a sprint's power.
         reading(figures.speedMeasure, 24.7)

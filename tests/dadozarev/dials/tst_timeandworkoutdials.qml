@@ -60,7 +60,7 @@ PageTestCase {
         verify(dialRig)
     }
     function cleanupPage() {
-        dialRig.speakGerman(false)
+        PageHarness.speak("")
         for (const object of made.reverse())
             object.destroy()
         made = []
@@ -145,18 +145,50 @@ PageTestCase {
             compare(second, data.second === "lap" ? "00:02:07" : data.second)
     }
 
-    function test_timeLabelsFollowTheLanguage() {
-        const dial = make("TimeDialItem.qml", { "workoutLeft": "12:00" })
-        const label = child(dial, "secondaryName")
-        dialRig.speakGerman(true)
-        compare(label.text, "REST")
-        dial.workoutLeft = ""
-        dial.showLap = true
-        compare(label.text, "RUNDE")
-        dial.showQueue = true
-        compare(label.text, "Σ")
-        dialRig.speakGerman(false)
+    // The time and workout cells' labels in each language the program speaks, from its own
+    // catalogues; back in English once the catalogue goes.
+    function test_labelsInEveryLanguage_data() {
+        return [
+            { tag: "de", lap: "RUNDE", left: "REST", queue: "Σ", next: "NÄCHSTES INT", interval: "INT",
+              position: "3 VON 5", ftp: "FTP" },
+            { tag: "es", lap: "VUELTA", left: "QUEDA", queue: "C", next: "SIG. INT", interval: "INT",
+              position: "3 DE 5", ftp: "FTP" },
+            { tag: "fr", lap: "TOUR", left: "RESTE", queue: "F", next: "INT. SUIV.", interval: "INT",
+              position: "3 SUR 5", ftp: "FTP" },
+            { tag: "it", lap: "GIRO", left: "RESTA", queue: "C", next: "PROS. INT", interval: "INT",
+              position: "3 DI 5", ftp: "FTP" },
+            { tag: "nl", lap: "RONDE", left: "REST", queue: "WR", next: "VOLG. INT", interval: "INT",
+              position: "3 VAN 5", ftp: "FTP" }
+        ]
+    }
+    function test_labelsInEveryLanguage(data) {
+        const intervals = [{ seconds: 60, watts: 150 }, { seconds: 60, watts: 200 }, { seconds: 300, watts: 250 },
+                           { seconds: 60, watts: 150 }, { seconds: 60, watts: 100 }]
+        const player = dialRig.player(intervals, 250)
+        dialRig.rideTo(player, 125)
+        dialRig.setDisplaySettings({ "rideHudTheme": "daylight" })
+        const daylight = keep(controlMaker.createObject(test)).hudTheme
+        const time = make("TimeDialItem.qml", { "workoutLeft": "12:00" })
+        const overview = make("WorkoutOverviewDialItem.qml", { "workoutPlayer": player, "hudTheme": daylight })
+        const targets = make("WorkoutTargetsDialItem.qml", { "workoutPlayer": player })
+        const label = child(time, "secondaryName")
+        verify(PageHarness.speak(data.tag))
+        compare(label.text, data.left)
+        compare(child(overview, "primaryName").text, data.next)
+        compare(child(overview, "secondaryName").text, data.interval)
+        compare(child(overview, "secondaryValue").text, data.position)
+        // Words go to the label face in every language: the digit face cannot draw them.
+        compare(child(overview, "secondaryValue").font.family, "Roboto Mono")
+        compare(child(targets, "secondaryName").text, data.ftp)
+        time.workoutLeft = ""
+        time.showLap = true
+        compare(label.text, data.lap)
+        time.showQueue = true
+        compare(label.text, data.queue)
+        verify(PageHarness.speak(""))
         compare(label.text, "Q")
+        compare(child(overview, "primaryName").text, "NEXT INT")
+        compare(child(overview, "secondaryValue").text, "3 OF 5")
     }
 
     function test_timeOfDayFollowsTheClock() {
@@ -242,11 +274,6 @@ PageTestCase {
         compare(value.x + value.width, child(dial, "primaryValue").x + child(dial, "primaryValue").width)
         compare(child(dial, "primaryValue").x + child(dial, "primaryValue").width, 281.25 - 9)
         fuzzyCompare(child(dial, "primaryName").width, (281.25 - 281.25 / 1.618) / 2, 1e-9)
-
-        dialRig.speakGerman(true)
-        compare(child(dial, "secondaryValue").text, "3 VON 5")
-        compare(child(dial, "primaryName").text, "NÄCHSTES INT")
-        dialRig.speakGerman(false)
 
         // Another player shows at once; none brings the empty cell back.
         const other = dialRig.player([{ seconds: 30, watts: 100 }, { seconds: 30, watts: 120 }], 200)

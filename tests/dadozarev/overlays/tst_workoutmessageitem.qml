@@ -18,6 +18,7 @@ PageTestCase {
     property var made: []
 
     function cleanupPage() {
+        PageHarness.speak("")
         for (const object of made)
             object.destroy()
         made = []
@@ -114,6 +115,18 @@ PageTestCase {
         item.workoutPlayer.paused = false
         verify(message.visible)
         verify(!paused.visible)
+    }
+
+    // The notice in the program's German catalogue, and in English again once it goes.
+    function test_pausedNoticeInGerman() {
+        const item = overlay([{ "seconds": 60, "watts": 200 }])
+        item.workoutPlayer.paused = true
+        const paused = part(item, "pausedText")
+        verify(PageHarness.speak("de"))
+        compare(paused.text, "Das Workout ist pausiert, tritt in die Pedale, um weiterzumachen.")
+        verify(paused.visible)
+        verify(PageHarness.speak(""))
+        compare(paused.text, "Workout is paused, start cycling to continue.")
     }
 
     function test_sizesByScale_data() {

@@ -233,7 +233,14 @@ PageTestCase {
         compare(Rail.findAll(home, "entryBar")[0].height, 32)
         verify(Rail.findAll(home, "entryLabel")[0].visible)
         compare(Rail.findAll(home, "entryLabel")[0].text, "Home")
-        // A long label is cut inside the entry.
+        // A label a little too long for the entry ("Settings" in German) shrinks to it whole;
+        // a much longer one is cut inside the entry.
+        rail.items = [{ page: 3, label: "Einstellungen", kind: "settings" }]
+        const word = Rail.findAll(entryOfPage(3), "entryLabel")[0]
+        verify(word.implicitWidth > entryOfPage(3).width - 12)
+        verify(word.width <= entryOfPage(3).width - 12)
+        tryVerify(() => word.contentWidth <= word.width + 0.5, 1000, "contentWidth " + word.contentWidth)
+        verify(!word.truncated)
         rail.items = [{ page: 3, label: "Herausforderungen und Wettbewerbe", kind: "challenges" }]
         const lengthy = entryOfPage(3)
         const label = Rail.findAll(lengthy, "entryLabel")[0]

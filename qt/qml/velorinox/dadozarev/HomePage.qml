@@ -164,10 +164,12 @@ Rectangle {
                               .arg(StyledText.escaped(levelName(level.nextIndex)))
         if (!present(level.stars) || stars >= starsPerLevel)
             return levelPart
+        //: The rider level tile: Rings still needed for the next star; %1 is the count with digit grouping.
         return qsTr("<b>%1</b> Ring(s) to the next star", "", roundedCount(level.toNextStar))
                    .arg(fmt(level.toNextStar)) + " \u00b7 " + levelPart
     }
     function weekLine() {
+        //: The rider level tile: Rings earned this week; %1 is the count with digit grouping.
         let text = qsTr("This week: %1 Ring(s)", "", roundedCount(level.thisWeek)).arg(fmt(level.thisWeek))
         if (present(level.weekDeltaPct)) {
             const delta = numberOf(level.weekDeltaPct)
@@ -177,12 +179,15 @@ Rectangle {
             return text
         const next = levelName(level.nextIndex)
         if (present(level.etaRides))
+            //: %1 is the next level's name.
             return text + " \u00b7 " + qsTr("At your recent pace: %1 in about %n ride(s)", "", numberOf(level.etaRides)).arg(next)
         if (present(level.etaWeeks)) {
             const weeks = numberOf(level.etaWeeks)
             if (weeks <= 10)
+                //: %1 is the next level's name.
                 return text + " \u00b7 " + qsTr("At your recent pace: %1 in about %n week(s)", "",
                                                 Math.max(1, Math.ceil(weeks))).arg(next)
+            //: %1 is the next level's name.
             return text + " \u00b7 " + qsTr("At your recent pace: %1 in about %n month(s)", "",
                                             Math.floor(weeks / 4.345 + 0.5)).arg(next)
         }

@@ -414,8 +414,12 @@ Rectangle {
                 objectName: "entryLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 textFormat: Text.PlainText
-                // A long translation is cut rather than spilling over the separator.
+                // A long translation ("Einstellungen", "Impostazioni") shrinks to the tile
+                // rather than being cut; only past that is it cut, never spilling over the
+                // separator.
                 width: Math.min(implicitWidth, entry.width - 12)
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: entry.navRail.applicationPointSize - 3
                 elide: Text.ElideRight
                 visible: !entry.navRail.compact
                 text: entry.toolTipText

@@ -118,6 +118,7 @@ Rectangle {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 color: root.mutedText
+                //: The queue summary's subtitle; %n is the number of saved segments of the queue.
                 text: root.m ? qsTr("%n ride(s) completed — each saved separately.", "", root.m.segments) : ""
                 textFormat: Text.PlainText
             }

@@ -691,7 +691,8 @@ Rectangle {
             }
             PrimaryButton {
                 objectName: "narrowRide"
-                Layout.preferredWidth: 140
+                // Wider where a language's words need it ("Choisir un parcours").
+                Layout.preferredWidth: Math.max(140, implicitWidth)
                 visible: row.rideable
                 enabled: row.actionable
                 text: qsTr("Choose a Ride")
@@ -832,7 +833,7 @@ Rectangle {
                 }
                 PrimaryButton {
                     objectName: "wideRidePrimary"
-                    Layout.preferredWidth: 148
+                    Layout.preferredWidth: Math.max(148, implicitWidth)
                     visible: row.now && row.rideable
                     enabled: row.actionable
                     text: qsTr("Choose a Ride")
@@ -840,7 +841,7 @@ Rectangle {
                 }
                 SoftButton {
                     objectName: "wideRideSoft"
-                    Layout.preferredWidth: 148
+                    Layout.preferredWidth: Math.max(148, implicitWidth)
                     implicitHeight: 34
                     visible: !row.now && row.rideable
                     enabled: row.actionable
@@ -1580,7 +1581,9 @@ Rectangle {
                                             font.pointSize: page.pt - 0.5
                                         }
                                     }
-                                    RowLayout {
+                                    // The actions wrap to a second line where a language's words
+                                    // do not fit the card beside each other.
+                                    Flow {
                                         Layout.topMargin: 16
                                         Layout.fillWidth: true
                                         spacing: 6
@@ -1609,11 +1612,14 @@ Rectangle {
                                         Label {
                                             objectName: "cardLeaveQuestion"
                                             visible: page.cardConfirmLeave
+                                            height: leaveConfirm.implicitHeight
+                                            verticalAlignment: Text.AlignVCenter
                                             text: qsTr("Leave this plan?")
                                             color: pal.windowText
                                             font.weight: Font.DemiBold
                                         }
                                         SoftButton {
+                                            id: leaveConfirm
                                             objectName: "cardLeaveConfirm"
                                             visible: page.cardConfirmLeave
                                             fill: "#d63939"
@@ -1630,9 +1636,6 @@ Rectangle {
                                             ghost: true
                                             text: qsTr("Cancel")
                                             onClicked: page.cardConfirmLeave = false
-                                        }
-                                        Item {
-                                            Layout.fillWidth: true
                                         }
                                     }
                                 }
