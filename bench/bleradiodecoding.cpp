@@ -213,9 +213,6 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     // The sensors' debug lines would measure the log, not the decoding.
     QLoggingCategory::setFilterRules(QStringLiteral("velorinox.ble.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     velorin::bench::RatioReporter reporter(anchorName, "per notification", [](const std::string& name, double nanoseconds, double ratio) {
         if (name.rfind("decoder/", 0) == 0)
             return std::string(ratio <= decoderRatioTarget ? "met" : "MISSED") + " (<= 25x)";
@@ -223,7 +220,5 @@ int main(int argc, char** argv)
             return std::string(nanoseconds <= sensorTargetNs ? "met" : "MISSED") + " (<= 1000 ns)";
         return std::string();
     });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.exitCode();
+    return velorin::bench::runRounds(argc, argv, reporter);
 }

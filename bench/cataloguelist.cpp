@@ -1,9 +1,10 @@
 // What the catalogue list costs per frame while the rider flicks through a thousand rides:
 // each step scrolls half a view further and draws the frame, the list recycling its cards and
-// building the ones that come into its cache. Against the same list view over the same rows
-// with plain delegates of the card's size, which is the least any list of them does; the
-// cards should stay within eight times that. Figures are the process's processor time per
-// step, each the median of five rounds shuffled among the other's.
+// building the ones that come into its cache. Target: at most 3 ms of processor a step (a 60 Hz
+// frame is 16.7 ms, and the step is twice a fast flick). Beside it, for reference, the same list
+// view over the same rows with plain delegates of the card's size, which is the least any list
+// of them does. Figures are the process's processor time per step, the median of five rounds
+// of the two side by side.
 #include "bench/pageharnessapplication.h"
 #include "bench/ratioreporter.h"
 #include "tests/support/cataloguescene.h"
@@ -23,7 +24,7 @@
 namespace {
 
 constexpr char anchorName[] = "plainDelegates";
-constexpr double ratioTarget = 8.0;
+constexpr double stepTargetMs = 3.0;
 constexpr int rides = 1000;
 constexpr int viewWidth = 900;
 constexpr int viewHeight = 800;
@@ -164,6 +165,12 @@ BENCHMARK(plainDelegates)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureP
 
 int main(int argc, char** argv)
 {
-    return velorin::bench::runPageBenchmarks(argc, argv, "per flick step (1000 rides, half a view; processor time, median)",
-                                             {{"catalogCards", anchorName, ratioTarget}}, 5);
+    return velorin::bench::runPageBenchmarks(
+        argc, argv, anchorName, "per flick step (1000 rides, half a view; processor time, median)",
+        [](const std::string& name, double nanoseconds, double) {
+            if (name != "catalogCards")
+                return std::string();
+            return std::string(nanoseconds <= stepTargetMs * 1e6 ? "met" : "MISSED") + " (<= 3 ms a step)";
+        },
+        5);
 }

@@ -1,7 +1,7 @@
 // Radio decoding: what one received 8-byte page costs on the way from the radio to
 // the signals the ride listens to. Every ANT+ device in range sends four pages a
 // second, and a handler runs for each on the GUI thread. Each figure is set beside a
-// copy of the same 8 bytes, measured in the same run; the table at the end gives the
+// copy of the same 8 bytes, measured in the same rounds; the table at the end gives the
 // ratio. Later radio paths (FE-C, Bluetooth) add their benchmarks here.
 #include "sensors/ant/antcommonpages.h"
 #include "sensors/ant/antframedecoder.h"
@@ -38,8 +38,9 @@ constexpr const char* anchorName = "anchor/memcpy8";
 // Pure decoders against the copy; handler paths in absolute time.
 constexpr double decoderRatioTarget = 25.0;
 constexpr double handlerTargetNs = 1000.0;
-// A message read from the stick: framing and the report for the callbacks.
-constexpr double framerRatioTarget = 100.0;
+// A message read from the stick, framing and the report for the callbacks, in absolute time:
+// a copy of 8 bytes tells nothing of what a whole frame with its checksum must cost.
+constexpr double framerTargetNs = 100.0;
 
 using Pages = std::vector<ant::AntBroadcastMessage>;
 
@@ -387,21 +388,16 @@ int main(int argc, char** argv)
 {
     // The handlers' debug lines are not part of the path a ride runs with logging off.
     QLoggingCategory::setFilterRules(QStringLiteral("velorinox.ant.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     velorin::bench::RatioReporter reporter(anchorName, "per message", [](const std::string& name, double nanoseconds, double ratio) {
         if (name.rfind("decoder/", 0) == 0)
             return std::string(ratio <= decoderRatioTarget ? "met" : "MISSED") + " (<= 25x)";
         if (name.rfind("framer/", 0) == 0)
-            return std::string(ratio <= framerRatioTarget ? "met" : "MISSED") + " (<= 100x)";
+            return std::string(nanoseconds <= framerTargetNs ? "met" : "MISSED") + " (<= 100 ns)";
         if (name.rfind("handler/", 0) == 0)
             return std::string(nanoseconds < handlerTargetNs ? "met" : "MISSED") + " (< 1 us)";
         return std::string();
     });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.exitCode();
+    return velorin::bench::runRounds(argc, argv, reporter);
 }
 
 #include "radiodecoding.moc"

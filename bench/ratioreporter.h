@@ -2,11 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/median.h"
+
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,14 +23,25 @@ namespace velorin::bench {
 // reports each one's time so.
 inline constexpr char figureSuffix[] = "_ns";
 
-// Prints the usual table, then each benchmark's time per item against an anchor that ran
-// in the same process, with the verdict the caller gives against its target. The time is
-// the processor time unless the benchmark measures real or manual time. A verdict
-// that begins with "MISSED", a benchmark that stopped with an error and an anchor that did
-// not run are misses: the program then exits non-zero.
+// The rounds a self-judging program runs unless told otherwise: VELORINOX_BENCH_ROUNDS, or 5.
+inline int defaultRounds()
+{
+    const int rounds = qEnvironmentVariableIntValue("VELORINOX_BENCH_ROUNDS");
+    return rounds > 0 ? rounds : 5;
+}
+
+// Prints the usual table for each round, then each benchmark's time per item against an anchor
+// that ran in the same process, with the verdict the caller gives against its target. A
+// program runs its benchmarks in rounds, each of them once a round in an order of its own, so
+// that a figure and its anchor run side by side; the table gives each one's median over the
+// rounds, and the ratio judged is the median of the rounds' own ratios, which a load that
+// changes during the run moves least. The time is the processor time unless the benchmark
+// measures real or manual time. A verdict that begins with "MISSED", a benchmark that stopped
+// with an error and an anchor that did not run are misses: the program then exits non-zero.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    // The target text of one benchmark (empty when it has none).
+    // The target text of one benchmark (empty when it has none): its median time and the
+    // median of its rounds' ratios.
     using Verdict = std::function<std::string(const std::string& name, double nanoseconds, double ratio)>;
     // The anchors of the benchmarks that are not set against the program's own, by name.
     using Anchors = std::map<std::string, std::string>;
@@ -39,9 +54,15 @@ public:
     {
     }
 
+    // What follows is the next round's runs.
+    void beginRound() { m_rounds.emplace_back(); }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        if (m_rounds.empty())
+            beginRound();
+        Round& round = m_rounds.back();
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.error_occurred) {
@@ -53,7 +74,7 @@ public:
                 continue;
             // A median, where repetitions made one, wins over the single runs.
             const std::string name = run.run_name.function_name;
-            if (median || !m_fromMedian.count(name)) {
+            if (median || !round.fromMedian.count(name)) {
                 // Processor time, as the table shows it: on a shared machine the wall clock of
                 // work on one thread mostly measures the other programs. A benchmark that asked
                 // for real or manual time (work on other threads, files, the network) keeps it;
@@ -61,54 +82,68 @@ public:
                 const std::string& type = run.run_name.time_type;
                 const bool wallClock = type.find("real_time") != std::string::npos
                     || type.find("manual_time") != std::string::npos;
-                m_fromMedian[name] = median;
+                round.fromMedian[name] = median;
                 // A benchmark that reports figures of its own has no time of its own to judge:
                 // its time is theirs together.
                 bool ownFigures = false;
                 const std::string_view suffix(figureSuffix);
                 for (const auto& [counter, value] : run.counters) {
                     if (counter.size() > suffix.size() && counter.ends_with(suffix)) {
-                        m_nanoseconds[counter.substr(0, counter.size() - suffix.size())] = value;
+                        round.nanoseconds[counter.substr(0, counter.size() - suffix.size())] = value;
                         ownFigures = true;
                     }
                 }
                 if (!ownFigures)
-                    m_nanoseconds[name] = (wallClock ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime())
+                    round.nanoseconds[name] = (wallClock ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime())
                         * nanosecondsPer(run.time_unit);
             }
         }
     }
 
-    void Finalize() override
+    // The table of the rounds' medians and their ratios, with the verdicts.
+    void judge()
     {
-        ConsoleReporter::Finalize();
-        const auto ran = [this](const std::string& anchorName) {
-            const auto anchor = m_nanoseconds.find(anchorName);
-            if (anchor != m_nanoseconds.end() && anchor->second > 0.0)
-                return true;
-            std::fprintf(stderr, "%s did not run, no ratios: MISSED\n", anchorName.c_str());
+        std::set<std::string> names;
+        for (const Round& round : m_rounds)
+            for (const auto& [name, nanoseconds] : round.nanoseconds)
+                names.insert(name);
+        if (figures(m_anchorName).empty()) {
+            std::fprintf(stderr, "%s did not run, no ratios: MISSED\n", m_anchorName.c_str());
             m_missed = true;
-            return false;
-        };
-        if (!ran(m_anchorName))
             return;
-        std::printf("\n%-44s %12s %10s  %s\n", m_heading.c_str(), "ns", "x anchor", "target");
-        for (const auto& [name, nanoseconds] : m_nanoseconds) {
+        }
+        std::printf("\n%-44s %12s %10s %10s  %s\n", m_heading.c_str(), "ns", "x anchor", "rounds", "target");
+        for (const std::string& name : names) {
             const auto own = m_anchors.find(name);
             const std::string& anchorName = own == m_anchors.end() ? m_anchorName : own->second;
-            if (!ran(anchorName))
+            const std::vector<double> ratios = roundRatios(name, anchorName);
+            if (ratios.empty()) {
+                std::fprintf(stderr, "%s did not run beside %s, no ratios: MISSED\n", anchorName.c_str(), name.c_str());
+                m_missed = true;
                 continue;
-            const double ratio = nanoseconds / m_nanoseconds.at(anchorName);
+            }
+            const double nanoseconds = median(figures(name));
+            const double ratio = median(ratios);
             const std::string verdict = m_verdict(name, nanoseconds, ratio);
             m_missed = m_missed || verdict.rfind("MISSED", 0) == 0;
-            std::printf("%-44s %12.2f %10.2f  %s\n", name.c_str(), nanoseconds, ratio, verdict.c_str());
+            const auto [least, most] = std::minmax_element(ratios.begin(), ratios.end());
+            char spread[32];
+            std::snprintf(spread, sizeof spread, "%.2f-%.2f", *least, *most);
+            std::printf("%-44s %12.2f %10.2f %10s  %s\n", name.c_str(), nanoseconds, ratio, spread, verdict.c_str());
         }
+        std::printf("%zu rounds; x anchor is the median of the rounds' own ratios, rounds their range\n",
+                    m_rounds.size());
     }
 
     // What the program returns: non-zero when a target was missed.
     int exitCode() const { return m_missed ? 1 : 0; }
 
 private:
+    struct Round {
+        std::map<std::string, double> nanoseconds;
+        std::map<std::string, bool> fromMedian;
+    };
+
     static double nanosecondsPer(benchmark::TimeUnit unit)
     {
         switch (unit) {
@@ -120,14 +155,90 @@ private:
         return 1.0;
     }
 
+    // A benchmark's figure in each round that ran it.
+    std::vector<double> figures(const std::string& name) const
+    {
+        std::vector<double> values;
+        for (const Round& round : m_rounds) {
+            const auto found = round.nanoseconds.find(name);
+            if (found != round.nanoseconds.end() && found->second > 0.0)
+                values.push_back(found->second);
+        }
+        return values;
+    }
+
+    // The ratio of a benchmark to its anchor in each round that ran both.
+    std::vector<double> roundRatios(const std::string& name, const std::string& anchorName) const
+    {
+        std::vector<double> ratios;
+        for (const Round& round : m_rounds) {
+            const auto figure = round.nanoseconds.find(name);
+            const auto anchor = round.nanoseconds.find(anchorName);
+            if (figure != round.nanoseconds.end() && anchor != round.nanoseconds.end() && anchor->second > 0.0)
+                ratios.push_back(figure->second / anchor->second);
+        }
+        return ratios;
+    }
+
     std::string m_anchorName;
     std::string m_heading;
     Verdict m_verdict;
     Anchors m_anchors;
-    std::map<std::string, double> m_nanoseconds;
-    std::map<std::string, bool> m_fromMedian;
+    std::vector<Round> m_rounds;
     bool m_missed = false;
 };
+
+// Arguments for the benchmark library with a program's rounds taken out: a round runs every
+// benchmark once, in an order of its own. Arguments that ask for repetitions of their own (a
+// program that rides its rounds itself) leave one round, repeated by the library as asked.
+class RoundArguments {
+public:
+    RoundArguments(int argc, char** argv, int rounds)
+    {
+        bool repeated = false;
+        for (int i = 0; i < argc; ++i) {
+            repeated = repeated || std::string_view(argv[i]).starts_with("--benchmark_repetitions");
+            m_arguments.push_back(argv[i]);
+        }
+        m_rounds = repeated ? 1 : std::max(1, rounds);
+        if (m_rounds > 1) {
+            m_interleaving = "--benchmark_enable_random_interleaving=true";
+            m_arguments.push_back(m_interleaving.data());
+        }
+        m_arguments.push_back(nullptr);
+        m_count = int(m_arguments.size()) - 1;
+    }
+
+    int& argc() { return m_count; }
+    char** argv() { return m_arguments.data(); }
+    int rounds() const { return m_rounds; }
+
+private:
+    std::string m_interleaving;
+    std::vector<char*> m_arguments;
+    int m_count = 0;
+    int m_rounds = 1;
+};
+
+// Reads the benchmark library's arguments, runs the registered benchmarks in that many rounds
+// (fewer where the arguments ask for repetitions) with the reporter, and judges them; what the
+// program returns.
+inline int runRounds(int argc, char** argv, RatioReporter& reporter, int rounds = defaultRounds())
+{
+    RoundArguments arguments(argc, argv, rounds);
+    benchmark::Initialize(&arguments.argc(), arguments.argv());
+    if (benchmark::ReportUnrecognizedArguments(arguments.argc(), arguments.argv()))
+        return 1;
+    for (int round = 0; round < arguments.rounds(); ++round) {
+        if (arguments.rounds() > 1)
+            std::printf("round %d of %d\n", round + 1, arguments.rounds());
+        reporter.beginRound();
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    }
+    reporter.judge();
+    benchmark::Shutdown();
+    return reporter.exitCode();
+}
 
 // Runs the benchmarks with the table of ratios against the anchor, each judged by the verdict;
 // non-zero when one missed. Asked for a --benchmark_format, it prints the plain figures
@@ -135,7 +246,7 @@ private:
 // QGuiApplication or QApplication where the measured work needs windows or widgets).
 template <typename Application = QCoreApplication>
 int runWithVerdict(int argc, char** argv, const std::string& anchorName, const std::string& heading,
-                   RatioReporter::Verdict verdict, RatioReporter::Anchors anchors = {})
+                   RatioReporter::Verdict verdict, RatioReporter::Anchors anchors = {}, int rounds = defaultRounds())
 {
     Application app(argc, argv);
     // A caller that asks for a format of its own (bench/run's table) gets the plain figures
@@ -143,18 +254,16 @@ int runWithVerdict(int argc, char** argv, const std::string& anchorName, const s
     bool ownFormat = false;
     for (int i = 1; i < argc; ++i)
         ownFormat = ownFormat || std::string_view(argv[i]).starts_with("--benchmark_format");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     if (ownFormat) {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         return 0;
     }
     RatioReporter reporter(anchorName, heading, std::move(verdict), std::move(anchors));
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.exitCode();
+    return runRounds(argc, argv, reporter, rounds);
 }
 
 // The same, each benchmark judged against one target ratio ("met" or "MISSED").
@@ -173,10 +282,9 @@ int runWithRatioTarget(int argc, char** argv, const std::string& anchorName, con
         });
 }
 
-// The program's arguments with rounds of its own: each benchmark runs that many times, the
-// rounds of all of them shuffled together, so that a figure and its anchor see the same load
-// of a shared machine, and each is judged by its median. Arguments that ask for repetitions or
-// a format of their own are kept as they are.
+// The arguments of a program that rides its rounds itself and hands them to the library one
+// repetition at a time (bench_rideloop): that many repetitions of each benchmark, shuffled
+// together. Arguments that ask for repetitions or a format of their own are kept as they are.
 class ArgumentsWithRounds {
 public:
     ArgumentsWithRounds(int argc, char** argv, int rounds)
@@ -217,7 +325,8 @@ struct RatioTarget {
 // The same, each named benchmark judged against its own anchor ("met" or "MISSED"); the
 // others, the anchors among them, are printed against the first target's anchor.
 template <typename Application = QCoreApplication>
-int runWithRatioTargets(int argc, char** argv, const std::string& heading, const std::vector<RatioTarget>& targets)
+int runWithRatioTargets(int argc, char** argv, const std::string& heading, const std::vector<RatioTarget>& targets,
+                        int rounds = defaultRounds())
 {
     RatioReporter::Anchors anchors;
     for (const RatioTarget& target : targets)
@@ -235,7 +344,7 @@ int runWithRatioTargets(int argc, char** argv, const std::string& heading, const
             }
             return std::string();
         },
-        std::move(anchors));
+        std::move(anchors), rounds);
 }
 
 } // namespace velorin::bench

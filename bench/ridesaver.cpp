@@ -169,9 +169,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "default.debug=false;velorinox.*.debug=false;velorinox.*.info=false");
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     world = std::make_unique<SaverWorld>();
     velorin::bench::RatioReporter reporter(
         "plainWritesOfBothFiles", "4-hour ride saved", [](const std::string& name, double, double ratio) {
@@ -179,9 +176,8 @@ int main(int argc, char** argv)
                 return std::string();
             return std::string(ratio <= 10.0 ? "met" : "MISSED") + " (<= 10x)";
         });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int result = velorin::bench::runRounds(argc, argv, reporter);
     QThreadPool::globalInstance()->waitForDone();
     world.reset();
-    return reporter.exitCode();
+    return result;
 }

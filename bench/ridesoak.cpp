@@ -1,14 +1,21 @@
 // What a ride with its video costs the machine, in real time: a generated 1080p route video
-// through the real FFmpeg back end in the ride view (offscreen), the whole ride session
-// behind it (simulation, race on its thread, sensors at a fixed power, recording and its
-// crash-safe copy), against the same video decoded by Qt Multimedia alone in the same run.
+// through the real FFmpeg back end on the program's own ride page in the ride view
+// (offscreen), the whole ride session behind it (simulation, race on its thread, sensors at a
+// fixed power, recording and its crash-safe copy), against the same video decoded by Qt
+// Multimedia alone in a second process of this program that plays it at the same time, so
+// that both share the machine's load alike.
 //   bench_ridesoak [--minutes N]   (10 by default)
 // Prints, for every minute of each, the CPU time of all threads per second of ride (or of
 // playback) and the resident memory, then the two side by side and the verdicts. Targets:
-// the ride's CPU at most 1.3 times the bare decode's; its resident memory under 400 MB and
-// flat after the first minute (growing no more than 1 MB a minute, at least 8 MB allowed for
-// a short ride). Exits non-zero when a target is missed, or when the ride or the decode
-// showed too few frames or the ride did not ride. MB are 10^6 bytes.
+// the ride's CPU at most 1.3 times the bare decode's, judged on the median of the ratios of
+// the ten-second stretches after the first minute, each stretch's ride beside the decode of
+// the same ten seconds; its resident memory under 400 MB and flat after the first minute
+// (growing no more than 1 MB a minute, at least 8 MB allowed for a short ride). Exits non-zero
+// when a target is missed, or when the ride or the decode showed too few frames or the ride
+// did not ride. MB are 10^6 bytes.
+#include "app/frameworksetup.h"
+#include "app/uiregistrations.h"
+#include "bench/median.h"
 #include "bench/processcpu.h"
 #include "bench/realtimeride.h"
 #include "core/clock.h"
@@ -40,6 +47,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -47,8 +55,11 @@
 #include <QVideoSink>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -68,6 +79,7 @@ constexpr double cpuRatioTarget = 1.3;
 constexpr double memoryTargetMb = 400.0;
 constexpr double flatGrowthMbPerMinute = 1.0;
 constexpr double flatGrowthLeastMb = 8.0;
+constexpr char bareDecodeMode[] = "--bare-decode";
 
 using velorin::bench::processCpuSeconds;
 
@@ -80,6 +92,22 @@ double residentMb()
     return fields.size() > 1 ? double(fields.at(1).toLongLong()) * 4096.0 / 1e6 : -1.0;
 }
 
+// The CPU time of all threads of another process, from the kernel's account of it; negative
+// once it has gone.
+double processCpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which sits in parentheses and may hold spaces.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1.0;
+    const double ticks = double(sysconf(_SC_CLK_TCK));
+    return double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / ticks;
+}
+
 // Waits in the event loop, really.
 void waitMs(int milliseconds)
 {
@@ -88,68 +116,18 @@ void waitMs(int milliseconds)
     loop.exec();
 }
 
-// One figure a minute: CPU milliseconds per second of ride or playback, and resident MB.
-struct Minute {
-    double cpuMsPerSecond = 0.0;
+// One reading of a side: its CPU seconds, its seconds of ride or playback, its resident MB.
+struct Reading {
+    double cpuSeconds = 0.0;
+    double doneSeconds = 0.0;
     double residentMb = 0.0;
 };
 
-// Follows the CPU and memory of what runs, every ten seconds, and prints each minute.
-struct Meter {
-    const char* what = "";
-    std::function<double()> secondsDone;   // of ride, or of playback
-    std::vector<Minute> minutes;
-    std::vector<double> residents;         // every ten seconds
-    double cpuAtMinute = 0.0;
-    double doneAtMinute = 0.0;
-    double cpuAfterWarmUp = -1.0;
-    double doneAfterWarmUp = 0.0;
-    double cpuSeconds = 0.0;
-    double doneSeconds = 0.0;
-
-    void start()
-    {
-        cpuAtMinute = processCpuSeconds();
-        doneAtMinute = secondsDone();
-    }
-
-    void sample(int elapsedSeconds)
-    {
-        residents.push_back(residentMb());
-        if (elapsedSeconds == warmUpSeconds) {
-            cpuAfterWarmUp = processCpuSeconds();
-            doneAfterWarmUp = secondsDone();
-        }
-        if (elapsedSeconds % 60 != 0)
-            return;
-        const double cpu = processCpuSeconds();
-        const double done = secondsDone();
-        const double cpuMsPerSecond = done > doneAtMinute ? (cpu - cpuAtMinute) * 1000.0 / (done - doneAtMinute) : 0.0;
-        minutes.push_back({ cpuMsPerSecond, residents.back() });
-        std::fprintf(stderr, "%s, minute %d: %.1f ms CPU per second, %.1f MB resident\n", what, elapsedSeconds / 60,
-            cpuMsPerSecond, residents.back());
-        cpuAtMinute = cpu;
-        doneAtMinute = done;
-    }
-
-    void finish()
-    {
-        cpuSeconds = processCpuSeconds() - cpuAfterWarmUp;
-        doneSeconds = secondsDone() - doneAfterWarmUp;
-    }
-
-    double cpuMsPerSecond() const { return doneSeconds > 0 ? cpuSeconds * 1000.0 / doneSeconds : 0.0; }
-};
-
-// Runs the meter for the given seconds, sampling every ten.
-void measure(Meter& meter, int seconds)
+// CPU milliseconds per second of ride or playback between two readings.
+double cpuMsPerSecond(const Reading& from, const Reading& to)
 {
-    meter.start();
-    for (int elapsed = sampleSeconds; elapsed <= seconds; elapsed += sampleSeconds) {
-        waitMs(sampleSeconds * 1000);
-        meter.sample(elapsed);
-    }
-    meter.finish();
+    const double done = to.doneSeconds - from.doneSeconds;
+    return done > 0.0 ? (to.cpuSeconds - from.cpuSeconds) * 1000.0 / done : 0.0;
 }
 
 // A flat road as long as the video, one frame every 0.32 m.
@@ -183,17 +161,84 @@ QVideoSink* sceneVideoSink()
     return nullptr;
 }
 
-struct RideResult {
-    Meter meter;
+// The same video through Qt Multimedia alone, in a process of its own: a player and a sink
+// that takes the frames. It says "playing" when it starts and "frames <n>" when it ends.
+int bareDecode(const QString& videoPath, int seconds)
+{
+    QMediaPlayer player;
+    QVideoSink sink;
+    player.setVideoSink(&sink);
     int frames = 0;
-    double rideSeconds = 0.0;
+    QObject::connect(&sink, &QVideoSink::videoFrameChanged, &sink, [&frames] { ++frames; });
+    player.setSource(QUrl::fromLocalFile(videoPath));
+    player.play();
+    std::printf("playing\n");
+    std::fflush(stdout);
+    waitMs(seconds * 1000);
+    const bool failed = player.error() != QMediaPlayer::NoError;
+    if (failed)
+        std::fprintf(stderr, "decode failed: %s\n", qPrintable(player.errorString()));
+    player.stop();
+    std::printf("frames %d\n", frames);
+    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+// The bare decode's process, started beside the ride.
+class DecodeBeside {
+public:
+    bool start(const QString& videoPath, int seconds)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationFilePath(),
+            { QString::fromLatin1(bareDecodeMode), videoPath, QString::number(seconds) });
+        if (!m_process.waitForStarted(10000))
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_output.contains("playing\n") && waited.elapsed() < 30000 && m_process.state() == QProcess::Running) {
+            m_process.waitForReadyRead(100);
+            m_output += m_process.readAllStandardOutput();
+        }
+        m_playing.start();
+        return m_output.contains("playing\n");
+    }
+
+    Reading read()
+    {
+        m_output += m_process.readAllStandardOutput();
+        return { processCpuSeconds(m_process.processId()), double(m_playing.elapsed()) / 1000.0, 0.0 };
+    }
+
+    // The frames it showed, once it has ended; negative when it failed.
+    int finish()
+    {
+        m_process.waitForFinished(60000);
+        m_output += m_process.readAllStandardOutput();
+        const qsizetype at = m_output.lastIndexOf("frames ");
+        if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0 || at < 0)
+            return -1;
+        return m_output.mid(at + 7).trimmed().toInt();
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+    QElapsedTimer m_playing;
+};
+
+struct SoakResult {
+    // Every ten seconds from the start of the ride and of the decode beside it.
+    std::vector<Reading> ride;
+    std::vector<Reading> decode;
+    int rideFrames = 0;
+    int decodeFrames = 0;
     QString error;
 };
 
-RideResult ride(const QString& videoPath, int videoSeconds, int seconds)
+// The ride, with the bare decode of its video playing beside it in its own process.
+SoakResult soak(const QString& videoPath, int videoSeconds, int seconds)
 {
-    RideResult result;
-    result.meter.what = "ride";
+    SoakResult result;
     velorin::test::TempEnvironment environment;
     const ut::Clock& clock = ut::currentClock();
     velorin::test::AccountFixture account(velorin::services::SignInHandlerFactory {}, clock);
@@ -228,6 +273,12 @@ RideResult ride(const QString& videoPath, int videoSeconds, int seconds)
                 [](bool loop, QObject* parent) { return new velorin::video::VideoPlayer(loop, parent); });
         },
         &window, false, clock);
+    const auto stop = [&] {
+        if (context->run())
+            context->run()->stop();
+        delete context;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
     velorin::ride::QuickVideoWidget* view = context->start();
     if (!view) {
         result.error = QStringLiteral("the ride was refused");
@@ -244,66 +295,72 @@ RideResult ride(const QString& videoPath, int videoSeconds, int seconds)
     QVideoSink* sink = sceneVideoSink();
     if (simulation->simulationState() != velorin::model::SimulationState::RIDING || !sink) {
         result.error = QStringLiteral("the ride did not start, or its scene shows no video");
-        delete context;
+        stop();
         return result;
     }
     QObject counter;
-    QObject::connect(sink, &QVideoSink::videoFrameChanged, &counter, [&result] { ++result.frames; });
-    result.meter.secondsDone = [simulation] { return double(ut::toMilliseconds(simulation->rideTime())) / 1000.0; };
-    const double rideStart = result.meter.secondsDone();
-    measure(result.meter, seconds);
-    result.rideSeconds = result.meter.secondsDone() - rideStart;
-    context->run()->stop();
-    delete context;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return result;
-}
-
-struct DecodeResult {
-    Meter meter;
-    int frames = 0;
-    QString error;
-};
-
-// The same video through Qt Multimedia alone: a player and a sink that takes the frames.
-DecodeResult bareDecode(const QString& videoPath, int seconds)
-{
-    DecodeResult result;
-    result.meter.what = "bare decode";
-    QMediaPlayer player;
-    QVideoSink sink;
-    player.setVideoSink(&sink);
-    QObject::connect(&sink, &QVideoSink::videoFrameChanged, &sink, [&result] { ++result.frames; });
-    player.setSource(QUrl::fromLocalFile(videoPath));
-    player.play();
-    QElapsedTimer playing;
-    playing.start();
-    result.meter.secondsDone = [&playing] { return double(playing.elapsed()) / 1000.0; };
-    measure(result.meter, seconds);
-    if (player.error() != QMediaPlayer::NoError)
-        result.error = player.errorString();
-    player.stop();
+    QObject::connect(sink, &QVideoSink::videoFrameChanged, &counter, [&result] { ++result.rideFrames; });
+    const auto rideReading = [simulation] {
+        return Reading { processCpuSeconds(), double(ut::toMilliseconds(simulation->rideTime())) / 1000.0,
+            residentMb() };
+    };
+    DecodeBeside decode;
+    if (!decode.start(videoPath, seconds + sampleSeconds)) {
+        result.error = QStringLiteral("the bare decode beside the ride did not start");
+        stop();
+        return result;
+    }
+    result.ride.push_back(rideReading());
+    result.decode.push_back(decode.read());
+    for (int elapsed = sampleSeconds; elapsed <= seconds; elapsed += sampleSeconds) {
+        waitMs(sampleSeconds * 1000);
+        result.ride.push_back(rideReading());
+        result.decode.push_back(decode.read());
+        if (elapsed % 60 == 0) {
+            const std::size_t now = result.ride.size() - 1;
+            const std::size_t minuteAgo = now - 60 / sampleSeconds;
+            std::fprintf(stderr, "minute %d: ride %.1f ms CPU per second, %.1f MB resident; bare decode %.1f ms\n",
+                elapsed / 60, cpuMsPerSecond(result.ride[minuteAgo], result.ride[now]), result.ride[now].residentMb,
+                cpuMsPerSecond(result.decode[minuteAgo], result.decode[now]));
+        }
+    }
+    stop();
+    result.decodeFrames = decode.finish();
+    if (result.decodeFrames < 0)
+        result.error = QStringLiteral("the bare decode failed");
     return result;
 }
 
 // Growth of the resident memory after the first minute: the most it rose above what it held then.
-double growthAfterWarmUp(const std::vector<double>& residents)
+double growthAfterWarmUp(const std::vector<Reading>& readings)
 {
-    const std::size_t warm = warmUpSeconds / sampleSeconds - 1;
-    if (residents.size() <= warm)
+    const std::size_t warm = warmUpSeconds / sampleSeconds;
+    if (readings.size() <= warm)
         return 0.0;
-    double most = residents[warm];
-    for (std::size_t i = warm; i < residents.size(); ++i)
-        most = std::max(most, residents[i]);
-    return most - residents[warm];
+    double most = readings[warm].residentMb;
+    for (std::size_t i = warm; i < readings.size(); ++i)
+        most = std::max(most, readings[i].residentMb);
+    return most - readings[warm].residentMb;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], bareDecodeMode) == 0) {
+        velorin::bench::setUpRealTimeRide("*.debug=false;*.info=false");
+        velorin::maingui::prepareFramework();
+        QGuiApplication app(argc, argv);
+        return bareDecode(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    }
     velorin::bench::setUpRealTimeRide("*.debug=false;*.info=false;velorinox.*=false");
+    // The program's own ride page, with the types and fonts the program gives it.
+    velorin::maingui::prepareFramework();
+    velorin::maingui::registerQuantitiesQmlType();
+    velorin::maingui::registerUiSingletons();
+    velorin::maingui::registerRideViewTypes();
     QApplication app(argc, argv);
+    velorin::maingui::registerFonts();
     QCommandLineParser parser;
     parser.addOption({ QStringLiteral("minutes"), QStringLiteral("Ride length."), QStringLiteral("minutes"),
         QStringLiteral("10") });
@@ -328,44 +385,57 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
-    const RideResult ridden = ride(videoPath, videoSeconds, seconds);
-    if (!ridden.error.isEmpty()) {
-        std::fprintf(stderr, "ride failed: %s\n", qPrintable(ridden.error));
-        return EXIT_FAILURE;
-    }
-    const DecodeResult decoded = bareDecode(videoPath, seconds);
-    if (!decoded.error.isEmpty()) {
-        std::fprintf(stderr, "decode failed: %s\n", qPrintable(decoded.error));
+    double loadBefore[3] = {};
+    getloadavg(loadBefore, 3);
+    const SoakResult soaked = soak(videoPath, videoSeconds, seconds);
+    double loadAfter[3] = {};
+    getloadavg(loadAfter, 3);
+    if (!soaked.error.isEmpty()) {
+        std::fprintf(stderr, "ride failed: %s\n", qPrintable(soaked.error));
         return EXIT_FAILURE;
     }
 
-    std::printf("%-8s %-22s %-22s %-18s %s\n", "minute", "ride CPU ms/s", "bare decode CPU ms/s", "ride MB",
-        "bare decode MB");
-    for (std::size_t i = 0; i < ridden.meter.minutes.size() && i < decoded.meter.minutes.size(); ++i)
-        std::printf("%-8zu %-22.1f %-22.1f %-18.1f %.1f\n", i + 1, ridden.meter.minutes[i].cpuMsPerSecond,
-            decoded.meter.minutes[i].cpuMsPerSecond, ridden.meter.minutes[i].residentMb,
-            decoded.meter.minutes[i].residentMb);
-    const double rideCpu = ridden.meter.cpuMsPerSecond();
-    const double decodeCpu = decoded.meter.cpuMsPerSecond();
-    const double ratio = decodeCpu > 0 ? rideCpu / decodeCpu : 0.0;
+    const std::size_t perMinute = 60 / sampleSeconds;
+    std::printf("%-8s %-16s %-22s %-8s %-10s\n", "minute", "ride CPU ms/s", "bare decode CPU ms/s", "ratio", "ride MB");
+    for (std::size_t end = perMinute; end < soaked.ride.size(); end += perMinute) {
+        const double ride = cpuMsPerSecond(soaked.ride[end - perMinute], soaked.ride[end]);
+        const double decode = cpuMsPerSecond(soaked.decode[end - perMinute], soaked.decode[end]);
+        std::printf("%-8zu %-16.1f %-22.1f %-8.2f %-10.1f\n", end / perMinute, ride, decode,
+            decode > 0 ? ride / decode : 0.0, soaked.ride[end].residentMb);
+    }
+    // After the first minute, each ten seconds of the ride beside the same ten seconds of the decode.
+    std::vector<double> ratios;
+    for (std::size_t k = perMinute + 1; k < soaked.ride.size(); ++k) {
+        const double decode = cpuMsPerSecond(soaked.decode[k - 1], soaked.decode[k]);
+        if (decode > 0.0)
+            ratios.push_back(cpuMsPerSecond(soaked.ride[k - 1], soaked.ride[k]) / decode);
+    }
+    const double ratio = velorin::bench::median(ratios);
+    const Reading& warm = soaked.ride[std::min(perMinute, soaked.ride.size() - 1)];
+    const double rideCpu = cpuMsPerSecond(warm, soaked.ride.back());
+    const double decodeCpu = cpuMsPerSecond(soaked.decode[std::min(perMinute, soaked.decode.size() - 1)], soaked.decode.back());
     double peak = 0.0;
-    for (const double resident : ridden.meter.residents)
-        peak = std::max(peak, resident);
-    const double growth = growthAfterWarmUp(ridden.meter.residents);
+    for (const Reading& reading : soaked.ride)
+        peak = std::max(peak, reading.residentMb);
+    const double growth = growthAfterWarmUp(soaked.ride);
     const double allowedGrowth = std::max(flatGrowthLeastMb, flatGrowthMbPerMinute * (seconds - warmUpSeconds) / 60.0);
-    std::printf("ride %.0f s, %d frames shown; bare decode %.0f s, %d frames\n", ridden.rideSeconds, ridden.frames,
-        decoded.meter.doneSeconds + warmUpSeconds, decoded.frames);
+    const double rideSeconds = soaked.ride.back().doneSeconds - soaked.ride.front().doneSeconds;
+    const double playedSeconds = soaked.decode.back().doneSeconds;
+    std::printf("ride %.0f s, %d frames shown; bare decode beside it %.0f s, %d frames\n", rideSeconds,
+        soaked.rideFrames, playedSeconds, soaked.decodeFrames);
     // Both must have shown the video: most of its frames at its own pace.
-    const bool showed = ridden.frames > ridden.rideSeconds * videoFps / 2 && decoded.frames > seconds * videoFps / 2
-        && ridden.rideSeconds > seconds * 0.9;
+    const bool showed = soaked.rideFrames > rideSeconds * videoFps / 2 && soaked.decodeFrames > seconds * videoFps / 2
+        && rideSeconds > seconds * 0.9;
     const bool cpuMet = showed && ratio > 0 && ratio <= cpuRatioTarget;
     const bool memoryMet = showed && peak < memoryTargetMb && growth <= allowedGrowth;
-    std::printf("CPU after the first minute: ride %.1f ms per second, bare decode %.1f ms per second, ratio %.2f: %s "
-                "(target at most %.1f)\n",
-        rideCpu, decodeCpu, ratio, cpuMet ? "met" : "MISSED", cpuRatioTarget);
+    std::printf("CPU after the first minute: ride %.1f ms per second, bare decode %.1f ms per second; median of the "
+                "%zu ten-second stretches' ratios %.2f: %s (target at most %.1f)\n",
+        rideCpu, decodeCpu, ratios.size(), ratio, cpuMet ? "met" : "MISSED", cpuRatioTarget);
     std::printf("memory: peak %.1f MB resident, %.1f MB growth after the first minute: %s (targets under %.0f MB, "
                 "growth at most %.1f MB)\n",
         peak, growth, memoryMet ? "met" : "MISSED", memoryTargetMb, allowedGrowth);
+    std::printf("load average before %.2f %.2f %.2f, after %.2f %.2f %.2f\n", loadBefore[0], loadBefore[1], loadBefore[2],
+        loadAfter[0], loadAfter[1], loadAfter[2]);
     if (!showed)
         std::printf("the ride or the decode showed too few frames, or the ride did not ride: MISSED\n");
     return cpuMet && memoryMet ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -296,9 +296,6 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("velorinox.*.debug=false\nvelorinox.*.info=false\n"
                                                     "velorinox.*.warning=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     velorin::bench::RatioReporter reporter(anchorName, "per 5000-route catalogue",
                                            [](const std::string& name, double, double ratio) {
                                                if (name == "coldCatalogue")
@@ -307,7 +304,5 @@ int main(int argc, char** argv)
                                                    return std::string(ratio <= 2.0 ? "met" : "MISSED") + " (<= 2x)";
                                                return std::string();
                                            });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.exitCode();
+    return velorin::bench::runRounds(argc, argv, reporter);
 }

@@ -1,6 +1,5 @@
 // Scanning the rider's workouts folder against reading the same workouts from memory:
 // what the folder walk and the file reads add to the bare readers.
-#include "bench/benchmain.h"
 #include "bench/ratioreporter.h"
 #include "importer/workoutmanager.h"
 #include "tests/support/tempenvironment.h"
@@ -153,6 +152,5 @@ int main(int argc, char** argv)
                                                        + " (<= 1.5x)";
                                                return std::string();
                                            });
-    const int result = velorin::bench::runBenchmarks(argc, argv, &reporter);
-    return result != 0 ? result : reporter.exitCode();
+    return velorin::bench::runRounds(argc, argv, reporter);
 }

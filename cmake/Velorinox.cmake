@@ -2,6 +2,7 @@
 
 find_program(VELORINOX_CCACHE ccache)
 if(VELORINOX_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(velorinox_ccache_launcher ON)
     set(CMAKE_C_COMPILER_LAUNCHER ${VELORINOX_CCACHE})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${VELORINOX_CCACHE})
 endif()
@@ -26,7 +27,29 @@ target_link_options(velorinox_options INTERFACE LINKER:--as-needed)
 target_compile_options(velorinox_options INTERFACE -gz)
 target_link_options(velorinox_options INTERFACE -gz)
 
+# Thin archives: a library's archive names its objects rather than holding a second copy of
+# them, which halves what the libraries take on disk; every linker here reads them.
+foreach(language C CXX)
+    set(CMAKE_${language}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${language}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
+# LLVM's linker links a test program several times faster than GNU ld, which reads and
+# writes the same objects on one thread; the build falls back to the system's linker
+# where it is missing.
+find_program(VELORINOX_LLD ld.lld)
+if(VELORINOX_LLD)
+    target_link_options(velorinox_options INTERFACE -fuse-ld=lld)
+endif()
+
+option(VELORINOX_FULL_DEBUG_INFO "Full debug information (types, variables) in a sanitized build" OFF)
 if(VELORINOX_SANITIZE)
+    # A sanitizer's report needs functions, files and lines, which the line tables hold; the
+    # types and variables that gdb shows are most of the debug information that every test
+    # program's link reads, writes and compresses again.
+    if(NOT VELORINOX_FULL_DEBUG_INFO)
+        target_compile_options(velorinox_options INTERFACE -g1)
+    endif()
     set(velorinox_sanitizers "${VELORINOX_SANITIZE}")
     # GCC leaves a double converted to an integer it does not fit out of "undefined"
     # (clang counts it in); numbers read from files must not slip through that gap.
@@ -213,4 +236,69 @@ function(velorinox_threaded_tests)
             target_link_libraries(${prefix}_${test_name} PRIVATE ${CMAKE_DL_LIBS})
         endif()
     endforeach()
+endfunction()
+
+# Precompiled headers: the standard and Qt Core headers nearly every source includes, parsed
+# once and reused by every library, test, benchmark and tool of ours. Each of those links
+# velorinox_core, and the header is made with its options and public Qt modules, so they all
+# compile with the Qt module definitions GCC requires of a precompiled header. A source
+# still includes what it uses: a build with -DVELORINOX_PRECOMPILED_HEADERS=OFF tells where
+# one forgot. GCC only; the fuzz build (clang) compiles as before.
+option(VELORINOX_PRECOMPILED_HEADERS "Precompile the common standard and Qt Core headers (GCC)" ON)
+set(velorinox_precompiled_headers
+    <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <functional> <limits> <map>
+    <memory> <optional> <set> <string> <utility> <vector>
+    <QByteArray> <QCoreApplication> <QDateTime> <QDebug> <QDir> <QFile> <QFileInfo> <QHash>
+    <QJsonArray> <QJsonDocument> <QJsonObject> <QList> <QLocale> <QLoggingCategory> <QMap>
+    <QMetaObject> <QMetaType> <QMutex> <QObject> <QPointer> <QRegularExpression> <QSet> <QSettings>
+    <QString> <QStringList> <QThread> <QTimer> <QUrl> <QVariant> <QVariantMap>)
+
+# velorinox_precompile_headers(): called once at the end of the top-level CMakeLists.txt, when
+# every target exists. Gives each target of ours that links one of our libraries the
+# precompiled header, so a target added anywhere later gets it too. Sources that AUTOMOC
+# leaves nearly empty (mocs_compilation.cpp: the moc code sits in the classes' own sources)
+# keep out of it, as loading the header would cost them more than they compile.
+function(velorinox_precompile_headers)
+    if(NOT VELORINOX_PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT TARGET velorinox_core)
+        return()
+    endif()
+    # ccache caches a compile that uses a precompiled header only when told to ignore
+    # __DATE__ and __TIME__ (and the header's fresh time stamp). velorinox_core stamps the
+    # program with the time of its compile (appidentity.cpp), which a cache so told would
+    # hand out stale: it keeps the plain launcher, and its compiles are not cached.
+    set(sloppy_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${VELORINOX_CCACHE})
+    add_library(velorinox_precompiled OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
+    set_target_properties(velorinox_precompiled PROPERTIES AUTOMOC OFF)
+    # velorinox_core's own compile definitions: our options and its public Qt modules.
+    get_target_property(core_usage velorinox_core INTERFACE_LINK_LIBRARIES)
+    list(FILTER core_usage INCLUDE REGEX "^(Qt6::|velorinox_options$)")
+    target_link_libraries(velorinox_precompiled PRIVATE ${core_usage})
+    target_precompile_headers(velorinox_precompiled PRIVATE ${velorinox_precompiled_headers})
+    if(velorinox_ccache_launcher)
+        set_target_properties(velorinox_precompiled PROPERTIES CXX_COMPILER_LAUNCHER "${sloppy_launcher}")
+    endif()
+    set(directories ${PROJECT_SOURCE_DIR})
+    while(directories)
+        list(POP_FRONT directories directory)
+        get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+        list(APPEND directories ${subdirectories})
+        get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target ${targets})
+            get_target_property(type ${target} TYPE)
+            get_target_property(libraries ${target} LINK_LIBRARIES)
+            list(FILTER libraries INCLUDE REGEX "^velorinox_")
+            list(REMOVE_ITEM libraries velorinox_options)
+            if((libraries OR target STREQUAL "velorinox_core") AND NOT target STREQUAL "velorinox_precompiled"
+                    AND type MATCHES "^(STATIC_LIBRARY|EXECUTABLE|OBJECT_LIBRARY)$")
+                target_precompile_headers(${target} REUSE_FROM velorinox_precompiled)
+                if(velorinox_ccache_launcher AND NOT target STREQUAL "velorinox_core")
+                    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${sloppy_launcher}")
+                endif()
+                get_target_property(binary_dir ${target} BINARY_DIR)
+                set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+                    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+            endif()
+        endforeach()
+    endwhile()
 endfunction()

@@ -9,6 +9,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
+// Named by each replay program's own small source, so that this one is compiled once for all.
+extern const char velorinoxFuzzTarget[];
+extern const char velorinoxCorpusFolder[];
+
 class FuzzCorpusTest : public QObject {
     Q_OBJECT
 
@@ -20,13 +24,13 @@ private slots:
 private:
     static QFileInfoList inputs()
     {
-        return QDir(QStringLiteral(VELORINOX_CORPUS_FOLDER)).entryInfoList(QDir::Files, QDir::Name);
+        return QDir(QString::fromUtf8(velorinoxCorpusFolder)).entryInfoList(QDir::Files, QDir::Name);
     }
 };
 
 void FuzzCorpusTest::folderHoldsInputs()
 {
-    QVERIFY2(!inputs().isEmpty(), VELORINOX_CORPUS_FOLDER);
+    QVERIFY2(!inputs().isEmpty(), velorinoxCorpusFolder);
 }
 
 void FuzzCorpusTest::keptInputReadsWithoutFault_data()
@@ -44,7 +48,7 @@ void FuzzCorpusTest::keptInputReadsWithoutFault()
     const QByteArray bytes = file.readAll();
     // A sanitizer ends the process at a fault without the test's own report, so the input
     // is named before it is fed.
-    qInfo("%s: %s", VELORINOX_FUZZ_TARGET, qPrintable(QFileInfo(path).fileName()));
+    qInfo("%s: %s", velorinoxFuzzTarget, qPrintable(QFileInfo(path).fileName()));
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     QCOMPARE(LLVMFuzzerTestOneInput(data, std::size_t(bytes.size())), 0);
 }

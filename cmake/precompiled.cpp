@@ -1,0 +1,1 @@
+// The precompiled header is made with this library's flags; it has no code of its own.
