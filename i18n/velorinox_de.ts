@@ -87,6 +87,10 @@
         <source>Fixed Power</source>
         <translation>Feste Leistung</translation>
     </message>
+    <message>
+        <source>Bluetooth Adapter:</source>
+        <translation>Bluetooth-Adapter:</translation>
+    </message>
 </context>
 <context>
     <name>ArticleView</name>
@@ -235,6 +239,13 @@
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>CalmSpinBox</name>
+    <message>
+        <source>Type a number from %1 to %2.</source>
+        <translation>Gib eine Zahl von %1 bis %2 ein.</translation>
     </message>
 </context>
 <context>
@@ -1044,10 +1055,6 @@
         <translation>Fahrt speichern?</translation>
     </message>
     <message>
-        <source>Course only. Your warm-up and cool-down are included in the saved .tcx file.</source>
-        <translation>Nur die Strecke. Dein Aufwärmen und Ausfahren sind in der gespeicherten .tcx-Datei enthalten.</translation>
-    </message>
-    <message>
         <source>Keep ride as favorite?</source>
         <translation>Fahrt als Favorit behalten?</translation>
     </message>
@@ -1070,6 +1077,18 @@
     <message>
         <source>You</source>
         <translation>Du</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Course only. Your warm-up and cool-down are included in the saved .fit and .tcx files.</source>
+        <translation>Nur die Strecke. Dein Aufwärmen und Ausfahren sind in den gespeicherten .fit- und .tcx-Dateien enthalten.</translation>
+    </message>
+    <message>
+        <source>Course only. Your warm-up and cool-down are included in the saved .fit file.</source>
+        <translation>Nur die Strecke. Dein Aufwärmen und Ausfahren sind in der gespeicherten .fit-Datei enthalten.</translation>
     </message>
 </context>
 <context>
@@ -1692,6 +1711,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Sign-in address</source>
+        <translation>Anmeldeadresse</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
 </context>
 <context>
     <name>LoginDialogBackend</name>
@@ -1730,6 +1761,10 @@
     <message>
         <source>Sign-in didn&apos;t complete. You can try again, or close this window and sign in later.</source>
         <translation>Die Anmeldung wurde nicht abgeschlossen. Du kannst es erneut versuchen oder dieses Fenster schließen und dich später anmelden.</translation>
+    </message>
+    <message>
+        <source>Your web browser could not be opened. To sign in, open this address in a web browser on this computer:</source>
+        <translation>Dein Webbrowser konnte nicht geöffnet werden. Öffne zum Anmelden diese Adresse in einem Webbrowser auf diesem Computer:</translation>
     </message>
 </context>
 <context>
@@ -3034,10 +3069,6 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
         <translation>Aktivität wird gespeichert</translation>
     </message>
     <message>
-        <source>TCX file saved</source>
-        <translation>TCX-Datei gespeichert</translation>
-    </message>
-    <message>
         <source>Activity uploaded to Velorinox</source>
         <translation>Aktivität zu Velorinox hochgeladen</translation>
     </message>
@@ -3088,6 +3119,18 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
     <message>
         <source>Error uploading activity</source>
         <translation>Fehler beim Hochladen der Aktivität</translation>
+    </message>
+    <message>
+        <source>FIT and TCX files saved</source>
+        <translation>FIT- und TCX-Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>FIT file saved</source>
+        <translation>FIT-Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>Your ride is saved locally.</source>
+        <translation>Deine Fahrt ist lokal gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -3966,6 +4009,13 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Remove selected Video Folder</source>
         <translation>Ausgewählten Videoordner entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>ShellNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -5128,6 +5178,10 @@ und Uploads zu Drittanbietern einschließen</translation>
         <source>Don&apos;t use</source>
         <translation>Nicht verwenden</translation>
     </message>
+    <message>
+        <source>This computer has neither an ANT+ USB stick nor a Bluetooth adapter, so no sensor can be found. Plug one in and open this dialog again, or ride with Fixed Power.</source>
+        <translation>Dieser Computer hat weder einen ANT+-USB-Stick noch einen Bluetooth-Adapter, daher kann kein Sensor gefunden werden. Stecke einen ein und öffne diesen Dialog erneut, oder fahre mit fester Leistung.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::BleScanDialogBackend</name>
@@ -5452,10 +5506,6 @@ Hinweis: Die Datei enthält keine Distanzangaben.</translation>
         <translation>Velorinox konnte diese Aktivität nicht speichern. Der Fahrername gehört vielleicht schon einem Fahrer auf diesem Computer, etwa deinem eigenen Konto: Ändere den Namen und drücke erneut auf OK.</translation>
     </message>
     <message>
-        <source>The activity was stored, but Velorinox does not find it among the recorded rides of this course, so it cannot be raced against.</source>
-        <translation>Die Aktivität wurde gespeichert, aber Velorinox findet sie nicht unter den aufgezeichneten Fahrten dieser Strecke, daher kannst du nicht gegen sie antreten.</translation>
-    </message>
-    <message>
         <source>Activity added</source>
         <translation>Aktivität hinzugefügt</translation>
     </message>
@@ -5635,6 +5685,17 @@ Dein Profil und deine Einstellungen bleiben erhalten – du kannst dich jederzei
     <message>
         <source>Unable to write in folder %1, please choose another folder or adjust permissions.</source>
         <translation>In den Ordner %1 kann nicht geschrieben werden. Bitte wähle einen anderen Ordner oder passe die Berechtigungen an.</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::QueueBuilderBackend</name>
+    <message>
+        <source>This ride cannot be queued: its video or its distance data is missing.</source>
+        <translation>Diese Fahrt kann nicht in die Warteschlange: Ihr Video oder ihre Distanzdaten fehlen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be queued: its video or its distance data is missing.</source>
+        <translation>%1 kann nicht in die Warteschlange: Das Video oder die Distanzdaten fehlen.</translation>
     </message>
 </context>
 <context>
@@ -6299,6 +6360,10 @@ Die Geschwindigkeit auf der Straße wird aus dieser Leistung berechnet.</transla
     <message>
         <source>Velorinox could not find out whether a new version is available. Please try again later.</source>
         <translation>Velorinox konnte nicht feststellen, ob eine neue Version verfügbar ist. Bitte versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No releases of Velorinox for this system are listed yet. You are running version %1.&lt;/p&gt;&lt;p&gt;New versions are announced on the &lt;a href=&quot;%2&quot;&gt;Velorinox website&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Für dieses System sind noch keine Versionen von Velorinox verzeichnet. Du verwendest Version %1.&lt;/p&gt;&lt;p&gt;Neue Versionen werden auf der &lt;a href=&quot;%2&quot;&gt;Velorinox-Website&lt;/a&gt; angekündigt.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

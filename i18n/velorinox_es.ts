@@ -87,6 +87,10 @@
         <source>Fixed Power</source>
         <translation>Potencia fija</translation>
     </message>
+    <message>
+        <source>Bluetooth Adapter:</source>
+        <translation>Adaptador Bluetooth:</translation>
+    </message>
 </context>
 <context>
     <name>ArticleView</name>
@@ -235,6 +239,13 @@
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+</context>
+<context>
+    <name>CalmSpinBox</name>
+    <message>
+        <source>Type a number from %1 to %2.</source>
+        <translation>Escribe un número de %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -1044,10 +1055,6 @@
         <translation>¿Guardar la actividad?</translation>
     </message>
     <message>
-        <source>Course only. Your warm-up and cool-down are included in the saved .tcx file.</source>
-        <translation>Solo el recorrido. Tu calentamiento y tu vuelta a la calma se incluyen en el archivo .tcx guardado.</translation>
-    </message>
-    <message>
         <source>Keep ride as favorite?</source>
         <translation>¿Mantener la ruta en favoritos?</translation>
     </message>
@@ -1070,6 +1077,18 @@
     <message>
         <source>You</source>
         <translation>Tú</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Course only. Your warm-up and cool-down are included in the saved .fit and .tcx files.</source>
+        <translation>Solo el recorrido. Tu calentamiento y tu vuelta a la calma se incluyen en los archivos .fit y .tcx guardados.</translation>
+    </message>
+    <message>
+        <source>Course only. Your warm-up and cool-down are included in the saved .fit file.</source>
+        <translation>Solo el recorrido. Tu calentamiento y tu vuelta a la calma se incluyen en el archivo .fit guardado.</translation>
     </message>
 </context>
 <context>
@@ -1692,6 +1711,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Sign-in address</source>
+        <translation>Dirección de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiada</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
 </context>
 <context>
     <name>LoginDialogBackend</name>
@@ -1730,6 +1761,10 @@
     <message>
         <source>Sign-in didn&apos;t complete. You can try again, or close this window and sign in later.</source>
         <translation>No se ha completado el inicio de sesión. Puedes volver a intentarlo, o cerrar esta ventana e iniciar sesión más tarde.</translation>
+    </message>
+    <message>
+        <source>Your web browser could not be opened. To sign in, open this address in a web browser on this computer:</source>
+        <translation>No se ha podido abrir tu navegador web. Para iniciar sesión, abre esta dirección en un navegador web de este ordenador:</translation>
     </message>
 </context>
 <context>
@@ -3034,10 +3069,6 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
         <translation>Guardando actividad</translation>
     </message>
     <message>
-        <source>TCX file saved</source>
-        <translation>Archivo TCX guardado</translation>
-    </message>
-    <message>
         <source>Activity uploaded to Velorinox</source>
         <translation>Actividad subida a Velorinox</translation>
     </message>
@@ -3088,6 +3119,18 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
     <message>
         <source>Error uploading activity</source>
         <translation>Error al subir la actividad</translation>
+    </message>
+    <message>
+        <source>FIT and TCX files saved</source>
+        <translation>Archivos FIT y TCX guardados</translation>
+    </message>
+    <message>
+        <source>FIT file saved</source>
+        <translation>Archivo FIT guardado</translation>
+    </message>
+    <message>
+        <source>Your ride is saved locally.</source>
+        <translation>Tu actividad está guardada en este ordenador.</translation>
     </message>
 </context>
 <context>
@@ -3966,6 +4009,13 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Remove selected Video Folder</source>
         <translation>Quitar la carpeta de vídeos seleccionada</translation>
+    </message>
+</context>
+<context>
+    <name>ShellNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -5128,6 +5178,10 @@ en TCX y en las subidas a terceros</translation>
         <source>Don&apos;t use</source>
         <translation>No usar</translation>
     </message>
+    <message>
+        <source>This computer has neither an ANT+ USB stick nor a Bluetooth adapter, so no sensor can be found. Plug one in and open this dialog again, or ride with Fixed Power.</source>
+        <translation>Este ordenador no tiene ni llave USB ANT+ ni adaptador Bluetooth, así que no se puede encontrar ningún sensor. Conecta uno y vuelve a abrir este diálogo, o rueda con potencia fija.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::BleScanDialogBackend</name>
@@ -5452,10 +5506,6 @@ Nota: el archivo no contiene información de distancia.</translation>
         <translation>Velorinox no ha podido guardar esta actividad. Puede que el nombre del ciclista ya pertenezca a un ciclista de este ordenador, como tu propia cuenta: cambia el nombre y vuelve a pulsar OK.</translation>
     </message>
     <message>
-        <source>The activity was stored, but Velorinox does not find it among the recorded rides of this course, so it cannot be raced against.</source>
-        <translation>La actividad se ha guardado, pero Velorinox no la encuentra entre las actividades grabadas de este recorrido, así que no se puede competir contra ella.</translation>
-    </message>
-    <message>
         <source>Activity added</source>
         <translation>Actividad añadida</translation>
     </message>
@@ -5635,6 +5685,17 @@ Tu perfil y tus ajustes se conservan — puedes volver a iniciar sesión cuando 
     <message>
         <source>Unable to write in folder %1, please choose another folder or adjust permissions.</source>
         <translation>No se puede escribir en la carpeta %1; elige otra carpeta o ajusta los permisos.</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::QueueBuilderBackend</name>
+    <message>
+        <source>This ride cannot be queued: its video or its distance data is missing.</source>
+        <translation>Esta ruta no se puede añadir a la cola: le falta el vídeo o los datos de distancia.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be queued: its video or its distance data is missing.</source>
+        <translation>%1 no se puede añadir a la cola: le falta el vídeo o los datos de distancia.</translation>
     </message>
 </context>
 <context>
@@ -6299,6 +6360,10 @@ La velocidad en carretera se calcula a partir de esta potencia.</translation>
     <message>
         <source>Velorinox could not find out whether a new version is available. Please try again later.</source>
         <translation>Velorinox no ha podido comprobar si hay una versión nueva. Vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No releases of Velorinox for this system are listed yet. You are running version %1.&lt;/p&gt;&lt;p&gt;New versions are announced on the &lt;a href=&quot;%2&quot;&gt;Velorinox website&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Todavía no hay versiones de Velorinox para este sistema. Estás usando la versión %1.&lt;/p&gt;&lt;p&gt;Las nuevas versiones se anuncian en la &lt;a href=&quot;%2&quot;&gt;web de Velorinox&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>Fixed Power</source>
         <translation>Puissance fixe</translation>
     </message>
+    <message>
+        <source>Bluetooth Adapter:</source>
+        <translation>Adaptateur Bluetooth :</translation>
+    </message>
 </context>
 <context>
     <name>ArticleView</name>
@@ -235,6 +239,13 @@
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>CalmSpinBox</name>
+    <message>
+        <source>Type a number from %1 to %2.</source>
+        <translation>Saisissez un nombre de %1 à %2.</translation>
     </message>
 </context>
 <context>
@@ -1044,10 +1055,6 @@
         <translation>Enregistrer la sortie ?</translation>
     </message>
     <message>
-        <source>Course only. Your warm-up and cool-down are included in the saved .tcx file.</source>
-        <translation>Tracé seul. Votre échauffement et votre retour au calme sont inclus dans le fichier .tcx enregistré.</translation>
-    </message>
-    <message>
         <source>Keep ride as favorite?</source>
         <translation>Garder ce parcours dans vos favoris ?</translation>
     </message>
@@ -1070,6 +1077,18 @@
     <message>
         <source>You</source>
         <translation>Vous</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Course only. Your warm-up and cool-down are included in the saved .fit and .tcx files.</source>
+        <translation>Tracé seul. Votre échauffement et votre retour au calme sont inclus dans les fichiers .fit et .tcx enregistrés.</translation>
+    </message>
+    <message>
+        <source>Course only. Your warm-up and cool-down are included in the saved .fit file.</source>
+        <translation>Tracé seul. Votre échauffement et votre retour au calme sont inclus dans le fichier .fit enregistré.</translation>
     </message>
 </context>
 <context>
@@ -1692,6 +1711,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Sign-in address</source>
+        <translation>Adresse de connexion</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiée</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copier l&apos;adresse</translation>
+    </message>
 </context>
 <context>
     <name>LoginDialogBackend</name>
@@ -1730,6 +1761,10 @@
     <message>
         <source>Sign-in didn&apos;t complete. You can try again, or close this window and sign in later.</source>
         <translation>La connexion n&apos;a pas abouti. Vous pouvez réessayer, ou fermer cette fenêtre et vous connecter plus tard.</translation>
+    </message>
+    <message>
+        <source>Your web browser could not be opened. To sign in, open this address in a web browser on this computer:</source>
+        <translation>Votre navigateur web n&apos;a pas pu être ouvert. Pour vous connecter, ouvrez cette adresse dans un navigateur web de cet ordinateur :</translation>
     </message>
 </context>
 <context>
@@ -3034,10 +3069,6 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
         <translation>Enregistrement de l&apos;activité</translation>
     </message>
     <message>
-        <source>TCX file saved</source>
-        <translation>Fichier TCX enregistré</translation>
-    </message>
-    <message>
         <source>Activity uploaded to Velorinox</source>
         <translation>Activité envoyée sur Velorinox</translation>
     </message>
@@ -3088,6 +3119,18 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
     <message>
         <source>Error uploading activity</source>
         <translation>Erreur lors de l&apos;envoi de l&apos;activité</translation>
+    </message>
+    <message>
+        <source>FIT and TCX files saved</source>
+        <translation>Fichiers FIT et TCX enregistrés</translation>
+    </message>
+    <message>
+        <source>FIT file saved</source>
+        <translation>Fichier FIT enregistré</translation>
+    </message>
+    <message>
+        <source>Your ride is saved locally.</source>
+        <translation>Votre sortie est enregistrée sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -3966,6 +4009,13 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>Remove selected Video Folder</source>
         <translation>Retirer le dossier vidéo sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>ShellNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -5128,6 +5178,10 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
         <source>Don&apos;t use</source>
         <translation>Ne pas utiliser</translation>
     </message>
+    <message>
+        <source>This computer has neither an ANT+ USB stick nor a Bluetooth adapter, so no sensor can be found. Plug one in and open this dialog again, or ride with Fixed Power.</source>
+        <translation>Cet ordinateur n&apos;a ni clé USB ANT+ ni adaptateur Bluetooth : aucun capteur ne peut être trouvé. Branchez-en un et rouvrez cette fenêtre, ou roulez en puissance fixe.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::BleScanDialogBackend</name>
@@ -5452,10 +5506,6 @@ Remarque : le fichier ne contient aucune information de distance.</translation>
         <translation>Velorinox n&apos;a pas pu enregistrer cette activité. Le nom du cycliste appartient peut-être déjà à un cycliste de cet ordinateur, comme votre propre compte : changez le nom et appuyez de nouveau sur OK.</translation>
     </message>
     <message>
-        <source>The activity was stored, but Velorinox does not find it among the recorded rides of this course, so it cannot be raced against.</source>
-        <translation>L&apos;activité a été enregistrée, mais Velorinox ne la trouve pas parmi les sorties enregistrées sur ce tracé : vous ne pouvez donc pas l&apos;affronter.</translation>
-    </message>
-    <message>
         <source>Activity added</source>
         <translation>Activité ajoutée</translation>
     </message>
@@ -5635,6 +5685,17 @@ Votre profil et vos paramètres sont conservés — vous pouvez vous reconnecter
     <message>
         <source>Unable to write in folder %1, please choose another folder or adjust permissions.</source>
         <translation>Impossible d&apos;écrire dans le dossier %1 : choisissez un autre dossier ou modifiez les autorisations.</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::QueueBuilderBackend</name>
+    <message>
+        <source>This ride cannot be queued: its video or its distance data is missing.</source>
+        <translation>Ce parcours ne peut pas être ajouté à la file : sa vidéo ou ses données de distance manquent.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be queued: its video or its distance data is missing.</source>
+        <translation>%1 ne peut pas être ajouté à la file : sa vidéo ou ses données de distance manquent.</translation>
     </message>
 </context>
 <context>
@@ -6299,6 +6360,10 @@ La vitesse sur route est calculée à partir de cette puissance.</translation>
     <message>
         <source>Velorinox could not find out whether a new version is available. Please try again later.</source>
         <translation>Velorinox n&apos;a pas pu vérifier si une nouvelle version est disponible. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No releases of Velorinox for this system are listed yet. You are running version %1.&lt;/p&gt;&lt;p&gt;New versions are announced on the &lt;a href=&quot;%2&quot;&gt;Velorinox website&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Aucune version de Velorinox pour ce système n&apos;est encore publiée. Vous utilisez la version %1.&lt;/p&gt;&lt;p&gt;Les nouvelles versions sont annoncées sur le &lt;a href=&quot;%2&quot;&gt;site de Velorinox&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>Fixed Power</source>
         <translation>Potenza fissa</translation>
     </message>
+    <message>
+        <source>Bluetooth Adapter:</source>
+        <translation>Adattatore Bluetooth:</translation>
+    </message>
 </context>
 <context>
     <name>ArticleView</name>
@@ -235,6 +239,13 @@
     <message>
         <source>Stop</source>
         <translation>Ferma</translation>
+    </message>
+</context>
+<context>
+    <name>CalmSpinBox</name>
+    <message>
+        <source>Type a number from %1 to %2.</source>
+        <translation>Inserisci un numero da %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -1044,10 +1055,6 @@
         <translation>Salvare la pedalata?</translation>
     </message>
     <message>
-        <source>Course only. Your warm-up and cool-down are included in the saved .tcx file.</source>
-        <translation>Solo il tracciato. Riscaldamento e defaticamento sono inclusi nel file .tcx salvato.</translation>
-    </message>
-    <message>
         <source>Keep ride as favorite?</source>
         <translation>Mantenere il percorso tra i preferiti?</translation>
     </message>
@@ -1070,6 +1077,18 @@
     <message>
         <source>You</source>
         <translation>Tu</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Course only. Your warm-up and cool-down are included in the saved .fit and .tcx files.</source>
+        <translation>Solo il tracciato. Riscaldamento e defaticamento sono inclusi nei file .fit e .tcx salvati.</translation>
+    </message>
+    <message>
+        <source>Course only. Your warm-up and cool-down are included in the saved .fit file.</source>
+        <translation>Solo il tracciato. Riscaldamento e defaticamento sono inclusi nel file .fit salvato.</translation>
     </message>
 </context>
 <context>
@@ -1692,6 +1711,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Sign-in address</source>
+        <translation>Indirizzo di accesso</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copia indirizzo</translation>
+    </message>
 </context>
 <context>
     <name>LoginDialogBackend</name>
@@ -1730,6 +1761,10 @@
     <message>
         <source>Sign-in didn&apos;t complete. You can try again, or close this window and sign in later.</source>
         <translation>L&apos;accesso non è stato completato. Puoi riprovare, oppure chiudere questa finestra e accedere più tardi.</translation>
+    </message>
+    <message>
+        <source>Your web browser could not be opened. To sign in, open this address in a web browser on this computer:</source>
+        <translation>Non è stato possibile aprire il browser web. Per accedere, apri questo indirizzo in un browser web su questo computer:</translation>
     </message>
 </context>
 <context>
@@ -3034,10 +3069,6 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
         <translation>Salvataggio attività</translation>
     </message>
     <message>
-        <source>TCX file saved</source>
-        <translation>File TCX salvato</translation>
-    </message>
-    <message>
         <source>Activity uploaded to Velorinox</source>
         <translation>Attività caricata su Velorinox</translation>
     </message>
@@ -3088,6 +3119,18 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
     <message>
         <source>Error uploading activity</source>
         <translation>Errore durante il caricamento dell&apos;attività</translation>
+    </message>
+    <message>
+        <source>FIT and TCX files saved</source>
+        <translation>File FIT e TCX salvati</translation>
+    </message>
+    <message>
+        <source>FIT file saved</source>
+        <translation>File FIT salvato</translation>
+    </message>
+    <message>
+        <source>Your ride is saved locally.</source>
+        <translation>La tua pedalata è salvata in locale.</translation>
     </message>
 </context>
 <context>
@@ -3966,6 +4009,13 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Remove selected Video Folder</source>
         <translation>Rimuovi la cartella video selezionata</translation>
+    </message>
+</context>
+<context>
+    <name>ShellNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -5128,6 +5178,10 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
         <source>Don&apos;t use</source>
         <translation>Non usare</translation>
     </message>
+    <message>
+        <source>This computer has neither an ANT+ USB stick nor a Bluetooth adapter, so no sensor can be found. Plug one in and open this dialog again, or ride with Fixed Power.</source>
+        <translation>Questo computer non ha né una chiavetta USB ANT+ né un adattatore Bluetooth, quindi non si può trovare alcun sensore. Collegane uno e riapri questa finestra, oppure pedala con potenza fissa.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::BleScanDialogBackend</name>
@@ -5452,10 +5506,6 @@ Nota: il file non contiene informazioni sulla distanza.</translation>
         <translation>Velorinox non è riuscito a salvare questa attività. Il nome del ciclista potrebbe appartenere già a un ciclista di questo computer, ad esempio al tuo account: cambia il nome e premi di nuovo OK.</translation>
     </message>
     <message>
-        <source>The activity was stored, but Velorinox does not find it among the recorded rides of this course, so it cannot be raced against.</source>
-        <translation>L&apos;attività è stata salvata, ma Velorinox non la trova tra le pedalate registrate di questo tracciato, quindi non puoi gareggiare contro di essa.</translation>
-    </message>
-    <message>
         <source>Activity added</source>
         <translation>Attività aggiunta</translation>
     </message>
@@ -5635,6 +5685,17 @@ Il tuo profilo e le impostazioni vengono conservati — puoi accedere di nuovo i
     <message>
         <source>Unable to write in folder %1, please choose another folder or adjust permissions.</source>
         <translation>Impossibile scrivere nella cartella %1: scegli un&apos;altra cartella o modifica i permessi.</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::QueueBuilderBackend</name>
+    <message>
+        <source>This ride cannot be queued: its video or its distance data is missing.</source>
+        <translation>Questo percorso non può essere messo in coda: mancano il video o i dati di distanza.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be queued: its video or its distance data is missing.</source>
+        <translation>%1 non può essere messo in coda: mancano il video o i dati di distanza.</translation>
     </message>
 </context>
 <context>
@@ -6299,6 +6360,10 @@ La velocità su strada viene calcolata da questa potenza.</translation>
     <message>
         <source>Velorinox could not find out whether a new version is available. Please try again later.</source>
         <translation>Velorinox non è riuscito a verificare se è disponibile una nuova versione. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No releases of Velorinox for this system are listed yet. You are running version %1.&lt;/p&gt;&lt;p&gt;New versions are announced on the &lt;a href=&quot;%2&quot;&gt;Velorinox website&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Non ci sono ancora versioni di Velorinox per questo sistema. Stai usando la versione %1.&lt;/p&gt;&lt;p&gt;Le nuove versioni vengono annunciate sul &lt;a href=&quot;%2&quot;&gt;sito di Velorinox&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

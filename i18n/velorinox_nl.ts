@@ -87,6 +87,10 @@
         <source>Fixed Power</source>
         <translation>Vast vermogen</translation>
     </message>
+    <message>
+        <source>Bluetooth Adapter:</source>
+        <translation>Bluetooth-adapter:</translation>
+    </message>
 </context>
 <context>
     <name>ArticleView</name>
@@ -235,6 +239,13 @@
     <message>
         <source>Stop</source>
         <translation>Stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>CalmSpinBox</name>
+    <message>
+        <source>Type a number from %1 to %2.</source>
+        <translation>Typ een getal van %1 tot %2.</translation>
     </message>
 </context>
 <context>
@@ -1044,10 +1055,6 @@
         <translation>Rit opslaan?</translation>
     </message>
     <message>
-        <source>Course only. Your warm-up and cool-down are included in the saved .tcx file.</source>
-        <translation>Alleen het parcours. Je warming-up en cooling-down staan in het opgeslagen .tcx-bestand.</translation>
-    </message>
-    <message>
         <source>Keep ride as favorite?</source>
         <translation>Rit als favoriet houden?</translation>
     </message>
@@ -1070,6 +1077,18 @@
     <message>
         <source>You</source>
         <translation>Jij</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Course only. Your warm-up and cool-down are included in the saved .fit and .tcx files.</source>
+        <translation>Alleen het parcours. Je warming-up en cooling-down staan in de opgeslagen .fit- en .tcx-bestanden.</translation>
+    </message>
+    <message>
+        <source>Course only. Your warm-up and cool-down are included in the saved .fit file.</source>
+        <translation>Alleen het parcours. Je warming-up en cooling-down staan in het opgeslagen .fit-bestand.</translation>
     </message>
 </context>
 <context>
@@ -1692,6 +1711,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Sign-in address</source>
+        <translation>Inlogadres</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Gekopieerd</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adres kopiëren</translation>
+    </message>
 </context>
 <context>
     <name>LoginDialogBackend</name>
@@ -1730,6 +1761,10 @@
     <message>
         <source>Sign-in didn&apos;t complete. You can try again, or close this window and sign in later.</source>
         <translation>Het inloggen is niet voltooid. Je kunt het opnieuw proberen, of dit venster sluiten en later inloggen.</translation>
+    </message>
+    <message>
+        <source>Your web browser could not be opened. To sign in, open this address in a web browser on this computer:</source>
+        <translation>Je webbrowser kon niet worden geopend. Open dit adres in een webbrowser op deze computer om in te loggen:</translation>
     </message>
 </context>
 <context>
@@ -3034,10 +3069,6 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
         <translation>Activiteit wordt opgeslagen</translation>
     </message>
     <message>
-        <source>TCX file saved</source>
-        <translation>TCX-bestand opgeslagen</translation>
-    </message>
-    <message>
         <source>Activity uploaded to Velorinox</source>
         <translation>Activiteit geüpload naar Velorinox</translation>
     </message>
@@ -3088,6 +3119,18 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
     <message>
         <source>Error uploading activity</source>
         <translation>Fout bij uploaden van activiteit</translation>
+    </message>
+    <message>
+        <source>FIT and TCX files saved</source>
+        <translation>FIT- en TCX-bestand opgeslagen</translation>
+    </message>
+    <message>
+        <source>FIT file saved</source>
+        <translation>FIT-bestand opgeslagen</translation>
+    </message>
+    <message>
+        <source>Your ride is saved locally.</source>
+        <translation>Je rit is lokaal opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -3966,6 +4009,13 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Remove selected Video Folder</source>
         <translation>Geselecteerde videomap verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>ShellNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -5128,6 +5178,10 @@ in TCX en uploads naar derden</translation>
         <source>Don&apos;t use</source>
         <translation>Niet gebruiken</translation>
     </message>
+    <message>
+        <source>This computer has neither an ANT+ USB stick nor a Bluetooth adapter, so no sensor can be found. Plug one in and open this dialog again, or ride with Fixed Power.</source>
+        <translation>Deze computer heeft geen ANT+ USB-stick en geen Bluetooth-adapter, dus er kan geen sensor worden gevonden. Sluit er een aan en open dit venster opnieuw, of rijd met vast vermogen.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::BleScanDialogBackend</name>
@@ -5452,10 +5506,6 @@ Let op: het bestand bevat geen afstandsgegevens.</translation>
         <translation>Velorinox kon deze activiteit niet opslaan. Misschien hoort de naam van de rijder al bij een rijder op deze computer, zoals je eigen account: wijzig de naam en druk nogmaals op OK.</translation>
     </message>
     <message>
-        <source>The activity was stored, but Velorinox does not find it among the recorded rides of this course, so it cannot be raced against.</source>
-        <translation>De activiteit is opgeslagen, maar Velorinox vindt haar niet terug tussen de opgenomen ritten van dit parcours, dus je kunt er niet tegen racen.</translation>
-    </message>
-    <message>
         <source>Activity added</source>
         <translation>Activiteit toegevoegd</translation>
     </message>
@@ -5635,6 +5685,17 @@ Je profiel en instellingen blijven bewaard — je kunt op elk moment weer inlogg
     <message>
         <source>Unable to write in folder %1, please choose another folder or adjust permissions.</source>
         <translation>Kan niet schrijven in map %1. Kies een andere map of pas de rechten aan.</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::QueueBuilderBackend</name>
+    <message>
+        <source>This ride cannot be queued: its video or its distance data is missing.</source>
+        <translation>Deze rit kan niet in de wachtrij: de video of de afstandsgegevens ontbreken.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be queued: its video or its distance data is missing.</source>
+        <translation>%1 kan niet in de wachtrij: de video of de afstandsgegevens ontbreken.</translation>
     </message>
 </context>
 <context>
@@ -6299,6 +6360,10 @@ De wegsnelheid wordt met dit vermogen berekend.</translation>
     <message>
         <source>Velorinox could not find out whether a new version is available. Please try again later.</source>
         <translation>Velorinox kon niet nagaan of er een nieuwe versie beschikbaar is. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No releases of Velorinox for this system are listed yet. You are running version %1.&lt;/p&gt;&lt;p&gt;New versions are announced on the &lt;a href=&quot;%2&quot;&gt;Velorinox website&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Er zijn nog geen versies van Velorinox voor dit systeem. Je gebruikt versie %1.&lt;/p&gt;&lt;p&gt;Nieuwe versies worden aangekondigd op de &lt;a href=&quot;%2&quot;&gt;Velorinox-website&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
