@@ -4,6 +4,7 @@
 // never reaches the log.
 #include "app/logfile.h"
 
+#include "core/browseropener.h"
 #include "core/errorreporting.h"
 #include "core/networkaccessmanager.h"
 #include "services/googleoauthhandler.h"
@@ -88,14 +89,14 @@ void SignInLogTest::signInWithoutABrowserLogsNoQuery()
     FakeOAuthServer authorization(http, QStringLiteral("/o/oauth2/v2/auth"), QStringLiteral("/token"));
     ManualClock clock;
     QUrl opened;
-    const velorin::services::BrowserOpener desktop = velorin::services::desktopBrowser();
+    const velorin::network::BrowserOpener desktop = velorin::network::systemBrowser();
     auto* handler = new GoogleOAuthHandler(
         nullptr,
         GoogleOAuthConfig{authorization.authorizeUrl(), authorization.tokenUrl(), QStringLiteral("127.0.0.1"), clientId,
                           QStringLiteral("log-test-secret")},
         [&](const QUrl& url) {
             opened = url;
-            desktop(url);
+            return desktop(url);
         },
         clock);
     handler->performAuthorization();
