@@ -362,7 +362,9 @@ FitRules programFitRules()
         // The recorded competitors' column titles and the short hint beside their chip.
         QStringLiteral("sortTitle"), QStringLiteral("shortLabel"),
         // Where the ride's file goes, under the end-of-ride window's decision (in the middle).
-        QStringLiteral("savePath")};
+        QStringLiteral("savePath"),
+        // A recent ride's line of facts on the home page, one line cut at the right.
+        QStringLiteral("recentFacts")};
     return rules;
 }
 

@@ -110,7 +110,7 @@ public:
             boxes.append(box.title);
             auto* window = qobject_cast<QQuickWindow*>(box.window);
             see(QStringLiteral("message-box"), window ? window : shell());
-            if (box.title == QLatin1String("Really discard?"))
+            if (box.title == reallyDiscard())
                 return int(QMessageBox::Cancel);
             return std::nullopt;
         });
@@ -557,7 +557,9 @@ private:
                 return false;
             see(QStringLiteral("catalogue-sort-choices"), shell());
             const QStringList options = sortTexts(sort);
-            const int row = int(options.indexOf(catalogueSort));
+            // The sort is found by its label in the rider's language.
+            const int row = int(options.indexOf(
+                QCoreApplication::translate("velorin::dadozarev::CatalogBackend", qPrintable(catalogueSort))));
             if (row < 0)
                 return false;
             sort->setProperty("currentIndex", row);
@@ -674,9 +676,9 @@ private:
             return press(namedItem(view->rootObject(), "discard"), true);
         });
         rider.then([this] {
-            QQuickView* view = openQuickWindow(QStringLiteral("End Ride?"));
+            QQuickView* view = openQuickWindow(QObject::tr("End Ride?"));
             QQuickItem* save = view && view->rootObject() ? namedItem(view->rootObject(), "saveRide") : nullptr;
-            if (!save || !boxes.contains(QStringLiteral("Really discard?")))
+            if (!save || !boxes.contains(reallyDiscard()))
                 return false;
             return press(save, true);
         });
@@ -712,11 +714,7 @@ private:
         });
         // Home: the ride among the recent rides, as on the website, with its Rings.
         rider.then([this] {
-            for (QQuickItem* entry : shownItems(shell()->contentItem(), QStringLiteral("railEntry"))) {
-                if (entry->property("toolTipText").toString() == QLatin1String("Home"))
-                    return click(entry);
-            }
-            return false;
+            return clickRail("Home");
         });
         rider.then([this] {
             QQuickItem* home = shell()->findChild<QQuickItem*>(QStringLiteral("homePage"));
@@ -753,6 +751,9 @@ private:
     }
 
     // The rail's entry of that label, clicked.
+    // The title of the box that asks whether to throw the ride away, in the rider's language.
+    static QString reallyDiscard() { return QCoreApplication::translate("QObject", "Really discard?"); }
+
     // The entry is found by its label in the rider's language.
     bool clickRail(const char* label) const
     {

@@ -743,9 +743,17 @@ FocusScope {
                 Rectangle {
                     id: messageRectangle
 
+                    // While the shortcut panel shows over the same columns, the message steps down
+                    // below it rather than lying under it (on a small window they meet).
+                    readonly property bool _besidePanel: helpMessageRect.visible
+                        && (parent.width + width) / 2 > helpMessageRect.x + helpMessageRect.width * (1 - helpMessageRect.scale)
+                    readonly property real _panelBottom: helpMessageRect.y + helpMessageRect.height * helpMessageRect.scale + 10
+
                     objectName: "messageRectangle"
                     z: 2
                     anchors.centerIn: parent
+                    anchors.verticalCenterOffset: messageRectangle._besidePanel
+                        ? Math.max(0, messageRectangle._panelBottom - (parent.height - messageRectangle.height) / 2) : 0
                     width: (messageText.width + 20) * 1.1
                     height: (messageColumn.height + 20) * 1.5
                     radius: 15
