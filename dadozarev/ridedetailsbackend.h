@@ -66,6 +66,7 @@ class RideDetailsBackend : public QObject {
     Q_PROPERTY(int workoutDurationSeconds READ workoutDurationSeconds NOTIFY workoutChanged)
     Q_PROPERTY(QVariantMap workoutInfo READ workoutInfo NOTIFY workoutInfoChanged)
     Q_PROPERTY(int ftp READ ftp NOTIFY rlvChanged)
+    Q_PROPERTY(bool chooseWorkoutEnabled READ chooseWorkoutEnabled CONSTANT)
     Q_PROPERTY(QString chooseWorkoutTooltip READ chooseWorkoutTooltip CONSTANT)
 
     // The recorded and the live competitors.
@@ -121,6 +122,8 @@ public:
     QVariantMap workoutInfo() const;
     // The rider's own FTP when the rider chose to use it, else the account's.
     int ftp() const;
+    // A workout can be chosen for every ride.
+    bool chooseWorkoutEnabled() const { return true; }
     QString chooseWorkoutTooltip() const;
 
     QAbstractItemModel* recordedCompetitorsModel() const;

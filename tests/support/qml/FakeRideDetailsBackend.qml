@@ -23,6 +23,7 @@ QtObject {
     property var workoutPowerSamples: []
     property int workoutMaxPowerWatts: 1
     property int ftp: 250
+    property bool chooseWorkoutEnabled: true
     property string chooseWorkoutTooltip: "Select ERG mode workout"
     property string heroImageSource: ""
     property bool hasLiveCompetitors: false

@@ -473,7 +473,7 @@ Pane {
                                             id: chooseWorkoutEmpty
                                             objectName: "chooseWorkoutButton"
                                             text: qsTr("Choose Workout")
-                                            enabled: page.b !== null
+                                            enabled: page.b !== null && page.b.chooseWorkoutEnabled
                                             HoverDelay {
                                                 id: chooseEmptyDelay
                                                 hovered: chooseWorkoutEmpty.hovered
@@ -661,7 +661,7 @@ Pane {
                                                     id: chooseWorkoutOther
                                                     objectName: "chooseOtherWorkoutButton"
                                                     text: qsTr("Choose Workout")
-                                                    enabled: page.b !== null
+                                                    enabled: page.b !== null && page.b.chooseWorkoutEnabled
                                                     HoverDelay {
                                                         id: chooseOtherDelay
                                                         hovered: chooseWorkoutOther.hovered

@@ -16,6 +16,8 @@ Item {
     property color ftpLineColor: pal.mid
     property bool raised: false
     property real edgeWidth: 2
+    // Kept for the pages that set it; the zones' own colours draw the curve.
+    property color curveColor: pal.highlight
 
     // The watts at the top edge: the higher of the peak and the FTP, with a tenth of headroom,
     // so the FTP line never sits on the edge.
