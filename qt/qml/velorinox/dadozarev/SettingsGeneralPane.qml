@@ -204,7 +204,9 @@ SettingsPaneFrame {
                     }
                 }
             }
-            RowLayout {
+            // The actions wrap to a second line where a language's words do not fit the card
+            // beside each other; a row would widen the card's text past its edge.
+            Flow {
                 Layout.fillWidth: true
                 Layout.topMargin: 2
                 Layout.bottomMargin: 2
@@ -228,9 +230,6 @@ SettingsPaneFrame {
                     ToolTip.text: qsTr("Can't upload (network blocked or offline)? Save velorinox.log and the other diagnostics into a single .zip on your Desktop, then email it to")
                                   + " " + VelorinWebsite.supportEmail + "."
                     onClicked: root.m.saveLogsToFile(note.text)
-                }
-                Item {
-                    Layout.fillWidth: true
                 }
             }
             // Shown as it comes, tags and all, and selectable so the rider can copy it.
