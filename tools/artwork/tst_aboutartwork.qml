@@ -61,6 +61,21 @@ TestCase {
             test.roundedRect(ctx, 2, 4, 29, 29, 6)
             ctx.fillStyle = mark
             ctx.fill()
+            // Two peaks cut out of the tile, so it reads as a mark and not as an empty square.
+            ctx.globalCompositeOperation = "destination-out"
+            ctx.beginPath()
+            ctx.moveTo(7, 28)
+            ctx.lineTo(14, 11)
+            ctx.lineTo(21, 28)
+            ctx.closePath()
+            ctx.fill()
+            ctx.beginPath()
+            ctx.moveTo(17, 28)
+            ctx.lineTo(22, 17)
+            ctx.lineTo(27, 28)
+            ctx.closePath()
+            ctx.fill()
+            ctx.globalCompositeOperation = "source-over"
             ctx.fillStyle = ink
             ctx.font = "bold 24px sans-serif"
             ctx.textBaseline = "middle"
