@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Click rides to add them; they&apos;ll play back-to-back.</source>
-        <translation>Fahrten anklicken zum Hinzufügen; sie laufen nacheinander ab.</translation>
+        <translation>Fahrten anklicken, sie laufen nacheinander.</translation>
     </message>
     <message>
         <source>List</source>
@@ -5318,7 +5318,7 @@ und Uploads zu Drittanbietern einschließen</translation>
     </message>
     <message>
         <source>All rides</source>
-        <translation>Alle Fahrten</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>My favorite rides</source>
