@@ -2940,11 +2940,11 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
     </message>
     <message>
         <source>End queue</source>
-        <translation>Warteschlange beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Skip next</source>
-        <translation>Nächste überspringen</translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Continue now</source>
@@ -4008,7 +4008,7 @@ und Uploads zu Drittanbietern einschließen</translation>
     </message>
     <message>
         <source>Remove selected Video Folder</source>
-        <translation>Ausgewählten Videoordner entfernen</translation>
+        <translation>Ordner entfernen</translation>
     </message>
 </context>
 <context>
@@ -4758,7 +4758,7 @@ und Uploads zu Drittanbietern einschließen</translation>
     </message>
     <message>
         <source>Time, TSS, intensity</source>
-        <translation>Zeit, TSS, Intensität</translation>
+        <translation>Zeit, TSS, IF</translation>
     </message>
     <message>
         <source>Time</source>
