@@ -5286,7 +5286,7 @@ und Uploads zu Drittanbietern einschließen</translation>
     <name>velorin::dadozarev::CatalogBackend</name>
     <message>
         <source>Release date, newest first</source>
-        <translation>Veröffentlichung, neueste zuerst</translation>
+        <translation>Neueste zuerst</translation>
     </message>
     <message>
         <source>Ride name</source>

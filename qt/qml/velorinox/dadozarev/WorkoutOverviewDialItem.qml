@@ -33,6 +33,10 @@ AbstractDialItem {
         styleColor: dial.styleColor
         font.family: dial.fontFamilyLabel
         font.pixelSize: dial.labelSize
+        // A language's longer word ("NÄCHSTES INT") shrinks to its column, so that the time
+        // beside it keeps its size.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.max(1, Math.round(dial.labelSize * 0.6))
     }
 
     Text {
@@ -64,7 +68,7 @@ AbstractDialItem {
         objectName: "primaryValueFit"
         value: primaryValue
         below: secondaryValue
-        room: primaryValue.x + primaryValue.width - dial.labelInset - primaryNameMetrics.advanceWidth - 8
+        room: primaryValue.x + primaryValue.width - dial.labelInset - Math.min(primaryNameMetrics.advanceWidth, primaryName.contentWidth) - 8
     }
 
     TextMetrics {
