@@ -243,7 +243,8 @@ endfunction()
 # velorinox_core, and the header is made with its options and public Qt modules, so they all
 # compile with the Qt module definitions GCC requires of a precompiled header. A source
 # still includes what it uses: a build with -DVELORINOX_PRECOMPILED_HEADERS=OFF tells where
-# one forgot. GCC only; the fuzz build (clang) compiles as before.
+# one forgot. GCC only; the fuzz build (clang) compiles as before. <QTimer> stays out: logic
+# takes its timers from core/clock.h, and a source that needs the platform's own includes it.
 option(VELORINOX_PRECOMPILED_HEADERS "Precompile the common standard and Qt Core headers (GCC)" ON)
 set(velorinox_precompiled_headers
     <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <functional> <limits> <map>
@@ -251,7 +252,7 @@ set(velorinox_precompiled_headers
     <QByteArray> <QCoreApplication> <QDateTime> <QDebug> <QDir> <QFile> <QFileInfo> <QHash>
     <QJsonArray> <QJsonDocument> <QJsonObject> <QList> <QLocale> <QLoggingCategory> <QMap>
     <QMetaObject> <QMetaType> <QMutex> <QObject> <QPointer> <QRegularExpression> <QSet> <QSettings>
-    <QString> <QStringList> <QThread> <QTimer> <QUrl> <QVariant> <QVariantMap>)
+    <QString> <QStringList> <QThread> <QUrl> <QVariant> <QVariantMap>)
 
 # velorinox_precompile_headers(): called once at the end of the top-level CMakeLists.txt, when
 # every target exists. Gives each target of ours that links one of our libraries the
