@@ -187,9 +187,8 @@ void showUploadsGivenUp(
         notes.append(Notices::tr("For Velorinox, please contact support and include the ride file from your Rides folder."));
     // The descriptions hold ride names: shown as written, never as markup.
     const QString text = MessageDialogs::textWithOutsideParts(
-        Notices::tr("We tried three times and could not upload:\n\n  • %1\n\n%2")
-            .arg(QStringLiteral("%1"), notes.join(QStringLiteral("\n\n"))),
-        {descriptions.join(QStringLiteral("\n  • "))});
+        Notices::tr("We tried three times and could not upload:\n\n  • %1\n\n%2"),
+        {descriptions.join(QStringLiteral("\n  • ")), notes.join(QStringLiteral("\n\n"))});
     MessageDialogs::information(parent, Notices::tr("Upload stopped"), text, QMessageBox::Ok);
 }
 

@@ -11,7 +11,6 @@
 #include "services/velorinaccounthandler.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QQmlContext>
@@ -61,19 +60,13 @@ std::unique_ptr<QQuickView> stepWindow(const QString& title, QSize minimum, QSiz
 }
 
 // Shows the window and returns once it has been closed, by its backend or its close box.
-void runUntilClosed(QQuickView& view, const QString& documentUrl, const std::function<void()>& beforeShow = {})
+void showUntilClosed(QQuickView& view, const QString& documentUrl, const std::function<void()>& beforeShow = {})
 {
-    QEventLoop loop;
-    QObject::connect(&view, &QWindow::visibleChanged, &loop, [&loop](bool visible) {
-        if (!visible)
-            loop.quit();
-    });
     view.setSource(QUrl(documentUrl));
     if (beforeShow)
         beforeShow();
     view.show();
-    if (view.isVisible())
-        loop.exec();
+    dadozarev::runUntilClosed(view);
 }
 
 } // namespace
@@ -121,7 +114,7 @@ void StartupSequence::applyTermsAndConditions()
     connect(termsBackend, &dadozarev::TermsAndConditionsDialogBackend::confirmDisagreeRequested, view.get(),
             [this, termsBackend] { confirmDisagree(*termsBackend); });
     connect(termsBackend, &dadozarev::TermsAndConditionsDialogBackend::shouldClose, view.get(), &QWindow::close);
-    runUntilClosed(*view, QString::fromLatin1(termsDocumentUrl));
+    showUntilClosed(*view, QString::fromLatin1(termsDocumentUrl));
 
     const bool accepted = backend->accepted();
     view.reset();
@@ -207,7 +200,7 @@ void StartupSequence::checkUserProfile()
     // The page is higher than the window's first size, and grows with its status note and an
     // address to open by hand: the window holds it whole, so its buttons are never cut off,
     // and opens in the middle of the screen at the page's height.
-    runUntilClosed(*view, QString::fromLatin1(loginDocumentUrl), [window] {
+    showUntilClosed(*view, QString::fromLatin1(loginDocumentUrl), [window] {
         dadozarev::keepPageHeightInWindow(*window);
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();

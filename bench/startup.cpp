@@ -27,6 +27,7 @@
 #include "core/appidentity.h"
 #include "core/appstate/applicationstate.h"
 #include "core/velorinsettings.h"
+#include "core/webendpoints.h"
 #include "services/credentialstore.h"
 #include "services/profilesettings.h"
 #include "services/velorinapiclient.h"
@@ -266,7 +267,7 @@ int runProgram(int argc, char* argv[])
         options.webRides.controlFileKey = controlFileKey();
         options.webRides.descriptionsArchiveUrl = service.resolved(QUrl(QStringLiteral("/desc_data.zip")));
         options.liveEndpoint = QUrl(QStringLiteral("ws://127.0.0.1:9/live"));
-        options.releaseFeed = service.resolved(QUrl(QStringLiteral("/feed/appcast.xml")));
+        options.releaseFeed = service.resolved(QUrl(QString::fromLatin1(velorin::network::updateFeedPath)));
         auto state = std::make_unique<velorin::appstate::ApplicationState>(staging, nullptr, options);
         mark("state");
         return state;

@@ -22,7 +22,6 @@ namespace velorin::network {
 
 namespace {
 
-constexpr char context[] = "StravaDescription";
 constexpr char separator[] = " \u00b7 ";
 // A statistics object is outside input: its star counts draw no more than this.
 constexpr int maximumStars = 50;
@@ -48,7 +47,7 @@ struct Description {
 // The plural text of a count; without a catalogue the English forms are used.
 QString ringsText(const char* source, const char* one, const char* other, int count)
 {
-    QString text = QCoreApplication::translate(context, source, nullptr, count);
+    QString text = Description::tr(source, nullptr, count);
     if (text == QLatin1String(source))
         text = QLatin1String(count == 1 ? one : other);
     return text.arg(QLocale().toString(count));

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The program's catalogues, English among them.
+const QStringList programLanguages{"de", "en", "es", "fr", "it", "nl"};
+
 struct Entry {
     QString context;
     QString source;
@@ -132,9 +135,8 @@ void CataloguesTest::initTestCase()
 {
     QVERIFY(m_copies.isValid());
     const QDir folder(QStringLiteral(VELORINOX_CATALOGUES));
-    const QStringList languages{"de", "en", "es", "fr", "it", "nl"};
     QStringList translated;
-    for (const QString& language : languages) {
+    for (const QString& language : programLanguages) {
         const QString name = QStringLiteral("velorinox_%1.ts").arg(language);
         QVERIFY2(QFile::copy(folder.filePath(name), m_copies.filePath(name)), qPrintable(folder.filePath(name)));
         m_checkedIn.insert(language, readCatalogue(folder.filePath(name)));
@@ -162,7 +164,7 @@ void CataloguesTest::initTestCase()
                                          {m_copies.filePath(QStringLiteral("velorinox_en.ts"))});
     QVERIFY2(englishFailed.isEmpty(), qPrintable(englishFailed));
 
-    for (const QString& language : languages) {
+    for (const QString& language : programLanguages) {
         const Catalogue& checkedIn = m_checkedIn[language];
         QVERIFY2(checkedIn.error.isEmpty(), qPrintable(language + QLatin1String(": ") + checkedIn.error));
         m_updated.insert(language, readCatalogue(m_copies.filePath(QStringLiteral("velorinox_%1.ts").arg(language))));
@@ -174,7 +176,7 @@ void CataloguesTest::initTestCase()
 void CataloguesTest::languages()
 {
     QTest::addColumn<QString>("language");
-    for (const QString& language : {"de", "en", "es", "fr", "it", "nl"})
+    for (const QString& language : programLanguages)
         QTest::newRow(qPrintable(language)) << language;
 }
 

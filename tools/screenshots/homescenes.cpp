@@ -63,7 +63,7 @@ void HomeScenes::showHome(QObject* homeBackend, QObject* trainingBackend, bool n
     const std::vector<RealLifeVideo> catalogue = demoRoutes(m_service, m_outside);
     const home::CatalogueLists lists = home::catalogueLists(catalogue, newRider ? QSet<int>() : ridden, wanted);
 
-    homeBackend->setProperty("riderName", m_outside.text(QStringLiteral("Demo Rider")));
+    homeBackend->setProperty("riderName", m_outside.text(QString::fromLatin1(velorin::demo::DemoService::riderName)));
     homeBackend->setProperty("loaded", true);
     homeBackend->setProperty("posts", withCatalogueFacts(feed.posts, lists.routes));
     homeBackend->setProperty("scheduledRides", lists.scheduledRides);

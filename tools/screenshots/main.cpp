@@ -114,6 +114,16 @@ struct Options {
     QString suffix() const { return language.isEmpty() ? QString() : QLatin1Char('-') + language; }
 };
 
+// Whether the argument is one of the options that take no value.
+bool isFlag(const char* argument)
+{
+    for (const char* flag : {"--walk", "--native-text", "--outside-text", "--list-cut"}) {
+        if (std::strcmp(argument, flag) == 0)
+            return true;
+    }
+    return false;
+}
+
 // Read before the application exists: the scale must be in place by then.
 Options readOptions(int argc, char** argv)
 {
@@ -125,8 +135,7 @@ Options readOptions(int argc, char** argv)
         options.listCut |= std::strcmp(argv[i], "--list-cut") == 0;
     }
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--walk") == 0 || std::strcmp(argv[i], "--native-text") == 0
-            || std::strcmp(argv[i], "--outside-text") == 0 || std::strcmp(argv[i], "--list-cut") == 0) {
+        if (isFlag(argv[i])) {
             --i;
             continue;
         }

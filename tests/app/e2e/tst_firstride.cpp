@@ -140,13 +140,10 @@ void FirstRideTest::aNewcomerRidesTheDemoAndTheServiceHasTheRide()
     const QStringList expected{QStringLiteral("API ENDPOINT OVERRIDDEN by VELORINOX_API_URL"),
                                QStringLiteral("the build setting antNetworkKey is missing"),
                                QStringLiteral("Failed to get image from provider")};
-    QStringList warnings;
-    for (const velorin::test::LogCapture::Entry& entry : log.entries()) {
-        const bool known = std::any_of(expected.begin(), expected.end(),
-                                       [&entry](const QString& text) { return entry.message.contains(text); });
-        if ((entry.type == QtWarningMsg || entry.type == QtCriticalMsg) && !known)
-            warnings.append(entry.category + QStringLiteral(": ") + entry.message);
-    }
+    QStringList warnings = log.warnings();
+    warnings.removeIf([&expected](const QString& line) {
+        return std::any_of(expected.begin(), expected.end(), [&line](const QString& text) { return line.contains(text); });
+    });
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 
     // No browser could be started: the dialog showed the consent page's address, copied it,

@@ -11,7 +11,6 @@ import QtQuick
 import QtQuick.Controls
 import QtPositioning
 import velorinox 1.0
-import "StyledText.js" as StyledText
 
 Item {
     id: root
