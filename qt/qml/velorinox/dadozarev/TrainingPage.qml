@@ -297,57 +297,6 @@ Rectangle {
         }
     }
 
-    component SoftButton: Button {
-        id: soft
-
-        property color fill: "transparent"
-        property bool ghost: false
-        property string glyph: ""
-        readonly property bool coloured: fill.a > 0
-        property color textColor: coloured ? "white" : ghost ? (hovered ? pal.windowText : page.mutedText) : pal.windowText
-
-        implicitHeight: 38
-        leftPadding: ghost && !coloured ? 10 : 16
-        rightPadding: ghost && !coloured ? 10 : 16
-        font.weight: Font.DemiBold
-        hoverEnabled: true
-
-        contentItem: RowLayout {
-            spacing: 7
-            opacity: soft.enabled ? 1.0 : 0.45
-
-            Label {
-                objectName: "softGlyph"
-                visible: soft.glyph.length > 0
-                text: soft.glyph
-                textFormat: Text.PlainText
-                font.family: page.iconFamily
-                font.pixelSize: 17
-                color: soft.textColor
-            }
-            Label {
-                objectName: "sbText"
-                Layout.fillWidth: true
-                text: soft.text
-                textFormat: Text.PlainText
-                font: soft.font
-                color: soft.textColor
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
-        }
-        background: Rectangle {
-            objectName: "softBackground"
-            radius: 10
-            color: soft.coloured ? (soft.down ? Qt.darker(soft.fill, 1.15) : soft.hovered ? Qt.lighter(soft.fill, 1.08) : soft.fill)
-                 : soft.ghost ? (soft.hovered ? page.surface : "transparent")
-                 : page.ink(soft.down ? 0.18 : soft.hovered ? 0.13 : 0.08)
-            border.width: soft.visualFocus ? 2 : 0
-            border.color: pal.highlight
-        }
-    }
-
     component RoleTag: Label {
         id: tag
 
@@ -409,47 +358,6 @@ Rectangle {
             anchors.top: parent.top
             anchors.margins: card.pad
             spacing: 10
-        }
-    }
-
-    component Stat: ColumnLayout {
-        id: stat
-
-        property string value: ""
-        property string unit: ""
-        property string label: ""
-
-        spacing: 2
-
-        RowLayout {
-            spacing: 3
-
-            Label {
-                objectName: "statValue"
-                text: stat.value
-                textFormat: Text.PlainText
-                color: pal.windowText
-                font.weight: Font.Light
-                font.pointSize: page.pt + 11
-                Layout.alignment: Qt.AlignBaseline
-            }
-            Label {
-                objectName: "statUnit"
-                visible: stat.unit.length > 0
-                text: stat.unit
-                textFormat: Text.PlainText
-                color: page.mutedText
-                font.weight: Font.Medium
-                font.pointSize: page.pt + 1
-                Layout.alignment: Qt.AlignBaseline
-            }
-        }
-        Label {
-            objectName: "statLabel"
-            text: stat.label
-            textFormat: Text.PlainText
-            color: page.mutedText
-            font.pointSize: page.pt - 0.5
         }
     }
 

@@ -186,78 +186,6 @@ Rectangle {
         }
     }
 
-    // A figure: a big number with its unit, its caption under it.
-    component Stat: ColumnLayout {
-        id: stat
-
-        property string value: ""
-        property string unit: ""
-        property string label: ""
-
-        spacing: 2
-
-        RowLayout {
-            spacing: 3
-
-            Label {
-                id: statValue
-                objectName: "statValue"
-                text: stat.value
-                textFormat: Text.PlainText
-                color: pal.windowText
-                font.weight: Font.Light
-                font.pointSize: view.pt + 11
-                Layout.alignment: Qt.AlignBaseline
-            }
-            Label {
-                objectName: "statUnit"
-                visible: stat.unit.length > 0
-                text: stat.unit
-                textFormat: Text.PlainText
-                color: view.mutedText
-                font.weight: Font.Medium
-                font.pointSize: view.pt + 1
-                Layout.alignment: Qt.AlignBaseline
-            }
-        }
-        Label {
-            objectName: "statLabel"
-            text: stat.label
-            textFormat: Text.PlainText
-            color: view.mutedText
-            font.pointSize: view.pt - 0.5
-        }
-    }
-
-    // The calm secondary button.
-    component SoftButton: Button {
-        id: soft
-
-        implicitHeight: 38
-        leftPadding: 16
-        rightPadding: 16
-        font.weight: Font.DemiBold
-        hoverEnabled: true
-
-        contentItem: Label {
-            text: soft.text
-            textFormat: Text.PlainText
-            font: soft.font
-            color: pal.windowText
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            opacity: soft.enabled ? 1.0 : 0.45
-        }
-        background: Rectangle {
-            objectName: "softBackground"
-            radius: 10
-            color: view.ink(soft.down ? 0.18 : soft.hovered && soft.enabled ? 0.13 : 0.08)
-            border.width: soft.visualFocus ? 2 : 0
-            border.color: pal.highlight
-        }
-    }
-
     // One choice of a set, as a card with a round dot. Its owner sets selected; a click only
     // asks.
     component RadioCard: AbstractButton {
@@ -351,6 +279,7 @@ Rectangle {
             }
             SoftButton {
                 objectName: "myPlanButton"
+                labelOnly: true
                 text: qsTr("My plan")
                 onClicked: view.showMyPlan()
             }
