@@ -15,22 +15,19 @@ Rectangle {
     property var ch: typeof challengesBackend !== "undefined" ? challengesBackend : null
     readonly property bool detailOpen: ch ? ch.detailOpen === true : false
     property bool active: false
-    readonly property bool dark: pal.window.hslLightness < 0.5
-    readonly property real pt: appFont.font.pointSize
+    // The colours and the text size of the page, those of the challenge view.
+    readonly property bool dark: look.dark
+    readonly property real pt: look.pt
 
-    readonly property color mutedText: ink(0.68)
-    readonly property color faintText: ink(0.48)
-    readonly property color card: pal.base
-    readonly property color cardHover: Qt.tint(pal.base, ink(0.05))
-    readonly property color green: "#2fb344"
-    readonly property color blue: "#206bc4"
-    readonly property color grey: "#adb5bd"
-    readonly property color gold: dark ? "#f5c542" : "#b8860b"
+    readonly property color mutedText: look.mutedText
+    readonly property color faintText: look.faintText
+    readonly property color card: look.card
+    readonly property color cardHover: Qt.tint(look.pal.base, look.ink(0.05))
+    readonly property color green: look.green
+    readonly property color blue: look.blue
+    readonly property color grey: look.grey
+    readonly property color gold: look.gold
 
-    // The page's text colour at that alpha.
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
     function listOf(name) {
         return ch && ch[name] ? ch[name] : []
     }
@@ -39,17 +36,17 @@ Rectangle {
             ch.setActive(active)
     }
 
-    palette.window: pal.window
-    palette.windowText: pal.windowText
-    palette.base: pal.base
-    palette.alternateBase: pal.alternateBase
-    palette.text: pal.text
-    palette.button: pal.button
-    palette.buttonText: pal.buttonText
-    palette.highlight: pal.highlight
-    palette.highlightedText: pal.highlightedText
-    palette.mid: pal.mid
-    color: pal.window
+    palette.window: look.pal.window
+    palette.windowText: look.pal.windowText
+    palette.base: look.pal.base
+    palette.alternateBase: look.pal.alternateBase
+    palette.text: look.pal.text
+    palette.button: look.pal.button
+    palette.buttonText: look.pal.buttonText
+    palette.highlight: look.pal.highlight
+    palette.highlightedText: look.pal.highlightedText
+    palette.mid: look.pal.mid
+    color: look.pal.window
 
     onActiveChanged: tellActive()
     Component.onCompleted: {
@@ -62,13 +59,8 @@ Rectangle {
         id: life
         property bool completed: false
     }
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    // The application's own font, whose point size every text of the page starts from.
-    FontMetrics {
-        id: appFont
+    ChallengeLook {
+        id: look
     }
 
     // A group's head: its name in capitals and its count on a band tinted with its accent,
@@ -102,11 +94,11 @@ Rectangle {
                 y2: 0
                 GradientStop {
                     position: 0
-                    color: Qt.tint(pal.window, Qt.rgba(band.accent.r, band.accent.g, band.accent.b, root.dark ? 0.24 : 0.2))
+                    color: Qt.tint(look.pal.window, Qt.rgba(band.accent.r, band.accent.g, band.accent.b, root.dark ? 0.24 : 0.2))
                 }
                 GradientStop {
                     position: 1
-                    color: Qt.tint(pal.window, Qt.rgba(band.accent.r, band.accent.g, band.accent.b, 0.05))
+                    color: Qt.tint(look.pal.window, Qt.rgba(band.accent.r, band.accent.g, band.accent.b, 0.05))
                 }
             }
 
@@ -298,7 +290,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: card.m.name || ""
                     textFormat: Text.PlainText
-                    color: pal.windowText
+                    color: look.pal.windowText
                     font.weight: Font.DemiBold
                     font.pointSize: root.pt + 3
                     wrapMode: Text.Wrap
@@ -364,7 +356,7 @@ Rectangle {
                             : card.live ? Math.round((card.m.elapsed || 0) * 100) + "%"
                             : ""
                         textFormat: Text.PlainText
-                        color: pal.windowText
+                        color: look.pal.windowText
                         font.weight: Font.DemiBold
                         font.pointSize: root.pt - 1
                     }
@@ -437,7 +429,7 @@ Rectangle {
                             objectName: "pageTitle"
                             Layout.fillWidth: true
                             text: qsTr("Challenges")
-                            color: pal.windowText
+                            color: look.pal.windowText
                             font.bold: true
                             font.pointSize: root.pt + 14
                             elide: Text.ElideRight

@@ -1,0 +1,62 @@
+// A card of the challenge view's tables: a title row (and what its user puts beside the title),
+// a hairline and a body column that takes the card's content in the order declared.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+Rectangle {
+    id: tableCard
+
+    property string title: ""
+    default property alias content: tableBody.data
+    property alias headerExtras: extrasRow.data
+
+    Layout.fillWidth: true
+    implicitHeight: tableColumn.implicitHeight
+    radius: 18
+    color: look.card
+
+    ChallengeLook {
+        id: look
+    }
+
+    ColumnLayout {
+        id: tableColumn
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 18
+            Layout.preferredHeight: 64
+            spacing: 12
+
+            Label {
+                objectName: "tableTitle"
+                text: tableCard.title
+                textFormat: Text.PlainText
+                color: look.pal.windowText
+                font.weight: Font.DemiBold
+                font.pointSize: look.pt + 5
+            }
+            RowLayout {
+                id: extrasRow
+                Layout.fillWidth: true
+                spacing: 12
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: look.hairline
+        }
+        ColumnLayout {
+            id: tableBody
+            Layout.fillWidth: true
+            Layout.bottomMargin: 10
+            spacing: 0
+        }
+    }
+}
