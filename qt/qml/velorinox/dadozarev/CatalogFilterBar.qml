@@ -110,105 +110,6 @@ Pane {
 
     Component.onCompleted: snapSliders()
 
-    // The three calm controls. Each takes its colours from the active palette itself, the
-    // same tokens as the bar's.
-    component CalmField: TextField {
-        id: field
-
-        SystemPalette {
-            id: fieldPal
-            colorGroup: SystemPalette.Active
-        }
-
-        implicitHeight: 38
-        leftPadding: 12
-        rightPadding: 12
-        placeholderTextColor: Qt.rgba(fieldPal.windowText.r, fieldPal.windowText.g, fieldPal.windowText.b, 0.45)
-        background: Rectangle {
-            radius: 10
-            color: Qt.rgba(fieldPal.windowText.r, fieldPal.windowText.g, fieldPal.windowText.b, 0.08)
-            border.width: field.activeFocus ? 1 : 0
-            border.color: fieldPal.highlight
-        }
-    }
-
-    component CalmCombo: PrefComboBox {
-        id: combo
-
-        SystemPalette {
-            id: comboPal
-            colorGroup: SystemPalette.Active
-        }
-
-        implicitHeight: 38
-        background: Rectangle {
-            objectName: "calmComboBackground"
-            radius: 10
-            color: Qt.rgba(comboPal.windowText.r, comboPal.windowText.g, comboPal.windowText.b,
-                           combo.hovered ? 0.12 : 0.08)
-            border.width: combo.visualFocus || combo.popup.visible ? 1 : 0
-            border.color: comboPal.highlight
-        }
-    }
-
-    component ToggleChip: AbstractButton {
-        id: chip
-
-        readonly property color muted: Qt.rgba(chipPal.windowText.r, chipPal.windowText.g, chipPal.windowText.b, 0.65)
-
-        SystemPalette {
-            id: chipPal
-            colorGroup: SystemPalette.Active
-        }
-
-        checkable: true
-        hoverEnabled: true
-        implicitHeight: 32
-        leftPadding: 12
-        rightPadding: 12
-        topPadding: 0
-        bottomPadding: 0
-        implicitWidth: implicitContentWidth + 24
-        background: Rectangle {
-            objectName: "chipBackground"
-            radius: height / 2
-            color: chip.checked ? Qt.rgba(chipPal.highlight.r, chipPal.highlight.g, chipPal.highlight.b, 0.16)
-                                : Qt.rgba(chipPal.windowText.r, chipPal.windowText.g, chipPal.windowText.b,
-                                          chip.hovered ? 0.12 : 0.08)
-            border.width: chip.visualFocus ? 1 : 0
-            border.color: chipPal.highlight
-        }
-        contentItem: RowLayout {
-            spacing: 7
-
-            Rectangle {
-                objectName: "chipBox"
-                Layout.preferredWidth: 14
-                Layout.preferredHeight: 14
-                radius: 3
-                color: chip.checked ? chipPal.highlight : "transparent"
-                border.width: chip.checked ? 0 : 1.5
-                border.color: chip.muted
-
-                Label {
-                    objectName: "chipTick"
-                    anchors.centerIn: parent
-                    visible: chip.checked
-                    text: "\u2713"
-                    color: chipPal.highlightedText
-                    font.bold: true
-                    font.pointSize: chip.font.pointSize - 2
-                }
-            }
-            Label {
-                objectName: "chipLabel"
-                text: chip.text
-                textFormat: Text.PlainText
-                color: chip.checked ? chipPal.windowText : chip.muted
-            }
-        }
-    }
-
     SystemPalette {
         id: pal
         colorGroup: SystemPalette.Active
@@ -264,7 +165,7 @@ Pane {
             Layout.fillWidth: true
             spacing: 8
 
-            CalmField {
+            CatalogCalmField {
                 id: compactSearch
                 objectName: "compactSearch"
                 Layout.fillWidth: true
@@ -331,7 +232,7 @@ Pane {
                     Layout.minimumWidth: 0
                     spacing: 10
 
-                    CalmField {
+                    CatalogCalmField {
                         id: searchField
                         objectName: "searchField"
                         Layout.fillWidth: true
@@ -369,7 +270,7 @@ Pane {
                             text: qsTr("Country")
                             color: root.mutedText
                         }
-                        CalmCombo {
+                        CatalogCalmCombo {
                             id: countryCombo
                             objectName: "countryCombo"
                             Layout.fillWidth: true
@@ -395,7 +296,7 @@ Pane {
                             text: qsTr("Show")
                             color: root.mutedText
                         }
-                        CalmCombo {
+                        CatalogCalmCombo {
                             id: completedCombo
                             objectName: "completedCombo"
                             Layout.fillWidth: true
@@ -417,7 +318,7 @@ Pane {
                         visible: root.web
                         spacing: 8
 
-                        ToggleChip {
+                        CheckChip {
                             id: preDownloadCheck
                             objectName: "preDownloadCheck"
                             text: qsTr("Downloaded only")
@@ -435,7 +336,7 @@ Pane {
                             ToolTip.delay: 0
                             ToolTip.text: qsTr("Display only rides you have already downloaded to this machine")
                         }
-                        ToggleChip {
+                        CheckChip {
                             id: otherRidersCheck
                             objectName: "otherRidersCheck"
                             text: qsTr("Live riders only")
@@ -669,7 +570,7 @@ Pane {
                         text: qsTr("Sort by")
                         color: root.mutedText
                     }
-                    CalmCombo {
+                    CatalogCalmCombo {
                         id: sortCombo
                         objectName: "sortCombo"
                         Layout.columnSpan: 2

@@ -76,7 +76,9 @@ Item {
     palette.highlightedText: sys.highlightedText
     palette.mid: sys.mid
 
-    component SortHeader: Item {
+    // A column heading of the table: a tap has the backend sort by its column, or turn the
+    // order of the column it sorts by.
+    component CompetitorSortHeader: Item {
         id: header
         property string title: ""
         property int column: 0
@@ -113,51 +115,6 @@ Item {
             onTapped: {
                 if (root.selectionBackend)
                     root.selectionBackend.toggleRecordedSort(header.column)
-            }
-        }
-    }
-
-    component MineChip: AbstractButton {
-        id: chip
-        checkable: true
-        hoverEnabled: true
-        implicitHeight: 32
-        implicitWidth: implicitContentWidth + 24
-        opacity: enabled ? 1.0 : 0.45
-        background: Rectangle {
-            radius: height / 2
-            color: chip.checked ? Qt.rgba(sys.highlight.r, sys.highlight.g, sys.highlight.b, 0.16)
-                                : root.ink(chip.hovered ? 0.13 : 0.08)
-            border.width: chip.visualFocus ? 1 : 0
-            border.color: sys.highlight
-        }
-        contentItem: Item {
-            implicitWidth: children[0].implicitWidth
-            implicitHeight: children[0].implicitHeight
-            RowLayout {
-                anchors.centerIn: parent
-                spacing: 7
-                Rectangle {
-                    implicitWidth: 14
-                    implicitHeight: 14
-                    radius: 3
-                    color: chip.checked ? sys.highlight : "transparent"
-                    border.width: chip.checked ? 0 : 1.5
-                    border.color: root.ink(0.65)
-                    Label {
-                        anchors.centerIn: parent
-                        visible: chip.checked
-                        text: "\u2713"
-                        color: sys.highlightedText
-                        font.bold: true
-                        font.pointSize: Math.max(1, defaults.application.font.pointSize - 2)
-                    }
-                }
-                Label {
-                    text: chip.text
-                    textFormat: Text.PlainText
-                    color: chip.checked ? sys.windowText : root.ink(0.65)
-                }
             }
         }
     }
@@ -202,9 +159,12 @@ Item {
                 ToolTip.text: qsTr("Load a FIT or TCX file (for example from Strava or Garmin Connect) to race it on this ride.")
                 onClicked: root.tcxRequested()
             }
-            MineChip {
+            CheckChip {
                 id: mineChip
                 objectName: "mineChip"
+                hoverAlpha: 0.13
+                // The table sets its chip's tick box and text a pixel higher than the catalogue does.
+                bottomPadding: 1
                 text: qsTr("My activities")
                 enabled: root.filterEnabled
                 checked: root.filterChecked
@@ -259,9 +219,9 @@ Item {
                 anchors.leftMargin: 8
                 anchors.rightMargin: 24
                 spacing: 8
-                SortHeader { title: "#"; column: 0; Layout.preferredWidth: 32 }
-                SortHeader { title: qsTr("Rider"); column: 1; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-                SortHeader { title: qsTr("Finish Time"); column: 3; Layout.preferredWidth: 96 }
+                CompetitorSortHeader { title: "#"; column: 0; Layout.preferredWidth: 32 }
+                CompetitorSortHeader { title: qsTr("Rider"); column: 1; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                CompetitorSortHeader { title: qsTr("Finish Time"); column: 3; Layout.preferredWidth: 96 }
             }
             RowLayout {
                 objectName: "wideHeaders"
@@ -270,13 +230,13 @@ Item {
                 anchors.leftMargin: 8
                 anchors.rightMargin: 24
                 spacing: 8
-                SortHeader { title: "#"; column: 0; Layout.preferredWidth: root.cols.rank }
-                SortHeader { title: qsTr("Rider"); column: 1; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-                SortHeader { title: qsTr("Date"); column: 2; Layout.preferredWidth: root.cols.date }
-                SortHeader { title: qsTr("Finish Time"); column: 3; Layout.preferredWidth: root.cols.finish }
-                SortHeader { title: qsTr("Power"); column: 4; Layout.preferredWidth: root.cols.power }
-                SortHeader { title: qsTr("Watt/Kg"); column: 5; Layout.preferredWidth: root.cols.wkg }
-                SortHeader { title: qsTr("Speed"); column: 6; Layout.preferredWidth: root.cols.speed }
+                CompetitorSortHeader { title: "#"; column: 0; Layout.preferredWidth: root.cols.rank }
+                CompetitorSortHeader { title: qsTr("Rider"); column: 1; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                CompetitorSortHeader { title: qsTr("Date"); column: 2; Layout.preferredWidth: root.cols.date }
+                CompetitorSortHeader { title: qsTr("Finish Time"); column: 3; Layout.preferredWidth: root.cols.finish }
+                CompetitorSortHeader { title: qsTr("Power"); column: 4; Layout.preferredWidth: root.cols.power }
+                CompetitorSortHeader { title: qsTr("Watt/Kg"); column: 5; Layout.preferredWidth: root.cols.wkg }
+                CompetitorSortHeader { title: qsTr("Speed"); column: 6; Layout.preferredWidth: root.cols.speed }
             }
             Rectangle {
                 anchors.left: parent.left
