@@ -27,32 +27,6 @@ Rectangle {
     radius: 22
     color: look.card
 
-    // A figure of the hero: its value over its name.
-    component Stat: ColumnLayout {
-        id: stat
-
-        property string value: ""
-        property string label: ""
-
-        spacing: 2
-
-        Label {
-            objectName: "statValue"
-            text: stat.value
-            textFormat: Text.PlainText
-            color: look.pal.windowText
-            font.weight: Font.Light
-            font.pointSize: look.pt + 9
-        }
-        Label {
-            objectName: "statLabel"
-            text: stat.label
-            textFormat: Text.PlainText
-            color: look.mutedText
-            font.pointSize: look.pt - 1
-        }
-    }
-
     ChallengeLook {
         id: look
     }
@@ -198,33 +172,51 @@ Rectangle {
 
                     Stat {
                         objectName: "ridesFigure"
+                        valueSize: 9
+                        captionSize: -1
+                        captionColor: look.mutedText
                         value: String(hero.rideCount)
                         label: qsTranslate("ChallengeView", "Rides")
                     }
                     Stat {
                         objectName: "distanceFigure"
+                        valueSize: 9
+                        captionSize: -1
+                        captionColor: look.mutedText
                         value: Records.textOf(hero.challenge.totalDistanceText)
                         label: qsTranslate("ChallengeView", "Total distance")
                     }
                     Stat {
                         objectName: "elevationFigure"
+                        valueSize: 9
+                        captionSize: -1
+                        captionColor: look.mutedText
                         value: Records.textOf(hero.challenge.totalElevationText)
                         label: qsTranslate("ChallengeView", "Total elevation")
                     }
                     Stat {
                         objectName: "difficultyFigure"
+                        valueSize: 9
+                        captionSize: -1
+                        captionColor: look.mutedText
                         value: Records.textOf(hero.challenge.totalDifficultyText).length > 0
                                ? Records.textOf(hero.challenge.totalDifficultyText) : String(Records.numberOf(hero.challenge.totalDifficulty))
                         label: qsTranslate("ChallengeView", "Difficulty")
                     }
                     Stat {
                         objectName: "elapsedFigure"
+                        valueSize: 9
+                        captionSize: -1
+                        captionColor: look.mutedText
                         visible: hero.live
                         value: Math.round(Records.numberOf(hero.challenge.elapsed) * 100) + "%"
                         label: qsTranslate("ChallengeView", "Of the period gone")
                     }
                     Stat {
                         objectName: "startFigure"
+                        valueSize: 9
+                        captionSize: -1
+                        captionColor: look.mutedText
                         visible: hero.upcoming
                         value: Records.textOf(hero.challenge.startText)
                         label: qsTranslate("ChallengeView", "Start date")
