@@ -104,22 +104,12 @@ Rectangle {
                     Layout.fillWidth: true
                     spacing: 10
 
-                    Label {
+                    ChallengeStatusPill {
                         objectName: "heroStatus"
-                        leftPadding: 10
-                        rightPadding: 10
-                        topPadding: 3
-                        bottomPadding: 3
-                        text: hero.live ? qsTranslate("ChallengeView", "● LIVE NOW") : hero.upcoming ? qsTranslate("ChallengeView", "Upcoming") : qsTranslate("ChallengeView", "Past")
-                        textFormat: Text.PlainText
-                        color: "white"
-                        font.pointSize: look.pt - 2
-                        font.weight: hero.live ? Font.Bold : Font.DemiBold
-                        font.letterSpacing: hero.live ? 0.4 : 0
-                        background: Rectangle {
-                            radius: height / 2
-                            color: hero.live ? look.green : hero.upcoming ? look.blue : Qt.rgba(0, 0, 0, 0.45)
-                        }
+                        text: hero.live ? qsTranslate("ChallengeView", "● LIVE NOW")
+                              : hero.upcoming ? qsTranslate("ChallengeView", "Upcoming") : qsTranslate("ChallengeView", "Past")
+                        live: hero.live
+                        upcoming: hero.upcoming
                     }
                     Label {
                         objectName: "heroBadge"

@@ -19,6 +19,7 @@ QtObject {
     readonly property color hairline: look.ink(0.10)
     readonly property color card: look.pal.base
     readonly property color card2: look.pal.alternateBase
+    readonly property color cardHover: Qt.tint(look.pal.base, look.ink(0.05))
     readonly property color gold: look.dark ? "#f5c542" : "#b8860b"
     readonly property color logoGround: "#f0f4f8"
     readonly property color green: "#2fb344"
