@@ -52,6 +52,10 @@ QVariantMap rowValuesOf(const QString& document)
         return {{QStringLiteral("rlv"), QVariant::fromValue(RealLifeVideo())},
                 {QStringLiteral("nrOfLiveRiders"), 0},
                 {QStringLiteral("index"), -1}};
+    if (document == QLatin1String("TrainingSessionRow.qml"))
+        return {{QStringLiteral("modelData"), QVariantMap()}, {QStringLiteral("index"), 0}};
+    if (document == QLatin1String("TrainingPlanCard.qml") || document == QLatin1String("PlanWeekCard.qml"))
+        return {{QStringLiteral("modelData"), QVariantMap()}};
     // The ride screen takes its size from its host before its bindings run.
     if (document == QLatin1String("RideGuiMain.qml"))
         return {{QStringLiteral("width"), 1280}, {QStringLiteral("height"), 800}};

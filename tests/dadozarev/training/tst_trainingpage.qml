@@ -179,24 +179,25 @@ PageTestCase {
     }
     function test_dotColor(data) {
         const page = make()
-        compare(page.dotColor(session("2026-03-04", data.status, { completionPct: data.pct })), page[data.token])
+        compare(named(page, "schedule").dotColor(session("2026-03-04", data.status, { completionPct: data.pct })), token(data.token))
     }
 
     function test_weekHelpers() {
         const page = make({ myPlan: plan() })
+        const schedule = named(page, "schedule")
         const week = { week: 3, sessions: [session("2026-03-02", "completed", { tss: 12.25, shortDate: "2 Mar" }),
                                            session("2026-03-03", "planned", { tss: 0.25, shortDate: "3 Mar", durationSec: undefined })] }
-        compare(page.weekTss(week), 13)
-        compare(page.weekTss({ sessions: [session("a", "planned", { tss: 12.2 }), session("b", "planned", { tss: 0.2 })] }), 12)
-        compare(page.weekSeconds(week), 3600)
-        compare(page.weekDone(week), 1)
-        compare(page.weekRange(week), "2 Mar – 3 Mar")
-        compare(page.weekRange({ week: 1 }), "")
-        verify(page.weekIsPast(week))
-        verify(!page.weekIsPast({ week: 1, sessions: [] }))
-        verify(!page.weekIsPast({ sessions: [session("2026-03-04", "planned")] }))
-        compare(page.hoursOf(5400), "1.5 h")
-        compare(page.hoursOf(undefined), "0.0 h")
+        compare(schedule.weekTss(week), 13)
+        compare(schedule.weekTss({ sessions: [session("a", "planned", { tss: 12.2 }), session("b", "planned", { tss: 0.2 })] }), 12)
+        compare(schedule.weekSeconds(week), 3600)
+        compare(schedule.weekDone(week), 1)
+        compare(schedule.weekRange(week), "2 Mar – 3 Mar")
+        compare(schedule.weekRange({ week: 1 }), "")
+        verify(schedule.weekIsPast(week))
+        verify(!schedule.weekIsPast({ week: 1, sessions: [] }))
+        verify(!schedule.weekIsPast({ sessions: [session("2026-03-04", "planned")] }))
+        compare(schedule.hoursOf(5400), "1.5 h")
+        compare(schedule.hoursOf(undefined), "0.0 h")
     }
 
     function test_afterTodaySkipsTodayAndWhatIsNotPlanned() {
@@ -447,7 +448,7 @@ PageTestCase {
     function test_planCardWithMissingFields() {
         const page = make({ myPlan: { name: "Bare", done: 2, total: 9 } })
         compare(named(page, "planCategory").text, "")
-        compare(named(page, "planDot").color, page.faintText)
+        compare(named(page, "planDot").color, token("faintText"))
         compare(named(page, "planWeekLine").text, "Week 1 of 1  ·   – ")
         compare(named(page, "planMissedCount").text, "")
         compare(named(page, "planDoneCount").text, "<b>2</b> of 9 sessions done")
@@ -501,6 +502,15 @@ PageTestCase {
     }
     function pal() {
         return palFinder.createObject(test)
+    }
+    // The training pages' colours: the status colours, and the text colour at an alpha.
+    function token(name) {
+        const fixed = { green: "#2fb344", red: "#e5484d", amber: "#f59f00" }
+        if (fixed[name] !== undefined)
+            return Qt.color(fixed[name])
+        const alpha = { mutedText: 0.65, faintText: 0.45, surface2: 0.08, hairline: 0.09 }[name]
+        const text = pal().windowText
+        return Qt.rgba(text.r, text.g, text.b, alpha)
     }
     Component {
         id: palFinder
@@ -687,7 +697,7 @@ PageTestCase {
         compare(row.statusLine, data.line)
         compare(named(row, "statusPill").visible, data.line.length > 0)
         if (data.token.length > 0)
-            compare(row.statusTint, page[data.token])
+            compare(row.statusTint, token(data.token))
     }
 
     function test_rowActionsByFlags() {

@@ -1,0 +1,164 @@
+// The rider's plan: its category and level, name, week and dates, progress and counts, and
+// the plan's settings, its page and leaving it (asked once more before the plan stops).
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "TrainingRecords.js" as Records
+
+CalmCard {
+    id: planCard
+    objectName: "planCard"
+
+    property var t: null
+    // The rider's plan as the backend tells it.
+    property var plan: ({})
+    // The rider asked to leave and is asked once more, in the card itself.
+    property bool confirmLeave: false
+
+    readonly property color mutedText: ink(0.65)
+    readonly property color faintText: ink(0.45)
+    readonly property color leaveRed: pal.window.hslLightness < 0.5 ? "#ff8a8a" : "#c92a2a"
+    readonly property real pt: appFont.font.pointSize
+
+    signal settingsRequested()
+
+    spacing: 0
+
+    SystemPalette {
+        id: pal
+        colorGroup: SystemPalette.Active
+    }
+    FontMetrics {
+        id: appFont
+    }
+
+    RowLayout {
+        spacing: 7
+
+        Rectangle {
+            objectName: "planDot"
+            implicitWidth: 8
+            implicitHeight: 8
+            radius: 4
+            color: Records.textOf(planCard.plan.color).length > 0 ? planCard.plan.color : planCard.faintText
+        }
+        Label {
+            objectName: "planCategory"
+            Layout.fillWidth: true
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: [Records.textOf(planCard.plan.categoryName), Records.textOf(planCard.plan.levelName)]
+                  .filter(part => part.length > 0).join(" · ")
+            color: planCard.mutedText
+            font.weight: Font.Medium
+        }
+    }
+    Label {
+        objectName: "planName"
+        Layout.topMargin: 10
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
+        text: Records.textOf(planCard.plan.name)
+        font.pointSize: planCard.pt + 5
+        font.weight: Font.DemiBold
+        color: pal.windowText
+    }
+    Label {
+        objectName: "planWeekLine"
+        Layout.topMargin: 4
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
+        text: qsTranslate("TrainingPage", "Week %1 of %2").arg(Records.numberOf(planCard.plan.currentWeek) || 1).arg(Records.numberOf(planCard.plan.weeks) || 1)
+              + "  ·  " + Records.textOf(planCard.plan.startText) + " – " + Records.textOf(planCard.plan.endText)
+        color: planCard.mutedText
+    }
+    ProgressStrip {
+        objectName: "planProgress"
+        Layout.topMargin: 16
+        Layout.fillWidth: true
+        implicitHeight: 6
+        progress: Records.numberOf(planCard.plan.progress)
+        fillColor: pal.highlight
+    }
+    RowLayout {
+        Layout.topMargin: 8
+        Layout.fillWidth: true
+
+        Label {
+            objectName: "planDoneCount"
+            Layout.fillWidth: true
+            textFormat: Text.StyledText
+            text: qsTranslate("TrainingPage", "%1 of %2 sessions done").arg("<b>" + Records.numberOf(planCard.plan.done) + "</b>").arg(Records.numberOf(planCard.plan.total))
+            color: planCard.mutedText
+            font.pointSize: planCard.pt - 0.5
+        }
+        Label {
+            objectName: "planMissedCount"
+            textFormat: Text.PlainText
+            text: [Records.numberOf(planCard.plan.missed) > 0 ? qsTranslate("TrainingPage", "%1 missed").arg(Records.numberOf(planCard.plan.missed)) : "",
+                   Records.numberOf(planCard.plan.skipped) > 0 ? qsTranslate("TrainingPage", "%1 skipped").arg(Records.numberOf(planCard.plan.skipped)) : ""]
+                  .filter(part => part.length > 0).join(" · ")
+            color: planCard.mutedText
+            font.pointSize: planCard.pt - 0.5
+        }
+    }
+    // The actions wrap to a second line where a language's words
+    // do not fit the card beside each other.
+    Flow {
+        Layout.topMargin: 16
+        Layout.fillWidth: true
+        spacing: 6
+
+        SoftButton {
+            objectName: "planSettingsButton"
+            visible: !planCard.confirmLeave
+            text: qsTranslate("TrainingPage", "Plan settings")
+            onClicked: planCard.settingsRequested()
+        }
+        SoftButton {
+            objectName: "aboutPlanButton"
+            visible: !planCard.confirmLeave && Records.textOf(planCard.plan.slug).length > 0
+            ghost: true
+            text: qsTranslate("TrainingPage", "About this plan")
+            onClicked: planCard.t.openPlan(Records.textOf(planCard.plan.slug))
+        }
+        SoftButton {
+            objectName: "cardLeaveButton"
+            visible: !planCard.confirmLeave
+            ghost: true
+            textColor: planCard.leaveRed
+            text: qsTranslate("TrainingPage", "Leave plan")
+            onClicked: planCard.confirmLeave = true
+        }
+        Label {
+            objectName: "cardLeaveQuestion"
+            visible: planCard.confirmLeave
+            height: leaveConfirm.implicitHeight
+            verticalAlignment: Text.AlignVCenter
+            text: qsTranslate("TrainingPage", "Leave this plan?")
+            color: pal.windowText
+            font.weight: Font.DemiBold
+        }
+        SoftButton {
+            id: leaveConfirm
+            objectName: "cardLeaveConfirm"
+            visible: planCard.confirmLeave
+            fill: "#d63939"
+            text: qsTranslate("TrainingPage", "Leave")
+            enabled: !!planCard.t && !planCard.t.busy
+            onClicked: {
+                planCard.confirmLeave = false
+                planCard.t.stopPlan()
+            }
+        }
+        SoftButton {
+            objectName: "cardLeaveCancel"
+            visible: planCard.confirmLeave
+            ghost: true
+            text: qsTranslate("TrainingPage", "Cancel")
+            onClicked: planCard.confirmLeave = false
+        }
+    }
+}

@@ -1,0 +1,206 @@
+// A plan of the catalogue as a card: its category, level and whether it is the rider's, name,
+// summary, the weekly load as bars, its facts, and the way into the plan.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "StyledText.js" as StyledText
+import "TrainingRecords.js" as Records
+
+AbstractButton {
+    id: card
+
+    required property var modelData
+    property color categoryColor: "#667382"
+    property string categoryName: ""
+    property var t: null
+    // The rider's own plan, if any: its card is edged and tagged.
+    property var riderPlan: ({})
+    property bool riderHasPlan: false
+    readonly property var m: modelData
+    readonly property var load: m.weeklyTss ? m.weeklyTss : []
+    readonly property real loadMax: load.reduce((most, value) => Math.max(most, Records.numberOf(value)), 0)
+    readonly property bool mine: card.riderHasPlan && card.riderPlan.completed !== true && card.riderPlan.planID === m.planID
+
+    readonly property bool dark: pal.window.hslLightness < 0.5
+    readonly property color mutedText: ink(0.65)
+    readonly property color surface: ink(0.045)
+    readonly property color surface2: ink(0.08)
+    readonly property real pt: appFont.font.pointSize
+
+    function ink(alpha) {
+        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
+    }
+    // The plan's length and rides a week in bold, and its hours as the service words them.
+    function factsOf(plan) {
+        const rides = plan.ridesPerWeek === 1 ? qsTranslate("TrainingPage", "1 ride / week")
+                                              : qsTranslate("TrainingPage", "%1 rides / week").arg("<b>" + Records.numberOf(plan.ridesPerWeek) + "</b>")
+        const parts = [qsTranslate("TrainingPage", "%1 weeks").arg("<b>" + Records.numberOf(plan.weeks) + "</b>"), rides]
+        if (Records.textOf(plan.hoursText).length > 0)
+            parts.push(StyledText.escaped(plan.hoursText))
+        return parts.join("  ·  ")
+    }
+
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    implicitHeight: pcColumn.implicitHeight + 20 + 18
+    padding: 0
+    Accessible.name: Records.textOf(m.name)
+    contentItem: Item {}
+    onClicked: card.t.openPlan(Records.textOf(m.slug))
+
+    SystemPalette {
+        id: pal
+        colorGroup: SystemPalette.Active
+    }
+    FontMetrics {
+        id: appFont
+    }
+
+    // A small pill over the card's top, in a colour of its own.
+    component GlassTag: Label {
+        id: glass
+
+        property color fill: Qt.rgba(0, 0, 0, card.dark ? 0.45 : 0.55)
+
+        textFormat: Text.PlainText
+        leftPadding: 9
+        rightPadding: 9
+        topPadding: 3
+        bottomPadding: 3
+        color: "white"
+        font.weight: Font.DemiBold
+        font.pointSize: card.pt - 2
+        background: Rectangle {
+            radius: height / 2
+            color: glass.fill
+        }
+    }
+
+    background: Rectangle {
+        objectName: "planCardBackground"
+        radius: 16
+        clip: true
+        color: card.hovered ? card.ink(0.07) : card.surface
+        border.width: card.mine || card.visualFocus ? 2 : 0
+        border.color: pal.highlight
+
+        RoundedRect {
+            objectName: "planCardStrip"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: card.mine ? 2 : 0
+            height: 4
+            topLeftRadius: 16
+            topRightRadius: 16
+            bottomLeftRadius: 0
+            bottomRightRadius: 0
+            color: card.categoryColor
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    ColumnLayout {
+        id: pcColumn
+        anchors.fill: parent
+        anchors.leftMargin: 18
+        anchors.rightMargin: 18
+        anchors.bottomMargin: 18
+        anchors.topMargin: 20
+        spacing: 6
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: 6
+
+            GlassTag {
+                objectName: "categoryTag"
+                text: card.categoryName
+                fill: card.categoryColor
+            }
+            GlassTag {
+                objectName: "levelTag"
+                visible: text.length > 0
+                text: Records.textOf(card.m.levelName)
+                fill: card.surface2
+                color: pal.windowText
+            }
+            GlassTag {
+                objectName: "mineTag"
+                visible: card.mine
+                text: qsTranslate("TrainingPage", "Your plan · week %1").arg(Records.numberOf(card.riderPlan.currentWeek) || 1)
+                fill: pal.highlight
+                color: pal.highlightedText
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            text: Records.textOf(card.m.name)
+            textFormat: Text.PlainText
+            font.pointSize: card.pt + 3
+            font.weight: Font.DemiBold
+            color: pal.windowText
+            wrapMode: Text.WordWrap
+        }
+        Label {
+            Layout.fillWidth: true
+            text: Records.textOf(card.m.summary)
+            textFormat: Text.PlainText
+            color: card.mutedText
+            wrapMode: Text.WordWrap
+            lineHeight: 1.1
+        }
+        Row {
+            objectName: "loadBars"
+            Layout.topMargin: 6
+            Layout.preferredHeight: 34
+            height: 34
+            spacing: 5
+            visible: card.load.length > 0
+
+            Repeater {
+                model: card.load
+
+                RoundedRect {
+                    objectName: "loadBar"
+                    required property var modelData
+                    readonly property real value: Records.numberOf(modelData)
+                    width: card.load.length > 10 ? 10 : 14
+                    height: card.loadMax > 0 ? Math.max(4, value / card.loadMax * 34) : 4
+                    y: 34 - height
+                    topLeftRadius: 3
+                    topRightRadius: 3
+                    bottomLeftRadius: 1
+                    bottomRightRadius: 1
+                    color: Qt.rgba(card.categoryColor.r, card.categoryColor.g, card.categoryColor.b,
+                                   value < card.loadMax / 2 ? 0.35 : 0.7)
+                }
+            }
+        }
+        Item {
+            Layout.fillHeight: true
+            Layout.minimumHeight: 4
+        }
+        Label {
+            objectName: "factsLine"
+            Layout.fillWidth: true
+            textFormat: Text.StyledText
+            text: card.factsOf(card.m)
+            color: card.mutedText
+            font.pointSize: card.pt - 0.5
+            wrapMode: Text.WordWrap
+        }
+        SoftButton {
+            objectName: "viewPlanButton"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: qsTranslate("TrainingPage", "View plan")
+            onClicked: card.clicked()
+        }
+    }
+}
