@@ -3,9 +3,8 @@
 // with the rider's font setting.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 
-ColumnLayout {
+Column {
     id: stat
 
     property string value: ""
@@ -20,6 +19,12 @@ ColumnLayout {
     // When set, the number takes the colour its window's palette gives a label (with the
     // window's inactive and disabled colours) rather than the active palette's text colour.
     property bool inheritValueColor: false
+    // Where a figure's texts meet whole pixels: each text rounded up to them (the texts stand
+    // as a layout places them), only the figure as a whole (the texts keep their exact widths
+    // inside it), or nowhere. A figure among others in a row moves them by its width, so each
+    // page keeps the rounding its figures were drawn with.
+    property bool wholePixelTexts: true
+    property bool wholePixelWidth: true
 
     // Held untyped: the linter takes Qt.application for the QtQml one, which has no font.
     readonly property var application: Qt.application
@@ -29,7 +34,11 @@ ColumnLayout {
     function ink(alpha) {
         return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
     }
+    function widthOf(text) {
+        return wholePixelTexts ? Math.ceil(text.implicitWidth) : text.implicitWidth
+    }
 
+    width: wholePixelWidth ? Math.ceil(implicitWidth) : implicitWidth
     spacing: 2
 
     SystemPalette {
@@ -37,31 +46,36 @@ ColumnLayout {
         colorGroup: SystemPalette.Active
     }
 
-    RowLayout {
+    Row {
         spacing: 3
 
         Label {
+            id: valueLabel
             objectName: "statValue"
+            width: stat.widthOf(valueLabel)
             text: stat.value
             textFormat: Text.PlainText
             color: stat.inheritValueColor ? palette.windowText : pal.windowText
             font.weight: Font.Light
             font.pointSize: stat.basePoints + stat.valueSize
-            Layout.alignment: Qt.AlignBaseline
         }
         Label {
+            id: unitLabel
             objectName: "statUnit"
+            anchors.baseline: valueLabel.baseline
+            width: stat.widthOf(unitLabel)
             visible: stat.unit.length > 0
             text: stat.unit
             textFormat: Text.PlainText
             color: stat.ink(0.65)
             font.weight: Font.Medium
             font.pointSize: stat.basePoints + stat.unitSize
-            Layout.alignment: Qt.AlignBaseline
         }
     }
     Label {
+        id: captionLabel
         objectName: "statLabel"
+        width: stat.widthOf(captionLabel)
         text: stat.label
         textFormat: Text.PlainText
         color: stat.captionColor
