@@ -120,7 +120,7 @@ PageTestCase {
     }
     function test_effortNames(data) {
         make()
-        compare(page.effortName(data.label), data.name)
+        compare(part("cardGrid").effortName(data.label), data.name)
     }
 
     function test_climbCardWithoutARoute() {

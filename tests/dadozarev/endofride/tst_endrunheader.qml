@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import velorinox.test 1.0
 import "endrun.js" as EndRun
+import "qrc:/qt/qml/velorinox/dadozarev/EndRunValues.js" as EndRunValues
 
 // The top of the end-of-ride page: the split of a value text, the title, the route's name
 // beside its Rings, the personal best as the leaderboard arrives, and the big numbers: which
@@ -63,9 +64,8 @@ PageTestCase {
         ]
     }
     function test_numberAndUnit(data) {
-        make(1180, null)
-        compare(page.numberOf(data.text), data.number)
-        compare(page.unitOf(data.text), data.unit)
+        compare(EndRunValues.numberOf(data.text), data.number)
+        compare(EndRunValues.unitOf(data.text), data.unit)
     }
 
     function test_titleAndRoute() {
@@ -179,7 +179,7 @@ PageTestCase {
         make()
         waitForRendering(page)
         const stat = findChild(part("heroTile3"), "heroStat")
-        compare(findChild(stat, "statNumber").text, page.numberOf(ert.summary.avgPowerText))
+        compare(findChild(stat, "statNumber").text, EndRunValues.numberOf(ert.summary.avgPowerText))
         compare(findChild(stat, "statUnit").text, "W")
         compare(findChild(stat, "statNumber").font.pointSize, 27)
         compare(findChild(stat, "statUnit").font.pointSize, 27 * 0.45)
