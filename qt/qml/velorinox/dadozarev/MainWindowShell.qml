@@ -105,7 +105,7 @@ ApplicationWindow {
         }
         if (trainingPick)
             cancelTrainingPick(false)
-        settingsSlot.build()
+        pageStack.buildSettings()
         if (settingsPage)
             settingsPage.openPane(key === undefined || key === null ? "" : String(key))
         normalPage = pageSettings
@@ -208,8 +208,8 @@ ApplicationWindow {
             return
         console.info("[window] ride window " + (active ? "ACTIVATED" : "DEACTIVATED") + " focusItem=" + activeFocusItem)
         // A safety net on the way back to the window; the scene keeps its own refocus timer.
-        if (active && rideLoader.item)
-            focusScene(rideLoader.item)
+        if (active && pageStack.rideLoader.item)
+            focusScene(pageStack.rideLoader.item)
     }
 
     Component.onCompleted: {
@@ -268,10 +268,10 @@ ApplicationWindow {
         function onOpenRideInRidesRequested() {
             if (shell.trainingPick)
                 shell.cancelTrainingPick(false)
-            catalogPage.showWebTab()
+            pageStack.catalogPage.showWebTab()
             // A short window shows the ride, not the list.
-            if (catalogPage.compact)
-                catalogPage.showingDetails = true
+            if (pageStack.catalogPage.compact)
+                pageStack.catalogPage.showingDetails = true
             shell.normalPage = shell.pageRides
         }
     }
@@ -458,103 +458,38 @@ ApplicationWindow {
                     }
                 }
 
-                StackLayout {
+                ShellPageStack {
                     id: pageStack
                     objectName: "pageStack"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     currentIndex: shell.rideActive ? 2 : shell.normalPage
+                    rideActive: shell.rideActive
+                    rideSceneSource: shell.rideSceneSource
+                    originPage: shell.originPage
+                    pageHome: shell.pageHome
+                    pageChallenges: shell.pageChallenges
+                    pageTraining: shell.pageTraining
+                    pageSettings: shell.pageSettings
 
-                    CatalogPage {
-                        id: catalogPage
-                        objectName: "catalogPage"
+                    onSettingsPageChanged: shell.settingsPage = pageStack.settingsPage
+                    onSceneLoaded: (scene) => {
+                        // The first attempt; the scene's own refocus timer makes it stick.
+                        shell.requestActivate()
+                        shell.focusScene(scene)
                     }
-                    // Built with the shell, unlike the sections: the main window hands the ride
-                    // to its backend before the page is switched to, and the page must be there to
-                    // hear what the backend asks of it then (the Live tab when riders are on the
-                    // road).
-                    RideDetails {
-                        objectName: "rideDetails"
-                        backText: shell.originPage === shell.pageHome ? qsTr("Back to Home")
-                                : shell.originPage === shell.pageChallenges ? qsTr("Back to Challenges")
-                                : shell.originPage === shell.pageTraining ? qsTr("Back to Training")
-                                : qsTr("Back to Rides")
+                    onPageRequested: (page) => shell.normalPage = page
+                    onRidesRequested: (preset) => {
+                        shell.normalPage = shell.pageRides
+                        if (!shell.ridesBackend)
+                            return
+                        if (preset === "scheduled")
+                            shell.ridesBackend.showScheduledRides()
+                        else if (preset === "topRated")
+                            shell.ridesBackend.showTopRatedNotCompleted()
                     }
-                    Loader {
-                        id: rideLoader
-                        objectName: "rideLoader"
-                        // Unloaded in the same pass that ends the ride, before the main window
-                        // frees what the scene binds to.
-                        active: shell.rideActive
-                        source: shell.rideActive ? shell.rideSceneSource : ""
-
-                        onLoaded: {
-                            // The first attempt; the scene's own refocus timer makes it stick.
-                            shell.requestActivate()
-                            shell.focusScene(item)
-                        }
-                    }
-                    ShellPageSlot {
-                        id: homeSlot
-                        objectName: "homePageSlot"
-                        shown: pageStack.currentIndex === shell.pageHome
-                        sourceComponent: Component {
-                            HomePage {
-                                objectName: "homePage"
-                                active: homeSlot.ready && homeSlot.shown
-
-                                onBrowseRidesRequested: shell.normalPage = shell.pageRides
-                                onRidesRequested: (preset) => {
-                                    shell.normalPage = shell.pageRides
-                                    if (!shell.ridesBackend)
-                                        return
-                                    if (preset === "scheduled")
-                                        shell.ridesBackend.showScheduledRides()
-                                    else if (preset === "topRated")
-                                        shell.ridesBackend.showTopRatedNotCompleted()
-                                }
-                                onChallengesRequested: (challengeId) => shell.showChallenges(challengeId)
-                                onTrainingRequested: shell.normalPage = shell.pageTraining
-                            }
-                        }
-                    }
-                    ShellPageSlot {
-                        id: challengesSlot
-                        objectName: "challengesPageSlot"
-                        shown: pageStack.currentIndex === shell.pageChallenges
-                        sourceComponent: Component {
-                            ChallengesPage {
-                                objectName: "challengesPage"
-                                active: challengesSlot.ready && challengesSlot.shown
-                            }
-                        }
-                    }
-                    ShellPageSlot {
-                        id: trainingSlot
-                        objectName: "trainingPageSlot"
-                        shown: pageStack.currentIndex === shell.pageTraining
-                        sourceComponent: Component {
-                            TrainingPage {
-                                objectName: "trainingPage"
-                                active: trainingSlot.ready && trainingSlot.shown
-
-                                onSettingsRequested: (key) => shell.openSettings(key)
-                            }
-                        }
-                    }
-                    ShellPageSlot {
-                        id: settingsSlot
-                        objectName: "settingsPageSlot"
-                        shown: pageStack.currentIndex === shell.pageSettings
-                        sourceComponent: Component {
-                            SettingsPage {
-                                objectName: "settingsPage"
-                                active: settingsSlot.ready && settingsSlot.shown
-
-                                Component.onCompleted: shell.settingsPage = this
-                            }
-                        }
-                    }
+                    onChallengesRequested: (challengeId) => shell.showChallenges(challengeId)
+                    onSettingsRequested: (key) => shell.openSettings(key)
                 }
             }
         }
@@ -563,85 +498,33 @@ ApplicationWindow {
     // The cut-out offsets reach the scene while it is loaded; they stay live (a rotation
     // changes them) and restore nothing: the next scene starts from its own defaults.
     Binding {
-        target: rideLoader.item
+        target: pageStack.rideLoader.item
         property: "cutoutLeft"
         value: contentColumn.cutoutLeft
-        when: rideLoader.item !== null
+        when: pageStack.rideLoader.item !== null
         restoreMode: Binding.RestoreNone
     }
     Binding {
-        target: rideLoader.item
+        target: pageStack.rideLoader.item
         property: "cutoutTop"
         value: contentColumn.cutoutTop
-        when: rideLoader.item !== null
+        when: pageStack.rideLoader.item !== null
         restoreMode: Binding.RestoreNone
     }
 
-    // Where each part lies around a ride's start and end, for reports of overlapping panels.
-    Item {
-        id: geomDiag
+    ShellGeometryDiagnostics {
         objectName: "geomDiag"
-
-        // The screen as the item sees it.
-        readonly property int screenWidth: Screen.width
-        readonly property int screenHeight: Screen.height
-        readonly property int availableWidth: Screen.desktopAvailableWidth
-        readonly property int availableHeight: Screen.desktopAvailableHeight
-        readonly property real pixelRatio: Screen.devicePixelRatio
-        // The window's changes reach both logs through properties of their own: Qt 6.4 aborts
-        // now and then ("destroyed while one of its QML signal handlers is in progress") when
-        // a Connections on the window's size signals goes with the window.
-        readonly property bool riding: shell.rideActive
-        readonly property real windowHeight: shell.height
-        // The window takes its first size while it is made: changes count from its completion.
-        property bool started: false
-
-        function size(item) {
-            return item.width + "x" + item.height + "@" + item.x + "," + item.y
-        }
-        function extent(item) {
-            return item ? item.width + "x" + item.height : "null"
-        }
-        function joined(parts) {
-            return parts.join(" ")
-        }
-        function dump(tag) {
-            console.debug(joined(["[geomdiag]", tag, "rideActive=" + shell.rideActive,
-                                  "| shell=" + shell.width + "x" + shell.height,
-                                  "| screen=" + screenWidth + "x" + screenHeight,
-                                  "| screenAvail=" + availableWidth + "x" + availableHeight,
-                                  "| dpr=" + pixelRatio,
-                                  "| contentItem=" + size(shell.contentItem),
-                                  "| column=" + size(contentColumn),
-                                  "| pageStack=" + size(pageStack),
-                                  "| rideLoader=" + rideLoader.width + "x" + rideLoader.height,
-                                  "| rideItem=" + extent(rideLoader.item),
-                                  "| SafeArea t/b/l/r=" + contentColumn.safeTop + "/" + contentColumn.safeBottom
-                                  + "/" + contentColumn.safeLeft + "/" + contentColumn.safeRight]))
-        }
-
-        visible: false
-
-        onRidingChanged: {
-            dump("rideActiveChanged")
-            settleTimer.restart()
-        }
-        onWindowHeightChanged: {
-            if (started)
-                dump("heightChanged")
-        }
-        Component.onCompleted: {
-            dump("onCompleted")
-            started = true
-        }
-
-        Timer {
-            id: settleTimer
-            objectName: "settleTimer"
-            interval: 800
-            // The scene lays itself out a moment after the switch.
-            onTriggered: geomDiag.dump("settled+800ms")
-        }
+        riding: shell.rideActive
+        windowWidth: shell.width
+        windowHeight: shell.height
+        windowContent: shell.contentItem
+        column: contentColumn
+        pageStack: pageStack
+        rideLoader: pageStack.rideLoader
+        safeTop: contentColumn.safeTop
+        safeBottom: contentColumn.safeBottom
+        safeLeft: contentColumn.safeLeft
+        safeRight: contentColumn.safeRight
     }
 
     // One line per resize, once it has settled: a drag gives one line, not hundreds.

@@ -1,0 +1,112 @@
+// The main window's pages, one on screen at a time: the rides page, the ride start, the ride
+// scene (2) and the sections, each section built the first time it is shown. Where the rider
+// goes from a page is the window's to decide: the stack only tells it what was asked.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+StackLayout {
+    id: pageStack
+
+    property bool rideActive: false
+    property string rideSceneSource: ""
+    // The section the ride start page was opened from, and the sections' places in the stack.
+    property int originPage: 0
+    property int pageHome: -1
+    property int pageChallenges: -1
+    property int pageTraining: -1
+    property int pageSettings: -1
+    // The settings page once its slot has built it; null before.
+    property SettingsPage settingsPage: null
+    property alias catalogPage: catalogPage
+    property alias rideLoader: rideLoader
+
+    signal sceneLoaded(Item scene)
+    signal pageRequested(int page)
+    signal ridesRequested(string preset)
+    signal challengesRequested(int challengeId)
+    signal settingsRequested(string key)
+
+    function buildSettings() {
+        settingsSlot.build()
+    }
+
+    CatalogPage {
+        id: catalogPage
+        objectName: "catalogPage"
+    }
+    // Built with the shell, unlike the sections: the main window hands the ride
+    // to its backend before the page is switched to, and the page must be there to
+    // hear what the backend asks of it then (the Live tab when riders are on the
+    // road).
+    RideDetails {
+        objectName: "rideDetails"
+        backText: pageStack.originPage === pageStack.pageHome ? qsTranslate("MainWindowShell", "Back to Home")
+                : pageStack.originPage === pageStack.pageChallenges ? qsTranslate("MainWindowShell", "Back to Challenges")
+                : pageStack.originPage === pageStack.pageTraining ? qsTranslate("MainWindowShell", "Back to Training")
+                : qsTranslate("MainWindowShell", "Back to Rides")
+    }
+    Loader {
+        id: rideLoader
+        objectName: "rideLoader"
+        // Unloaded in the same pass that ends the ride, before the main window
+        // frees what the scene binds to.
+        active: pageStack.rideActive
+        source: pageStack.rideActive ? pageStack.rideSceneSource : ""
+
+        onLoaded: pageStack.sceneLoaded(item)
+    }
+    ShellPageSlot {
+        id: homeSlot
+        objectName: "homePageSlot"
+        shown: pageStack.currentIndex === pageStack.pageHome
+        sourceComponent: Component {
+            HomePage {
+                objectName: "homePage"
+                active: homeSlot.ready && homeSlot.shown
+
+                onBrowseRidesRequested: pageStack.ridesRequested("")
+                onRidesRequested: (preset) => pageStack.ridesRequested(preset)
+                onChallengesRequested: (challengeId) => pageStack.challengesRequested(challengeId)
+                onTrainingRequested: pageStack.pageRequested(pageStack.pageTraining)
+            }
+        }
+    }
+    ShellPageSlot {
+        id: challengesSlot
+        objectName: "challengesPageSlot"
+        shown: pageStack.currentIndex === pageStack.pageChallenges
+        sourceComponent: Component {
+            ChallengesPage {
+                objectName: "challengesPage"
+                active: challengesSlot.ready && challengesSlot.shown
+            }
+        }
+    }
+    ShellPageSlot {
+        id: trainingSlot
+        objectName: "trainingPageSlot"
+        shown: pageStack.currentIndex === pageStack.pageTraining
+        sourceComponent: Component {
+            TrainingPage {
+                objectName: "trainingPage"
+                active: trainingSlot.ready && trainingSlot.shown
+
+                onSettingsRequested: (key) => pageStack.settingsRequested(key)
+            }
+        }
+    }
+    ShellPageSlot {
+        id: settingsSlot
+        objectName: "settingsPageSlot"
+        shown: pageStack.currentIndex === pageStack.pageSettings
+        sourceComponent: Component {
+            SettingsPage {
+                objectName: "settingsPage"
+                active: settingsSlot.ready && settingsSlot.shown
+
+                Component.onCompleted: pageStack.settingsPage = this
+            }
+        }
+    }
+}
