@@ -291,9 +291,10 @@ PageTestCase {
             at = next
         }
         verify(text.indexOf(" | map vis=0") > 0, text)
-        compare(frame._number(undefined), "-")
-        compare(frame._number(NaN), "-")
-        compare(frame._number(null), "-")
+        const dump = Screen.part(test, page, "layoutDump")
+        compare(dump._number(undefined), "-")
+        compare(dump._number(NaN), "-")
+        compare(dump._number(null), "-")
         PageHarness.stopCapturingLogs()
     }
 
