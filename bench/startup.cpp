@@ -26,6 +26,7 @@
 #include "bench/median.h"
 #include "core/appidentity.h"
 #include "core/appstate/applicationstate.h"
+#include "core/clock.h"
 #include "core/velorinsettings.h"
 #include "core/webendpoints.h"
 #include "services/credentialstore.h"
@@ -36,11 +37,13 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -54,9 +57,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,10 +101,22 @@ long long monotonicNs()
     return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-// Tells the parent that the start passed a step, with the time and the memory held then.
+// Processor time of the calling thread or of the whole process, in nanoseconds.
+long long cpuNs(clockid_t clock)
+{
+    timespec used {};
+    clock_gettime(clock, &used);
+    return (long long)used.tv_sec * 1000000000LL + used.tv_nsec;
+}
+
+// Tells the parent that the start passed a step, with the time, the memory held then and the
+// processor time spent so far by the GUI thread (where the start's own steps run) and by the
+// whole process: on a loaded machine the wall time is mostly the others' turns, the processor
+// time is this start's own work.
 void mark(const char* step)
 {
-    std::printf("mark %s %lld %ld\n", step, monotonicNs(), residentKilobytes());
+    std::printf("mark %s %lld %ld %lld %lld\n", step, monotonicNs(), residentKilobytes(),
+                cpuNs(CLOCK_THREAD_CPUTIME_ID), cpuNs(CLOCK_PROCESS_CPUTIME_ID));
     std::fflush(stdout);
 }
 
@@ -116,14 +133,17 @@ constexpr Step steps[] = {
     {"state", "settings, database and services (application state)"},
     {"splash", "splash: its QML engine, the module and its first frame"},
     {"sequence", "start-up sequence: terms, sign-in, account, catalogue import"},
-    {"mainwindow", "fixed hold after \"Startup OK\", then the main window's services"},
-    {"shell", "shell: its QML engine and document, the catalogue page"},
+    {"hold", "fixed hold after \"Startup OK\""},
+    {"mainwindow", "main window: sensor hubs, services, notices queued"},
+    {"shell", "shell: its engine, page backends, document and pages created"},
     {"shellframe", "shell's first frame"},
     {"ready", "catalogue cards built and drawn"},
 };
+constexpr char holdStep[] = "hold";
 
 // The program's log lines that tell the main window's steps: it logs the first as it starts
-// the shell's engine, and the shell the second once its document is complete.
+// the shell's engine, and the shell the second once its document is complete. The program
+// runs with its own logging, as on a rider's machine, whatever rules this process was given.
 void markLoggedSteps(QtMsgType type, const QMessageLogContext& context, const QString& message);
 QtMessageHandler g_programHandler = nullptr;
 
@@ -156,7 +176,11 @@ public:
         const bool splash
             = view && view->source() == QUrl(QString::fromLatin1(velorin::maingui::SplashScreen::documentUrl));
         const char* step = splash ? "splash" : "shellframe";
-        connect(window, &QQuickWindow::frameSwapped, this, [this, step] { markOnce(step); });
+        connect(window, &QQuickWindow::frameSwapped, this, [this, step, window, splash] {
+            markOnce(step);
+            if (!splash && onShellFrame)
+                onShellFrame(window);
+        });
         auto* screen = splash ? view->rootContext()->contextProperty(QStringLiteral("splash")).value<QObject*>() : nullptr;
         if (auto* sequence = qobject_cast<velorin::maingui::SplashScreen*>(screen)) {
             connect(sequence, &velorin::maingui::SplashScreen::messageChanged, this, [this, sequence] {
@@ -166,6 +190,8 @@ public:
         }
         return false;
     }
+
+    std::function<void(QQuickWindow*)> onShellFrame;
 
 private:
     void markOnce(const char* step)
@@ -180,10 +206,34 @@ private:
     QStringList m_marked;
 };
 
+// The system clock, which marks the end of the start-up sequence's fixed hold as the hold's
+// timer fires, just before the sequence reports ready and the main window is made.
+class HoldMarkingClock : public velorin::util::time::Clock {
+public:
+    velorin::util::time::TimestampType now() const override { return velorin::util::time::systemClock().now(); }
+    velorin::util::time::DurationType steadyNow() const override
+    {
+        return velorin::util::time::systemClock().steadyNow();
+    }
+    velorin::util::time::Timer* createTimer(QObject* parent, velorin::util::time::TimerPrecision precision) const override
+    {
+        velorin::util::time::Timer* timer = velorin::util::time::systemClock().createTimer(parent, precision);
+        QObject::connect(timer, &velorin::util::time::Timer::timeout, timer, [timer] {
+            if (timer->interval()
+                == velorin::util::time::fromMilliseconds(velorin::maingui::StartupSequence::readyDelay.count()))
+                mark(holdStep);
+        });
+        return timer;
+    }
+};
+
 // Tells the parent, once the window has drawn a frame after the moment came.
 void reportReady(QQuickWindow* window)
 {
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+        static bool reported = false;
+        if (std::exchange(reported, true))
+            return;
         mark("ready");
         std::printf("ready %ld\n", residentKilobytes());
         std::fflush(stdout);
@@ -248,20 +298,15 @@ int runProgram(int argc, char* argv[])
     mark("fonts");
 
     const QUrl service(qEnvironmentVariable(serviceVariable));
-    QTimer watcher;
+    // After each of the shell's frames: is the catalogue shown? Looked at only then, so that
+    // the looking costs the start next to nothing.
     bool seen = false;
-    QObject::connect(&watcher, &QTimer::timeout, &application, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = qobject_cast<MainWindow*>(widget);
-            auto* shell = window ? qobject_cast<QQuickWindow*>(window->shellRoot()) : nullptr;
-            if (!seen && shell && shell->isExposed() && catalogueShown(shell)) {
-                seen = true;
-                watcher.stop();
-                reportReady(shell);
-            }
+    windowSteps.onShellFrame = [&seen](QQuickWindow* shell) {
+        if (!seen && shell->isExposed() && catalogueShown(shell)) {
+            seen = true;
+            reportReady(shell);
         }
-    });
-    watcher.start(5);
+    };
     const auto makeState = [&service](bool staging) {
         velorin::appstate::ApplicationStateOptions options;
         options.webRides.controlFileKey = controlFileKey();
@@ -272,32 +317,57 @@ int runProgram(int argc, char* argv[])
         mark("state");
         return state;
     };
-    doRun(application, makeState, velorin::util::time::currentClock(),
-          {QStringLiteral("velorinox"), QStringLiteral("--windowed")});
+    const HoldMarkingClock clock;
+    doRun(application, makeState, clock, {QStringLiteral("velorinox"), QStringLiteral("--windowed")});
     finishRun();
     return 0;
 }
 
+// A step of a start as its process passed it.
+struct Passed {
+    double milliseconds = 0.0; // since the launch
+    long residentKb = 0;
+    double guiCpuMs = 0.0;     // the GUI thread's processor time so far
+    double processCpuMs = 0.0; // the process's
+};
+
 struct Launch {
     double milliseconds = -1;
     long residentKb = -1;
-    // Each step's time since the launch, in ms, and the memory held then, in kB.
-    std::map<std::string, std::pair<double, long>> steps;
+    std::map<std::string, Passed> steps;
 };
 
 // One child from its launch to its "ready" line; a failed one has negative figures.
 Launch launch(const QString& mode)
 {
     QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The program logs as it does for a rider, to its log file and its error channel: the
+    // channel goes to a file of its own, shown when the start failed.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    child.setProcessEnvironment(environment);
+    const QString errorFile = QDir::temp().filePath(QStringLiteral("bench_startup-%1.err").arg(QCoreApplication::applicationPid()));
+    child.setStandardErrorFile(errorFile);
     Launch result;
     long long launched = 0;
     QEventLoop loop;
+    // A wrapper command for the children, for a profile of a start: VELORINOX_BENCH_CHILD_WRAPPER
+    // ("valgrind --tool=callgrind", say).
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("VELORINOX_BENCH_CHILD_WRAPPER"));
+    const bool wrapped = !command.isEmpty();
     QObject::connect(&child, &QProcess::readyReadStandardOutput, &loop, [&] {
         while (child.canReadLine()) {
             const QList<QByteArray> fields = child.readLine().trimmed().split(' ');
-            if (fields.size() == 4 && fields[0] == "mark")
-                result.steps[fields[1].toStdString()] = {double(fields[2].toLongLong() - launched) / 1e6, fields[3].toLong()};
+            if (fields.size() == 6 && fields[0] == "mark") {
+                result.steps[fields[1].toStdString()]
+                    = {double(fields[2].toLongLong() - launched) / 1e6, fields[3].toLong(),
+                       double(fields[4].toLongLong()) / 1e6, double(fields[5].toLongLong()) / 1e6};
+                // Under a profiler each step with its monotonic time, to cut a profile taken on
+                // that clock (perf record -k mono) by phase.
+                if (wrapped)
+                    std::fprintf(stderr, "%s step %s at %.6f s\n", qPrintable(mode), fields[1].constData(),
+                                 double(fields[2].toLongLong()) / 1e9);
+            }
             if (fields.size() == 2 && fields[0] == "ready") {
                 result.milliseconds = double(monotonicNs() - launched) / 1e6;
                 result.residentKb = fields[1].toLong();
@@ -306,10 +376,6 @@ Launch launch(const QString& mode)
         }
     });
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
-    // A wrapper command for the children, for a profile of a start: VELORINOX_BENCH_CHILD_WRAPPER
-    // ("valgrind --tool=callgrind", say).
-    QStringList command = QProcess::splitCommand(qEnvironmentVariable("VELORINOX_BENCH_CHILD_WRAPPER"));
-    const bool wrapped = !command.isEmpty();
     QTimer::singleShot(wrapped ? wrappedChildBoundMs : childBoundMs, &loop, &QEventLoop::quit);
     launched = monotonicNs();
     command << QCoreApplication::applicationFilePath() << mode;
@@ -320,6 +386,12 @@ Launch launch(const QString& mode)
         child.waitForFinished(wrappedChildBoundMs);
     child.kill();
     child.waitForFinished(10000);
+    QFile errors(errorFile);
+    if (result.milliseconds < 0 && errors.open(QIODevice::ReadOnly)) {
+        const QByteArray text = errors.readAll();
+        std::fprintf(stderr, "%s", text.right(4000).constData());
+    }
+    QFile::remove(errorFile);
     return result;
 }
 
@@ -327,30 +399,49 @@ Launch launch(const QString& mode)
 // the end of it; a phase whose steps a round did not pass is left out of that round.
 void printPhases(const std::vector<Launch>& program)
 {
-    std::printf("  by phase (median of the rounds; resident memory at its end):\n");
+    std::printf("  by phase (median of the rounds): wall time, processor time of the GUI thread and of the\n"
+                "  whole process, resident memory at its end\n");
+    std::printf("    %-64s %9s %9s %9s %8s\n", "", "wall", "gui cpu", "all cpu", "memory");
     const char* previous = nullptr;
     for (const Step& step : steps) {
-        std::vector<double> durations;
+        std::vector<double> wall;
+        std::vector<double> gui;
+        std::vector<double> all;
         std::vector<double> memory;
         for (const Launch& launch : program) {
-            std::map<std::string, std::pair<double, long>> marks = launch.steps;
-            const auto end = marks.find(step.name);
-            if (end == marks.end())
+            const auto end = launch.steps.find(step.name);
+            if (end == launch.steps.end())
                 continue;
-            const double start = previous ? (marks.count(previous) ? marks[previous].first : -1.0) : 0.0;
-            if (start < 0.0)
-                continue;
-            durations.push_back(end->second.first - start);
-            memory.push_back(double(end->second.second) * 1024 / 1e6);
+            Passed start;
+            if (previous) {
+                const auto before = launch.steps.find(previous);
+                if (before == launch.steps.end())
+                    continue;
+                start = before->second;
+            }
+            wall.push_back(end->second.milliseconds - start.milliseconds);
+            gui.push_back(end->second.guiCpuMs - start.guiCpuMs);
+            all.push_back(end->second.processCpuMs - start.processCpuMs);
+            memory.push_back(double(end->second.residentKb) * 1024 / 1e6);
         }
         previous = step.name;
-        if (durations.empty()) {
-            std::printf("    %-64s %8s\n", step.phase, "not seen");
+        if (wall.empty()) {
+            std::printf("    %-64s %9s\n", step.phase, "not seen");
             continue;
         }
-        std::printf("    %-64s %8.1f ms %7.1f MB\n", step.phase, velorin::bench::median(durations),
-                    velorin::bench::median(memory));
+        using velorin::bench::median;
+        std::printf("    %-64s %6.1f ms %6.1f ms %6.1f ms %5.1f MB\n", step.phase, median(wall), median(gui),
+                    median(all), median(memory));
     }
+    // What the marks do not cover: from the last frame to the parent reading the ready line.
+    std::vector<double> rest;
+    for (const Launch& launch : program) {
+        const auto ready = launch.steps.find("ready");
+        if (ready != launch.steps.end())
+            rest.push_back(launch.milliseconds - ready->second.milliseconds);
+    }
+    if (!rest.empty())
+        std::printf("    %-64s %6.1f ms\n", "the ready line's way to this process", velorin::bench::median(rest));
 }
 
 } // namespace
@@ -396,6 +487,9 @@ int main(int argc, char* argv[])
     std::vector<double> ratios;
     std::vector<double> programMemory;
     long minimalMemory = -1;
+    std::vector<double> minimalStart;
+    std::vector<double> minimalCpu;
+    std::vector<double> programCpu;
     const double hold = double(velorin::maingui::StartupSequence::readyDelay.count());
     double loadBefore[3] = {};
     getloadavg(loadBefore, 3);
@@ -422,6 +516,12 @@ int main(int argc, char* argv[])
         ratios.push_back((started.milliseconds - hold) / window.milliseconds);
         programMemory.push_back(double(started.residentKb));
         minimalMemory = window.residentKb;
+        if (window.steps.count("entry"))
+            minimalStart.push_back(window.steps["entry"].milliseconds);
+        if (window.steps.count("ready") && started.steps.count("ready")) {
+            minimalCpu.push_back(window.steps["ready"].processCpuMs);
+            programCpu.push_back(started.steps["ready"].processCpuMs);
+        }
         program.push_back(std::move(started));
     }
     double loadAfter[3] = {};
@@ -437,6 +537,11 @@ int main(int argc, char* argv[])
                 median(programMemory) * 1024 / 1e6);
     std::printf("  minimal Quick %8.1f ms   resident memory at its first frame      %6.1f MB\n", anchor,
                 double(minimalMemory) * 1024 / 1e6);
+    if (!minimalStart.empty())
+        std::printf("  the minimal window's own process start (the same program file): %.1f ms\n", median(minimalStart));
+    if (!programCpu.empty())
+        std::printf("  processor time to ready (every thread; unjudged): program %.1f ms, minimal window %.1f ms\n",
+                    median(programCpu), median(minimalCpu));
     printPhases(program);
     const auto [least, most] = std::minmax_element(ratios.begin(), ratios.end());
     std::printf("  program without the fixed %.0f ms hold: %.1f ms; the rounds' own ratios to the minimal window: "
