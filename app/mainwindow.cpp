@@ -64,6 +64,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 // The logos, the splash image and the symbols live in the program's resource bundle.
 static void registerImageResources()
@@ -180,7 +181,8 @@ QObject* MainWindow::shellRoot() const
 void MainWindow::launchShell()
 {
     qCInfo(lcGui) << "[shell] Launching the QML ApplicationWindow shell as the app window";
-    m_engine = new QQmlApplicationEngine(this);
+    m_engine = m_parts.shellEngine ? std::exchange(m_parts.shellEngine, nullptr) : new QQmlApplicationEngine;
+    m_engine->setParent(this);
     m_networkFactory = std::make_unique<TimedNetworkAccessManagerFactory>();
     m_engine->setNetworkAccessManagerFactory(m_networkFactory.get());
     installTileLoader();

@@ -93,6 +93,9 @@ struct MainWindowParts {
     QueueSummaryDialog runQueueSummaryDialog;
     // Empty: "qrc:/qt/qml/velorinox/dadozarev/MainWindowShell.qml".
     QUrl shellDocument;
+    // The shell's engine, made beforehand with the shell's documents compiled (the start-up's
+    // ShellPreload); the main window owns it. Null: the main window makes its own.
+    QQmlApplicationEngine* shellEngine = nullptr;
     // Returns the platform's reachability object, or null when it has none. Empty: the
     // framework's default back end is loaded.
     std::function<QNetworkInformation*()> networkInformation;

@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "app/shellpreload.h"
 #include "app/splashscreen.h"
 #include "app/startupsequence.h"
 #include "core/appidentity.h"
@@ -43,13 +44,17 @@ void beginStartup(QApplication& application, appstate::ApplicationState& appStat
                   bool windowed, const util::time::Clock& clock, const MainWindowPartsFactory& makeParts)
 {
     splash.show();
+    // The program's own shell is read and compiled while the sequence runs and holds; parts
+    // of a caller's own (a test's shell document) leave the main window to do it.
+    ShellPreload* preload
+        = makeParts ? nullptr : new ShellPreload(QUrl(QString::fromLatin1(MainWindow::shellDocumentUrl)), &splash);
     auto* sequence = new StartupSequence(appState.startupServices(), nullptr, clock);
     // In this order: the state queues its own start-up tasks before the main window exists.
     QObject::connect(sequence, &StartupSequence::startupReady, sequence, &QObject::deleteLater);
     QObject::connect(sequence, &StartupSequence::startupReady, &appState, &appstate::ApplicationState::onStartupReady);
     QObject::connect(sequence, &StartupSequence::startupReady, &splash,
-                     [&application, &appState, &splash, windowed, makeParts] {
-                         openMainWindow(application, appState, splash, windowed, makeParts);
+                     [&application, &appState, &splash, windowed, makeParts, preload] {
+                         openMainWindow(application, appState, splash, windowed, makeParts, preload);
                      });
     QObject::connect(sequence, &StartupSequence::startupAborted, &splash, [&application] { application.quit(); });
     // One that never got ready (aborted, or the program quit before it ended) goes as the
@@ -61,10 +66,12 @@ void beginStartup(QApplication& application, appstate::ApplicationState& appStat
 }
 
 void openMainWindow(QApplication& application, appstate::ApplicationState& appState, SplashScreen& splash,
-                    bool windowed, const MainWindowPartsFactory& makeParts)
+                    bool windowed, const MainWindowPartsFactory& makeParts, ShellPreload* preload)
 {
-    auto* mainWindow = makeParts ? new MainWindow(appState, nullptr, windowed, makeParts())
-                                 : new MainWindow(appState, nullptr, windowed);
+    MainWindowParts parts = makeParts ? makeParts() : MainWindowParts {};
+    if (preload && !parts.shellEngine)
+        parts.shellEngine = preload->takeEngine();
+    auto* mainWindow = new MainWindow(appState, nullptr, windowed, std::move(parts));
     // Before the state goes: the window and everything it shows use the state's services.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, mainWindow, [mainWindow] { delete mainWindow; });
     splash.close();

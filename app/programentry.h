@@ -16,6 +16,7 @@ class QApplication;
 // window. Everything runs on the GUI thread.
 namespace velorin::maingui {
 
+class ShellPreload;
 class SplashScreen;
 
 // Builds the application state, for the service's staging endpoints when asked. The program
@@ -42,8 +43,8 @@ void beginStartup(QApplication& application, appstate::ApplicationState& appStat
                   const MainWindowPartsFactory& makeParts = {});
 
 // Creates the main window, which lives until the application is about to quit, and closes
-// the splash screen.
+// the splash screen. The main window takes the preloaded shell engine when one is given.
 void openMainWindow(QApplication& application, appstate::ApplicationState& appState, SplashScreen& splash,
-                    bool windowed, const MainWindowPartsFactory& makeParts = {});
+                    bool windowed, const MainWindowPartsFactory& makeParts = {}, ShellPreload* preload = nullptr);
 
 } // namespace velorin::maingui

@@ -172,6 +172,9 @@ private:
     bool m_splashShownWithMainWindow = true;
     bool m_windowedInShell = false;
     bool m_shellLoaded = false;
+    // The engine made as the start-up began, seen while the sequence holds after "Startup OK".
+    QPointer<QQmlApplicationEngine> m_startEngine;
+    bool m_shellInStartEngine = false;
 };
 
 // What the program's main registers before the application object, for the pages that use
@@ -224,6 +227,8 @@ void ProgramEntryTest::cleanup()
     m_splashShownWithMainWindow = true;
     m_windowedInShell = false;
     m_shellLoaded = false;
+    m_startEngine = nullptr;
+    m_shellInStartEngine = false;
 }
 
 int ProgramEntryTest::run(const QStringList& arguments, const Rider& rider)
@@ -254,6 +259,7 @@ int ProgramEntryTest::run(const QStringList& arguments, const Rider& rider)
         SplashScreen* splash = openSplash();
         const QString message = splash ? splash->message() : QString();
         if (!clockAdvanced && (message == QLatin1String("Startup OK") || message == QLatin1String("Startup aborted"))) {
+            m_startEngine = splash->findChild<QQmlApplicationEngine*>();
             clockAdvanced = true;
             advanceClock(1000);
         }
@@ -263,6 +269,7 @@ int ProgramEntryTest::run(const QStringList& arguments, const Rider& rider)
             m_events << QStringLiteral("main window");
             m_splashShownWithMainWindow = splash && splash->window()->isVisible();
             m_shellLoaded = window->shellRoot() != nullptr;
+            m_shellInStartEngine = m_startEngine && window->engine() == m_startEngine;
             m_windowedInShell
                 = window->engine()->rootContext()->contextProperty(QStringLiteral("shellStartWindowed")).toBool();
             connect(window, &QObject::destroyed, this, [this] { m_events << QStringLiteral("main window deleted"); });
@@ -311,6 +318,9 @@ void ProgramEntryTest::readyOpensTheMainWindowAndClosesTheSplash()
                                     QStringLiteral("state deleted")}));
     QVERIFY(!m_splashShownWithMainWindow);
     QVERIFY(m_shellLoaded);
+    // The shell's documents were compiled while the sequence ran and held: the main window
+    // created the shell in the engine made as the start-up began.
+    QVERIFY(m_shellInStartEngine);
     QVERIFY(m_windowedInShell);
     QCOMPARE(m_boxes, QStringList());
     const QStringList lines = velorin::test::logLines(*m_environment);
