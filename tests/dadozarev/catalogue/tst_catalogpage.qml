@@ -263,6 +263,8 @@ PageTestCase {
         verify(rig.page.mapMode)
         compare(child(rig.page, "tabBar").currentIndex, 0)
         verify(child(rig.page, "webTab").mapMode)
+        // The local tab, built the first time it shows, comes up in the restored mode too.
+        mouseClick(child(rig.page, "localTabTitle"))
         verify(child(rig.page, "localTab").mapMode)
         const again = createTemporaryObject(spyComponent, test, { target: rig.page, signalName: "mapModeChanged" })
         mouseClick(child(rig.page, "mapChoice"))
@@ -600,13 +602,14 @@ PageTestCase {
     function test_mapActive() {
         const rig = pageOf(3, 3)
         const webTab = child(rig.page, "webTab")
-        const localTab = child(rig.page, "localTab")
         verify(webTab.mapActive)
-        verify(!localTab.mapActive)
+        // The local tab, not shown yet, is not built, and no map of it runs.
+        verify(!findChild(rig.page, "localTab"))
         rig.page.visible = false
         verify(!webTab.mapActive)
         rig.page.visible = true
         mouseClick(child(rig.page, "localTabTitle"))
+        const localTab = child(rig.page, "localTab")
         verify(!webTab.mapActive)
         verify(localTab.mapActive)
         resizeWindow(1000, 400)

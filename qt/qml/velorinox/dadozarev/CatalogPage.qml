@@ -20,6 +20,14 @@ Rectangle {
     property var details: typeof detailsBackend !== "undefined" ? detailsBackend : null
     property var queue: typeof queueBuilderBackend !== "undefined" ? queueBuilderBackend : null
     property bool buildQueueMode: false
+    // The queue pane is built the first time the rider builds a queue, and kept; so is the
+    // local tab the first time it shows. Neither turns false again.
+    property bool queueBuilderWanted: false
+    property bool localTabWanted: false
+    onBuildQueueModeChanged: {
+        if (buildQueueMode)
+            queueBuilderWanted = true
+    }
     // One List or Map choice for both tabs, kept across runs.
     property bool mapMode: false
     // The ride of the last selection taken from the current tab: what a tap adds to the queue.
@@ -96,7 +104,14 @@ Rectangle {
         if (!compact)
             showingDetails = false
     }
-    Component.onCompleted: reselectActive()
+    Component.onCompleted: {
+        // A page made in the queue mode or on the local tab did not hear it change.
+        if (buildQueueMode)
+            queueBuilderWanted = true
+        if (tabBar.currentIndex === 1)
+            localTabWanted = true
+        reselectActive()
+    }
 
     Settings {
         category: "catalog"
@@ -415,7 +430,11 @@ Rectangle {
 
                         property int currentIndex: 0
 
-                        onCurrentIndexChanged: root.reselectActive()
+                        onCurrentIndexChanged: {
+                            if (currentIndex === 1)
+                                root.localTabWanted = true
+                            root.reselectActive()
+                        }
 
                         leftPadding: 5
                         spacing: 24
@@ -538,15 +557,21 @@ Rectangle {
                             onRideActivated: root.rideActivated()
                             onRideTapped: root.rideTapped()
                         }
-                        CatalogTab {
-                            objectName: "localTab"
-                            m: root.local
-                            mapMode: root.mapMode
-                            mapActive: root.visible && tabBar.currentIndex === 1
-                                       && (!root.compact || !root.showingDetails)
-                            onBrowseWebRides: tabBar.currentIndex = 0
-                            onRideActivated: root.rideActivated()
-                            onRideTapped: root.rideTapped()
+                        // The local tab is built the first time it shows and kept from then
+                        // on: a start that shows the web rides does not pay for it.
+                        Loader {
+                            objectName: "localTabSlot"
+                            active: root.localTabWanted
+                            sourceComponent: CatalogTab {
+                                objectName: "localTab"
+                                m: root.local
+                                mapMode: root.mapMode
+                                mapActive: root.visible && tabBar.currentIndex === 1
+                                           && (!root.compact || !root.showingDetails)
+                                onBrowseWebRides: tabBar.currentIndex = 0
+                                onRideActivated: root.rideActivated()
+                                onRideTapped: root.rideTapped()
+                            }
                         }
                     }
                 }
@@ -577,11 +602,17 @@ Rectangle {
                 Layout.fillHeight: true
                 onBackRequested: root.showingDetails = false
             }
-            QueueBuilder {
-                objectName: "queueBuilder"
+            // The queue pane, built the first time the rider builds a queue and kept from then
+            // on: a start that shows the catalogue does not pay for it.
+            Loader {
+                objectName: "queueBuilderSlot"
+                active: root.queueBuilderWanted
                 visible: root.buildQueueMode
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                sourceComponent: QueueBuilder {
+                    objectName: "queueBuilder"
+                }
             }
         }
     }
