@@ -32,6 +32,9 @@ namespace {
 constexpr int catalogueSize = 5000;
 constexpr int builtRoutes = 300;
 constexpr char anchorName[] = "parseJsonAnchor";
+// The same parse again, run right before the warm import: each import is set against the
+// parse that ran next to it, so that a load changing during a round weighs on both alike.
+constexpr char warmAnchorName[] = "parseJsonBeforeWarm";
 
 QJsonObject rideJson(int rideId)
 {
@@ -157,7 +160,7 @@ bool waitFor(WebRideImporter& importer, Signal signal)
 
 } // namespace
 
-static void parseJsonAnchor(benchmark::State& state)
+static void parseJson(benchmark::State& state)
 {
     const QByteArray& answer = bigAnswer();
     for (auto _ : state) {
@@ -169,7 +172,7 @@ static void parseJsonAnchor(benchmark::State& state)
     }
 }
 // Processor time of every thread, like the two catalogues it anchors.
-BENCHMARK(parseJsonAnchor)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(parseJson)->Name(anchorName)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The live search answer from the local service into records, route information and video
 // lists, and stored as the encrypted cache.
@@ -220,6 +223,7 @@ static void warmCatalogue(benchmark::State& state)
         }
     }
 }
+BENCHMARK(parseJson)->Name(warmAnchorName)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(warmCatalogue)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // Whole imports of a smaller catalogue whose control files lie in the cache folder: fresh
@@ -303,6 +307,7 @@ int main(int argc, char** argv)
                                                if (name == "warmCatalogue")
                                                    return std::string(ratio <= 2.0 ? "met" : "MISSED") + " (<= 2x)";
                                                return std::string();
-                                           });
+                                           },
+                                           {{"warmCatalogue", warmAnchorName}});
     return velorin::bench::runRounds(argc, argv, reporter);
 }
