@@ -126,16 +126,12 @@ Pane {
         ignoreUnknownSignals: true
 
         function onFiltersReset() {
-            searchField.text = ""
             compactSearch.text = ""
-            countryCombo.currentIndex = 0
-            preDownloadCheck.checked = false
-            otherRidersCheck.checked = false
-            completedCombo.currentIndex = 0
+            choices.reset()
             root.snapSliders()
         }
         function onPresetApplied(completedOption, sortField) {
-            completedCombo.currentIndex = root.optionIndex(root.m.completedOptions, completedOption)
+            choices.showCompletedRow(root.optionIndex(root.m.completedOptions, completedOption))
             if (sortField >= 0)
                 sortCombo.currentIndex = root.optionIndex(root.m.sortOptions, sortField)
         }
@@ -224,190 +220,21 @@ Pane {
                 columnSpacing: 28
                 rowSpacing: 16
 
-                ColumnLayout {
+                CatalogFilterChoices {
+                    id: choices
                     objectName: "leftHalf"
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.minimumWidth: 0
-                    spacing: 10
-
-                    CatalogCalmField {
-                        id: searchField
-                        objectName: "searchField"
-                        Layout.fillWidth: true
-                        visible: !root.compact
-                        placeholderText: qsTr("Filter by ride name")
-                        onTextEdited: searchApplyTimer.restart()
-
-                        HoverDelay {
-                            id: searchTip
-                            hovered: searchField.hovered
-                        }
-                        ToolTip.visible: searchTip.shown
-                        ToolTip.delay: 0
-                        ToolTip.text: qsTr("Filter by (part of) the name of the ride")
-
-                        Timer {
-                            id: searchApplyTimer
-                            interval: 250
-                            repeat: false
-                            onTriggered: {
-                                if (root.hasBackend)
-                                    root.m.applyNameFilter(searchField.text)
-                                root.filtersApplied()
-                            }
-                        }
-                    }
-
-                    RowLayout {
-                        objectName: "choiceRow"
-                        Layout.fillWidth: true
-                        visible: root.web
-                        spacing: 8
-
-                        Label {
-                            text: qsTr("Country")
-                            color: root.mutedText
-                        }
-                        CatalogCalmCombo {
-                            id: countryCombo
-                            objectName: "countryCombo"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.minimumWidth: 80
-                            model: root.hasBackend ? root.m.countries : []
-                            onActivated: index => {
-                                if (root.hasBackend)
-                                    root.m.applyCountryFilter(index === 0 ? "" : countryCombo.textAt(index))
-                                root.filtersApplied()
-                            }
-
-                            HoverDelay {
-                                id: countryTip
-                                hovered: countryCombo.hovered
-                            }
-                            ToolTip.visible: countryTip.shown
-                            ToolTip.delay: 0
-                            ToolTip.text: qsTr("Filter by country")
-                        }
-                        Label {
-                            Layout.leftMargin: 8
-                            text: qsTr("Show")
-                            color: root.mutedText
-                        }
-                        CatalogCalmCombo {
-                            id: completedCombo
-                            objectName: "completedCombo"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.minimumWidth: 80
-                            textRole: "text"
-                            model: root.hasBackend ? root.m.completedOptions : []
-                            onActivated: index => {
-                                if (root.hasBackend)
-                                    root.m.applyCompletedOption(root.m.completedOptions[index].value)
-                                root.filtersApplied()
-                            }
-                        }
-                    }
-
-                    Flow {
-                        objectName: "chipRow"
-                        Layout.fillWidth: true
-                        visible: root.web
-                        spacing: 8
-
-                        CheckChip {
-                            id: preDownloadCheck
-                            objectName: "preDownloadCheck"
-                            text: qsTr("Downloaded only")
-                            onToggled: {
-                                if (root.hasBackend)
-                                    root.m.applyOnlyPreDownloaded(checked)
-                                root.filtersApplied()
-                            }
-
-                            HoverDelay {
-                                id: preDownloadTip
-                                hovered: preDownloadCheck.hovered
-                            }
-                            ToolTip.visible: preDownloadTip.shown
-                            ToolTip.delay: 0
-                            ToolTip.text: qsTr("Display only rides you have already downloaded to this machine")
-                        }
-                        CheckChip {
-                            id: otherRidersCheck
-                            objectName: "otherRidersCheck"
-                            text: qsTr("Live riders only")
-                            onToggled: {
-                                if (root.hasBackend)
-                                    root.m.applyOnlyWithOtherRiders(checked)
-                                root.filtersApplied()
-                            }
-
-                            HoverDelay {
-                                id: otherRidersTip
-                                hovered: otherRidersCheck.hovered
-                            }
-                            ToolTip.visible: otherRidersTip.shown
-                            ToolTip.delay: 0
-                            ToolTip.text: qsTr("Display rides currently in progress with other cyclists")
-                        }
-                    }
-
-                    RowLayout {
-                        objectName: "statusRow"
-                        Layout.fillWidth: true
-                        spacing: 8
-
-                        Label {
-                            objectName: "countLabel"
-                            text: qsTr("%1 rides found").arg(root.hasBackend ? root.m.ridesFound : 0)
-                            textFormat: Text.PlainText
-                            color: root.mutedText
-                        }
-                        Label {
-                            objectName: "syncLabel"
-                            visible: root.web && root.hasBackend && root.m.syncStatusVisible
-                            Layout.fillWidth: true
-                            elide: Text.ElideRight
-                            text: root.hasBackend ? root.m.syncStatusText : ""
-                            textFormat: Text.PlainText
-                            color: root.mutedText
-                            font.italic: true
-                        }
-                        Item {
-                            Layout.fillWidth: true
-                        }
-                        Button {
-                            id: resetButton
-                            objectName: "resetButton"
-                            text: qsTr("Reset filters")
-                            implicitHeight: 32
-                            leftPadding: 14
-                            rightPadding: 14
-                            onClicked: {
-                                if (root.hasBackend)
-                                    root.m.resetFilters()
-                            }
-                            background: Rectangle {
-                                objectName: "resetButtonBackground"
-                                radius: 10
-                                color: resetButton.pressed || resetButton.hovered ? root.surface3 : root.surface2
-                                border.width: resetButton.visualFocus ? 1 : 0
-                                border.color: pal.highlight
-                            }
-                            contentItem: Label {
-                                text: resetButton.text
-                                textFormat: Text.PlainText
-                                color: pal.windowText
-                                font.weight: Font.Medium
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                        }
-                    }
+                    m: root.m
+                    hasBackend: root.hasBackend
+                    web: root.web
+                    compact: root.compact
+                    mutedText: root.mutedText
+                    surface2: root.surface2
+                    surface3: root.surface3
+                    onFiltersApplied: root.filtersApplied()
                 }
 
                 GridLayout {

@@ -1,0 +1,219 @@
+// The left half of the catalogue filter: the name search, the country and Show choices, the
+// two toggle chips, and the count with the sync status and Reset filters. The controls call
+// the backend only from the rider's own actions; the bar writes them when the backend resets.
+import QtQuick
+import QtQuick.Controls.Fusion
+import QtQuick.Layouts
+
+ColumnLayout {
+    id: choices
+
+    // The tab's catalogue backend, and what the bar reads of it and of its window.
+    property var m: null
+    property bool hasBackend: false
+    property bool web: false
+    property bool compact: false
+    // The bar's colours.
+    property color mutedText: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.65)
+    property color surface2: "transparent"
+    property color surface3: "transparent"
+
+    // The rider changed a filter.
+    signal filtersApplied()
+
+    // Back to no filter, as the backend's own reset left it; nothing is sent back.
+    function reset() {
+        searchField.text = ""
+        countryCombo.currentIndex = 0
+        preDownloadCheck.checked = false
+        otherRidersCheck.checked = false
+        completedCombo.currentIndex = 0
+    }
+    function showCompletedRow(row) {
+        completedCombo.currentIndex = row
+    }
+
+    spacing: 10
+
+    SystemPalette {
+        id: pal
+        colorGroup: SystemPalette.Active
+    }
+
+    CatalogCalmField {
+        id: searchField
+        objectName: "searchField"
+        Layout.fillWidth: true
+        visible: !choices.compact
+        placeholderText: qsTranslate("CatalogFilterBar", "Filter by ride name")
+        onTextEdited: searchApplyTimer.restart()
+
+        HoverDelay {
+            id: searchTip
+            hovered: searchField.hovered
+        }
+        ToolTip.visible: searchTip.shown
+        ToolTip.delay: 0
+        ToolTip.text: qsTranslate("CatalogFilterBar", "Filter by (part of) the name of the ride")
+
+        Timer {
+            id: searchApplyTimer
+            interval: 250
+            repeat: false
+            onTriggered: {
+                if (choices.hasBackend)
+                    choices.m.applyNameFilter(searchField.text)
+                choices.filtersApplied()
+            }
+        }
+    }
+
+    RowLayout {
+        objectName: "choiceRow"
+        Layout.fillWidth: true
+        visible: choices.web
+        spacing: 8
+
+        Label {
+            text: qsTranslate("CatalogFilterBar", "Country")
+            color: choices.mutedText
+        }
+        CatalogCalmCombo {
+            id: countryCombo
+            objectName: "countryCombo"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.minimumWidth: 80
+            model: choices.hasBackend ? choices.m.countries : []
+            onActivated: index => {
+                if (choices.hasBackend)
+                    choices.m.applyCountryFilter(index === 0 ? "" : countryCombo.textAt(index))
+                choices.filtersApplied()
+            }
+
+            HoverDelay {
+                id: countryTip
+                hovered: countryCombo.hovered
+            }
+            ToolTip.visible: countryTip.shown
+            ToolTip.delay: 0
+            ToolTip.text: qsTranslate("CatalogFilterBar", "Filter by country")
+        }
+        Label {
+            Layout.leftMargin: 8
+            text: qsTranslate("CatalogFilterBar", "Show")
+            color: choices.mutedText
+        }
+        CatalogCalmCombo {
+            id: completedCombo
+            objectName: "completedCombo"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.minimumWidth: 80
+            textRole: "text"
+            model: choices.hasBackend ? choices.m.completedOptions : []
+            onActivated: index => {
+                if (choices.hasBackend)
+                    choices.m.applyCompletedOption(choices.m.completedOptions[index].value)
+                choices.filtersApplied()
+            }
+        }
+    }
+
+    Flow {
+        objectName: "chipRow"
+        Layout.fillWidth: true
+        visible: choices.web
+        spacing: 8
+
+        CheckChip {
+            id: preDownloadCheck
+            objectName: "preDownloadCheck"
+            text: qsTranslate("CatalogFilterBar", "Downloaded only")
+            onToggled: {
+                if (choices.hasBackend)
+                    choices.m.applyOnlyPreDownloaded(checked)
+                choices.filtersApplied()
+            }
+
+            HoverDelay {
+                id: preDownloadTip
+                hovered: preDownloadCheck.hovered
+            }
+            ToolTip.visible: preDownloadTip.shown
+            ToolTip.delay: 0
+            ToolTip.text: qsTranslate("CatalogFilterBar", "Display only rides you have already downloaded to this machine")
+        }
+        CheckChip {
+            id: otherRidersCheck
+            objectName: "otherRidersCheck"
+            text: qsTranslate("CatalogFilterBar", "Live riders only")
+            onToggled: {
+                if (choices.hasBackend)
+                    choices.m.applyOnlyWithOtherRiders(checked)
+                choices.filtersApplied()
+            }
+
+            HoverDelay {
+                id: otherRidersTip
+                hovered: otherRidersCheck.hovered
+            }
+            ToolTip.visible: otherRidersTip.shown
+            ToolTip.delay: 0
+            ToolTip.text: qsTranslate("CatalogFilterBar", "Display rides currently in progress with other cyclists")
+        }
+    }
+
+    RowLayout {
+        objectName: "statusRow"
+        Layout.fillWidth: true
+        spacing: 8
+
+        Label {
+            objectName: "countLabel"
+            text: qsTranslate("CatalogFilterBar", "%1 rides found").arg(choices.hasBackend ? choices.m.ridesFound : 0)
+            textFormat: Text.PlainText
+            color: choices.mutedText
+        }
+        Label {
+            objectName: "syncLabel"
+            visible: choices.web && choices.hasBackend && choices.m.syncStatusVisible
+            Layout.fillWidth: true
+            elide: Text.ElideRight
+            text: choices.hasBackend ? choices.m.syncStatusText : ""
+            textFormat: Text.PlainText
+            color: choices.mutedText
+            font.italic: true
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        Button {
+            id: resetButton
+            objectName: "resetButton"
+            text: qsTranslate("CatalogFilterBar", "Reset filters")
+            implicitHeight: 32
+            leftPadding: 14
+            rightPadding: 14
+            onClicked: {
+                if (choices.hasBackend)
+                    choices.m.resetFilters()
+            }
+            background: Rectangle {
+                objectName: "resetButtonBackground"
+                radius: 10
+                color: resetButton.pressed || resetButton.hovered ? choices.surface3 : choices.surface2
+                border.width: resetButton.visualFocus ? 1 : 0
+                border.color: pal.highlight
+            }
+            contentItem: Label {
+                text: resetButton.text
+                textFormat: Text.PlainText
+                color: pal.windowText
+                font.weight: Font.Medium
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+}
