@@ -173,73 +173,17 @@ Rectangle {
         onActivated: view.close()
     }
 
-    Pane {
+    ChallengeViewHeader {
         id: header
         objectName: "challengeHeader"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 52
-        padding: 0
-        z: 1
-        font.family: "Inter"
-
-        background: Rectangle {
-            color: look.pal.window
-
-            Rectangle {
-                objectName: "headerHairline"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: 1
-                color: view.hairline
-                visible: view.scrolled > 4
-            }
-        }
-
-        RowLayout {
-            width: page.columnWidth
-            anchors.centerIn: parent
-            spacing: 18
-
-            Label {
-                id: backLink
-                objectName: "backLink"
-                text: "‹  " + qsTr("All challenges")
-                textFormat: Text.PlainText
-                color: look.pal.highlight
-                font.weight: Font.Medium
-                font.pointSize: view.pt + 0.5
-                font.underline: backMouse.containsMouse || activeFocus
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Link
-                Accessible.name: qsTr("All challenges")
-                Keys.onReturnPressed: view.close()
-                Keys.onEnterPressed: view.close()
-                Keys.onSpacePressed: view.close()
-
-                MouseArea {
-                    id: backMouse
-                    objectName: "backMouse"
-                    anchors.fill: parent
-                    anchors.margins: -8
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: view.close()
-                }
-            }
-            Label {
-                objectName: "headerTitle"
-                Layout.fillWidth: true
-                text: view.hasChallenge ? Records.textOf(view.c.name) : ""
-                textFormat: Text.PlainText
-                color: look.pal.windowText
-                font.weight: Font.DemiBold
-                elide: Text.ElideRight
-                visible: view.scrolled > hero.y + hero.height - 20
-            }
-        }
+        columnWidth: page.columnWidth
+        title: view.hasChallenge ? Records.textOf(view.c.name) : ""
+        titleShown: view.scrolled > hero.y + hero.height - 20
+        scrolled: view.scrolled > 4
+        onCloseRequested: view.close()
     }
 
     ScrollView {
