@@ -198,8 +198,8 @@ PageTestCase {
     // Every document of the module that holds a number field is typed into above.
     function test_everyNumberFieldIsTyped() {
         const typed = new Set(test_typedNumbers_data().map(row => row.document))
-        // The spin box of the control kit itself has no page.
-        const kit = ["CalmSpinBox.qml"]
+        // The number fields of the control kit itself have no page.
+        const kit = ["CalmSpinBox.qml", "WeightField.qml"]
         for (const document of PageHarness.documents()) {
             const source = PageHarness.documentSource(document)
             const hasNumberField = /\b(SpinBox|CalmSpinBox|WeightField)\s*\{/.test(source) || /\bvalidator\s*:/.test(source)

@@ -193,59 +193,6 @@ Rectangle {
         }
     }
 
-    // One tab title: a word with an accent underline, not a tile.
-    component PageTab: AbstractButton {
-        id: pt
-
-        property bool current: false
-
-        hoverEnabled: true
-        padding: 0
-        background: Item {}
-        implicitWidth: implicitContentWidth
-        implicitHeight: implicitContentHeight + 12
-        Accessible.role: Accessible.PageTab
-        Accessible.name: text
-
-        SystemPalette {
-            id: tabPal
-            colorGroup: SystemPalette.Active
-        }
-
-        // The title at the top, the underline at the bottom: 10 apart.
-        contentItem: Label {
-            text: pt.text
-            textFormat: Text.PlainText
-            verticalAlignment: Text.AlignTop
-            font.pointSize: pt.font.pointSize + 1.5
-            font.weight: Font.Medium
-            elide: Text.ElideRight
-            color: pt.current || pt.hovered ? tabPal.windowText
-                                            : Qt.rgba(tabPal.windowText.r, tabPal.windowText.g, tabPal.windowText.b, 0.45)
-
-            Rectangle {
-                objectName: "underline"
-                visible: pt.current
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: 2
-                radius: 1
-                color: tabPal.highlight
-            }
-            Rectangle {
-                objectName: "focusRing"
-                visible: pt.visualFocus
-                anchors.fill: parent
-                anchors.margins: -4
-                radius: 6
-                color: "transparent"
-                border.width: 1
-                border.color: tabPal.highlight
-            }
-        }
-    }
-
     // One tab's content: the filter form, then the card list, the map or an empty state.
     component CatalogTab: ColumnLayout {
         id: tab

@@ -12,33 +12,6 @@ import QtQuick.Layouts
 DialogCard {
     id: root
 
-    // A quiet button sized to its text.
-    component SoftButton: Button {
-        id: sb
-
-        implicitHeight: 42
-        leftPadding: 18
-        rightPadding: 18
-        font.weight: Font.DemiBold
-
-        background: Rectangle {
-            objectName: "softButtonBackground"
-            radius: 12
-            color: !sb.enabled ? root.surface : sb.pressed || sb.hovered ? root.surface3 : root.surface2
-            border.width: sb.visualFocus ? 1 : 0
-            border.color: root.pal.highlight
-        }
-        contentItem: Label {
-            text: sb.text
-            textFormat: Text.PlainText
-            font: sb.font
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            color: sb.enabled ? root.pal.windowText : root.faintText
-        }
-    }
-
     // A page's help text: paragraphs, lists and bold.
     component HelpText: Label {
         Layout.fillWidth: true
@@ -150,20 +123,7 @@ DialogCard {
         }
     }
 
-    // One weight field, in tenths of the unit the backend shows.
-    component WeightField: CalmSpinBox {
-        id: wf
-
-        Layout.fillWidth: true
-        stepSize: 5
-        editable: true
-        inputMethodHints: Qt.ImhFormattedNumbersOnly
-        textFromValue: (value, locale) => (value / 10).toFixed(1) + root.m.weightSuffix
-        valueFromText: (text, locale) => root.tenthsFromText(text, wf.from)
-    }
-
     readonly property color bodyText: ink(0.82)
-    readonly property color faintText: ink(0.45)
     readonly property color surface2: ink(0.08)
     readonly property color surface3: ink(0.13)
 
@@ -185,27 +145,6 @@ DialogCard {
         qsTr("We'll pick the fastest Velorinox download region and recommend the best video quality your hardware can handle."),
         qsTr("How the in-ride screen looks while you pedal. All of these are changeable later from Settings → Ride Experience."),
         qsTr("Setup complete!")]
-
-    // A typed weight in tenths: the decimal number at the start (sign, one full stop, an
-    // exponent), the rest ignored; nothing readable, or a weight that rounds to nothing, gives
-    // the lower bound.
-    function tenthsFromText(text, lowerBound) {
-        const match = /^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)/.exec(text)
-        if (!match)
-            return lowerBound
-        const tenths = Math.round(parseFloat(match[1]) * 10)
-        return tenths === 0 || !isFinite(tenths) ? lowerBound : tenths
-    }
-
-    // A field shows the weight in tenths with the current suffix. The field writes its text
-    // only when its value changes, so a value that stays (already followed through the weight's
-    // binding) goes through another first to take the new suffix.
-    function showWeight(field, weight) {
-        const tenths = Math.round(weight * 10)
-        if (field.value === tenths)
-            field.value = tenths === field.from ? field.to : field.from
-        field.value = tenths
-    }
 
     // Next or Finish: the step's store call always comes before the move.
     function next() {
@@ -390,10 +329,13 @@ DialogCard {
                             WeightField {
                                 id: riderWeightSb
                                 objectName: "riderWeightSb"
-                                from: Math.round(root.m.riderWeightMin * 10)
-                                to: Math.round(root.m.riderWeightMax * 10)
-                                value: Math.round(root.m.riderWeight * 10)
-                                onValueModified: root.m.riderWeight = value / 10
+                                Layout.fillWidth: true
+                                weight: root.m.riderWeight
+                                minimum: root.m.riderWeightMin
+                                maximum: root.m.riderWeightMax
+                                unitSuffix: root.m.weightSuffix
+                                readsSign: true
+                                onWeightEdited: weight => root.m.riderWeight = weight
                             }
                             Label {
                                 Layout.preferredWidth: 150
@@ -404,10 +346,13 @@ DialogCard {
                             WeightField {
                                 id: bikeWeightSb
                                 objectName: "bikeWeightSb"
-                                from: Math.round(root.m.bikeWeightMin * 10)
-                                to: Math.round(root.m.bikeWeightMax * 10)
-                                value: Math.round(root.m.bikeWeight * 10)
-                                onValueModified: root.m.bikeWeight = value / 10
+                                Layout.fillWidth: true
+                                weight: root.m.bikeWeight
+                                minimum: root.m.bikeWeightMin
+                                maximum: root.m.bikeWeightMax
+                                unitSuffix: root.m.weightSuffix
+                                readsSign: true
+                                onWeightEdited: weight => root.m.bikeWeight = weight
                             }
                         }
                     }
@@ -416,8 +361,8 @@ DialogCard {
                     Connections {
                         target: root.m
                         function onUnitSystemChanged() {
-                            root.showWeight(riderWeightSb, root.m.riderWeight)
-                            root.showWeight(bikeWeightSb, root.m.bikeWeight)
+                            riderWeightSb.reset()
+                            bikeWeightSb.reset()
                         }
                     }
                 }
@@ -428,8 +373,13 @@ DialogCard {
                     HelpText {
                         text: qsTr("<p>The pairing dialog scans Bluetooth (BLE) and ANT+ (if a USB stick is plugged in) and saves your sensors as a named configuration.</p><p>You'll need a trainer or power meter set up before your first ride.</p>")
                     }
-                    SoftButton {
+                    SoftTileButton {
                         objectName: "configureSensorsButton"
+                        implicitHeight: 42
+                        leftPadding: 18
+                        rightPadding: 18
+                        radius: 12
+                        font.weight: Font.DemiBold
                         text: qsTr("Configure Sensors…")
                         onClicked: root.m.requestConfigureSensors()
                     }
@@ -445,8 +395,13 @@ DialogCard {
                     HelpText {
                         text: qsTr("<p>The test checks two things:</p><ul><li><b>Download speed</b> from each region (North America, Europe). The faster one becomes your default.</li><li><b>Video decoding</b>: how many frames per second your computer can decode. 100+ fps gets 4K UHD, 50–100 fps gets 1080 HD, below 50 fps gets 720 HD.</li></ul><p>It takes about 30 seconds. If you skip it, Velorinox uses 1080 HD and your account's region.</p>")
                     }
-                    SoftButton {
+                    SoftTileButton {
                         objectName: "runTestButton"
+                        implicitHeight: 42
+                        leftPadding: 18
+                        rightPadding: 18
+                        radius: 12
+                        font.weight: Font.DemiBold
                         text: qsTr("Run Test…")
                         onClicked: root.m.requestRunNetworkTest()
                     }
@@ -613,8 +568,13 @@ DialogCard {
                 Item {
                     Layout.fillWidth: true
                 }
-                SoftButton {
+                SoftTileButton {
                     objectName: "backButton"
+                    implicitHeight: 42
+                    leftPadding: 18
+                    rightPadding: 18
+                    radius: 12
+                    font.weight: Font.DemiBold
                     visible: root.currentPage > 0
                     text: qsTr("Back")
                     onClicked: --root.currentPage

@@ -77,57 +77,6 @@ Pane {
         }
     }
 
-    // One figure of the totals: a quiet caption over a large light value.
-    component Stat: ColumnLayout {
-        id: stat
-
-        property string label: ""
-        property string value: ""
-        property string tip: ""
-
-        spacing: 2
-
-        QtObject {
-            id: statDefaults
-            readonly property var application: Qt.application
-        }
-        SystemPalette {
-            id: stPal
-            colorGroup: SystemPalette.Active
-        }
-
-        Label {
-            objectName: "statLabel"
-            Layout.fillWidth: true
-            text: stat.label
-            textFormat: Text.PlainText
-            color: Qt.rgba(stPal.windowText.r, stPal.windowText.g, stPal.windowText.b, 0.65)
-            font.pointSize: statDefaults.application.font.pointSize - 0.5
-            elide: Text.ElideRight
-
-            HoverHandler {
-                id: statHover
-            }
-            HoverDelay {
-                id: statTip
-                hovered: statHover.hovered && stat.tip.length > 0
-            }
-            ToolTip.visible: statTip.shown
-            ToolTip.delay: 0
-            ToolTip.text: stat.tip
-        }
-        Label {
-            objectName: "statValue"
-            Layout.fillWidth: true
-            text: stat.value
-            textFormat: Text.PlainText
-            color: stPal.windowText
-            font.pointSize: statDefaults.application.font.pointSize + 6
-            font.weight: Font.Light
-            elide: Text.ElideRight
-        }
-    }
-
     padding: 0
     font.family: "Inter"
     palette.window: pal.window
@@ -419,28 +368,28 @@ Pane {
                 columnSpacing: 12
                 rowSpacing: 10
 
-                Stat {
+                CaptionStat {
                     objectName: "ridesStat"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     label: qsTr("Rides")
                     value: String(root.q ? root.q.count : 0)
                 }
-                Stat {
+                CaptionStat {
                     objectName: "distanceStat"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     label: qsTr("Distance")
                     value: root.q ? root.q.totalDistanceText : ""
                 }
-                Stat {
+                CaptionStat {
                     objectName: "elevationStat"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     label: qsTr("Elevation")
                     value: root.q ? root.q.totalElevationText : ""
                 }
-                Stat {
+                CaptionStat {
                     objectName: "rideTimeStat"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1

@@ -74,134 +74,6 @@ Pane {
         color: sys.window
     }
 
-    component PageTab: AbstractButton {
-        id: tab
-        property bool current: false
-
-        hoverEnabled: true
-        padding: 0
-        topInset: 0
-        bottomInset: 0
-        leftInset: 0
-        rightInset: 0
-        implicitWidth: tabLabel.implicitWidth
-        implicitHeight: tabLabel.implicitHeight + 12
-        Accessible.role: Accessible.PageTab
-        Accessible.name: text
-        background: null
-        contentItem: Item {}
-
-        Label {
-            id: tabLabel
-            anchors.top: parent.top
-            text: tab.text
-            textFormat: Text.PlainText
-            font.pointSize: page.base + 1.5
-            font.weight: Font.Medium
-            color: !tab.enabled ? page.ink(0.28)
-                 : (tab.current || tab.hovered) ? sys.windowText : page.faintText
-        }
-        Rectangle {
-            objectName: "tabBar"
-            visible: tab.current
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: 2
-            radius: 1
-            color: sys.highlight
-        }
-        Rectangle {
-            objectName: "tabFocus"
-            visible: tab.visualFocus
-            anchors.fill: parent
-            anchors.margins: -4
-            radius: 6
-            color: "transparent"
-            border.width: 1
-            border.color: sys.highlight
-        }
-    }
-
-    component TabRow: Item {
-        default property alias tabs: tabRowInner.data
-        implicitHeight: tabRowInner.implicitHeight
-
-        Row {
-            id: tabRowInner
-            x: 5
-            spacing: 24
-        }
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: 1
-            color: page.hairline
-        }
-    }
-
-    component SoftButton: Button {
-        id: soft
-        implicitHeight: 38
-        leftInset: 0
-        rightInset: 0
-        leftPadding: 16
-        rightPadding: 16
-        hoverEnabled: true
-        background: Rectangle {
-            radius: 10
-            color: !soft.enabled ? page.surface : (soft.down || soft.hovered) ? page.surface3 : page.surface2
-            border.width: soft.visualFocus ? 1 : 0
-            border.color: sys.highlight
-        }
-        contentItem: Label {
-            text: soft.text
-            textFormat: Text.PlainText
-            font: soft.font
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            color: soft.enabled ? sys.windowText : page.faintText
-        }
-    }
-
-    component Stat: ColumnLayout {
-        id: stat
-        property string label: ""
-        property string value: ""
-        property string tip: ""
-        spacing: 2
-
-        Label {
-            objectName: "statLabel"
-            Layout.fillWidth: true
-            text: stat.label
-            textFormat: Text.PlainText
-            color: page.mutedText
-            font.pointSize: page.base - 0.5
-            elide: Text.ElideRight
-            HoverHandler {
-                id: statHover
-            }
-            HoverDelay {
-                id: statDelay
-                hovered: statHover.hovered && stat.tip.length > 0
-            }
-            ToolTip.visible: statDelay.shown
-            ToolTip.text: stat.tip
-        }
-        Label {
-            objectName: "statValue"
-            Layout.fillWidth: true
-            text: stat.value
-            textFormat: Text.PlainText
-            font.pointSize: page.base + 6
-            font.weight: Font.Light
-            elide: Text.ElideRight
-        }
-    }
-
     component WorkoutStat: ColumnLayout {
         id: wstat
         property string value: ""
@@ -320,21 +192,23 @@ Pane {
                             }
                             RowLayout {
                                 spacing: 12
-                                Stat {
+                                CaptionStat {
                                     objectName: "distanceStat"
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 1
                                     label: qsTr("Distance")
                                     value: page.b ? page.b.courseDistanceText : ""
+                                    valueInActivePalette: false
                                 }
-                                Stat {
+                                CaptionStat {
                                     objectName: "elevationStat"
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 1
                                     label: qsTr("Elevation")
                                     value: page.b ? page.b.courseElevationText : ""
+                                    valueInActivePalette: false
                                 }
-                                Stat {
+                                CaptionStat {
                                     objectName: "rideTimeStat"
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 1
@@ -342,6 +216,7 @@ Pane {
                                     tip: qsTr("Estimated ride time")
                                     value: page.b && page.b.estimatedRideTimeText.length > 0
                                            ? page.b.estimatedRideTimeText : "\u2014"
+                                    valueInActivePalette: false
                                 }
                             }
                             RowLayout {
@@ -382,7 +257,7 @@ Pane {
                         Layout.minimumHeight: page.compact ? 180 : 300
                         spacing: 8
 
-                        TabRow {
+                        RideStartTabRow {
                             id: workoutCoachTabBar
                             objectName: "workoutCoachTabBar"
                             property int currentIndex: 0
@@ -469,7 +344,7 @@ Pane {
                                             color: page.mutedText
                                             wrapMode: Text.WordWrap
                                         }
-                                        SoftButton {
+                                        SoftTileButton {
                                             id: chooseWorkoutEmpty
                                             objectName: "chooseWorkoutButton"
                                             text: qsTr("Choose Workout")
@@ -657,7 +532,7 @@ Pane {
                                             RowLayout {
                                                 Layout.topMargin: 12
                                                 spacing: 8
-                                                SoftButton {
+                                                SoftTileButton {
                                                     id: chooseWorkoutOther
                                                     objectName: "chooseOtherWorkoutButton"
                                                     text: qsTr("Choose Workout")
@@ -673,7 +548,7 @@ Pane {
                                                             page.b.chooseWorkout()
                                                     }
                                                 }
-                                                SoftButton {
+                                                SoftTileButton {
                                                     objectName: "clearWorkoutButton"
                                                     text: qsTr("Clear Workout")
                                                     onClicked: {
@@ -830,7 +705,7 @@ Pane {
                         Layout.minimumHeight: page.compact ? 320 : 240
                         spacing: 8
 
-                        TabRow {
+                        RideStartTabRow {
                             id: competitorsTabBar
                             objectName: "competitorsTabBar"
                             property int currentIndex: 0

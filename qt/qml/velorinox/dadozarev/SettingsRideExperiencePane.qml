@@ -105,7 +105,7 @@ SettingsPaneFrame {
             onActivated: dropdownRow.picked(currentValue)
         }
     }
-    component SwitchRow: SettingsRow {
+    component SettingsSwitchRow: SettingsRow {
         id: switchRow
 
         property bool checked: false
@@ -170,7 +170,7 @@ SettingsPaneFrame {
                 value: root.m.metricsOpacity
                 onPicked: (id) => root.m.metricsOpacity = id
             }
-            SwitchRow {
+            SettingsSwitchRow {
                 objectName: "restoreView"
                 label: qsTr("Remember ride screen layout")
                 tip: qsTr("When enabled, your ride screen layout (panel positions and sizes) is saved at the end of each ride and restored at the start of the next.")
@@ -193,14 +193,14 @@ SettingsPaneFrame {
                 value: root.m.powerAveragingMs
                 onPicked: (id) => root.m.powerAveragingMs = id
             }
-            SwitchRow {
+            SettingsSwitchRow {
                 objectName: "poi"
                 label: qsTr("Show Points of Interest")
                 tip: qsTr("Shows named waypoints (summits, town signs, sprint segments) as markers along the elevation profile during the ride.")
                 checked: root.m.poiEnabled
                 onFlipped: (checked) => root.m.poiEnabled = checked
             }
-            SwitchRow {
+            SettingsSwitchRow {
                 objectName: "zoneColors"
                 label: qsTr("Color Power Values using Zones")
                 tip: qsTr("Show power value in display with color of your power zone")
@@ -240,7 +240,7 @@ SettingsPaneFrame {
         content: ColumnLayout {
             spacing: 0
 
-            SwitchRow {
+            SettingsSwitchRow {
                 objectName: "course"
                 label: qsTr("Show Course on map")
                 tip: qsTr("Draws the full course route as a red line on the in-ride mini-map so you can see the road ahead and how it loops back.")
@@ -266,21 +266,21 @@ SettingsPaneFrame {
         content: ColumnLayout {
             spacing: 0
 
-            SwitchRow {
+            SettingsSwitchRow {
                 objectName: "warmUp"
                 label: qsTr("Warming up before ride")
                 tip: qsTr("Adds a short warm-up phase at the start of each ride — a few minutes at low resistance before the main course begins.")
                 checked: root.m.warmingUpEnabled
                 onFlipped: (checked) => root.m.warmingUpEnabled = checked
             }
-            SwitchRow {
+            SettingsSwitchRow {
                 objectName: "warmUpInFiles"
                 label: qsTr("Include warming up and cooling down\nin TCX and third party uploads")
                 tip: qsTr("On: your ride files and uploads include the warm-up and cool-down. Off: only the course itself.")
                 checked: root.m.includeWarmingUpAndCoolingDownInTcx
                 onFlipped: (checked) => root.m.includeWarmingUpAndCoolingDownInTcx = checked
             }
-            SwitchRow {
+            SettingsSwitchRow {
                 objectName: "laps"
                 label: qsTr("Ride multiple laps for loop rides")
                 tip: qsTr("On: 'Multiple laps' starts switched on in ride setup for loop rides.")
@@ -299,14 +299,14 @@ SettingsPaneFrame {
         content: ColumnLayout {
             spacing: 0
 
-            SwitchRow {
+            SettingsSwitchRow {
                 objectName: "beeps"
                 label: qsTr("Play beeps to warn for interval changes")
                 tip: qsTr("When enabled, beeps will be sounded when an interval change is coming up")
                 checked: root.m.playBeepsForIntervalChanges
                 onFlipped: (checked) => root.m.playBeepsForIntervalChanges = checked
             }
-            SwitchRow {
+            SettingsSwitchRow {
                 objectName: "intervalList"
                 label: qsTr("Show list of upcoming intervals")
                 tip: qsTr("When enabled, a list of upcoming intervals is shown in the topleft of the screen")

@@ -46,46 +46,6 @@ SettingsPaneFrame {
         readonly property var application: Qt.application
     }
 
-    // A weight in tenths of the shown unit, so it shows one decimal. The lower bound follows
-    // the unit; the upper bound is the same number in either unit.
-    component WeightField: CalmSpinBox {
-        id: field
-
-        required property real weight
-        required property real minimum
-        required property int maximum
-
-        signal weightEdited(real weight)
-
-        // After a switch of units: the new bound first, then the weight in the new unit. The
-        // weight's own change may have come while the old bound held it, from a switch to
-        // kilograms a smaller number than the pounds' bound.
-        function reset() {
-            from = Qt.binding(() => Math.round(field.minimum * 10))
-            // Qt 6.4's spin box builds its text anew only when its value changes, not when its
-            // unit text does: a step aside and back shows the new unit (no user change, so
-            // nothing is written).
-            const tenths = Math.round(field.weight * 10)
-            value = tenths > from ? from : to
-            value = Qt.binding(() => Math.round(field.weight * 10))
-        }
-
-        Layout.preferredWidth: 200
-        from: Math.round(minimum * 10)
-        to: maximum
-        stepSize: 5
-        value: Math.round(weight * 10)
-        editable: true
-        inputMethodHints: Qt.ImhFormattedNumbersOnly
-        textFromValue: (v, locale) => (v / 10).toFixed(1) + root.m.weightUnitSuffix
-        valueFromText: (text, locale) => {
-            const found = /^\s*(\d+(?:\.\d*)?|\.\d+)/.exec(text)
-            const tenths = found ? Math.round(parseFloat(found[1]) * 10) : 0
-            return tenths === 0 ? field.from : tenths
-        }
-        onValueModified: weightEdited(value / 10)
-    }
-
     Connections {
         target: root.m
         ignoreUnknownSignals: true
@@ -105,6 +65,7 @@ SettingsPaneFrame {
         onTriggered: root.m.userSuppliedFtp = customFtpSb.value
     }
 
+    // The weights' upper bounds are the same number in either unit.
     SettingsGroupBox {
         objectName: "weightGroup"
         Layout.fillWidth: true
@@ -118,9 +79,11 @@ SettingsPaneFrame {
                 WeightField {
                     id: userWeightSb
                     objectName: "userWeightSb"
+                    Layout.preferredWidth: 200
                     weight: root.m.userWeight
                     minimum: root.m.userWeightMin
-                    maximum: 4000
+                    maximum: 400
+                    unitSuffix: root.m.weightUnitSuffix
                     onWeightEdited: (weight) => root.m.userWeight = weight
                 }
             }
@@ -129,9 +92,11 @@ SettingsPaneFrame {
                 WeightField {
                     id: roadBikeWeightSb
                     objectName: "roadBikeWeightSb"
+                    Layout.preferredWidth: 200
                     weight: root.m.roadBikeWeight
                     minimum: root.m.roadBikeWeightMin
-                    maximum: 600
+                    maximum: 60
+                    unitSuffix: root.m.weightUnitSuffix
                     onWeightEdited: (weight) => root.m.roadBikeWeight = weight
                 }
             }
@@ -142,9 +107,11 @@ SettingsPaneFrame {
                 WeightField {
                     id: gravelBikeWeightSb
                     objectName: "gravelBikeWeightSb"
+                    Layout.preferredWidth: 200
                     weight: root.m.gravelBikeWeight
                     minimum: root.m.gravelBikeWeightMin
-                    maximum: 990
+                    maximum: 99
+                    unitSuffix: root.m.weightUnitSuffix
                     onWeightEdited: (weight) => root.m.gravelBikeWeight = weight
                 }
             }
@@ -156,9 +123,11 @@ SettingsPaneFrame {
                 WeightField {
                     id: mountainBikeWeightSb
                     objectName: "mountainBikeWeightSb"
+                    Layout.preferredWidth: 200
                     weight: root.m.mountainBikeWeight
                     minimum: root.m.mountainBikeWeightMin
-                    maximum: 990
+                    maximum: 99
+                    unitSuffix: root.m.weightUnitSuffix
                     onWeightEdited: (weight) => root.m.mountainBikeWeight = weight
                 }
             }

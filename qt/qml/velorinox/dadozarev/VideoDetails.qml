@@ -68,42 +68,6 @@ Pane {
 
     background: Item {}
 
-    // The quiet secondary button of the cards.
-    component SmallButton: Button {
-        id: smallButton
-
-        readonly property color ink: sbPal.windowText
-
-        implicitHeight: 32
-        implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
-        hoverEnabled: true
-        leftPadding: 12
-        rightPadding: 12
-
-        SystemPalette {
-            id: sbPal
-            colorGroup: SystemPalette.Active
-        }
-
-        contentItem: Label {
-            text: smallButton.text
-            textFormat: Text.PlainText
-            font: smallButton.font
-            color: smallButton.enabled ? sbPal.windowText : Qt.rgba(smallButton.ink.r, smallButton.ink.g, smallButton.ink.b, 0.45)
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
-        background: Rectangle {
-            radius: 9
-            color: !smallButton.enabled ? Qt.rgba(smallButton.ink.r, smallButton.ink.g, smallButton.ink.b, 0.045)
-                 : smallButton.down || smallButton.hovered ? Qt.rgba(smallButton.ink.r, smallButton.ink.g, smallButton.ink.b, 0.13)
-                 : Qt.rgba(smallButton.ink.r, smallButton.ink.g, smallButton.ink.b, 0.08)
-            border.width: smallButton.visualFocus ? 1 : 0
-            border.color: sbPal.highlight
-        }
-    }
-
     // An action drawn as accent text, underlined under the pointer.
     component LinkButton: AbstractButton {
         id: linkButton
@@ -125,60 +89,6 @@ Pane {
             font.weight: Font.Medium
             font.underline: linkButton.hovered
             verticalAlignment: Text.AlignVCenter
-        }
-    }
-
-    // One figure: a quiet caption over a large light value; the caption may carry a tip.
-    component Stat: ColumnLayout {
-        id: stat
-
-        property string label: ""
-        property string value: ""
-        property string tip: ""
-        readonly property bool tipShown: statCaption.ToolTip.visible
-        // The application's font, which the sizes follow; held untyped: the linter takes
-        // Qt.application for the QtQml one, which has no font.
-        readonly property var application: Qt.application
-
-        spacing: 2
-
-        SystemPalette {
-            id: statPal
-            colorGroup: SystemPalette.Active
-        }
-
-        Label {
-            id: statCaption
-            objectName: "statCaption"
-            Layout.fillWidth: true
-            text: stat.label
-            textFormat: Text.PlainText
-            color: Qt.rgba(statPal.windowText.r, statPal.windowText.g, statPal.windowText.b, 0.65)
-            font.pointSize: stat.application.font.pointSize - 0.5
-            elide: Text.ElideRight
-
-            ToolTip.visible: statTipDelay.shown
-            ToolTip.text: stat.tip
-
-            HoverHandler {
-                id: statHover
-            }
-            // The delay runs on the pages' clock.
-            HoverDelay {
-                id: statTipDelay
-                interval: 500
-                hovered: stat.tip !== "" && statHover.hovered
-            }
-        }
-        Label {
-            objectName: "statValue"
-            Layout.fillWidth: true
-            text: stat.value
-            textFormat: Text.PlainText
-            color: statPal.windowText
-            font.pointSize: stat.application.font.pointSize + 6
-            font.weight: Font.Light
-            elide: Text.ElideRight
         }
     }
 
@@ -478,22 +388,25 @@ Pane {
                         columnSpacing: 12
                         rowSpacing: 10
 
-                        Stat {
+                        CaptionStat {
                             objectName: "distanceStat"
+                            captionObjectName: "statCaption"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             label: qsTr("Distance")
                             value: root.hasBackend ? root.b.distanceText : ""
                         }
-                        Stat {
+                        CaptionStat {
                             objectName: "elevationStat"
+                            captionObjectName: "statCaption"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             label: qsTr("Elevation")
                             value: root.hasBackend ? root.b.elevationGainText : ""
                         }
-                        Stat {
+                        CaptionStat {
                             objectName: "rideTimeStat"
+                            captionObjectName: "statCaption"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             label: qsTr("Ride time")
@@ -697,15 +610,23 @@ Pane {
                                 Layout.fillWidth: true
                                 spacing: 6
 
-                                SmallButton {
+                                SoftTileButton {
                                     objectName: "createCourseButton"
+                                    implicitHeight: 32
+                                    leftPadding: 12
+                                    rightPadding: 12
+                                    radius: 9
                                     width: Math.min(implicitWidth, courseButtons.width)
                                     text: "+  " + qsTr("Create new course")
                                     enabled: root.hasBackend && root.b.createNewCourseEnabled
                                     onClicked: root.b.createNewCourse()
                                 }
-                                SmallButton {
+                                SoftTileButton {
                                     objectName: "removeCourseButton"
+                                    implicitHeight: 32
+                                    leftPadding: 12
+                                    rightPadding: 12
+                                    radius: 9
                                     width: Math.min(implicitWidth, courseButtons.width)
                                     text: qsTr("Remove course")
                                     enabled: root.hasBackend && root.b.removeCourseEnabled
@@ -909,17 +830,25 @@ Pane {
                     Layout.fillWidth: true
                     visible: !progressBar.visible
                 }
-                SmallButton {
+                SoftTileButton {
                     objectName: "pauseResumeButton"
+                    implicitHeight: 32
+                    leftPadding: 12
+                    rightPadding: 12
+                    radius: 9
                     Layout.minimumWidth: implicitWidth
                     visible: root.hasBackend && root.b.pauseResumeVisible
                     enabled: root.hasBackend && root.b.pauseResumeEnabled
                     text: root.hasBackend ? root.b.pauseResumeText : ""
                     onClicked: root.b.onPauseResumeClicked()
                 }
-                SmallButton {
+                SoftTileButton {
                     id: deleteButton
                     objectName: "deleteDownloadButton"
+                    implicitHeight: 32
+                    leftPadding: 12
+                    rightPadding: 12
+                    radius: 9
                     Layout.minimumWidth: implicitWidth
                     visible: root.hasBackend && root.b.deleteDownloadVisible
                     enabled: root.hasBackend && root.b.deleteDownloadEnabled
@@ -928,9 +857,13 @@ Pane {
                     ToolTip.visible: downloadCard.pointerOver(deleteButton) && ToolTip.text !== ""
                     onClicked: root.b.onDeleteDownloadClicked()
                 }
-                SmallButton {
+                SoftTileButton {
                     id: downloadButton
                     objectName: "downloadButton"
+                    implicitHeight: 32
+                    leftPadding: 12
+                    rightPadding: 12
+                    radius: 9
                     Layout.minimumWidth: implicitWidth
                     visible: root.hasBackend && root.b.downloadButtonVisible
                     enabled: root.hasBackend && root.b.downloadButtonEnabled
