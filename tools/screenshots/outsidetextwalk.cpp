@@ -159,6 +159,8 @@ const QMap<QString, QString>& documentsWithoutOutsideText()
         { QStringLiteral("RideDialBar.qml"), QStringLiteral("the dials: figures") },
         { QStringLiteral("RideFlagButton.qml"), QStringLiteral("a flag and a figure") },
         { QStringLiteral("RidersAndProfileItem.qml"), QStringLiteral("distances and heights") },
+        { QStringLiteral("RideStartHeroAndCompetitors.qml"),
+            QStringLiteral("the ride's picture over the competitors' tables, which show the riders' names") },
         { QStringLiteral("RideStartTabRow.qml"), QStringLiteral("holds tab titles: no text of its own") },
         { QStringLiteral("RoundedRect.qml"), QStringLiteral("a drawn shape") },
         { QStringLiteral("SaveRideDialog.qml"), QStringLiteral("the save's steps in the program's own words") },

@@ -200,11 +200,15 @@ PageTestCase {
         const typed = new Set(test_typedNumbers_data().map(row => row.document))
         // The number fields of the control kit itself have no page.
         const kit = ["CalmSpinBox.qml", "WeightField.qml"]
+        // A section of a page is typed into as its page shows it.
+        const pageOfSection = {
+            "RideStartWorkoutCoach.qml": "RideDetails.qml"
+        }
         for (const document of PageHarness.documents()) {
             const source = PageHarness.documentSource(document)
             const hasNumberField = /\b(SpinBox|CalmSpinBox|WeightField)\s*\{/.test(source) || /\bvalidator\s*:/.test(source)
             if (hasNumberField && kit.indexOf(document) < 0)
-                verify(typed.has(document), document + " has a number field that no row types into")
+                verify(typed.has(pageOfSection[document] || document), document + " has a number field that no row types into")
         }
     }
 }

@@ -237,7 +237,7 @@ PageTestCase {
     }
     function test_durationText(data) {
         const page = make({})
-        compare(page.durationText(data.seconds), data.text)
+        compare(item(page, "workoutCoachArea").durationText(data.seconds), data.text)
     }
 
     // The workout panel's two layouts and which figures show.
