@@ -197,6 +197,10 @@ const QMap<QString, QString>& documentsWithoutOutsideText()
         { QStringLiteral("VlNxConstants.qml"), QStringLiteral("constants: no text") },
         { QStringLiteral("WattBikeIndicatorItem.qml"), QStringLiteral("a figure") },
         { QStringLiteral("WeightField.qml"), QStringLiteral("a weight and its unit") },
+        { QStringLiteral("WizardHelpText.qml"), QStringLiteral("the wizard's own help texts") },
+        { QStringLiteral("WizardPage.qml"), QStringLiteral("holds a page of the wizard: no text of its own") },
+        { QStringLiteral("WizardProfilePage.qml"), QStringLiteral("the program's own words and numbers") },
+        { QStringLiteral("WizardRideScreenPage.qml"), QStringLiteral("the program's own words") },
         { QStringLiteral("WorkoutMessageItem.qml"),
             QStringLiteral(
                 "a workout's own messages, styled text kept to its styling tags, so a picture is never fetched") },

@@ -202,7 +202,8 @@ PageTestCase {
         const kit = ["CalmSpinBox.qml", "WeightField.qml"]
         // A section of a page is typed into as its page shows it.
         const pageOfSection = {
-            "RideStartWorkoutCoach.qml": "RideDetails.qml"
+            "RideStartWorkoutCoach.qml": "RideDetails.qml",
+            "WizardProfilePage.qml": "FirstRunWizard.qml"
         }
         for (const document of PageHarness.documents()) {
             const source = PageHarness.documentSource(document)

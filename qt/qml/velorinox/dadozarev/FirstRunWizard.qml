@@ -12,16 +12,6 @@ import QtQuick.Layouts
 DialogCard {
     id: root
 
-    // A page's help text: paragraphs, lists and bold.
-    component HelpText: Label {
-        Layout.fillWidth: true
-        textFormat: Text.RichText
-        wrapMode: Text.WordWrap
-        color: root.bodyText
-        lineHeight: 1.15
-        lineHeightMode: Text.ProportionalHeight
-    }
-
     // A page's result, shown only while there is one.
     component ResultCard: Rectangle {
         id: rc
@@ -48,82 +38,6 @@ DialogCard {
         }
     }
 
-    // One setting of the ride screen card: its name, its switch, its explanation on hover.
-    component SwitchRow: Item {
-        id: srow
-
-        property string text: ""
-        property string tip: ""
-        property bool checked: false
-        property bool last: false
-
-        signal toggled(bool checked)
-
-        Layout.fillWidth: true
-        implicitHeight: Math.max(52, srowText.implicitHeight + 24)
-
-        ToolTip.visible: tip !== "" && srowHover.hovered
-        ToolTip.text: tip
-        ToolTip.delay: 500
-
-        Label {
-            id: srowText
-            objectName: "switchRowText"
-            anchors.left: parent.left
-            anchors.leftMargin: 18
-            anchors.right: srowSwitch.left
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            text: srow.text
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: root.pal.windowText
-        }
-        SettingsSwitch {
-            id: srowSwitch
-            objectName: "switchRowSwitch"
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            checked: srow.checked
-            Accessible.name: srow.text
-            onToggled: srow.toggled(checked)
-        }
-        HoverHandler {
-            id: srowHover
-        }
-        Rectangle {
-            objectName: "switchRowSeparator"
-            visible: !srow.last
-            anchors.left: parent.left
-            anchors.leftMargin: 18
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: 1
-            color: root.hairline
-        }
-    }
-
-    // A page's frame: it scrolls up and down only, when its column is taller than the stack.
-    component WizardPage: ScrollView {
-        id: wp
-
-        default property alias pageContent: wpColumn.data
-        property alias columnSpacing: wpColumn.spacing
-
-        clip: true
-        contentWidth: pageStack.width
-        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-
-        ColumnLayout {
-            id: wpColumn
-            x: root.pad
-            width: pageStack.width - 2 * root.pad
-            spacing: 14
-        }
-    }
-
-    readonly property color bodyText: ink(0.82)
     readonly property color surface2: ink(0.08)
     readonly property color surface3: ink(0.13)
 
@@ -272,105 +186,24 @@ DialogCard {
                 WizardPage {
                     id: welcomePage
                     objectName: "welcomePage"
+                    pad: root.pad
                     columnSpacing: 10
 
-                    HelpText {
+                    WizardHelpText {
                         text: qsTr("<p>We'll walk through:</p><ul><li><b>Rider profile</b> — units (metric/imperial), weight, bike weight (used for the ride physics simulation)</li><li><b>Sensors</b> — heart rate, power, cadence, and smart trainer if you have them</li><li><b>Network &amp; video quality</b> — pick the best download region and HD/4K based on your machine</li><li><b>Ride screen preferences</b> — layout, map, and in-ride display options</li></ul><p>Everything you set here can be changed later from <b>Settings</b>.</p><p>Click <b>Next</b> when you're ready.</p>")
                     }
                 }
 
-                WizardPage {
-                    objectName: "profilePage"
-
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Roughly accurate is fine; you can refine later.")
-                        wrapMode: Text.WordWrap
-                        color: root.bodyText
-                    }
-                    Rectangle {
-                        objectName: "profileCard"
-                        Layout.fillWidth: true
-                        implicitHeight: profileGrid.implicitHeight + 36
-                        radius: 16
-                        color: root.surface
-
-                        GridLayout {
-                            id: profileGrid
-                            objectName: "profileGrid"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.leftMargin: 18
-                            anchors.rightMargin: 18
-                            anchors.verticalCenter: parent.verticalCenter
-                            columns: 2
-                            columnSpacing: 16
-                            rowSpacing: 12
-
-                            Label {
-                                Layout.preferredWidth: 150
-                                text: qsTr("Units")
-                                color: root.mutedText
-                                elide: Text.ElideRight
-                            }
-                            SettingsSegmented {
-                                id: unitsCombo
-                                objectName: "unitsCombo"
-                                options: [qsTr("Metric (kg)"), qsTr("Imperial (lbs)")]
-                                currentIndex: root.m.unitSystem === "Imperial" ? 1 : 0
-                                onActivated: index => root.m.unitSystem = index === 1 ? "Imperial" : "Metric"
-                            }
-                            Label {
-                                Layout.preferredWidth: 150
-                                text: qsTr("Rider weight")
-                                color: root.mutedText
-                                elide: Text.ElideRight
-                            }
-                            WeightField {
-                                id: riderWeightSb
-                                objectName: "riderWeightSb"
-                                Layout.fillWidth: true
-                                weight: root.m.riderWeight
-                                minimum: root.m.riderWeightMin
-                                maximum: root.m.riderWeightMax
-                                unitSuffix: root.m.weightSuffix
-                                readsSign: true
-                                onWeightEdited: weight => root.m.riderWeight = weight
-                            }
-                            Label {
-                                Layout.preferredWidth: 150
-                                text: qsTr("Road bike weight")
-                                color: root.mutedText
-                                elide: Text.ElideRight
-                            }
-                            WeightField {
-                                id: bikeWeightSb
-                                objectName: "bikeWeightSb"
-                                Layout.fillWidth: true
-                                weight: root.m.bikeWeight
-                                minimum: root.m.bikeWeightMin
-                                maximum: root.m.bikeWeightMax
-                                unitSuffix: root.m.weightSuffix
-                                readsSign: true
-                                onWeightEdited: weight => root.m.bikeWeight = weight
-                            }
-                        }
-                    }
-
-                    // A unit switch shows the held weights in the new unit; nothing is written.
-                    Connections {
-                        target: root.m
-                        function onUnitSystemChanged() {
-                            riderWeightSb.reset()
-                            bikeWeightSb.reset()
-                        }
-                    }
+                WizardProfilePage {
+                    pad: root.pad
+                    m: root.m
                 }
 
                 WizardPage {
                     objectName: "sensorsPage"
+                    pad: root.pad
 
-                    HelpText {
+                    WizardHelpText {
                         text: qsTr("<p>The pairing dialog scans Bluetooth (BLE) and ANT+ (if a USB stick is plugged in) and saves your sensors as a named configuration.</p><p>You'll need a trainer or power meter set up before your first ride.</p>")
                     }
                     SoftTileButton {
@@ -391,8 +224,9 @@ DialogCard {
 
                 WizardPage {
                     objectName: "networkPage"
+                    pad: root.pad
 
-                    HelpText {
+                    WizardHelpText {
                         text: qsTr("<p>The test checks two things:</p><ul><li><b>Download speed</b> from each region (North America, Europe). The faster one becomes your default.</li><li><b>Video decoding</b>: how many frames per second your computer can decode. 100+ fps gets 4K UHD, 50–100 fps gets 1080 HD, below 50 fps gets 720 HD.</li></ul><p>It takes about 30 seconds. If you skip it, Velorinox uses 1080 HD and your account's region.</p>")
                     }
                     SoftTileButton {
@@ -411,79 +245,16 @@ DialogCard {
                     }
                 }
 
-                WizardPage {
-                    objectName: "rideScreenPage"
-
-                    Rectangle {
-                        objectName: "rideScreenCard"
-                        Layout.fillWidth: true
-                        implicitHeight: rideRows.implicitHeight
-                        radius: 16
-                        color: root.surface
-
-                        ColumnLayout {
-                            id: rideRows
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            spacing: 0
-
-                            SwitchRow {
-                                objectName: "controlsBelowVideoRow"
-                                text: qsTr("Dock the metrics and profile below the video")
-                                tip: qsTr("On: the metrics and elevation profile sit below the video, which shrinks to make room. Off: they float over the video.")
-                                checked: root.m.controlsBelowVideo
-                                onToggled: checked => root.m.controlsBelowVideo = checked
-                            }
-                            SwitchRow {
-                                objectName: "poiRow"
-                                text: qsTr("Show Points of Interest during rides")
-                                tip: qsTr("Pop-up informational markers at notable locations along the route (peak summits, town entries, etc.).")
-                                checked: root.m.poiEnabled
-                                onToggled: checked => root.m.poiEnabled = checked
-                            }
-                            SwitchRow {
-                                objectName: "powerZoneRow"
-                                text: qsTr("Color power values by training zone")
-                                tip: qsTr("Numeric power display is tinted to match your power zone (blue/green/yellow/orange/red/purple) so you can read your intensity at a glance.")
-                                checked: root.m.powerZoneEnabled
-                                onToggled: checked => root.m.powerZoneEnabled = checked
-                            }
-                            Item {
-                                objectName: "mapRow"
-                                Layout.fillWidth: true
-                                implicitHeight: 56
-
-                                Label {
-                                    anchors.left: parent.left
-                                    anchors.leftMargin: 18
-                                    anchors.right: mapModeControl.left
-                                    anchors.rightMargin: 12
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: qsTr("In-ride map:")
-                                    color: root.pal.windowText
-                                    elide: Text.ElideRight
-                                }
-                                SettingsSegmented {
-                                    id: mapModeControl
-                                    objectName: "mapModeControl"
-                                    anchors.right: parent.right
-                                    anchors.rightMargin: 12
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    controlWidth: 280
-                                    options: root.m.mapModeOptions
-                                    // A stored mode the wizard does not offer shows as off.
-                                    currentIndex: root.m.mapModeIndex === 1 ? 1 : 0
-                                    onActivated: index => root.m.mapModeIndex = index
-                                }
-                            }
-                        }
-                    }
+                WizardRideScreenPage {
+                    pad: root.pad
+                    m: root.m
                 }
 
                 WizardPage {
                     objectName: "donePage"
+                    pad: root.pad
 
-                    HelpText {
+                    WizardHelpText {
                         text: qsTr("<p>Click <b>Finish</b>, then pick a ride from <b>Rides</b> to get started. Your settings apply straight away.</p>")
                     }
                     Rectangle {
@@ -519,7 +290,7 @@ DialogCard {
                                        + "<p><i>Press <b>H</b> during a ride to see every shortcut.</i></p>")
                         }
                     }
-                    HelpText {
+                    WizardHelpText {
                         text: qsTr("<p>Need to change something? Open <b>Settings</b> any time from the gear at the bottom of the left bar. To re-run this wizard, go to <b>Settings → General → Re-run Setup Wizard</b>.</p>")
                     }
                 }

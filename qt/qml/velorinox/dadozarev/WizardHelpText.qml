@@ -1,0 +1,18 @@
+// A wizard page's help text: paragraphs, lists and bold.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+Label {
+    Layout.fillWidth: true
+    textFormat: Text.RichText
+    wrapMode: Text.WordWrap
+    color: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.82)
+    lineHeight: 1.15
+    lineHeightMode: Text.ProportionalHeight
+
+    SystemPalette {
+        id: pal
+        colorGroup: SystemPalette.Active
+    }
+}
