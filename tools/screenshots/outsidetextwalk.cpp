@@ -140,6 +140,7 @@ const QMap<QString, QString>& documentsWithoutOutsideText()
         { QStringLiteral("LiveMap.qml"), QStringLiteral("a map with pins: no text") },
         { QStringLiteral("LoginDialog.qml"),
             QStringLiteral("the program's own words and the sign-in's status in them") },
+        { QStringLiteral("MainButton.qml"), QStringLiteral("the screens' own action captions") },
         { QStringLiteral("MeasureDialItem.qml"), QStringLiteral("figures and the dial's own labels") },
         { QStringLiteral("MessageItem.qml"),
             QStringLiteral(

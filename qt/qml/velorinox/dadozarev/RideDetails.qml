@@ -17,14 +17,6 @@ Pane {
     readonly property real windowWidth: Window.window ? Window.window.width : 0
     readonly property bool compact: windowHeight > 0 && (windowHeight < 520 || (mobile && windowWidth < 1400))
 
-    readonly property color faintText: ink(0.45)
-    readonly property color surface2: ink(0.08)
-    readonly property color surface3: ink(0.13)
-
-    function ink(alpha) {
-        return Qt.rgba(sys.windowText.r, sys.windowText.g, sys.windowText.b, alpha)
-    }
-
     SystemPalette {
         id: sys
         colorGroup: SystemPalette.Active
@@ -128,66 +120,26 @@ Pane {
                 id: startHover
             }
 
-            Button {
+            MainButton {
                 id: backButton
                 objectName: "backButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                implicitHeight: 54
-                hoverEnabled: true
+                accent: false
                 text: "\u25C0  " + page.backText
-                font.pointSize: 15
-                font.weight: Font.DemiBold
-                background: Rectangle {
-                    radius: 12
-                    color: (backButton.down || backButton.hovered) ? page.surface3 : page.surface2
-                    border.width: backButton.visualFocus ? 2 : 0
-                    border.color: sys.highlight
-                }
-                contentItem: Label {
-                    text: backButton.text
-                    textFormat: Text.PlainText
-                    font: backButton.font
-                    color: sys.highlight
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                }
                 onClicked: {
                     if (page.b)
                         page.b.requestBack()
                 }
             }
 
-            Button {
+            MainButton {
                 id: startButton
                 objectName: "startButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                implicitHeight: 54
-                hoverEnabled: true
                 text: page.b ? page.b.startButtonText : qsTr("Start Ride")
                 enabled: page.b ? page.b.startButtonEnabled : false
-                font.pointSize: 15
-                font.weight: Font.DemiBold
-                background: Rectangle {
-                    radius: 12
-                    color: !startButton.enabled ? page.surface2
-                         : startButton.down ? Qt.darker(sys.highlight, 1.15)
-                         : startButton.hovered ? Qt.lighter(sys.highlight, 1.08)
-                         : sys.highlight
-                    border.width: startButton.visualFocus ? 2 : 0
-                    border.color: sys.highlightedText
-                }
-                contentItem: Label {
-                    text: startButton.text
-                    textFormat: Text.PlainText
-                    font: startButton.font
-                    color: startButton.enabled ? sys.highlightedText : page.faintText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                }
                 HoverDelay {
                     id: startDelay
                     hovered: startHover.hovered

@@ -34,7 +34,6 @@ Pane {
     readonly property color surface: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.045)
     readonly property color surface2: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.08)
     readonly property color surface3: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.13)
-    readonly property color hairline: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.09)
     readonly property color accentSoft: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.16)
 
     signal backRequested()
@@ -53,40 +52,6 @@ Pane {
     palette.mid: pal.mid
 
     background: Item {}
-
-    // The accent-filled main button and the compact Back to list beside it share this.
-    component MainButton: Button {
-        id: mainButton
-
-        property color textColor
-        property color fillColor
-        property color focusColor
-
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        Layout.preferredHeight: 54
-        hoverEnabled: true
-        // The ride start screen's main button has this size, so the two screens match.
-        font.pointSize: 15
-        font.weight: Font.DemiBold
-
-        contentItem: Label {
-            text: mainButton.text
-            textFormat: Text.PlainText
-            font: mainButton.font
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            color: mainButton.textColor
-        }
-
-        background: Rectangle {
-            radius: 12
-            color: mainButton.fillColor
-            border.width: mainButton.visualFocus ? 2 : 0
-            border.color: mainButton.focusColor
-        }
-    }
 
     SystemPalette {
         id: pal
@@ -283,25 +248,20 @@ Pane {
         MainButton {
             id: backToListButton
             objectName: "backToListButton"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
             visible: root.compact
+            accent: false
             text: "\u25C0  " + qsTr("Back to list")
-            textColor: pal.highlight
-            fillColor: down || hovered ? root.surface3 : root.surface2
-            focusColor: pal.highlight
             onClicked: root.backRequested()
         }
         MainButton {
             id: selectRide
             objectName: "selectRideButton"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
             enabled: root.hasBackend && root.b.selectRideEnabled
             text: "\u25B6  " + qsTr("Select ride")
-            textColor: enabled ? pal.highlightedText : root.faintText
-            // Pressed is tested before hovered.
-            fillColor: !enabled ? root.surface2
-                     : down ? Qt.darker(pal.highlight, 1.15)
-                     : hovered ? Qt.lighter(pal.highlight, 1.08)
-                     : pal.highlight
-            focusColor: pal.highlightedText
             onClicked: root.b.selectRide()
         }
     }
