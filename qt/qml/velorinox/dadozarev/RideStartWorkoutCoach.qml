@@ -35,38 +35,14 @@ ColumnLayout {
         return qsTranslate("RideDetails", "%1 h %2 min").arg(Math.floor(m / 60)).arg(m % 60)
     }
 
-    component WorkoutStat: ColumnLayout {
-        id: wstat
-        property string value: ""
-        property string unit: ""
-        property string label: ""
-        spacing: 2
-
-        Row {
-            spacing: 3
-            Label {
-                id: wstatValue
-                text: wstat.value
-                textFormat: Text.PlainText
-                font.pointSize: section.base + 9
-                font.weight: Font.Light
-            }
-            Label {
-                visible: wstat.unit.length > 0
-                anchors.baseline: wstatValue.baseline
-                text: wstat.unit
-                textFormat: Text.PlainText
-                color: section.mutedText
-                font.pointSize: section.base + 0.5
-                font.weight: Font.Medium
-            }
-        }
-        Label {
-            text: wstat.label
-            textFormat: Text.PlainText
-            color: section.mutedText
-            font.pointSize: section.base - 1
-        }
+    // The workout's figures: the kit's figure at this page's sizes, the number in the text
+    // colour of the controls around it, rounded to whole pixels as a whole.
+    component WorkoutStat: Stat {
+        valueSize: 9
+        unitSize: 0.5
+        captionSize: -1
+        inheritValueColor: true
+        wholePixelTexts: false
     }
 
     objectName: "workoutCoachArea"
