@@ -2,7 +2,6 @@
 
 #include "core/numbertext.h"
 #include "dadozarev/dialogwindow.h"
-#include "dadozarev/queuesummarydialogbackend.h"
 #include "model/quantities.h"
 #include "model/quantityprinter.h"
 #include "video/thumbnailer.h"

@@ -2,15 +2,18 @@
 
 #include "core/logging.h"
 #include "dadozarev/dialogplacement.h"
-#include "dadozarev/queuesummarydialogbackend.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlContext>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
 #include <QSettings>
+#include <QStringList>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -19,12 +22,97 @@ namespace velorin::dadozarev {
 
 namespace {
 
+// Where no screen tells its size.
+const QRect fallbackArea(0, 0, 1920, 1080);
+
 QString geometryKey(const QString& dialogName)
 {
     return QStringLiteral("geometry/") + dialogName;
 }
 
 } // namespace
+
+QRect centredWindowGeometry(const QRect& available, bool hasScreen, const QSize& size)
+{
+    const QRect area = hasScreen && !available.isNull() ? available : fallbackArea;
+    QRect placed(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2, size.width(),
+                 size.height());
+    if (!hasScreen)
+        return placed;
+    // Right and bottom first, so an oversized window keeps its top-left corner in view.
+    if (placed.right() > area.right())
+        placed.moveRight(area.right());
+    if (placed.bottom() > area.bottom())
+        placed.moveBottom(area.bottom());
+    if (placed.left() < area.left())
+        placed.moveLeft(area.left());
+    if (placed.top() < area.top())
+        placed.moveTop(area.top());
+    return placed;
+}
+
+QString loadDialogPage(QQuickView& view, const QUrl& page)
+{
+    view.setSource(page);
+    if (view.status() == QQuickView::Ready && view.rootObject())
+        return {};
+    QStringList errors;
+    for (const QQmlError& error : view.errors())
+        errors.append(error.toString());
+    return errors.isEmpty() ? QStringLiteral("no page at %1").arg(page.toString()) : errors.join(QStringLiteral("; "));
+}
+
+void showWindowCentered(QWindow* window, QWidget* parent, int width, int height)
+{
+    if (!window)
+        return;
+    QWindow* parentWindow = nullptr;
+    if (parent) {
+        QWindow* candidate = parent->window()->windowHandle();
+        if (candidate && candidate->isVisible() && !candidate->geometry().isEmpty())
+            parentWindow = candidate;
+    }
+    QWindow* screenChooser = parentWindow;
+    if (!screenChooser) {
+        qint64 largestArea = -1;
+        for (QWindow* other : QGuiApplication::topLevelWindows()) {
+            if (other == window || !other->isVisible())
+                continue;
+            const qint64 area = qint64(other->width()) * other->height();
+            if (area > largestArea) {
+                largestArea = area;
+                screenChooser = other;
+            }
+        }
+    }
+
+    if (parentWindow)
+        window->setTransientParent(parentWindow);
+    QScreen* screen = screenChooser ? screenChooser->screen() : nullptr;
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen && window->screen() != screen)
+        window->setScreen(screen);
+
+    // The dialog fits the screen it opens on and the program's window it belongs to; where its
+    // page needs more, the page scrolls.
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QSize room = roomFor(area, screenChooser ? std::optional<QSize>(screenChooser->size()) : std::nullopt);
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    const QSize size = QSize(width, height).boundedTo(room);
+    placeDialogWindow(*window, centredWindowGeometry(area, screen != nullptr, size));
+    window->show();
+}
+
+void placeDialogWindow(QWindow& window, const QRect& geometry)
+{
+    window.setGeometry(geometry);
+    auto* view = qobject_cast<QQuickView*>(&window);
+    if (view && view->resizeMode() == QQuickView::SizeRootObjectToView && view->rootObject())
+        view->rootObject()->setSize(geometry.size());
+}
 
 QUrl uiDocument(const QString& fileName)
 {

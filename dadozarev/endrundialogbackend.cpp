@@ -6,7 +6,6 @@
 #include "dadozarev/dialogplacement.h"
 #include "dadozarev/dialogwindow.h"
 #include "dadozarev/postridesummary.h"
-#include "dadozarev/queuesummarydialogbackend.h"
 #include "dadozarev/saveridedialogbackend.h"
 #include "dadozarev/windowclosewatch.h"
 #include "services/activitiesforridereply.h"

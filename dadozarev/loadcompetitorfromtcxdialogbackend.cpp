@@ -4,7 +4,6 @@
 #include "core/messagedialogs.h"
 #include "core/velorinsettings.h"
 #include "dadozarev/dialogwindow.h"
-#include "dadozarev/queuesummarydialogbackend.h"
 #include "importer/fitfilereader.h"
 #include "importer/tcxfilereader.h"
 #include "model/activitysummary.h"

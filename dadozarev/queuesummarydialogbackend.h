@@ -3,7 +3,6 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -11,9 +10,7 @@
 
 #include <functional>
 
-class QQuickView;
 class QWidget;
-class QWindow;
 
 namespace velorin::dadozarev {
 
@@ -99,24 +96,5 @@ void runQueueSummaryDialog(const QUrl& page, int segments, double distanceMetres
                            qint64 seconds, double workKilojoules, QWidget* parent,
                            const QList<QueueSummaryRide>& rides, const QueueFavouriteCallback& favouriteChanged,
                            QList<QPair<int, int>>* ratingsOut);
-
-// Where a window of that size goes on a screen with that available area: centred, then
-// pulled inside the area so that at least its top-left corner shows. Without a screen the
-// window is centred on a 1920 x 1080 area and left as it falls.
-QRect centredWindowGeometry(const QRect& available, bool hasScreen, const QSize& size);
-
-// Loads the page into a dialog window's view: an empty text when it is up, else what went
-// wrong, for the log.
-QString loadDialogPage(QQuickView& view, const QUrl& page);
-
-// Sizes, places and shows a dialog window: centred on its parent's screen (the parent
-// becomes its transient parent when it is shown), else on the screen of the largest other
-// visible window, else on its own or the primary screen. The window, and its least size, are
-// no larger than that screen's available area nor than the parent or that other window.
-void showWindowCentered(QWindow* window, QWidget* parent, int width, int height);
-// Gives a dialog window its place and size before it shows, its page following it: a view that
-// sizes its page to itself hears nothing of a size set before it shows, and its page would keep
-// the size it was written with.
-void placeDialogWindow(QWindow& window, const QRect& geometry);
 
 } // namespace velorin::dadozarev

@@ -4,7 +4,7 @@
 #include "core/messagedialogs.h"
 #include "core/settingslink.h"
 #include "core/velorinsettings.h"
-#include "dadozarev/queuesummarydialogbackend.h"
+#include "dadozarev/dialogwindow.h"
 #include "dadozarev/windowclosewatch.h"
 #include "services/upload/ridesaver.h"
 

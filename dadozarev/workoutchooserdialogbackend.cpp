@@ -4,7 +4,6 @@
 #include "core/messagedialogs.h"
 #include "core/numbertext.h"
 #include "dadozarev/dialogwindow.h"
-#include "dadozarev/queuesummarydialogbackend.h"
 #include "dadozarev/workoutfacts.h"
 #include "importer/workoutitemmodel.h"
 #include "importer/workoutmanager.h"
