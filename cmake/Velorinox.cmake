@@ -86,17 +86,20 @@ if(VELORINOX_BUILD_FUZZ)
     target_link_options(velorinox_options INTERFACE -fsanitize=address)
 endif()
 
-# velorinox_library(<room> [FILES ...] [EXCLUDE ...] [LIBS ...] [PRIVATE_LIBS ...] [SOURCES ...])
+# velorinox_library(<room> [FILES ...] [EXCLUDE ...] [SUBFOLDERS ...] [LIBS ...] [PRIVATE_LIBS ...] [SOURCES ...])
 # One library per folder: every .cpp/.h directly in the folder, plus extra
-# sources (resources, subfolders) given explicitly. The target is velorinox_<room>
+# sources (resources) given explicitly. The target is velorinox_<room>
 # with "/" turned into "_".
+# SUBFOLDERS groups a large folder's files without splitting its library: every .cpp/.h of
+# each subfolder named joins the same target. AUTOMOC writes all of a target's moc_<name>.cpp
+# into one folder, so two files of one name in different subfolders are refused.
 # LIBS are linked PUBLIC: what the library's headers expose to its users. PRIVATE_LIBS
 # are what only its sources use. (A static library still hands private libraries on to
 # the final link; the linker keeps only those something calls, see --as-needed above.)
 # A folder holding a second library (core and core_gui) gives that one its files with
 # FILES, names relative to the folder, and leaves them out of the first with EXCLUDE.
 function(velorinox_library room)
-    cmake_parse_arguments(ARG "" "" "FILES;EXCLUDE;LIBS;PRIVATE_LIBS;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "FILES;EXCLUDE;SUBFOLDERS;LIBS;PRIVATE_LIBS;SOURCES" ${ARGN})
     string(REPLACE "/" "_" name "${room}")
     if(ARG_FILES)
         list(TRANSFORM ARG_FILES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
@@ -107,11 +110,48 @@ function(velorinox_library room)
             list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
         endforeach()
     endif()
+    foreach(subfolder ${ARG_SUBFOLDERS})
+        if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${subfolder})
+            message(FATAL_ERROR "${room}/${subfolder}: no such subfolder")
+        endif()
+        file(GLOB subfolder_sources CONFIGURE_DEPENDS
+            ${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/*.h)
+        list(APPEND sources ${subfolder_sources})
+    endforeach()
+    if(ARG_SUBFOLDERS)
+        # A source in a subfolder left out of the list would silently be built by nothing.
+        file(GLOB nested CONFIGURE_DEPENDS
+            ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*/*.h)
+        list(REMOVE_ITEM nested ${sources})
+        if(nested)
+            list(GET nested 0 stray)
+            file(RELATIVE_PATH stray ${PROJECT_SOURCE_DIR} ${stray})
+            message(FATAL_ERROR "${stray} is in no subfolder of velorinox_library(${room} SUBFOLDERS ...)")
+        endif()
+        velorinox_check_unique_file_names(${sources})
+    endif()
     add_library(velorinox_${name} STATIC ${sources} ${ARG_SOURCES})
     target_link_libraries(velorinox_${name} PUBLIC velorinox_options ${ARG_LIBS})
     target_link_libraries(velorinox_${name} PRIVATE ${ARG_PRIVATE_LIBS})
     velorinox_track_moc_inputs(velorinox_${name} ${sources})
     velorinox_check_moc_includes(${sources})
+endfunction()
+
+# AUTOMOC names a header's moc code after the file's name alone (moc_<name>.cpp, in one
+# include folder per target), and a source's '#include "moc_<name>.cpp"' cannot tell two of
+# them apart: a library's files of one name (a header and its source aside) share one folder.
+function(velorinox_check_unique_file_names)
+    foreach(file ${ARGN})
+        get_filename_component(stem ${file} NAME_WE)
+        get_filename_component(folder ${file} DIRECTORY)
+        if(DEFINED folder_of_${stem} AND NOT folder_of_${stem} STREQUAL folder)
+            file(RELATIVE_PATH first ${PROJECT_SOURCE_DIR} ${folder_of_${stem}})
+            file(RELATIVE_PATH second ${PROJECT_SOURCE_DIR} ${folder})
+            message(FATAL_ERROR "${first}/ and ${second}/ both hold a file named ${stem} in one library; "
+                "rename one (their moc_${stem}.cpp would collide)")
+        endif()
+        set(folder_of_${stem} ${folder})
+    endforeach()
 endfunction()
 
 # A class's moc code is compiled in its own .cpp, which ends with
@@ -144,8 +184,23 @@ endfunction()
 # was deleted. Listing the sources in a file that the folder includes puts that file into
 # AUTOMOC's depfile; it is rewritten only when the list changes.
 # (AUTOGEN_TARGET_DEPENDS cannot do this: Ninja gets those files as order-only inputs.)
+# A file moved to another folder keeps its time stamp, and AUTOMOC, finding the moc code in the
+# target's include folder newer than the file, would keep that code, which includes the file from
+# where it was: the code of each file that left the list is removed, to be written again from
+# wherever the file is now.
 function(velorinox_track_moc_inputs target)
     set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc_inputs.cmake)
+    if(EXISTS ${list_file})
+        file(STRINGS ${list_file} previous REGEX "^#   ")
+        list(TRANSFORM previous REPLACE "^#   " "")
+        list(REMOVE_ITEM previous ${ARGN})
+        set(moc_folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
+        foreach(gone ${previous})
+            get_filename_component(stem ${gone} NAME_WE)
+            file(REMOVE ${moc_folder}/moc_${stem}.cpp ${moc_folder}/moc_${stem}.cpp.d
+                ${moc_folder}/moc_${stem}.cpp.json ${moc_folder}/${stem}.moc ${moc_folder}/${stem}.moc.d)
+        endforeach()
+    endif()
     list(JOIN ARGN "\n#   " listed)
     file(CONFIGURE OUTPUT ${list_file} CONTENT "# Sources of ${target}, for AUTOMOC's dependencies:\n#   ${listed}\n")
     include(${list_file})
