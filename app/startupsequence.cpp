@@ -2,9 +2,9 @@
 
 #include "app/velorinwebsite.h"
 #include "core/messagedialogs.h"
-#include "dadozarev/dialogwindow.h"
-#include "dadozarev/logindialogbackend.h"
-#include "dadozarev/termsandconditionsdialogbackend.h"
+#include "dadozarev/common/dialogwindow.h"
+#include "dadozarev/onboarding/logindialogbackend.h"
+#include "dadozarev/onboarding/termsandconditionsdialogbackend.h"
 #include "importer/ridemanager.h"
 #include "importer/webrideimporter.h"
 #include "services/userloginresult.h"

@@ -8,9 +8,9 @@
 // first filter pass after the ride-time memo was emptied (every route's ride time estimated
 // on the spot) is reported beside them without a target. Exits non-zero on a miss.
 #include "bench/ratioreporter.h"
-#include "dadozarev/catalogbackend.h"
-#include "dadozarev/rlvsortfilterproxymodel.h"
-#include "dadozarev/videolistmodel.h"
+#include "dadozarev/catalogue/catalogbackend.h"
+#include "dadozarev/catalogue/rlvsortfilterproxymodel.h"
+#include "dadozarev/catalogue/videolistmodel.h"
 #include "tests/support/estimatorhome.h"
 #include "tests/support/generatedcatalogue.h"
 

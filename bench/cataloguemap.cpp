@@ -6,9 +6,9 @@
 // in the program), as in the in-ride map's benchmark.
 #include "bench/pageharnessapplication.h"
 #include "bench/ratioreporter.h"
-#include "dadozarev/catalogimageproviders.h"
-#include "dadozarev/tilemapitem.h"
-#include "dadozarev/tilemapmarker.h"
+#include "dadozarev/maps/tilemapitem.h"
+#include "dadozarev/maps/tilemapmarker.h"
+#include "dadozarev/pictures/catalogimageproviders.h"
 #include "tests/support/cataloguescene.h"
 #include "tests/support/pageharness.h"
 

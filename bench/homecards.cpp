@@ -5,7 +5,7 @@
 // one plain pass over the same routes reading the same fields, in the same run. The rebuild
 // should stay within three times that pass. Exits non-zero on a miss.
 #include "bench/ratioreporter.h"
-#include "dadozarev/homebackend.h"
+#include "dadozarev/home/homebackend.h"
 #include "tests/support/generatedcatalogue.h"
 #include "tests/support/pagehome.h"
 

@@ -18,8 +18,8 @@
 #include "bench/ratioreporter.h"
 #include "bench/rideontheroute.h"
 #include "bench/tilemapride.h"
-#include "dadozarev/tilemapitem.h"
-#include "dadozarev/tilemappolyline.h"
+#include "dadozarev/maps/tilemapitem.h"
+#include "dadozarev/maps/tilemappolyline.h"
 #include "tests/support/pageharness.h"
 
 #include <benchmark/benchmark.h>

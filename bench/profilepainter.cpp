@@ -2,7 +2,7 @@
 // drawn into a 1920 x 240 picture, against an antialiased one-pixel polyline through the same
 // points into the same picture, which is about the least any drawing of the route can cost.
 // The profile should stay within three times the line.
-#include "dadozarev/profilepainter.h"
+#include "dadozarev/profile/profilepainter.h"
 
 #include "bench/ratioreporter.h"
 

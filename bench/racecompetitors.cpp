@@ -5,8 +5,8 @@
 // should stay within three times the interpolations themselves; with the ride screen's
 // moving route profile listening as well (its 100 markers placed in pixels at every race
 // time), within four times. Exits non-zero on a miss.
-#include "dadozarev/combinedprofileitem.h"
-#include "dadozarev/racecompetitors.h"
+#include "dadozarev/ridescreen/racecompetitors.h"
+#include "dadozarev/ridescreen/combinedprofileitem.h"
 
 #include "bench/ratioreporter.h"
 #include "tests/support/generatedroute.h"

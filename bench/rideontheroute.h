@@ -6,9 +6,9 @@
 // display settings. The live map's benchmark and the ride screen's tick it.
 #include "bench/tilemapride.h"
 #include "core/velorinsettings.h"
-#include "dadozarev/racecompetitors.h"
-#include "dadozarev/rideguicontrol.h"
-#include "dadozarev/ridewrapper.h"
+#include "dadozarev/ridescreen/racecompetitors.h"
+#include "dadozarev/ridescreen/rideguicontrol.h"
+#include "dadozarev/ridescreen/ridewrapper.h"
 #include "model/activitymetrics.h"
 #include "model/competitor.h"
 #include "model/course.h"

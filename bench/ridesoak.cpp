@@ -20,7 +20,7 @@
 #include "bench/realtimeride.h"
 #include "core/clock.h"
 #include "core/velorinsettings.h"
-#include "dadozarev/rideviewbackendfactory.h"
+#include "dadozarev/ridescreen/rideviewbackendfactory.h"
 #include "model/activitymetrics.h"
 #include "model/reallifevideo.h"
 #include "model/ridestartmodel.h"

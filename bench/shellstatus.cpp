@@ -3,9 +3,9 @@
 // on, the value text and its change signal), against building the same value texts alone,
 // in the same run. The backend should stay within three times the texts themselves. Exits
 // non-zero on a miss.
-#include "dadozarev/sensorlightindicator.h"
 #include "core/velorinsettings.h"
-#include "dadozarev/shellstatusbackend.h"
+#include "dadozarev/shell/sensorlightindicator.h"
+#include "dadozarev/shell/shellstatusbackend.h"
 #include "model/quantityprinter.h"
 #include "sensors/ant/antcentraldispatch.h"
 #include "sensors/sensorconfiguration.h"

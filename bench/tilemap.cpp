@@ -5,7 +5,7 @@
 // the camera step should stay within three times that.
 #include "bench/ratioreporter.h"
 #include "bench/tilemapride.h"
-#include "dadozarev/mapcamera.h"
+#include "dadozarev/maps/mapcamera.h"
 
 #include <benchmark/benchmark.h>
 

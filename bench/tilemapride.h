@@ -4,9 +4,9 @@
 // along: a 2500-point route (a 42-minute ride, a point a second, about 10 m apart) with 100
 // competitor markers on the large card. The tile map's benchmark measures it; the live map's
 // compares the whole map document with it.
-#include "dadozarev/tilemapitem.h"
-#include "dadozarev/tilemapmarker.h"
-#include "dadozarev/tilemappolyline.h"
+#include "dadozarev/maps/tilemapitem.h"
+#include "dadozarev/maps/tilemapmarker.h"
+#include "dadozarev/maps/tilemappolyline.h"
 
 #include <QGeoCoordinate>
 #include <QList>

@@ -10,7 +10,7 @@
 // its texts, is shown beside them without a target.
 #include "core/networkaccessmanager.h"
 #include "core/webendpoints.h"
-#include "dadozarev/trainingbackend.h"
+#include "dadozarev/training/trainingbackend.h"
 #include "importer/trainingworkoutreader.h"
 #include "importer/workoutapi.h"
 #include "importer/workoutmanager.h"

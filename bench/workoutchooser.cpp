@@ -3,7 +3,7 @@
 // intervals each, steady, ramps and slopes) against calling the workout's target power at
 // the same interval bounds alone, in the same run. The rows should stay within three times
 // the targets themselves. Exits non-zero on a miss.
-#include "dadozarev/workoutchooserdialogbackend.h"
+#include "dadozarev/workouts/workoutchooserdialogbackend.h"
 #include "importer/workoutitemmodel.h"
 #include "model/interval.h"
 #include "model/workout.h"

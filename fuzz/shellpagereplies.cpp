@@ -1,8 +1,8 @@
 // The home feed, its posts, the challenge list and one challenge come from the web service
 // and are read into the home and challenges pages' rows; any bytes at all may arrive. The
 // first byte picks the body ("0" feed, "1" post, "2" list, "3" challenge), the rest is it.
-#include "dadozarev/challengerecords.h"
-#include "dadozarev/homerecords.h"
+#include "dadozarev/challenges/challengerecords.h"
+#include "dadozarev/home/homerecords.h"
 #include "services/jsonreplies.h"
 
 #include <QDate>

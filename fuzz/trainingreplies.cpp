@@ -1,7 +1,7 @@
 // The training pages' replies are outside input: each body goes, as the reply reads it, into
 // every record builder of the training backend (the catalogue, a plan's detail and the
 // rider's plan, with their workout rows and power graphs).
-#include "dadozarev/trainingbackend.h"
+#include "dadozarev/training/trainingbackend.h"
 #include "services/jsonreplies.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "app/translations.h"
 
 #include "core/velorinsettings.h"
-#include "dadozarev/generalpanebackend.h"
+#include "dadozarev/settings/generalpanebackend.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/panehome.h"
 #include "tests/support/tempenvironment.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dadozarev/catalogbackend.h"
+#include "dadozarev/catalogue/catalogbackend.h"
 #include "model/reallifevideo.h"
 
 #include <QObject>

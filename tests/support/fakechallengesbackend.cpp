@@ -1,7 +1,7 @@
 #include "tests/support/fakechallengesbackend.h"
 
 #include "core/clock.h"
-#include "dadozarev/challengerecords.h"
+#include "dadozarev/challenges/challengerecords.h"
 #include "tests/support/generatedcatalogue.h"
 
 #include <QJsonObject>

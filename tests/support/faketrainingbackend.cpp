@@ -1,7 +1,7 @@
 #include "tests/support/faketrainingbackend.h"
 
 #include "core/clock.h"
-#include "dadozarev/trainingbackend.h"
+#include "dadozarev/training/trainingbackend.h"
 
 #include <QJsonObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dadozarev/videodetailsbackend.h"
+#include "dadozarev/catalogue/videodetailsbackend.h"
 #include "model/reallifevideo.h"
 
 #include <QAbstractItemModel>

@@ -5,7 +5,7 @@
 #include "core/applicationthemes.h"
 #include "core/browseropener.h"
 #include "core/clock.h"
-#include "dadozarev/linkopener.h"
+#include "dadozarev/common/linkopener.h"
 #include "tests/support/dialogfakes.h"
 #include "tests/support/faketrainingbackend.h"
 #include "tests/support/fitcheck.h"

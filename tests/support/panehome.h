@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dadozarev/backendservices.h"
+#include "dadozarev/common/backendservices.h"
 #include "services/userprofile.h"
 #include "services/velorinaccounthandler.h"
 #include "tests/support/estimatorhome.h"

@@ -1,6 +1,6 @@
 #include "tests/support/queuefakes.h"
 
-#include "dadozarev/queuebuilderbackend.h"
+#include "dadozarev/queue/queuebuilderbackend.h"
 
 #include <QAbstractItemModelTester>
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 #include "tests/support/tilehost.h"
 
-#include "dadozarev/apikeys.h"
-#include "dadozarev/tileloader.h"
+#include "dadozarev/common/apikeys.h"
+#include "dadozarev/maps/tileloader.h"
 #include "tests/support/generatedtiles.h"
 #include "tests/support/pageharness.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
-#include "dadozarev/trainingbackend.h"
+#include "dadozarev/training/trainingbackend.h"
 #include "importer/workoutapi.h"
 #include "importer/workoutmanager.h"
 #include "services/velorinapiclient.h"

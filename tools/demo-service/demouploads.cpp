@@ -1,7 +1,7 @@
 #include "tools/demo-service/demoservice.h"
 
 #include "core/webendpoints.h"
-#include "dadozarev/postridesummary.h"
+#include "dadozarev/endofride/postridesummary.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/accountfixture.h"
 

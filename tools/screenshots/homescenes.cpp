@@ -1,7 +1,7 @@
 #include "tools/screenshots/homescenes.h"
 
-#include "dadozarev/homerecords.h"
-#include "dadozarev/trainingbackend.h"
+#include "dadozarev/home/homerecords.h"
+#include "dadozarev/training/trainingbackend.h"
 #include "tools/demo-service/demoservice.h"
 #include "tools/demo-service/demotraining.h"
 #include "tools/screenshots/demoscenes.h"

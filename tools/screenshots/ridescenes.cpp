@@ -1,6 +1,6 @@
 #include "tools/screenshots/ridescenes.h"
 
-#include "dadozarev/rideguicontrol.h"
+#include "dadozarev/ridescreen/rideguicontrol.h"
 #include "tests/support/madeworkouts.h"
 
 QObject* RideScenes::guiControl(const QVariantMap& displaySettings)

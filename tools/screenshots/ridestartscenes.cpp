@@ -1,9 +1,9 @@
 #include "tools/screenshots/ridestartscenes.h"
 
-#include "dadozarev/createnewcoursedialogbackend.h"
-#include "dadozarev/livecompetitorstablemodel.h"
-#include "dadozarev/loadcompetitorfromtcxdialogbackend.h"
-#include "dadozarev/previousactivitiestablemodel.h"
+#include "dadozarev/ridestart/createnewcoursedialogbackend.h"
+#include "dadozarev/ridestart/livecompetitorstablemodel.h"
+#include "dadozarev/ridestart/loadcompetitorfromtcxdialogbackend.h"
+#include "dadozarev/ridestart/previousactivitiestablemodel.h"
 #include "model/competitor.h"
 #include "model/course.h"
 #include "model/livecompetitorserversample.h"

@@ -1,9 +1,9 @@
 #include "tools/screenshots/trainingscenes.h"
 
-#include "dadozarev/trainingbackend.h"
+#include "dadozarev/training/trainingbackend.h"
 #include "tests/support/faketrainingbackend.h"
-#include "tools/screenshots/demoscenes.h"
 #include "tools/demo-service/demoservice.h"
+#include "tools/screenshots/demoscenes.h"
 #include "tools/screenshots/outsidetext.h"
 
 #include <QDate>

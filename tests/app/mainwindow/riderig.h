@@ -4,12 +4,12 @@
 // Bluetooth belt that keeps failing to connect, an end-of-ride dialog the test scripts and
 // a ride view on a fake video player.
 
-#include "dadozarev/ridedetailsbackend.h"
-#include "dadozarev/rideviewbackendfactory.h"
+#include "dadozarev/ridescreen/rideviewbackendfactory.h"
+#include "dadozarev/ridestart/ridedetailsbackend.h"
 #include "model/course.h"
 #include "model/simulation.h"
-#include "ride/ridecontext.h"
 #include "ride/quickvideowidget.h"
+#include "ride/ridecontext.h"
 #include "ride/run.h"
 #include "sensors/sensorconfiguration.h"
 #include "tests/app/mainwindow/mainwindowrig.h"

@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 
-#include "dadozarev/queuebuilderbackend.h"
+#include "dadozarev/queue/queuebuilderbackend.h"
 #include "importer/ridemanager.h"
 #include "importer/webrideimporter.h"
 

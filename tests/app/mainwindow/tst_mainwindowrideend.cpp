@@ -4,8 +4,8 @@
 
 #include "app/mainwindow.h"
 
-#include "dadozarev/endrundialogbackend.h"
-#include "dadozarev/saveridedialogbackend.h"
+#include "dadozarev/endofride/endrundialogbackend.h"
+#include "dadozarev/endofride/saveridedialogbackend.h"
 #include "ride/ridecontext.h"
 #include "services/storage/activityautosavemanager.h"
 #include "services/storage/activitydatabase.h"

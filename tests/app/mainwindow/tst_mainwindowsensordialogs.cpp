@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "app/uiregistrations.h"
-#include "dadozarev/preferencesqmlwindow.h"
-#include "dadozarev/sensorspanebackend.h"
+#include "dadozarev/settings/sensorspanebackend.h"
+#include "dadozarev/settingshost/preferencesqmlwindow.h"
 #include "sensors/ant/antsdkwrapper.h"
 #include "sensors/sensorconfiguration.h"
 #include "tests/app/mainwindow/mainwindowrig.h"

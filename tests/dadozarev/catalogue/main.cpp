@@ -1,5 +1,5 @@
 #include "app/translations.h"
-#include "dadozarev/catalogimageproviders.h"
+#include "dadozarev/pictures/catalogimageproviders.h"
 #include "tests/support/cataloguescene.h"
 #include "tests/support/markingtranslator.h"
 #include "tests/support/pagetest.h"

@@ -1,4 +1,4 @@
-#include "dadozarev/rideguicontrol.h"
+#include "dadozarev/ridescreen/rideguicontrol.h"
 #include "tests/support/pagetest.h"
 #include "tests/support/tilehost.h"
 

@@ -1,8 +1,8 @@
 #include "core/velorinsettings.h"
-#include "dadozarev/racecompetitors.h"
-#include "dadozarev/rideguicontrol.h"
-#include "dadozarev/ridewrapper.h"
-#include "dadozarev/userwrapper.h"
+#include "dadozarev/ridescreen/racecompetitors.h"
+#include "dadozarev/ridescreen/rideguicontrol.h"
+#include "dadozarev/ridescreen/ridewrapper.h"
+#include "dadozarev/ridescreen/userwrapper.h"
 #include "model/activitymetrics.h"
 #include "tests/support/pagetest.h"
 

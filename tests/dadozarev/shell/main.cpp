@@ -1,9 +1,9 @@
 #include "core/browseropener.h"
 #include "core/messagedialogs.h"
 #include "core/shelloverlay.h"
-#include "dadozarev/backendservices.h"
-#include "dadozarev/shelloverlayhost.h"
-#include "dadozarev/shellstatusbackend.h"
+#include "dadozarev/common/backendservices.h"
+#include "dadozarev/shell/shelloverlayhost.h"
+#include "dadozarev/shell/shellstatusbackend.h"
 #include "tests/support/cataloguescene.h"
 #include "tests/support/pagetest.h"
 

@@ -1,0 +1,298 @@
+#include "dadozarev/catalogue/catalogbackends.h"
+
+#include "core/logging.h"
+#include "core/networkreply.h"
+#include "core/webendpoints.h"
+#include "dadozarev/catalogue/catalogbackend.h"
+#include "dadozarev/catalogue/ridelistmodels.h"
+#include "dadozarev/catalogue/rlvsortfilterproxymodel.h"
+#include "dadozarev/catalogue/videodetailsbackend.h"
+#include "dadozarev/catalogue/videolistmodel.h"
+#include "dadozarev/queue/queuebuilderbackend.h"
+#include "importer/rideetaestimator.h"
+#include "importer/ridemanager.h"
+#include "importer/webrideimporter.h"
+#include "services/velorinapiclient.h"
+#include "video/predownloadmanager.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace velorin::dadozarev {
+
+namespace {
+
+struct CatalogTexts {
+    Q_DECLARE_TR_FUNCTIONS(CatalogBackends)
+};
+
+} // namespace
+
+CatalogBackends::CatalogBackends(const BackendServices& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+{
+    util::RideManager* const manager = m_services.rideManager;
+    util::RideEtaEstimator* const estimator = m_services.estimator;
+    Q_ASSERT(manager);
+    m_localRidesModel = createLocalRidesModel(*manager);
+    m_localProxy = new RlvSortFilterProxyModel(m_services.preDownloads, estimator, this);
+    m_webRidesModel = createWebRidesModel(*manager, m_services.liveSessions);
+    m_webProxy = new RlvSortFilterProxyModel(m_services.preDownloads, estimator, this);
+    m_detailsBackend = new VideoDetailsBackend(m_services, this);
+    m_queueBuilderBackend = new QueueBuilderBackend(estimator, this);
+    m_localProxy->setSourceModel(m_localRidesModel.get());
+    m_webProxy->setSourceModel(m_webRidesModel.get());
+    m_localBackend = new CatalogBackend(m_localProxy, estimator, m_services.settings, false, this);
+    m_webBackend = new CatalogBackend(m_webProxy, estimator, m_services.settings, true, this);
+
+    connect(m_detailsBackend, &VideoDetailsBackend::rlvDataChanged, this, &CatalogBackends::onRlvDataChanged);
+    if (m_services.preDownloads) {
+        // The filter for pre-downloaded routes must be applied again.
+        connect(m_services.preDownloads, &video::PreDownloadManager::preDownloadRemoved, this, [this] {
+            if (m_webProxy)
+                m_webProxy->invalidate();
+        });
+    }
+    if (estimator)
+        connect(estimator, &util::RideEtaEstimator::cleared, this, &CatalogBackends::updateRideTimeBounds);
+    // The list models were connected to the manager when they were made, so they hold the
+    // new list by the time these slots read it.
+    connect(manager, &util::RideManager::webRidesChanged, this, &CatalogBackends::onWebRidesChanged);
+    connect(manager, &util::RideManager::localRidesChanged, this, &CatalogBackends::onLocalRidesChanged);
+    connect(manager, &util::RideManager::rideMarkedCompleted, this, &CatalogBackends::onRideMarkedCompleted);
+    connect(m_webBackend, &CatalogBackend::rideFlagToggleRequested, this, &CatalogBackends::onRideFlagToggleRequested);
+    connect(m_detailsBackend, &VideoDetailsBackend::rideFlagToggleRequested, this,
+            &CatalogBackends::onRideFlagToggleRequested);
+    connect(manager, &util::RideManager::rideFlagsChanged, this, &CatalogBackends::onRideFlagsChanged);
+    if (m_services.webRideImporter) {
+        connect(m_services.webRideImporter, &importer::WebRideImporter::controlFilesImportTimedOut, this,
+                &CatalogBackends::onImportTimedOut);
+        // The import may have given up before the catalogue page was built.
+        if (m_services.webRideImporter->importTimedOut())
+            onImportTimedOut();
+    }
+
+    m_statusTimer = m_services.clockOrCurrent().createTimer(this);
+    m_statusTimer->setSingleShot(true);
+    m_statusTimer->setInterval(util::time::fromMilliseconds(statusShownMs));
+    connect(m_statusTimer, &util::time::Timer::timeout, this, [this] { showSyncStatus(QString(), false); });
+    connect(manager, &util::RideManager::webRidesSyncStarted, this, [this] {
+        m_statusTimer->stop();
+        showSyncStatus(CatalogTexts::tr("\u27F3 syncing\u2026"), true);
+    });
+    connect(manager, &util::RideManager::webRidesSyncFinished, this, [this](int newRidesAdded) {
+        if (newRidesAdded < 1) {
+            showSyncStatus(QString(), false);
+            return;
+        }
+        showSyncStatus(CatalogTexts::tr("+%1 new").arg(newRidesAdded), true);
+        m_statusTimer->start();
+    });
+
+    onWebRidesChanged();
+    onLocalRidesChanged();
+}
+
+CatalogBackends::~CatalogBackends()
+{
+    // The proxies and tabs go with the children, after the lists they look at: unhook them
+    // first, so no proxy reads a list that is gone.
+    if (m_webProxy)
+        m_webProxy->setSourceModel(nullptr);
+    if (m_localProxy)
+        m_localProxy->setSourceModel(nullptr);
+    m_webRidesModel.reset();
+    m_localRidesModel.reset();
+}
+
+std::pair<int, int> CatalogBackends::bounds(const std::vector<RealLifeVideo>& routes,
+                                            const std::function<double(const RealLifeVideo&)>& value)
+{
+    if (routes.empty())
+        return {emptyListLow, emptyListHigh};
+    double smallest = value(routes.front());
+    double largest = smallest;
+    for (std::size_t i = 1; i < routes.size(); ++i) {
+        const double v = value(routes[i]);
+        smallest = std::min(smallest, v);
+        largest = std::max(largest, v);
+    }
+    return {int(std::floor(smallest)), int(std::ceil(largest))};
+}
+
+QStringList CatalogBackends::countryChoices(const std::vector<RealLifeVideo>& routes)
+{
+    std::set<QString> countries;
+    for (const RealLifeVideo& route : routes)
+        countries.insert(route.country());
+    QStringList choices{CatalogTexts::tr("All")};
+    for (const QString& country : countries)
+        choices.append(country);
+    return choices;
+}
+
+namespace {
+
+double difficultyOf(const RealLifeVideo& route)
+{
+    return double(route.difficulty());
+}
+
+double elevationGainOf(const RealLifeVideo& route)
+{
+    return double(std::lround(route.profile().totalElevationGain()));
+}
+
+} // namespace
+
+void CatalogBackends::onWebRidesChanged()
+{
+    const std::vector<RealLifeVideo>& routes = m_webRidesModel->videos();
+    m_webBackend->setCountries(countryChoices(routes));
+    const auto [difficultyLo, difficultyHi] = bounds(routes, difficultyOf);
+    m_webBackend->setDifficultyBounds(difficultyLo, difficultyHi);
+    const auto [gainLo, gainHi] = bounds(routes, elevationGainOf);
+    m_webBackend->setElevationGainBounds(gainLo, gainHi);
+    setRideTimeBounds(*m_webBackend, routes);
+}
+
+void CatalogBackends::onLocalRidesChanged()
+{
+    const std::vector<RealLifeVideo>& routes = m_services.rideManager->localRides();
+    const auto [gainLo, gainHi] = bounds(routes, elevationGainOf);
+    m_localBackend->setElevationGainBounds(gainLo, gainHi);
+    setRideTimeBounds(*m_localBackend, routes);
+}
+
+void CatalogBackends::updateRideTimeBounds()
+{
+    setRideTimeBounds(*m_webBackend, m_webRidesModel->videos());
+    setRideTimeBounds(*m_localBackend, m_localRidesModel->videos());
+}
+
+void CatalogBackends::setRideTimeBounds(CatalogBackend& tab, const std::vector<RealLifeVideo>& routes)
+{
+    // A route not estimated yet is estimated now, on this thread, and kept for the next time.
+    if (!m_services.estimator)
+        return;
+    const auto [lo, hi] = bounds(routes, [this](const RealLifeVideo& route) {
+        return double(m_services.estimator->cachedEstimateSeconds(route));
+    });
+    tab.setRideTimeBounds(lo, hi);
+}
+
+void CatalogBackends::onRideMarkedCompleted(int rideId)
+{
+    m_webRidesModel->markRideCompleted(rideId);
+    m_localRidesModel->markRideCompleted(rideId);
+}
+
+void CatalogBackends::onRideFlagsChanged(int rideId)
+{
+    m_webRidesModel->refreshRide(rideId);
+    m_detailsBackend->onRideFlagsChanged(rideId);
+}
+
+void CatalogBackends::onRlvDataChanged(const RealLifeVideo& rlv)
+{
+    m_localRidesModel->onVideoChanged(rlv);
+    m_webRidesModel->onVideoChanged(rlv);
+    if (m_detailsBackend->rlv() == rlv)
+        m_detailsBackend->setRlv(rlv);
+}
+
+void CatalogBackends::onImportTimedOut()
+{
+    m_webBackend->setImportTimedOut(true);
+    showSyncStatus(CatalogTexts::tr("\u26A0 Some ride data couldn't be downloaded \u2014 check your connection"), true);
+}
+
+void CatalogBackends::showSyncStatus(const QString& text, bool visible)
+{
+    m_webBackend->setSyncStatus(text, visible);
+}
+
+void CatalogBackends::onRideFlagToggleRequested(int rideId, bool scheduled)
+{
+    if (rideId <= 0 || m_pendingFlagRequests.contains(flagKey(rideId, scheduled)))
+        return;
+    const RealLifeVideo rlv = m_services.rideManager->findWebRide(rideId);
+    if (!rlv.isValid())
+        return;
+    sendFlag(rlv, scheduled, !(scheduled ? rlv.scheduled() : rlv.isFavorite()));
+}
+
+void CatalogBackends::onRideFlagSetRequested(int rideId, bool scheduled, bool on)
+{
+    if (rideId <= 0)
+        return;
+    const qint64 key = flagKey(rideId, scheduled);
+    if (m_pendingFlagRequests.contains(key)) {
+        m_wantedFlags.insert(key, on);
+        return;
+    }
+    const RealLifeVideo rlv = m_services.rideManager->findWebRide(rideId);
+    if (!rlv.isValid() || (scheduled ? rlv.scheduled() : rlv.isFavorite()) == on)
+        return;
+    sendFlag(rlv, scheduled, on);
+}
+
+void CatalogBackends::sendFlag(const RealLifeVideo& rlv, bool scheduled, bool on)
+{
+    const int rideId = rlv.id();
+    // Rows and pane show the new state before the service has heard of it.
+    m_services.rideManager->setRideFlag(rideId, scheduled, on);
+
+    network::VelorinApiClient* api = m_services.apiClient;
+    const int userId = api ? api->riderId() : 0;
+    const QJsonObject body{{QStringLiteral("rideID"), rideId}, {QStringLiteral("userID"), userId},
+                           {QStringLiteral("favoriteFlag"), on ? 1 : 0}};
+    const QString path = QString::fromLatin1(scheduled ? network::apipath::saveScheduled
+                                                       : network::apipath::saveFavorite);
+    auto* reply = new network::NetworkReply(
+        api ? api->postJson(api->createRequest(path), QJsonDocument(body), flagRequestTimeoutMs) : nullptr);
+    reply->setParent(this);
+    m_pendingFlagRequests.insert(flagKey(rideId, scheduled));
+    connect(reply, &network::NetworkReply::finished, this, [this, reply, rideId, scheduled, on] {
+        reply->deleteLater();
+        onFlagRequestEnded(rideId, scheduled, on, reply->hasFailed(), reply->statusCode());
+    });
+    connect(reply, &network::NetworkReply::abandoned, this, [this, reply, rideId, scheduled, on] {
+        reply->deleteLater();
+        onFlagRequestEnded(rideId, scheduled, on, true, 0);
+    });
+}
+
+void CatalogBackends::onFlagRequestEnded(int rideId, bool scheduled, bool on, bool failed, int status)
+{
+    const qint64 key = flagKey(rideId, scheduled);
+    m_pendingFlagRequests.remove(key);
+    if (failed) {
+        m_services.rideManager->setRideFlag(rideId, scheduled, !on);
+        qCWarning(lcNetwork) << "Ride flag:" << (scheduled ? "scheduled" : "favorite") << "for ride" << rideId
+                             << "failed --" << status;
+        showSyncStatus(status == 401 ? CatalogTexts::tr("\u26A0 Sign in to save your rides")
+                                     : CatalogTexts::tr("\u26A0 Couldn't save -- please try again"),
+                       true);
+        m_services.clockOrCurrent().singleShot(util::time::fromMilliseconds(failureShownMs), this,
+                                               [this] { showSyncStatus(QString(), false); });
+    }
+    // A wish made while the request was on its way is measured against where the flag
+    // stands now, after a success or a failure alike.
+    const auto wanted = m_wantedFlags.constFind(key);
+    if (wanted != m_wantedFlags.cend()) {
+        const bool wantedOn = *wanted;
+        m_wantedFlags.erase(wanted);
+        onRideFlagSetRequested(rideId, scheduled, wantedOn);
+    }
+}
+
+} // namespace velorin::dadozarev
+
+#include "moc_catalogbackends.cpp"

@@ -1,0 +1,270 @@
+#include "dadozarev/catalogue/rlvsortfilterproxymodel.h"
+
+#include "dadozarev/catalogue/videolistmodel.h"
+#include "importer/rideetaestimator.h"
+#include "video/predownloadmanager.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int gravelBikeKind = 2;
+
+bool isPatternWhitespace(char16_t c)
+{
+    // What \s matches in a pattern without Unicode properties.
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+bool isAsciiLetterOrDigit(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+// Every character but ASCII letters, digits and white space becomes an optional blank, so
+// the result is always a valid pattern and typed accents or punctuation never need to match.
+QString searchPattern(const QString& text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString pattern;
+    pattern.reserve(decomposed.size() * 2);
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        const char16_t c = decomposed[i].unicode();
+        if (isAsciiLetterOrDigit(c) || isPatternWhitespace(c)) {
+            pattern += QChar(c);
+            continue;
+        }
+        // A character beyond the first plane is one character to the pattern, not two.
+        if (QChar::isHighSurrogate(c) && i + 1 < decomposed.size() && decomposed[i + 1].isLowSurrogate())
+            ++i;
+        pattern += QLatin1String("\\s?");
+    }
+    return pattern;
+}
+
+qint64 releaseDay(const RealLifeVideo& route)
+{
+    const QDate date = route.releaseDate();
+    return date.isValid() ? date.toJulianDay() : std::numeric_limits<qint64>::min();
+}
+
+} // namespace
+
+RlvSortFilterProxyModel::RlvSortFilterProxyModel(velorin::video::PreDownloadManager* preDownloadManager,
+                                                 velorin::util::RideEtaEstimator* rideEtaEstimator, QObject* parent)
+    : QSortFilterProxyModel(parent)
+    , m_preDownloadManager(preDownloadManager)
+    , m_rideEtaEstimator(rideEtaEstimator)
+{
+    setSortField(ReleaseDate);
+    if (m_rideEtaEstimator)
+        connect(m_rideEtaEstimator, &velorin::util::RideEtaEstimator::cleared, this, [this] { dropHeldRideTimes(); });
+    if (m_preDownloadManager) {
+        // The list it carries is not needed: each row asks the manager itself.
+        connect(m_preDownloadManager, &velorin::video::PreDownloadManager::preDownloadsChanged, this,
+                [this] { invalidateRowsFilter(); });
+    }
+}
+
+RlvSortFilterProxyModel::~RlvSortFilterProxyModel() = default;
+
+void RlvSortFilterProxyModel::setSourceModel(QAbstractItemModel* sourceModel)
+{
+    if (QAbstractItemModel* previous = this->sourceModel())
+        disconnect(previous, nullptr, this, nullptr);
+    dropHeldRideTimes();
+    m_videos = qobject_cast<VideoListModel*>(sourceModel);
+    QSortFilterProxyModel::setSourceModel(sourceModel);
+    if (!sourceModel)
+        return;
+    // Held ride times are by row: rows that move take them along no longer.
+    const auto drop = [this] { dropHeldRideTimes(); };
+    connect(sourceModel, &QAbstractItemModel::rowsAboutToBeInserted, this, drop);
+    connect(sourceModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, drop);
+    connect(sourceModel, &QAbstractItemModel::rowsAboutToBeMoved, this, drop);
+    connect(sourceModel, &QAbstractItemModel::modelAboutToBeReset, this, drop);
+    connect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this, drop);
+}
+
+void RlvSortFilterProxyModel::setSortField(int field)
+{
+    m_comparator = comparatorFor(field);
+    invalidate();
+    sort(0, Qt::AscendingOrder);
+}
+
+RlvSortFilterProxyModel::Comparator RlvSortFilterProxyModel::comparatorFor(int field)
+{
+    switch (field) {
+    case ReleaseDate:
+        return [](const SortRow& a, const SortRow& b) { return releaseDay(b.route) < releaseDay(a.route); };
+    case Difficulty:
+        return [](const SortRow& a, const SortRow& b) { return a.route.difficulty() < b.route.difficulty(); };
+    case RideTime:
+        return [this](const SortRow& a, const SortRow& b) {
+            return rideTimeAt(a.sourceRow, a.route) < rideTimeAt(b.sourceRow, b.route);
+        };
+    case Elevation:
+        return [](const SortRow& a, const SortRow& b) { return a.figures.elevationGain < b.figures.elevationGain; };
+    case Distance:
+        return [](const SortRow& a, const SortRow& b) { return a.figures.distance < b.figures.distance; };
+    case Popularity:
+        return [](const SortRow& a, const SortRow& b) { return b.route.popularity() < a.route.popularity(); };
+    case Rating:
+        return [](const SortRow& a, const SortRow& b) { return b.route.rating() < a.route.rating(); };
+    default:
+        return [](const SortRow& a, const SortRow& b) {
+            return QString::compare(a.route.name(), b.route.name(), Qt::CaseSensitive) < 0;
+        };
+    }
+}
+
+void RlvSortFilterProxyModel::setTextFilter(const QString& text, bool wordStart)
+{
+    const QString pattern = searchPattern(text);
+    m_textFilter = QRegularExpression(wordStart ? QLatin1String("\\b") + pattern : pattern,
+                                      QRegularExpression::CaseInsensitiveOption);
+    m_hasTextFilter = !m_textFilter.pattern().isEmpty();
+    if (pattern.toLower().contains(QLatin1String("gravel")))
+        m_bikeKindFilter = gravelBikeKind;
+    else
+        m_bikeKindFilter.reset();
+    invalidateRowsFilter();
+}
+
+void RlvSortFilterProxyModel::setCountryFilter(const QString& country)
+{
+    m_countryFilter = country;
+    invalidateRowsFilter();
+}
+
+void RlvSortFilterProxyModel::setDifficultyRange(int lo, int hi)
+{
+    m_difficultyLo = lo;
+    m_difficultyHi = hi;
+    invalidateRowsFilter();
+}
+
+void RlvSortFilterProxyModel::setElevationGainRange(double lo, double hi)
+{
+    m_elevationGainLo = lo;
+    m_elevationGainHi = hi;
+    invalidateRowsFilter();
+}
+
+void RlvSortFilterProxyModel::setRideTimeRange(int lo, int hi)
+{
+    m_rideTimeLo = lo;
+    m_rideTimeHi = hi;
+    invalidateRowsFilter();
+}
+
+void RlvSortFilterProxyModel::setCompletedOption(int option)
+{
+    m_completedOption = option;
+    invalidateRowsFilter();
+}
+
+void RlvSortFilterProxyModel::setOnlyPreDownloaded(bool on)
+{
+    m_onlyPreDownloaded = on;
+    invalidateRowsFilter();
+}
+
+void RlvSortFilterProxyModel::setOnlyWithOtherRiders(bool on)
+{
+    m_onlyWithOtherRiders = on;
+    invalidateRowsFilter();
+}
+
+int RlvSortFilterProxyModel::rideTimeAt(int sourceRow, const RealLifeVideo& route) const
+{
+    if (!m_rideEtaEstimator)
+        return 0;
+    if (m_heldRideTimes.empty() && sourceModel() && sourceModel()->rowCount() > 0) {
+        m_heldRideTimes.assign(std::size_t(sourceModel()->rowCount()), -1);
+        QMetaObject::invokeMethod(
+            const_cast<RlvSortFilterProxyModel*>(this), [this] { dropHeldRideTimes(); }, Qt::QueuedConnection);
+    }
+    if (sourceRow < 0 || std::size_t(sourceRow) >= m_heldRideTimes.size())
+        return m_rideEtaEstimator->cachedEstimateSeconds(route);
+    int& held = m_heldRideTimes[std::size_t(sourceRow)];
+    if (held < 0)
+        held = m_rideEtaEstimator->cachedEstimateSeconds(route);
+    return held;
+}
+
+void RlvSortFilterProxyModel::dropHeldRideTimes() const
+{
+    m_heldRideTimes.clear();
+}
+
+bool RlvSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    if (m_videos && !sourceParent.isValid()) {
+        return accepts(sourceRow, m_videos->videos()[std::size_t(sourceRow)], m_videos->normalizedNameAt(sourceRow),
+                       m_videos->figuresAt(sourceRow), m_videos->nrOfLiveRidersAt(sourceRow));
+    }
+    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+    const RealLifeVideo route = index.data(VideoListModel::RlvRole).value<RealLifeVideo>();
+    return accepts(sourceRow, route, index.data(VideoListModel::NormalizedNameRole).toString(),
+                   RouteFigures::of(route), index.data(VideoListModel::NrOfLiveRidersRole).toInt());
+}
+
+bool RlvSortFilterProxyModel::accepts(int sourceRow, const RealLifeVideo& route, const QString& normalizedName,
+                                      const RouteFigures& figures, int liveRiders) const
+{
+    if (m_hasTextFilter && !m_textFilter.match(normalizedName).hasMatch()
+        && !(m_bikeKindFilter && *m_bikeKindFilter == route.bikeKind()))
+        return false;
+    if (!m_countryFilter.isEmpty() && m_countryFilter != route.country())
+        return false;
+    if (route.difficulty() < m_difficultyLo || route.difficulty() > m_difficultyHi)
+        return false;
+    if (figures.roundedElevationGain < m_elevationGainLo || figures.roundedElevationGain > m_elevationGainHi)
+        return false;
+    const int rideTime = rideTimeAt(sourceRow, route);
+    if (rideTime < m_rideTimeLo || rideTime > m_rideTimeHi)
+        return false;
+    switch (m_completedOption) {
+    case NotCompleted:
+        if (route.alreadyCompleted())
+            return false;
+        break;
+    case Completed:
+        if (!route.alreadyCompleted())
+            return false;
+        break;
+    case Favorites:
+        if (!route.isFavorite())
+            return false;
+        break;
+    case Scheduled:
+        if (!route.scheduled())
+            return false;
+        break;
+    default:
+        break;
+    }
+    if (m_onlyPreDownloaded && !(m_preDownloadManager && m_preDownloadManager->hasPreDownload(route)))
+        return false;
+    return !m_onlyWithOtherRiders || liveRiders > 0;
+}
+
+bool RlvSortFilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    // Equal keys compare false both ways; the framework then keeps such routes in the order
+    // of the source list.
+    if (m_videos && !left.parent().isValid()) {
+        const auto& videos = m_videos->videos();
+        return m_comparator({videos[std::size_t(left.row())], m_videos->figuresAt(left.row()), left.row()},
+                            {videos[std::size_t(right.row())], m_videos->figuresAt(right.row()), right.row()});
+    }
+    const RealLifeVideo a = left.data(VideoListModel::RlvRole).value<RealLifeVideo>();
+    const RealLifeVideo b = right.data(VideoListModel::RlvRole).value<RealLifeVideo>();
+    const RouteFigures figuresA = RouteFigures::of(a);
+    const RouteFigures figuresB = RouteFigures::of(b);
+    return m_comparator({a, figuresA, left.row()}, {b, figuresB, right.row()});
+}
+
+#include "moc_rlvsortfilterproxymodel.cpp"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "dadozarev/common/backendservices.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace velorin::dadozarev {
+
+// The one way the pages open a link (the UI module's singleton "LinkOpener"): the program's
+// own "velorinox:" links go to the main window's handler, a "file:" link of a folder that
+// exists (the ride files, the logs: folders the program itself points to) to the services'
+// opener as it is, and every other link through openOutsideLink's check. A "file:" link of
+// anything but a folder is refused: opening a file could run it.
+//
+// Every page of every window shares one rule, so it reads what the main window installs at
+// the shell's launch; until then, and after the main window has gone, links open with the
+// system's browser alone and in-app links have nobody to go to (logged).
+class LinkOpener : public QObject {
+    Q_OBJECT
+
+public:
+    using AppLinkHandler = std::function<void(const QUrl& url)>;
+
+    explicit LinkOpener(QObject* parent = nullptr);
+
+    // The record and the handler stay the installer's: it uninstalls them before they go.
+    static void install(const BackendServices& services, AppLinkHandler appLinks);
+    static void uninstall();
+
+    // The rule above, for C++ callers too. True when the link was handed on.
+    static bool openLink(const QUrl& url);
+
+    // A link as the pages have it: a text (a label's activated link) or a url.
+    Q_INVOKABLE bool open(const QString& url) const;
+};
+
+} // namespace velorin::dadozarev

@@ -1,0 +1,234 @@
+#include "dadozarev/onboarding/logindialogbackend.h"
+
+#include "core/logging.h"
+#include "core/networkaccessmanager.h"
+#include "services/userprofile.h"
+#include "services/velorinaccounthandler.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace velorin::dadozarev {
+
+namespace {
+
+struct LoginTexts {
+    Q_DECLARE_TR_FUNCTIONS(LoginDialogBackend)
+};
+
+} // namespace
+
+LoginDialogBackend::LoginDialogBackend(services::VelorinAccountHandler* accountHandler, QObject* parent,
+                                       const util::time::Clock& clock)
+    : QObject(parent)
+    , m_accountHandler(accountHandler)
+    , m_clock(clock)
+    , m_signInTimer(clock.createTimer(this))
+{
+    m_signInTimer->setSingleShot(true);
+    m_signInTimer->setInterval(util::time::fromMilliseconds(signInWait.count()));
+    connect(m_signInTimer, &util::time::Timer::timeout, this, &LoginDialogBackend::onSignInTimeout);
+    connectAccountHandler();
+}
+
+void LoginDialogBackend::connectAccountHandler()
+{
+    using services::VelorinAccountHandler;
+    connect(m_accountHandler, &VelorinAccountHandler::googleSignInOAuthSucceeded, this,
+            &LoginDialogBackend::onGoogleSignInOAuthSucceeded);
+    const auto failWithReason = [this](const QString& reason) {
+        showFailure(LoginTexts::tr("Error authenticating."));
+        emit errorAuthenticating(reason);
+    };
+    connect(m_accountHandler, &VelorinAccountHandler::googleSignInError, this, failWithReason);
+    connect(m_accountHandler, &VelorinAccountHandler::appleSignInError, this, failWithReason);
+    connect(m_accountHandler, &VelorinAccountHandler::error, this, failWithReason);
+    connect(m_accountHandler, &VelorinAccountHandler::accountUnknown, this,
+            [this](const services::SavedUserProfile& profile) {
+                showFailure(LoginTexts::tr("Account unknown."));
+                emit accountUnknown(profile.email());
+            });
+    connect(m_accountHandler, &VelorinAccountHandler::accountDisabled, this,
+            [this](const services::SavedUserProfile& profile) {
+                showFailure(LoginTexts::tr("Account disabled."));
+                emit accountDisabled(profile.email());
+            });
+    connect(m_accountHandler, &VelorinAccountHandler::loginFromBadIpAddress, this,
+            [this](const services::SavedUserProfile& profile) {
+                showFailure(LoginTexts::tr("Login not successful."));
+                emit accountBadIp(profile.email());
+            });
+    connect(m_accountHandler, &VelorinAccountHandler::userLoginCompleted, this, &LoginDialogBackend::onLoginCompleted);
+    connect(m_accountHandler, &VelorinAccountHandler::googleSignInBrowserOpenFailed, this,
+            &LoginDialogBackend::onBrowserOpenFailed);
+}
+
+void LoginDialogBackend::setStatusText(const QString& statusText)
+{
+    if (statusText == m_statusText)
+        return;
+    m_statusText = statusText;
+    emit statusTextChanged();
+}
+
+void LoginDialogBackend::setSignInButtonEnabled(bool enabled)
+{
+    if (enabled)
+        m_signInTimer->stop();
+    if (enabled == m_signInButtonEnabled)
+        return;
+    m_signInButtonEnabled = enabled;
+    emit signInButtonEnabledChanged();
+}
+
+void LoginDialogBackend::setOkButtonEnabled(bool enabled)
+{
+    if (enabled == m_okButtonEnabled)
+        return;
+    m_okButtonEnabled = enabled;
+    emit okButtonEnabledChanged();
+}
+
+void LoginDialogBackend::setSignInAddress(const QString& address)
+{
+    if (address == m_signInAddress && !m_signInAddressCopied)
+        return;
+    m_signInAddress = address;
+    m_signInAddressCopied = false;
+    emit signInAddressChanged();
+}
+
+void LoginDialogBackend::onBrowserOpenFailed(const QUrl& address)
+{
+    // Only while a sign-in waits: the address is no good once it has ended.
+    if (m_signInButtonEnabled)
+        return;
+    setStatusText(LoginTexts::tr("Your web browser could not be opened. To sign in, open this address in a web browser on "
+                       "this computer:"));
+    setSignInAddress(address.toString(QUrl::FullyEncoded));
+}
+
+void LoginDialogBackend::copySignInAddress()
+{
+    if (m_signInAddress.isEmpty())
+        return;
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(m_signInAddress);
+    if (!m_signInAddressCopied) {
+        m_signInAddressCopied = true;
+        emit signInAddressChanged();
+    }
+}
+
+void LoginDialogBackend::signInWithGoogle()
+{
+    startSignIn(LoginTexts::tr("Performing sign in a web browser window."));
+    m_accountHandler->signInWithGoogle();
+}
+
+void LoginDialogBackend::signInWithApple()
+{
+    startSignIn(LoginTexts::tr("Signing in with Apple\u2026"));
+    m_accountHandler->signInWithApple();
+}
+
+void LoginDialogBackend::startSignIn(const QString& statusText)
+{
+    setSignInAddress(QString());
+    setSignInButtonEnabled(false);
+    setStatusText(statusText);
+    m_signInTimer->start();
+}
+
+void LoginDialogBackend::showFailure(const QString& statusText)
+{
+    setSignInAddress(QString());
+    setStatusText(statusText);
+    setSignInButtonEnabled(true);
+    setOkButtonEnabled(true);
+}
+
+void LoginDialogBackend::requestClose()
+{
+    emit shouldClose();
+}
+
+void LoginDialogBackend::onGoogleSignInOAuthSucceeded(const services::GoogleUserProfile& googleUserProfile)
+{
+    m_lastGoogleProfile = googleUserProfile;
+}
+
+void LoginDialogBackend::onLoginCompleted()
+{
+    m_signInTimer->stop();
+    // The browser has the focus by now; the rider should see the page finish.
+    emit bringToFront();
+    setSignInAddress(QString());
+    setStatusText(LoginTexts::tr("Signing in completed successfully, getting profile picture."));
+    fetchProfilePicture();
+}
+
+void LoginDialogBackend::fetchProfilePicture()
+{
+    if (!m_lastGoogleProfile.hasSubject()) {
+        finishSignIn();
+        return;
+    }
+    const QUrl picture = m_lastGoogleProfile.picture;
+    const QString scheme = picture.scheme().toLower();
+    if (scheme != QLatin1String("https") && scheme != QLatin1String("http")) {
+        // The address comes from outside: no local files, no other schemes.
+        qCWarning(lcNetwork).noquote() << "LoginDialogBackend: no picture fetched from"
+                                       << (picture.isEmpty() ? QStringLiteral("an empty address")
+                                                             : QStringLiteral("a %1 address").arg(scheme));
+        storePicture(QImage());
+        finishSignIn();
+        return;
+    }
+    auto* network = new network::NetworkAccessManager(this, m_clock);
+    QNetworkReply* reply = network->get(QNetworkRequest(picture));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onProfilePictureReceived(reply); });
+}
+
+void LoginDialogBackend::onProfilePictureReceived(QNetworkReply* reply)
+{
+    const QImage picture = QImage::fromData(reply->readAll());
+    if (picture.isNull())
+        qCWarning(lcNetwork).noquote() << "LoginDialogBackend: no profile picture from"
+                                       << network::urlForLog(reply->url()) << "--"
+                                       << network::networkErrorName(reply->error());
+    storePicture(picture);
+    finishSignIn();
+    reply->deleteLater();
+}
+
+void LoginDialogBackend::storePicture(const QImage& picture)
+{
+    const services::FullUserProfile& current = m_accountHandler->userProfile();
+    m_accountHandler->replaceUserProfile(
+        services::FullUserProfile(current.apiUserProfile(), current.savedUserProfile().withPicture(picture)));
+}
+
+void LoginDialogBackend::finishSignIn()
+{
+    setStatusText(LoginTexts::tr("Signing in complete, this dialog will close automatically."));
+    setOkButtonEnabled(true);
+    m_clock.singleShot(util::time::fromMilliseconds(closeDelay.count()), this, [this] { emit shouldClose(); });
+}
+
+void LoginDialogBackend::onSignInTimeout()
+{
+    if (m_signInButtonEnabled)
+        return;
+    setSignInButtonEnabled(true);
+    setSignInAddress(QString());
+    setStatusText(LoginTexts::tr("Sign-in didn't complete. You can try again, or close this window and sign in later."));
+}
+
+} // namespace velorin::dadozarev
+
+#include "moc_logindialogbackend.cpp"

@@ -1,0 +1,199 @@
+#include "dadozarev/profile/rideprofileitem.h"
+
+#include "dadozarev/profile/profilepainter.h"
+#include "model/fuzzycompare.h"
+#include "model/quantityprinter.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QPainter>
+#include <QPalette>
+
+#include <cmath>
+
+namespace velorin::dadozarev {
+
+namespace {
+
+QString routeKey(const RealLifeVideo& rlv)
+{
+    return QString::number(rlv.id()) + QLatin1Char('|') + rlv.sourceFile();
+}
+
+// Item sizes are rounded half away from zero; a size that is no number paints nothing.
+int roundedSize(double size)
+{
+    return std::isfinite(size) && size >= 0.5 && size < 1e9 ? static_cast<int>(std::round(size)) : 0;
+}
+
+// Items paint while their window's scene is synchronised, on that window's render thread;
+// two windows (the shell and a dialog of its own) may synchronise at the same time.
+QMutex& imageCacheLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+} // namespace
+
+RideProfileItem::RideProfileItem(QQuickItem* parent)
+    : QQuickPaintedItem(parent), m_painter(new ProfilePainter(this))
+{
+    setAntialiasing(true);
+    m_painter->setDrawBackground(!m_transparentBackground);
+}
+
+QCache<QString, QImage>& RideProfileItem::imageCache()
+{
+    static QCache<QString, QImage> cache(imageCacheLimit);
+    return cache;
+}
+
+void RideProfileItem::setRlv(const RealLifeVideo& rlv)
+{
+    if (routeKey(rlv) == routeKey(m_rlv) && rlv.isValid() == m_rlv.isValid())
+        return;
+    m_rlv = rlv;
+    emit rlvChanged();
+    update();
+}
+
+void RideProfileItem::setShowMarkers(bool showMarkers)
+{
+    if (showMarkers == m_showMarkers)
+        return;
+    m_showMarkers = showMarkers;
+    emit showMarkersChanged();
+    update();
+}
+
+void RideProfileItem::setHighlightStartDistance(double distance)
+{
+    if (model::fuzzyEqual(distance, m_highlightStartDistance))
+        return;
+    m_highlightStartDistance = distance;
+    emit highlightChanged();
+    update();
+}
+
+void RideProfileItem::setHighlightEndDistance(double distance)
+{
+    if (model::fuzzyEqual(distance, m_highlightEndDistance))
+        return;
+    m_highlightEndDistance = distance;
+    emit highlightChanged();
+    update();
+}
+
+void RideProfileItem::setHighlightColor(const QColor& color)
+{
+    if (color == m_highlightColor)
+        return;
+    m_highlightColor = color;
+    emit highlightChanged();
+    update();
+}
+
+void RideProfileItem::setThemeColor(const QColor& color)
+{
+    if (color == m_themeColor)
+        return;
+    m_themeColor = color;
+    emit themeColorChanged();
+    update();
+}
+
+void RideProfileItem::setTransparentBackground(bool transparent)
+{
+    if (transparent == m_transparentBackground)
+        return;
+    m_transparentBackground = transparent;
+    m_painter->setDrawBackground(!transparent);
+    emit transparentBackgroundChanged();
+    update();
+}
+
+bool RideProfileItem::highlights() const
+{
+    return m_highlightStartDistance >= 0.0 && m_highlightStartDistance < m_highlightEndDistance
+        && m_highlightColor.isValid();
+}
+
+QString RideProfileItem::imageKey() const
+{
+    const int width = roundedSize(this->width());
+    const int height = roundedSize(this->height());
+    if (!m_rlv.isValid() || width < 1 || height < 1)
+        return {};
+    // Joined, not filled into a pattern: a control file's address may hold "%1" of its own.
+    const QChar bar = QLatin1Char('|');
+    return routeKey(m_rlv) + bar + QString::number(width) + QLatin1Char('x') + QString::number(height) + bar
+        + (m_showMarkers ? QLatin1Char('1') : QLatin1Char('0'))
+        + (m_transparentBackground ? QStringLiteral("t") : QString()) + bar
+        + QString::number(m_highlightStartDistance, 'f', 1) + bar + QString::number(m_highlightEndDistance, 'f', 1)
+        + bar + QString::number(m_highlightColor.isValid() ? m_highlightColor.rgba() : 0u) + bar
+        + QString::number(QGuiApplication::palette().cacheKey());
+}
+
+QImage RideProfileItem::render(int width, int height) const
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QRectF rect(0.0, 0.0, width, height);
+    const Profile& profile = m_rlv.profile();
+    if (highlights())
+        m_painter->paintFullProfileWithHighlight(&painter, profile, m_highlightStartDistance, m_highlightEndDistance,
+                                                 rect, QBrush(m_highlightColor));
+    else if (m_showMarkers)
+        m_painter->paintFullProfile(&painter, profile, rect);
+    else
+        m_painter->paintProfileOnly(&painter, profile, rect);
+    return image;
+}
+
+void RideProfileItem::paint(QPainter* painter)
+{
+    const QString key = imageKey();
+    if (key.isEmpty())
+        return;
+    QCache<QString, QImage>& cache = imageCache();
+    QImage image;
+    {
+        const QMutexLocker locker(&imageCacheLock());
+        if (const QImage* cached = cache.object(key))
+            image = *cached;
+    }
+    if (image.isNull()) {
+        image = render(roundedSize(width()), roundedSize(height()));
+        if (image.isNull())
+            return;
+        // The cache refuses (and deletes) a picture that alone exceeds its limit.
+        const QMutexLocker locker(&imageCacheLock());
+        cache.insert(key, new QImage(image), image.sizeInBytes());
+    }
+    painter->drawImage(QPointF(0.0, 0.0), image);
+}
+
+QString RideProfileItem::tooltipForX(double x) const
+{
+    const double width = this->width();
+    if (!m_rlv.isValid() || !(width > 0.0) || !(x >= 0.0 && x <= width))
+        return {};
+    const double distance = m_rlv.totalDistance() * x / width;
+    const Profile& profile = m_rlv.profile();
+    using model::quantities::Quantity;
+    return QCoreApplication::translate("QObject", "Distance %1%2, Altitude %3%4, Slope %5%")
+        .arg(QuantityPrinter::distanceValueString(distance, QuantityPrinter::LargeUnit, 5),
+             QuantityPrinter::distanceUnitString(QuantityPrinter::LargeUnit),
+             QuantityPrinter::altitudeValueString(profile.altitudeAt(distance)),
+             QuantityPrinter::altitudeUnitString(),
+             QuantityPrinter::valueString(profile.slopeAt(distance), Quantity::Grade, QuantityPrinter::LargeUnit, 5));
+}
+
+} // namespace velorin::dadozarev
+
+#include "moc_rideprofileitem.cpp"

@@ -1,0 +1,127 @@
+#include "dadozarev/ridescreen/screenshotsaver.h"
+
+#include "core/logging.h"
+#include "core/velorinsettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageWriter>
+#include <QQuickItemGrabResult>
+#include <QSaveFile>
+#include <QThreadPool>
+
+#include <chrono>
+
+namespace velorin::dadozarev {
+
+namespace {
+
+constexpr std::chrono::milliseconds bannerDuration{3000};
+
+// What a save needs, copied to the pool thread. The controller is only carried back to
+// the GUI thread, where it is checked before the banner.
+struct ScreenshotJob {
+    QImage image;
+    QString path;
+    QPointer<RideGuiControl> rideGuiControl;
+    QString successText;
+    QString failureText;
+};
+
+// Through a save file, so the folder never holds a half-written picture under the final
+// name, and success means the whole file is on disk.
+bool writeJpeg(const QImage& image, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "JPG");
+    writer.setQuality(100);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void runJob(const ScreenshotJob& job)
+{
+    const bool saved = writeJpeg(job.image, job.path);
+    if (saved) {
+        qCDebug(lcQml) << "Saved screenshot to" << job.path;
+    } else {
+        qCWarning(lcQml, "Unable to save screenshot to %s (size = %d x %d)", job.path.toLocal8Bit().constData(),
+                  job.image.width(), job.image.height());
+    }
+    // The application object lives as long as any GUI-thread object the job may report to.
+    QObject* guiThreadReceiver = QCoreApplication::instance();
+    if (!guiThreadReceiver)
+        return;
+    const QString banner = saved ? job.successText : job.failureText;
+    QMetaObject::invokeMethod(
+        guiThreadReceiver,
+        [control = job.rideGuiControl, banner] {
+            // The ride may have ended while the file was written.
+            if (control)
+                control->displayTopMessageWithTimeout(banner, bannerDuration);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+ScreenshotSaver::ScreenshotSaver(QObject* parent, const util::time::Clock& clock)
+    : QObject(parent), m_clock(clock)
+{
+}
+
+QString ScreenshotSaver::fileNamePart(const QString& name)
+{
+    static const QString forbidden = QStringLiteral("/\\<>:\"|?*");
+    QString part = name;
+    for (QChar& c : part) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c))
+            c = QLatin1Char('_');
+    }
+    return part;
+}
+
+QString ScreenshotSaver::screenshotPath(const RealLifeVideo& rlv, const util::time::Clock& clock)
+{
+    const QString folder = VelorinSettings().screenshotSaveFolder();
+    QDir dir(folder);
+    if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
+        qCDebug(lcQml) << "Unable to create directory" << dir.absolutePath();
+    const QString time = util::time::toDateTime(clock.now()).toLocalTime().toString(
+        QStringLiteral("yyyy_MM_dd_HH_mm_ss"));
+    return dir.filePath(QStringLiteral("%1_%2.jpg").arg(fileNamePart(rlv.name()), time));
+}
+
+void ScreenshotSaver::saveScreenshot(QQuickItemGrabResult* result, RideWrapper* rideWrapper)
+{
+    const QString path = screenshotPath(rideWrapper ? rideWrapper->rlv() : RealLifeVideo(), m_clock);
+    qCDebug(lcQml) << "Saving screenshot to" << path;
+    const QImage image = result ? result->image() : QImage();
+    if (image.isNull()) {
+        qCWarning(lcQml) << "Unable to grab screenshot. Null image received";
+        return;
+    }
+
+    ScreenshotJob job;
+    job.image = image;
+    job.path = path;
+    job.rideGuiControl = m_rideGuiControl;
+    job.successText = QCoreApplication::translate("ScreenshotSaver", "Screenshot saved");
+    job.failureText = QCoreApplication::translate("ScreenshotSaver", "Unable to save screenshot %1").arg(path);
+    QThreadPool::globalInstance()->start([job = std::move(job)] { runJob(job); });
+}
+
+void ScreenshotSaver::setRideGuiControl(RideGuiControl* rideGuiControl)
+{
+    m_rideGuiControl = rideGuiControl;
+    emit rideGuiControlChanged(rideGuiControl);
+}
+
+} // namespace velorin::dadozarev
+
+#include "moc_screenshotsaver.cpp"

@@ -1,0 +1,220 @@
+#include "dadozarev/settings/integrationspanebackend.h"
+
+#include "services/upload/intervalsicuclient.h"
+#include "services/userprofile.h"
+#include "services/velorinaccounthandler.h"
+
+#include <memory>
+
+namespace velorin::dadozarev {
+
+namespace {
+
+// The sentence is translated whole, the link to the site standing in it as %1: the words
+// around the link keep the order of the rider's language.
+QString serviceStatusHtml(const QString& sentence, const char* site)
+{
+    const QString address = QString::fromLatin1(site);
+    const QString link
+        = QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline;\">%1</span></a>").arg(address);
+    return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(sentence.arg(link));
+}
+
+} // namespace
+
+IntegrationsPaneBackend::IntegrationsPaneBackend(const BackendServices& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_heldKey(savedProfile().intervalsIcuApiKey())
+    , m_statusHtml(m_heldKey.isEmpty() ? QString() : QString::fromLatin1(keySavedHtml))
+{
+    if (m_services.accountHandler) {
+        connect(m_services.accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this,
+                [this](const services::FullUserProfile& profile) {
+                    m_heldKey = profile.savedUserProfile().intervalsIcuApiKey();
+                    emit intervalsIcuApiKeyChanged();
+                    emit stateChanged();
+                });
+    }
+}
+
+services::SavedUserProfile IntegrationsPaneBackend::savedProfile() const
+{
+    return m_services.accountHandler ? m_services.accountHandler->userProfile().savedUserProfile()
+                                     : services::SavedUserProfile();
+}
+
+bool IntegrationsPaneBackend::stravaConnected() const
+{
+    return savedProfile().hasStravaRefreshToken();
+}
+
+QString IntegrationsPaneBackend::stravaStatusHtml() const
+{
+    return serviceStatusHtml(stravaConnected() ? tr("Connected with Strava, your activities will be uploaded to %1 "
+                                                    "automatically.")
+                                               : tr("Connect with Strava to have your activities upload to %1 "
+                                                    "automatically."),
+                             stravaSite);
+}
+
+bool IntegrationsPaneBackend::trainingPeaksConnected() const
+{
+    return savedProfile().hasTrainingPeaksRefreshToken();
+}
+
+QString IntegrationsPaneBackend::trainingPeaksStatusHtml() const
+{
+    return serviceStatusHtml(trainingPeaksConnected()
+                                 ? tr("Connected with TrainingPeaks, your activities will be uploaded to %1 "
+                                      "automatically.")
+                                 : tr("Connect with TrainingPeaks to have your activities upload to %1 automatically."),
+                             trainingPeaksSite);
+}
+
+bool IntegrationsPaneBackend::intervalsIcuConnected() const
+{
+    return savedProfile().hasIntervalsIcuApiKey();
+}
+
+void IntegrationsPaneBackend::connectStrava()
+{
+    emit requestStravaConnect();
+}
+
+void IntegrationsPaneBackend::connectTrainingPeaks()
+{
+    emit requestTrainingPeaksConnect();
+}
+
+void IntegrationsPaneBackend::disconnectStrava()
+{
+    if (stravaConnected())
+        emit requestStravaDisconnectConfirm();
+}
+
+void IntegrationsPaneBackend::disconnectTrainingPeaks()
+{
+    if (trainingPeaksConnected())
+        emit requestTrainingPeaksDisconnectConfirm();
+}
+
+void IntegrationsPaneBackend::disconnectIntervalsIcu()
+{
+    if (intervalsIcuConnected())
+        emit requestIntervalsIcuDisconnectConfirm();
+}
+
+void IntegrationsPaneBackend::confirmStravaDisconnect()
+{
+    if (!stravaConnected())
+        return;
+    m_services.accountHandler->replaceSavedUserProfile(savedProfile().withoutStravaRefreshToken());
+    emit stateChanged();
+}
+
+void IntegrationsPaneBackend::confirmTrainingPeaksDisconnect()
+{
+    if (!trainingPeaksConnected())
+        return;
+    m_services.accountHandler->replaceSavedUserProfile(savedProfile().withoutTrainingPeaksRefreshToken());
+    emit stateChanged();
+}
+
+void IntegrationsPaneBackend::confirmIntervalsIcuDisconnect()
+{
+    if (!intervalsIcuConnected())
+        return;
+    m_services.accountHandler->replaceSavedUserProfile(savedProfile().withIntervalsIcuApiKey(QString()));
+    m_heldKey.clear();
+    setStatusHtml(QString());
+    emit intervalsIcuApiKeyChanged();
+    emit stateChanged();
+}
+
+void IntegrationsPaneBackend::setIntervalsIcuApiKey(const QString& key)
+{
+    if (key == m_heldKey)
+        return;
+    m_heldKey = key;
+    emit intervalsIcuApiKeyChanged();
+}
+
+void IntegrationsPaneBackend::saveIntervalsIcuApiKey()
+{
+    const QString trimmed = m_heldKey.trimmed();
+    if (trimmed.isEmpty() || !m_services.accountHandler) {
+        setStatusHtml(QString::fromLatin1(keyMissingHtml));
+        return;
+    }
+    m_services.accountHandler->replaceSavedUserProfile(savedProfile().withIntervalsIcuApiKey(trimmed));
+    setIntervalsIcuApiKey(trimmed);
+    setStatusHtml(QString::fromLatin1(keySavedHtml));
+    emit stateChanged();
+}
+
+void IntegrationsPaneBackend::testIntervalsIcuConnection()
+{
+    network::IntervalsIcuClient* client = m_services.intervalsIcuClient;
+    if (m_testInFlight || !client)
+        return;
+    setStatusHtml(tr("Testing connection..."));
+    setTestInFlight(true);
+    // Each answer is heard once: the connections of this test go with its first answer,
+    // and a later test makes its own.
+    auto succeeded = std::make_shared<QMetaObject::Connection>();
+    auto failed = std::make_shared<QMetaObject::Connection>();
+    const auto disconnectBoth = [succeeded, failed] {
+        QObject::disconnect(*succeeded);
+        QObject::disconnect(*failed);
+    };
+    *succeeded = connect(client, &network::IntervalsIcuClient::testConnectionSucceeded, this, [this, disconnectBoth] {
+        disconnectBoth();
+        onTestFinished(QString::fromLatin1(testPassedHtml));
+    });
+    *failed = connect(client, &network::IntervalsIcuClient::testConnectionFailed, this,
+                      [this, disconnectBoth](const QString& errorMessage) {
+                          disconnectBoth();
+                          // The client's text may carry what a server sent.
+                          onTestFinished(QString::fromLatin1(testFailedHtml).arg(errorMessage.toHtmlEscaped()));
+                      });
+    // The client tests the key of the saved profile, never what the field holds unsaved.
+    client->testConnection();
+}
+
+void IntegrationsPaneBackend::onTestFinished(const QString& statusHtml)
+{
+    setTestInFlight(false);
+    setStatusHtml(statusHtml);
+}
+
+void IntegrationsPaneBackend::setStatusHtml(const QString& html)
+{
+    if (html == m_statusHtml)
+        return;
+    m_statusHtml = html;
+    emit intervalsIcuStatusHtmlChanged();
+}
+
+void IntegrationsPaneBackend::setTestInFlight(bool inFlight)
+{
+    if (inFlight == m_testInFlight)
+        return;
+    m_testInFlight = inFlight;
+    emit intervalsIcuTestInFlightChanged();
+}
+
+void IntegrationsPaneBackend::refreshStateAfterAuth()
+{
+    emit stateChanged();
+}
+
+void IntegrationsPaneBackend::refreshAll()
+{
+    setIntervalsIcuApiKey(savedProfile().intervalsIcuApiKey());
+    emit stateChanged();
+}
+
+} // namespace velorin::dadozarev
+
+#include "moc_integrationspanebackend.cpp"

@@ -1,0 +1,145 @@
+#include "dadozarev/workouts/workoutfacts.h"
+
+#include "core/numbertext.h"
+
+#include <QCoreApplication>
+#include <QVariantMap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velorin::dadozarev {
+
+namespace {
+
+int wattsAt(const model::Workout& workout, std::int64_t milliseconds, int ftp)
+{
+    return util::wholeNumber<int>(workout.effortAt(milliseconds, ftp)).value_or(0);
+}
+
+void append(WorkoutPowerGraph<QVariantList>& graph, std::int64_t seconds, int watts)
+{
+    graph.samples.append(QVariantMap{{QStringLiteral("t"), qint64(seconds)}, {QStringLiteral("p"), watts}});
+    graph.maximumPower = std::max(graph.maximumPower, watts);
+    graph.seconds = seconds;
+}
+
+} // namespace
+
+QStringList cleanedWorkoutTags(const model::Workout& workout, QHash<QString, QString>* known)
+{
+    QStringList tags;
+    tags.reserve(qsizetype(workout.tags().size()));
+    for (const QString& tag : workout.tags()) {
+        QString cleaned;
+        if (!known) {
+            cleaned = tag.trimmed().toLower();
+        } else {
+            auto found = known->constFind(tag);
+            if (found == known->cend())
+                found = known->insert(tag, tag.trimmed().toLower());
+            cleaned = *found;
+        }
+        if (!cleaned.isEmpty() && !tags.contains(cleaned))
+            tags.append(cleaned);
+    }
+    return tags;
+}
+
+WorkoutRowTexts::WorkoutRowTexts()
+    : m_minutes(QCoreApplication::translate("QObject", "%1 min"))
+    , m_hours(QCoreApplication::translate("QObject", "%1 h"))
+    , m_hoursAndMinutes(QCoreApplication::translate("QObject", "%1 h %2 min"))
+{
+}
+
+QString WorkoutRowTexts::durationText(std::int64_t seconds) const
+{
+    // Halves away from zero, to whole minutes.
+    const std::int64_t minutes = std::llround(double(seconds) / 60.0);
+    auto known = m_durations.constFind(minutes);
+    if (known != m_durations.cend())
+        return *known;
+    QString text;
+    if (minutes < 60)
+        text = m_minutes.arg(minutes);
+    else if (minutes % 60 == 0)
+        text = m_hours.arg(minutes / 60);
+    else
+        text = m_hoursAndMinutes.arg(minutes / 60).arg(minutes % 60);
+    m_durations.insert(minutes, text);
+    return text;
+}
+
+QStringList WorkoutRowTexts::tags(const model::Workout& workout) const
+{
+    return cleanedWorkoutTags(workout, &m_tags);
+}
+
+WorkoutPowerGraph<QVariantList> perSecondPowerGraph(const model::Workout& workout, int ftp)
+{
+    WorkoutPowerGraph<QVariantList> graph;
+    const std::int64_t duration = workout.duration();
+    if (duration <= 0)
+        return graph;
+    const std::int64_t step = (duration + maximumPerSecondSamples - 2) / (maximumPerSecondSamples - 1);
+    graph.samples.reserve(qsizetype(duration / step + 2));
+    for (std::int64_t t = 0; t < duration; t += step)
+        append(graph, t, wattsAt(workout, t * 1000, ftp));
+    append(graph, duration, wattsAt(workout, duration * 1000, ftp));
+    return graph;
+}
+
+namespace {
+
+// Draws the graph into its own list of points; a list held nowhere else that has the room
+// already is written over in place.
+void drawIntervalBounds(WorkoutPowerGraph<QList<WorkoutPowerPoint>>& graph, const model::Workout& workout, int ftp)
+{
+    const QList<model::Interval>& intervals = workout.intervals();
+    const qsizetype timed = std::count_if(intervals.begin(), intervals.end(),
+                                          [](const model::Interval& interval) { return interval.duration() > 0; });
+    if (graph.samples.size() != 2 * timed || !graph.samples.isDetached())
+        graph.samples = QList<WorkoutPowerPoint>(2 * timed);
+    WorkoutPowerPoint* point = graph.samples.data();
+    graph.maximumPower = 0;
+    std::int64_t offset = 0;
+    for (qsizetype index = 0; index < intervals.size(); ++index) {
+        const std::int64_t duration = intervals[index].duration();
+        if (duration <= 0)
+            continue;
+        const std::int64_t end = offset + duration;
+        // Each interval's own targets, found without walking the workout from its start for
+        // every point: a workout of thousands of intervals takes as many steps, not millions.
+        const int startWatts = util::wholeNumber<int>(workout.effortInInterval(index, 0, ftp)).value_or(0);
+        const int endWatts
+            = util::wholeNumber<int>(workout.effortInInterval(index, duration * 1000 - 1, ftp)).value_or(0);
+        *point++ = {offset, startWatts};
+        *point++ = {end, endWatts};
+        graph.maximumPower = std::max({graph.maximumPower, startWatts, endWatts});
+        offset = end;
+    }
+    graph.seconds = offset;
+}
+
+} // namespace
+
+WorkoutPowerGraph<QList<WorkoutPowerPoint>> intervalBoundsPowerGraph(const model::Workout& workout, int ftp)
+{
+    WorkoutPowerGraph<QList<WorkoutPowerPoint>> graph;
+    drawIntervalBounds(graph, workout, ftp);
+    return graph;
+}
+
+void setRowGraph(WorkoutRow& row, const model::Workout& workout, int ftp)
+{
+    WorkoutPowerGraph<QList<WorkoutPowerPoint>> graph{std::move(row.samples)};
+    drawIntervalBounds(graph, workout, ftp);
+    row.samples = std::move(graph.samples);
+    row.maxPower = std::max(graph.maximumPower, 1);
+    row.graphSeconds = std::max<std::int64_t>(graph.seconds, 1);
+}
+
+} // namespace velorin::dadozarev
+
+#include "moc_workoutfacts.cpp"

@@ -1,0 +1,597 @@
+#include "dadozarev/catalogue/catalogbackends.h"
+
+#include "core/networkaccessmanager.h"
+#include "core/velorinsettings.h"
+#include "dadozarev/catalogue/catalogbackend.h"
+#include "dadozarev/catalogue/videodetailsbackend.h"
+#include "dadozarev/queue/queuebuilderbackend.h"
+#include "importer/reallifevideoimporter.h"
+#include "importer/rideetaestimator.h"
+#include "importer/ridemanager.h"
+#include "importer/vlrtfileparser.h"
+#include "importer/webrideimporter.h"
+#include "services/livesessionmanager.h"
+#include "services/velorinaccounthandler.h"
+#include "tests/support/accountfixture.h"
+#include "tests/support/generatedcatalogue.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+using velorin::dadozarev::BackendServices;
+using velorin::dadozarev::CatalogBackend;
+using velorin::dadozarev::CatalogBackends;
+using velorin::importer::WebRideImporter;
+using velorin::test::AccountFixture;
+using velorin::test::CatalogueRouteSpec;
+using velorin::test::HttpReply;
+using velorin::test::HttpRequestRecord;
+
+namespace {
+
+constexpr int rider = 4711;
+constexpr char favoritePath[] = "/api/user/favorite/save";
+constexpr char scheduledPath[] = "/api/user/scheduled/save";
+const QString syncing = QStringLiteral("\u27F3 syncing\u2026");
+const QString couldNotSave = QStringLiteral("\u26A0 Couldn't save -- please try again");
+const QString signIn = QStringLiteral("\u26A0 Sign in to save your rides");
+const QString timedOut = QStringLiteral("\u26A0 Some ride data couldn't be downloaded \u2014 check your connection");
+
+RealLifeVideo webRoute(int id, const QString& country, int difficulty = 500, double gain = 100.0)
+{
+    CatalogueRouteSpec spec = velorin::test::catalogueSpec(id, QStringLiteral("Route %1").arg(id));
+    spec.country = country;
+    spec.difficulty = difficulty;
+    spec.elevationGain = gain;
+    return velorin::test::catalogueRoute(spec);
+}
+
+RealLifeVideo localRoute(const QString& name, double gain, double length = 10000.0)
+{
+    CatalogueRouteSpec spec = velorin::test::catalogueSpec(0, name);
+    spec.rideType = RideTypeGpx;
+    spec.elevationGain = gain;
+    spec.length = length;
+    return velorin::test::catalogueRoute(spec);
+}
+
+QString statusOf(const CatalogBackend& tab)
+{
+    return tab.syncStatusVisible() ? tab.syncStatusText() : QStringLiteral("(hidden) ") + tab.syncStatusText();
+}
+
+} // namespace
+
+// The catalogue on the real ride manager and importer, the web service a fake on the loopback.
+class CatalogueRig {
+public:
+    CatalogueRig()
+    {
+        velorin::importer::WebRideImporter::Options options;
+        options.cacheKey = QByteArray(velorin::importer::VlrtFileParser::keyLength, 'k');
+        options.descriptionsArchiveUrl = account.api().url(QStringLiteral("/desc_data.zip"));
+        importer = std::make_unique<WebRideImporter>(account.handler(), account.client(), account.settings(), &network,
+                                                     cacheDir(), options, nullptr, clock);
+        manager = std::make_unique<velorin::util::RideManager>(cacheDir(), importer.get(), &account.settings(), &live,
+                                                               [](const QUrl&) { return VideoInformation(); });
+        services.settings = &account.settings();
+        services.apiClient = &account.client();
+        services.accountHandler = &account.handler();
+        services.liveSessions = &live;
+        services.estimator = &estimator;
+        services.rideManager = manager.get();
+        services.webRideImporter = importer.get();
+        services.clock = &clock;
+    }
+
+    ~CatalogueRig()
+    {
+        backends.reset();
+        manager.reset();
+        importer.reset();
+    }
+
+    bool isValid() const { return environment.isValid() && account.isValid(); }
+    QString cacheDir() const { return environment.cacheHome() + QStringLiteral("/velorinox"); }
+
+    CatalogBackends& build()
+    {
+        backends = std::make_unique<CatalogBackends>(services);
+        return *backends;
+    }
+    CatalogBackend& web() const { return *backends->webBackend(); }
+    CatalogBackend& local() const { return *backends->localBackend(); }
+
+    void setWebRides(const std::vector<RealLifeVideo>& routes) { emit importer->allRlvsImported(routes); }
+    void setLocalRides(const std::vector<RealLifeVideo>& routes)
+    {
+        emit manager->findChild<RealLifeVideoImporter*>()->importFinished(routes);
+    }
+    bool favourite(int rideId) const { return manager->findWebRide(rideId).isFavorite(); }
+    bool scheduled(int rideId) const { return manager->findWebRide(rideId).scheduled(); }
+    QList<HttpRequestRecord> posted(const char* path)
+    {
+        return account.api().requests("POST", QString::fromLatin1(path));
+    }
+    // What the requests to the path set the flag to, in order.
+    QList<int> flagsPosted(const char* path)
+    {
+        QList<int> flags;
+        for (const HttpRequestRecord& request : posted(path))
+            flags << QJsonDocument::fromJson(request.body).object().value(QStringLiteral("favoriteFlag")).toInt();
+        return flags;
+    }
+    void answer(const char* path, int status, bool held = false)
+    {
+        HttpReply reply = HttpReply::withStatus(status);
+        reply.held = held;
+        account.api().route("POST", QString::fromLatin1(path), reply);
+    }
+    // Sends the held replies once the requests have arrived, and lets their answers land.
+    void release(int expectedHeld)
+    {
+        QTRY_COMPARE(account.api().heldReplyCount(), expectedHeld);
+        account.api().releaseHeldReplies();
+    }
+
+    velorin::test::TempEnvironment environment;
+    velorin::test::ManualClock clock;
+    AccountFixture account{velorin::services::SignInHandlerFactory{}, clock};
+    velorin::network::NetworkAccessManager network{nullptr, clock};
+    velorin::network::LiveSessionManager live{nullptr, nullptr, clock};
+    velorin::util::RideEtaEstimator estimator{&account.handler()};
+    std::unique_ptr<WebRideImporter> importer;
+    std::unique_ptr<velorin::util::RideManager> manager;
+    BackendServices services;
+    std::unique_ptr<CatalogBackends> backends;
+};
+
+class CatalogBackendsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buildsTheTabsPaneAndQueue();
+    void countriesAndBounds();
+    void emptyListsGetTheDefaultBounds();
+    void boundsRule_data();
+    void boundsRule();
+    void syncStatusLine();
+    void importTimeOutBeforeConstruction();
+    void importTimeOutAfterConstruction();
+    void toggleIsShownAtOnceAndSent();
+    void refusedToggleGoesBack_data();
+    void refusedToggleGoesBack();
+    void oneRequestPerRideAndFlag();
+    void togglesThatSendNothing();
+    void wantedStates();
+    void aChangedRouteIsShownAgainOnlyWhereShown_data();
+    void aChangedRouteIsShownAgainOnlyWhereShown();
+    void completionReachesTheRows();
+};
+
+void CatalogBackendsTest::buildsTheTabsPaneAndQueue()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    CatalogBackends& backends = rig.build();
+    QVERIFY(backends.webBackend()->webRides());
+    QVERIFY(!backends.localBackend()->webRides());
+    QCOMPARE(backends.webBackend()->parent(), &backends);
+    QCOMPARE(backends.detailsBackend()->parent(), &backends);
+    QCOMPARE(backends.queueBuilderBackend()->parent(), &backends);
+    rig.setWebRides({webRoute(1, "Italy"), webRoute(2, "France")});
+    rig.setLocalRides({localRoute(QStringLiteral("Home loop"), 40.0)});
+    QCOMPARE(backends.webBackend()->model()->rowCount(), 2);
+    QCOMPARE(backends.localBackend()->model()->rowCount(), 1);
+    // The lists go before the tabs that look at them, without a fault.
+    rig.backends.reset();
+}
+
+void CatalogBackendsTest::countriesAndBounds()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    rig.build();
+    rig.setWebRides({webRoute(1, "Italy", 310, 100.4), webRoute(2, "France", 1250, 251.5), webRoute(3, "Italy", 20, 99.5),
+                     webRoute(4, QString(), 700, 180.0)});
+    QCOMPARE(rig.web().countries(), (QStringList{"All", "", "France", "Italy"}));
+    QCOMPARE(rig.web().difficultyMin(), 20);
+    QCOMPARE(rig.web().difficultyMax(), 1250);
+    // Each route's gain rounded to whole metres first, halves away from zero.
+    QCOMPARE(rig.web().elevationGainMin(), 100);
+    QCOMPARE(rig.web().elevationGainMax(), 252);
+    int fastest = std::numeric_limits<int>::max();
+    int slowest = 0;
+    for (const RealLifeVideo& route : rig.manager->webRides()) {
+        fastest = std::min(fastest, rig.estimator.cachedEstimateSeconds(route));
+        slowest = std::max(slowest, rig.estimator.cachedEstimateSeconds(route));
+    }
+    QVERIFY(fastest > 0 && fastest < slowest);
+    QCOMPARE(rig.web().rideTimeMin(), fastest);
+    QCOMPARE(rig.web().rideTimeMax(), slowest);
+
+    rig.setLocalRides({localRoute(QStringLiteral("Short"), 12.0, 4000.0), localRoute(QStringLiteral("Long"), 330.0)});
+    QCOMPARE(rig.local().elevationGainMin(), 12);
+    QCOMPARE(rig.local().elevationGainMax(), 330);
+    QCOMPARE(rig.local().rideTimeMin(), rig.estimator.cachedEstimateSeconds(rig.manager->localRides()[0]));
+    QCOMPARE(rig.local().rideTimeMax(), rig.estimator.cachedEstimateSeconds(rig.manager->localRides()[1]));
+    // The local tab has no country list and no difficulty limits of its own.
+    QCOMPARE(rig.local().countries(), QStringList());
+    QCOMPARE(rig.local().difficultyMax(), 1500);
+
+    // A change of the rider's figures sets the ride-time limits of both tabs again.
+    QSignalSpy webTimes(&rig.web(), &CatalogBackend::rideTimeBoundsChanged);
+    QSignalSpy localTimes(&rig.local(), &CatalogBackend::rideTimeBoundsChanged);
+    rig.estimator.clear();
+    QTRY_COMPARE(webTimes.size(), 1);
+    QCOMPARE(localTimes.size(), 1);
+}
+
+void CatalogBackendsTest::emptyListsGetTheDefaultBounds()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    rig.setWebRides({webRoute(1, "Italy", 310, 100.0)});
+    rig.build();
+    QCOMPARE(rig.web().difficultyMin(), 310);
+    rig.setWebRides({});
+    QCOMPARE(rig.web().countries(), QStringList{"All"});
+    for (const auto& [lo, hi] : {std::pair{rig.web().difficultyMin(), rig.web().difficultyMax()},
+                                 std::pair{rig.web().elevationGainMin(), rig.web().elevationGainMax()},
+                                 std::pair{rig.web().rideTimeMin(), rig.web().rideTimeMax()},
+                                 std::pair{rig.local().elevationGainMin(), rig.local().elevationGainMax()},
+                                 std::pair{rig.local().rideTimeMin(), rig.local().rideTimeMax()}}) {
+        QCOMPARE(lo, 10);
+        QCOMPARE(hi, 1000);
+    }
+}
+
+void CatalogBackendsTest::boundsRule_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("lo");
+    QTest::addColumn<int>("hi");
+    QTest::newRow("none") << QList<double>{} << 10 << 1000;
+    QTest::newRow("one") << QList<double>{7.0} << 7 << 7;
+    QTest::newRow("fractions round outwards") << QList<double>{12.7, 3.2, 8.0} << 3 << 13;
+    QTest::newRow("negative") << QList<double>{-2.5, 4.0} << -3 << 4;
+}
+
+void CatalogBackendsTest::boundsRule()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(int, lo);
+    QFETCH(int, hi);
+    std::vector<RealLifeVideo> routes;
+    for (int i = 0; i < values.size(); ++i)
+        routes.push_back(webRoute(i + 1, "Italy", i));
+    const auto [low, high] = CatalogBackends::bounds(routes, [&values](const RealLifeVideo& route) {
+        return values.at(route.difficulty());
+    });
+    QCOMPARE(low, lo);
+    QCOMPARE(high, hi);
+}
+
+void CatalogBackendsTest::syncStatusLine()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    rig.build();
+    rig.setWebRides({webRoute(1, "Italy")});
+    QCOMPARE(statusOf(rig.web()), QStringLiteral("(hidden) "));
+
+    emit rig.importer->liveRevalidationStarted();
+    QCOMPARE(statusOf(rig.web()), syncing);
+    emit rig.importer->webRidesRevalidated({webRoute(1, "Italy"), webRoute(2, "Italy"), webRoute(3, "Spain"),
+                                            webRoute(4, "Spain")});
+    QCOMPARE(statusOf(rig.web()), QStringLiteral("+3 new"));
+    QCOMPARE(rig.web().countries(), (QStringList{"All", "Italy", "Spain"}));
+    rig.clock.advanceMs(2999);
+    QCOMPARE(statusOf(rig.web()), QStringLiteral("+3 new"));
+    // A sync starting within the three seconds stays until it finishes.
+    emit rig.importer->liveRevalidationStarted();
+    QCOMPARE(statusOf(rig.web()), syncing);
+    rig.clock.advanceMs(10000);
+    QCOMPARE(statusOf(rig.web()), syncing);
+    // Nothing gained: hidden at once.
+    emit rig.importer->liveRevalidationAbandoned();
+    QCOMPARE(statusOf(rig.web()), QStringLiteral("(hidden) "));
+
+    emit rig.importer->liveRevalidationStarted();
+    emit rig.importer->webRidesRevalidated({webRoute(1, "Italy"), webRoute(2, "Italy"), webRoute(3, "Spain"),
+                                            webRoute(4, "Spain"), webRoute(5, "Spain")});
+    QCOMPARE(statusOf(rig.web()), QStringLiteral("+1 new"));
+    rig.clock.advanceMs(3000);
+    QCOMPARE(statusOf(rig.web()), QStringLiteral("(hidden) "));
+    QCOMPARE(statusOf(rig.local()), QStringLiteral("(hidden) "));
+}
+
+void CatalogBackendsTest::importTimeOutBeforeConstruction()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    QVERIFY(rig.account.signIn(rider));
+    // One ride whose control file never comes.
+    auto& api = rig.account.api();
+    const QJsonObject video{{QStringLiteral("fileID"), 10}, {QStringLiteral("resolution"), 1280},
+                            {QStringLiteral("effectiveBitRate"), 4000}, {QStringLiteral("formatName"), QStringLiteral("h264")},
+                            {QStringLiteral("size"), 900}};
+    const QJsonObject ride{{QStringLiteral("rideID"), 1}, {QStringLiteral("name"), QStringLiteral("Ride 1")},
+                           {QStringLiteral("videoFrameRate"), 30},
+                           {QStringLiteral("controlFileUrl"), QStringLiteral("https://store.invalid/cf/ride1.vlrt")},
+                           {QStringLiteral("videoFiles"), QJsonArray{video}}};
+    api.route("POST", QStringLiteral("/api/ride/search"), HttpReply::json(QJsonDocument(QJsonArray{ride})));
+    api.route("POST", QStringLiteral("/api/ride/controlfiles"),
+              HttpReply::json(QJsonDocument(QJsonObject{
+                  {QStringLiteral("ControlFiles"),
+                   QJsonArray{QJsonObject{{QStringLiteral("LocationURL"), api.url(QStringLiteral("/store/")).toString()},
+                                          {QStringLiteral("SASKey"), QStringLiteral("?sig=dummy")}}}}})));
+    HttpReply never = HttpReply::withStatus(200);
+    never.hang = true;
+    api.route("GET", QStringLiteral("/store/ride1.vlrt"), never);
+    rig.importer->startImport();
+    QTRY_COMPARE_WITH_TIMEOUT(api.requests("GET", QStringLiteral("/store/ride1.vlrt")).size(), 1, 60000);
+    rig.clock.advanceMs(WebRideImporter::importGuardMs);
+    QVERIFY(rig.importer->importTimedOut());
+
+    // The page built afterwards starts with the notice.
+    rig.build();
+    QVERIFY(rig.web().importTimedOut());
+    QCOMPARE(statusOf(rig.web()), timedOut);
+    QVERIFY(!rig.local().importTimedOut());
+    // No timer hides it; the next status replaces it.
+    rig.clock.advanceMs(60000);
+    QCOMPARE(statusOf(rig.web()), timedOut);
+    emit rig.importer->liveRevalidationStarted();
+    QCOMPARE(statusOf(rig.web()), syncing);
+
+}
+
+void CatalogBackendsTest::importTimeOutAfterConstruction()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    rig.build();
+    QVERIFY(!rig.web().importTimedOut());
+    emit rig.importer->controlFilesImportTimedOut(3, 5);
+    QVERIFY(rig.web().importTimedOut());
+    QCOMPARE(statusOf(rig.web()), timedOut);
+}
+
+void CatalogBackendsTest::toggleIsShownAtOnceAndSent()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    QVERIFY(rig.account.signIn(rider));
+    rig.setWebRides({webRoute(1, "Italy"), webRoute(2, "Italy")});
+    CatalogBackends& backends = rig.build();
+    rig.answer(favoritePath, 200, true);
+    rig.answer(scheduledPath, 200, true);
+    rig.backends->detailsBackend()->setRlv(rig.manager->findWebRide(1));
+    QSignalSpy paneFlags(backends.detailsBackend(), &velorin::dadozarev::VideoDetailsBackend::flagsChanged);
+
+    // From the web tab's card and from the details pane alike.
+    rig.web().toggleFavoriteAt(0);
+    const int toggled = rig.web().rlvAt(0).id();
+    QVERIFY(rig.favourite(toggled));
+    backends.detailsBackend()->toggleScheduled();
+    QVERIFY(rig.scheduled(1));
+    QVERIFY(!paneFlags.isEmpty());
+    QVERIFY(backends.detailsBackend()->isScheduled());
+
+    QTRY_COMPARE(rig.posted(favoritePath).size(), 1);
+    QTRY_COMPARE(rig.posted(scheduledPath).size(), 1);
+    QCOMPARE(QJsonDocument::fromJson(rig.posted(favoritePath).first().body).object(),
+             (QJsonObject{{"rideID", toggled}, {"userID", rider}, {"favoriteFlag", 1}}));
+    QCOMPARE(QJsonDocument::fromJson(rig.posted(scheduledPath).first().body).object(),
+             (QJsonObject{{"rideID", 1}, {"userID", rider}, {"favoriteFlag", 1}}));
+    QCOMPARE(rig.posted(favoritePath).first().header("X-Velorinox-Api-Key"), QByteArray(AccountFixture::apiKey));
+    rig.release(2);
+    // Accepted: the flags stay, and the same flag can be flipped again.
+    QTRY_COMPARE(rig.account.api().heldReplyCount(), 0);
+    QTest::qWait(50);
+    QVERIFY(rig.favourite(toggled));
+    QVERIFY(rig.scheduled(1));
+    backends.onRideFlagToggleRequested(toggled, false);
+    QVERIFY(!rig.favourite(toggled));
+    rig.release(1);
+    QTRY_COMPARE(rig.flagsPosted(favoritePath), (QList<int>{1, 0}));
+}
+
+void CatalogBackendsTest::refusedToggleGoesBack_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("server error") << 500 << couldNotSave;
+    QTest::newRow("signed out") << 401 << signIn;
+}
+
+void CatalogBackendsTest::refusedToggleGoesBack()
+{
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    QVERIFY(rig.account.signIn(rider));
+    velorin::test::LogCapture logs;
+    rig.setWebRides({webRoute(1, "Italy")});
+    CatalogBackends& backends = rig.build();
+    rig.answer(scheduledPath, status);
+    backends.detailsBackend()->setRlv(rig.manager->findWebRide(1));
+    backends.onRideFlagToggleRequested(1, true);
+    QVERIFY(rig.scheduled(1));
+    QTRY_VERIFY(!rig.scheduled(1));
+    QVERIFY(!backends.detailsBackend()->isScheduled());
+    // The notice goes to the web tab, wherever the toggle came from, for four seconds.
+    QCOMPARE(statusOf(rig.web()), text);
+    QVERIFY(logs.contains(QtWarningMsg, QStringLiteral("velorinox.network"),
+                          QStringLiteral("Ride flag: scheduled for ride 1 failed -- %1").arg(status)));
+    rig.clock.advanceMs(3999);
+    QCOMPARE(statusOf(rig.web()), text);
+    rig.clock.advanceMs(1);
+    QCOMPARE(statusOf(rig.web()), QStringLiteral("(hidden) "));
+    // Neither the key nor the rider's token shows in the log.
+    const QByteArray authorization = rig.posted(scheduledPath).first().header("Authorization");
+    QVERIFY(authorization.startsWith("Bearer "));
+    const QString token = QString::fromLatin1(authorization.mid(7));
+    QVERIFY(token.size() > 20);
+    for (const auto& entry : logs.entries()) {
+        QVERIFY2(!entry.message.contains(QLatin1String(AccountFixture::apiKey)), qPrintable(entry.message));
+        QVERIFY2(!entry.message.contains(token), qPrintable(entry.message));
+    }
+}
+
+void CatalogBackendsTest::oneRequestPerRideAndFlag()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    QVERIFY(rig.account.signIn(rider));
+    rig.setWebRides({webRoute(1, "Italy")});
+    CatalogBackends& backends = rig.build();
+    rig.answer(favoritePath, 200, true);
+    rig.answer(scheduledPath, 200, true);
+    backends.onRideFlagToggleRequested(1, false);
+    // The same flag again while the first is on its way: ignored; the other flag goes.
+    backends.onRideFlagToggleRequested(1, false);
+    backends.onRideFlagToggleRequested(1, true);
+    QVERIFY(rig.favourite(1));
+    QVERIFY(rig.scheduled(1));
+    rig.release(2);
+    QTRY_COMPARE(rig.posted(scheduledPath).size(), 1);
+    QCOMPARE(rig.flagsPosted(favoritePath), QList<int>{1});
+}
+
+void CatalogBackendsTest::togglesThatSendNothing()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    rig.setWebRides({webRoute(1, "Italy")});
+    rig.setLocalRides({localRoute(QStringLiteral("Mine"), 10.0)});
+    CatalogBackends& backends = rig.build();
+    QSignalSpy flagsChanged(rig.manager.get(), &velorin::util::RideManager::rideFlagsChanged);
+    backends.onRideFlagToggleRequested(0, false);
+    backends.onRideFlagToggleRequested(-3, true);
+    backends.onRideFlagToggleRequested(77, false);
+    backends.onRideFlagSetRequested(77, false, true);
+    backends.onRideFlagSetRequested(0, false, true);
+    // The local tab's cards have no flags at the service.
+    rig.local().toggleFavoriteAt(0);
+    QTest::qWait(50);
+    QVERIFY(flagsChanged.isEmpty());
+    QVERIFY(rig.posted(favoritePath).isEmpty());
+    QVERIFY(rig.posted(scheduledPath).isEmpty());
+}
+
+void CatalogBackendsTest::wantedStates()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    QVERIFY(rig.account.signIn(rider));
+    rig.setWebRides({webRoute(1, "Italy"), webRoute(2, "Italy")});
+    CatalogBackends& backends = rig.build();
+
+    // Already so: nothing happens.
+    backends.onRideFlagSetRequested(1, false, false);
+    QTest::qWait(50);
+    QVERIFY(rig.posted(favoritePath).isEmpty());
+
+    // Changed twice while the first change is on its way: the last wish is carried out after.
+    rig.answer(favoritePath, 200, true);
+    backends.onRideFlagSetRequested(1, false, true);
+    QVERIFY(rig.favourite(1));
+    backends.onRideFlagSetRequested(1, false, false);
+    backends.onRideFlagSetRequested(1, false, true);
+    backends.onRideFlagSetRequested(1, false, false);
+    QVERIFY(rig.favourite(1));
+    rig.release(1);
+    QTRY_COMPARE(rig.flagsPosted(favoritePath), (QList<int>{1, 0}));
+    QVERIFY(!rig.favourite(1));
+    rig.release(1);
+    QTest::qWait(50);
+    QCOMPARE(rig.flagsPosted(favoritePath), (QList<int>{1, 0}));
+    QVERIFY(!rig.favourite(1));
+
+    // A wish made during a request that fails is measured against the flag as it went back.
+    rig.account.api().clearRequests();
+    HttpReply refused = HttpReply::withStatus(500);
+    refused.held = true;
+    rig.account.api().route("POST", QString::fromLatin1(favoritePath), refused);
+    backends.onRideFlagSetRequested(2, false, true);
+    backends.onRideFlagSetRequested(2, false, true);
+    rig.release(1);
+    QTRY_COMPARE(rig.flagsPosted(favoritePath), (QList<int>{1, 1}));
+    QVERIFY(rig.favourite(2));
+    rig.release(1);
+    QTRY_VERIFY(!rig.favourite(2));
+    // No wish left: the second failure stands and nothing more is sent.
+    QTest::qWait(50);
+    QCOMPARE(rig.flagsPosted(favoritePath).size(), 2);
+}
+
+void CatalogBackendsTest::aChangedRouteIsShownAgainOnlyWhereShown_data()
+{
+    QTest::addColumn<QString>("secondName");
+    QTest::newRow("rides named apart") << "Route 2";
+    // A climb filmed from both sides: one title, no description, two rides.
+    QTest::newRow("rides of one title") << "Route 1";
+}
+
+void CatalogBackendsTest::aChangedRouteIsShownAgainOnlyWhereShown()
+{
+    QFETCH(QString, secondName);
+    const auto ride = [&secondName](int id) {
+        CatalogueRouteSpec spec = velorin::test::catalogueSpec(id, id == 1 ? QStringLiteral("Route 1") : secondName);
+        spec.country = QStringLiteral("Italy");
+        spec.length = 10000.0 * id;
+        return velorin::test::catalogueRoute(spec);
+    };
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    rig.setWebRides({ride(1), ride(2)});
+    CatalogBackends& backends = rig.build();
+    backends.detailsBackend()->setRlv(rig.manager->findWebRide(1));
+    QSignalSpy shown(backends.detailsBackend(), &velorin::dadozarev::VideoDetailsBackend::rlvChanged);
+    backends.onRlvDataChanged(ride(2));
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(backends.detailsBackend()->rlv().id(), 1);
+    // The lists take the changed ride in its own row only.
+    QList<int> rows;
+    for (int row = 0; row < rig.web().model()->rowCount(); ++row)
+        rows.append(rig.web().rlvAt(row).id());
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows, (QList<int>{1, 2}));
+    backends.onRlvDataChanged(ride(1));
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(backends.detailsBackend()->rlv().id(), 1);
+}
+
+void CatalogBackendsTest::completionReachesTheRows()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    rig.setWebRides({webRoute(1, "Italy"), webRoute(2, "Italy")});
+    rig.build();
+    rig.manager->markRideAsCompleted(2);
+    bool seen = false;
+    for (int row = 0; row < rig.web().model()->rowCount(); ++row) {
+        const RealLifeVideo route = rig.web().rlvAt(row);
+        if (route.id() == 2)
+            seen = route.alreadyCompleted();
+        else
+            QVERIFY(!route.alreadyCompleted());
+    }
+    QVERIFY(seen);
+}
+
+QTEST_MAIN(CatalogBackendsTest)
+#include "tst_catalogbackends.moc"

@@ -1,0 +1,339 @@
+#include "dadozarev/settings/integrationspanebackend.h"
+
+#include "tests/services/upload/uploadrig.h"
+#include "tests/support/markingtranslator.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using velorin::dadozarev::BackendServices;
+using velorin::dadozarev::IntegrationsPaneBackend;
+using velorin::network::IntervalsIcuClient;
+using velorin::test::dummyApiKey;
+using velorin::test::dummyRefreshToken;
+using velorin::test::HttpReply;
+using velorin::test::MarkingTranslator;
+using velorin::test::UploadRig;
+
+namespace {
+
+const QString athletePath = QStringLiteral("/api/v1/athlete/0");
+const QString typedKey = QStringLiteral("typedButUnsaved9P");
+
+QString html(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+class IntegrationsPaneBackendTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void statesFollowTheSavedProfile_data();
+    void statesFollowTheSavedProfile();
+    void statusSentencesAreTranslatedWhole();
+    void disconnectsOfUnconnectedServicesAskNothing();
+    void confirmedDisconnectsClearTheSavedProfile();
+    void savingAKey_data();
+    void savingAKey();
+    void connectionTest_data();
+    void connectionTest();
+    void twoPressesStartOneTest();
+    void testsTheSavedKeyNotTheTypedOne();
+    void clientErrorIsEscaped();
+    void anotherRiderBringsTheirKey();
+
+private:
+    void makePane(const velorin::services::SavedUserProfile& rider);
+    // A rider with a saved key, and a service that holds its answer until the test lets it go.
+    void makePaneWithAHeldAnswer();
+    velorin::services::SavedUserProfile saved() const { return m_rig->accounts->userProfile().savedUserProfile(); }
+
+    std::unique_ptr<UploadRig> m_rig;
+    std::unique_ptr<IntervalsIcuClient> m_client;
+    std::unique_ptr<IntegrationsPaneBackend> m_pane;
+};
+
+void IntegrationsPaneBackendTest::init()
+{
+    m_rig = std::make_unique<UploadRig>();
+    m_client = std::make_unique<IntervalsIcuClient>(m_rig->networkAccessManager.get(), m_rig->accounts.get(),
+                                                    m_rig->server.url(QStringLiteral("/api/v1")).toString(),
+                                                    nullptr, m_rig->clock);
+}
+
+void IntegrationsPaneBackendTest::cleanup()
+{
+    m_pane.reset();
+    m_client.reset();
+    // Neither the saved key nor a typed one may reach a log line or a file in the clear
+    // (the settings file among them).
+    const QStringList leaked = m_rig->leakedSecrets({dummyApiKey, typedKey, dummyRefreshToken});
+    m_rig.reset();
+    QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(QLatin1Char('\n'))));
+}
+
+void IntegrationsPaneBackendTest::makePane(const velorin::services::SavedUserProfile& rider)
+{
+    m_rig->signIn(rider);
+    BackendServices services;
+    services.settings = m_rig->settings.get();
+    services.accountHandler = m_rig->accounts.get();
+    services.intervalsIcuClient = m_client.get();
+    m_pane = std::make_unique<IntegrationsPaneBackend>(services);
+}
+
+void IntegrationsPaneBackendTest::makePaneWithAHeldAnswer()
+{
+    makePane(UploadRig::rider({}, {}, dummyApiKey));
+    HttpReply held = HttpReply::withStatus(200, "{}");
+    held.held = true;
+    m_rig->server.route("GET", athletePath, held);
+}
+
+void IntegrationsPaneBackendTest::statesFollowTheSavedProfile_data()
+{
+    QTest::addColumn<bool>("strava");
+    QTest::addColumn<bool>("trainingPeaks");
+    QTest::addColumn<bool>("intervals");
+    QTest::newRow("none") << false << false << false;
+    QTest::newRow("Strava") << true << false << false;
+    QTest::newRow("TrainingPeaks and Intervals.icu") << false << true << true;
+}
+
+void IntegrationsPaneBackendTest::statesFollowTheSavedProfile()
+{
+    QFETCH(bool, strava);
+    QFETCH(bool, trainingPeaks);
+    QFETCH(bool, intervals);
+    makePane(UploadRig::rider(strava ? dummyRefreshToken : QString(), trainingPeaks ? dummyRefreshToken : QString(),
+                              intervals ? dummyApiKey : QString()));
+    QCOMPARE(m_pane->stravaConnected(), strava);
+    QCOMPARE(m_pane->trainingPeaksConnected(), trainingPeaks);
+    QCOMPARE(m_pane->intervalsIcuConnected(), intervals);
+    QCOMPARE(m_pane->stravaStatusHtml().contains("Connected with Strava, your activities will be uploaded to"), strava);
+    QCOMPARE(m_pane->stravaStatusHtml().contains("Connect with Strava to have your activities upload to"), !strava);
+    QVERIFY(m_pane->stravaStatusHtml().contains(QLatin1String(IntegrationsPaneBackend::stravaSite)));
+    QCOMPARE(m_pane->trainingPeaksStatusHtml().contains("Connected with TrainingPeaks"), trainingPeaks);
+    QVERIFY(m_pane->trainingPeaksStatusHtml().contains(QLatin1String(IntegrationsPaneBackend::trainingPeaksSite)));
+    QCOMPARE(m_pane->intervalsIcuApiKey(), intervals ? dummyApiKey : QString());
+    QCOMPARE(m_pane->intervalsIcuStatusHtml(), intervals ? html(IntegrationsPaneBackend::keySavedHtml) : QString());
+    QVERIFY(!m_pane->intervalsIcuTestInFlight());
+}
+
+// A language puts the words around the site's link in its own order: the sentence is one
+// text, the link in it.
+void IntegrationsPaneBackendTest::statusSentencesAreTranslatedWhole()
+{
+    makePane(UploadRig::rider(dummyRefreshToken, QString(), QString()));
+    const MarkingTranslator translation({"velorin::dadozarev::IntegrationsPaneBackend"});
+    const auto link = [](const char* site) {
+        return QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline;\">%1</span></a>")
+            .arg(QLatin1String(site));
+    };
+    QCOMPARE(m_pane->stravaStatusHtml(),
+             QStringLiteral("<html><head/><body><p><Connected with Strava, your activities will be uploaded to %1 "
+                            "automatically.></p></body></html>")
+                 .arg(link(IntegrationsPaneBackend::stravaSite)));
+    QCOMPARE(m_pane->trainingPeaksStatusHtml(),
+             QStringLiteral("<html><head/><body><p><Connect with TrainingPeaks to have your activities upload to %1 "
+                            "automatically.></p></body></html>")
+                 .arg(link(IntegrationsPaneBackend::trainingPeaksSite)));
+}
+
+void IntegrationsPaneBackendTest::disconnectsOfUnconnectedServicesAskNothing()
+{
+    makePane(UploadRig::rider());
+    QSignalSpy strava(m_pane.get(), &IntegrationsPaneBackend::requestStravaDisconnectConfirm);
+    QSignalSpy trainingPeaks(m_pane.get(), &IntegrationsPaneBackend::requestTrainingPeaksDisconnectConfirm);
+    QSignalSpy intervals(m_pane.get(), &IntegrationsPaneBackend::requestIntervalsIcuDisconnectConfirm);
+    QSignalSpy state(m_pane.get(), &IntegrationsPaneBackend::stateChanged);
+    m_pane->disconnectStrava();
+    m_pane->disconnectTrainingPeaks();
+    m_pane->disconnectIntervalsIcu();
+    m_pane->confirmStravaDisconnect();
+    m_pane->confirmTrainingPeaksDisconnect();
+    m_pane->confirmIntervalsIcuDisconnect();
+    QVERIFY(strava.isEmpty());
+    QVERIFY(trainingPeaks.isEmpty());
+    QVERIFY(intervals.isEmpty());
+    QVERIFY(state.isEmpty());
+
+    // Connecting always goes to the host, which owns the browser authorization.
+    QSignalSpy connectStrava(m_pane.get(), &IntegrationsPaneBackend::requestStravaConnect);
+    QSignalSpy connectTrainingPeaks(m_pane.get(), &IntegrationsPaneBackend::requestTrainingPeaksConnect);
+    m_pane->connectStrava();
+    m_pane->connectTrainingPeaks();
+    QCOMPARE(connectStrava.size(), 1);
+    QCOMPARE(connectTrainingPeaks.size(), 1);
+}
+
+void IntegrationsPaneBackendTest::confirmedDisconnectsClearTheSavedProfile()
+{
+    makePane(UploadRig::rider(dummyRefreshToken, dummyRefreshToken, dummyApiKey));
+    QSignalSpy strava(m_pane.get(), &IntegrationsPaneBackend::requestStravaDisconnectConfirm);
+    QSignalSpy intervals(m_pane.get(), &IntegrationsPaneBackend::requestIntervalsIcuDisconnectConfirm);
+    QSignalSpy state(m_pane.get(), &IntegrationsPaneBackend::stateChanged);
+    QSignalSpy key(m_pane.get(), &IntegrationsPaneBackend::intervalsIcuApiKeyChanged);
+    m_pane->disconnectStrava();
+    m_pane->disconnectIntervalsIcu();
+    QCOMPARE(strava.size(), 1);
+    QCOMPARE(intervals.size(), 1);
+    // Asking changes nothing.
+    QVERIFY(saved().hasStravaRefreshToken());
+
+    m_pane->confirmStravaDisconnect();
+    QVERIFY(!saved().hasStravaRefreshToken());
+    QVERIFY(saved().hasTrainingPeaksRefreshToken());
+    m_pane->confirmTrainingPeaksDisconnect();
+    QVERIFY(!saved().hasTrainingPeaksRefreshToken());
+    m_pane->confirmIntervalsIcuDisconnect();
+    QVERIFY(!saved().hasIntervalsIcuApiKey());
+    QCOMPARE(state.size(), 3);
+    QCOMPARE(key.size(), 1);
+    QVERIFY(m_pane->intervalsIcuApiKey().isEmpty());
+    QVERIFY(m_pane->intervalsIcuStatusHtml().isEmpty());
+    QVERIFY(!m_pane->stravaConnected());
+    // What was stored is what a later start reads.
+    const QList<velorin::services::SavedUserProfile> stored = m_rig->profiles->savedUserProfiles();
+    QCOMPARE(stored.size(), 1);
+    QVERIFY(!stored.front().hasIntervalsIcuApiKey());
+    QVERIFY(!stored.front().hasStravaRefreshToken());
+}
+
+void IntegrationsPaneBackendTest::savingAKey_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("padded") << "  " + dummyApiKey + "\t" << dummyApiKey << html(IntegrationsPaneBackend::keySavedHtml);
+    QTest::newRow("blank") << QStringLiteral(" \t ") << QString() << html(IntegrationsPaneBackend::keyMissingHtml);
+    QTest::newRow("empty") << QString() << QString() << html(IntegrationsPaneBackend::keyMissingHtml);
+}
+
+void IntegrationsPaneBackendTest::savingAKey()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, status);
+    makePane(UploadRig::rider());
+    QSignalSpy state(m_pane.get(), &IntegrationsPaneBackend::stateChanged);
+    m_pane->setIntervalsIcuApiKey(typed);
+    // Typing stores nothing.
+    QVERIFY(!saved().hasIntervalsIcuApiKey());
+
+    m_pane->saveIntervalsIcuApiKey();
+    QCOMPARE(saved().intervalsIcuApiKey(), stored);
+    QCOMPARE(m_pane->intervalsIcuStatusHtml(), status);
+    QCOMPARE(m_pane->intervalsIcuConnected(), !stored.isEmpty());
+    QCOMPARE(state.size(), stored.isEmpty() ? 0 : 1);
+    // A padded key is held as it was stored; a blank one stays in the field.
+    QCOMPARE(m_pane->intervalsIcuApiKey(), stored.isEmpty() ? typed : stored);
+    QCOMPARE(m_rig->profiles->savedUserProfiles().value(0).intervalsIcuApiKey(), stored);
+}
+
+void IntegrationsPaneBackendTest::connectionTest_data()
+{
+    QTest::addColumn<HttpReply>("answer");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("passed") << HttpReply::withStatus(200, "{}") << html(IntegrationsPaneBackend::testPassedHtml);
+    // The client's own texts: the network layer's for a refusal, the status for an answer
+    // that is no success.
+    QTest::newRow("HTTP 401") << HttpReply::withStatus(401, "bad key")
+                              << html(IntegrationsPaneBackend::testFailedHtml).arg("Host requires authentication");
+    QTest::newRow("HTTP 202") << HttpReply::withStatus(202)
+                              << html(IntegrationsPaneBackend::testFailedHtml).arg("HTTP status 202");
+    QTest::newRow("network error") << velorin::test::droppedReply() << QStringLiteral("network");
+}
+
+void IntegrationsPaneBackendTest::connectionTest()
+{
+    QFETCH(HttpReply, answer);
+    QFETCH(QString, status);
+    makePane(UploadRig::rider({}, {}, dummyApiKey));
+    m_rig->server.route("GET", athletePath, answer);
+    QSignalSpy inFlight(m_pane.get(), &IntegrationsPaneBackend::intervalsIcuTestInFlightChanged);
+    m_pane->testIntervalsIcuConnection();
+    QVERIFY(m_pane->intervalsIcuTestInFlight());
+    QCOMPARE(m_pane->intervalsIcuStatusHtml(), QStringLiteral("Testing connection..."));
+    QTRY_VERIFY(!m_pane->intervalsIcuTestInFlight());
+    QCOMPARE(inFlight.size(), 2);
+    if (status == QLatin1String("network")) {
+        const QString failedLead = html(IntegrationsPaneBackend::testFailedHtml).section(QStringLiteral("%1"), 0, 0);
+        QVERIFY2(m_pane->intervalsIcuStatusHtml().startsWith(failedLead), qPrintable(m_pane->intervalsIcuStatusHtml()));
+        QVERIFY(!m_pane->intervalsIcuStatusHtml().contains(QLatin1String("HTTP status")));
+    } else {
+        QCOMPARE(m_pane->intervalsIcuStatusHtml(), status);
+    }
+}
+
+void IntegrationsPaneBackendTest::twoPressesStartOneTest()
+{
+    makePaneWithAHeldAnswer();
+    m_pane->testIntervalsIcuConnection();
+    m_pane->testIntervalsIcuConnection();
+    QTRY_COMPARE(m_rig->server.requestCount(), 1);
+    m_rig->server.releaseHeldReplies();
+    QTRY_VERIFY(!m_pane->intervalsIcuTestInFlight());
+    QCOMPARE(m_pane->intervalsIcuStatusHtml(), html(IntegrationsPaneBackend::testPassedHtml));
+    QCOMPARE(m_rig->server.requests("GET", athletePath).size(), 1);
+
+    // The next press is a test of its own, answered once.
+    QSignalSpy status(m_pane.get(), &IntegrationsPaneBackend::intervalsIcuStatusHtmlChanged);
+    m_rig->server.route("GET", athletePath, HttpReply::withStatus(204));
+    m_pane->testIntervalsIcuConnection();
+    QTRY_VERIFY(!m_pane->intervalsIcuTestInFlight());
+    QCOMPARE(m_pane->intervalsIcuStatusHtml(), html(IntegrationsPaneBackend::testFailedHtml).arg("HTTP status 204"));
+    QCOMPARE(status.size(), 2);
+}
+
+void IntegrationsPaneBackendTest::testsTheSavedKeyNotTheTypedOne()
+{
+    makePane(UploadRig::rider({}, {}, dummyApiKey));
+    m_rig->server.route("GET", athletePath, HttpReply::withStatus(200, "{}"));
+    m_pane->setIntervalsIcuApiKey(typedKey);
+    m_pane->testIntervalsIcuConnection();
+    QTRY_VERIFY(!m_pane->intervalsIcuTestInFlight());
+    QCOMPARE(m_rig->server.requests("GET", athletePath).value(0).header("authorization"),
+             "Basic " + ("API_KEY:" + dummyApiKey.toUtf8()).toBase64());
+    QCOMPARE(m_pane->intervalsIcuApiKey(), typedKey);
+
+    // The saved key comes back to the field when the panes are refreshed.
+    QSignalSpy key(m_pane.get(), &IntegrationsPaneBackend::intervalsIcuApiKeyChanged);
+    m_pane->refreshAll();
+    QCOMPARE(m_pane->intervalsIcuApiKey(), dummyApiKey);
+    QCOMPARE(key.size(), 1);
+}
+
+void IntegrationsPaneBackendTest::clientErrorIsEscaped()
+{
+    makePaneWithAHeldAnswer();
+    m_pane->testIntervalsIcuConnection();
+    emit m_client->testConnectionFailed(QStringLiteral("<img src=x> & more"));
+    QCOMPARE(m_pane->intervalsIcuStatusHtml(),
+             html(IntegrationsPaneBackend::testFailedHtml).arg("&lt;img src=x&gt; &amp; more"));
+    QVERIFY(!m_pane->intervalsIcuTestInFlight());
+    m_rig->server.releaseHeldReplies();
+}
+
+void IntegrationsPaneBackendTest::anotherRiderBringsTheirKey()
+{
+    makePane(UploadRig::rider({}, {}, dummyApiKey));
+    QSignalSpy state(m_pane.get(), &IntegrationsPaneBackend::stateChanged);
+    const velorin::services::FullUserProfile other(
+        velorin::services::ApiUserProfile(8, QStringLiteral("Other"), {}, true, false, {}, 1, 200, 1, false, 0, false),
+        UploadRig::rider({}, {}, {}, QStringLiteral("other@example.org")));
+    m_rig->accounts->replaceUserProfile(other);
+    emit m_rig->accounts->userLoginCompleted(other);
+    QVERIFY(m_pane->intervalsIcuApiKey().isEmpty());
+    QCOMPARE(state.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(IntegrationsPaneBackendTest)
+#include "tst_integrationspanebackend.moc"
