@@ -445,25 +445,7 @@ Rectangle {
         ToolTip.text: toolTipText
     }
 
-    // The rail's calm menu pieces.
-    component CalmMenu: Menu {
-        font.family: "Inter"
-        padding: 6
-
-        SystemPalette {
-            id: menuPal
-            colorGroup: SystemPalette.Active
-        }
-
-        background: Rectangle {
-            implicitWidth: 220
-            radius: 14
-            color: Qt.tint(menuPal.window, Qt.rgba(menuPal.windowText.r, menuPal.windowText.g, menuPal.windowText.b, 0.06))
-            border.width: 1
-            border.color: Qt.rgba(menuPal.windowText.r, menuPal.windowText.g, menuPal.windowText.b, 0.10)
-        }
-    }
-
+    // The rail's own pieces of its calm menus.
     component CalmMenuItem: MenuItem {
         id: calmItem
 
