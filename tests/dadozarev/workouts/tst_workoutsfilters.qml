@@ -296,7 +296,7 @@ PageTestCase {
     }
     function test_timeLabel(data) {
         const item = pane([])
-        compare(item.timeLabel(data.sec), data.text)
+        compare(part(item, "filterRow").timeLabel(data.sec), data.text)
     }
 
     readonly property var rangeRows: [

@@ -1,0 +1,123 @@
+// The pager under the workout list: which rows are shown, the page size, and the pages. The
+// page is its user's: the pager asks for another.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+RowLayout {
+    id: pager
+
+    property int rowCount: 0
+    property int pageStart: 0
+    property int pageSize: 25
+    property var pageSizes: []
+    property int page: 0
+    property int pageCount: 1
+    // The page numbers of the buttons, -1 for a gap.
+    property var pageButtons: []
+
+    readonly property color mutedText: ink(0.65)
+    readonly property color faintText: ink(0.45)
+    readonly property color surface: ink(0.045)
+    readonly property color surface2: ink(0.08)
+
+    signal pageRequested(int page)
+    signal pageSizePicked(int size)
+
+    function ink(alpha) {
+        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
+    }
+
+    spacing: 12
+
+    SystemPalette {
+        id: pal
+        colorGroup: SystemPalette.Active
+    }
+
+    // A pager button.
+    component PageButton: AbstractButton {
+        id: pageButton
+
+        property bool current: false
+
+        implicitWidth: Math.max(34, implicitContentWidth + 18)
+        implicitHeight: 34
+        hoverEnabled: enabled
+
+        background: Rectangle {
+            radius: 10
+            color: pageButton.current ? pal.highlight : pageButton.hovered ? pager.surface2 : "transparent"
+            border.width: pageButton.visualFocus ? 1 : 0
+            border.color: pal.highlight
+        }
+        contentItem: Label {
+            text: pageButton.text
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: pageButton.current ? pal.highlightedText : pageButton.enabled ? pal.windowText : pager.faintText
+            font.weight: pageButton.current ? Font.DemiBold : Font.Normal
+        }
+    }
+
+    Label {
+        objectName: "rangeText"
+        text: qsTranslate("TrainingWorkoutsPane", "%1–%2 of %3").arg(pager.pageStart + 1)
+                                                                .arg(Math.min(pager.pageStart + pager.pageSize, pager.rowCount))
+                                                                .arg(pager.rowCount)
+        textFormat: Text.PlainText
+        color: pager.mutedText
+    }
+    WorkoutsMenuChip {
+        id: perPageChip
+        objectName: "perPageChip"
+        implicitHeight: 34
+        label: qsTranslate("TrainingWorkoutsPane", "Per page")
+        options: pager.pageSizes.map(size => String(size))
+        currentIndex: pager.pageSizes.indexOf(pager.pageSize)
+        onPicked: index => pager.pageSizePicked(pager.pageSizes[index])
+        // No page size hides a workout: never tinted as a narrowing filter.
+        background: Rectangle {
+            radius: 10
+            color: perPageChip.hovered ? pager.surface2 : pager.surface
+        }
+    }
+    Item {
+        Layout.fillWidth: true
+    }
+    Row {
+        objectName: "pageButtons"
+        spacing: 4
+        visible: pager.pageCount > 1
+
+        PageButton {
+            objectName: "previousPage"
+            text: "‹"
+            enabled: pager.page > 0
+            Accessible.name: qsTranslate("TrainingWorkoutsPane", "Previous page")
+            onClicked: pager.pageRequested(pager.page - 1)
+        }
+        // By count, like the list: the buttons change their pages in place.
+        Repeater {
+            model: pager.pageButtons.length
+            delegate: PageButton {
+                required property int index
+                readonly property int modelData: pager.pageButtons[index] === undefined ? -1 : pager.pageButtons[index]
+                objectName: "pageButton"
+                text: modelData < 0 ? "…" : String(modelData + 1)
+                enabled: modelData >= 0
+                current: modelData === Math.min(pager.page, pager.pageCount - 1)
+                onClicked: pager.pageRequested(modelData)
+            }
+        }
+        PageButton {
+            objectName: "nextPage"
+            text: "›"
+            enabled: pager.page < pager.pageCount - 1
+            Accessible.name: qsTranslate("TrainingWorkoutsPane", "Next page")
+            onClicked: pager.pageRequested(pager.page + 1)
+        }
+    }
+}
