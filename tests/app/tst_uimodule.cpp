@@ -54,7 +54,8 @@ QVariantMap rowValuesOf(const QString& document)
                 {QStringLiteral("index"), -1}};
     if (document == QLatin1String("TrainingSessionRow.qml"))
         return {{QStringLiteral("modelData"), QVariantMap()}, {QStringLiteral("index"), 0}};
-    if (document == QLatin1String("TrainingPlanCard.qml") || document == QLatin1String("PlanWeekCard.qml"))
+    if (document == QLatin1String("TrainingPlanCard.qml") || document == QLatin1String("PlanWeekCard.qml")
+        || document == QLatin1String("HomeRideTile.qml") || document == QLatin1String("HomePostTile.qml"))
         return {{QStringLiteral("modelData"), QVariantMap()}};
     // The ride screen takes its size from its host before its bindings run.
     if (document == QLatin1String("RideGuiMain.qml"))
