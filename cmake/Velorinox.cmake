@@ -50,6 +50,13 @@ if(VELORINOX_SANITIZE)
     if(NOT VELORINOX_FULL_DEBUG_INFO)
         target_compile_options(velorinox_options INTERFACE -g1)
     endif()
+    # CI compiles this build cold. GCC sweeps its own heap as it parses, and a test program's
+    # templates (Qt Test's, the fakes', the models') keep most of that heap alive: the sweeps
+    # took a fifth of such a compile. With the first sweep at 1 GB, most compiles need none,
+    # for about a fifth more memory at the peak (700 MB for the largest test here).
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(velorinox_options INTERFACE --param=ggc-min-heapsize=1048576)
+    endif()
     set(velorinox_sanitizers "${VELORINOX_SANITIZE}")
     # GCC leaves a double converted to an integer it does not fit out of "undefined"
     # (clang counts it in); numbers read from files must not slip through that gap.
