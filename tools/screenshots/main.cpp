@@ -177,12 +177,12 @@ bool savePicture(const QImage& picture, const QString& folder, const QString& na
         err << name << ": the picture is blank" << Qt::endl;
         return false;
     }
+    // zlib's fastest level (Qt's quality 80): at its default level writing the pictures took
+    // a quarter of a pass's processor time, 40% more than at the fastest, for files a fifth
+    // smaller, which only ever stay in the build folder for a look or a comparison of pixels.
+    constexpr int fastestCompression = 80;
     // Written whole or not at all: a picture cut short by a full disk would stay in the folder,
     // and a later run would compare itself with it.
-    // zlib's fastest level (Qt's quality 80): at its default level the compression took a
-    // fifth of a run, four times as long for files a third smaller, which only ever stay in
-    // the build folder for a look or a comparison of their pixels.
-    constexpr int fastestCompression = 80;
     QSaveFile file(QDir(folder).filePath(name));
     if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG", fastestCompression) || !file.commit()) {
         err << name << ": cannot be written to " << folder << Qt::endl;
