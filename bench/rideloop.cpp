@@ -142,7 +142,7 @@ Figures rideInRealTime(int seconds, bool withRace)
             Interval::steadyPower(600, 0.8, 1, 90) });
     const RideStartModel startModel(velorin::test::generatedRollingRoute(40000), {}, {}, false, workout);
     const velorin::ride::RideServices services { &account.settings(), &account.handler(), &account.client(), &autoSave,
-        {} };
+        {}, {} };
     auto run = std::make_unique<Run>(&antLink, nullptr, services, startModel, dialog, nullptr, clock);
     velorin::model::Simulation* simulation = run->simulation();
 

@@ -255,7 +255,7 @@ SoakResult soak(const QString& videoPath, int videoSeconds, int seconds)
     QDir().mkpath(dataFolder);
     velorin::ride::ActivityAutoSaveManager autoSave { QFileInfo(dataFolder) };
     const velorin::ride::RideServices services { &account.settings(), &account.handler(), &account.client(), &autoSave,
-        {} };
+        {}, {} };
     UnusedEndRunDialog dialog;
     velorin::dadozarev::RideViewBackendFactory backends;
     const RideStartModel startModel(flatRoute(videoPath, videoSeconds), {}, {}, false, 0, false);

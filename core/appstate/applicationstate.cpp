@@ -231,7 +231,7 @@ const config::UserSimulationSettings& ApplicationState::userSimulationSettings()
 ride::RideServices ApplicationState::rideServices()
 {
     return {m_settings.get(), m_accountHandler, m_apiClient, m_autoSaveManager,
-            [this]() { return createRideSaver().release(); }};
+            [this]() { return createRideSaver().release(); }, {}};
 }
 
 maingui::StartupServices ApplicationState::startupServices() const

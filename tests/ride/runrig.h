@@ -116,7 +116,7 @@ public:
         return { &account->settings(), &account->handler(), &account->client(), autoSave.get(), [this]() {
                     return new util::RideSaver(&account->handler(), store->database.get(), maker.get(),
                         uploaders[0].get(), uploaders[1].get(), uploaders[2].get(), &riderSettings, true);
-                } };
+                }, {} };
     }
 
     // Rides on with the power meter at the given power, four readings a second.

@@ -375,7 +375,7 @@ bool checkCoverage(const QSet<QString>& covered, QTextStream& out, QTextStream& 
 QSet<QString> foreignContexts()
 {
     QSet<QString> contexts;
-    for (const QString folder : {QStringLiteral(":/screenshots/scenes"), QStringLiteral(":/screenshots/scenes/parts"),
+    for (const QString& folder : {QStringLiteral(":/screenshots/scenes"), QStringLiteral(":/screenshots/scenes/parts"),
                                  QStringLiteral(":/velorinox/test")}) {
         for (const QFileInfo& document : QDir(folder).entryInfoList({QStringLiteral("*.qml")}))
             contexts.insert(document.completeBaseName());
