@@ -132,6 +132,7 @@ const QMap<QString, QString>& documentsWithoutOutsideText()
         { QStringLiteral("ChallengeHeaderTab.qml"),
             QStringLiteral("a tab of the challenge view's own words and a count") },
         { QStringLiteral("ChallengeLook.qml"), QStringLiteral("colours and sizes: no text") },
+        { QStringLiteral("PageLook.qml"), QStringLiteral("colours and sizes: no text") },
         { QStringLiteral("ChallengePager.qml"), QStringLiteral("page numbers and the challenge view's own words") },
         { QStringLiteral("ChallengePagerButton.qml"), QStringLiteral("a page number") },
         { QStringLiteral("ChallengeSortHeader.qml"),

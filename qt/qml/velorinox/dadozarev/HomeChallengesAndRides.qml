@@ -20,8 +20,6 @@ GridLayout {
     // What the facts of a line are joined with.
     property string separator: ""
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color hairline: ink(0.09)
     // Held untyped: the linter takes Qt.application for the QtQml one, which has no font.
     readonly property var application: Qt.application
     readonly property real base: application.font.pointSize
@@ -29,10 +27,6 @@ GridLayout {
     // 0 for the list, else one challenge.
     signal challengesRequested(int challengeId)
     signal urlRequested(string url)
-
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
 
     // A recent ride's date, time, distance, climbing and power in one line.
     function recentFacts(ride) {
@@ -49,9 +43,8 @@ GridLayout {
     columnSpacing: 24
     rowSpacing: 24
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 
     HomeCard {
@@ -87,7 +80,7 @@ GridLayout {
                     Layout.bottomMargin: 12
                     implicitHeight: 1
                     visible: challengeBlock.index > 0
-                    color: grid.hairline
+                    color: look.hairline
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -118,7 +111,7 @@ GridLayout {
                             Layout.fillWidth: true
                             text: HomeValues.textOf(challengeBlock.modelData, "name")
                             textFormat: Text.PlainText
-                            color: pal.windowText
+                            color: look.pal.windowText
                             font.weight: Font.DemiBold
                             font.pointSize: grid.base + 1
                             elide: Text.ElideRight
@@ -133,7 +126,7 @@ GridLayout {
                             objectName: "challengeBar"
                             Layout.fillWidth: true
                             progress: challengeBlock.fraction
-                            fillColor: challengeBlock.badge ? "#2fb344" : pal.highlight
+                            fillColor: challengeBlock.badge ? "#2fb344" : look.pal.highlight
                         }
                         RowLayout {
                             Layout.fillWidth: true
@@ -144,7 +137,7 @@ GridLayout {
                                 text: challengeBlock.badge ? qsTranslate("HomePage", "\u2713 Badge earned")
                                                            : qsTranslate("HomePage", "%1 of %2 rides").arg(challengeBlock.done).arg(challengeBlock.total)
                                 textFormat: Text.PlainText
-                                color: challengeBlock.badge ? "#2fb344" : grid.mutedText
+                                color: challengeBlock.badge ? "#2fb344" : look.mutedText
                                 font.pointSize: grid.base - 1
                                 elide: Text.ElideRight
                             }
@@ -153,7 +146,7 @@ GridLayout {
                                 readonly property int days: HomeValues.numberOf(challengeBlock.modelData.daysLeft)
                                 text: days === 1 ? qsTranslate("HomePage", "1 day left") : qsTranslate("HomePage", "%1 days left").arg(days)
                                 textFormat: Text.PlainText
-                                color: grid.mutedText
+                                color: look.mutedText
                                 font.pointSize: grid.base - 1
                             }
                         }
@@ -196,7 +189,7 @@ GridLayout {
                     Layout.bottomMargin: 12
                     implicitHeight: 1
                     visible: rideBlock.index > 0
-                    color: grid.hairline
+                    color: look.hairline
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -219,7 +212,7 @@ GridLayout {
                             Layout.fillWidth: true
                             text: HomeValues.textOf(rideBlock.modelData, "rideName")
                             textFormat: Text.PlainText
-                            color: pal.windowText
+                            color: look.pal.windowText
                             font.weight: Font.DemiBold
                             elide: Text.ElideRight
                         }
@@ -228,7 +221,7 @@ GridLayout {
                             Layout.fillWidth: true
                             text: grid.recentFacts(rideBlock.modelData)
                             textFormat: Text.PlainText
-                            color: grid.mutedText
+                            color: look.mutedText
                             font.pointSize: grid.base - 1
                             elide: Text.ElideRight
                         }
@@ -245,7 +238,7 @@ GridLayout {
                         objectName: "activityLink"
                         kind: "website"
                         size: 24
-                        offColor: pal.windowText
+                        offColor: look.pal.windowText
                         visible: HomeValues.textOf(rideBlock.modelData, "activityUrl").length > 0
                         onClicked: grid.urlRequested(HomeValues.textOf(rideBlock.modelData, "activityUrl"))
                     }

@@ -16,9 +16,6 @@ Rectangle {
     // The home backend, for the flags it fetches.
     property var home: null
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property color surface: ink(0.045)
     // Held untyped: the linter takes Qt.application for the QtQml one, which has no font.
     readonly property var application: Qt.application
     readonly property real base: application.font.pointSize
@@ -26,10 +23,6 @@ Rectangle {
     signal rideRequested(var rideId)
     // Every post but a ride announcement reads in place.
     signal articleRequested(string slug)
-
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
 
     objectName: "postTile"
     Layout.maximumWidth: cellWidth
@@ -39,11 +32,10 @@ Rectangle {
     Layout.alignment: Qt.AlignTop
     implicitHeight: postColumn.implicitHeight
     radius: 16
-    color: post.surface
+    color: look.surface
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
     TextMetrics {
         id: subtitleMetrics
@@ -103,7 +95,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: HomeValues.textOf(post.modelData, "dateText")
                 textFormat: Text.PlainText
-                color: post.faintText
+                color: look.faintText
                 font.pointSize: post.base - 1
                 elide: Text.ElideRight
             }
@@ -124,7 +116,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.weight: Font.DemiBold
                     font.pointSize: post.base + 1
-                    color: pal.windowText
+                    color: look.pal.windowText
                     elide: Text.ElideRight
                 }
             }
@@ -137,7 +129,7 @@ Rectangle {
                 Layout.preferredHeight: 2 * Math.ceil(subtitleMetrics.height)
                 text: HomeValues.textOf(post.modelData, "subtitle")
                 textFormat: Text.PlainText
-                color: post.mutedText
+                color: look.mutedText
                 font.pointSize: post.base - 1
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2

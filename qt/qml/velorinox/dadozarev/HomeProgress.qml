@@ -33,7 +33,6 @@ ColumnLayout {
     // The page is wide enough for the two tiles side by side.
     property bool roomForTwo: false
 
-    readonly property color mutedText: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.65)
     // Held untyped: the linter takes Qt.application for the QtQml one, which has no font.
     readonly property var application: Qt.application
     readonly property real base: application.font.pointSize
@@ -44,9 +43,8 @@ ColumnLayout {
 
     spacing: 16
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 
     // A progress tile's frame.
@@ -163,7 +161,7 @@ ColumnLayout {
                             radius: width / 2
                             color: "transparent"
                             border.width: 1.5
-                            border.color: progress.mutedText
+                            border.color: look.mutedText
                             ToolTip.visible: helpHover.hovered
                             ToolTip.delay: 300
                             ToolTip.text: progress.levelHelp
@@ -172,7 +170,7 @@ ColumnLayout {
                                 id: helpLetter
                                 anchors.centerIn: parent
                                 text: "i"
-                                color: progress.mutedText
+                                color: look.mutedText
                                 font.bold: true
                                 font.pointSize: progress.base - 2
                             }
@@ -193,7 +191,7 @@ ColumnLayout {
                         objectName: "levelRings"
                         text: progress.rings
                         textFormat: Text.PlainText
-                        color: pal.windowText
+                        color: look.pal.windowText
                         font.weight: Font.Light
                         font.pointSize: progress.base + 14
                     }
@@ -201,7 +199,7 @@ ColumnLayout {
                         Layout.alignment: Qt.AlignBottom
                         Layout.bottomMargin: 6
                         text: qsTranslate("HomePage", "RINGS")
-                        color: progress.mutedText
+                        color: look.mutedText
                         font.weight: Font.DemiBold
                         font.pointSize: progress.base - 2
                     }
@@ -220,7 +218,7 @@ ColumnLayout {
                 textFormat: Text.StyledText
                 text: progress.progressLine
                 wrapMode: Text.WordWrap
-                color: pal.windowText
+                color: look.pal.windowText
             }
             Label {
                 objectName: "levelWeek"
@@ -228,7 +226,7 @@ ColumnLayout {
                 textFormat: Text.PlainText
                 text: progress.weekLine
                 wrapMode: Text.WordWrap
-                color: progress.mutedText
+                color: look.mutedText
             }
         }
         ProgressTile {
@@ -280,7 +278,7 @@ ColumnLayout {
                         textFormat: Text.StyledText
                         text: progress.explorerLine
                         wrapMode: Text.WordWrap
-                        color: progress.mutedText
+                        color: look.mutedText
                     }
                 }
                 SoftButton {
@@ -315,7 +313,7 @@ ColumnLayout {
                         x: explorerBar.width * modelData / 100 - 1
                         width: 2
                         height: explorerBar.height
-                        color: Qt.rgba(pal.window.r, pal.window.g, pal.window.b, 0.8)
+                        color: Qt.rgba(look.pal.window.r, look.pal.window.g, look.pal.window.b, 0.8)
                     }
                 }
             }
@@ -334,7 +332,7 @@ ColumnLayout {
                         text: modelData
                         textFormat: Text.PlainText
                         horizontalAlignment: index === 0 ? Text.AlignLeft : index === 4 ? Text.AlignRight : Text.AlignHCenter
-                        color: progress.mutedText
+                        color: look.mutedText
                         font.pointSize: progress.base - 3
                     }
                 }

@@ -17,7 +17,6 @@ ColumnLayout {
     // The home backend, for the flags it fetches.
     property var home: null
     readonly property bool hovered: tileHover.hovered
-    readonly property color mutedText: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.65)
     // Held untyped: the linter takes Qt.application for the QtQml one, which has no font.
     readonly property var application: Qt.application
     readonly property real base: application.font.pointSize
@@ -37,9 +36,8 @@ ColumnLayout {
     Keys.onReturnPressed: tile.rideRequested(modelData.rideID)
     Keys.onEnterPressed: tile.rideRequested(modelData.rideID)
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 
     HoverHandler {
@@ -71,7 +69,7 @@ ColumnLayout {
             radius: 14
             color: "transparent"
             border.width: tile.activeFocus ? 2 : 0
-            border.color: pal.highlight
+            border.color: look.pal.highlight
         }
     }
     Label {
@@ -82,7 +80,7 @@ ColumnLayout {
         textFormat: Text.PlainText
         font.weight: Font.DemiBold
         font.pointSize: tile.base + 1
-        color: pal.windowText
+        color: look.pal.windowText
         elide: Text.ElideRight
     }
     RowLayout {
@@ -101,7 +99,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: HomeValues.textOf(tile.modelData, "country")
             textFormat: Text.PlainText
-            color: tile.mutedText
+            color: look.mutedText
             font.pointSize: tile.base - 1
             elide: Text.ElideRight
         }
@@ -112,7 +110,7 @@ ColumnLayout {
         Layout.topMargin: 2
         textFormat: Text.StyledText
         text: tile.facts
-        color: tile.mutedText
+        color: look.mutedText
         font.pointSize: tile.base - 1
         elide: Text.ElideRight
         maximumLineCount: 1

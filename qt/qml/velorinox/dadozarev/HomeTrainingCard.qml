@@ -16,25 +16,22 @@ HomeCard {
     // The session's role, type, time and TSS in one line.
     property string facts: ""
 
-    readonly property color mutedText: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.65)
     readonly property real base: application.font.pointSize
 
     title: hasSession && session.isToday === true ? qsTranslate("HomePage", "Today's training")
                                                   : qsTranslate("HomePage", "Your training")
     actionText: qsTranslate("HomePage", "My training")
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
-
 
     Label {
         objectName: "planLine"
         Layout.fillWidth: true
         text: card.planLine
         textFormat: Text.PlainText
-        color: card.mutedText
+        color: look.mutedText
         elide: Text.ElideRight
     }
     RowLayout {
@@ -56,7 +53,7 @@ HomeCard {
                                                         : qsTranslate("HomePage", "Next \u2014 %1").arg(HomeValues.textOf(card.session, "dayText"))
                 textFormat: Text.PlainText
                 font.weight: Font.DemiBold
-                color: card.mutedText
+                color: look.mutedText
                 elide: Text.ElideRight
             }
             Label {
@@ -66,7 +63,7 @@ HomeCard {
                 textFormat: Text.PlainText
                 font.weight: Font.DemiBold
                 font.pointSize: card.base + 5
-                color: pal.windowText
+                color: look.pal.windowText
                 elide: Text.ElideRight
             }
             Label {
@@ -74,7 +71,7 @@ HomeCard {
                 Layout.fillWidth: true
                 text: card.facts
                 textFormat: Text.PlainText
-                color: card.mutedText
+                color: look.mutedText
                 elide: Text.ElideRight
             }
         }
@@ -89,7 +86,7 @@ HomeCard {
             maxPowerWatts: HomeValues.numberOf(card.session.maxPower) || 1
             workoutDurationSeconds: HomeValues.numberOf(card.session.graphSeconds) || 1
             ftp: card.training ? HomeValues.numberOf(card.training.ftp) || 200 : 200
-            ftpLineColor: pal.mid
+            ftpLineColor: look.pal.mid
         }
         PrimaryButton {
             objectName: "chooseRide"
@@ -105,7 +102,7 @@ HomeCard {
         Layout.fillWidth: true
         visible: !card.hasSession
         text: qsTranslate("HomePage", "Nothing scheduled ahead \u2014 open My training to see your plan.")
-        color: card.mutedText
+        color: look.mutedText
         wrapMode: Text.WordWrap
     }
 }

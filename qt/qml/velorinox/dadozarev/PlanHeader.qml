@@ -13,24 +13,12 @@ ColumnLayout {
     property var plan: ({})
     property bool hasPlan: false
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property real pt: appFont.font.pointSize
-
     signal closeRequested()
-
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
 
     spacing: 0
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    FontMetrics {
-        id: appFont
+    PageLook {
+        id: look
     }
 
     Label {
@@ -38,8 +26,8 @@ ColumnLayout {
         objectName: "backLink"
         text: "‹  " + qsTranslate("TrainingPlanView", "Training plans")
         textFormat: Text.PlainText
-        font.pointSize: planHeader.pt + 0.5
-        color: backArea.containsMouse || backLink.activeFocus ? pal.windowText : planHeader.mutedText
+        font.pointSize: look.pt + 0.5
+        color: backArea.containsMouse || backLink.activeFocus ? look.pal.windowText : look.mutedText
         activeFocusOnTab: true
         Accessible.role: Accessible.Link
         Accessible.name: qsTranslate("TrainingPlanView", "Training plans")
@@ -55,7 +43,7 @@ ColumnLayout {
             radius: 6
             color: "transparent"
             border.width: 2
-            border.color: pal.highlight
+            border.color: look.pal.highlight
         }
         MouseArea {
             id: backArea
@@ -83,7 +71,7 @@ ColumnLayout {
         wrapMode: Text.WordWrap
         visible: !!planHeader.t && planHeader.t.planFailed === true
         text: qsTranslate("TrainingPlanView", "This plan couldn't be loaded.")
-        color: planHeader.mutedText
+        color: look.mutedText
     }
 
     RowLayout {
@@ -98,14 +86,14 @@ ColumnLayout {
             implicitWidth: 8
             implicitHeight: 8
             radius: 4
-            color: Records.textOf(planHeader.plan.color).length > 0 ? planHeader.plan.color : planHeader.faintText
+            color: Records.textOf(planHeader.plan.color).length > 0 ? planHeader.plan.color : look.faintText
         }
         Label {
             objectName: "categoryLabel"
             Layout.fillWidth: true
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            color: planHeader.mutedText
+            color: look.mutedText
             font.weight: Font.Medium
             text: [Records.textOf(planHeader.plan.categoryName), Records.textOf(planHeader.plan.levelName)]
                   .filter(part => part.length > 0).join(" · ")
@@ -137,16 +125,16 @@ ColumnLayout {
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             text: Records.textOf(planHeader.plan.name)
-            color: pal.windowText
+            color: look.pal.windowText
             font.bold: true
-            font.pointSize: planHeader.pt + 18
+            font.pointSize: look.pt + 18
         }
         RideFlagButton {
             objectName: "websiteButton"
             visible: Records.textOf(planHeader.plan.websiteUrl).length > 0
             kind: "website"
             size: 24
-            offColor: planHeader.faintText
+            offColor: look.faintText
             onClicked: {
                 if (planHeader.t)
                     planHeader.t.openUrl(Records.textOf(planHeader.plan.websiteUrl))
@@ -165,8 +153,8 @@ ColumnLayout {
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
         text: Records.textOf(planHeader.plan.summary)
-        color: planHeader.mutedText
-        font.pointSize: planHeader.pt + 2.5
+        color: look.mutedText
+        font.pointSize: look.pt + 2.5
     }
 
     Flow {

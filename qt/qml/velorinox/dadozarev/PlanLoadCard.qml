@@ -12,24 +12,16 @@ CalmCard {
     property var weeks: []
     property real loadMax: 0
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property real pt: appFont.font.pointSize
-
     pad: 20
     spacing: 12
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    FontMetrics {
-        id: appFont
+    PageLook {
+        id: look
     }
 
     Label {
         text: qsTranslate("TrainingPlanView", "Weekly load (TSS)")
-        color: loadCard.mutedText
+        color: look.mutedText
     }
     RowLayout {
         objectName: "loadBars"
@@ -59,8 +51,8 @@ CalmCard {
                     Layout.alignment: Qt.AlignHCenter
                     text: String(wbar.load)
                     textFormat: Text.PlainText
-                    color: loadCard.mutedText
-                    font.pointSize: loadCard.pt - 1.5
+                    color: look.mutedText
+                    font.pointSize: look.pt - 1.5
                 }
                 RoundedRect {
                     objectName: "bar"
@@ -71,15 +63,15 @@ CalmCard {
                     topRightRadius: 6
                     bottomLeftRadius: 3
                     bottomRightRadius: 3
-                    color: pal.windowText
+                    color: look.pal.windowText
                     opacity: wbar.load < loadCard.loadMax / 2 ? 0.11 : 0.24
                 }
                 Label {
                     Layout.alignment: Qt.AlignHCenter
                     text: qsTranslate("TrainingPlanView", "W%1").arg(Records.textOf(wbar.modelData ? wbar.modelData.week : ""))
                     textFormat: Text.PlainText
-                    color: loadCard.faintText
-                    font.pointSize: loadCard.pt - 1.5
+                    color: look.faintText
+                    font.pointSize: look.pt - 1.5
                 }
             }
         }

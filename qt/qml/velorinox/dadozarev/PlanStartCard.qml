@@ -20,10 +20,7 @@ CalmCard {
     property int minDays: 1
     property bool canStart: false
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color surface2: ink(0.08)
     readonly property color actionErrorColor: "#d63939"
-    readonly property real pt: appFont.font.pointSize
 
     signal startOffsetPicked(int offset)
     signal daysPicked(var days)
@@ -35,12 +32,8 @@ CalmCard {
     radius: 22
     spacing: 0
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    FontMetrics {
-        id: appFont
+    PageLook {
+        id: look
     }
 
     ColumnLayout {
@@ -54,7 +47,7 @@ CalmCard {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            color: pal.windowText
+            color: look.pal.windowText
             text: startCard.t && startCard.t.myPlan && startCard.t.myPlan.planID === startCard.plan.planID
                   ? qsTranslate("TrainingPlanView", "You're on this plan.")
                   : qsTranslate("TrainingPlanView", "You're on %1. One plan at a time keeps the load right -- finish or leave it in My plan to start this one.")
@@ -76,8 +69,8 @@ CalmCard {
 
         Label {
             text: qsTranslate("TrainingPlanView", "Start this plan")
-            color: pal.windowText
-            font.pointSize: startCard.pt + 4
+            color: look.pal.windowText
+            font.pointSize: look.pt + 4
             font.weight: Font.DemiBold
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
@@ -85,7 +78,7 @@ CalmCard {
         Label {
             Layout.topMargin: 16
             text: qsTranslate("TrainingPlanView", "Start")
-            color: startCard.mutedText
+            color: look.mutedText
             font.weight: Font.DemiBold
         }
         Rectangle {
@@ -93,7 +86,7 @@ CalmCard {
             Layout.topMargin: 8
             implicitHeight: 46
             radius: 12
-            color: startCard.surface2
+            color: look.surface2
 
             RowLayout {
                 anchors.fill: parent
@@ -109,7 +102,7 @@ CalmCard {
                     implicitWidth: 40
                     leftPadding: 0
                     rightPadding: 0
-                    font.pointSize: startCard.pt + 4
+                    font.pointSize: look.pt + 4
                     enabled: startCard.startOffset > 0
                     onClicked: startCard.startOffsetPicked(Math.max(0, startCard.startOffset - 1))
                 }
@@ -118,7 +111,7 @@ CalmCard {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
-                    color: pal.windowText
+                    color: look.pal.windowText
                     font.weight: Font.Medium
                     text: {
                         // Read again on every change of the plan: the view lives as long
@@ -136,7 +129,7 @@ CalmCard {
                     implicitWidth: 40
                     leftPadding: 0
                     rightPadding: 0
-                    font.pointSize: startCard.pt + 4
+                    font.pointSize: look.pt + 4
                     enabled: startCard.startOffset < 90
                     onClicked: startCard.startOffsetPicked(Math.min(90, startCard.startOffset + 1))
                 }
@@ -149,7 +142,7 @@ CalmCard {
             wrapMode: Text.WordWrap
             text: qsTranslate("TrainingPlanView", "Training days · pick at least %1").arg(startCard.minDays)
             textFormat: Text.PlainText
-            color: startCard.mutedText
+            color: look.mutedText
             font.weight: Font.DemiBold
         }
         TrainingDayPicker {
@@ -158,14 +151,14 @@ CalmCard {
             Layout.topMargin: 8
             names: startCard.t ? startCard.t.dayNames().map(name => String(name).slice(0, 2)) : []
             minButtonWidth: 40
-            accent: pal.highlight
+            accent: look.pal.highlight
             days: startCard.days
             onPicked: newDays => startCard.daysPicked(newDays)
         }
         Label {
             Layout.topMargin: 18
             text: qsTranslate("TrainingPlanView", "If you miss a session")
-            color: startCard.mutedText
+            color: look.mutedText
             font.weight: Font.DemiBold
         }
         RadioCard {
@@ -199,7 +192,7 @@ CalmCard {
             Layout.fillWidth: true
             Layout.topMargin: 22
             implicitHeight: 52
-            font.pointSize: startCard.pt + 2
+            font.pointSize: look.pt + 2
             text: "▶  " + qsTranslate("TrainingPlanView", "Start plan")
             enabled: startCard.canStart
             onClicked: startCard.startRequested()

@@ -14,12 +14,6 @@ CalmCard {
     readonly property bool narrowRows: width < 760
     readonly property var sessions: modelData && modelData.sessions ? modelData.sessions : []
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property color surface2: ink(0.08)
-    readonly property color hairline: ink(0.09)
-    readonly property real pt: appFont.font.pointSize
-
     // The widths of the table's fixed columns; the name takes the rest.
     readonly property int colNo: 24
     readonly property int colThumb: 120
@@ -38,12 +32,8 @@ CalmCard {
     pad: 22
     spacing: 6
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    FontMetrics {
-        id: appFont
+    PageLook {
+        id: look
     }
 
     RowLayout {
@@ -55,15 +45,15 @@ CalmCard {
             elide: Text.ElideRight
             text: qsTranslate("TrainingPlanView", "Week %1").arg(Records.textOf(weekCard.modelData ? weekCard.modelData.week : ""))
             textFormat: Text.PlainText
-            color: pal.windowText
-            font.pointSize: weekCard.pt + 2
+            color: look.pal.windowText
+            font.pointSize: look.pt + 2
             font.weight: Font.DemiBold
         }
         Label {
             objectName: "weekTotal"
             textFormat: Text.PlainText
             text: Records.textOf(weekCard.modelData ? weekCard.modelData.totalText : "")
-            color: weekCard.mutedText
+            color: look.mutedText
         }
     }
 
@@ -91,7 +81,7 @@ CalmCard {
                     visible: sessionRow.index > 0
                     width: parent.width
                     height: 1
-                    color: weekCard.hairline
+                    color: look.hairline
                 }
 
                 RowLayout {
@@ -104,7 +94,7 @@ CalmCard {
                         Layout.alignment: Qt.AlignVCenter
                         text: String(sessionRow.index + 1)
                         textFormat: Text.PlainText
-                        color: weekCard.faintText
+                        color: look.faintText
                     }
                     Rectangle {
                         objectName: "sessionThumb"
@@ -113,7 +103,7 @@ CalmCard {
                         Layout.preferredHeight: 36
                         Layout.alignment: Qt.AlignVCenter
                         radius: 8
-                        color: weekCard.surface2
+                        color: look.surface2
 
                         WorkoutPowerGraph {
                             objectName: "sessionGraph"
@@ -147,7 +137,7 @@ CalmCard {
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
                                 text: Records.textOf(sessionRow.m.name)
-                                color: pal.windowText
+                                color: look.pal.windowText
                                 font.weight: Font.DemiBold
                             }
                             RoleTag {
@@ -166,9 +156,9 @@ CalmCard {
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             text: weekCard.noteText(sessionRow.m.notes)
-                            color: weekCard.faintText
+                            color: look.faintText
                             font.italic: true
-                            font.pointSize: weekCard.pt - 1
+                            font.pointSize: look.pt - 1
                         }
                     }
                     Label {
@@ -179,7 +169,7 @@ CalmCard {
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: Records.textOf(sessionRow.m.typeName).length > 0 ? sessionRow.m.typeName : "–"
-                        color: weekCard.mutedText
+                        color: look.mutedText
                     }
                     Label {
                         objectName: "sessionTime"
@@ -189,7 +179,7 @@ CalmCard {
                         elide: Text.ElideLeft
                         text: Records.textOf(sessionRow.m.durationText)
                         textFormat: Text.PlainText
-                        color: weekCard.mutedText
+                        color: look.mutedText
                     }
                     Label {
                         objectName: "sessionTss"
@@ -198,7 +188,7 @@ CalmCard {
                         horizontalAlignment: Text.AlignRight
                         text: weekCard.tssText(sessionRow.m.tss)
                         textFormat: Text.PlainText
-                        color: weekCard.mutedText
+                        color: look.mutedText
                     }
                 }
             }

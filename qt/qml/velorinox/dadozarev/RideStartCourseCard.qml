@@ -13,18 +13,11 @@ Rectangle {
     // untyped: the linter takes Qt.application for the QtQml one, which has no font.
     readonly property var application: Qt.application
     readonly property real base: application.font.pointSize > 0 ? application.font.pointSize : 10
-    readonly property color mutedText: ink(0.65)
-    readonly property color surface: ink(0.045)
-    readonly property color hairline: ink(0.09)
-
-    function ink(alpha) {
-        return Qt.rgba(sys.windowText.r, sys.windowText.g, sys.windowText.b, alpha)
-    }
 
     objectName: "courseCard"
     implicitHeight: cardContent.implicitHeight + 32
     radius: 16
-    color: section.surface
+    color: look.surface
 
     ColumnLayout {
         id: cardContent
@@ -51,7 +44,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.pointSize: section.base + 1
                 font.weight: Font.Medium
-                color: section.mutedText
+                color: look.mutedText
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
@@ -59,7 +52,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: section.hairline
+            color: look.hairline
         }
         RowLayout {
             spacing: 12
@@ -96,7 +89,7 @@ Rectangle {
             spacing: 10
             Label {
                 text: qsTranslate("RideDetails", "Multiple laps:")
-                color: section.mutedText
+                color: look.mutedText
             }
             SettingsSwitch {
                 id: multipleLapsCheck
@@ -120,8 +113,7 @@ Rectangle {
         }
     }
 
-    SystemPalette {
-        id: sys
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 }

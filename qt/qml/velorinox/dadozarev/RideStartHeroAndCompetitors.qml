@@ -12,12 +12,6 @@ ColumnLayout {
     property var b: null
     // A short window or a phone: smaller floors.
     property bool compact: false
-    readonly property color mutedText: ink(0.65)
-    readonly property color surface: ink(0.045)
-
-    function ink(alpha) {
-        return Qt.rgba(sys.windowText.r, sys.windowText.g, sys.windowText.b, alpha)
-    }
 
     objectName: "rightColumn"
     spacing: 12
@@ -42,13 +36,13 @@ ColumnLayout {
             objectName: "heroPlaceholder"
             anchors.fill: parent
             visible: heroImage.status !== Image.Ready
-            color: section.surface
+            color: look.surface
             Label {
                 objectName: "heroLoading"
                 anchors.centerIn: parent
                 visible: heroImage.status === Image.Loading
                 text: qsTranslate("RideDetails", "Loading\u2026")
-                color: section.mutedText
+                color: look.mutedText
                 font.pointSize: 14
             }
         }
@@ -102,7 +96,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
             radius: 16
-            color: section.surface
+            color: look.surface
 
             StackLayout {
                 id: competitorsStack
@@ -138,9 +132,8 @@ ColumnLayout {
         }
     }
 
-    SystemPalette {
-        id: sys
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 
     Connections {

@@ -17,13 +17,6 @@ ColumnLayout {
     // untyped: the linter takes Qt.application for the QtQml one, which has no font.
     readonly property var application: Qt.application
     readonly property real base: application.font.pointSize > 0 ? application.font.pointSize : 10
-    readonly property color mutedText: ink(0.65)
-    readonly property color surface: ink(0.045)
-    readonly property color surface2: ink(0.08)
-
-    function ink(alpha) {
-        return Qt.rgba(sys.windowText.r, sys.windowText.g, sys.windowText.b, alpha)
-    }
 
     // Whole minutes, halves up; hours alone when the minutes are whole hours.
     function durationText(seconds) {
@@ -90,7 +83,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         radius: 16
-        color: section.surface
+        color: look.surface
 
         StackLayout {
             anchors.fill: parent
@@ -124,7 +117,7 @@ ColumnLayout {
                         textFormat: Text.PlainText
                         font.pointSize: section.base + 4
                         font.weight: Font.DemiBold
-                        color: section.mutedText
+                        color: look.mutedText
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
@@ -132,7 +125,7 @@ ColumnLayout {
                         objectName: "noWorkoutText"
                         width: parent.width
                         text: qsTranslate("RideDetails", "Ride this route with a structured workout: Choose Workout picks one from the library or your own files.")
-                        color: section.mutedText
+                        color: look.mutedText
                         wrapMode: Text.WordWrap
                     }
                     SoftTileButton {
@@ -170,7 +163,7 @@ ColumnLayout {
                         Layout.preferredHeight: section.compact ? 120
                                                : Math.max(170, Math.min(240, width * 0.6))
                         radius: 16
-                        color: section.surface2
+                        color: look.surface2
 
                         WorkoutPowerGraph {
                             id: workoutGraph
@@ -183,7 +176,7 @@ ColumnLayout {
                             maxPowerWatts: section.b ? section.b.workoutMaxPowerWatts : 1
                             workoutDurationSeconds: section.b ? Math.max(1, section.b.workoutDurationSeconds) : 1
                             ftp: section.b ? section.b.ftp : 0
-                            ftpLineColor: section.ink(0.55)
+                            ftpLineColor: look.ink(0.55)
                         }
                         Rectangle {
                             objectName: "ftpLabel"
@@ -195,14 +188,14 @@ ColumnLayout {
                             width: ftpText.implicitWidth + 12
                             height: ftpText.implicitHeight + 2
                             radius: 5
-                            color: Qt.rgba(sys.window.r, sys.window.g, sys.window.b, 0.8)
+                            color: Qt.rgba(look.pal.window.r, look.pal.window.g, look.pal.window.b, 0.8)
                             Label {
                                 id: ftpText
                                 anchors.centerIn: parent
                                 text: qsTranslate("RideDetails", "FTP %1 W").arg(workoutGraph.ftp)
                                 textFormat: Text.PlainText
                                 font.pointSize: section.base - 2
-                                color: section.mutedText
+                                color: look.mutedText
                             }
                         }
                     }
@@ -240,7 +233,7 @@ ColumnLayout {
                             Layout.topMargin: 4
                             text: line
                             textFormat: Text.PlainText
-                            color: section.mutedText
+                            color: look.mutedText
                             elide: Text.ElideRight
                         }
                         Flow {
@@ -285,7 +278,7 @@ ColumnLayout {
                                     required property var modelData
                                     text: modelData
                                     textFormat: Text.PlainText
-                                    color: section.mutedText
+                                    color: look.mutedText
                                     font.pointSize: section.base - 1.5
                                     leftPadding: 10
                                     rightPadding: 10
@@ -293,7 +286,7 @@ ColumnLayout {
                                     bottomPadding: 3
                                     background: Rectangle {
                                         radius: height / 2
-                                        color: section.surface2
+                                        color: look.surface2
                                     }
                                 }
                             }
@@ -316,7 +309,7 @@ ColumnLayout {
                                 text: StyledText.markdown(workoutTab.info.description)
                                 textFormat: Text.MarkdownText
                                 wrapMode: Text.WordWrap
-                                color: section.mutedText
+                                color: look.mutedText
                                 font.pointSize: section.base + 0.5
                             }
                         }
@@ -361,7 +354,7 @@ ColumnLayout {
                     text: qsTranslate("RideDetails", "A coach with your weight and bike weight rides at a steady power to help you pace. During the ride, press <b>C</b> to turn it on or off and <b>-</b> / <b>=</b> to change its power.")
                     textFormat: Text.StyledText
                     wrapMode: Text.WordWrap
-                    color: section.ink(0.82)
+                    color: look.ink(0.82)
                 }
                 SettingsSwitch {
                     id: usePacerCheck
@@ -381,7 +374,7 @@ ColumnLayout {
 
                     Label {
                         text: qsTranslate("RideDetails", "Coach Power")
-                        color: section.mutedText
+                        color: look.mutedText
                         enabled: usePacerCheck.checked
                     }
                     CalmSpinBox {
@@ -418,7 +411,7 @@ ColumnLayout {
                     }
                     Label {
                         text: qsTranslate("RideDetails", "Coach Ride Time")
-                        color: section.mutedText
+                        color: look.mutedText
                         enabled: usePacerCheck.checked
                     }
                     Label {
@@ -436,9 +429,8 @@ ColumnLayout {
         }
     }
 
-    SystemPalette {
-        id: sys
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 
     Connections {

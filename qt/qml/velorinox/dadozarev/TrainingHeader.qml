@@ -16,29 +16,18 @@ Pane {
     // The section shown: "mine", "plans" or "workouts".
     property string shown: ""
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color hairline: ink(0.09)
     readonly property color errorRed: "#d63939"
-    readonly property real pt: appFont.font.pointSize
 
     signal sectionPicked(string section)
     signal settingsRequested(string key)
-
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
 
     padding: 0
     background: null
     font.family: "Inter"
     implicitHeight: header.implicitHeight + (fullWidth ? 10 : 30)
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    FontMetrics {
-        id: appFont
+    PageLook {
+        id: look
     }
 
     ColumnLayout {
@@ -58,9 +47,9 @@ Pane {
             Label {
                 objectName: "pageTitle"
                 text: qsTranslate("TrainingPage", "Training")
-                font.pointSize: headerPane.pt + 14
+                font.pointSize: look.pt + 14
                 font.bold: true
-                color: pal.windowText
+                color: look.pal.windowText
             }
             BusyIndicator {
                 objectName: "busyIndicator"
@@ -76,12 +65,12 @@ Pane {
                 objectName: "ftpLine"
                 textFormat: Text.StyledText
                 text: qsTranslate("TrainingPage", "Workouts scale to your FTP: %1").arg("<b>" + (headerPane.t ? Records.numberOf(headerPane.t.ftp) : 0) + " W</b>")
-                color: headerPane.mutedText
+                color: look.mutedText
             }
             Label {
                 objectName: "changeLink"
                 text: qsTranslate("TrainingPage", "Change")
-                color: pal.highlight
+                color: look.pal.highlight
                 font.weight: Font.Medium
                 font.underline: changeArea.containsMouse
 
@@ -128,7 +117,7 @@ Pane {
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 1
-                color: headerPane.hairline
+                color: look.hairline
             }
         }
 
@@ -141,7 +130,7 @@ Pane {
             Label {
                 Layout.fillWidth: true
                 text: qsTranslate("TrainingPage", "Training couldn't be loaded.")
-                color: headerPane.mutedText
+                color: look.mutedText
                 wrapMode: Text.WordWrap
             }
             SoftButton {

@@ -15,21 +15,14 @@ CalmCard {
     // The rider asked to leave and is asked once more, in the card itself.
     property bool confirmLeave: false
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property color leaveRed: pal.window.hslLightness < 0.5 ? "#ff8a8a" : "#c92a2a"
-    readonly property real pt: appFont.font.pointSize
+    readonly property color leaveRed: look.pal.window.hslLightness < 0.5 ? "#ff8a8a" : "#c92a2a"
 
     signal settingsRequested()
 
     spacing: 0
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    FontMetrics {
-        id: appFont
+    PageLook {
+        id: look
     }
 
     RowLayout {
@@ -40,7 +33,7 @@ CalmCard {
             implicitWidth: 8
             implicitHeight: 8
             radius: 4
-            color: Records.textOf(planCard.plan.color).length > 0 ? planCard.plan.color : planCard.faintText
+            color: Records.textOf(planCard.plan.color).length > 0 ? planCard.plan.color : look.faintText
         }
         Label {
             objectName: "planCategory"
@@ -49,7 +42,7 @@ CalmCard {
             textFormat: Text.PlainText
             text: [Records.textOf(planCard.plan.categoryName), Records.textOf(planCard.plan.levelName)]
                   .filter(part => part.length > 0).join(" · ")
-            color: planCard.mutedText
+            color: look.mutedText
             font.weight: Font.Medium
         }
     }
@@ -60,9 +53,9 @@ CalmCard {
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
         text: Records.textOf(planCard.plan.name)
-        font.pointSize: planCard.pt + 5
+        font.pointSize: look.pt + 5
         font.weight: Font.DemiBold
-        color: pal.windowText
+        color: look.pal.windowText
     }
     Label {
         objectName: "planWeekLine"
@@ -72,7 +65,7 @@ CalmCard {
         textFormat: Text.PlainText
         text: qsTranslate("TrainingPage", "Week %1 of %2").arg(Records.numberOf(planCard.plan.currentWeek) || 1).arg(Records.numberOf(planCard.plan.weeks) || 1)
               + "  ·  " + Records.textOf(planCard.plan.startText) + " – " + Records.textOf(planCard.plan.endText)
-        color: planCard.mutedText
+        color: look.mutedText
     }
     ProgressStrip {
         objectName: "planProgress"
@@ -80,7 +73,7 @@ CalmCard {
         Layout.fillWidth: true
         implicitHeight: 6
         progress: Records.numberOf(planCard.plan.progress)
-        fillColor: pal.highlight
+        fillColor: look.pal.highlight
     }
     RowLayout {
         Layout.topMargin: 8
@@ -91,8 +84,8 @@ CalmCard {
             Layout.fillWidth: true
             textFormat: Text.StyledText
             text: qsTranslate("TrainingPage", "%1 of %2 sessions done").arg("<b>" + Records.numberOf(planCard.plan.done) + "</b>").arg(Records.numberOf(planCard.plan.total))
-            color: planCard.mutedText
-            font.pointSize: planCard.pt - 0.5
+            color: look.mutedText
+            font.pointSize: look.pt - 0.5
         }
         Label {
             objectName: "planMissedCount"
@@ -100,8 +93,8 @@ CalmCard {
             text: [Records.numberOf(planCard.plan.missed) > 0 ? qsTranslate("TrainingPage", "%1 missed").arg(Records.numberOf(planCard.plan.missed)) : "",
                    Records.numberOf(planCard.plan.skipped) > 0 ? qsTranslate("TrainingPage", "%1 skipped").arg(Records.numberOf(planCard.plan.skipped)) : ""]
                   .filter(part => part.length > 0).join(" · ")
-            color: planCard.mutedText
-            font.pointSize: planCard.pt - 0.5
+            color: look.mutedText
+            font.pointSize: look.pt - 0.5
         }
     }
     // The actions wrap to a second line where a language's words
@@ -138,7 +131,7 @@ CalmCard {
             height: leaveConfirm.implicitHeight
             verticalAlignment: Text.AlignVCenter
             text: qsTranslate("TrainingPage", "Leave this plan?")
-            color: pal.windowText
+            color: look.pal.windowText
             font.weight: Font.DemiBold
         }
         SoftButton {

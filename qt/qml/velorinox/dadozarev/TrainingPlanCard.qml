@@ -21,15 +21,8 @@ AbstractButton {
     readonly property real loadMax: load.reduce((most, value) => Math.max(most, Records.numberOf(value)), 0)
     readonly property bool mine: card.riderHasPlan && card.riderPlan.completed !== true && card.riderPlan.planID === m.planID
 
-    readonly property bool dark: pal.window.hslLightness < 0.5
-    readonly property color mutedText: ink(0.65)
-    readonly property color surface: ink(0.045)
-    readonly property color surface2: ink(0.08)
-    readonly property real pt: appFont.font.pointSize
+    readonly property bool dark: look.pal.window.hslLightness < 0.5
 
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
     // The plan's length and rides a week in bold, and its hours as the service words them.
     function factsOf(plan) {
         const rides = plan.ridesPerWeek === 1 ? qsTranslate("TrainingPage", "1 ride / week")
@@ -48,12 +41,8 @@ AbstractButton {
     contentItem: Item {}
     onClicked: card.t.openPlan(Records.textOf(m.slug))
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    FontMetrics {
-        id: appFont
+    PageLook {
+        id: look
     }
 
     // A small pill over the card's top, in a colour of its own.
@@ -69,7 +58,7 @@ AbstractButton {
         bottomPadding: 3
         color: "white"
         font.weight: Font.DemiBold
-        font.pointSize: card.pt - 2
+        font.pointSize: look.pt - 2
         background: Rectangle {
             radius: height / 2
             color: glass.fill
@@ -80,9 +69,9 @@ AbstractButton {
         objectName: "planCardBackground"
         radius: 16
         clip: true
-        color: card.hovered ? card.ink(0.07) : card.surface
+        color: card.hovered ? look.ink(0.07) : look.surface
         border.width: card.mine || card.visualFocus ? 2 : 0
-        border.color: pal.highlight
+        border.color: look.pal.highlight
 
         RoundedRect {
             objectName: "planCardStrip"
@@ -126,15 +115,15 @@ AbstractButton {
                 objectName: "levelTag"
                 visible: text.length > 0
                 text: Records.textOf(card.m.levelName)
-                fill: card.surface2
-                color: pal.windowText
+                fill: look.surface2
+                color: look.pal.windowText
             }
             GlassTag {
                 objectName: "mineTag"
                 visible: card.mine
                 text: qsTranslate("TrainingPage", "Your plan · week %1").arg(Records.numberOf(card.riderPlan.currentWeek) || 1)
-                fill: pal.highlight
-                color: pal.highlightedText
+                fill: look.pal.highlight
+                color: look.pal.highlightedText
             }
         }
         Label {
@@ -142,16 +131,16 @@ AbstractButton {
             Layout.topMargin: 6
             text: Records.textOf(card.m.name)
             textFormat: Text.PlainText
-            font.pointSize: card.pt + 3
+            font.pointSize: look.pt + 3
             font.weight: Font.DemiBold
-            color: pal.windowText
+            color: look.pal.windowText
             wrapMode: Text.WordWrap
         }
         Label {
             Layout.fillWidth: true
             text: Records.textOf(card.m.summary)
             textFormat: Text.PlainText
-            color: card.mutedText
+            color: look.mutedText
             wrapMode: Text.WordWrap
             lineHeight: 1.1
         }
@@ -191,8 +180,8 @@ AbstractButton {
             Layout.fillWidth: true
             textFormat: Text.StyledText
             text: card.factsOf(card.m)
-            color: card.mutedText
-            font.pointSize: card.pt - 0.5
+            color: look.mutedText
+            font.pointSize: look.pt - 0.5
             wrapMode: Text.WordWrap
         }
         SoftButton {

@@ -21,16 +21,9 @@ Popup {
     readonly property int minDays: Math.max(1, Records.numberOf(plan.minDays))
     readonly property bool canSave: !!t && !t.busy && days.length >= minDays
 
-    readonly property bool dark: pal.window.hslLightness < 0.5
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property color hairline: ink(0.09)
+    readonly property bool dark: look.pal.window.hslLightness < 0.5
     readonly property color leaveRed: dark ? "#ff8a8a" : "#c92a2a"
-    readonly property real pt: appFont.font.pointSize
 
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
     function seed() {
         const record = t ? t.myPlan : null
         days = record && record.trainingDays && record.trainingDays.length > 0 ? Array.from(record.trainingDays) : []
@@ -49,12 +42,8 @@ Popup {
 
     onAboutToShow: seed()
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    FontMetrics {
-        id: appFont
+    PageLook {
+        id: look
     }
 
     Overlay.modal: Rectangle {
@@ -63,8 +52,8 @@ Popup {
     background: Rectangle {
         radius: 22
         border.width: 1
-        border.color: settingsSheet.hairline
-        color: Qt.tint(pal.window, settingsSheet.ink(0.06))
+        border.color: look.hairline
+        color: Qt.tint(look.pal.window, look.ink(0.06))
     }
 
     contentItem: ColumnLayout {
@@ -72,9 +61,9 @@ Popup {
 
         Label {
             text: qsTranslate("TrainingPage", "Plan settings")
-            font.pointSize: settingsSheet.pt + 7
+            font.pointSize: look.pt + 7
             font.bold: true
-            color: pal.windowText
+            color: look.pal.windowText
         }
         Label {
             objectName: "sheetPlanLine"
@@ -84,13 +73,13 @@ Popup {
             textFormat: Text.PlainText
             text: Records.textOf(settingsSheet.plan.name) + "  ·  "
                   + qsTranslate("TrainingPage", "Week %1 of %2").arg(Records.numberOf(settingsSheet.plan.currentWeek) || 1).arg(Records.numberOf(settingsSheet.plan.weeks) || 1)
-            color: settingsSheet.mutedText
+            color: look.mutedText
         }
         Label {
             Layout.topMargin: 22
             text: qsTranslate("TrainingPage", "Training days")
             font.weight: Font.DemiBold
-            color: settingsSheet.mutedText
+            color: look.mutedText
         }
         TrainingDayPicker {
             objectName: "sheetDays"
@@ -98,7 +87,7 @@ Popup {
             Layout.fillWidth: true
             names: settingsSheet.t ? settingsSheet.t.dayNames() : ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]
             days: settingsSheet.days
-            accent: pal.highlight
+            accent: look.pal.highlight
             onPicked: (newDays) => settingsSheet.days = newDays
         }
         Label {
@@ -108,14 +97,14 @@ Popup {
             wrapMode: Text.WordWrap
             text: qsTranslate("TrainingPage", "Pick at least %1. New days move your upcoming sessions, starting today.").arg(settingsSheet.minDays)
             textFormat: Text.PlainText
-            color: settingsSheet.faintText
-            font.pointSize: settingsSheet.pt - 1
+            color: look.faintText
+            font.pointSize: look.pt - 1
         }
         Label {
             Layout.topMargin: 22
             text: qsTranslate("TrainingPage", "If you miss a session")
             font.weight: Font.DemiBold
-            color: settingsSheet.mutedText
+            color: look.mutedText
         }
         RadioCard {
             objectName: "policySkip"
@@ -150,7 +139,7 @@ Popup {
                 objectName: "sheetLeaveQuestion"
                 visible: settingsSheet.confirmLeave
                 text: qsTranslate("TrainingPage", "Leave this plan?")
-                color: pal.windowText
+                color: look.pal.windowText
             }
             SoftButton {
                 objectName: "sheetLeaveConfirm"

@@ -19,27 +19,13 @@ ColumnLayout {
     // The width the grid is laid out for: the page's column, which the cards must not widen.
     property real contentWidth: width
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property color surface: ink(0.045)
-    readonly property color surface2: ink(0.08)
-    readonly property real pt: appFont.font.pointSize
-
     signal categoryPicked(int category)
-
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
 
     visible: shown
     spacing: 16
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    FontMetrics {
-        id: appFont
+    PageLook {
+        id: look
     }
 
     // A category's filter, with its colour as a dot.
@@ -56,10 +42,10 @@ ColumnLayout {
         contentItem: Item {}
         background: Rectangle {
             radius: 12
-            color: chip.selected ? Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.16)
-                 : chip.hovered ? catalogue.surface2 : catalogue.surface
+            color: chip.selected ? Qt.rgba(look.pal.highlight.r, look.pal.highlight.g, look.pal.highlight.b, 0.16)
+                 : chip.hovered ? look.surface2 : look.surface
             border.width: chip.selected || chip.visualFocus ? 1 : 0
-            border.color: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.55)
+            border.color: Qt.rgba(look.pal.highlight.r, look.pal.highlight.g, look.pal.highlight.b, 0.55)
         }
         Row {
             id: chipRow
@@ -77,7 +63,7 @@ ColumnLayout {
             Label {
                 text: chip.text
                 textFormat: Text.PlainText
-                color: chip.selected ? pal.windowText : catalogue.mutedText
+                color: chip.selected ? look.pal.windowText : look.mutedText
             }
         }
     }
@@ -134,7 +120,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 implicitHeight: 52
                 radius: 14
-                color: catalogue.surface
+                color: look.surface
                 clip: true
 
                 RoundedRect {
@@ -144,7 +130,7 @@ ColumnLayout {
                     bottomLeftRadius: 14
                     topRightRadius: 0
                     bottomRightRadius: 0
-                    color: Records.textOf(catBlock.modelData.color) || catalogue.faintText
+                    color: Records.textOf(catBlock.modelData.color) || look.faintText
                 }
                 RowLayout {
                     anchors.fill: parent
@@ -157,8 +143,8 @@ ColumnLayout {
                         textFormat: Text.PlainText
                         font.bold: true
                         font.letterSpacing: 1
-                        font.pointSize: catalogue.pt + 2
-                        color: Records.textOf(catBlock.modelData.color) || catalogue.mutedText
+                        font.pointSize: look.pt + 2
+                        color: Records.textOf(catBlock.modelData.color) || look.mutedText
                     }
                     Label {
                         objectName: "blurb"
@@ -166,7 +152,7 @@ ColumnLayout {
                         visible: catalogue.contentWidth > 700
                         text: Records.textOf(catBlock.modelData.blurb)
                         textFormat: Text.PlainText
-                        color: catalogue.mutedText
+                        color: look.mutedText
                         elide: Text.ElideRight
                     }
                 }
@@ -200,6 +186,6 @@ ColumnLayout {
         visible: catalogue.shown && !!catalogue.t && (!catalogue.t.categories || catalogue.t.categories.length === 0)
                  && !catalogue.t.loading
         text: qsTranslate("TrainingPage", "Training plans are on their way.")
-        color: catalogue.mutedText
+        color: look.mutedText
     }
 }

@@ -16,21 +16,13 @@ ColumnLayout {
     property string todayIso: ""
     property bool narrow: false
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property color surface2: ink(0.08)
-    readonly property color hairline: ink(0.09)
     readonly property color green: "#2fb344"
     readonly property color red: "#e5484d"
     readonly property color amber: "#f59f00"
-    readonly property real pt: appFont.font.pointSize
 
     signal weekToggled(int week)
     signal outdoorsRequested(int userSessionId, var name)
 
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
     function hoursOf(seconds) {
         return qsTranslate("TrainingPage", "%1 h").arg(Number(Records.numberOf(seconds) / 3600).toLocaleString(Qt.locale(), "f", 1))
     }
@@ -63,20 +55,16 @@ ColumnLayout {
         if (session.status === "missed")
             return red
         if (session.status === "skipped")
-            return surface2
+            return look.surface2
         if (Records.hasCompletion(session))
             return amber
-        return hairline
+        return look.hairline
     }
 
     spacing: 16
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    FontMetrics {
-        id: appFont
+    PageLook {
+        id: look
     }
 
     // The rows of one week's sessions.
@@ -102,9 +90,9 @@ ColumnLayout {
 
     Label {
         text: qsTranslate("TrainingPage", "Schedule")
-        font.pointSize: schedule.pt + 6
+        font.pointSize: look.pt + 6
         font.weight: Font.DemiBold
-        color: pal.windowText
+        color: look.pal.windowText
     }
     CalmCard {
         objectName: "pastWeeks"
@@ -135,7 +123,7 @@ ColumnLayout {
                 Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: 1
-                    color: schedule.hairline
+                    color: look.hairline
                     visible: pastWeek.index > 0
                 }
                 AbstractButton {
@@ -154,7 +142,7 @@ ColumnLayout {
                             text: qsTranslate("TrainingPage", "Week %1").arg(pastWeek.modelData.week)
                             textFormat: Text.PlainText
                             font.weight: Font.DemiBold
-                            color: pal.windowText
+                            color: look.pal.windowText
                         }
                         Label {
                             objectName: "pastRange"
@@ -162,7 +150,7 @@ ColumnLayout {
                             visible: !schedule.narrow
                             text: schedule.weekRange(pastWeek.modelData)
                             textFormat: Text.PlainText
-                            color: schedule.mutedText
+                            color: look.mutedText
                         }
                         Row {
                             spacing: 5
@@ -183,7 +171,7 @@ ColumnLayout {
                             text: qsTranslate("TrainingPage", "%1 of %2 done").arg(schedule.weekDone(pastWeek.modelData))
                                                         .arg(Records.sessionsOf(pastWeek.modelData).length)
                             textFormat: Text.PlainText
-                            color: schedule.mutedText
+                            color: look.mutedText
                         }
                         Item {
                             Layout.fillWidth: true
@@ -194,12 +182,12 @@ ColumnLayout {
                             text: schedule.hoursOf(schedule.weekSeconds(pastWeek.modelData)) + "  ·  "
                                   + qsTranslate("TrainingPage", "TSS %1").arg(schedule.weekTss(pastWeek.modelData))
                             textFormat: Text.PlainText
-                            color: schedule.mutedText
+                            color: look.mutedText
                         }
                         CalmChevron {
                             objectName: "pastChevron"
                             up: pastWeek.open
-                            color: schedule.faintText
+                            color: look.faintText
                         }
                     }
                 }
@@ -234,14 +222,14 @@ ColumnLayout {
                 Label {
                     text: qsTranslate("TrainingPage", "Week %1").arg(weekCard.modelData.week)
                     textFormat: Text.PlainText
-                    font.pointSize: schedule.pt + 2
+                    font.pointSize: look.pt + 2
                     font.weight: Font.DemiBold
-                    color: pal.windowText
+                    color: look.pal.windowText
                 }
                 Label {
                     text: schedule.weekRange(weekCard.modelData)
                     textFormat: Text.PlainText
-                    color: schedule.mutedText
+                    color: look.mutedText
                 }
                 Item {
                     Layout.fillWidth: true
@@ -254,7 +242,7 @@ ColumnLayout {
                           + schedule.hoursOf(schedule.weekSeconds(weekCard.modelData)) + "  ·  "
                           + qsTranslate("TrainingPage", "TSS %1").arg(schedule.weekTss(weekCard.modelData))
                     textFormat: Text.PlainText
-                    color: schedule.mutedText
+                    color: look.mutedText
                 }
             }
             WeekRows {

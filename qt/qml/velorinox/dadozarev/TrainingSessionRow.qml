@@ -22,19 +22,14 @@ Rectangle {
                                        : planned && m.isToday === true ? qsTranslate("TrainingPage", "Today")
                                        : planned ? "" : Records.textOf(m.statusText)
     readonly property color statusTint: m.status === "completed" ? row.green : m.status === "missed" ? row.red
-                                      : m.status === "skipped" ? row.mutedText : ridden ? row.amber : pal.highlight
+                                      : m.status === "skipped" ? look.mutedText : ridden ? row.amber : look.pal.highlight
     readonly property string name: Records.textOf(m.name) || qsTranslate("TrainingPage", "Workout")
     readonly property bool rideable: planned && Records.textOf(m.key).length > 0
     readonly property bool actionable: !!row.t && !row.t.busy
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property color surface2: ink(0.08)
-    readonly property color hairline: ink(0.09)
     readonly property color green: "#2fb344"
     readonly property color red: "#e5484d"
     readonly property color amber: "#f59f00"
-    readonly property real pt: appFont.font.pointSize
 
     // The widths of the wide form's fixed columns; the name takes the rest.
     readonly property int colDate: 92
@@ -46,9 +41,6 @@ Rectangle {
 
     signal outdoorsRequested(int userSessionId, var name)
 
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
     function unskip() { row.t.unskipSession(Records.numberOf(m.userSessionID)) }
     function outdoors() { row.outdoorsRequested(Records.numberOf(m.userSessionID), m.name) }
     function skip() { row.t.skipSession(Records.numberOf(m.userSessionID)) }
@@ -57,14 +49,10 @@ Rectangle {
     Layout.fillWidth: true
     implicitHeight: 60
     radius: 12
-    color: now ? Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.12) : "transparent"
+    color: now ? Qt.rgba(look.pal.highlight.r, look.pal.highlight.g, look.pal.highlight.b, 0.12) : "transparent"
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    FontMetrics {
-        id: appFont
+    PageLook {
+        id: look
     }
 
     // An action of the row as an icon with its name as a tooltip.
@@ -92,11 +80,11 @@ Rectangle {
             font.pixelSize: 18
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: icon.hovered ? pal.windowText : row.faintText
+            color: icon.hovered ? look.pal.windowText : look.faintText
         }
         background: Rectangle {
             radius: 10
-            color: icon.hovered ? row.surface2 : "transparent"
+            color: icon.hovered ? look.surface2 : "transparent"
         }
     }
 
@@ -106,7 +94,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         height: 1
-        color: row.hairline
+        color: look.hairline
         visible: row.index > 0 && !row.now
     }
 
@@ -128,7 +116,7 @@ Rectangle {
                 text: Records.textOf(row.m.dateText)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: row.now ? pal.windowText : row.mutedText
+                color: row.now ? look.pal.windowText : look.mutedText
                 font.bold: row.now
             }
             TrainingStatusBadge {
@@ -148,7 +136,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.weight: Font.DemiBold
-                color: row.planned ? pal.windowText : row.mutedText
+                color: row.planned ? look.pal.windowText : look.mutedText
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -166,8 +154,8 @@ Rectangle {
                           .filter(part => part.length > 0).join("  ·  ")
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: row.mutedText
-                    font.pointSize: row.pt - 1
+                    color: look.mutedText
+                    font.pointSize: look.pt - 1
                 }
             }
         }
@@ -221,20 +209,20 @@ Rectangle {
                 text: Records.textOf(row.m.dowText)
                 textFormat: Text.PlainText
                 font.weight: Font.DemiBold
-                color: row.planned ? pal.windowText : row.mutedText
+                color: row.planned ? look.pal.windowText : look.mutedText
             }
             Label {
                 text: Records.textOf(row.m.shortDate)
                 textFormat: Text.PlainText
-                color: row.mutedText
-                font.pointSize: row.pt - 0.5
+                color: look.mutedText
+                font.pointSize: look.pt - 0.5
             }
         }
         Rectangle {
             Layout.preferredWidth: row.colThumb
             Layout.preferredHeight: 36
             radius: 8
-            color: row.surface2
+            color: look.surface2
 
             TrainingSessionGraph {
                 anchors.fill: parent
@@ -262,7 +250,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.weight: Font.DemiBold
-                color: row.planned ? pal.windowText : row.mutedText
+                color: row.planned ? look.pal.windowText : look.mutedText
             }
             RoleTag {
                 text: Records.textOf(row.m.roleText)
@@ -278,7 +266,7 @@ Rectangle {
             horizontalAlignment: Text.AlignRight
             text: Records.textOf(row.m.durationText)
             textFormat: Text.PlainText
-            color: row.mutedText
+            color: look.mutedText
         }
         Label {
             objectName: "tssCell"
@@ -286,7 +274,7 @@ Rectangle {
             horizontalAlignment: Text.AlignRight
             text: Records.numberOf(row.m.tss) > 0 ? String(Records.rounded(row.m.tss)) : "–"
             textFormat: Text.PlainText
-            color: row.mutedText
+            color: look.mutedText
         }
         Item {
             Layout.preferredWidth: row.colStatus

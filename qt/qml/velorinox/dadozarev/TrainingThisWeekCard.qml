@@ -16,29 +16,20 @@ CalmCard {
     property var session: ({})
     property var after: null
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property color surface2: ink(0.08)
-    readonly property color hairline: ink(0.09)
     readonly property color red: "#e5484d"
     readonly property color amber: "#f59f00"
-    readonly property real pt: appFont.font.pointSize
 
     spacing: 0
     visible: days.length === 7
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    FontMetrics {
-        id: appFont
+    PageLook {
+        id: look
     }
 
     Label {
         text: qsTranslate("TrainingPage", "This week")
         font.weight: Font.DemiBold
-        color: weekCard.mutedText
+        color: look.mutedText
     }
     RowLayout {
         Layout.topMargin: 12
@@ -61,7 +52,7 @@ CalmCard {
                     : s.status === "skipped" ? "skipped"
                     : Records.hasCompletion(s) ? "part"
                     : modelData.isToday ? "today" : "planned"
-                readonly property color dayColor: modelData.isToday ? pal.highlight : weekCard.faintText
+                readonly property color dayColor: modelData.isToday ? look.pal.highlight : look.faintText
 
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -73,7 +64,7 @@ CalmCard {
                     textFormat: Text.PlainText
                     color: day.dayColor
                     font.weight: day.modelData.isToday ? Font.DemiBold : Font.Normal
-                    font.pointSize: weekCard.pt - 1.5
+                    font.pointSize: look.pt - 1.5
                 }
                 Rectangle {
                     objectName: "dayCircle"
@@ -82,7 +73,7 @@ CalmCard {
                     implicitHeight: 34
                     radius: 17
                     color: day.dayState === "done" ? Qt.rgba(0.247, 0.749, 0.498, 0.16)
-                         : day.dayState === "today" ? pal.highlight : "transparent"
+                         : day.dayState === "today" ? look.pal.highlight : "transparent"
                     border.width: day.dayState === "missed" || day.dayState === "skipped" ? 1
                                 : day.dayState === "part" || day.dayState === "planned" ? 1.5 : 0
                     border.color: day.dayState === "missed" ? Qt.rgba(0.898, 0.282, 0.302, 0.6)
@@ -94,7 +85,7 @@ CalmCard {
                         width: 5
                         height: 5
                         radius: 2.5
-                        color: weekCard.surface2
+                        color: look.surface2
                     }
                     Label {
                         objectName: "dayMark"
@@ -106,10 +97,10 @@ CalmCard {
                             : day.dayState === "today" ? String(day.modelData.dayNum) : ""
                         textFormat: Text.PlainText
                         color: day.dayState === "done" ? "#7ee2a8" : day.dayState === "missed" ? weekCard.red
-                             : day.dayState === "skipped" ? weekCard.mutedText : day.dayState === "part" ? weekCard.amber
-                             : pal.highlightedText
+                             : day.dayState === "skipped" ? look.mutedText : day.dayState === "part" ? weekCard.amber
+                             : look.pal.highlightedText
                         font.weight: day.dayState === "part" || day.dayState === "today" ? Font.DemiBold : Font.Normal
-                        font.pointSize: day.dayState === "part" ? weekCard.pt - 2.5 : weekCard.pt
+                        font.pointSize: day.dayState === "part" ? look.pt - 2.5 : look.pt
                     }
                     HoverHandler {
                         id: dayHover
@@ -125,7 +116,7 @@ CalmCard {
                     textFormat: Text.PlainText
                     color: day.dayColor
                     font.weight: day.modelData.isToday ? Font.DemiBold : Font.Normal
-                    font.pointSize: weekCard.pt - 1.5
+                    font.pointSize: look.pt - 1.5
                 }
             }
         }
@@ -134,7 +125,7 @@ CalmCard {
         Layout.topMargin: 16
         Layout.fillWidth: true
         implicitHeight: 1
-        color: weekCard.hairline
+        color: look.hairline
         visible: nextLine.visible
     }
     Label {
@@ -147,6 +138,6 @@ CalmCard {
         visible: weekCard.session.isToday === true && weekCard.after !== null
         text: weekCard.after ? qsTranslate("TrainingPage", "Next: %1 · %2").arg("<b>" + StyledText.escaped(weekCard.after.dayText) + "</b>")
                                                       .arg(StyledText.escaped(weekCard.after.name)) : ""
-        color: weekCard.mutedText
+        color: look.mutedText
     }
 }

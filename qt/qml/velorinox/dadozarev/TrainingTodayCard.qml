@@ -15,21 +15,14 @@ CalmCard {
     // The session of today or the next one, as the backend tells it.
     property var session: ({})
 
-    readonly property color mutedText: ink(0.65)
-    readonly property real pt: appFont.font.pointSize
-
     signal outdoorsRequested(int userSessionId, var name)
 
     pad: 28
     radius: 22
     spacing: 0
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
-    }
-    FontMetrics {
-        id: appFont
+    PageLook {
+        id: look
     }
 
     RowLayout {
@@ -37,7 +30,7 @@ CalmCard {
 
         TrainingStatusBadge {
             objectName: "todayBadge"
-            tint: pal.highlight
+            tint: look.pal.highlight
             text: (todayCard.session.isToday === true ? qsTranslate("TrainingPage", "Today · %1") : qsTranslate("TrainingPage", "Next · %1"))
                   .arg(Records.textOf(todayCard.session.dayText))
         }
@@ -54,9 +47,9 @@ CalmCard {
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
         text: Records.textOf(todayCard.session.name)
-        font.pointSize: todayCard.pt + 14
+        font.pointSize: look.pt + 14
         font.bold: true
-        color: pal.windowText
+        color: look.pal.windowText
     }
     Label {
         objectName: "todaySummary"
@@ -66,8 +59,8 @@ CalmCard {
         textFormat: Text.PlainText
         text: Records.textOf(todayCard.session.summary) || Records.textOf(todayCard.session.typeName)
         visible: text.length > 0
-        font.pointSize: todayCard.pt + 1
-        color: todayCard.mutedText
+        font.pointSize: look.pt + 1
+        color: look.mutedText
     }
     Flow {
         objectName: "todayStats"
@@ -126,15 +119,15 @@ CalmCard {
             visible: todayGraph.ftp > 0 && scaleTop > 0
             text: qsTranslate("TrainingPage", "FTP %1 W").arg(todayGraph.ftp)
             textFormat: Text.PlainText
-            color: todayCard.mutedText
-            font.pointSize: todayCard.pt - 2
+            color: look.mutedText
+            font.pointSize: look.pt - 2
             leftPadding: 6
             rightPadding: 6
             topPadding: 1
             bottomPadding: 1
             background: Rectangle {
                 radius: 5
-                color: Qt.rgba(pal.window.r, pal.window.g, pal.window.b, 0.8)
+                color: Qt.rgba(look.pal.window.r, look.pal.window.g, look.pal.window.b, 0.8)
             }
         }
     }
@@ -148,8 +141,8 @@ CalmCard {
         visible: Records.textOf(todayCard.session.description).trim().length > 0
                  && Records.textOf(todayCard.session.description).trim() !== Records.textOf(todayCard.session.summary).trim()
         font.family: "Inter"
-        font.pointSize: todayCard.pt + 0.5
-        color: todayCard.mutedText
+        font.pointSize: look.pt + 0.5
+        color: look.mutedText
     }
     RowLayout {
         Layout.topMargin: 20

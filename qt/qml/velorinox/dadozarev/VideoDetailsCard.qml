@@ -24,16 +24,8 @@ Rectangle {
     readonly property var application: Qt.application
 
     // Tinted window text over the page colour, as the pane's own.
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property color surface: ink(0.045)
-    readonly property color surface2: ink(0.08)
-    readonly property color hairline: ink(0.09)
-    readonly property color accentSoft: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.16)
+    readonly property color accentSoft: Qt.rgba(look.pal.highlight.r, look.pal.highlight.g, look.pal.highlight.b, 0.16)
 
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
     // Moves a scrolling region by a turn of the wheel (a notch is three lines of 20 px, a
     // touchpad gives its pixels), within its content; false when it could not move that way.
     function scrollByWheel(flick, event) {
@@ -49,7 +41,7 @@ Rectangle {
 
     objectName: "detailsCard"
     radius: 16
-    color: root.surface
+    color: look.surface
 
     // An action drawn as accent text, underlined under the pointer.
     component LinkButton: AbstractButton {
@@ -75,9 +67,8 @@ Rectangle {
         }
     }
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 
     ColumnLayout {
@@ -109,7 +100,7 @@ Rectangle {
                     Layout.preferredWidth: 1
                     text: root.hasBackend ? root.b.rlv.name : ""
                     textFormat: Text.PlainText
-                    color: pal.windowText
+                    color: look.pal.windowText
                     font.pointSize: root.application.font.pointSize + 7
                     font.weight: Font.DemiBold
                     wrapMode: Text.WordWrap
@@ -153,7 +144,7 @@ Rectangle {
                                         placeRow.width - (placeFlag.visible ? placeFlag.width + placeRow.spacing : 0))
                         text: placeRow.country
                         textFormat: Text.PlainText
-                        color: root.mutedText
+                        color: look.mutedText
                         elide: Text.ElideRight
                     }
                 }
@@ -164,7 +155,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignTop
                 kind: "favorite"
                 size: 22
-                offColor: pal.windowText
+                offColor: look.pal.windowText
                 visible: root.hasBackend && root.b.flagsVisible
                 on: root.hasBackend && root.b.isFavorite
                 onClicked: {
@@ -177,7 +168,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignTop
                 kind: "scheduled"
                 size: 22
-                offColor: pal.windowText
+                offColor: look.pal.windowText
                 visible: root.hasBackend && root.b.flagsVisible
                 on: root.hasBackend && root.b.isScheduled
                 onClicked: {
@@ -190,7 +181,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignTop
                 kind: "website"
                 size: 22
-                offColor: pal.windowText
+                offColor: look.pal.windowText
                 visible: root.hasBackend && root.b.flagsVisible
                 onClicked: {
                     if (root.hasBackend)
@@ -202,7 +193,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: root.hairline
+            color: look.hairline
         }
 
         GridLayout {
@@ -247,7 +238,7 @@ Rectangle {
 
                 Label {
                     text: qsTranslate("VideoDetails", "Difficulty")
-                    color: root.mutedText
+                    color: look.mutedText
                     font.pointSize: root.application.font.pointSize - 0.5
                 }
                 Label {
@@ -275,7 +266,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: root.hairline
+            color: look.hairline
         }
 
         GridLayout {
@@ -303,7 +294,7 @@ Rectangle {
 
                 Label {
                     text: qsTranslate("VideoDetails", "Course")
-                    color: root.mutedText
+                    color: look.mutedText
                     font.pointSize: root.application.font.pointSize - 0.5
                 }
                 ListView {
@@ -379,7 +370,7 @@ Rectangle {
                         width: ListView.view.width
                         height: Math.max(32, courseLabel.implicitHeight + 12)
                         radius: 9
-                        color: current ? root.accentSoft : courseHover.hovered ? root.surface2 : "transparent"
+                        color: current ? root.accentSoft : courseHover.hovered ? look.surface2 : "transparent"
 
                         HoverHandler {
                             id: courseHover
@@ -393,9 +384,9 @@ Rectangle {
                             width: 8
                             height: 8
                             radius: 4
-                            color: courseDelegate.current ? pal.highlight : "transparent"
+                            color: courseDelegate.current ? look.pal.highlight : "transparent"
                             border.width: courseDelegate.current ? 0 : 1.5
-                            border.color: root.faintText
+                            border.color: look.faintText
                         }
                         Label {
                             id: courseLabel
@@ -407,7 +398,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             text: courseDelegate.name
                             textFormat: Text.PlainText
-                            color: courseDelegate.isResumable && !courseDelegate.current ? pal.highlight : pal.windowText
+                            color: courseDelegate.isResumable && !courseDelegate.current ? look.pal.highlight : look.pal.windowText
                             font.weight: courseDelegate.isResumable || courseDelegate.current ? Font.DemiBold : Font.Normal
                             elide: Text.ElideRight
                         }
@@ -476,7 +467,7 @@ Rectangle {
                     objectName: "aboutLabel"
                     visible: root.hasBackend && root.b.hasDescription
                     text: qsTranslate("VideoDetails", "About this ride")
-                    color: root.mutedText
+                    color: look.mutedText
                     font.pointSize: root.application.font.pointSize - 0.5
                 }
                 ScrollView {
@@ -496,7 +487,7 @@ Rectangle {
                         textFormat: TextEdit.RichText
                         wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                         text: root.hasBackend ? root.b.descriptionHtml : ""
-                        color: Qt.rgba(pal.text.r, pal.text.g, pal.text.b, 0.82)
+                        color: Qt.rgba(look.pal.text.r, look.pal.text.g, look.pal.text.b, 0.82)
                         leftPadding: 0
                         rightPadding: 6
                         topPadding: 0

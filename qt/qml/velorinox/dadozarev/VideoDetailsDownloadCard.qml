@@ -10,9 +10,6 @@ Rectangle {
     // The details backend; null without one.
     property var b: null
     readonly property bool hasBackend: b !== undefined && b !== null
-    readonly property color mutedText: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.65)
-    readonly property color surface: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.045)
-    readonly property color surface3: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.13)
 
     objectName: "downloadCard"
 
@@ -25,7 +22,7 @@ Rectangle {
 
     implicitHeight: dlRow.implicitHeight + 12
     radius: 12
-    color: root.surface
+    color: look.surface
 
     HoverHandler {
         id: cardHover
@@ -57,7 +54,7 @@ Rectangle {
                   : root.b.downloadStateText !== "" ? root.b.downloadStateText
                   : root.b.downloadButtonVisible ? qsTranslate("VideoDetails", "Download to ride without streaming") : ""
             textFormat: Text.PlainText
-            color: root.mutedText
+            color: look.mutedText
             elide: Text.ElideRight
         }
         // A slim track with an accent fill, drawn here rather than by the style's
@@ -83,7 +80,7 @@ Rectangle {
             Rectangle {
                 anchors.fill: parent
                 radius: 3
-                color: root.surface3
+                color: look.surface3
             }
             Item {
                 id: barContent
@@ -94,7 +91,7 @@ Rectangle {
                     width: progressBar.visualPosition * parent.width
                     height: parent.height
                     radius: 3
-                    color: pal.highlight
+                    color: look.pal.highlight
                 }
             }
         }
@@ -106,7 +103,7 @@ Rectangle {
             visible: progressBar.visible && text !== ""
             text: root.hasBackend ? root.b.progressText : ""
             textFormat: Text.PlainText
-            color: root.mutedText
+            color: look.mutedText
             elide: Text.ElideRight
         }
         Item {
@@ -158,8 +155,7 @@ Rectangle {
         }
     }
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 }

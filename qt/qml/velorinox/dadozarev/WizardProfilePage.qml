@@ -9,13 +9,7 @@ WizardPage {
 
     // The wizard's backend, or its stand-in; null alone (the page then shows no values).
     property var m: null
-    readonly property color bodyText: ink(0.82)
-    readonly property color mutedText: ink(0.65)
-    readonly property color surface: ink(0.045)
-
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
+    readonly property color bodyText: look.ink(0.82)
 
     objectName: "profilePage"
 
@@ -30,7 +24,7 @@ WizardPage {
         Layout.fillWidth: true
         implicitHeight: profileGrid.implicitHeight + 36
         radius: 16
-        color: section.surface
+        color: look.surface
 
         GridLayout {
             id: profileGrid
@@ -47,7 +41,7 @@ WizardPage {
             Label {
                 Layout.preferredWidth: 150
                 text: qsTranslate("FirstRunWizard", "Units")
-                color: section.mutedText
+                color: look.mutedText
                 elide: Text.ElideRight
             }
             SettingsSegmented {
@@ -60,7 +54,7 @@ WizardPage {
             Label {
                 Layout.preferredWidth: 150
                 text: qsTranslate("FirstRunWizard", "Rider weight")
-                color: section.mutedText
+                color: look.mutedText
                 elide: Text.ElideRight
             }
             WeightField {
@@ -77,7 +71,7 @@ WizardPage {
             Label {
                 Layout.preferredWidth: 150
                 text: qsTranslate("FirstRunWizard", "Road bike weight")
-                color: section.mutedText
+                color: look.mutedText
                 elide: Text.ElideRight
             }
             WeightField {
@@ -103,8 +97,7 @@ WizardPage {
         }
     }
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 }

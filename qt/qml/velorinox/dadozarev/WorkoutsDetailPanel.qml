@@ -38,9 +38,6 @@ Rectangle {
         return parts.filter(part => part !== "").join("  ·  ")
     }
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color surface: ink(0.045)
-    readonly property color surface2: ink(0.08)
     readonly property var application: Qt.application
     readonly property real points: application.font.pointSize
 
@@ -49,21 +46,16 @@ Rectangle {
     signal backRequested()
     signal rideRequested(var row)
 
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
-
     radius: 22
-    color: panel.surface
+    color: look.surface
 
     onWorkoutChanged: {
         if (workout === null)
             backRequested()
     }
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 
     // The kit's figure at the panel's sizes, its texts at their exact widths: the flow of
@@ -82,7 +74,7 @@ Rectangle {
         width: parent.width - 48
         visible: panel.workout === null
         text: qsTranslate("TrainingWorkoutsPane", "Select a workout to see its details.")
-        color: panel.mutedText
+        color: look.mutedText
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
     }
@@ -109,7 +101,7 @@ Rectangle {
             Layout.minimumHeight: panel.compact ? 60 : 0
             Layout.fillHeight: panel.compact
             radius: 16
-            color: panel.surface2
+            color: look.surface2
 
             WorkoutPowerGraph {
                 id: bigGraph
@@ -124,7 +116,7 @@ Rectangle {
                 maxPowerWatts: panel.workout && panel.workout.maxPower ? panel.workout.maxPower : 1
                 workoutDurationSeconds: panel.workout && panel.workout.graphSeconds ? panel.workout.graphSeconds : 1
                 ftp: panel.ftp
-                ftpLineColor: panel.ink(0.55)
+                ftpLineColor: look.ink(0.55)
             }
             Label {
                 objectName: "ftpLabel"
@@ -134,7 +126,7 @@ Rectangle {
                    - height - 3
                 text: qsTranslate("TrainingWorkoutsPane", "FTP %1 W").arg(bigGraph.ftp)
                 textFormat: Text.PlainText
-                color: panel.mutedText
+                color: look.mutedText
                 font.pointSize: panel.points - 2
                 leftPadding: 6
                 rightPadding: 6
@@ -142,7 +134,7 @@ Rectangle {
                 bottomPadding: 1
                 background: Rectangle {
                     radius: 5
-                    color: Qt.rgba(pal.window.r, pal.window.g, pal.window.b, 0.8)
+                    color: Qt.rgba(look.pal.window.r, look.pal.window.g, look.pal.window.b, 0.8)
                 }
             }
         }
@@ -154,7 +146,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pointSize: panel.points + (panel.compact ? 4 : 9)
             font.bold: true
-            color: pal.windowText
+            color: look.pal.windowText
             wrapMode: Text.Wrap
         }
         Label {
@@ -164,7 +156,7 @@ Rectangle {
             visible: text !== ""
             text: panel.authorLine
             textFormat: Text.PlainText
-            color: panel.mutedText
+            color: look.mutedText
             elide: Text.ElideRight
         }
         Label {
@@ -174,7 +166,7 @@ Rectangle {
             visible: panel.compact
             text: panel.numbersLine
             textFormat: Text.PlainText
-            color: pal.windowText
+            color: look.pal.windowText
             elide: Text.ElideRight
         }
         Flow {
@@ -224,7 +216,7 @@ Rectangle {
                     required property int index
                     text: panel.workout && panel.workout.tags && index < panel.workout.tags.length ? String(panel.workout.tags[index]) : ""
                     textFormat: Text.PlainText
-                    color: panel.mutedText
+                    color: look.mutedText
                     font.pointSize: panel.points - 1.5
                     leftPadding: 10
                     rightPadding: 10
@@ -232,7 +224,7 @@ Rectangle {
                     bottomPadding: 3
                     background: Rectangle {
                         radius: height / 2
-                        color: panel.surface2
+                        color: look.surface2
                     }
                 }
             }
@@ -261,7 +253,7 @@ Rectangle {
                     width: descriptionView.availableWidth
                     text: StyledText.markdown(panel.workout && panel.workout.description ? panel.workout.description : "")
                     textFormat: Text.MarkdownText
-                    color: panel.mutedText
+                    color: look.mutedText
                     font.family: "Inter"
                     font.pointSize: panel.points + 0.5
                     wrapMode: Text.WordWrap

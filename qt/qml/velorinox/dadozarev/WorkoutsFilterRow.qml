@@ -26,12 +26,7 @@ Flow {
     property real ifHi: 1.2
     readonly property alias searchField: nameField
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property color surface: ink(0.045)
-    readonly property color surface2: ink(0.08)
-    readonly property color hairline: ink(0.09)
-    readonly property color accentSoft: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.14)
+    readonly property color accentSoft: Qt.rgba(look.pal.highlight.r, look.pal.highlight.g, look.pal.highlight.b, 0.14)
     readonly property var application: Qt.application
     readonly property real points: application.font.pointSize
 
@@ -47,10 +42,6 @@ Flow {
     signal maxIfMoved(real value)
     signal rangesResetClicked()
     signal resetClicked()
-
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
 
     // Minutes rounded half up: under an hour in minutes, whole hours alone, else both.
     function timeLabel(sec) {
@@ -79,9 +70,8 @@ Flow {
 
     spacing: 10
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 
     // One range of the popover: its title and span over the slider written inside it.
@@ -102,13 +92,13 @@ Flow {
                 Layout.fillWidth: true
                 text: rr.title
                 textFormat: Text.PlainText
-                color: filterRow.mutedText
+                color: look.mutedText
             }
             Label {
                 objectName: "rangeSpan"
                 text: rr.lowText + " – " + rr.highText
                 textFormat: Text.PlainText
-                color: pal.windowText
+                color: look.pal.windowText
                 font.weight: Font.Medium
             }
         }
@@ -127,13 +117,13 @@ Flow {
         height: 40
         leftPadding: 14
         placeholderText: qsTranslate("TrainingWorkoutsPane", "Search workouts")
-        placeholderTextColor: filterRow.faintText
+        placeholderTextColor: look.faintText
         onTextEdited: filterRow.searchTextEdited(text)
         background: Rectangle {
             radius: 12
-            color: filterRow.surface
+            color: look.surface
             border.width: nameField.activeFocus ? 1 : 0
-            border.color: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.6)
+            border.color: Qt.rgba(look.pal.highlight.r, look.pal.highlight.g, look.pal.highlight.b, 0.6)
         }
     }
     WorkoutsMenuChip {
@@ -170,9 +160,9 @@ Flow {
 
         background: Rectangle {
             radius: 12
-            color: filterRow.rangesNarrowed > 0 ? filterRow.accentSoft : rangesChip.hovered ? filterRow.surface2 : filterRow.surface
+            color: filterRow.rangesNarrowed > 0 ? filterRow.accentSoft : rangesChip.hovered ? look.surface2 : look.surface
             border.width: filterRow.rangesNarrowed > 0 || rangesChip.visualFocus ? 1 : 0
-            border.color: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.5)
+            border.color: Qt.rgba(look.pal.highlight.r, look.pal.highlight.g, look.pal.highlight.b, 0.5)
         }
         contentItem: Item {
             implicitWidth: children[0].implicitWidth
@@ -185,7 +175,7 @@ Flow {
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTranslate("TrainingWorkoutsPane", "Time, TSS, intensity")
-                    color: pal.windowText
+                    color: look.pal.windowText
                 }
                 Rectangle {
                     objectName: "rangesBadge"
@@ -194,14 +184,14 @@ Flow {
                     height: children[0].implicitHeight + 2
                     width: Math.max(height, children[0].implicitWidth + 12)
                     radius: height / 2
-                    color: pal.highlight
+                    color: look.pal.highlight
 
                     Label {
                         objectName: "rangesBadgeCount"
                         anchors.centerIn: parent
                         text: filterRow.rangesNarrowed
                         textFormat: Text.PlainText
-                        color: pal.highlightedText
+                        color: look.pal.highlightedText
                         font.weight: Font.DemiBold
                         font.pointSize: filterRow.points - 2
                     }
@@ -219,9 +209,9 @@ Flow {
 
             background: Rectangle {
                 radius: 16
-                color: Qt.tint(pal.window, Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.07))
+                color: Qt.tint(look.pal.window, Qt.rgba(look.pal.windowText.r, look.pal.windowText.g, look.pal.windowText.b, 0.07))
                 border.width: 1
-                border.color: filterRow.hairline
+                border.color: look.hairline
             }
 
             contentHeight: rangesColumn.implicitHeight
@@ -320,15 +310,15 @@ Flow {
         }
         background: Rectangle {
             radius: 12
-            color: resetChip.hovered || resetChip.pressed ? filterRow.ink(0.12) : filterRow.surface2
+            color: resetChip.hovered || resetChip.pressed ? look.ink(0.12) : look.surface2
             border.width: resetChip.visualFocus ? 1 : 0
-            border.color: pal.highlight
+            border.color: look.pal.highlight
         }
         contentItem: Label {
             text: qsTranslate("TrainingWorkoutsPane", "Reset filters")
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: pal.windowText
+            color: look.pal.windowText
             font.weight: Font.Medium
         }
     }

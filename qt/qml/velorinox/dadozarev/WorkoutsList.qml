@@ -26,10 +26,7 @@ ListView {
     property int colTss: 0
     property int colIf: 0
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color surface: ink(0.045)
-    readonly property color surface2: ink(0.08)
-    readonly property color accentSoft: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.14)
+    readonly property color accentSoft: Qt.rgba(look.pal.highlight.r, look.pal.highlight.g, look.pal.highlight.b, 0.14)
     readonly property var application: Qt.application
     readonly property real points: application.font.pointSize
 
@@ -38,10 +35,6 @@ ListView {
     signal rideRequested(var row)
     // A row clicked in the compact form, where the details take the list's place.
     signal detailsRequested()
-
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
 
     // Hours and two-digit minutes, rounded to the minute.
     function clock(sec) {
@@ -70,9 +63,8 @@ ListView {
     Keys.onReturnPressed: event => list.rideRequested(list.selected)
     Keys.onEnterPressed: event => list.rideRequested(list.selected)
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 
     delegate: ItemDelegate {
@@ -106,9 +98,9 @@ ListView {
 
         background: Rectangle {
             radius: 12
-            color: row.isSelected ? list.accentSoft : row.hovered ? list.surface : "transparent"
+            color: row.isSelected ? list.accentSoft : row.hovered ? look.surface : "transparent"
             border.width: row.isSelected ? 1 : 0
-            border.color: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, list.activeFocus ? 0.75 : 0.4)
+            border.color: Qt.rgba(look.pal.highlight.r, look.pal.highlight.g, look.pal.highlight.b, list.activeFocus ? 0.75 : 0.4)
         }
         contentItem: RowLayout {
             spacing: 16
@@ -120,7 +112,7 @@ ListView {
                 Layout.alignment: Qt.AlignVCenter
                 visible: list.showThumbs
                 radius: 8
-                color: list.surface2
+                color: look.surface2
 
                 WorkoutPowerGraph {
                     objectName: "thumbGraph"
@@ -154,7 +146,7 @@ ListView {
                         width: Math.min(implicitWidth, parent.width - (row.mine ? parent.children[1].width + 8 : 0))
                         text: row.m.name ? row.m.name : ""
                         textFormat: Text.PlainText
-                        color: pal.windowText
+                        color: look.pal.windowText
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
                     }
@@ -163,7 +155,7 @@ ListView {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: row.mine
                         text: qsTranslate("TrainingWorkoutsPane", "Mine")
-                        color: pal.windowText
+                        color: look.pal.windowText
                         font.pointSize: list.points - 2.5
                         font.weight: Font.DemiBold
                         leftPadding: 7
@@ -182,7 +174,7 @@ ListView {
                     visible: text !== ""
                     text: row.secondLine
                     textFormat: Text.PlainText
-                    color: list.mutedText
+                    color: look.mutedText
                     font.pointSize: list.points - 1
                     elide: Text.ElideRight
                 }
@@ -193,7 +185,7 @@ ListView {
                 visible: list.showType
                 text: row.m.typeName ? row.m.typeName : "–"
                 textFormat: Text.PlainText
-                color: list.mutedText
+                color: look.mutedText
                 elide: Text.ElideRight
             }
             Label {
@@ -202,7 +194,7 @@ ListView {
                 horizontalAlignment: Text.AlignRight
                 text: list.clock(row.m.durationSec)
                 textFormat: Text.PlainText
-                color: list.mutedText
+                color: look.mutedText
             }
             Label {
                 objectName: "rowTss"
@@ -210,7 +202,7 @@ ListView {
                 horizontalAlignment: Text.AlignRight
                 text: list.tssText(Number(row.m.tss) || 0)
                 textFormat: Text.PlainText
-                color: list.mutedText
+                color: look.mutedText
             }
             Label {
                 objectName: "rowIf"
@@ -218,7 +210,7 @@ ListView {
                 horizontalAlignment: Text.AlignRight
                 text: row.m.ifText ? row.m.ifText : "–"
                 textFormat: Text.PlainText
-                color: list.mutedText
+                color: look.mutedText
             }
         }
     }
@@ -230,6 +222,6 @@ ListView {
         visible: list.rowCount === 0
         text: list.libraryEmpty ? qsTranslate("TrainingWorkoutsPane", "Loading workouts…") : qsTranslate("TrainingWorkoutsPane", "No workouts match.")
         textFormat: Text.PlainText
-        color: list.mutedText
+        color: look.mutedText
     }
 }

@@ -13,17 +13,9 @@ AbstractButton {
     readonly property bool active: currentIndex > 0
     property alias menu: mcMenu
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property color surface: ink(0.045)
-    readonly property color surface2: ink(0.08)
-    readonly property color accentSoft: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.14)
+    readonly property color accentSoft: Qt.rgba(look.pal.highlight.r, look.pal.highlight.g, look.pal.highlight.b, 0.14)
 
     signal picked(int index)
-
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
 
     implicitHeight: 40
     implicitWidth: implicitContentWidth + 28
@@ -32,16 +24,15 @@ AbstractButton {
 
     onClicked: mcMenu.open()
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 
     background: Rectangle {
         radius: 12
-        color: mc.active ? mc.accentSoft : mc.hovered ? mc.surface2 : mc.surface
+        color: mc.active ? mc.accentSoft : mc.hovered ? look.surface2 : look.surface
         border.width: mc.active || mc.visualFocus ? 1 : 0
-        border.color: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.5)
+        border.color: Qt.rgba(look.pal.highlight.r, look.pal.highlight.g, look.pal.highlight.b, 0.5)
     }
     contentItem: Item {
         implicitWidth: children[0].implicitWidth
@@ -55,7 +46,7 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: mc.label
                 textFormat: Text.PlainText
-                color: mc.mutedText
+                color: look.mutedText
             }
             Label {
                 objectName: "chipValue"
@@ -63,13 +54,13 @@ AbstractButton {
                 width: Math.min(implicitWidth, 160)
                 text: mc.currentIndex >= 0 && mc.currentIndex < mc.options.length ? mc.options[mc.currentIndex] : ""
                 textFormat: Text.PlainText
-                color: pal.windowText
+                color: look.pal.windowText
                 font.weight: Font.Medium
                 elide: Text.ElideRight
             }
             CalmChevron {
                 anchors.verticalCenter: parent.verticalCenter
-                color: mc.faintText
+                color: look.faintText
             }
         }
     }
@@ -108,7 +99,7 @@ AbstractButton {
                     width: 16
                     text: option.checked ? "✓" : ""
                     textFormat: Text.PlainText
-                    color: pal.highlight
+                    color: look.pal.highlight
                     font.weight: Font.DemiBold
                 }
                 contentItem: Label {
@@ -116,13 +107,13 @@ AbstractButton {
                     rightPadding: option.mirrored ? 16 + 8 : 0
                     text: option.text
                     textFormat: Text.PlainText
-                    color: pal.windowText
+                    color: look.pal.windowText
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                 }
                 background: Rectangle {
                     radius: 8
-                    color: option.highlighted ? mc.ink(0.08) : "transparent"
+                    color: option.highlighted ? look.ink(0.08) : "transparent"
                 }
             }
             onObjectAdded: (index, object) => mcMenu.insertItem(index, object)

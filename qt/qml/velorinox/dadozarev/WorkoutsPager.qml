@@ -17,23 +17,13 @@ RowLayout {
     // The page numbers of the buttons, -1 for a gap.
     property var pageButtons: []
 
-    readonly property color mutedText: ink(0.65)
-    readonly property color faintText: ink(0.45)
-    readonly property color surface: ink(0.045)
-    readonly property color surface2: ink(0.08)
-
     signal pageRequested(int page)
     signal pageSizePicked(int size)
 
-    function ink(alpha) {
-        return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
-    }
-
     spacing: 12
 
-    SystemPalette {
-        id: pal
-        colorGroup: SystemPalette.Active
+    PageLook {
+        id: look
     }
 
     // A pager button.
@@ -48,16 +38,16 @@ RowLayout {
 
         background: Rectangle {
             radius: 10
-            color: pageButton.current ? pal.highlight : pageButton.hovered ? pager.surface2 : "transparent"
+            color: pageButton.current ? look.pal.highlight : pageButton.hovered ? look.surface2 : "transparent"
             border.width: pageButton.visualFocus ? 1 : 0
-            border.color: pal.highlight
+            border.color: look.pal.highlight
         }
         contentItem: Label {
             text: pageButton.text
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: pageButton.current ? pal.highlightedText : pageButton.enabled ? pal.windowText : pager.faintText
+            color: pageButton.current ? look.pal.highlightedText : pageButton.enabled ? look.pal.windowText : look.faintText
             font.weight: pageButton.current ? Font.DemiBold : Font.Normal
         }
     }
@@ -68,7 +58,7 @@ RowLayout {
                                                                 .arg(Math.min(pager.pageStart + pager.pageSize, pager.rowCount))
                                                                 .arg(pager.rowCount)
         textFormat: Text.PlainText
-        color: pager.mutedText
+        color: look.mutedText
     }
     WorkoutsMenuChip {
         id: perPageChip
@@ -81,7 +71,7 @@ RowLayout {
         // No page size hides a workout: never tinted as a narrowing filter.
         background: Rectangle {
             radius: 10
-            color: perPageChip.hovered ? pager.surface2 : pager.surface
+            color: perPageChip.hovered ? look.surface2 : look.surface
         }
     }
     Item {
