@@ -89,6 +89,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -114,43 +115,66 @@ struct Options {
     QString suffix() const { return language.isEmpty() ? QString() : QLatin1Char('-') + language; }
 };
 
-// Whether the argument is one of the options that take no value.
-bool isFlag(const char* argument)
-{
-    for (const char* flag : {"--walk", "--native-text", "--outside-text", "--list-cut"}) {
-        if (std::strcmp(argument, flag) == 0)
-            return true;
-    }
-    return false;
-}
+// The usage lines at the head of this file, for --help and a mistyped command line.
+constexpr char usage[]
+    = "usage: velorinox-screenshots [--out <folder>] [--scene <name>]... [--scale 1|2] [--theme light|dark_slate]\n"
+      "                             [--language <code>] [--list-cut] [--native-text] [--compare <earlier folder>]\n"
+      "       velorinox-screenshots --walk [--out <folder>] [--language <code>]\n"
+      "       velorinox-screenshots --outside-text [--scene <name>]...\n";
 
-// Read before the application exists: the scale must be in place by then.
-Options readOptions(int argc, char** argv)
+// The command line read whole, before the application exists: the scale must be in place by
+// then. Empty, with the reason on the error stream, for an option it does not know, an option
+// without its value or a scale that is not a number above 0; a run without a scale or a theme
+// starts itself again for each pair with both added, so a line it misread would start it
+// again without end. help is set (and the rest left) for --help.
+std::optional<Options> readOptions(int argc, char** argv, bool& help)
 {
     Options options;
+    help = false;
+    QTextStream err(stderr);
     for (int i = 1; i < argc; ++i) {
-        options.walk |= std::strcmp(argv[i], "--walk") == 0;
-        options.nativeText |= std::strcmp(argv[i], "--native-text") == 0;
-        options.outsideText |= std::strcmp(argv[i], "--outside-text") == 0;
-        options.listCut |= std::strcmp(argv[i], "--list-cut") == 0;
-    }
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (isFlag(argv[i])) {
-            --i;
+        const char* argument = argv[i];
+        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
+            help = true;
+            return options;
+        }
+        bool* flag = std::strcmp(argument, "--walk") == 0           ? &options.walk
+                   : std::strcmp(argument, "--native-text") == 0    ? &options.nativeText
+                   : std::strcmp(argument, "--outside-text") == 0   ? &options.outsideText
+                   : std::strcmp(argument, "--list-cut") == 0       ? &options.listCut
+                                                                    : nullptr;
+        if (flag) {
+            *flag = true;
             continue;
         }
-        if (std::strcmp(argv[i], "--out") == 0)
-            options.out = QString::fromLocal8Bit(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--scene") == 0)
-            options.scenes.append(QString::fromLocal8Bit(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--scale") == 0)
-            options.scale = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--theme") == 0)
-            options.theme = QString::fromLocal8Bit(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--compare") == 0)
-            options.compare = QString::fromLocal8Bit(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--language") == 0)
-            options.language = QString::fromLocal8Bit(argv[i + 1]);
+        QString* text = std::strcmp(argument, "--out") == 0        ? &options.out
+                      : std::strcmp(argument, "--theme") == 0      ? &options.theme
+                      : std::strcmp(argument, "--compare") == 0    ? &options.compare
+                      : std::strcmp(argument, "--language") == 0   ? &options.language
+                                                                   : nullptr;
+        const bool scene = std::strcmp(argument, "--scene") == 0;
+        const bool scale = std::strcmp(argument, "--scale") == 0;
+        if (!text && !scene && !scale) {
+            err << "screenshots: unknown option " << argument << "\n" << usage;
+            return std::nullopt;
+        }
+        if (i + 1 >= argc) {
+            err << "screenshots: " << argument << " needs a value\n" << usage;
+            return std::nullopt;
+        }
+        const QString value = QString::fromLocal8Bit(argv[++i]);
+        if (text) {
+            *text = value;
+        } else if (scene) {
+            options.scenes.append(value);
+        } else {
+            bool number = false;
+            options.scale = value.toInt(&number);
+            if (!number || options.scale <= 0) {
+                err << "screenshots: the scale is a whole number above 0, not " << value << Qt::endl;
+                return std::nullopt;
+            }
+        }
     }
     return options;
 }
@@ -736,7 +760,15 @@ int walk(const Options& options, int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    Options options = readOptions(argc, argv);
+    bool help = false;
+    const std::optional<Options> read = readOptions(argc, argv, help);
+    if (help) {
+        QTextStream(stdout) << usage;
+        return 0;
+    }
+    if (!read)
+        return 2;
+    Options options = *read;
     if (options.walk && !options.compare.isEmpty()) {
         QTextStream(stderr) << "screenshots: --compare compares the scenes' pictures, not the walk's" << Qt::endl;
         return 1;
