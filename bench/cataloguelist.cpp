@@ -1,9 +1,15 @@
 // What the catalogue list costs per frame while the rider flicks through a thousand rides:
 // each step scrolls half a view further and draws the frame, the list recycling its cards and
-// building the ones that come into its cache. Target: at most 3 ms of processor a step (a 60 Hz
-// frame is 16.7 ms, and the step is twice a fast flick). Beside it, for reference, the same list
-// view over the same rows with plain delegates of the card's size, which is the least any list
-// of them does. Figures are the process's processor time per step, the median of five rounds
+// building the ones that come into its cache. A step ends as a frame of the program's window
+// does: the move asks the render loop for an update, and the event loop turns until the loop
+// has drawn it into the window, so what lands between two frames (the flags the new cards
+// asked for, the cards the list let go) is paid as the program pays it. (A window grab drew
+// the frame without the event loop ever turning, and copied the window's picture.) Every
+// step's frame is counted: a step that drew none fails the benchmark. Target: at most 3 ms of
+// processor a step (a 60 Hz frame is 16.7 ms, and the step is twice a fast flick). Beside it,
+// for reference, the same list view over the same rows with plain delegates of the card's
+// size, which is the least any list of them does, and what drawing the shown cards costs by
+// itself. Figures are the process's processor time per step, the median of five rounds
 // of the two side by side.
 #include "bench/pageharnessapplication.h"
 #include "bench/ratioreporter.h"
@@ -53,11 +59,13 @@ struct FlickedList {
     QObject* backend = nullptr;
     std::unique_ptr<QObject> page;
     QQuickItem* list = nullptr;
+    int frames = 0;
 
     FlickedList()
     {
         engine.addImageProvider(QStringLiteral("flags"), new FlagProvider);
         window.resize(viewWidth, viewHeight);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &owner, [this] { ++frames; });
         backend = catalogue.generatedTab(&owner, rides);
     }
 
@@ -69,15 +77,25 @@ struct FlickedList {
         return list && list->property("count").toInt() == rides;
     }
 
+    // The event-loop turns until the render loop has drawn the update the last change asked
+    // for; false when no frame came.
+    bool drawFrame()
+    {
+        const int before = frames;
+        for (int turn = 0; turn < 100 && frames == before; ++turn)
+            QCoreApplication::processEvents();
+        return frames != before;
+    }
+
     // Half a view on, from the top again at the end; then the frame.
-    void step()
+    bool step()
     {
         const qreal end = list->property("contentHeight").toReal() - viewHeight;
         qreal y = list->property("contentY").toReal() + viewHeight / 2.0;
         if (y > end)
             y = 0.0;
         list->setProperty("contentY", y);
-        benchmark::DoNotOptimize(window.grabWindow());
+        return drawFrame();
     }
 };
 
@@ -95,8 +113,15 @@ bool showCards(FlickedList& flicked)
 
 void flickThrough(benchmark::State& state, FlickedList& flicked)
 {
+    int drawn = 0;
+    const int framesBefore = flicked.frames;
     for (auto _ : state)
-        flicked.step();
+        drawn += flicked.step() ? 1 : 0;
+    state.counters["frames"] = double(flicked.frames - framesBefore) / double(state.iterations());
+    if (drawn != int(state.iterations())) {
+        state.SkipWithError("a step drew no frame");
+        return;
+    }
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -110,6 +135,33 @@ void catalogCards(benchmark::State& state)
     flickThrough(state, flicked);
 }
 BENCHMARK(catalogCards)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
+
+// What drawing the shown cards costs, for the breakdown of a step: each step moves the list
+// one pixel up or down again, so that no card comes or goes and none is rebound, and the
+// frame paints every shown card afresh, each with its flag, texts, pills and profile (the
+// move's sync of the cards' nodes included). Reported without a target.
+void redrawingShownCards(benchmark::State& state)
+{
+    FlickedList flicked;
+    if (!showCards(flicked)) {
+        state.SkipWithError("the list shows no cards");
+        return;
+    }
+    const qreal top = flicked.list->property("contentY").toReal();
+    int drawn = 0;
+    bool down = true;
+    for (auto _ : state) {
+        flicked.list->setProperty("contentY", down ? top + 1.0 : top);
+        down = !down;
+        drawn += flicked.drawFrame() ? 1 : 0;
+    }
+    if (drawn != int(state.iterations())) {
+        state.SkipWithError("a step drew no frame");
+        return;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(redrawingShownCards)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
 
 void plainDelegates(benchmark::State& state)
 {
@@ -165,9 +217,15 @@ BENCHMARK(plainDelegates)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureP
 
 int main(int argc, char** argv)
 {
+    // The window's update comes in the next event-loop turn, as a display's next frame would,
+    // not after the platform's default 5 ms of idle waiting, which would only stretch the run.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     return velorin::bench::runPageBenchmarks(
         argc, argv, anchorName, "per flick step (1000 rides, half a view; processor time, median)",
         [](const std::string& name, double nanoseconds, double) {
+            if (name == "redrawingShownCards")
+                return std::string("(no target)");
             if (name != "catalogCards")
                 return std::string();
             return std::string(nanoseconds <= stepTargetMs * 1e6 ? "met" : "MISSED") + " (<= 3 ms a step)";
