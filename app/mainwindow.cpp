@@ -310,6 +310,7 @@ void MainWindow::createCatalogueBackends()
     // arguments of the signal are not needed, the pane is asked as it is now.
     dadozarev::VideoDetailsBackend* details = m_catalogBackends->detailsBackend();
     connect(details, &dadozarev::VideoDetailsBackend::playRequested, this, [this, details]() {
+        buildRideStartPage();
         m_rideDetails->setRlv(RealLifeVideo(details->rlv()));
         m_rideDetails->setCourse(details->currentCourse());
         // The road was picked for a workout of the training pages, maybe a plan session's.
@@ -343,8 +344,17 @@ void MainWindow::createHomeAndChallengesBackends()
             &MainWindow::showRideOnStartPage);
 }
 
+void MainWindow::buildRideStartPage()
+{
+    // The shell builds the page in the background; what the backend tells it from here on
+    // must find it there.
+    if (QObject* root = shellRoot())
+        QMetaObject::invokeMethod(root, "buildRideStart");
+}
+
 void MainWindow::showRideOnStartPage(const RealLifeVideo& rlv)
 {
+    buildRideStartPage();
     m_rideDetails->setRlv(rlv);
     const std::vector<model::Course> courses = rlv.courses();
     if (!courses.empty())

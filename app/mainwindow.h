@@ -181,6 +181,8 @@ private:
     void fillBackendServices();
     void createCatalogueBackends();
     void createHomeAndChallengesBackends();
+    // The ride start page, made now if the shell's background build has not made it yet.
+    void buildRideStartPage();
     // A route the home or challenges page opens: on the start page with its first course.
     void showRideOnStartPage(const RealLifeVideo& rlv);
     // A route with an unfinished ride: selected in the catalogue and shown in its details pane.

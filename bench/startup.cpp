@@ -8,7 +8,9 @@
 // median of the rounds' own ratios of it to the minimal window, target within 3x. Prints the
 // medians, the ratio, the program's time by phase (from the marks its process gives as it
 // passes the steps of the start and the program's own log lines) with its resident memory at
-// the end of each phase, and the load before and after; exits non-zero when the target is
+// the end of each phase, how long after ready the shell finished what it builds in the
+// background (unjudged: the catalogue is shown and takes input by then; the program runs on
+// until that is done), and the load before and after; exits non-zero when the target is
 // missed.
 //   bench_startup [rounds]        (VELORINOX_BENCH_ROUNDS, 5 when unset)
 // VELORINOX_BENCH_CHILD_WRAPPER runs each child under a command of its own, for a profile of
@@ -146,6 +148,14 @@ constexpr char holdStep[] = "hold";
 // runs with its own logging, as on a rider's machine, whatever rules this process was given.
 void markLoggedSteps(QtMsgType type, const QMessageLogContext& context, const QString& message);
 QtMessageHandler g_programHandler = nullptr;
+// The shell builds what its first frame does not show in the background, after it; the
+// program stays until that is done, to tell how long after ready it was (unjudged: the rider
+// has the catalogue by then).
+constexpr char backgroundLine[] = "[shell] background parts built";
+constexpr char backgroundStep[] = "background";
+bool g_backgroundBuilt = false;
+bool g_readyReported = false;
+bool g_waitsForBackground = false;
 
 void markLoggedSteps(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -157,6 +167,11 @@ void markLoggedSteps(QtMsgType type, const QMessageLogContext& context, const QS
     } else if (!completed && message.contains(QLatin1String("[geomdiag] onCompleted"))) {
         completed = true;
         mark("shell");
+    } else if (!g_backgroundBuilt && message.contains(QLatin1String(backgroundLine))) {
+        g_backgroundBuilt = true;
+        mark(backgroundStep);
+        if (g_readyReported)
+            QCoreApplication::exit(0);
     }
     if (g_programHandler)
         g_programHandler(type, context, message);
@@ -237,7 +252,10 @@ void reportReady(QQuickWindow* window)
         mark("ready");
         std::printf("ready %ld\n", residentKilobytes());
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        g_readyReported = true;
+        // The minimal window has no background builds.
+        if (g_backgroundBuilt || !g_waitsForBackground)
+            QCoreApplication::exit(0);
     });
     window->update();
 }
@@ -288,6 +306,7 @@ int runProgram(int argc, char* argv[])
     QApplication application(argc, argv);
     setUpLogging();
     g_programHandler = qInstallMessageHandler(markLoggedSteps);
+    g_waitsForBackground = true;
     QCoreApplication::setOrganizationDomain(velorin::config::organisationDomain());
     QCoreApplication::setOrganizationName(QString::fromLatin1(velorin::config::organisationName));
     QCoreApplication::setApplicationName(QString::fromLatin1(velorin::config::applicationName));
@@ -371,8 +390,11 @@ Launch launch(const QString& mode)
             if (fields.size() == 2 && fields[0] == "ready") {
                 result.milliseconds = double(monotonicNs() - launched) / 1e6;
                 result.residentKb = fields[1].toLong();
-                loop.quit();
             }
+            // The program is done once its background builds are, after ready or before.
+            const bool done = mode == QLatin1String(minimalMode) || result.steps.count(backgroundStep);
+            if (result.milliseconds >= 0 && done)
+                loop.quit();
         }
     });
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -442,6 +464,19 @@ void printPhases(const std::vector<Launch>& program)
     }
     if (!rest.empty())
         std::printf("    %-64s %6.1f ms\n", "the ready line's way to this process", velorin::bench::median(rest));
+    // Unjudged: the catalogue is shown and takes input by then.
+    std::vector<double> background;
+    for (const Launch& launch : program) {
+        const auto ready = launch.steps.find("ready");
+        const auto built = launch.steps.find(backgroundStep);
+        if (ready != launch.steps.end() && built != launch.steps.end())
+            background.push_back(built->second.milliseconds - ready->second.milliseconds);
+    }
+    if (!background.empty())
+        std::printf("    %-64s %6.1f ms\n", "after ready: the shell's background builds done (unjudged)",
+                    velorin::bench::median(background));
+    else
+        std::printf("    %-64s %9s\n", "after ready: the shell's background builds done (unjudged)", "not seen");
 }
 
 } // namespace

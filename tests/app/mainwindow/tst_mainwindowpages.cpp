@@ -105,6 +105,8 @@ class MainWindowPagesTest : public QObject {
 private slots:
     void publishesHomeAndChallengesOnTheProgramsServices();
     void theOpenRideSignalsReachTheirPages();
+    void theStartPageIsThereWhenItsBackendIsHandedARide_data();
+    void theStartPageIsThereWhenItsBackendIsHandedARide();
     void challengesSectionShowsItsPage();
     void settingsLinksShowTheirPaneOnTheHostsBackends();
     void videosPaneRunsTheRealTestDialogAsACard();
@@ -179,6 +181,52 @@ void MainWindowPagesTest::theOpenRideSignalsReachTheirPages()
     rig.clock.advanceMs(velorin::dadozarev::VideoDetailsBackend::courseRefreshDelayMs);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.api.requests("GET", coursesPath).isEmpty(), waitMs);
     QCOMPARE(details->rlv(), withCourses);
+}
+
+void MainWindowPagesTest::theStartPageIsThereWhenItsBackendIsHandedARide_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("a ride on Home") << QStringLiteral("home");
+    QTest::newRow("a ride of a challenge") << QStringLiteral("challenges");
+    QTest::newRow("Select ride in the catalogue") << QStringLiteral("catalogue");
+}
+
+// The shell builds the ride start page in the background; a ride handed to the page's
+// backend before that build is done must still find the page there to hear what the backend
+// tells it as it takes the ride (the Live tab, say).
+void MainWindowPagesTest::theStartPageIsThereWhenItsBackendIsHandedARide()
+{
+    QFETCH(QString, from);
+    MainWindowRig rig;
+    MainWindow& window = rig.openWindow();
+    const RealLifeVideo route = webRoute(5, true);
+    emit rig.state->webRideImporter()->allRlvsImported({route});
+    QObject* root = rig.root();
+    const auto startPage = [root] { return root->findChild<QQuickItem*>(QStringLiteral("rideDetails")); };
+    QVERIFY2(!startPage(), "the ride comes before the page's background build is done");
+    QQuickItem* pageAsTheRideCame = nullptr;
+    int rides = 0;
+    connect(window.rideDetails(), &velorin::dadozarev::RideDetailsBackend::rlvChanged, this, [&] {
+        pageAsTheRideCame = startPage();
+        ++rides;
+    });
+
+    if (from == QLatin1String("home")) {
+        QVERIFY(window.homeBackend()->openRide(5));
+    } else if (from == QLatin1String("challenges")) {
+        QVERIFY(window.challengesBackend()->openRide(5));
+    } else {
+        window.detailsBackend()->setRlv(route);
+        window.detailsBackend()->selectRide();
+    }
+    QCOMPARE(rides, 1);
+    QVERIFY(pageAsTheRideCame);
+    QCOMPARE(root->property("normalPage").toInt(), 1);
+    QVERIFY(pageAsTheRideCame->isVisible());
+    // The background build finds it made and makes no second one.
+    QTRY_VERIFY_WITH_TIMEOUT(root->property("backgroundBuilt").toBool(), waitMs);
+    QCOMPARE(root->findChildren<QQuickItem*>(QStringLiteral("rideDetails")).size(), 1);
+    QCOMPARE(startPage(), pageAsTheRideCame);
 }
 
 // The shell's Challenges section is the challenges page on the program's backend: it loads

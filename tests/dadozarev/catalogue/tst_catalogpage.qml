@@ -116,6 +116,12 @@ PageTestCase {
         return found
     }
 
+    // The tab's map, which the tab builds in the background while it shows its list.
+    function builtMap(tab) {
+        tryVerify(() => tab.mapBuilt)
+        return child(tab, "catalogMap")
+    }
+
     function list(page, tabName) {
         return child(child(page, tabName || "webTab"), "catalogList")
     }
@@ -677,7 +683,7 @@ PageTestCase {
         const empty = child(tab, "emptyState")
         verify(empty.visible)
         verify(!child(tab, "catalogView").visible)
-        verify(!child(tab, "catalogMap").visible)
+        verify(!builtMap(tab).visible)
         compare(child(empty, "emptyTitle").text, data.title)
         compare(child(empty, "emptyBody").text, data.body)
         const button = child(empty, "emptyAction")

@@ -85,10 +85,16 @@ PageTestCase {
         return findChild(rail, name)
     }
 
+    // One of the rail's menus, which it builds in the background, now.
+    function railMenu(name) {
+        rail.buildMenus()
+        return rail[name]
+    }
+
     function cleanupPage() {
         if (rail) {
-            rail.feedbackMenu.close()
-            rail.themeMenu.close()
+            railMenu("feedbackMenu").close()
+            railMenu("themeMenu").close()
             PageHarness.advance(500)
             rail.destroy()
             rail = null
@@ -299,10 +305,10 @@ PageTestCase {
         compare(actionSpy.count, data.action === undefined ? 0 : 1)
         if (data.action !== undefined)
             compare(actionSpy.signalArguments[0][0], data.action)
-        compare(rail.feedbackMenu.visible, data.opens === "feedbackMenu")
-        compare(rail.themeMenu.visible, data.opens === "themeMenu")
+        compare(railMenu("feedbackMenu").visible, data.opens === "feedbackMenu")
+        compare(railMenu("themeMenu").visible, data.opens === "themeMenu")
         if (data.opens) {
-            const menu = rail[data.opens]
+            const menu = railMenu(data.opens)
             // Beside the entry: 4 px inside its right edge, level with its top.
             compare(menu.parent, entry)
             compare(menu.x, entry.width - 4)
@@ -445,20 +451,20 @@ PageTestCase {
     function test_feedbackRows(data) {
         makeRail()
         mouseClick(entryOfPage(-2))
-        tryCompare(rail.feedbackMenu, "opened", true)
-        const row = findChild(rail.feedbackMenu.contentItem, data.row)
+        tryCompare(railMenu("feedbackMenu"), "opened", true)
+        const row = findChild(railMenu("feedbackMenu").contentItem, data.row)
         compare(row.text, data.text)
         mouseClick(row)
         compare(feedbackSpy.count, 1)
         compare(feedbackSpy.signalArguments[0][0], data.which)
-        tryCompare(rail.feedbackMenu, "visible", false)
+        tryCompare(railMenu("feedbackMenu"), "visible", false)
         compare(pageSpy.count, 0)
     }
 
     function themeMenuTexts() {
         const texts = []
-        for (let i = 0; i < rail.themeMenu.count; ++i) {
-            const item = rail.themeMenu.itemAt(i)
+        for (let i = 0; i < railMenu("themeMenu").count; ++i) {
+            const item = railMenu("themeMenu").itemAt(i)
             texts.push(item.objectName === "themeSeparator" ? "|" : item.text)
         }
         return texts
@@ -481,7 +487,7 @@ PageTestCase {
         makeRail({ themes: data.themes, currentThemeId: "a" })
         compare(themeMenuTexts(), data.texts)
         for (const header of ["lightHeader", "darkHeader"])
-            verify(!findChild(rail.themeMenu.contentItem, header).enabled)
+            verify(!findChild(railMenu("themeMenu").contentItem, header).enabled)
         // Replaced lists rebuild the rows.
         rail.themes = [{ id: "x", displayName: "X", isDark: true }]
         compare(themeMenuTexts(), ["LIGHT", "|", "DARK", "X"])
@@ -489,9 +495,9 @@ PageTestCase {
 
     function themeRows() {
         const rows = []
-        for (let i = 0; i < rail.themeMenu.count; ++i) {
-            if (rail.themeMenu.itemAt(i).objectName === "themeRow")
-                rows.push(rail.themeMenu.itemAt(i))
+        for (let i = 0; i < railMenu("themeMenu").count; ++i) {
+            if (railMenu("themeMenu").itemAt(i).objectName === "themeRow")
+                rows.push(railMenu("themeMenu").itemAt(i))
         }
         return rows
     }
@@ -517,12 +523,15 @@ PageTestCase {
                             { id: "dark_slate", displayName: "Dark slate", swatch: "#ff2b3035", isDark: true }],
                    currentThemeId: "dark_slate" })
         mouseClick(entryOfPage(-3))
-        tryCompare(rail.themeMenu, "opened", true)
+        tryCompare(railMenu("themeMenu"), "opened", true)
+        // A click the moment the rail shows builds the rows then: the rider's next click
+        // comes after the frame that lays them out.
+        waitForRendering(railMenu("themeMenu").contentItem)
         const current = themeRows()[1]
         mouseClick(current)
         compare(themeSpy.count, 1)
         compare(themeSpy.signalArguments[0][0], "dark_slate")
-        tryCompare(rail.themeMenu, "visible", false)
+        tryCompare(railMenu("themeMenu"), "visible", false)
         compare(rail.currentThemeId, "dark_slate")
     }
 

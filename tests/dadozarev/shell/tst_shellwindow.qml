@@ -44,6 +44,12 @@ PageTestCase {
         return findChild(rig.shell, name)
     }
 
+    // The ride start page, as the main window makes sure of it before it hands the page's
+    // backend a ride: the shell builds it in the background.
+    function rideStartPage() {
+        return rig.shell.buildRideStart()
+    }
+
     // What the main window writes to start a ride, in its order.
     function startRide() {
         rig.shell.rideSceneSource = test.scene
@@ -323,7 +329,7 @@ PageTestCase {
             rig.fakes.detailsBackend.selectRide()
             compare(shell.originPage, data.origin)
             compare(part("navRail").currentPage, data.origin)
-            compare(part("rideDetails").backText, data.origin === 3 ? "Back to Home" : "Back to Training")
+            compare(rideStartPage().backText, data.origin === 3 ? "Back to Home" : "Back to Training")
             break
         case "cancel":
             // Once the banner is laid out: the click lands on its button, not on the page below.
@@ -383,7 +389,7 @@ PageTestCase {
             rig.fakes[data.source].openRideRequested({})
         compare(shell.originPage, data.origin)
         compare(shell.normalPage, 1)
-        compare(part("rideDetails").backText, data.back)
+        compare(rideStartPage().backText, data.back)
         compare(part("navRail").currentPage, data.origin)
         mouseClick(part("backButton"))
         compare(shell.normalPage, data.origin)
@@ -394,12 +400,41 @@ PageTestCase {
     // of a session with riders on the road.
     function test_firstRideOpenedWithLiveRidersShowsTheLiveTab() {
         const shell = rig.open({ normalPage: 3 })
+        verify(rideStartPage())
         rig.fakes.backend.hasLiveCompetitors = true
         rig.fakes.backend.liveCompetitorsTabRequested()
         rig.fakes.homeBackend.openRideRequested({})
         compare(shell.normalPage, 1)
         compare(part("competitorsTabBar").currentIndex, 1)
         verify(part("liveCompetitorsTabButton").current)
+    }
+
+    // What the first frame does not show comes after it, unasked: the ride start page, the
+    // catalogue's map and the rail's menus, and the shell tells the log once they are there.
+    function test_backgroundPartsAreBuiltUnasked() {
+        PageHarness.captureLogs()
+        const shell = rig.open({ normalPage: 0 })
+        verify(!shell.backgroundBuilt)
+        verify(!part("rideDetails"))
+        tryVerify(() => shell.backgroundBuilt, 5000)
+        verify(part("rideDetails"))
+        verify(part("catalogMap"))
+        verify(part("navRail").feedbackMenu)
+        verify(part("navRail").themeMenu)
+        wait(0)
+        compare(PageHarness.loggedLines("[shell] background parts built").length, 1)
+    }
+
+    // Asked for before its background build ends, the ride start page is there at once, and
+    // is the page the background build would have made: one page, not two.
+    function test_rideStartPageBuiltWhenAsked() {
+        const shell = rig.open({ normalPage: 3 })
+        const page = shell.buildRideStart()
+        verify(page)
+        compare(page.objectName, "rideDetails")
+        compare(part("rideDetails"), page)
+        tryVerify(() => shell.backgroundBuilt, 5000)
+        compare(shell.buildRideStart(), page)
     }
 
     function test_rideAgainShowsTheRideInAShortWindow_data() {

@@ -27,6 +27,9 @@ Pane {
         bottomItems: scene.bottomItems
         currentPage: 5
 
-        Component.onCompleted: Qt.callLater(() => feedbackMenu.popup(rail, rail.width - 4, rail.height - 200))
+        Component.onCompleted: Qt.callLater(() => {
+            buildMenus()
+            feedbackMenu.popup(rail, rail.width - 4, rail.height - 200)
+        })
     }
 }

@@ -31,6 +31,9 @@ Pane {
         themes: scene.themes
         currentThemeId: "alpine"
 
-        Component.onCompleted: Qt.callLater(() => themeMenu.popup(rail, rail.width - 4, 120))
+        Component.onCompleted: Qt.callLater(() => {
+            buildMenus()
+            themeMenu.popup(rail, rail.width - 4, 120)
+        })
     }
 }

@@ -38,6 +38,8 @@ Rectangle {
                                     && (Window.height < 520 || (mobilePlatform && Window.width < 1400))
     property bool showingDetails: false
     readonly property bool queueFilled: queue !== null && queue.count > 0
+    // What the page builds in the background, off its first frame, is there.
+    readonly property bool backgroundBuilt: webTab.mapBuilt
 
     readonly property color mutedText: ink(0.65)
     readonly property color surface: ink(0.045)
@@ -202,6 +204,7 @@ Rectangle {
         property bool mapActive: false
         readonly property bool hasBackend: m !== undefined && m !== null
         readonly property bool listed: hasBackend && m.ridesFound > 0
+        readonly property bool mapBuilt: mapSlot.status === Loader.Ready
 
         signal browseWebRides()
         signal rideActivated()
@@ -242,14 +245,22 @@ Rectangle {
                 onRideTapped: tab.rideTapped()
             }
 
-            CatalogMap {
-                id: map
-                objectName: "catalogMap"
+            // The list shows first, so the map is built in the background; at once when the
+            // map is asked for before that.
+            Loader {
+                id: mapSlot
+                objectName: "catalogMapSlot"
                 anchors.fill: parent
-                m: tab.m
-                visible: tab.mapMode && tab.listed
-                active: tab.mapActive && visible
-                onRideTapped: tab.rideTapped()
+                asynchronous: !tab.mapMode
+                sourceComponent: Component {
+                    CatalogMap {
+                        objectName: "catalogMap"
+                        m: tab.m
+                        visible: tab.mapMode && tab.listed
+                        active: tab.mapActive && visible
+                        onRideTapped: tab.rideTapped()
+                    }
+                }
             }
 
             ColumnLayout {
@@ -496,6 +507,7 @@ Rectangle {
                         currentIndex: tabBar.currentIndex
 
                         CatalogTab {
+                            id: webTab
                             objectName: "webTab"
                             m: root.web
                             mapMode: root.mapMode

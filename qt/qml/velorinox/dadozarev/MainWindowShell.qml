@@ -50,6 +50,8 @@ ApplicationWindow {
     // Between two rides of a queue: the finished one is gone, the next not yet mounted.
     property bool queueAdvancing: false
     readonly property bool textInputHasActiveFocus: isTextEntry(activeFocusItem)
+    // The parts the first frame does not show, built in the background, are all there.
+    readonly property bool backgroundBuilt: pageStack.backgroundBuilt && rail.menusBuilt
     // A settings pane asked for during a ride, opened once the ride has ended.
     property string pendingSettingsPane: ""
 
@@ -109,6 +111,12 @@ ApplicationWindow {
         if (settingsPage)
             settingsPage.openPane(key === undefined || key === null ? "" : String(key))
         normalPage = pageSettings
+    }
+
+    // The ride start page, finished now if its background build has not yet: the main window
+    // calls it before it hands a ride to the page's backend.
+    function buildRideStart() {
+        return pageStack.buildRideStart()
     }
 
     function showChallenges(challengeId) {
@@ -218,6 +226,11 @@ ApplicationWindow {
     }
 
     onRideActiveChanged: openPendingSettings()
+    // Tells how long the start's background builds took, in the log that times the start.
+    onBackgroundBuiltChanged: {
+        if (backgroundBuilt)
+            console.info("[shell] background parts built")
+    }
     // A queue that ends between two rides ends with no ride on screen.
     onQueueAdvancingChanged: openPendingSettings()
 

@@ -60,8 +60,10 @@ Rectangle {
     // the linter takes Qt.application for the QtQml one, which has no font.
     readonly property var application: Qt.application
     readonly property real applicationPointSize: application.font.pointSize
-    readonly property alias feedbackMenu: feedbackMenu
-    readonly property alias themeMenu: themeMenu
+    // The menus, null until built.
+    property CalmMenu feedbackMenu: null
+    property CalmMenu themeMenu: null
+    readonly property bool menusBuilt: menuSlot.status === Loader.Ready
 
     signal pageSelected(int page)
     signal sensorsRequested()
@@ -82,6 +84,8 @@ Rectangle {
 
     // A click on an entry: its menu, else its action, else its page (also when it is lit).
     function activate(entry, item) {
+        if (item.menu === "feedback" || item.menu === "theme")
+            buildMenus()
         if (item.menu === "feedback")
             feedbackMenu.popup(entry, entry.width - 4, 0)
         else if (item.menu === "theme")
@@ -90,6 +94,11 @@ Rectangle {
             actionTriggered(item.action)
         else
             pageSelected(item.page)
+    }
+
+    // The menus, finished now if their background build has not yet.
+    function buildMenus() {
+        menuSlot.asynchronous = false
     }
 
     function tint(base, alpha) {
@@ -512,61 +521,89 @@ Rectangle {
         }
     }
 
-    CalmMenu {
-        id: feedbackMenu
-        objectName: "feedbackMenu"
+    // The menus open only on a click, so they are built in the background from the rail's
+    // start; a click before that finishes them at once.
+    Loader {
+        id: menuSlot
+        objectName: "menuSlot"
+        asynchronous: true
+        sourceComponent: Component {
+            Item {
+                Component.onCompleted: {
+                    rail.feedbackMenu = feedbackMenu
+                    rail.themeMenu = themeMenu
+                }
 
-        CalmMenuItem {
-            objectName: "giveFeedback"
-            text: qsTr("Give Feedback")
-            onTriggered: rail.feedbackRequested("feedback")
-        }
-        CalmMenuItem {
-            objectName: "reportIssue"
-            text: qsTr("Report an Issue")
-            onTriggered: rail.feedbackRequested("issue")
-        }
-    }
+                CalmMenu {
+                    id: feedbackMenu
+                    objectName: "feedbackMenu"
 
-    CalmMenu {
-        id: themeMenu
-        objectName: "themeMenu"
+                    CalmMenuItem {
+                        objectName: "giveFeedback"
+                        text: qsTr("Give Feedback")
+                        onTriggered: rail.feedbackRequested("feedback")
+                    }
+                    CalmMenuItem {
+                        objectName: "reportIssue"
+                        text: qsTr("Report an Issue")
+                        onTriggered: rail.feedbackRequested("issue")
+                    }
+                }
 
-        // Rows are inserted after their header; the menu's own items keep their order.
-        function indexOf(item) {
-            for (let i = 0; i < count; ++i) {
-                if (itemAt(i) === item)
-                    return i
+                CalmMenu {
+                    id: themeMenu
+                    objectName: "themeMenu"
+
+                    // Rows are inserted after their header; the menu's own items keep their order.
+                    function indexOf(item) {
+                        for (let i = 0; i < count; ++i) {
+                            if (itemAt(i) === item)
+                                return i
+                        }
+                        return -1
+                    }
+                    // In the order of their list, whatever order they are made in: built in
+                    // the background, later rows may be done first.
+                    function insertRow(header, rows, index, row) {
+                        let at = indexOf(header) + 1
+                        for (let i = 0; i < index; ++i) {
+                            if (indexOf(rows.objectAt(i)) >= 0)
+                                ++at
+                        }
+                        insertItem(at, row)
+                    }
+
+                    ThemeSectionHeader {
+                        id: lightHeader
+                        objectName: "lightHeader"
+                        text: qsTr("LIGHT")
+                    }
+                    CalmSeparator {
+                        objectName: "themeSeparator"
+                    }
+                    ThemeSectionHeader {
+                        id: darkHeader
+                        objectName: "darkHeader"
+                        text: qsTr("DARK")
+                    }
+                }
+
+                Instantiator {
+                    id: lightThemeRows
+                    model: (rail.themes || []).filter(theme => theme && theme.isDark !== true)
+                    delegate: themeRow
+                    onObjectAdded: (index, object) => themeMenu.insertRow(lightHeader, lightThemeRows, index, object)
+                    onObjectRemoved: (index, object) => themeMenu.takeItem(themeMenu.indexOf(object))
+                }
+                Instantiator {
+                    id: darkThemeRows
+                    model: (rail.themes || []).filter(theme => theme && theme.isDark === true)
+                    delegate: themeRow
+                    onObjectAdded: (index, object) => themeMenu.insertRow(darkHeader, darkThemeRows, index, object)
+                    onObjectRemoved: (index, object) => themeMenu.takeItem(themeMenu.indexOf(object))
+                }
             }
-            return -1
         }
-
-        ThemeSectionHeader {
-            id: lightHeader
-            objectName: "lightHeader"
-            text: qsTr("LIGHT")
-        }
-        CalmSeparator {
-            objectName: "themeSeparator"
-        }
-        ThemeSectionHeader {
-            id: darkHeader
-            objectName: "darkHeader"
-            text: qsTr("DARK")
-        }
-    }
-
-    Instantiator {
-        model: (rail.themes || []).filter(theme => theme && theme.isDark !== true)
-        delegate: themeRow
-        onObjectAdded: (index, object) => themeMenu.insertItem(themeMenu.indexOf(lightHeader) + 1 + index, object)
-        onObjectRemoved: (index, object) => themeMenu.takeItem(themeMenu.indexOf(object))
-    }
-    Instantiator {
-        model: (rail.themes || []).filter(theme => theme && theme.isDark === true)
-        delegate: themeRow
-        onObjectAdded: (index, object) => themeMenu.insertItem(themeMenu.indexOf(darkHeader) + 1 + index, object)
-        onObjectRemoved: (index, object) => themeMenu.takeItem(themeMenu.indexOf(object))
     }
 
     Component {

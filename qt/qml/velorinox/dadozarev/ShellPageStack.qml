@@ -20,6 +20,8 @@ StackLayout {
     property SettingsPage settingsPage: null
     property alias catalogPage: catalogPage
     property alias rideLoader: rideLoader
+    // The parts built in the background after the shell's start are all there.
+    readonly property bool backgroundBuilt: rideStartSlot.status === Loader.Ready && catalogPage.backgroundBuilt
 
     signal sceneLoaded(Item scene)
     signal pageRequested(int page)
@@ -31,20 +33,33 @@ StackLayout {
         settingsSlot.build()
     }
 
+    // The ride start page, finished now if its background build has not yet.
+    function buildRideStart() {
+        rideStartSlot.asynchronous = false
+        return rideStartSlot.item
+    }
+
     CatalogPage {
         id: catalogPage
         objectName: "catalogPage"
     }
-    // Built with the shell, unlike the sections: the main window hands the ride
-    // to its backend before the page is switched to, and the page must be there to
-    // hear what the backend asks of it then (the Live tab when riders are on the
-    // road).
-    RideDetails {
-        objectName: "rideDetails"
-        backText: pageStack.originPage === pageStack.pageHome ? qsTranslate("MainWindowShell", "Back to Home")
-                : pageStack.originPage === pageStack.pageChallenges ? qsTranslate("MainWindowShell", "Back to Challenges")
-                : pageStack.originPage === pageStack.pageTraining ? qsTranslate("MainWindowShell", "Back to Training")
-                : qsTranslate("MainWindowShell", "Back to Rides")
+    // Built in the background from the shell's start, which does not show it; finished at
+    // once when it shows, or when the main window hands a ride to the
+    // page's backend, which it does before the page is switched to: the page must be there
+    // to hear what the backend asks of it then (the Live tab when riders are on the road).
+    Loader {
+        id: rideStartSlot
+        objectName: "rideStartSlot"
+        asynchronous: !StackLayout.isCurrentItem
+        sourceComponent: Component {
+            RideDetails {
+                objectName: "rideDetails"
+                backText: pageStack.originPage === pageStack.pageHome ? qsTranslate("MainWindowShell", "Back to Home")
+                        : pageStack.originPage === pageStack.pageChallenges ? qsTranslate("MainWindowShell", "Back to Challenges")
+                        : pageStack.originPage === pageStack.pageTraining ? qsTranslate("MainWindowShell", "Back to Training")
+                        : qsTranslate("MainWindowShell", "Back to Rides")
+            }
+        }
     }
     Loader {
         id: rideLoader
