@@ -714,6 +714,21 @@ int walk(const Options& options, int argc, char** argv)
         const QString name = QStringLiteral("walk-%1-%2%3.png")
                                  .arg(ride.steps.size(), 2, 10, QLatin1Char('0'))
                                  .arg(step, options.suffix());
+        QQuickWindow* program = ride.programWindow();
+        const auto breachesNow = [window, program] {
+            QList<velorin::test::FitBreach> found
+                = velorin::test::fitBreaches(*window, program && program != window ? program : nullptr);
+            for (const QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->isVisible())
+                    found += velorin::test::widgetFitBreaches(*widget);
+            }
+            return found;
+        };
+        // A dialog follows its page's height once the page's layouts have settled, and the
+        // display gives the window its new size a moment after that: a step that just changed
+        // the page is pictured and judged once the window had that moment, as the rider sees it.
+        if (window && !breachesNow().isEmpty())
+            static_cast<void>(QTest::qWaitFor([&breachesNow] { return breachesNow().isEmpty(); }, 3000));
         // The picture first: grabbing lays the window out, as showing it would.
         if (!savePicture(window ? window->grabWindow() : QImage(), options.out, name, out, err))
             ++failures;
@@ -721,13 +736,7 @@ int walk(const Options& options, int argc, char** argv)
             ++failures;
         if (!window)
             return;
-        QQuickWindow* program = ride.programWindow();
-        QList<velorin::test::FitBreach> breaches
-            = velorin::test::fitBreaches(*window, program && program != window ? program : nullptr);
-        for (const QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible())
-                breaches += velorin::test::widgetFitBreaches(*widget);
-        }
+        QList<velorin::test::FitBreach> breaches = breachesNow();
         if (!breaches.isEmpty()) {
             err << name << ": does not fit:\n  " << velorin::test::describeBreaches(breaches).replace(QLatin1Char('\n'), QStringLiteral("\n  "))
                 << Qt::endl;
