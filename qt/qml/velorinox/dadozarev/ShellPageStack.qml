@@ -50,7 +50,9 @@ StackLayout {
     Loader {
         id: rideStartSlot
         objectName: "rideStartSlot"
-        asynchronous: !StackLayout.isCurrentItem
+        // Its place in the stack, read off the index: Qt 6.4's StackLayout attached object
+        // has no parent and outlives the page, which the leak check of the tests reports.
+        asynchronous: pageStack.currentIndex !== 1
         sourceComponent: Component {
             RideDetails {
                 objectName: "rideDetails"
