@@ -236,13 +236,13 @@ function(velorinox_tests)
     endforeach()
 endfunction()
 
-# velorinox_page_tests([LIBS ...] [DISPLAY] [DISPLAY_TESTS <test> ...])
+# velorinox_page_tests([LIBS ...] [DISPLAY])
 # The calling folder's QML page tests (Qt Quick Test): its main.cpp
 # (VELORINOX_PAGE_TEST_MAIN) becomes the program <folder>_pages, and each tst_*.qml one CTest
 # test <folder>/<file> that runs that file alone, offscreen, or on the display launcher's
-# virtual display with DISPLAY (every test of the folder) or DISPLAY_TESTS (those named).
+# virtual display with DISPLAY.
 function(velorinox_page_tests)
-    cmake_parse_arguments(ARG "DISPLAY" "" "LIBS;DISPLAY_TESTS" ${ARGN})
+    cmake_parse_arguments(ARG "DISPLAY" "" "LIBS" ${ARGN})
     file(RELATIVE_PATH room ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
     string(REPLACE "/" "_" prefix "${room}")
     set(target ${prefix}_pages)
@@ -250,12 +250,12 @@ function(velorinox_page_tests)
     target_compile_definitions(${target} PRIVATE QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${target} PRIVATE velorinox_test_support_pages ${ARG_LIBS})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.qml)
+    set(display "")
+    if(ARG_DISPLAY)
+        set(display DISPLAY)
+    endif()
     foreach(test_file ${tests})
         get_filename_component(test_name ${test_file} NAME_WE)
-        set(display "")
-        if(ARG_DISPLAY OR test_name IN_LIST ARG_DISPLAY_TESTS)
-            set(display DISPLAY)
-        endif()
         velorinox_add_test(${room}/${test_name} ${room} ${display} COMMAND $<TARGET_FILE:${target}> -input ${test_file})
     endforeach()
 endfunction()

@@ -134,10 +134,6 @@ Pane {
                         anchors.fill: parent
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true
-                        // The ride start page shows the same picture by the same address, plain:
-                        // a shared texture keeps the filtering of whichever page drew it first,
-                        // and this one would then lose its mipmaps. A picture of its own keeps them.
-                        cache: false
                         mipmap: true
                         smooth: true
                         source: root.hasBackend ? root.b.heroImageSource : ""
