@@ -134,7 +134,9 @@ Pane {
                         anchors.fill: parent
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true
-                        mipmap: true
+                        // Not mipmapped: with mipmaps, Qt 6.4's scene graph now and then found
+                        // this picture's texture already made without them (on the way from Home
+                        // to the rides), warned and drew it without them after all.
                         smooth: true
                         source: root.hasBackend ? root.b.heroImageSource : ""
 
