@@ -365,7 +365,9 @@ void StartupSequence::finishStartup()
     if (m_services.webRideImporter)
         disconnect(m_services.webRideImporter, nullptr, this, nullptr);
     emit messageChanged(QStringLiteral("Startup OK"));
-    m_clock.singleShot(util::time::fromMilliseconds(readyDelay.count()), this, [this] { emit startupReady(); });
+    // A coarse timer may end the hold up to 5% late, a wait the rider has on top of it.
+    m_clock.singleShot(util::time::fromMilliseconds(readyDelay.count()), this, [this] { emit startupReady(); },
+                       util::time::TimerPrecision::Precise);
 }
 
 void StartupSequence::abortStartup()
