@@ -411,11 +411,16 @@ PageTestCase {
 
     // What the first frame does not show comes after it, unasked: the ride start page, the
     // catalogue's map and the rail's menus, and the shell tells the log once they are there.
+    // Before that frame none of them has begun, as each slice of them would delay it.
     function test_backgroundPartsAreBuiltUnasked() {
         PageHarness.captureLogs()
         const shell = rig.open({ normalPage: 0 })
         verify(!shell.backgroundBuilt)
         verify(!part("rideDetails"))
+        verify(!shell.firstFrameDrawn)
+        for (const slot of ["rideStartSlot", "catalogMapSlot", "menuSlot"])
+            compare(part(slot).status, Loader.Null, slot)
+        tryVerify(() => shell.firstFrameDrawn, 5000)
         tryVerify(() => shell.backgroundBuilt, 5000)
         verify(part("rideDetails"))
         verify(part("catalogMap"))

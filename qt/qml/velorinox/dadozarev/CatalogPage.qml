@@ -40,6 +40,9 @@ Rectangle {
     readonly property bool queueFilled: queue !== null && queue.count > 0
     // What the page builds in the background, off its first frame, is there.
     readonly property bool backgroundBuilt: webTab.mapBuilt
+    // Whether what the page builds in the background (each tab's map) may start; its host
+    // holds it until the window has drawn its first frame.
+    property bool backgroundBuilds: true
 
     readonly property color mutedText: ink(0.65)
     readonly property color surface: ink(0.045)
@@ -202,6 +205,7 @@ Rectangle {
         property var m: null
         property bool mapMode: false
         property bool mapActive: false
+        property bool backgroundBuilds: true
         readonly property bool hasBackend: m !== undefined && m !== null
         readonly property bool listed: hasBackend && m.ridesFound > 0
         readonly property bool mapBuilt: mapSlot.status === Loader.Ready
@@ -252,6 +256,7 @@ Rectangle {
                 objectName: "catalogMapSlot"
                 anchors.fill: parent
                 asynchronous: !tab.mapMode
+                active: tab.backgroundBuilds || !asynchronous
                 sourceComponent: Component {
                     CatalogMap {
                         objectName: "catalogMap"
@@ -511,6 +516,7 @@ Rectangle {
                             objectName: "webTab"
                             m: root.web
                             mapMode: root.mapMode
+                            backgroundBuilds: root.backgroundBuilds
                             mapActive: root.visible && tabBar.currentIndex === 0
                                        && (!root.compact || !root.showingDetails)
                             onRideActivated: root.rideActivated()
@@ -525,6 +531,7 @@ Rectangle {
                                 objectName: "localTab"
                                 m: root.local
                                 mapMode: root.mapMode
+                                backgroundBuilds: root.backgroundBuilds
                                 mapActive: root.visible && tabBar.currentIndex === 1
                                            && (!root.compact || !root.showingDetails)
                                 onBrowseWebRides: tabBar.currentIndex = 0

@@ -52,6 +52,9 @@ ApplicationWindow {
     readonly property bool textInputHasActiveFocus: isTextEntry(activeFocusItem)
     // The parts the first frame does not show, built in the background, are all there.
     readonly property bool backgroundBuilt: pageStack.backgroundBuilt && rail.menusBuilt
+    // The window has drawn its first frame: the background builds wait for it, as each of
+    // their slices of the GUI thread would delay the frame that shows the rider the page.
+    property bool firstFrameDrawn: false
     // A settings pane asked for during a ride, opened once the ride has ended.
     property string pendingSettingsPane: ""
 
@@ -226,6 +229,13 @@ ApplicationWindow {
     }
 
     onRideActiveChanged: openPendingSettings()
+    Connections {
+        target: shell
+        enabled: !shell.firstFrameDrawn
+        function onFrameSwapped() {
+            shell.firstFrameDrawn = true
+        }
+    }
     // Tells how long the start's background builds took, in the log that times the start.
     onBackgroundBuiltChanged: {
         if (backgroundBuilt)
@@ -381,6 +391,7 @@ ApplicationWindow {
                 // Exactly its own width; hidden, none: the ride scene gets the whole window.
                 width: visible ? implicitWidth : 0
                 visible: !shell.rideActive
+                backgroundBuilds: shell.firstFrameDrawn
                 items: [{ page: shell.pageHome, label: qsTr("Home"), kind: "home",
                           badge: shell.statusModel ? shell.statusModel.retryUploadsVisible === true : false },
                         { page: shell.pageRides, label: qsTr("Rides"), kind: "rides" },
@@ -478,6 +489,7 @@ ApplicationWindow {
                     Layout.fillHeight: true
                     currentIndex: shell.rideActive ? 2 : shell.normalPage
                     rideActive: shell.rideActive
+                    backgroundBuilds: shell.firstFrameDrawn
                     rideSceneSource: shell.rideSceneSource
                     originPage: shell.originPage
                     pageHome: shell.pageHome

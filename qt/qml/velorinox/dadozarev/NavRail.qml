@@ -64,6 +64,9 @@ Rectangle {
     property CalmMenu feedbackMenu: null
     property CalmMenu themeMenu: null
     readonly property bool menusBuilt: menuSlot.status === Loader.Ready
+    // Whether the menus' background build may start; its host holds it until the window has
+    // drawn its first frame.
+    property bool backgroundBuilds: true
 
     signal pageSelected(int page)
     signal sensorsRequested()
@@ -527,6 +530,7 @@ Rectangle {
         id: menuSlot
         objectName: "menuSlot"
         asynchronous: true
+        active: rail.backgroundBuilds || !asynchronous
         sourceComponent: Component {
             Item {
                 Component.onCompleted: {

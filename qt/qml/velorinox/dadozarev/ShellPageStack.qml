@@ -22,6 +22,9 @@ StackLayout {
     property alias rideLoader: rideLoader
     // The parts built in the background after the shell's start are all there.
     readonly property bool backgroundBuilt: rideStartSlot.status === Loader.Ready && catalogPage.backgroundBuilt
+    // Whether the pages' background builds may start; the shell holds them until its first
+    // frame is drawn, which each slice of them would otherwise delay.
+    property bool backgroundBuilds: true
 
     signal sceneLoaded(Item scene)
     signal pageRequested(int page)
@@ -42,6 +45,7 @@ StackLayout {
     CatalogPage {
         id: catalogPage
         objectName: "catalogPage"
+        backgroundBuilds: pageStack.backgroundBuilds
     }
     // Built in the background from the shell's start, which does not show it; finished at
     // once when it shows, or when the main window hands a ride to the
@@ -53,6 +57,7 @@ StackLayout {
         // Its place in the stack, read off the index: Qt 6.4's StackLayout attached object
         // has no parent and outlives the page, which the leak check of the tests reports.
         asynchronous: pageStack.currentIndex !== 1
+        active: pageStack.backgroundBuilds || !asynchronous
         sourceComponent: Component {
             RideDetails {
                 objectName: "rideDetails"
