@@ -43,7 +43,6 @@ Thumbnailer::Thumbnailer(velorin::network::NetworkAccessManager* network,
     , m_network(network)
     , m_chooser(chooser)
     , m_baseFolder(std::move(baseFolder))
-    , m_loadingPixmap(placeholderPixmap(tr("Loading screenshot")))
     , m_clock(clock)
 {
     qRegisterMetaType<RealLifeVideo>();
@@ -67,7 +66,7 @@ Thumbnailer::~Thumbnailer()
 QPixmap Thumbnailer::requestImage(const RealLifeVideo& rlv, std::optional<double> distance)
 {
     if (!rlv.isValid())
-        return m_loadingPixmap;
+        return loadingPixmap();
     if (rlv.isWebRide() && !distance) {
         qCDebug(lcPerf) << "Thumbnailer: title image requested for" << rlv.name();
         return titleImage(rlv);
@@ -136,7 +135,7 @@ QPixmap Thumbnailer::titleImage(const RealLifeVideo& rlv)
     if (m_failedTitleImages.contains(url))
         return failurePixmap();
     if (m_pendingTitleImages.contains(url))
-        return m_loadingPixmap;
+        return loadingPixmap();
     if (!isFetchable(url)) {
         qCWarning(lcVideo).noquote() << "Thumbnailer: title image URL is not http or https, not fetched:"
                                      << velorin::network::urlForLog(url);
@@ -145,7 +144,7 @@ QPixmap Thumbnailer::titleImage(const RealLifeVideo& rlv)
     }
     m_pendingTitleImages.insert(url);
     downloadTitleImage(rlv);
-    return m_loadingPixmap;
+    return loadingPixmap();
 }
 
 void Thumbnailer::downloadTitleImage(const RealLifeVideo& rlv)
@@ -205,7 +204,7 @@ QPixmap Thumbnailer::preview(const RealLifeVideo& rlv, double distance)
         if (reply->hasVideoInformation())
             m_reader->requestFrame(rlv, reply->videoInformation(), distance);
     });
-    return m_loadingPixmap;
+    return loadingPixmap();
 }
 
 void Thumbnailer::onThumbnailFrameReady(const RealLifeVideo& rlv, double distance, const QImage& frame)
@@ -229,6 +228,13 @@ void Thumbnailer::storePreview(const RealLifeVideo& rlv, double distance, const 
         pixmap = QPixmap::fromImage(frame);
     }
     emit previewPixmapUpdated(rlv, distance, pixmap);
+}
+
+const QPixmap& Thumbnailer::loadingPixmap()
+{
+    if (m_loadingPixmap.isNull())
+        m_loadingPixmap = placeholderPixmap(tr("Loading screenshot"));
+    return m_loadingPixmap;
 }
 
 const QPixmap& Thumbnailer::failurePixmap()

@@ -80,6 +80,7 @@ private:
     QString previewPath(const RealLifeVideo& rlv, double distance) const;
 
     static QPixmap placeholderPixmap(const QString& text);
+    const QPixmap& loadingPixmap();
     const QPixmap& failurePixmap();
 
     ThumbnailCreatingVideoReader* m_reader;
@@ -87,9 +88,10 @@ private:
     velorin::network::NetworkAccessManager* m_network;
     velorin::network::AbstractVideoUrlChooser* m_chooser;
     QString m_baseFolder;
+    // Each painted once, on first use (a full-size frame, 8 MB): most starts need neither, as
+    // the pictures the catalogue shows first are stored from an earlier run; a catalogue page
+    // asks again for every picture that failed.
     QPixmap m_loadingPixmap;
-    // Painted once, on first use: most runs never need it, and a catalogue page asks again
-    // for every picture that failed.
     QPixmap m_failurePixmap;
     QSet<QUrl> m_pendingTitleImages;
     // The title images that failed in this run; a later run tries them again.
