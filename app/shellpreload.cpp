@@ -1,5 +1,7 @@
 #include "app/shellpreload.h"
 
+#include "app/fontwarmup.h"
+
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 
@@ -11,7 +13,16 @@ ShellPreload::ShellPreload(const QUrl& document, QObject* parent)
     : QObject(parent)
     , m_engine(new QQmlApplicationEngine(this))
     , m_component(new QQmlComponent(m_engine, document, QQmlComponent::Asynchronous, m_engine))
+    , m_fonts(new FontWarmup(this))
 {
+    // Once the documents are compiled, which takes the type loader's thread most of the
+    // start-up and its hold, the fonts take the GUI thread's idle turns.
+    connect(m_component, &QQmlComponent::statusChanged, m_fonts, [this](QQmlComponent::Status status) {
+        if (status != QQmlComponent::Loading)
+            m_fonts->start();
+    });
+    if (!m_component->isLoading())
+        m_fonts->start();
 }
 
 ShellPreload::~ShellPreload() = default;
@@ -21,6 +32,9 @@ QQmlApplicationEngine* ShellPreload::takeEngine()
     // The engine's type loader keeps what was compiled; the component was only its reason to.
     delete m_component;
     m_component = nullptr;
+    // The shell loads what it draws with itself now; more would take its first frame's turns.
+    // What is loaded stays held for it.
+    m_fonts->stop();
     if (m_engine)
         m_engine->setParent(nullptr);
     return std::exchange(m_engine, nullptr);

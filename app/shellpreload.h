@@ -8,10 +8,13 @@ class QQmlComponent;
 
 namespace velorin::maingui {
 
+class FontWarmup;
+
 // The main window's engine, made as the start-up begins, with the shell's document and the
 // documents it uses read and compiled by the engine's type loader while the start-up sequence
 // runs and holds, so that the main window, made once the start-up reports ready, has only to
-// create the shell. Nothing of the shell is created here.
+// create the shell; then the font engines its pages draw with are loaded. Nothing of the shell
+// is created here.
 class ShellPreload : public QObject {
     Q_OBJECT
 
@@ -25,6 +28,7 @@ public:
 private:
     QQmlApplicationEngine* m_engine = nullptr;
     QQmlComponent* m_component = nullptr;
+    FontWarmup* m_fonts = nullptr;
 };
 
 } // namespace velorin::maingui
