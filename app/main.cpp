@@ -1,4 +1,5 @@
 #include "app/enteractivatesfocusedbutton.h"
+#include "app/fontregistration.h"
 #include "app/frameworksetup.h"
 #include "app/logfile.h"
 #include "app/plaintooltipwrapper.h"
@@ -55,7 +56,9 @@ int main(int argc, char* argv[])
     application->installEventFilter(new PlainTooltipWrapper(application.get()));
     application->installEventFilter(new EnterActivatesFocusedButton(application.get()));
 
-    registerFonts();
+    // The fonts load beside the start's diagnostics and the application state; the splash,
+    // made after the state, draws with them.
+    FontRegistration fonts;
     QCoreApplication::setApplicationVersion(BuildVersion::current().toString());
     logStartLines();
     logDisplayDiagnostics();
@@ -63,7 +66,11 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/velorin-logo.png")));
 
     // The run's own result is no failure of the program: every returning path exits with 0.
-    doRun(*application);
+    doRun(*application, [&fonts](bool staging) {
+        std::unique_ptr<velorin::appstate::ApplicationState> state = makeApplicationState(staging);
+        fonts.finish();
+        return state;
+    });
 
     finishRun();
     instance.reset();

@@ -95,8 +95,22 @@ int loadFont(const QString& path)
 
 void registerFonts()
 {
-    for (const FontFile& font : fontFiles) {
-        const int id = loadFont(QString::fromLatin1(font.path));
+    nameFontFamilies(loadFontFiles());
+}
+
+QList<int> loadFontFiles()
+{
+    QList<int> ids;
+    for (const FontFile& font : fontFiles)
+        ids.append(loadFont(QString::fromLatin1(font.path)));
+    return ids;
+}
+
+void nameFontFamilies(const QList<int>& ids)
+{
+    for (qsizetype index = 0; index < ids.size() && index < qsizetype(fontFiles.size()); ++index) {
+        const FontFile& font = fontFiles[std::size_t(index)];
+        const int id = ids.at(index);
         if (id < 0 || !*font.family)
             continue;
         // The faces this build ships may carry a family name of their own; the pages ask

@@ -38,6 +38,11 @@ int loadFont(const QString& path);
 
 // Loads the program's fonts, once per start, before any page exists.
 void registerFonts();
+// Its two halves: the files, which may load on a thread of their own (the font database
+// serialises its callers), giving each file's id in the order of fontFiles; then the families
+// the pages ask for, on the GUI thread, where the pages look them up.
+QList<int> loadFontFiles();
+void nameFontFamilies(const QList<int>& ids);
 
 // The quantities enumeration as the uncreatable type "Quantities" of the UI module; once
 // per process, before the application object exists.

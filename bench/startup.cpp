@@ -17,6 +17,7 @@
 // the start with instruction counts, which a loaded machine does not move:
 //   VELORINOX_BENCH_CHILD_WRAPPER="valgrind --tool=callgrind --callgrind-out-file=start.%p" bench_startup 1
 
+#include "app/fontregistration.h"
 #include "app/frameworksetup.h"
 #include "app/logfile.h"
 #include "app/mainwindow.h"
@@ -131,8 +132,8 @@ struct Step {
 constexpr Step steps[] = {
     {"entry", "process start: loading, static set-up"},
     {"framework", "framework set-up: application, logging, QML types"},
-    {"fonts", "fonts"},
-    {"state", "settings, database and services (application state)"},
+    {"fonts", "fonts: their thread started"},
+    {"state", "settings, database and services (application state), the fonts' thread joined"},
     {"splash", "splash: its QML engine, the module and its first frame"},
     {"sequence", "start-up sequence: terms, sign-in, account, catalogue import"},
     {"hold", "fixed hold after \"Startup OK\""},
@@ -313,7 +314,8 @@ int runProgram(int argc, char* argv[])
     WindowSteps windowSteps;
     application.installEventFilter(&windowSteps);
     mark("framework");
-    registerFonts();
+    // As the program: the fonts load on a thread beside the state, which waits for them.
+    FontRegistration fonts;
     mark("fonts");
 
     const QUrl service(qEnvironmentVariable(serviceVariable));
@@ -326,13 +328,14 @@ int runProgram(int argc, char* argv[])
             reportReady(shell);
         }
     };
-    const auto makeState = [&service](bool staging) {
+    const auto makeState = [&service, &fonts](bool staging) {
         velorin::appstate::ApplicationStateOptions options;
         options.webRides.controlFileKey = controlFileKey();
         options.webRides.descriptionsArchiveUrl = service.resolved(QUrl(QStringLiteral("/desc_data.zip")));
         options.liveEndpoint = QUrl(QStringLiteral("ws://127.0.0.1:9/live"));
         options.releaseFeed = service.resolved(QUrl(QString::fromLatin1(velorin::network::updateFeedPath)));
         auto state = std::make_unique<velorin::appstate::ApplicationState>(staging, nullptr, options);
+        fonts.finish();
         mark("state");
         return state;
     };

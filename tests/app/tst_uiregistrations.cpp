@@ -1,3 +1,4 @@
+#include "app/fontregistration.h"
 #include "app/splashscreen.h"
 #include "app/themecolorsqml.h"
 #include "app/uiregistrations.h"
@@ -541,7 +542,9 @@ void UiRegistrationsTest::splashMessageOnlyOnChange()
 void UiRegistrationsTest::fonts()
 {
     LogCapture logs;
-    registerFonts();
+    // As the program loads them: on a thread beside the start, named once it has joined.
+    FontRegistration registration;
+    registration.finish();
     int missing = 0;
     for (const FontFile& font : fontFiles) {
         const QString path = QString::fromLatin1(font.path);
