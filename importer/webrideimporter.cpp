@@ -3,8 +3,8 @@
 #include "buildsettings.h"
 #include "core/compactjson.h"
 #include "core/errorreporting.h"
+#include "core/jsonwalk.h"
 #include "core/logging.h"
-#include "core/slicedwork.h"
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
 #include "importer/bulkcontrolfilesdownloader.h"
@@ -33,6 +33,7 @@
 #include <iterator>
 #include <initializer_list>
 #include <limits>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -99,11 +100,9 @@ bool flagOf(const QJsonValue& value) { return int32Of(value) > 0; }
 
 double numberOf(const QJsonValue& value) { return value.isDouble() ? value.toDouble() : 0.0; }
 
-QString textOf(const QJsonValue& value) { return value.isString() ? value.toString() : QString(); }
-
-// The fields of a ride and of its video files. A record is read by walking its object
-// once and naming each key it holds: looking every field up by its name cost several
-// times as much, and a catalogue has thousands of records.
+// The fields of a ride and of its video files. A record is read by walking its pairs once
+// and naming each key it holds: looking every field up by its name cost several times as
+// much, and a catalogue has thousands of records.
 enum class RideField {
     Unknown,
     RideId,
@@ -131,46 +130,50 @@ enum class RideField {
 enum class VideoFileField { Unknown, FileId, Name, FormatName, EffectiveBitRate, Resolution, Size };
 
 template <typename Field>
-using FieldNames = std::initializer_list<std::pair<QStringView, Field>>;
-
-constexpr FieldNames<RideField> rideFieldNames{
-    {u"rideID", RideField::RideId},
-    {u"name", RideField::Name},
-    {u"rideLocation", RideField::RideLocation},
-    {u"releaseDate", RideField::ReleaseDate},
-    {u"rideData", RideField::RideData},
-    {u"favorite", RideField::Favorite},
-    {u"popularity", RideField::Popularity},
-    {u"rating", RideField::Rating},
-    {u"completed", RideField::Completed},
-    {u"scheduled", RideField::Scheduled},
-    {u"videoDemoUrl", RideField::VideoDemoUrl},
-    {u"freeRide", RideField::FreeRide},
-    {u"loop", RideField::Loop},
-    {u"videoFrameRate", RideField::VideoFrameRate},
-    {u"ride_type", RideField::RideType},
-    {u"max_speed", RideField::MaxSpeed},
-    {u"controlFileUrl", RideField::ControlFileUrl},
-    {u"thumbURL", RideField::ThumbUrl},
-    {u"videoSaturation", RideField::VideoSaturation},
-    {u"videoFiles", RideField::VideoFiles},
+struct FieldName {
+    std::string_view name;
+    Field field;
 };
 
-constexpr FieldNames<VideoFileField> videoFileFieldNames{
-    {u"fileID", VideoFileField::FileId},
-    {u"name", VideoFileField::Name},
-    {u"formatName", VideoFileField::FormatName},
-    {u"effectiveBitRate", VideoFileField::EffectiveBitRate},
-    {u"resolution", VideoFileField::Resolution},
-    {u"size", VideoFileField::Size},
+constexpr FieldName<RideField> rideFieldNames[]{
+    {"rideID", RideField::RideId},
+    {"name", RideField::Name},
+    {"rideLocation", RideField::RideLocation},
+    {"releaseDate", RideField::ReleaseDate},
+    {"rideData", RideField::RideData},
+    {"favorite", RideField::Favorite},
+    {"popularity", RideField::Popularity},
+    {"rating", RideField::Rating},
+    {"completed", RideField::Completed},
+    {"scheduled", RideField::Scheduled},
+    {"videoDemoUrl", RideField::VideoDemoUrl},
+    {"freeRide", RideField::FreeRide},
+    {"loop", RideField::Loop},
+    {"videoFrameRate", RideField::VideoFrameRate},
+    {"ride_type", RideField::RideType},
+    {"max_speed", RideField::MaxSpeed},
+    {"controlFileUrl", RideField::ControlFileUrl},
+    {"thumbURL", RideField::ThumbUrl},
+    {"videoSaturation", RideField::VideoSaturation},
+    {"videoFiles", RideField::VideoFiles},
 };
 
-// Names are compared in full (case and all); the length check spares most comparisons.
-template <typename Field>
-Field fieldNamed(QStringView key, FieldNames<Field> names)
+constexpr FieldName<VideoFileField> videoFileFieldNames[]{
+    {"fileID", VideoFileField::FileId},
+    {"name", VideoFileField::Name},
+    {"formatName", VideoFileField::FormatName},
+    {"effectiveBitRate", VideoFileField::EffectiveBitRate},
+    {"resolution", VideoFileField::Resolution},
+    {"size", VideoFileField::Size},
+};
+
+// Names are compared in full (case and all), as UTF-8; the length check spares most comparisons.
+template <typename Field, size_t count>
+Field fieldNamed(QByteArrayView key, const FieldName<Field> (&names)[count])
 {
+    const std::string_view text(key.data(), size_t(key.size()));
     for (const auto& [name, field] : names) {
-        if (name.size() == key.size() && name == key)
+        if (name.size() == text.size() && name == text)
             return field;
     }
     return Field::Unknown;
@@ -201,25 +204,173 @@ qint64 sizeInBytes(const QJsonValue& value)
     return kilobytes * 1000;
 }
 
-WebRideImporter::VideoFile parseVideoFile(const QJsonObject& object)
+using util::JsonWalk;
+
+// A text of a record as the walk gives it, or from the document (`original`) where the walk
+// cannot; anything but a text is no text.
+template <typename Original>
+QString textOf(const JsonWalk::Item& item, const Original& original)
 {
-    WebRideImporter::VideoFile videoFile;
-    for (auto it = object.constBegin(), end = object.constEnd(); it != end; ++it) {
-        const VideoFileField field = fieldNamed(it.key(), videoFileFieldNames);
-        if (field == VideoFileField::Unknown)
-            continue;
-        const QJsonValue value = it.value();
-        switch (field) {
-        case VideoFileField::FileId: videoFile.videoFileId = int32Of(value); break;
-        case VideoFileField::Name: videoFile.name = textOf(value); break;
-        case VideoFileField::FormatName: videoFile.formatName = textOf(value); break;
-        case VideoFileField::EffectiveBitRate: videoFile.effectiveBitRate = int32Of(value); break;
-        case VideoFileField::Resolution: videoFile.resolution = int32Of(value); break;
-        case VideoFileField::Size: videoFile.size = sizeInBytes(value); break;
+    if (item.kind != JsonWalk::Kind::Text)
+        return QString();
+    if (JsonWalk::exactText(item.text))
+        return QString::fromUtf8(item.text);
+    return original().toString();
+}
+
+// A text that most records hold alike (a country, a video format): the string of the last
+// record is shared while the bytes are the same, so a catalogue keeps one copy of it.
+class RepeatedText {
+public:
+    template <typename Original>
+    QString take(const JsonWalk::Item& item, const Original& original)
+    {
+        if (item.kind == JsonWalk::Kind::Text && !m_bytes.isNull() && item.text == m_bytes)
+            return m_text;
+        QString text = textOf(item, original);
+        if (item.kind == JsonWalk::Kind::Text && JsonWalk::exactText(item.text)) {
+            m_bytes = item.text;
+            m_text = text;
+        }
+        return text;
+    }
+
+private:
+    QByteArrayView m_bytes;   // in the walk's own bytes, which outlive the reading
+    QString m_text;
+};
+
+struct RepeatedTexts {
+    RepeatedText country;
+    RepeatedText formatName;
+};
+
+// A date in the ISO form; its text is read without a string of its own.
+template <typename Original>
+QDate dateOf(const JsonWalk::Item& item, const Original& original)
+{
+    std::array<char16_t, 64> units;
+    if (item.kind != JsonWalk::Kind::Text || item.text.size() > qsizetype(units.size())
+        || !JsonWalk::exactText(item.text))
+        return QDate::fromString(textOf(item, original), Qt::ISODate);
+    for (qsizetype i = 0; i < item.text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(item.text[i]);
+        if (byte >= 0x80)
+            return QDate::fromString(textOf(item, original), Qt::ISODate);
+        units[size_t(i)] = char16_t(byte);
+    }
+    return QDate::fromString(QStringView(units.data(), item.text.size()), Qt::ISODate);
+}
+
+// Reads the pairs of the object the walk stands in, calling visit(key, value) for each with
+// the value's head; visit returns true when it read the contents of a container itself, and
+// those it leaves are skipped. False when the walk broke.
+template <typename Visit>
+bool readObject(JsonWalk& walk, qsizetype pairs, const Visit& visit)
+{
+    for (qsizetype pair = 0; pair < pairs; ++pair) {
+        const JsonWalk::Item key = walk.next();
+        if (key.kind != JsonWalk::Kind::Text)
+            return false;
+        const JsonWalk::Item value = walk.next();
+        if (value.kind == JsonWalk::Kind::Broken)
+            return false;
+        if (!visit(key.text, value) && !walk.skipContents(value))
+            return false;
+    }
+    return true;
+}
+
+// `file` gives the video file's object in the document.
+template <typename File>
+bool readVideoFile(JsonWalk& walk, qsizetype pairs, const File& file, RepeatedTexts& repeated,
+                   WebRideImporter::VideoFile& videoFile)
+{
+    return readObject(walk, pairs, [&](QByteArrayView key, const JsonWalk::Item& value) {
+        const QJsonValue number = JsonWalk::scalar(value);
+        const auto original = [&] { return file().value(QLatin1StringView(key.data(), key.size())); };
+        switch (fieldNamed(key, videoFileFieldNames)) {
+        case VideoFileField::FileId: videoFile.videoFileId = int32Of(number); break;
+        case VideoFileField::Name: videoFile.name = textOf(value, original); break;
+        case VideoFileField::FormatName: videoFile.formatName = repeated.formatName.take(value, original); break;
+        case VideoFileField::EffectiveBitRate: videoFile.effectiveBitRate = int32Of(number); break;
+        case VideoFileField::Resolution: videoFile.resolution = int32Of(number); break;
+        case VideoFileField::Size:
+            videoFile.size = sizeInBytes(value.kind == JsonWalk::Kind::Text ? QJsonValue(textOf(value, original)) : number);
+            break;
         case VideoFileField::Unknown: break;
         }
-    }
-    return videoFile;
+        return false;
+    });
+}
+
+// `record` gives the ride's object in the document.
+template <typename Record>
+bool readRide(JsonWalk& walk, qsizetype pairs, const Record& record, RepeatedTexts& repeated, WebRideImporter::Ride& ride)
+{
+    return readObject(walk, pairs, [&](QByteArrayView key, const JsonWalk::Item& value) {
+        const QJsonValue number = JsonWalk::scalar(value);
+        const auto member = [&] { return record().value(QLatin1StringView(key.data(), key.size())); };
+        switch (fieldNamed(key, rideFieldNames)) {
+        case RideField::RideId: ride.rideId = int32Of(number); break;
+        case RideField::Name: ride.name = textOf(value, member); break;
+        case RideField::RideLocation:
+            ride.country = QString();
+            if (value.kind != JsonWalk::Kind::Object)
+                break;
+            return readObject(walk, value.count, [&](QByteArrayView name, const JsonWalk::Item& location) {
+                if (name == "country")
+                    ride.country = repeated.country.take(
+                        location, [&] { return member().toObject().value(QLatin1StringView("country")); });
+                return false;
+            });
+        case RideField::ReleaseDate: ride.releaseDate = dateOf(value, member); break;
+        case RideField::RideData:
+            ride.difficulty = 0;
+            ride.estimatedRideTime = 0;
+            if (value.kind != JsonWalk::Kind::Object)
+                break;
+            return readObject(walk, value.count, [&](QByteArrayView name, const JsonWalk::Item& data) {
+                if (name == "vlDifficulty")
+                    ride.difficulty = int32Of(JsonWalk::scalar(data));
+                else if (name == "estimatedRideTime")
+                    ride.estimatedRideTime = truncatedSeconds(numberOf(JsonWalk::scalar(data)));
+                return false;
+            });
+        case RideField::Favorite: ride.favorite = flagOf(number); break;
+        case RideField::Popularity: ride.popularity = int32Of(number); break;
+        case RideField::Rating: ride.rating = float(numberOf(number)); break;
+        case RideField::Completed: ride.completed = flagOf(number); break;
+        case RideField::Scheduled: ride.scheduled = flagOf(number); break;
+        case RideField::VideoDemoUrl: ride.videoDemoUrl = textOf(value, member); break;
+        case RideField::FreeRide: ride.freeRide = flagOf(number); break;
+        case RideField::Loop: ride.loop = flagOf(number); break;
+        case RideField::VideoFrameRate: ride.videoFrameRate = numberOf(number); break;
+        case RideField::RideType: ride.rideType = int32Of(number); break;
+        case RideField::MaxSpeed: ride.maxSpeed = numberOf(number); break;
+        case RideField::ControlFileUrl: ride.controlFileUrl = textOf(value, member); break;
+        case RideField::ThumbUrl: ride.thumbUrl = textOf(value, member); break;
+        case RideField::VideoSaturation: ride.videoSaturation = int32Of(number, 120); break;
+        case RideField::VideoFiles:
+            ride.videoFiles.clear();
+            if (value.kind != JsonWalk::Kind::Array)
+                break;
+            ride.videoFiles.reserve(size_t(value.count));
+            for (qsizetype index = 0; index < value.count; ++index) {
+                WebRideImporter::VideoFile& videoFile = ride.videoFiles.emplace_back();
+                const JsonWalk::Item element = walk.next();
+                const auto file = [&] { return member().toArray().at(index).toObject(); };
+                const bool read = element.kind == JsonWalk::Kind::Object
+                                      ? readVideoFile(walk, element.count, file, repeated, videoFile)
+                                      : element.kind != JsonWalk::Kind::Broken && walk.skipContents(element);
+                if (!read)
+                    return false;
+            }
+            return true;
+        case RideField::Unknown: break;
+        }
+        return false;
+    });
 }
 
 bool sameVideoList(const std::vector<VideoInformation>& a, const std::vector<VideoInformation>& b)
@@ -267,75 +418,35 @@ std::vector<WebRideImporter::Ride> WebRideImporter::parseRides(const QJsonDocume
 {
     if (!document.isArray())
         return {};
-    // A whole catalogue is read in slices side by side; each slice reads its own copy of
-    // the array, whose data is shared and only read.
     const QJsonArray array = document.array();
-    const qsizetype count = array.size();
-    const int slices = int((count + parseSliceLength - 1) / parseSliceLength);
-    std::vector<std::vector<Ride>> parts(static_cast<size_t>(slices));
-    util::runSlices(slices, std::min(maxParseHelpers, QThread::idealThreadCount() - 1), [&](int slice) {
-        const QJsonArray elements = array;
-        std::vector<Ride>& part = parts[size_t(slice)];
-        const qsizetype end = std::min(count, (slice + 1) * parseSliceLength);
-        part.reserve(size_t(end - slice * parseSliceLength));
-        for (qsizetype i = slice * parseSliceLength; i < end; ++i) {
-            const QJsonObject object = elements.at(i).toObject();
-            if (!object.isEmpty())
-                part.push_back(parseRide(object));
-        }
-    });
-    if (parts.size() == 1)
-        return std::move(parts.front());
+    const QByteArray cbor = JsonWalk::cborOf(array);
+    JsonWalk walk(cbor);
+    const qsizetype count = walk.next().count;
     std::vector<Ride> rides;
     rides.reserve(size_t(count));
-    for (std::vector<Ride>& part : parts)
-        std::move(part.begin(), part.end(), std::back_inserter(rides));
+    RepeatedTexts repeated;
+    for (qsizetype index = 0; index < count; ++index) {
+        const JsonWalk::Item element = walk.next();
+        if (element.kind != JsonWalk::Kind::Object || element.count == 0) {
+            if (!walk.skipContents(element))
+                break;
+            continue;
+        }
+        Ride ride;
+        if (!readRide(walk, element.count, [&] { return array.at(index).toObject(); }, repeated, ride))
+            break;
+        rides.push_back(std::move(ride));
+    }
     return rides;
 }
 
 WebRideImporter::Ride WebRideImporter::parseRide(const QJsonObject& object)
 {
+    const QByteArray cbor = JsonWalk::cborOf(object);
+    JsonWalk walk(cbor);
     Ride ride;
-    for (auto it = object.constBegin(), end = object.constEnd(); it != end; ++it) {
-        const RideField field = fieldNamed(it.key(), rideFieldNames);
-        if (field == RideField::Unknown)
-            continue;
-        const QJsonValue value = it.value();
-        switch (field) {
-        case RideField::RideId: ride.rideId = int32Of(value); break;
-        case RideField::Name: ride.name = textOf(value); break;
-        case RideField::RideLocation: ride.country = textOf(value.toObject().value(QLatin1String("country"))); break;
-        case RideField::ReleaseDate: ride.releaseDate = QDate::fromString(textOf(value), Qt::ISODate); break;
-        case RideField::RideData: {
-            const QJsonObject rideData = value.toObject();
-            ride.difficulty = int32Of(rideData, "vlDifficulty");
-            ride.estimatedRideTime = truncatedSeconds(numberOf(rideData.value(QLatin1String("estimatedRideTime"))));
-            break;
-        }
-        case RideField::Favorite: ride.favorite = flagOf(value); break;
-        case RideField::Popularity: ride.popularity = int32Of(value); break;
-        case RideField::Rating: ride.rating = float(numberOf(value)); break;
-        case RideField::Completed: ride.completed = flagOf(value); break;
-        case RideField::Scheduled: ride.scheduled = flagOf(value); break;
-        case RideField::VideoDemoUrl: ride.videoDemoUrl = textOf(value); break;
-        case RideField::FreeRide: ride.freeRide = flagOf(value); break;
-        case RideField::Loop: ride.loop = flagOf(value); break;
-        case RideField::VideoFrameRate: ride.videoFrameRate = numberOf(value); break;
-        case RideField::RideType: ride.rideType = int32Of(value); break;
-        case RideField::MaxSpeed: ride.maxSpeed = numberOf(value); break;
-        case RideField::ControlFileUrl: ride.controlFileUrl = textOf(value); break;
-        case RideField::ThumbUrl: ride.thumbUrl = textOf(value); break;
-        case RideField::VideoSaturation: ride.videoSaturation = int32Of(value, 120); break;
-        case RideField::VideoFiles: {
-            const QJsonArray files = value.toArray();
-            ride.videoFiles.reserve(size_t(files.size()));
-            for (const QJsonValue& element : files)
-                ride.videoFiles.push_back(parseVideoFile(element.toObject()));
-            break;
-        }
-        case RideField::Unknown: break;
-        }
-    }
+    RepeatedTexts repeated;
+    readRide(walk, walk.next().count, [&] { return object; }, repeated, ride);
     return ride;
 }
 

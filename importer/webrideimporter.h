@@ -106,9 +106,6 @@ public:
     static constexpr int importGuardMs = 60000;
     static constexpr int revalidationGuardMs = 600000;
     static constexpr char searchCacheName[] = "rides_search_response_%1.vlj";
-    // An answer longer than one slice is read by several threads.
-    static constexpr qsizetype parseSliceLength = 256;
-    static constexpr int maxParseHelpers = 7;
 
     // The collaborators stay the caller's and outlive the importer.
     WebRideImporter(services::VelorinAccountHandler& account, network::VelorinApiClient& apiClient,

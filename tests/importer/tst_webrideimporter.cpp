@@ -97,7 +97,7 @@ private slots:
     void parseRide_data();
     void parseRide();
     void parseRidesKeepsOrderAndSkipsNonObjects();
-    void parseRidesOfALongAnswerInSlices();
+    void parseRidesOfALongAnswer();
     void routeInformationOfRecord();
 
     void searchCacheFile();
@@ -302,16 +302,17 @@ void WebRideImporterTest::parseRidesKeepsOrderAndSkipsNonObjects()
     QVERIFY(WebRideImporter::parseRides(QJsonDocument()).empty());
 }
 
-void WebRideImporterTest::parseRidesOfALongAnswerInSlices()
+void WebRideImporterTest::parseRidesOfALongAnswer()
 {
-    // Long enough to be read in several slices, with elements that are skipped on both
-    // sides of every slice border and at the ends.
-    const qsizetype length = 3 * WebRideImporter::parseSliceLength + 17;
+    // A long answer whose skipped elements stand in runs of two, at its ends, and between
+    // records read alike.
+    constexpr qsizetype stretch = 256;
+    const qsizetype length = 3 * stretch + 17;
     QJsonArray answer;
     std::vector<int> expected;
     for (qsizetype i = 0; i < length; ++i) {
-        const qsizetype offset = i % WebRideImporter::parseSliceLength;
-        if (i == length - 1 || offset == 0 || offset == WebRideImporter::parseSliceLength - 1) {
+        const qsizetype offset = i % stretch;
+        if (i == length - 1 || offset == 0 || offset == stretch - 1) {
             answer.append(i % 2 ? QJsonValue(QJsonObject()) : QJsonValue(int(i)));
             continue;
         }
