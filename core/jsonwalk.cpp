@@ -127,17 +127,13 @@ JsonWalk::Item JsonWalk::nextInFull()
         quint64 bits = 0;
         switch (info) {
         case 20:
-            item.kind = Kind::False;
-            return item;
         case 21:
-            item.kind = Kind::True;
-            return item;
         case 22:
-            item.kind = Kind::Null;
+        case 23: {
+            static constexpr Kind simple[] = {Kind::False, Kind::True, Kind::Null, Kind::Undefined};
+            item.kind = simple[info - 20];
             return item;
-        case 23:
-            item.kind = Kind::Undefined;
-            return item;
+        }
         case 25:
             if (!read(2, bits))
                 return broken();

@@ -24,6 +24,7 @@ private slots:
     void surrogatePairsAndStrays();
     void numbersBuiltInCode();
     void generatedCatalogue();
+    void changedCopiesWrittenInOneTurn();
     void nullDocumentIsEmpty();
 };
 
@@ -132,6 +133,25 @@ void CompactJsonTest::generatedCatalogue()
     QCOMPARE(compactJson(built), expected);
     const QJsonDocument parsed = QJsonDocument::fromJson(expected);
     QCOMPARE(compactJson(parsed), parsed.toJson(QJsonDocument::Compact));
+}
+
+void CompactJsonTest::changedCopiesWrittenInOneTurn()
+{
+    // A stored answer is changed in one record and written again before the event loop turns,
+    // as the cache's flag slots do: each document's own bytes, never the one written before.
+    QJsonArray records;
+    for (int i = 0; i < 300; ++i)
+        records.append(QJsonObject{{QStringLiteral("rideID"), i}, {QStringLiteral("favorite"), 0}});
+    QJsonArray changed = records;
+    QJsonObject last = changed.last().toObject();
+    last.insert(QStringLiteral("favorite"), 1);
+    changed.replace(changed.size() - 1, last);
+    QJsonArray shorter = records;
+    shorter.removeLast();
+    for (const QJsonArray& array : {records, changed, records, shorter, changed}) {
+        const QJsonDocument document(array);
+        QCOMPARE(compactJson(document), document.toJson(QJsonDocument::Compact));
+    }
 }
 
 void CompactJsonTest::nullDocumentIsEmpty()

@@ -98,6 +98,7 @@ private slots:
     void parseRide();
     void parseRidesKeepsOrderAndSkipsNonObjects();
     void parseRidesOfALongAnswer();
+    void parseRidesKeepsEachRecordsTexts();
     void routeInformationOfRecord();
 
     void searchCacheFile();
@@ -331,6 +332,47 @@ void WebRideImporterTest::parseRidesOfALongAnswer()
         QCOMPARE(ride.videoFiles.size(), size_t(1));
         QCOMPARE(ride.videoFiles[0].videoFileId, ride.rideId * 10);
     }
+}
+
+void WebRideImporterTest::parseRidesKeepsEachRecordsTexts()
+{
+    // Texts that records share, one that differs among them, and texts with what a stray
+    // surrogate looks like once encoded ('?', U+FFFD) next to a real stray surrogate.
+    const QString stray = QStringLiteral("Col ") + QChar(char16_t(0xd800)) + QStringLiteral(" du Galibier");
+    const QJsonArray answer = QJsonDocument::fromJson(R"([
+        {"rideID": 1, "name": "Alpe", "rideLocation": {"country": "CH"}, "releaseDate": "2024-03-01",
+         "videoFiles": [{"fileID": 1, "formatName": "h264"}, {"fileID": 2, "formatName": "h265"}]},
+        {"rideID": 2, "name": "Berg?", "rideLocation": {"country": "CH"}, "releaseDate": "2024-13-01",
+         "thumbURL": "https://media.invalid/t.jpg?w=4", "videoFiles": [{"fileID": 3, "formatName": "h264"}]},
+        {"rideID": 3, "name": "Côte \ufffd", "rideLocation": {"country": "FR"},
+         "videoFiles": [{"fileID": 4, "formatName": "h26?"}, {"fileID": 5, "formatName": "h264"}]},
+        {"rideID": 4, "name": "x", "rideLocation": {"country": "CH?"}, "videoFiles": [7, {"formatName": 264}]}
+    ])").array();
+    QJsonArray withStray = answer;
+    QJsonObject fourth = withStray.at(3).toObject();
+    fourth.insert(QStringLiteral("name"), stray);
+    withStray.replace(3, fourth);
+
+    const std::vector<WebRideImporter::Ride> rides = WebRideImporter::parseRides(QJsonDocument(withStray));
+    QCOMPARE(rides.size(), size_t(4));
+    QStringList names, countries, formats;
+    for (const WebRideImporter::Ride& ride : rides) {
+        names << ride.name;
+        countries << ride.country;
+        for (const WebRideImporter::VideoFile& file : ride.videoFiles)
+            formats << file.formatName;
+    }
+    QCOMPARE(names, (QStringList{QStringLiteral("Alpe"), QStringLiteral("Berg?"), QStringLiteral("Côte \ufffd"), stray}));
+    QCOMPARE(countries, (QStringList{QStringLiteral("CH"), QStringLiteral("CH"), QStringLiteral("FR"), QStringLiteral("CH?")}));
+    QCOMPARE(formats, (QStringList{QStringLiteral("h264"), QStringLiteral("h265"), QStringLiteral("h264"),
+                                   QStringLiteral("h26?"), QStringLiteral("h264"), QString(), QString()}));
+    QCOMPARE(rides[0].releaseDate, QDate(2024, 3, 1));
+    QVERIFY(!rides[1].releaseDate.isValid());
+    QCOMPARE(rides[1].thumbUrl, QStringLiteral("https://media.invalid/t.jpg?w=4"));
+    QCOMPARE(rides[3].videoFiles[0].videoFileId, -1);
+    // The same answer read again right after it, unchanged and changed: each reading is of its own document.
+    QCOMPARE(WebRideImporter::parseRides(QJsonDocument(answer))[3].name, QStringLiteral("x"));
+    QCOMPARE(WebRideImporter::parseRides(QJsonDocument(withStray))[3].name, stray);
 }
 
 void WebRideImporterTest::routeInformationOfRecord()
