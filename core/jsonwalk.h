@@ -11,7 +11,7 @@ namespace velorin::util {
 // Reads a JSON document's values one after another from the library's CBOR form of the same
 // container (QCborValue::toCbor), which the library writes from the document's own storage in
 // one pass. Reading a large answer through QJsonObject makes a string for every key and every
-// text it meets, and copying values out of the document costs more than parsing it did.
+// text it meets, which cost nearly as much as parsing the answer did.
 //
 // A text comes as the library's UTF-8 of it, in which a stray surrogate has turned into '?':
 // `exactText` tells whether a text can be taken as it stands; a caller takes any other one from
@@ -28,6 +28,8 @@ public:
         qsizetype count = 0; // elements of an Array, pairs of an Object
     };
 
+    // An array converted again in the same turn of the thread's event loop (the same answer
+    // stored and read into records) is not converted twice.
     static QByteArray cborOf(const QJsonArray& array);
     static QByteArray cborOf(const QJsonObject& object);
 
