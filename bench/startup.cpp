@@ -133,7 +133,7 @@ constexpr Step steps[] = {
     {"entry", "process start: loading, static set-up"},
     {"framework", "framework set-up: application, logging, QML types"},
     {"fonts", "fonts: their thread started"},
-    {"state", "settings, database and services (application state), the fonts' thread joined"},
+    {"state", "settings, database and services, the fonts' thread joined"},
     {"splash", "splash: its QML engine, the module and its first frame"},
     {"sequence", "start-up sequence: terms, sign-in, account, catalogue import"},
     {"hold", "fixed hold after \"Startup OK\""},
