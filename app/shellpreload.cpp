@@ -17,9 +17,11 @@ ShellPreload::ShellPreload(const QUrl& document, QObject* parent)
 {
     // Once the documents are compiled, which takes the type loader's thread most of the
     // start-up and its hold, the fonts take the GUI thread's idle turns.
-    connect(m_component, &QQmlComponent::statusChanged, m_fonts, [this](QQmlComponent::Status status) {
+    // The warm-up, not this, is the context: the engine, going with this preload's children,
+    // reports its component's end after this preload's own destructor has run.
+    connect(m_component, &QQmlComponent::statusChanged, m_fonts, [fonts = m_fonts](QQmlComponent::Status status) {
         if (status != QQmlComponent::Loading)
-            m_fonts->start();
+            fonts->start();
     });
     if (!m_component->isLoading())
         m_fonts->start();
