@@ -104,8 +104,12 @@ RideEtaEstimator::RideEtaEstimator(services::VelorinAccountHandler* accountHandl
       m_accountHandler(accountHandler)
 {
     // Another rider (or a refreshed profile) makes every entry stale; the lists ask again
-    // when they are rebuilt for the new rider, so nothing is announced.
-    connect(m_accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this, [this] { m_memo.clear(); });
+    // when they are rebuilt for the new rider, so nothing is announced, and a list that holds
+    // answers sees the revision move.
+    connect(m_accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this, [this] {
+        m_memo.clear();
+        ++m_memoRevision;
+    });
 }
 
 RideEtaEstimator::RiderInputs RideEtaEstimator::riderInputs(const RealLifeVideo& route) const
@@ -173,6 +177,7 @@ RideEtaEstimationReply* RideEtaEstimator::estimateAsync(const RealLifeVideo& rou
 void RideEtaEstimator::clear()
 {
     m_memo.clear();
+    ++m_memoRevision;
     QMetaObject::invokeMethod(this, [this] { emit cleared(); }, Qt::QueuedConnection);
 }
 

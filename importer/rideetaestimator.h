@@ -71,6 +71,9 @@ public:
                                           int basePower);
     // Empties the memo; cleared follows on the next turn of the event loop.
     void clear();
+    // Changes whenever the memo is emptied, also by a sign-in, which announces nothing: a
+    // list that keeps the answers it read knows from it when they are stale.
+    int memoRevision() const { return m_memoRevision; }
 
     // The walk at a constant power. Any thread; 0 s when the course ends where it starts.
     static std::chrono::seconds estimate(const RealLifeVideo& route, const velorin::model::Course& course,
@@ -98,6 +101,7 @@ private:
 
     services::VelorinAccountHandler* m_accountHandler;
     std::unordered_map<RealLifeVideo, std::chrono::seconds, RouteHash> m_memo;
+    int m_memoRevision = 0;
 };
 
 } // namespace velorin::util

@@ -4,6 +4,7 @@
 #include "importer/rideetaestimator.h"
 #include "video/predownloadmanager.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -42,6 +43,38 @@ QString searchPattern(const QString& text)
     return pattern;
 }
 
+// Only ASCII letters, digits and blanks: such a pattern is the text itself, and a plain
+// search finds what its regular expression would.
+bool isPlainPattern(const QString& pattern)
+{
+    return std::all_of(pattern.begin(), pattern.end(), [](QChar c) {
+        return isAsciiLetterOrDigit(c.unicode()) || isPatternWhitespace(c.unicode());
+    });
+}
+
+// A character as a caseless match compares it. The few letters beyond ASCII whose case
+// folds into it (the Kelvin sign, the long s) match as they do in the expression.
+char16_t folded(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    return QChar::toCaseFolded(c);
+}
+
+// Whether the name holds the folded text anywhere.
+bool containsFolded(const QString& name, const QString& foldedText)
+{
+    const qsizetype last = name.size() - foldedText.size();
+    for (qsizetype start = 0; start <= last; ++start) {
+        qsizetype i = 0;
+        while (i < foldedText.size() && folded(name[start + i].unicode()) == foldedText[i].unicode())
+            ++i;
+        if (i == foldedText.size())
+            return true;
+    }
+    return false;
+}
+
 qint64 releaseDay(const RealLifeVideo& route)
 {
     const QDate date = route.releaseDate();
@@ -77,8 +110,10 @@ void RlvSortFilterProxyModel::setSourceModel(QAbstractItemModel* sourceModel)
     QSortFilterProxyModel::setSourceModel(sourceModel);
     if (!sourceModel)
         return;
-    // Held ride times are by row: rows that move take them along no longer.
+    // Held ride times are by row: rows that move take them along no longer, and a changed
+    // row may hold another route.
     const auto drop = [this] { dropHeldRideTimes(); };
+    connect(sourceModel, &QAbstractItemModel::dataChanged, this, drop);
     connect(sourceModel, &QAbstractItemModel::rowsAboutToBeInserted, this, drop);
     connect(sourceModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, drop);
     connect(sourceModel, &QAbstractItemModel::rowsAboutToBeMoved, this, drop);
@@ -125,6 +160,7 @@ void RlvSortFilterProxyModel::setTextFilter(const QString& text, bool wordStart)
     m_textFilter = QRegularExpression(wordStart ? QLatin1String("\\b") + pattern : pattern,
                                       QRegularExpression::CaseInsensitiveOption);
     m_hasTextFilter = !m_textFilter.pattern().isEmpty();
+    m_plainText = !wordStart && isPlainPattern(pattern) ? pattern.toLower() : QString();
     if (pattern.toLower().contains(QLatin1String("gravel")))
         m_bikeKindFilter = gravelBikeKind;
     else
@@ -181,10 +217,11 @@ int RlvSortFilterProxyModel::rideTimeAt(int sourceRow, const RealLifeVideo& rout
 {
     if (!m_rideEtaEstimator)
         return 0;
+    if (m_heldRevision != m_rideEtaEstimator->memoRevision())
+        m_heldRideTimes.clear();
     if (m_heldRideTimes.empty() && sourceModel() && sourceModel()->rowCount() > 0) {
         m_heldRideTimes.assign(std::size_t(sourceModel()->rowCount()), -1);
-        QMetaObject::invokeMethod(
-            const_cast<RlvSortFilterProxyModel*>(this), [this] { dropHeldRideTimes(); }, Qt::QueuedConnection);
+        m_heldRevision = m_rideEtaEstimator->memoRevision();
     }
     if (sourceRow < 0 || std::size_t(sourceRow) >= m_heldRideTimes.size())
         return m_rideEtaEstimator->cachedEstimateSeconds(route);
@@ -214,7 +251,9 @@ bool RlvSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex&
 bool RlvSortFilterProxyModel::accepts(int sourceRow, const RealLifeVideo& route, const QString& normalizedName,
                                       const RouteFigures& figures, int liveRiders) const
 {
-    if (m_hasTextFilter && !m_textFilter.match(normalizedName).hasMatch()
+    if (m_hasTextFilter
+        && !(m_plainText.isEmpty() ? m_textFilter.match(normalizedName).hasMatch()
+                                   : containsFolded(normalizedName, m_plainText))
         && !(m_bikeKindFilter && *m_bikeKindFilter == route.bikeKind()))
         return false;
     if (!m_countryFilter.isEmpty() && m_countryFilter != route.country())

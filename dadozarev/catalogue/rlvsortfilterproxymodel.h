@@ -88,14 +88,18 @@ private:
     Comparator comparatorFor(int field);
     bool accepts(int sourceRow, const RealLifeVideo& route, const QString& normalizedName, const RouteFigures& figures,
                  int liveRiders) const;
-    // The estimator's ride time of the row's route, held until the end of the event-loop
-    // turn: a sort asks for each route many times, and each answer costs the memo a hash of
-    // the route's name.
+    // The estimator's ride time of the row's route, held until the rows change or the
+    // estimator's memo is emptied: a sort asks for each route many times and each keystroke
+    // filters every route again, and each answer costs the memo a hash of the route's name.
     int rideTimeAt(int sourceRow, const RealLifeVideo& route) const;
     void dropHeldRideTimes() const;
 
     QRegularExpression m_textFilter;
     bool m_hasTextFilter = false;
+    // The text in lower case where it holds only ASCII letters, digits and blanks and need
+    // not start a word; a plain search then stands in for the expression's match, which
+    // makes a match object for each of thousands of routes on every keystroke.
+    QString m_plainText;
     std::optional<int> m_bikeKindFilter;
     QString m_countryFilter;
     int m_difficultyLo = 0;
@@ -112,6 +116,8 @@ private:
     velorin::util::RideEtaEstimator* m_rideEtaEstimator;
     // The source when it is a route list: its rows are read in place, without variants.
     QPointer<VideoListModel> m_videos;
-    // Per source row, -1 where not asked yet; empty outside a turn that asked.
+    // Per source row, -1 where not asked yet; empty until a filter or sort asks, and for
+    // the estimator's memo revision it was read from.
     mutable std::vector<int> m_heldRideTimes;
+    mutable int m_heldRevision = 0;
 };

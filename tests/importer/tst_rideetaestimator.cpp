@@ -294,22 +294,28 @@ void RideEtaEstimatorTest::memoIsKeptUntilClearedOrSignedIn()
     const int first = m_estimator->cachedEstimateSeconds(route);
 
     // Changed settings do not reach the memo on their own.
+    const int revision0 = m_estimator->memoRevision();
     setRider(150, settings);
     QCOMPARE(m_estimator->cachedEstimateSeconds(route), first);
     QCOMPARE(m_estimator->cachedEstimateSeconds(sameRide), first);
+    QCOMPARE(m_estimator->memoRevision(), revision0);
     const int slower = int(RideEtaEstimator::estimate(route, Course::part(0.0, route.totalDistance()),
                                                       {70.0, settings.bikeWeight(0), route.maxSpeed()}, 120.0)
                                .count());
     QVERIFY(slower > first);
 
+    int revision = m_estimator->memoRevision();
     m_estimator->clear();
     QCOMPARE(cleared.size(), 0);   // not inside the call
+    QVERIFY(m_estimator->memoRevision() != revision);
+    revision = m_estimator->memoRevision();
     QCOMPARE(m_estimator->cachedEstimateSeconds(route), slower);
     QTRY_COMPARE(cleared.size(), 1);
 
     // A completed sign-in empties the memo without a word.
     setRider(250, settings);
     emit m_handler->userLoginCompleted(m_handler->userProfile());
+    QVERIFY(m_estimator->memoRevision() != revision);
     QCOMPARE(m_estimator->cachedEstimateSeconds(sameRide), first);
     QTest::qWait(20);
     QCOMPARE(cleared.size(), 1);

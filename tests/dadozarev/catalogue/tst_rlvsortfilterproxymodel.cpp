@@ -49,6 +49,8 @@ private slots:
     void sortsByRideTimeFromTheEstimator();
     void searchesLooselyOverTheNormalizedName_data();
     void searchesLooselyOverTheNormalizedName();
+    void plainTextFindsWhatItsPatternFinds_data();
+    void plainTextFindsWhatItsPatternFinds();
     void gravelInTheTextShowsGravelRoutes();
     void countryMustMatchExactly_data();
     void countryMustMatchExactly();
@@ -58,6 +60,8 @@ private slots:
     void completedOptionChoosesByTheRidersMarks();
     void onlyPreDownloadedFollowsTheManager();
     void onlyWithOtherRidersFollowsTheCounts();
+    void heldRideTimesFollowTheMemo_data();
+    void heldRideTimesFollowTheMemo();
 
 private:
     // A proxy over a fresh list of the routes, checked by the model tester throughout.
@@ -189,6 +193,43 @@ void RlvSortFilterProxyModelTest::searchesLooselyOverTheNormalizedName()
 
     proxy.setTextFilter(text, wordStart);
     QCOMPARE(proxy.textFilterPattern(), pattern);
+    QCOMPARE(displayTexts(proxy), expected);
+}
+
+void RlvSortFilterProxyModelTest::plainTextFindsWhatItsPatternFinds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lower case") << "pas";
+    QTest::newRow("upper case") << "PASSO";
+    QTest::newRow("mixed case across a blank") << "sO sT";
+    QTest::newRow("digits") << "12";
+    QTest::newRow("a blank is not a tab") << "col de";
+    QTest::newRow("Kelvin sign") << "kolm";
+    QTest::newRow("long s") << "ss";
+    QTest::newRow("longer than every name") << "passo stelvio part 12 and more";
+}
+
+void RlvSortFilterProxyModelTest::plainTextFindsWhatItsPatternFinds()
+{
+    QFETCH(QString, text);
+    const QStringList names{"Passo Stelvio Part 12", "PASSO GAVIA", "pas de deux", "Col\tde la Croix",
+                            "Col de Peyresourde", QStringLiteral("\u212Aolm"), QStringLiteral("Pa\u017F\u017Fo"),
+                            QStringLiteral("\u041C\u043E\u0441\u043A\u0432\u0430"), "Part 1"};
+    std::vector<RealLifeVideo> routes;
+    for (const QString& name : names)
+        routes.push_back(catalogueRoute(catalogueSpec(int(routes.size()) + 1, name)));
+    RlvSortFilterProxyModel& proxy = proxyOver(routes);
+    proxy.setSortField(RlvSortFilterProxyModel::ReleaseDate);   // all undated: source order
+
+    proxy.setTextFilter(text);
+    QCOMPARE(proxy.textFilterPattern(), text);
+    const QRegularExpression expression(text, QRegularExpression::CaseInsensitiveOption);
+    QStringList expected;
+    for (const QString& name : names) {
+        if (expression.match(VideoListModel::normalizedName(name)).hasMatch())
+            expected << name;
+    }
+    QVERIFY(!expected.isEmpty() || text.size() > 20);
     QCOMPARE(displayTexts(proxy), expected);
 }
 
@@ -362,6 +403,47 @@ void RlvSortFilterProxyModelTest::onlyWithOtherRidersFollowsTheCounts()
     QCOMPARE(displayTexts(proxy), QStringList{"three"});
     proxy.setOnlyWithOtherRiders(false);
     QCOMPARE(proxy.rowCount(), 3);
+}
+
+void RlvSortFilterProxyModelTest::heldRideTimesFollowTheMemo_data()
+{
+    QTest::addColumn<bool>("signIn");
+    QTest::newRow("memo emptied for changed settings") << false;
+    QTest::newRow("memo emptied by a sign-in, unannounced") << true;
+}
+
+void RlvSortFilterProxyModelTest::heldRideTimesFollowTheMemo()
+{
+    QFETCH(bool, signIn);
+    m_home->setRiderFtp(300);
+    const std::vector<RealLifeVideo> routes = sortingCatalogue();
+    int longest = 0;
+    for (const RealLifeVideo& route : routes)
+        longest = std::max(longest, m_home->estimator.cachedEstimateSeconds(route));
+    RlvSortFilterProxyModel& proxy = proxyOver(routes);
+    proxy.setSortField(RlvSortFilterProxyModel::Name);
+    proxy.setRideTimeRange(0, longest);
+    const QStringList all = displayTexts(proxy);
+    QCOMPARE(all.size(), 4);
+    // The times the filter read stay held past this turn.
+    QCoreApplication::processEvents();
+
+    // A weaker rider takes longer over every route.
+    m_home->setRiderFtp(100);
+    if (signIn)
+        emit m_home->account.handler().userLoginCompleted(m_home->account.handler().userProfile());
+    else
+        m_home->estimator.clear();
+    QStringList expected;
+    for (const QString& name : all) {
+        const auto route =
+            std::find_if(routes.begin(), routes.end(), [&name](const RealLifeVideo& r) { return r.name() == name; });
+        if (m_home->estimator.cachedEstimateSeconds(*route) <= longest)
+            expected << name;
+    }
+    QVERIFY(!expected.isEmpty() && expected.size() < all.size());
+    proxy.setRideTimeRange(0, longest);
+    QCOMPARE(displayTexts(proxy), expected);
 }
 
 QTEST_MAIN(RlvSortFilterProxyModelTest)
