@@ -2,11 +2,12 @@
 // letter by letter into the search field, deleted again, then every sort order in turn, each
 // step through the tab's backend, its sort and filter proxy and the route list, with the
 // event-loop turn that follows it. Against a plain std::sort of the same 5,000 routes by name,
-// in the same run, the mean step should stay within five times that sort and the worst step
-// under a 60 Hz frame (16 ms), keystrokes and sort switches judged apart. Everything is timed
-// in this thread's processor time, the anchor too. Every step checks the rows it leaves. The
-// first filter pass after the ride-time memo was emptied (every route's ride time estimated
-// on the spot) is reported beside them without a target. Exits non-zero on a miss.
+// in the same run, the mean step should stay within five times that sort and the worst step of
+// all the rounds under a 60 Hz frame (16 ms), keystrokes and sort switches judged apart.
+// Everything is timed in this thread's processor time, the anchor too. Every step checks the
+// rows it leaves. The first filter pass after the ride-time memo was emptied (every route's
+// ride time estimated on the spot) is reported beside them without a target. Exits non-zero
+// on a miss.
 #include "bench/ratioreporter.h"
 #include "dadozarev/catalogue/catalogbackend.h"
 #include "dadozarev/catalogue/rlvsortfilterproxymodel.h"
@@ -45,7 +46,7 @@ const std::vector<RealLifeVideo>& catalogue()
     return routes;
 }
 
-// The worst step of each benchmark, for the verdict.
+// The worst step of each benchmark over every run of it, for the verdict.
 std::map<std::string, double>& worstMilliseconds()
 {
     static std::map<std::string, double> worst;
@@ -122,7 +123,8 @@ std::vector<Step> sortSwitches()
 }
 
 // Each step is one keystroke or one change of the sort order, with its event-loop turn, in
-// processor time. The reported time is the mean step; the worst is kept for the verdict.
+// processor time. The reported time is the mean step; the worst is kept for the verdict, and
+// the round's counter shows this run's own.
 // VELORINOX_BENCH_STEPS set prints every step.
 void runSteps(benchmark::State& state, const char* name, const std::vector<Step>& steps)
 {
@@ -161,7 +163,8 @@ void runSteps(benchmark::State& state, const char* name, const std::vector<Step>
         }
         state.SetIterationTime(total / double(steps.size()) / 1000.0);
     }
-    worstMilliseconds()[name] = worst;
+    double& worstOfAll = worstMilliseconds()[name];
+    worstOfAll = std::max(worstOfAll, worst);
     state.counters["steps"] = double(steps.size());
     state.counters["worst_ms"] = worst;
 }
