@@ -46,6 +46,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QGeoCoordinate>
@@ -839,7 +840,7 @@ void DemoServiceTest::programRefusesATakenPort()
 
 void DemoServiceTest::startScriptChoosesAFreePortBeforeTheBuild_data()
 {
-    QTest::addColumn<QString>("kept");        // the port the last run kept: "free", "taken" or none
+    QTest::addColumn<QString>("kept");        // the port the last run kept: "free", "taken", "held" or none
     QTest::addColumn<QString>("variable");    // VELORINOX_DEMO_SERVICE_PORT: "free", "taken" or unset
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("port");        // what it prints: "kept", "variable" or "another"
@@ -847,6 +848,8 @@ void DemoServiceTest::startScriptChoosesAFreePortBeforeTheBuild_data()
     QTest::newRow("kept port free") << "free" << QString() << 0 << "kept";
     // Something else listens there: the script takes a free port and keeps it for next time.
     QTest::newRow("kept port taken") << "taken" << QString() << 0 << "another";
+    // An outgoing connection's own port: nothing answers there, yet nothing could listen.
+    QTest::newRow("kept port held by a connection") << "held" << QString() << 0 << "another";
     QTest::newRow("asked-for port free") << "taken" << "free" << 0 << "variable";
     // The rider asked for that port: nothing is built, and the message names the variable.
     QTest::newRow("asked-for port taken") << "free" << "taken" << 1 << QString();
@@ -866,7 +869,13 @@ void DemoServiceTest::startScriptChoosesAFreePortBeforeTheBuild()
     QVERIFY(had.listen(QHostAddress::LocalHost, 0));
     const quint16 free = had.serverPort();
     had.close();
+    QTcpSocket connection;
+    connection.connectToHost(QHostAddress::LocalHost, taken.serverPort());
+    QVERIFY(connection.waitForConnected(5000));
+    const quint16 held = connection.localPort();
     const auto portOf = [&](const QString& which) {
+        if (which == QLatin1String("held"))
+            return held;
         return which == QLatin1String("taken") ? taken.serverPort() : free;
     };
 
@@ -896,6 +905,7 @@ void DemoServiceTest::startScriptChoosesAFreePortBeforeTheBuild()
     const quint16 printed = quint16(script.readAllStandardOutput().trimmed().toUInt());
     if (port == QLatin1String("another")) {
         QVERIFY(printed != taken.serverPort());
+        QVERIFY(printed != held);
         QVERIFY2(errors.contains(QString::number(printed)), qPrintable(errors));
         // Free indeed: the demo service could listen there.
         QTcpServer service;
