@@ -48,6 +48,12 @@ std::int64_t ThumbnailCreatingVideoReader::positionForDistance(const RealLifeVid
     return std::int64_t(double(frame) * 1000.0 / frameRate);
 }
 
+bool ThumbnailCreatingVideoReader::reachesPosition(const QVideoFrame& frame, std::int64_t positionMs)
+{
+    // A frame's times are in microseconds, its end the next frame's start.
+    return frame.endTime() < 0 || frame.endTime() > positionMs * 1000;
+}
+
 void ThumbnailCreatingVideoReader::requestFrame(const RealLifeVideo& rlv, const VideoInformation& videoInformation,
                                                 double distance)
 {
@@ -165,6 +171,10 @@ void ThumbnailCreatingVideoReader::onPlayerError(int error, const QString& msg)
 void ThumbnailCreatingVideoReader::onVideoFrameChanged(const QVideoFrame& frame)
 {
     if (!m_busy || !m_seekRequested || m_frameDelivered || !frame.isValid())
+        return;
+    // Playing starts as the video loads, before the seek: a frame decoded from the start
+    // can still arrive after the seek was asked for, and would show the route's beginning.
+    if (!reachesPosition(frame, m_current.positionMs))
         return;
     const QImage image = frame.toImage();
     if (image.isNull())

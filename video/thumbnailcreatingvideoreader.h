@@ -39,6 +39,9 @@ public:
     // The video position of a distance along the route, in ms.
     static std::int64_t positionForDistance(const RealLifeVideo& rlv, const VideoInformation& videoInformation,
                                             double distance);
+    // Whether the frame is the one shown at the position (ms) or a later one, so that it may
+    // answer a request for it; a frame without times may.
+    static bool reachesPosition(const QVideoFrame& frame, std::int64_t positionMs);
 
 signals:
     void newFrameReady(const RealLifeVideo& rlv, double distance, const QImage& frame);

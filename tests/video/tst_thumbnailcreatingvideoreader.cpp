@@ -45,6 +45,8 @@ private slots:
     void cleanup();
     void positionFollowsDistance_data();
     void positionFollowsDistance();
+    void framesBeforeThePositionDoNotAnswer_data();
+    void framesBeforeThePositionDoNotAnswer();
     void requestsAreAnsweredInOrderWithTheirFrames();
     void unreadableVideoGivesNullImageAndNextRequestIsServed();
     void positionBeyondTheVideoGivesNullImage();
@@ -121,6 +123,33 @@ void ThumbnailCreatingVideoReaderTest::positionFollowsDistance()
     const RealLifeVideo route = routeOverVideo(m_colours, frameRate);
     QCOMPARE(ThumbnailCreatingVideoReader::positionForDistance(route, route.videoInformations().front(), distance),
              position);
+}
+
+void ThumbnailCreatingVideoReaderTest::framesBeforeThePositionDoNotAnswer_data()
+{
+    QTest::addColumn<qint64>("startUs");
+    QTest::addColumn<qint64>("endUs");
+    QTest::addColumn<qint64>("positionMs");
+    QTest::addColumn<bool>("answers");
+    // Frames of 40 ms; 2400 ms is frame 60.
+    QTest::newRow("the first frame, decoded before the seek") << qint64(0) << qint64(40000) << qint64(2400) << false;
+    QTest::newRow("the frame before the position") << qint64(2360000) << qint64(2400000) << qint64(2400) << false;
+    QTest::newRow("the frame at the position") << qint64(2400000) << qint64(2440000) << qint64(2400) << true;
+    QTest::newRow("the position inside the frame") << qint64(2400000) << qint64(2440000) << qint64(2439) << true;
+    QTest::newRow("a later frame") << qint64(2440000) << qint64(2480000) << qint64(2400) << true;
+    QTest::newRow("a frame without times") << qint64(-1) << qint64(-1) << qint64(2400) << true;
+}
+
+void ThumbnailCreatingVideoReaderTest::framesBeforeThePositionDoNotAnswer()
+{
+    QFETCH(qint64, startUs);
+    QFETCH(qint64, endUs);
+    QFETCH(qint64, positionMs);
+    QFETCH(bool, answers);
+    QVideoFrame frame(QVideoFrameFormat(QSize(2, 2), QVideoFrameFormat::Format_RGBA8888));
+    frame.setStartTime(startUs);
+    frame.setEndTime(endUs);
+    QCOMPARE(ThumbnailCreatingVideoReader::reachesPosition(frame, positionMs), answers);
 }
 
 void ThumbnailCreatingVideoReaderTest::requestsAreAnsweredInOrderWithTheirFrames()
