@@ -106,10 +106,7 @@ RideEtaEstimator::RideEtaEstimator(services::VelorinAccountHandler* accountHandl
     // Another rider (or a refreshed profile) makes every entry stale; the lists ask again
     // when they are rebuilt for the new rider, so nothing is announced, and a list that holds
     // answers sees the revision move.
-    connect(m_accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this, [this] {
-        m_memo.clear();
-        ++m_memoRevision;
-    });
+    connect(m_accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this, [this] { emptyMemo(); });
 }
 
 RideEtaEstimator::RiderInputs RideEtaEstimator::riderInputs(const RealLifeVideo& route) const
@@ -174,10 +171,15 @@ RideEtaEstimationReply* RideEtaEstimator::estimateAsync(const RealLifeVideo& rou
     return reply;
 }
 
-void RideEtaEstimator::clear()
+void RideEtaEstimator::emptyMemo()
 {
     m_memo.clear();
     ++m_memoRevision;
+}
+
+void RideEtaEstimator::clear()
+{
+    emptyMemo();
     QMetaObject::invokeMethod(this, [this] { emit cleared(); }, Qt::QueuedConnection);
 }
 

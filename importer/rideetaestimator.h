@@ -98,6 +98,7 @@ private:
     };
 
     RiderInputs riderInputs(const RealLifeVideo& route) const;
+    void emptyMemo();
 
     services::VelorinAccountHandler* m_accountHandler;
     std::unordered_map<RealLifeVideo, std::chrono::seconds, RouteHash> m_memo;

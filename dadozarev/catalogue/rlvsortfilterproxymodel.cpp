@@ -89,9 +89,9 @@ RlvSortFilterProxyModel::RlvSortFilterProxyModel(velorin::video::PreDownloadMana
     , m_preDownloadManager(preDownloadManager)
     , m_rideEtaEstimator(rideEtaEstimator)
 {
+    // Held ride times follow the estimator's memo through its revision, which moves as soon
+    // as the memo is emptied; its cleared signal comes a turn later and is not needed here.
     setSortField(ReleaseDate);
-    if (m_rideEtaEstimator)
-        connect(m_rideEtaEstimator, &velorin::util::RideEtaEstimator::cleared, this, [this] { dropHeldRideTimes(); });
     if (m_preDownloadManager) {
         // The list it carries is not needed: each row asks the manager itself.
         connect(m_preDownloadManager, &velorin::video::PreDownloadManager::preDownloadsChanged, this,
@@ -160,8 +160,9 @@ void RlvSortFilterProxyModel::setTextFilter(const QString& text, bool wordStart)
     m_textFilter = QRegularExpression(wordStart ? QLatin1String("\\b") + pattern : pattern,
                                       QRegularExpression::CaseInsensitiveOption);
     m_hasTextFilter = !m_textFilter.pattern().isEmpty();
-    m_plainText = !wordStart && isPlainPattern(pattern) ? pattern.toLower() : QString();
-    if (pattern.toLower().contains(QLatin1String("gravel")))
+    const QString lowered = pattern.toLower();
+    m_plainText = !wordStart && isPlainPattern(pattern) ? lowered : QString();
+    if (lowered.contains(QLatin1String("gravel")))
         m_bikeKindFilter = gravelBikeKind;
     else
         m_bikeKindFilter.reset();
