@@ -86,15 +86,45 @@ RacePositions::const_iterator findRacePositionAtOrBefore(const RacePositions& po
 {
     if (positions.empty())
         return positions.end();
-    const auto notEarlier = std::lower_bound(positions.begin(), positions.end(), t,
+    const auto begin = positions.begin();
+    const auto n = static_cast<std::ptrdiff_t>(positions.size());
+    const TimestampType first = positions.front().timestamp();
+    const TimestampType last = positions.back().timestamp();
+    if (!(first < t))
+        return begin;
+    if (last < t)
+        return begin + (n - 1);
+
+    // A race asks four times a second of an hour-long history sampled at a nearly even pace,
+    // on a thread that slept in between: a bisection touches a dozen entries spread over the
+    // history, each a miss of the cache. The entry the times at both ends point to lies on or
+    // beside the answer, so the search starts there and widens only as far as it must.
+    const double fraction = double((t - first).count()) / double((last - first).count());
+    const auto guess = std::clamp<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(fraction * double(n - 1)), 0, n - 1);
+    // The answer is the first entry not earlier than t; front is earlier and back is not.
+    std::ptrdiff_t low = 0;      // earlier than t
+    std::ptrdiff_t high = n - 1; // not earlier than t
+    std::ptrdiff_t step = 1;
+    if (begin[guess].timestamp() < t) {
+        low = guess;
+        while (low + step < high && begin[low + step].timestamp() < t) {
+            low += step;
+            step *= 2;
+        }
+        high = std::min(high, low + step);
+    } else {
+        high = guess;
+        while (high - step > low && !(begin[high - step].timestamp() < t)) {
+            high -= step;
+            step *= 2;
+        }
+        low = std::max(low, high - step);
+    }
+    const auto notEarlier = std::lower_bound(begin + low + 1, begin + high, t,
                                              [](const RacePosition& p, TimestampType value) {
                                                  return p.timestamp() < value;
                                              });
-    if (notEarlier != positions.end() && notEarlier->timestamp() == t)
-        return notEarlier;
-    if (notEarlier == positions.begin())
-        return notEarlier;
-    return notEarlier - 1;
+    return notEarlier->timestamp() == t ? notEarlier : notEarlier - 1;
 }
 
 RacePosition positionAtDistance(RacePositions::const_iterator first, RacePositions::const_iterator last, double x)

@@ -99,7 +99,9 @@ CompetitorPositions LinearRaceState::positionsAt(TimestampType t) const
         auto current = std::prev(positions.end());
         if (!(arrivesLive(competitor) && t >= positions.back().timestamp()))
             current = model::findRacePositionAtOrBefore(positions, t);
-        result.emplace(competitor, std::make_pair(*current, nextRacePosition(competitor, current, positions)));
+        // Walked in the result's own order: each goes in at its end, with no search.
+        result.emplace_hint(result.end(), competitor,
+                            std::make_pair(*current, nextRacePosition(competitor, current, positions)));
     }
     return result;
 }

@@ -271,7 +271,8 @@ CompetitorPositions LoopRaceState::positionsAt(TimestampType t) const
         const RacePosition next = nextPosition(competitor, current, positions);
         // Both move from the competitor's own clock onto race time.
         const auto shift = t - u;
-        result.emplace(competitor,
+        // Walked in the result's own order: each goes in at its end, with no search.
+        result.emplace_hint(result.end(), competitor,
                        std::make_pair(current->withTimestamp(current->timestamp() + shift),
                                       next.isValid() ? next.withTimestamp(next.timestamp() + shift) : next));
     }

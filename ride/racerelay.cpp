@@ -17,18 +17,16 @@ RaceRelay::RaceRelay(Race* race, model::Simulation* steps, QObject* parent) : QO
     connect(
         race, &Race::competitorUpdated, this,
         [this](const Competitor& competitor, const RacePosition& position, const RacePosition& next) {
-            enqueue([this, competitor, position, next] { emit competitorUpdated(competitor, position, next); });
+            enqueue(PositionNews{competitor, position, next});
         },
         Qt::DirectConnection);
     connect(
         race, &Race::rankingUpdated, this,
-        [this](const Ranking& ranking) { enqueue([this, ranking] { emit rankingUpdated(ranking); }); },
+        [this](const Ranking& ranking) { enqueue(RankingNews{ranking}); },
         Qt::DirectConnection);
     connect(
         race, &Race::competitorRemoved, this,
-        [this](const Competitor& competitor) {
-            enqueue([this, competitor] { emit competitorRemoved(competitor); });
-        },
+        [this](const Competitor& competitor) { enqueue(RemovalNews{competitor}); },
         Qt::DirectConnection);
     if (steps) {
         m_deliveredAtWakes = true;
@@ -40,7 +38,7 @@ RaceRelay::RaceRelay(Race* race, model::Simulation* steps, QObject* parent) : QO
     }
 }
 
-void RaceRelay::enqueue(std::function<void()> news)
+void RaceRelay::enqueue(News news)
 {
     {
         const QMutexLocker lock(&m_mutex);
@@ -60,16 +58,33 @@ void RaceRelay::postDelivery()
 
 void RaceRelay::deliver()
 {
-    std::vector<std::function<void()>> news;
+    // A receiver may run an event loop of its own, which delivers again: that delivery finds
+    // no spare room and takes new.
+    std::vector<News> news = std::move(m_spare);
+    news.clear();
     {
         const QMutexLocker lock(&m_mutex);
-        if (m_pending.empty())
+        if (m_pending.empty()) {
+            m_spare = std::move(news);
             return;
+        }
         news.swap(m_pending);
         m_deliveryPosted = false;
     }
-    for (const auto& tell : news)
-        tell();
+    for (const News& item : news)
+        tell(item);
+    news.clear();
+    m_spare = std::move(news);
+}
+
+void RaceRelay::tell(const News& news)
+{
+    if (const auto* moved = std::get_if<PositionNews>(&news))
+        emit competitorUpdated(moved->competitor, moved->position, moved->next);
+    else if (const auto* ranked = std::get_if<RankingNews>(&news))
+        emit rankingUpdated(ranked->ranking);
+    else if (const auto* removed = std::get_if<RemovalNews>(&news))
+        emit competitorRemoved(removed->competitor);
 }
 
 void RaceRelay::onStepsGone()

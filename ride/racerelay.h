@@ -7,7 +7,7 @@
 #include <QMutex>
 #include <QObject>
 
-#include <functional>
+#include <variant>
 #include <vector>
 
 namespace velorin::model {
@@ -44,16 +44,35 @@ signals:
     void competitorRemoved(const Competitor& competitor);
 
 private:
+    // What the race told, as values: four times a second a dozen of them cross, and a queue
+    // of values that keeps its room takes no allocation for each.
+    struct PositionNews {
+        Competitor competitor;
+        model::RacePosition position;
+        model::RacePosition next;
+    };
+    struct RankingNews {
+        Ranking ranking;
+    };
+    struct RemovalNews {
+        Competitor competitor;
+    };
+    using News = std::variant<PositionNews, RankingNews, RemovalNews>;
+
     // On the race thread.
-    void enqueue(std::function<void()> news);
+    void enqueue(News news);
     // On the relay's thread.
     void deliver();
+    void tell(const News& news);
     void postDelivery();
     void onStepsGone();
 
     QMetaObject::Connection m_atWakes;
     QMutex m_mutex;
-    std::vector<std::function<void()>> m_pending;
+    std::vector<News> m_pending;
+    // The relay thread's own: the room of the last delivery, handed back to the queue at the
+    // next.
+    std::vector<News> m_spare;
     bool m_deliveryPosted = false;
     // Guarded by the mutex: a simulation steps on this thread, whose wake-ups take the news
     // along.

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using velorin::model::RacePosition;
@@ -34,6 +35,8 @@ private slots:
     void findsPositionAtOrBeforeTime_data();
     void findsPositionAtOrBeforeTime();
     void findOnEmptyListIsEnd();
+    void findsWhatABisectionFinds_data();
+    void findsWhatABisectionFinds();
 
     void interpolatesByTime_data();
     void interpolatesByTime();
@@ -79,6 +82,59 @@ void RacePositionTest::findOnEmptyListIsEnd()
 {
     const RacePositions none;
     QVERIFY(velorin::model::findRacePositionAtOrBefore(none, atMs(0)) == none.end());
+}
+
+// Histories whose pace is not even, so that the search starts beside its answer: every time
+// from before the first entry to after the last, in steps that fall on, between and among
+// equal entries, finds what a plain bisection finds.
+void RacePositionTest::findsWhatABisectionFinds_data()
+{
+    QTest::addColumn<QList<std::int64_t>>("times");
+    QTest::newRow("one entry") << QList<std::int64_t>{500};
+    QTest::newRow("two entries") << QList<std::int64_t>{0, 3000};
+    QTest::newRow("even pace") << QList<std::int64_t>{0, 1000, 2000, 3000, 4000, 5000, 6000};
+    QTest::newRow("a pause at the start") << QList<std::int64_t>{0, 60000, 61000, 62000, 63000, 64000, 65000};
+    QTest::newRow("a pause at the end") << QList<std::int64_t>{0, 250, 500, 750, 1000, 1250, 90000};
+    QTest::newRow("bursts and gaps") << QList<std::int64_t>{0, 20, 40, 60, 5000, 5020, 5040, 30000, 30020, 30040, 30060};
+    QTest::newRow("equal stamps") << QList<std::int64_t>{0, 1000, 1000, 1000, 2000, 3000, 3000, 4000};
+    QTest::newRow("all equal") << QList<std::int64_t>{700, 700, 700, 700};
+    // Long enough for the search to widen over many entries from where it starts.
+    QList<std::int64_t> fastThenSlow;
+    for (int i = 0; i < 150; ++i)
+        fastThenSlow << i * 20;
+    for (int i = 1; i <= 150; ++i)
+        fastThenSlow << 3000 + i * 1000;
+    QTest::newRow("fast, then slow") << fastThenSlow;
+    QList<std::int64_t> slowThenFast;
+    for (int i = 0; i < 150; ++i)
+        slowThenFast << i * 1000;
+    for (int i = 1; i <= 150; ++i)
+        slowThenFast << 150000 + i * 20;
+    QTest::newRow("slow, then fast") << slowThenFast;
+}
+
+void RacePositionTest::findsWhatABisectionFinds()
+{
+    QFETCH(QList<std::int64_t>, times);
+    RacePositions positions;
+    for (const std::int64_t ms : times)
+        positions.push_back(position(ms, double(positions.size())));
+    const auto bisection = [&positions](TimestampType t) {
+        const auto notEarlier = std::lower_bound(positions.begin(), positions.end(), t,
+            [](const RacePosition& p, TimestampType value) { return p.timestamp() < value; });
+        if (notEarlier != positions.end() && notEarlier->timestamp() == t)
+            return notEarlier;
+        return notEarlier == positions.begin() ? notEarlier : notEarlier - 1;
+    };
+    for (std::int64_t ms = times.front() - 1500; ms <= times.back() + 1500; ms += 10) {
+        const TimestampType t = atMs(ms);
+        const auto found = velorin::model::findRacePositionAtOrBefore(positions, t);
+        if (found != bisection(t))
+            QFAIL(qPrintable(QStringLiteral("at %1 ms: entry %2 instead of %3")
+                                 .arg(ms)
+                                 .arg(found - positions.begin())
+                                 .arg(bisection(t) - positions.begin())));
+    }
 }
 
 void RacePositionTest::interpolatesByTime_data()

@@ -124,6 +124,7 @@ private slots:
     void laterBurstsFollowTheEarlierOnes();
     void whileTheRideStepsTheNewsComesWithTheNextStep();
     void newsWaitingWhenTheSimulationGoesIsStillDelivered();
+    void aReceiverThatDeliversAgainLosesAndRepeatsNothing();
 };
 
 void RaceRelayTest::aBurstArrivesWholeInOrderInOneDelivery()
@@ -201,4 +202,31 @@ void RaceRelayTest::newsWaitingWhenTheSimulationGoesIsStillDelivered()
 }
 
 QTEST_GUILESS_MAIN(RaceRelayTest)
+
+// A receiver may run an event loop of its own (a dialog, say) while a delivery is under way:
+// what the race told meanwhile comes in that loop, and the rest of the first delivery after it,
+// each once.
+void RaceRelayTest::aReceiverThatDeliversAgainLosesAndRepeatsNothing()
+{
+    RelayRig rig;
+    bool nested = false;
+    QObject::connect(&rig.relay, &RaceRelay::competitorUpdated, &rig.relay, [&](const Competitor& c) {
+        if (c.id() != 2 || nested)
+            return;
+        nested = true;
+        rig.tell(20, 2, true);
+        QCoreApplication::sendPostedEvents();
+    });
+    rig.tell(1, 4, false, 3);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(rig.told, updates(1, 2) << updates(20, 2) << QStringLiteral("ranking 0") << updates(3, 2)
+                                     << QStringLiteral("removed 3"));
+    // Later news still finds its way, through the room the deliveries handed back.
+    rig.tell(30, 1, false);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(rig.told.last(), updates(30, 1).first());
+    QCOMPARE(rig.told.size(), 9);
+    QCOMPARE(rig.counter.deliveries, 3);
+}
+
 #include "tst_racerelay.moc"
