@@ -6,7 +6,7 @@
 // Target: at most 1.5 times the share of the bare 20 ms timer loop, the floor that one
 // wake-up per simulation step costs on this machine. The bare loop, the ride alone and the
 // ride with the race each ride a stretch per round (VELORINOX_RIDELOOP_SECONDS, 8 s by
-// default; 7 rounds by default, --benchmark_repetitions). A round rides the three side by
+// default; 11 rounds by default, --benchmark_repetitions). A round rides the three side by
 // side in an order of its own, so that a machine whose cost drifts during the run (a build
 // ending, the processor idling deeper) weighs on every side alike, and the target is judged on
 // the median of the rounds' own ratios. The ride without the race has no target: it tells the
@@ -61,7 +61,7 @@ constexpr int powerMeterNumber = 1800;
 constexpr int recordedCompetitors = 10;
 constexpr int startSeconds = 5;
 constexpr double ratioTarget = 1.5;
-constexpr int defaultRounds = 7;
+constexpr int defaultRounds = 11;
 constexpr char anchorName[] = "bareTimerLoop";
 constexpr char rideLoopName[] = "rideLoop";
 constexpr char rideAloneName[] = "rideLoopWithoutRace";
