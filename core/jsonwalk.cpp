@@ -69,14 +69,23 @@ struct LastConversion {
 };
 thread_local LastConversion lastConversion;
 
+// Whether two arrays are one storage, the one case the conversion is kept for (an answer
+// stored and read in the same turn). An array is its storage's shared pointer alone, which Qt
+// keeps so for all of Qt 6. Equality would walk every element of another array of the same
+// size: for an equal one, such as the same cache file read twice, nearly as long as converting
+// it again.
+bool sharesStorage(const QJsonArray& a, const QJsonArray& b)
+{
+    static_assert(sizeof(QJsonArray) == sizeof(void*));
+    return std::memcmp(&a, &b, sizeof(QJsonArray)) == 0;
+}
+
 } // namespace
 
 QByteArray JsonWalk::cborOf(const QJsonArray& array)
 {
     LastConversion& last = lastConversion;
-    // The same storage compares at once; another array only when its size is the same, and
-    // an equal one writes the same CBOR.
-    if (!last.cbor.isEmpty() && last.array.size() == array.size() && last.array == array)
+    if (!last.cbor.isEmpty() && sharesStorage(last.array, array))
         return last.cbor;
     // The CBOR array shares the JSON array's storage: nothing is converted before the write.
     QByteArray cbor = cborOfValue(QCborArray::fromJsonArray(array));
