@@ -98,19 +98,16 @@ void RacePositionTest::findsWhatABisectionFinds_data()
     QTest::newRow("bursts and gaps") << QList<std::int64_t>{0, 20, 40, 60, 5000, 5020, 5040, 30000, 30020, 30040, 30060};
     QTest::newRow("equal stamps") << QList<std::int64_t>{0, 1000, 1000, 1000, 2000, 3000, 3000, 4000};
     QTest::newRow("all equal") << QList<std::int64_t>{700, 700, 700, 700};
-    // Long enough for the search to widen over many entries from where it starts.
-    QList<std::int64_t> fastThenSlow;
-    for (int i = 0; i < 150; ++i)
-        fastThenSlow << i * 20;
-    for (int i = 1; i <= 150; ++i)
-        fastThenSlow << 3000 + i * 1000;
-    QTest::newRow("fast, then slow") << fastThenSlow;
-    QList<std::int64_t> slowThenFast;
-    for (int i = 0; i < 150; ++i)
-        slowThenFast << i * 1000;
-    for (int i = 1; i <= 150; ++i)
-        slowThenFast << 150000 + i * 20;
-    QTest::newRow("slow, then fast") << slowThenFast;
+    // Long enough for the search to widen over many entries from where it starts: 150
+    // entries at one pace, then 150 at another.
+    const auto twoPaces = [](std::int64_t firstMs, std::int64_t thenMs) {
+        QList<std::int64_t> times;
+        for (int i = 0; i < 300; ++i)
+            times << (i < 150 ? i * firstMs : 149 * firstMs + (i - 149) * thenMs);
+        return times;
+    };
+    QTest::newRow("fast, then slow") << twoPaces(20, 1000);
+    QTest::newRow("slow, then fast") << twoPaces(1000, 20);
 }
 
 void RacePositionTest::findsWhatABisectionFinds()
