@@ -58,17 +58,16 @@ void RaceRelay::postDelivery()
 
 void RaceRelay::deliver()
 {
-    // A receiver may run an event loop of its own, which delivers again: that delivery finds
-    // no spare room and takes new.
-    std::vector<News> news = std::move(m_spare);
-    news.clear();
+    std::vector<News> news;
     {
         const QMutexLocker lock(&m_mutex);
-        if (m_pending.empty()) {
-            m_spare = std::move(news);
+        if (m_pending.empty())
             return;
-        }
         news.swap(m_pending);
+        // The race tells the next news into the room of the last delivery. A receiver may run
+        // an event loop of its own, which delivers again: that delivery finds no room and the
+        // race's queue takes new.
+        m_pending.swap(m_spare);
         m_deliveryPosted = false;
     }
     for (const News& item : news)

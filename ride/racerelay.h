@@ -70,8 +70,8 @@ private:
     QMetaObject::Connection m_atWakes;
     QMutex m_mutex;
     std::vector<News> m_pending;
-    // The relay thread's own: the room of the last delivery, handed back to the queue at the
-    // next.
+    // The relay thread's own: the emptied room of the last delivery, which the queue takes at
+    // the next.
     std::vector<News> m_spare;
     bool m_deliveryPosted = false;
     // Guarded by the mutex: a simulation steps on this thread, whose wake-ups take the news
