@@ -228,6 +228,9 @@ void ProfilePainter::fillColumns(QPainter* painter, const QRectF& plotRect, cons
     std::vector<QRgb> edges(std::size_t(columns), 0);
     std::size_t stretch = first;  // the stretch under the column's left edge
     std::size_t coloured = first; // the last stretch starting before the column's right edge
+    // Neighbouring columns mostly lie on one stretch: its colour is looked up once.
+    std::size_t colourOf = end;
+    QRgb stretchColour = 0;
     for (int column = 0; column < columns; ++column) {
         const double left = distanceRange.minimum() + column * metresPerColumn;
         const double right = left + metresPerColumn;
@@ -252,7 +255,11 @@ void ProfilePainter::fillColumns(QPainter* painter, const QRectF& plotRect, cons
         if (!(top < bottom))
             continue;
         const double whole = std::ceil(top);
-        const QRgb colour = slopeColor(entries[coloured].slope).rgba();
+        if (coloured != colourOf) {
+            colourOf = coloured;
+            stretchColour = slopeColor(entries[coloured].slope).rgba();
+        }
+        const QRgb colour = stretchColour;
         const auto i = std::size_t(column);
         wholeFrom[i] = static_cast<int>(whole) - firstRow;
         colours[i] = colour;
@@ -262,15 +269,24 @@ void ProfilePainter::fillColumns(QPainter* painter, const QRectF& plotRect, cons
         }
     }
 
+    // Cleared in one go, then each column written from its edge down: only the silhouette's
+    // own pixels are touched one by one.
     QImage silhouette(columns, rows, QImage::Format_ARGB32_Premultiplied);
     if (silhouette.isNull())
         return;
-    for (int row = 0; row < rows; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(silhouette.scanLine(row));
-        for (int i = 0; i < columns; ++i) {
-            const int from = wholeFrom[std::size_t(i)];
-            line[i] = row >= from ? colours[std::size_t(i)] : row + 1 == from ? edges[std::size_t(i)] : 0;
-        }
+    silhouette.fill(Qt::transparent);
+    auto* pixels = reinterpret_cast<QRgb*>(silhouette.bits());
+    const qsizetype stride = silhouette.bytesPerLine() / qsizetype(sizeof(QRgb));
+    for (int i = 0; i < columns; ++i) {
+        const int from = wholeFrom[std::size_t(i)];
+        if (from >= rows + 1)
+            continue;
+        QRgb* pixel = pixels + i;
+        if (from >= 1)
+            pixel[(from - 1) * stride] = edges[std::size_t(i)];
+        const QRgb colour = colours[std::size_t(i)];
+        for (int row = std::max(from, 0); row < rows; ++row)
+            pixel[row * stride] = colour;
     }
     painter->drawImage(QPointF(plotRect.left(), firstRow), silhouette);
 }

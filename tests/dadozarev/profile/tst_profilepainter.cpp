@@ -320,6 +320,15 @@ void ProfilePainterTest::silhouetteColoursEachStretch()
         // The flat stretch at 100 m tops out at row 55.
         QCOMPARE(image.pixel(150, 55), ProfilePainter::slopeColor(0.0).rgba());
         QCOMPARE(qAlpha(image.pixel(150, 54)), 0);
+        // A column's topmost pixel is covered by the share of it the edge leaves: the climb's
+        // first column reaches 80.2 m, row 69.85, so row 69 is 0.15 covered.
+        QCOMPARE(image.pixel(0, 70), ProfilePainter::slopeColor(2.0).rgba());
+        QCOMPARE(qAlpha(image.pixel(0, 69)), 38);
+        QCOMPARE(qAlpha(image.pixel(0, 68)), 0);
+        // Near the end of the descent a column is one whole pixel high under its edge.
+        QCOMPARE(image.pixel(398, 99), ProfilePainter::slopeColor(-12.0).rgba());
+        QCOMPARE(qAlpha(image.pixel(398, 98)), 204);
+        QCOMPARE(qAlpha(image.pixel(398, 97)), 0);
     }
     // The top tenth stays free.
     for (int x = 0; x < 400; ++x)
