@@ -37,6 +37,8 @@ Item {
         radius: width / 2
         color: button.offColor
         opacity: area.pressed && (area.pressedButtons & Qt.LeftButton) ? 0.20 : area.containsMouse ? 0.10 : 0
+        // A disc that does not show is no node for the renderer to carry.
+        visible: opacity > 0
     }
 
     Canvas {
