@@ -125,6 +125,18 @@ void flickThrough(benchmark::State& state, FlickedList& flicked)
     state.SetItemsProcessed(state.iterations());
 }
 
+// A second of steps, or exactly VELORINOX_BENCH_STEPS of them: under callgrind a second of
+// processor time is a handful of steps, and two runs of different lengths tell a step's
+// instructions apart from the list's set-up.
+void stepsOrOneSecond(benchmark::internal::Benchmark* benchmark)
+{
+    const int steps = qEnvironmentVariableIntValue("VELORINOX_BENCH_STEPS");
+    if (steps > 0)
+        benchmark->Iterations(steps);
+    else
+        benchmark->MinTime(1.0);
+}
+
 void catalogCards(benchmark::State& state)
 {
     FlickedList flicked;
@@ -134,7 +146,7 @@ void catalogCards(benchmark::State& state)
     }
     flickThrough(state, flicked);
 }
-BENCHMARK(catalogCards)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(catalogCards)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Apply(stepsOrOneSecond);
 
 // What drawing the shown cards costs, for the breakdown of a step: each step moves the list
 // one pixel up or down again, so that no card comes or goes and none is rebound, and the
@@ -161,7 +173,7 @@ void redrawingShownCards(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(redrawingShownCards)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(redrawingShownCards)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Apply(stepsOrOneSecond);
 
 void plainDelegates(benchmark::State& state)
 {
