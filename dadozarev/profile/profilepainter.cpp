@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -198,8 +197,8 @@ void ProfilePainter::drawSilhouette(QPainter* painter, const QRectF& plotRect, c
 // Each column is filled from the highest point of the silhouette's top edge within it down
 // to the plot's bottom, the topmost pixel only by the share of it the edge covers. It takes
 // the colour of the last stretch that starts in it, which is what a stretch drawn over its
-// predecessor leaves on top. The columns are laid out line by line in a picture of their own
-// and drawn in one go: a fill call per column would cost more than the pixels.
+// predecessor leaves on top. The columns are written into a picture of their own and drawn
+// in one go: a fill call per column would cost more than the pixels.
 void ProfilePainter::fillColumns(QPainter* painter, const QRectF& plotRect, const Profile& profile,
                                  Range distanceRange, Range altitudeRange) const
 {
@@ -221,16 +220,20 @@ void ProfilePainter::fillColumns(QPainter* painter, const QRectF& plotRect, cons
     if (columns <= 0 || rows <= 0)
         return;
 
-    // Per column: the first row filled whole, its colour, and the partly covered row above it.
-    constexpr int nothing = std::numeric_limits<int>::max();
-    std::vector<int> wholeFrom(std::size_t(columns), nothing);
-    std::vector<QRgb> colours(std::size_t(columns), 0);
-    std::vector<QRgb> edges(std::size_t(columns), 0);
+    // Cleared in one go, then each column written from its edge down: only the silhouette's
+    // own pixels are touched one by one.
+    QImage silhouette(columns, rows, QImage::Format_ARGB32_Premultiplied);
+    if (silhouette.isNull())
+        return;
+    silhouette.fill(Qt::transparent);
+    auto* pixels = reinterpret_cast<QRgb*>(silhouette.bits());
+    const qsizetype stride = silhouette.bytesPerLine() / qsizetype(sizeof(QRgb));
+
     std::size_t stretch = first;  // the stretch under the column's left edge
     std::size_t coloured = first; // the last stretch starting before the column's right edge
     // Neighbouring columns mostly lie on one stretch: its colour is looked up once.
     std::size_t colourOf = end;
-    QRgb stretchColour = 0;
+    QRgb colour = 0;
     for (int column = 0; column < columns; ++column) {
         const double left = distanceRange.minimum() + column * metresPerColumn;
         const double right = left + metresPerColumn;
@@ -254,38 +257,19 @@ void ProfilePainter::fillColumns(QPainter* painter, const QRectF& plotRect, cons
         const double top = topOfAltitudes + (altitudeRange.maximum() - highest) * pixelsPerMetre;
         if (!(top < bottom))
             continue;
-        const double whole = std::ceil(top);
         if (coloured != colourOf) {
             colourOf = coloured;
-            stretchColour = slopeColor(entries[coloured].slope).rgba();
+            colour = slopeColor(entries[coloured].slope).rgba();
         }
-        const QRgb colour = stretchColour;
-        const auto i = std::size_t(column);
-        wholeFrom[i] = static_cast<int>(whole) - firstRow;
-        colours[i] = colour;
-        if (whole > top) {
+        // The first row filled whole; below the plot's bottom never, as the top lies above it.
+        const double whole = std::ceil(top);
+        const int wholeFrom = static_cast<int>(whole) - firstRow;
+        QRgb* pixel = pixels + column;
+        if (whole > top && wholeFrom >= 1) {
             const int alpha = static_cast<int>(std::lround((whole - top) * 255.0));
-            edges[i] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha));
+            pixel[(wholeFrom - 1) * stride] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha));
         }
-    }
-
-    // Cleared in one go, then each column written from its edge down: only the silhouette's
-    // own pixels are touched one by one.
-    QImage silhouette(columns, rows, QImage::Format_ARGB32_Premultiplied);
-    if (silhouette.isNull())
-        return;
-    silhouette.fill(Qt::transparent);
-    auto* pixels = reinterpret_cast<QRgb*>(silhouette.bits());
-    const qsizetype stride = silhouette.bytesPerLine() / qsizetype(sizeof(QRgb));
-    for (int i = 0; i < columns; ++i) {
-        const int from = wholeFrom[std::size_t(i)];
-        if (from >= rows + 1)
-            continue;
-        QRgb* pixel = pixels + i;
-        if (from >= 1)
-            pixel[(from - 1) * stride] = edges[std::size_t(i)];
-        const QRgb colour = colours[std::size_t(i)];
-        for (int row = std::max(from, 0); row < rows; ++row)
+        for (int row = std::max(wholeFrom, 0); row < rows; ++row)
             pixel[row * stride] = colour;
     }
     painter->drawImage(QPointF(plotRect.left(), firstRow), silhouette);
