@@ -8,9 +8,9 @@
 // step's frame is counted: a step that drew none fails the benchmark. Target: at most 3 ms of
 // processor a step (a 60 Hz frame is 16.7 ms, and the step is twice a fast flick). Beside it,
 // for reference, the same list view over the same rows with plain delegates of the card's
-// size, which is the least any list of them does, and what drawing the shown cards costs by
-// itself. Figures are the process's processor time per step, the median of five rounds
-// of the two side by side.
+// size, which is the least any list of them does, what drawing the shown cards costs by
+// itself, and what the card costs without its route profile and its two toggles. Figures are
+// the process's processor time per step, the median of five rounds of them side by side.
 #include "bench/pageharnessapplication.h"
 #include "bench/ratioreporter.h"
 #include "tests/support/cataloguescene.h"
@@ -24,8 +24,11 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -99,11 +102,11 @@ struct FlickedList {
     }
 };
 
-// The catalogue's own list of cards, shown.
-bool showCards(FlickedList& flicked)
+// The catalogue's own list of cards, shown; or the list of another document of it.
+bool showCards(FlickedList& flicked,
+               const QUrl& view = velorin::test::PageHarness::document(QStringLiteral("CatalogView.qml")))
 {
-    flicked.page.reset(velorin::test::PageHarness::instance()->createPage(flicked.engine,
-                                           velorin::test::PageHarness::document(QStringLiteral("CatalogView.qml")),
+    flicked.page.reset(velorin::test::PageHarness::instance()->createPage(flicked.engine, view,
                                            flicked.window.contentItem(),
                                            {{QStringLiteral("m"), QVariant::fromValue(flicked.backend)},
                                             {QStringLiteral("width"), viewWidth},
@@ -175,6 +178,69 @@ void redrawingShownCards(benchmark::State& state)
 }
 BENCHMARK(redrawingShownCards)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Apply(stepsOrOneSecond);
 
+// Stand-ins of the card's route profile and toggles: items of the same size that draw nothing.
+constexpr char bareProfile[] = "import QtQuick\n"
+                               "Item {\n"
+                               "    property bool showMarkers\n"
+                               "    property color themeColor\n"
+                               "    property bool transparentBackground\n"
+                               "    property var rlv\n"
+                               "}\n";
+constexpr char bareToggle[] = "import QtQuick\n"
+                              "Item {\n"
+                              "    property string kind\n"
+                              "    property bool on\n"
+                              "    property color offColor\n"
+                              "    property int size: 22\n"
+                              "    signal clicked()\n"
+                              "    implicitWidth: size + 8\n"
+                              "    implicitHeight: size + 8\n"
+                              "}\n";
+
+// The catalogue's list and card written into the folder, the card's route profile and two
+// toggles swapped for the stand-ins, everything else of the card as it is; the list's URL.
+// Empty when the card no longer holds the one profile and the two toggles this swaps.
+QUrl writeCardsWithoutProfileOrToggles(const QTemporaryDir& folder)
+{
+    using velorin::test::PageHarness;
+    QString card = PageHarness::documentSource(QStringLiteral("CatalogCard.qml"));
+    if (card.count(QLatin1String("RideProfileItem {")) != 1 || card.count(QLatin1String("RideFlagButton {")) != 2)
+        return {};
+    card.replace(QLatin1String("RideProfileItem {"), QLatin1String("BareProfile {"))
+        .replace(QLatin1String("RideFlagButton {"), QLatin1String("BareToggle {"));
+    const std::pair<QString, QString> documents[] = {
+        {QStringLiteral("CatalogView.qml"), PageHarness::documentSource(QStringLiteral("CatalogView.qml"))},
+        {QStringLiteral("CatalogCard.qml"), card},
+        {QStringLiteral("DialRounding.js"), PageHarness::documentSource(QStringLiteral("DialRounding.js"))},
+        {QStringLiteral("BareProfile.qml"), QString::fromLatin1(bareProfile)},
+        {QStringLiteral("BareToggle.qml"), QString::fromLatin1(bareToggle)}};
+    for (const auto& [name, text] : documents) {
+        QSaveFile file(folder.filePath(name));
+        if (text.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+            return {};
+    }
+    return QUrl::fromLocalFile(folder.filePath(QStringLiteral("CatalogView.qml")));
+}
+
+// The same flick through the card less its route profile and its two toggles: what the rest
+// of the card's content costs a step, for the breakdown. Reported without a target.
+void cardsWithoutProfileOrToggles(benchmark::State& state)
+{
+    const QTemporaryDir folder;
+    const QUrl view = folder.isValid() ? writeCardsWithoutProfileOrToggles(folder) : QUrl();
+    if (view.isEmpty()) {
+        state.SkipWithError("the card without its profile and toggles could not be written");
+        return;
+    }
+    FlickedList flicked;
+    if (!showCards(flicked, view)) {
+        state.SkipWithError("the list shows no cards");
+        return;
+    }
+    flickThrough(state, flicked);
+}
+BENCHMARK(cardsWithoutProfileOrToggles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Apply(stepsOrOneSecond);
+
 void plainDelegates(benchmark::State& state)
 {
     // The card's height, as a list of cards lays it out.
@@ -236,7 +302,7 @@ int main(int argc, char** argv)
     return velorin::bench::runPageBenchmarks(
         argc, argv, anchorName, "per flick step (1000 rides, half a view; processor time, median)",
         [](const std::string& name, double nanoseconds, double) {
-            if (name == "redrawingShownCards")
+            if (name == "redrawingShownCards" || name == "cardsWithoutProfileOrToggles")
                 return std::string("(no target)");
             if (name != "catalogCards")
                 return std::string();
