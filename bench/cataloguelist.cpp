@@ -14,6 +14,7 @@
 #include "bench/pageharnessapplication.h"
 #include "bench/ratioreporter.h"
 #include "tests/support/cataloguescene.h"
+#include "tests/support/filelisting.h"
 #include "tests/support/pageharness.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +25,6 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -215,8 +215,7 @@ QUrl writeCardsWithoutProfileOrToggles(const QTemporaryDir& folder)
         {QStringLiteral("BareProfile.qml"), QString::fromLatin1(bareProfile)},
         {QStringLiteral("BareToggle.qml"), QString::fromLatin1(bareToggle)}};
     for (const auto& [name, text] : documents) {
-        QSaveFile file(folder.filePath(name));
-        if (text.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        if (text.isEmpty() || !velorin::test::writeFileAt(folder.filePath(name), text.toUtf8()))
             return {};
     }
     return QUrl::fromLocalFile(folder.filePath(QStringLiteral("CatalogView.qml")));

@@ -11,13 +11,12 @@
 // What a test wrote into a folder and what a component left there.
 namespace velorin::test {
 
-// Writes the file, making the folders on the way.
-inline void writeFileAt(const QString& path, const QByteArray& content)
+// Writes the file, making the folders on the way; false when it could not be written whole.
+inline bool writeFileAt(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(content);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
 }
 
 // The file's bytes, or "<missing>" when it cannot be read.
