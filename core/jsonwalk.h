@@ -14,11 +14,13 @@ namespace velorin::util {
 // text it meets, which cost nearly as much as parsing the answer did.
 //
 // A text comes as the library's UTF-8 of it, in which a stray surrogate has turned into '?':
-// `exactText` tells whether a text can be taken as it stands; a caller takes any other one from
-// the document itself, where it is whole.
+// `textIsWhole` tells whether a text can be taken as it stands; a caller takes any other one
+// from the document itself, where it is whole. A form read straight from the JSON text
+// (jsonWalkFormOf) holds whole texts only.
 class JsonWalk {
 public:
     enum class Kind { Integer, Double, Text, Array, Object, False, True, Null, Undefined, Broken };
+    enum class Texts { AsTheLibraryWrites, Whole };
 
     struct Item {
         Kind kind = Kind::Broken;
@@ -33,9 +35,10 @@ public:
     static QByteArray cborOf(const QJsonArray& array);
     static QByteArray cborOf(const QJsonObject& object);
 
-    explicit JsonWalk(QByteArrayView cbor)
+    explicit JsonWalk(QByteArrayView cbor, Texts texts = Texts::AsTheLibraryWrites)
         : m_at(cbor.data())
         , m_end(cbor.data() + cbor.size())
+        , m_texts(texts)
     { }
 
     bool atEnd() const { return m_at == m_end; }
@@ -78,7 +81,9 @@ public:
     // Steps over the next value and all it holds.
     bool skip();
 
+    // Whether a text of the library's writing can be taken as it stands.
     static bool exactText(QByteArrayView utf8);
+    bool textIsWhole(QByteArrayView utf8) const { return m_texts == Texts::Whole || exactText(utf8); }
     // A value as the document holds it, for a number or a literal (a Text or container gives
     // Undefined).
     static QJsonValue scalar(const Item& item);
@@ -90,6 +95,7 @@ private:
 
     const char* m_at;
     const char* m_end;
+    Texts m_texts;
 };
 
 } // namespace velorin::util

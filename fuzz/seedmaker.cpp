@@ -448,6 +448,7 @@ void makeServiceAnswers()
         "videoFiles":[]}])";
     seed("ridesearch", "answer.json", search);
     seed("ridesearchcache", "answer.json", search);
+    seed("jsonwalkform", "answer.json", search);
     // The fuzz target's own key: what it opens is the cache as the importer seals it.
     const velorin::importer::VlrtFileParser parser(QByteArray(velorin::importer::VlrtFileParser::keyLength, '\x5a'),
                                                    {}, {});
