@@ -132,10 +132,11 @@ const QByteArray& bigAnswer()
 }
 
 // What the catalogue keeps of every record: its route information and its video list.
-std::size_t recordsToRoutes(const WebRideImporter& importer, const QJsonDocument& document)
+template <typename Answer>
+std::size_t recordsToRoutes(const WebRideImporter& importer, const Answer& answer)
 {
     std::size_t videos = 0;
-    const std::vector<WebRideImporter::Ride> rides = WebRideImporter::parseRides(document);
+    const std::vector<WebRideImporter::Ride> rides = WebRideImporter::parseRides(answer);
     for (const WebRideImporter::Ride& ride : rides) {
         const RideInformation information = importer.routeInformation(ride);
         benchmark::DoNotOptimize(information);
@@ -217,7 +218,7 @@ static void warmCatalogue(benchmark::State& state)
     const auto importer = catalogue.makeImporter(catalogue.folder(QStringLiteral("warm")));
     importer->persistSearchResponse(QJsonDocument::fromJson(bigAnswer()));
     for (auto _ : state) {
-        if (recordsToRoutes(*importer, importer->loadCachedSearchResponse()) != std::size_t(catalogueSize)) {
+        if (recordsToRoutes(*importer, importer->loadCachedSearch()) != std::size_t(catalogueSize)) {
             state.SkipWithError("the cache did not give every ride back");
             return;
         }

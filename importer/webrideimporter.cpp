@@ -4,6 +4,7 @@
 #include "core/compactjson.h"
 #include "core/errorreporting.h"
 #include "core/jsonwalk.h"
+#include "core/jsonwalkform.h"
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
@@ -209,11 +210,11 @@ using util::JsonWalk;
 // A text of a record as the walk gives it, or from the document (`original`) where the walk
 // cannot; anything but a text is no text.
 template <typename Original>
-QString textOf(const JsonWalk::Item& item, const Original& original)
+QString textOf(const JsonWalk& walk, const JsonWalk::Item& item, const Original& original)
 {
     if (item.kind != JsonWalk::Kind::Text)
         return QString();
-    if (JsonWalk::exactText(item.text))
+    if (walk.textIsWhole(item.text))
         return QString::fromUtf8(item.text);
     return original().toString();
 }
@@ -223,12 +224,12 @@ QString textOf(const JsonWalk::Item& item, const Original& original)
 class RepeatedText {
 public:
     template <typename Original>
-    QString take(const JsonWalk::Item& item, const Original& original)
+    QString take(const JsonWalk& walk, const JsonWalk::Item& item, const Original& original)
     {
         if (item.kind == JsonWalk::Kind::Text && !m_bytes.isNull() && item.text == m_bytes)
             return m_text;
-        QString text = textOf(item, original);
-        if (item.kind == JsonWalk::Kind::Text && JsonWalk::exactText(item.text)) {
+        QString text = textOf(walk, item, original);
+        if (item.kind == JsonWalk::Kind::Text && walk.textIsWhole(item.text)) {
             m_bytes = item.text;
             m_text = text;
         }
@@ -247,16 +248,16 @@ struct RepeatedTexts {
 
 // A date in the ISO form; its text is read without a string of its own.
 template <typename Original>
-QDate dateOf(const JsonWalk::Item& item, const Original& original)
+QDate dateOf(const JsonWalk& walk, const JsonWalk::Item& item, const Original& original)
 {
     std::array<char16_t, 64> units;
     if (item.kind != JsonWalk::Kind::Text || item.text.size() > qsizetype(units.size())
-        || !JsonWalk::exactText(item.text))
-        return QDate::fromString(textOf(item, original), Qt::ISODate);
+        || !walk.textIsWhole(item.text))
+        return QDate::fromString(textOf(walk, item, original), Qt::ISODate);
     for (qsizetype i = 0; i < item.text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(item.text[i]);
         if (byte >= 0x80)
-            return QDate::fromString(textOf(item, original), Qt::ISODate);
+            return QDate::fromString(textOf(walk, item, original), Qt::ISODate);
         units[size_t(i)] = char16_t(byte);
     }
     return QDate::fromString(QStringView(units.data(), item.text.size()), Qt::ISODate);
@@ -291,12 +292,12 @@ bool readVideoFile(JsonWalk& walk, qsizetype pairs, const File& file, RepeatedTe
         const auto original = [&] { return file().value(QLatin1StringView(key.data(), key.size())); };
         switch (fieldNamed(key, videoFileFieldNames)) {
         case VideoFileField::FileId: videoFile.videoFileId = int32Of(number); break;
-        case VideoFileField::Name: videoFile.name = textOf(value, original); break;
-        case VideoFileField::FormatName: videoFile.formatName = repeated.formatName.take(value, original); break;
+        case VideoFileField::Name: videoFile.name = textOf(walk, value, original); break;
+        case VideoFileField::FormatName: videoFile.formatName = repeated.formatName.take(walk, value, original); break;
         case VideoFileField::EffectiveBitRate: videoFile.effectiveBitRate = int32Of(number); break;
         case VideoFileField::Resolution: videoFile.resolution = int32Of(number); break;
         case VideoFileField::Size:
-            videoFile.size = sizeInBytes(value.kind == JsonWalk::Kind::Text ? QJsonValue(textOf(value, original)) : number);
+            videoFile.size = sizeInBytes(value.kind == JsonWalk::Kind::Text ? QJsonValue(textOf(walk, value, original)) : number);
             break;
         case VideoFileField::Unknown: break;
         }
@@ -313,7 +314,7 @@ bool readRide(JsonWalk& walk, qsizetype pairs, const Record& record, RepeatedTex
         const auto member = [&] { return record().value(QLatin1StringView(key.data(), key.size())); };
         switch (fieldNamed(key, rideFieldNames)) {
         case RideField::RideId: ride.rideId = int32Of(number); break;
-        case RideField::Name: ride.name = textOf(value, member); break;
+        case RideField::Name: ride.name = textOf(walk, value, member); break;
         case RideField::RideLocation:
             ride.country = QString();
             if (value.kind != JsonWalk::Kind::Object)
@@ -321,10 +322,10 @@ bool readRide(JsonWalk& walk, qsizetype pairs, const Record& record, RepeatedTex
             return readObject(walk, value.count, [&](QByteArrayView name, const JsonWalk::Item& location) {
                 if (name == "country")
                     ride.country = repeated.country.take(
-                        location, [&] { return member().toObject().value(QLatin1StringView("country")); });
+                        walk, location, [&] { return member().toObject().value(QLatin1StringView("country")); });
                 return false;
             });
-        case RideField::ReleaseDate: ride.releaseDate = dateOf(value, member); break;
+        case RideField::ReleaseDate: ride.releaseDate = dateOf(walk, value, member); break;
         case RideField::RideData:
             ride.difficulty = 0;
             ride.estimatedRideTime = 0;
@@ -342,14 +343,14 @@ bool readRide(JsonWalk& walk, qsizetype pairs, const Record& record, RepeatedTex
         case RideField::Rating: ride.rating = float(numberOf(number)); break;
         case RideField::Completed: ride.completed = flagOf(number); break;
         case RideField::Scheduled: ride.scheduled = flagOf(number); break;
-        case RideField::VideoDemoUrl: ride.videoDemoUrl = textOf(value, member); break;
+        case RideField::VideoDemoUrl: ride.videoDemoUrl = textOf(walk, value, member); break;
         case RideField::FreeRide: ride.freeRide = flagOf(number); break;
         case RideField::Loop: ride.loop = flagOf(number); break;
         case RideField::VideoFrameRate: ride.videoFrameRate = numberOf(number); break;
         case RideField::RideType: ride.rideType = int32Of(number); break;
         case RideField::MaxSpeed: ride.maxSpeed = numberOf(number); break;
-        case RideField::ControlFileUrl: ride.controlFileUrl = textOf(value, member); break;
-        case RideField::ThumbUrl: ride.thumbUrl = textOf(value, member); break;
+        case RideField::ControlFileUrl: ride.controlFileUrl = textOf(walk, value, member); break;
+        case RideField::ThumbUrl: ride.thumbUrl = textOf(walk, value, member); break;
         case RideField::VideoSaturation: ride.videoSaturation = int32Of(number, 120); break;
         case RideField::VideoFiles:
             ride.videoFiles.clear();
@@ -371,6 +372,51 @@ bool readRide(JsonWalk& walk, qsizetype pairs, const Record& record, RepeatedTex
         }
         return false;
     });
+}
+
+// The rides of the answer the walk stands at. `record(index)` gives the answer's element in the
+// document, for a text the walk does not hold whole.
+template <typename Record>
+std::vector<WebRideImporter::Ride> readRides(JsonWalk& walk, const Record& record)
+{
+    const JsonWalk::Item answer = walk.next();
+    if (answer.kind != JsonWalk::Kind::Array)
+        return {};
+    std::vector<WebRideImporter::Ride> rides;
+    rides.reserve(size_t(answer.count));
+    RepeatedTexts repeated;
+    for (qsizetype index = 0; index < answer.count; ++index) {
+        const JsonWalk::Item element = walk.next();
+        if (element.kind != JsonWalk::Kind::Object || element.count == 0) {
+            if (!walk.skipContents(element))
+                break;
+            continue;
+        }
+        WebRideImporter::Ride ride;
+        if (!readRide(walk, element.count, [&] { return record(index); }, repeated, ride))
+            break;
+        rides.push_back(std::move(ride));
+    }
+    return rides;
+}
+
+// The top of a stored answer: whether it is an array, and its elements or pairs.
+struct AnswerTop {
+    bool array = false;
+    qsizetype count = 0;
+};
+
+AnswerTop topOf(const WebRideImporter::CachedSearch& cached)
+{
+    if (cached.records.isEmpty()) {
+        const QJsonDocument& document = cached.document;
+        if (document.isArray())
+            return {true, document.array().size()};
+        return {false, document.isObject() ? document.object().size() : 0};
+    }
+    JsonWalk walk(cached.records, JsonWalk::Texts::Whole);
+    const JsonWalk::Item top = walk.next();
+    return {top.kind == JsonWalk::Kind::Array, top.count};
 }
 
 bool sameVideoList(const std::vector<VideoInformation>& a, const std::vector<VideoInformation>& b)
@@ -421,23 +467,16 @@ std::vector<WebRideImporter::Ride> WebRideImporter::parseRides(const QJsonDocume
     const QJsonArray array = document.array();
     const QByteArray cbor = JsonWalk::cborOf(array);
     JsonWalk walk(cbor);
-    const qsizetype count = walk.next().count;
-    std::vector<Ride> rides;
-    rides.reserve(size_t(count));
-    RepeatedTexts repeated;
-    for (qsizetype index = 0; index < count; ++index) {
-        const JsonWalk::Item element = walk.next();
-        if (element.kind != JsonWalk::Kind::Object || element.count == 0) {
-            if (!walk.skipContents(element))
-                break;
-            continue;
-        }
-        Ride ride;
-        if (!readRide(walk, element.count, [&] { return array.at(index).toObject(); }, repeated, ride))
-            break;
-        rides.push_back(std::move(ride));
-    }
-    return rides;
+    return readRides(walk, [&](qsizetype index) { return array.at(index).toObject(); });
+}
+
+std::vector<WebRideImporter::Ride> WebRideImporter::parseRides(const CachedSearch& cached)
+{
+    if (cached.records.isEmpty())
+        return parseRides(cached.document);
+    JsonWalk walk(cached.records, JsonWalk::Texts::Whole);
+    // Its texts are whole: no record is ever asked of a document.
+    return readRides(walk, [](qsizetype) { return QJsonObject(); });
 }
 
 WebRideImporter::Ride WebRideImporter::parseRide(const QJsonObject& object)
@@ -512,7 +551,7 @@ QString WebRideImporter::searchCachePath() const
     return dir.absoluteFilePath(QString::fromLatin1(searchCacheName).arg(userId));
 }
 
-QJsonDocument WebRideImporter::readSearchCacheFile(const QString& path)
+QByteArray WebRideImporter::readSearchCacheFile(const QString& path)
 {
     const qint32 userId = m_account.userProfile().userId();
     static constexpr std::array legacyNames{"rides_search_response_%1.json",      "rides_search_response_%1_720.json",
@@ -541,6 +580,13 @@ QJsonDocument WebRideImporter::readSearchCacheFile(const QString& path)
         QFile::remove(path);
         return {};
     }
+    return plain;
+}
+
+QJsonDocument WebRideImporter::parseSearchCache(const QByteArray& plain, const QString& path)
+{
+    if (plain.isEmpty())
+        return {};
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(plain, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -557,7 +603,20 @@ QJsonDocument WebRideImporter::loadCachedSearchResponse()
     const QString path = searchCachePath();
     if (path.isEmpty())
         return {};
-    return readSearchCacheFile(path);
+    return parseSearchCache(readSearchCacheFile(path), path);
+}
+
+WebRideImporter::CachedSearch WebRideImporter::loadCachedSearch()
+{
+    const QString path = searchCachePath();
+    if (path.isEmpty())
+        return {};
+    const QByteArray plain = readSearchCacheFile(path);
+    if (plain.isEmpty())
+        return {};
+    if (std::optional<QByteArray> records = util::jsonWalkFormOf(plain))
+        return {std::move(*records), {}};
+    return {{}, parseSearchCache(plain, path)};
 }
 
 void WebRideImporter::persistSearchResponse(const QJsonDocument& document)
@@ -652,10 +711,11 @@ void WebRideImporter::startImport()
         emit error(NotLoggedIn);
         return;
     }
-    const QJsonDocument cached = loadCachedSearchResponse();
-    if (cached.isArray() && !cached.array().isEmpty()) {
+    const CachedSearch cached = loadCachedSearch();
+    const AnswerTop top = topOf(cached);
+    if (top.array && top.count > 0) {
         m_cachedMode = true;
-        const qsizetype count = cached.array().size();
+        const qsizetype count = top.count;
         qCDebug(lcImporter) << "[swr] cached /api/ride/search response found (" << count
                             << "rides) -- running Phase 1 + Phase 2 in parallel";
         util::logEntry(QStringLiteral("SWR Phase 1 starting (cached %1 rides)").arg(count), 1, 0, 0);
@@ -663,8 +723,7 @@ void WebRideImporter::startImport()
         QMetaObject::invokeMethod(
             this, [this, sequenceNumber = m_importSequenceNumber, cached] { startCachedImport(sequenceNumber, cached); },
             Qt::QueuedConnection);
-    } else if (cached.isNull() || (cached.isArray() && cached.array().isEmpty())
-               || (cached.isObject() && cached.object().isEmpty())) {
+    } else if (top.count == 0) {
         qCDebug(lcImporter) << "[swr] no cached /api/ride/search response -- live fetch is Phase 1";
     } else {
         qCDebug(lcImporter) << "[swr] cached response present but empty/malformed -- live fetch is Phase 1";
@@ -749,14 +808,14 @@ void WebRideImporter::whenDescriptionsReady(int sequenceNumber, std::function<vo
             });
 }
 
-void WebRideImporter::startCachedImport(int sequenceNumber, const QJsonDocument& cached)
+void WebRideImporter::startCachedImport(int sequenceNumber, const CachedSearch& cached)
 {
     if (!isCurrentImport(sequenceNumber))
         return;
     whenDescriptionsReady(sequenceNumber, [this, cached] { hydrateFromCache(cached); });
 }
 
-void WebRideImporter::hydrateFromCache(const QJsonDocument& cached)
+void WebRideImporter::hydrateFromCache(const CachedSearch& cached)
 {
     const DurationType startedAt = m_clock.steadyNow();
     const std::vector<Ride> rides = parseRides(cached);

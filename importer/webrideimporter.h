@@ -98,6 +98,14 @@ public:
         std::vector<VideoFile> videoFiles;
     };
 
+    // The stored search answer as the import reads it: straight from the cache's text into the
+    // walk's form, or, where that reader leaves the text to the library (an escaped surrogate
+    // without its pair, say), the library's document. Both empty without a usable cache.
+    struct CachedSearch {
+        QByteArray records;
+        QJsonDocument document;
+    };
+
     using Options = WebRideImporterOptions;
 
     static constexpr int listRequestTimeoutMs = 25000;
@@ -117,6 +125,7 @@ public:
     bool importTimedOut() const { return m_importTimedOut; }
 
     static std::vector<Ride> parseRides(const QJsonDocument& document);
+    static std::vector<Ride> parseRides(const CachedSearch& cached);
     static Ride parseRide(const QJsonObject& object);
     static std::vector<VideoInformation> videoInformations(const Ride& ride);
     RideInformation routeInformation(const Ride& ride) const;
@@ -131,6 +140,7 @@ public:
     QString searchCachePath() const;
     // A null document when there is no usable cache.
     QJsonDocument loadCachedSearchResponse();
+    CachedSearch loadCachedSearch();
     void persistSearchResponse(const QJsonDocument& document);
 
 signals:
@@ -152,10 +162,10 @@ public slots:
     void handleListRidesReply(int requestImportSequenceNumber, const QJsonDocument& json);
 
 private:
-    void startCachedImport(int sequenceNumber, const QJsonDocument& cached);
+    void startCachedImport(int sequenceNumber, const CachedSearch& cached);
     void fetchRidesList();
     void whenDescriptionsReady(int sequenceNumber, std::function<void()> continuation);
-    void hydrateFromCache(const QJsonDocument& cached);
+    void hydrateFromCache(const CachedSearch& cached);
     void importRides(std::vector<Ride> rides);
     void onImportFinished(const std::vector<RealLifeVideo>& rlvs);
     void revalidate(const QJsonDocument& live);
@@ -183,8 +193,11 @@ private:
     // Each thread builds its own parser; these hand out one with the right key.
     std::unique_ptr<VlrtFileParser> makeControlFileParser() const;
     std::unique_ptr<VlrtFileParser> makeCacheParser() const;
-    // The stored answer as it is, or a null document; legacy names are removed first.
-    QJsonDocument readSearchCacheFile(const QString& path);
+    // The stored answer's text, or nothing (a file that does not open is removed); legacy names
+    // are removed first.
+    QByteArray readSearchCacheFile(const QString& path);
+    // The text's document, or a null one when it is no JSON.
+    static QJsonDocument parseSearchCache(const QByteArray& plain, const QString& path);
     // Changes the first ride of that id in the stored answer; false when nothing changed.
     bool editCachedRide(int rideId, const std::function<bool(QJsonObject&)>& edit);
 

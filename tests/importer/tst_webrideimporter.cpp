@@ -77,6 +77,31 @@ QByteArray trackBody()
                                            {473018000, 85000000, 42500}});
 }
 
+// Every field of the rides, one line a ride.
+QStringList describe(const std::vector<WebRideImporter::Ride>& rides)
+{
+    QStringList lines;
+    for (const WebRideImporter::Ride& ride : rides) {
+        QStringList fields{QString::number(ride.rideId), ride.name, ride.country, ride.releaseDate.toString(Qt::ISODate),
+                           QString::number(ride.difficulty), QString::number(ride.estimatedRideTime),
+                           QString::number(ride.favorite), QString::number(ride.popularity),
+                           QString::number(ride.rating), QString::number(ride.completed),
+                           QString::number(ride.scheduled), ride.videoDemoUrl, QString::number(ride.freeRide),
+                           QString::number(ride.loop), QString::number(ride.videoFrameRate),
+                           QString::number(ride.rideType), QString::number(ride.maxSpeed), ride.controlFileUrl,
+                           ride.thumbUrl, QString::number(ride.videoSaturation)};
+        for (const WebRideImporter::VideoFile& file : ride.videoFiles)
+            fields << QStringLiteral("file %1 %2 %3 %4 %5 %6")
+                          .arg(file.videoFileId)
+                          .arg(file.name, file.formatName)
+                          .arg(file.effectiveBitRate)
+                          .arg(file.resolution)
+                          .arg(file.size);
+        lines << fields.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
 std::vector<int> idsOf(const std::vector<RealLifeVideo>& routes)
 {
     std::vector<int> ids;
@@ -103,6 +128,8 @@ private slots:
 
     void searchCacheFile();
     void searchCacheDamage();
+    void cachedSearchReadsAsItsDocument_data();
+    void cachedSearchReadsAsItsDocument();
     void cacheFlagSlots();
 
     void coldImportThenWarmRevalidation();
@@ -475,6 +502,52 @@ void WebRideImporterTest::searchCacheDamage()
     QVERIFY(importer.loadCachedSearchResponse().isNull());
     QVERIFY(QFile::exists(path));
     QCOMPARE(m_logs->count(QtWarningMsg, QStringLiteral("velorinox.importer"), QStringLiteral("JSON is malformed")), 1);
+    const WebRideImporter::CachedSearch cached = importer.loadCachedSearch();
+    QVERIFY(cached.records.isEmpty() && cached.document.isNull());
+    QVERIFY(WebRideImporter::parseRides(cached).empty());
+    QCOMPARE(m_logs->count(QtWarningMsg, QStringLiteral("velorinox.importer"), QStringLiteral("JSON is malformed")), 2);
+}
+
+void WebRideImporterTest::cachedSearchReadsAsItsDocument_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("straight");   // read without the library's document
+
+    QTest::newRow("every field") << QByteArray(R"([{"rideID":9,"name":"Col","ride_type":2,"rating":4.7,
+        "releaseDate":"2024-05-06","rideLocation":{"country":"FR"},"videoFrameRate":29.97,"videoSaturation":105,
+        "rideData":{"vlDifficulty":4,"estimatedRideTime":3599.9},"favorite":1,"popularity":77,"completed":1,
+        "scheduled":0,"videoDemoUrl":"https://media.invalid/d.mp4","freeRide":1,"loop":1,"max_speed":61.5,
+        "controlFileUrl":"https://store.invalid/c.vlrt","thumbURL":"https://media.invalid/t.jpg",
+        "videoFiles":[{"fileID":1,"name":"a.mp4","resolution":1920,"effectiveBitRate":8000,"formatName":"h264",
+        "size":"2048"},{"fileID":2,"resolution":3840,"size":900}]},5,{"rideID":10}])") << true;
+    QTest::newRow("escapes, question marks and repeated keys")
+        << QByteArray(R"([{"rideID":1,"name":"C\u00f4te \"Nord\"\n?","name":"C\u00f4te\t\ud83d\udeb2?",
+        "rideLocation":{"country":"CH?","country":"\u0046R"},"rideLocation":{"country":"\u00c9"},
+        "thumbURL":"https://media.invalid/t.jpg?w=4&amp;h=\/3","videoFiles":[{"formatName":"h26?"}],
+        "videoFiles":[{"fileID":3,"formatName":"\ufffd"},7]}])") << true;
+    QTest::newRow("a stray surrogate") << QByteArray(R"([{"rideID":2,"name":"Col \ud800 du Galibier"}])") << false;
+    QTest::newRow("an escape the grammar lacks") << QByteArray(R"([{"rideID":3,"name":"\q"}])") << false;
+}
+
+void WebRideImporterTest::cachedSearchReadsAsItsDocument()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, straight);
+    WebRideImporter& importer = makeImporter();
+    QVERIFY(m_account->signIn(rider));
+    QFile file(importer.searchCachePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(VlrtFileParser(m_cacheKey, {}, noVideo).encrypt(json));
+    file.close();
+
+    const WebRideImporter::CachedSearch cached = importer.loadCachedSearch();
+    QCOMPARE(!cached.records.isEmpty(), straight);
+    QCOMPARE(cached.document.isNull(), straight);
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    QVERIFY(!document.isNull());
+    const QStringList expected = describe(WebRideImporter::parseRides(document));
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(describe(WebRideImporter::parseRides(cached)), expected);
 }
 
 void WebRideImporterTest::cacheFlagSlots()
