@@ -1,11 +1,15 @@
 #include "core/jsonwalkform.h"
 
+#include <QChar>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace velorin::util {
@@ -34,7 +38,6 @@ public:
             grow(std::max(2 * m_bytes.size(), m_size + bytes + 4096));
         return m_bytes.data() + m_size;
     }
-    void advance(qsizetype bytes) { m_size += bytes; }
 
     void head(int major, std::uint64_t argument)
     {
@@ -282,7 +285,7 @@ bool Reader::escapedText(const char* start)
                 m_at += 2;
                 if (!hexUnit(second) || second < 0xdc00 || second > 0xdfff)
                     return false;
-                unit = 0x10000 + ((unit - 0xd800) << 10) + (second - 0xdc00);
+                unit = QChar::surrogateToUcs4(char16_t(unit), char16_t(second));
             }
             char bytes[4];
             int length;

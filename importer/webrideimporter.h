@@ -193,8 +193,8 @@ private:
     // Each thread builds its own parser; these hand out one with the right key.
     std::unique_ptr<VlrtFileParser> makeControlFileParser() const;
     std::unique_ptr<VlrtFileParser> makeCacheParser() const;
-    // The stored answer's text, or nothing (a file that does not open is removed); legacy names
-    // are removed first.
+    // The stored answer's text, or nothing (a file that does not decrypt is removed); legacy
+    // names are removed first.
     QByteArray readSearchCacheFile(const QString& path);
     // The text's document, or a null one when it is no JSON.
     static QJsonDocument parseSearchCache(const QByteArray& plain, const QString& path);

@@ -5,6 +5,7 @@
 #include "importer/vlrtfileparser.h"
 #include "services/velorinaccounthandler.h"
 #include "tests/importer/controlfilebody.h"
+#include "tests/importer/webridelines.h"
 #include "tests/support/accountfixture.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/logcapture.h"
@@ -34,6 +35,7 @@ using velorin::test::HttpRequestRecord;
 using velorin::test::LogCapture;
 using velorin::test::ManualClock;
 using velorin::test::TempEnvironment;
+using velorin::test::webRideLines;
 
 namespace {
 
@@ -77,31 +79,6 @@ QByteArray trackBody()
                                            {473018000, 85000000, 42500}});
 }
 
-// Every field of the rides, one line a ride.
-QStringList describe(const std::vector<WebRideImporter::Ride>& rides)
-{
-    QStringList lines;
-    for (const WebRideImporter::Ride& ride : rides) {
-        QStringList fields{QString::number(ride.rideId), ride.name, ride.country, ride.releaseDate.toString(Qt::ISODate),
-                           QString::number(ride.difficulty), QString::number(ride.estimatedRideTime),
-                           QString::number(ride.favorite), QString::number(ride.popularity),
-                           QString::number(ride.rating), QString::number(ride.completed),
-                           QString::number(ride.scheduled), ride.videoDemoUrl, QString::number(ride.freeRide),
-                           QString::number(ride.loop), QString::number(ride.videoFrameRate),
-                           QString::number(ride.rideType), QString::number(ride.maxSpeed), ride.controlFileUrl,
-                           ride.thumbUrl, QString::number(ride.videoSaturation)};
-        for (const WebRideImporter::VideoFile& file : ride.videoFiles)
-            fields << QStringLiteral("file %1 %2 %3 %4 %5 %6")
-                          .arg(file.videoFileId)
-                          .arg(file.name, file.formatName)
-                          .arg(file.effectiveBitRate)
-                          .arg(file.resolution)
-                          .arg(file.size);
-        lines << fields.join(QLatin1Char('|'));
-    }
-    return lines;
-}
-
 std::vector<int> idsOf(const std::vector<RealLifeVideo>& routes)
 {
     std::vector<int> ids;
@@ -130,6 +107,8 @@ private slots:
     void searchCacheDamage();
     void cachedSearchReadsAsItsDocument_data();
     void cachedSearchReadsAsItsDocument();
+    void storedAnswerChoosesTheFirstPhase_data();
+    void storedAnswerChoosesTheFirstPhase();
     void cacheFlagSlots();
 
     void coldImportThenWarmRevalidation();
@@ -545,9 +524,45 @@ void WebRideImporterTest::cachedSearchReadsAsItsDocument()
     QCOMPARE(cached.document.isNull(), straight);
     const QJsonDocument document = QJsonDocument::fromJson(json);
     QVERIFY(!document.isNull());
-    const QStringList expected = describe(WebRideImporter::parseRides(document));
+    const QStringList expected = webRideLines(WebRideImporter::parseRides(document));
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(describe(WebRideImporter::parseRides(cached)), expected);
+    QCOMPARE(webRideLines(WebRideImporter::parseRides(cached)), expected);
+}
+
+void WebRideImporterTest::storedAnswerChoosesTheFirstPhase_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("phase1");   // the cached rides first, the live answer beside them
+    QTest::addColumn<QString>("logged");
+
+    const QString none = QStringLiteral("no cached /api/ride/search response -- live fetch is Phase 1");
+    QTest::newRow("rides") << QByteArray(R"([{"rideID":1},{"rideID":2}])") << true
+                           << QStringLiteral("response found ( 2 rides)");
+    QTest::newRow("rides the library reads") << QByteArray(R"([{"rideID":1,"name":"\ud800"},5,{}])") << true
+                                             << QStringLiteral("response found ( 3 rides)");
+    QTest::newRow("an empty array") << QByteArray("[]") << false << none;
+    QTest::newRow("an empty object") << QByteArray(" { } ") << false << none;
+    QTest::newRow("an object") << QByteArray(R"({"rideID":1})") << false
+                               << QStringLiteral("cached response present but empty/malformed");
+    QTest::newRow("no JSON") << QByteArray(R"([{"rideID":)") << false << none;
+}
+
+void WebRideImporterTest::storedAnswerChoosesTheFirstPhase()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, phase1);
+    QFETCH(QString, logged);
+    WebRideImporter& importer = makeImporter();
+    QVERIFY(m_account->signIn(rider));
+    QFile file(importer.searchCachePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(VlrtFileParser(m_cacheKey, {}, noVideo).encrypt(json));
+    file.close();
+
+    QSignalSpy revalidationStarted(&importer, &WebRideImporter::liveRevalidationStarted);
+    importer.startImport();
+    QCOMPARE(revalidationStarted.size(), phase1 ? 1 : 0);
+    QVERIFY2(m_logs->contains(QtDebugMsg, QStringLiteral("velorinox.importer"), logged), qPrintable(logged));
 }
 
 void WebRideImporterTest::cacheFlagSlots()
