@@ -143,6 +143,14 @@ private:
     {
         return int(m_account->api().requests("POST", QString::fromLatin1(path)).size());
     }
+    // Signs the rider in and seals the text as the rider's stored search answer.
+    bool storeSearchAnswer(WebRideImporter& importer, const QByteArray& json)
+    {
+        if (!m_account->signIn(rider))
+            return false;
+        QFile file(importer.searchCachePath());
+        return file.open(QIODevice::WriteOnly) && file.write(VlrtFileParser(m_cacheKey, {}, noVideo).encrypt(json)) > 0;
+    }
     // Runs one import to its first list and returns it.
     std::vector<RealLifeVideo> importOnce(WebRideImporter& importer);
 
@@ -513,11 +521,7 @@ void WebRideImporterTest::cachedSearchReadsAsItsDocument()
     QFETCH(QByteArray, json);
     QFETCH(bool, straight);
     WebRideImporter& importer = makeImporter();
-    QVERIFY(m_account->signIn(rider));
-    QFile file(importer.searchCachePath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(VlrtFileParser(m_cacheKey, {}, noVideo).encrypt(json));
-    file.close();
+    QVERIFY(storeSearchAnswer(importer, json));
 
     const WebRideImporter::CachedSearch cached = importer.loadCachedSearch();
     QCOMPARE(!cached.records.isEmpty(), straight);
@@ -553,11 +557,7 @@ void WebRideImporterTest::storedAnswerChoosesTheFirstPhase()
     QFETCH(bool, phase1);
     QFETCH(QString, logged);
     WebRideImporter& importer = makeImporter();
-    QVERIFY(m_account->signIn(rider));
-    QFile file(importer.searchCachePath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(VlrtFileParser(m_cacheKey, {}, noVideo).encrypt(json));
-    file.close();
+    QVERIFY(storeSearchAnswer(importer, json));
 
     QSignalSpy revalidationStarted(&importer, &WebRideImporter::liveRevalidationStarted);
     importer.startImport();
