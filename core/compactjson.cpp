@@ -274,8 +274,7 @@ QByteArray compactJson(const QJsonDocument& document)
     if (!document.isArray() && !document.isObject())
         return {};
     const QJsonValue root = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-    const QByteArray cbor
-        = document.isArray() ? JsonWalk::cborOf(document.array()) : JsonWalk::cborOf(document.object());
+    const QByteArray cbor = JsonWalk::cborOf(document);
     JsonWalk walk(cbor);
     CompactWriter writer(root, cbor.size());
     // The walk reads what the library wrote for this very document: it breaks on nothing a

@@ -107,6 +107,13 @@ QByteArray JsonWalk::cborOf(const QJsonObject& object)
     return cborOfValue(QCborMap::fromJsonObject(object));
 }
 
+QByteArray JsonWalk::cborOf(const QJsonDocument& document)
+{
+    if (document.isArray())
+        return cborOf(document.array());
+    return document.isObject() ? cborOf(document.object()) : QByteArray();
+}
+
 bool JsonWalk::read(int length, quint64& value)
 {
     if (m_end - m_at < length)

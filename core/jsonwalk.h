@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -34,6 +35,8 @@ public:
     // stored and read into records) is not converted twice.
     static QByteArray cborOf(const QJsonArray& array);
     static QByteArray cborOf(const QJsonObject& object);
+    // The document's array or object; empty for a null document.
+    static QByteArray cborOf(const QJsonDocument& document);
 
     explicit JsonWalk(QByteArrayView cbor, Texts texts = Texts::AsTheLibraryWrites)
         : m_at(cbor.data())

@@ -1,6 +1,7 @@
 #include "core/jsonwalkform.h"
 
 #include <QChar>
+#include <QStringView>
 
 #include <algorithm>
 #include <array>
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -27,15 +27,22 @@ constexpr std::array<bool, 256> plainBytes = [] {
     return plain;
 }();
 
+// The value's low `bytes` bytes, the most significant first, as CBOR writes numbers.
+void putBigEndian(char* at, std::uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        at[i] = char(value >> (8 * (bytes - 1 - i)));
+}
+
 // The output, grown as it is written; a value's head and a number take at most nine bytes.
 class Form {
 public:
-    explicit Form(qsizetype expected) { grow(expected + 64); }
+    explicit Form(qsizetype expected) { m_bytes.resize(expected + 64); }
 
     char* room(qsizetype bytes)
     {
         if (m_size + bytes > m_bytes.size())
-            grow(std::max(2 * m_bytes.size(), m_size + bytes + 4096));
+            m_bytes.resize(std::max(2 * m_bytes.size(), m_size + bytes + 4096));
         return m_bytes.data() + m_size;
     }
 
@@ -46,26 +53,19 @@ public:
         if (argument < 24) {
             at[0] = char(type | char(argument));
             m_size += 1;
-        } else if (argument < 0x100) {
-            at[0] = char(type | 24);
-            at[1] = char(argument);
-            m_size += 2;
-        } else if (argument < 0x10000) {
-            at[0] = char(type | 25);
-            at[1] = char(argument >> 8);
-            at[2] = char(argument);
-            m_size += 3;
-        } else if (argument < 0x100000000) {
-            at[0] = char(type | 26);
-            for (int i = 0; i < 4; ++i)
-                at[1 + i] = char(argument >> (24 - 8 * i));
-            m_size += 5;
-        } else {
-            at[0] = char(type | 27);
-            for (int i = 0; i < 8; ++i)
-                at[1 + i] = char(argument >> (56 - 8 * i));
-            m_size += 9;
+            return;
         }
+        const int length = argument < 0x100 ? 1 : argument < 0x10000 ? 2 : argument < 0x100000000 ? 4 : 8;
+        at[0] = char(type | (length == 1 ? 24 : length == 2 ? 25 : length == 4 ? 26 : 27));
+        putBigEndian(at + 1, argument, length);
+        m_size += 1 + length;
+    }
+    void integer(qint64 value)
+    {
+        if (value < 0)
+            head(1, std::uint64_t(-1 - value));
+        else
+            head(0, std::uint64_t(value));
     }
     void byte(quint8 value) { *room(1) = char(value); m_size += 1; }
     void text(const char* bytes, qsizetype length)
@@ -80,8 +80,7 @@ public:
         std::memcpy(&bits, &value, sizeof bits);
         char* at = room(9);
         at[0] = char(0xfb);
-        for (int i = 0; i < 8; ++i)
-            at[1 + i] = char(bits >> (56 - 8 * i));
+        putBigEndian(at + 1, bits, 8);
         m_size += 9;
     }
 
@@ -99,8 +98,7 @@ public:
             return false;
         char* head = m_bytes.data() + at;
         head[0] = char((object ? 5 : 4) << 5 | 26);
-        for (int i = 0; i < 4; ++i)
-            head[1 + i] = char(count >> (24 - 8 * i));
+        putBigEndian(head + 1, count, 4);
         return true;
     }
 
@@ -111,8 +109,6 @@ public:
     }
 
 private:
-    void grow(qsizetype size) { m_bytes.resize(size); }
-
     QByteArray m_bytes;
     qsizetype m_size = 0;
 };
@@ -147,7 +143,9 @@ private:
         return true;
     }
     bool text();
-    bool escapedText(const char* start);
+    // The escape at m_at, its character added to m_unescaped.
+    bool unescape();
+    bool hexUnit(char16_t& unit);
     bool number();
     // One character of UTF-8 at m_at, checked as the library's decoder checks it.
     bool utf8Character();
@@ -197,132 +195,101 @@ bool Reader::utf8Character()
 bool Reader::text()
 {
     const char* const start = ++m_at;
+    // Once an escape came, the text is built in m_unescaped, up to `copied` so far.
+    const char* copied = nullptr;
     for (;;) {
         while (m_at < m_end && plainBytes[quint8(*m_at)])
             ++m_at;
         if (m_at == m_end)
             return false;
         const quint8 byte = quint8(*m_at);
+        if (byte >= 0x80) {
+            if (!utf8Character())
+                return false;  // bytes that are no UTF-8
+            continue;
+        }
         if (byte == '"') {
-            m_form.text(start, m_at - start);
+            if (copied) {
+                m_unescaped.append(copied, m_at - copied);
+                m_form.text(m_unescaped.constData(), m_unescaped.size());
+            } else {
+                m_form.text(start, m_at - start);
+            }
             ++m_at;
             return true;
         }
-        if (byte == '\\')
-            return escapedText(start);
-        if (byte < 0x80 || !utf8Character())
-            return false;  // a control character, or bytes that are no UTF-8
+        if (byte != '\\')
+            return false;  // a control character
+        if (!copied) {
+            m_unescaped.truncate(0);
+            copied = start;
+        }
+        m_unescaped.append(copied, m_at - copied);
+        if (!unescape())
+            return false;
+        copied = m_at;
     }
 }
 
-bool Reader::escapedText(const char* start)
+bool Reader::hexUnit(char16_t& unit)
 {
-    m_unescaped.truncate(0);
-    m_unescaped.append(start, m_at - start);
-    const auto hexUnit = [this](char32_t& unit) {
-        if (m_end - m_at < 4)
+    if (m_end - m_at < 4)
+        return false;
+    unit = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char digit = m_at[i];
+        unit <<= 4;
+        if (digit >= '0' && digit <= '9')
+            unit |= char16_t(digit - '0');
+        else if (digit >= 'a' && digit <= 'f')
+            unit |= char16_t(digit - 'a' + 10);
+        else if (digit >= 'A' && digit <= 'F')
+            unit |= char16_t(digit - 'A' + 10);
+        else
             return false;
-        unit = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char digit = m_at[i];
-            unit <<= 4;
-            if (digit >= '0' && digit <= '9')
-                unit |= char32_t(digit - '0');
-            else if (digit >= 'a' && digit <= 'f')
-                unit |= char32_t(digit - 'a' + 10);
-            else if (digit >= 'A' && digit <= 'F')
-                unit |= char32_t(digit - 'A' + 10);
-            else
-                return false;
-        }
-        m_at += 4;
-        return true;
-    };
-    for (;;) {
-        const char* const run = m_at;
-        while (m_at < m_end && plainBytes[quint8(*m_at)])
-            ++m_at;
-        m_unescaped.append(run, m_at - run);
-        if (m_at == m_end)
-            return false;
-        const quint8 byte = quint8(*m_at);
-        if (byte == '"') {
-            m_form.text(m_unescaped.constData(), m_unescaped.size());
-            ++m_at;
-            return true;
-        }
-        if (byte >= 0x80) {
-            const char* const character = m_at;
-            if (!utf8Character())
-                return false;
-            m_unescaped.append(character, m_at - character);
-            continue;
-        }
-        if (byte != '\\' || m_end - m_at < 2)
-            return false;
-        const char escaped = m_at[1];
-        m_at += 2;
-        char plain;
-        switch (escaped) {
-        case '"': plain = '"'; break;
-        case '\\': plain = '\\'; break;
-        case '/': plain = '/'; break;
-        case 'b': plain = '\b'; break;
-        case 'f': plain = '\f'; break;
-        case 'n': plain = '\n'; break;
-        case 'r': plain = '\r'; break;
-        case 't': plain = '\t'; break;
-        case 'u': {
-            char32_t unit;
-            if (!hexUnit(unit))
-                return false;
-            if (unit >= 0xdc00 && unit <= 0xdfff)
-                return false;  // a low surrogate alone
-            if (unit >= 0xd800 && unit <= 0xdbff) {
-                char32_t second;
-                if (m_end - m_at < 2 || m_at[0] != '\\' || m_at[1] != 'u')
-                    return false;  // a high surrogate alone
-                m_at += 2;
-                if (!hexUnit(second) || second < 0xdc00 || second > 0xdfff)
-                    return false;
-                unit = QChar::surrogateToUcs4(char16_t(unit), char16_t(second));
-            }
-            char bytes[4];
-            int length;
-            if (unit < 0x80) {
-                bytes[0] = char(unit);
-                length = 1;
-            } else if (unit < 0x800) {
-                bytes[0] = char(0xc0 | (unit >> 6));
-                bytes[1] = char(0x80 | (unit & 0x3f));
-                length = 2;
-            } else if (unit < 0x10000) {
-                bytes[0] = char(0xe0 | (unit >> 12));
-                bytes[1] = char(0x80 | ((unit >> 6) & 0x3f));
-                bytes[2] = char(0x80 | (unit & 0x3f));
-                length = 3;
-            } else {
-                bytes[0] = char(0xf0 | (unit >> 18));
-                bytes[1] = char(0x80 | ((unit >> 12) & 0x3f));
-                bytes[2] = char(0x80 | ((unit >> 6) & 0x3f));
-                bytes[3] = char(0x80 | (unit & 0x3f));
-                length = 4;
-            }
-            m_unescaped.append(bytes, length);
-            continue;
-        }
-        default:
-            return false;  // the library takes any other letter as itself; the grammar does not
-        }
-        m_unescaped.append(plain);
     }
+    m_at += 4;
+    return true;
+}
+
+bool Reader::unescape()
+{
+    if (m_end - m_at < 2)
+        return false;
+    const char escaped = m_at[1];
+    m_at += 2;
+    switch (escaped) {
+    case '"':
+    case '\\':
+    case '/': m_unescaped.append(escaped); return true;
+    case 'b': m_unescaped.append('\b'); return true;
+    case 'f': m_unescaped.append('\f'); return true;
+    case 'n': m_unescaped.append('\n'); return true;
+    case 'r': m_unescaped.append('\r'); return true;
+    case 't': m_unescaped.append('\t'); return true;
+    case 'u': break;
+    default: return false;  // the library takes any other letter as itself; the grammar does not
+    }
+    char16_t units[2];
+    if (!hexUnit(units[0]) || QChar::isLowSurrogate(units[0]))
+        return false;  // a low surrogate alone
+    qsizetype count = 1;
+    if (QChar::isHighSurrogate(units[0])) {
+        if (m_end - m_at < 2 || m_at[0] != '\\' || m_at[1] != 'u')
+            return false;  // a high surrogate alone
+        m_at += 2;
+        if (!hexUnit(units[1]) || !QChar::isLowSurrogate(units[1]))
+            return false;
+        count = 2;
+    }
+    m_unescaped.append(QStringView(units, count).toUtf8());
+    return true;
 }
 
 bool Reader::number()
 {
     const char* const start = m_at;
-    const bool negative = *m_at == '-';
-    if (negative)
+    if (*m_at == '-')
         ++m_at;
     if (m_at == m_end)
         return false;
@@ -334,7 +301,6 @@ bool Reader::number()
     } else {
         return false;
     }
-    const char* const integerEnd = m_at;
     bool integral = true;
     if (m_at < m_end && *m_at == '.') {
         integral = false;
@@ -358,22 +324,10 @@ bool Reader::number()
     // As the library reads a number: an integer while it fits in 64 bits, else a double, and a
     // double of an integral value that fits (1.0, 1e2, -0.0) an integer again.
     if (integral) {
-        std::uint64_t magnitude = 0;
-        bool fits = true;
-        for (const char* digit = start + (negative ? 1 : 0); digit < integerEnd; ++digit) {
-            const std::uint64_t value = std::uint64_t(*digit - '0');
-            if (magnitude > (std::numeric_limits<std::uint64_t>::max() - value) / 10) {
-                fits = false;
-                break;
-            }
-            magnitude = magnitude * 10 + value;
-        }
-        const std::uint64_t largest = std::uint64_t(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
-        if (fits && magnitude <= largest) {
-            if (negative && magnitude > 0)
-                m_form.head(1, magnitude - 1);
-            else
-                m_form.head(0, magnitude);
+        qint64 integer = 0;
+        const auto [end, error] = std::from_chars(start, m_at, integer);
+        if (error == std::errc() && end == m_at) {
+            m_form.integer(integer);
             return true;
         }
     }
@@ -383,11 +337,7 @@ bool Reader::number()
         return false;  // out of range: the library tells that itself
     constexpr double twoTo63 = 9223372036854775808.0;
     if (value >= -twoTo63 && value < twoTo63 && std::trunc(value) == value) {
-        const qint64 integer = qint64(value);
-        if (integer < 0)
-            m_form.head(1, std::uint64_t(-1 - integer));
-        else
-            m_form.head(0, std::uint64_t(integer));
+        m_form.integer(qint64(value));
         return true;
     }
     m_form.real(value);

@@ -4,9 +4,7 @@
 #include "core/jsonwalkform.h"
 #include "tests/support/jsonwalktext.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 
 #include <cstddef>
 #include <cstdint>
@@ -22,11 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         std::abort();  // taken, though the library refuses it
-    using velorin::util::JsonWalk;
-    const QByteArray library
-        = document.isArray() ? JsonWalk::cborOf(document.array()) : JsonWalk::cborOf(document.object());
     const std::optional<QByteArray> read = velorin::test::walkText(*form);
-    if (!read || read != velorin::test::walkText(library))
+    if (!read || read != velorin::test::walkText(velorin::util::JsonWalk::cborOf(document)))
         std::abort();  // read otherwise than the library reads it
     return 0;
 }

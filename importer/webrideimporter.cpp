@@ -612,8 +612,6 @@ WebRideImporter::CachedSearch WebRideImporter::loadCachedSearch()
     if (path.isEmpty())
         return {};
     const QByteArray plain = readSearchCacheFile(path);
-    if (plain.isEmpty())
-        return {};
     if (std::optional<QByteArray> records = util::jsonWalkFormOf(plain))
         return {std::move(*records), {}};
     return {{}, parseSearchCache(plain, path)};
@@ -715,10 +713,9 @@ void WebRideImporter::startImport()
     const AnswerTop top = topOf(cached);
     if (top.array && top.count > 0) {
         m_cachedMode = true;
-        const qsizetype count = top.count;
-        qCDebug(lcImporter) << "[swr] cached /api/ride/search response found (" << count
+        qCDebug(lcImporter) << "[swr] cached /api/ride/search response found (" << top.count
                             << "rides) -- running Phase 1 + Phase 2 in parallel";
-        util::logEntry(QStringLiteral("SWR Phase 1 starting (cached %1 rides)").arg(count), 1, 0, 0);
+        util::logEntry(QStringLiteral("SWR Phase 1 starting (cached %1 rides)").arg(top.count), 1, 0, 0);
         // Phase 1 runs on the next turn, after the live request below is on its way.
         QMetaObject::invokeMethod(
             this, [this, sequenceNumber = m_importSequenceNumber, cached] { startCachedImport(sequenceNumber, cached); },

@@ -2,9 +2,7 @@
 #include "core/jsonwalkform.h"
 #include "tests/support/jsonwalktext.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
 using velorin::test::walkText;
@@ -39,7 +37,7 @@ std::optional<QByteArray> libraryWalkText(const QByteArray& json)
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         return std::nullopt;
-    return walkText(document.isArray() ? JsonWalk::cborOf(document.array()) : JsonWalk::cborOf(document.object()));
+    return walkText(JsonWalk::cborOf(document));
 }
 
 } // namespace

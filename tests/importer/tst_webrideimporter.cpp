@@ -8,6 +8,7 @@
 #include "tests/importer/webridelines.h"
 #include "tests/support/accountfixture.h"
 #include "tests/support/fakehttpserver.h"
+#include "tests/support/filelisting.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -146,10 +147,9 @@ private:
     // Signs the rider in and seals the text as the rider's stored search answer.
     bool storeSearchAnswer(WebRideImporter& importer, const QByteArray& json)
     {
-        if (!m_account->signIn(rider))
-            return false;
-        QFile file(importer.searchCachePath());
-        return file.open(QIODevice::WriteOnly) && file.write(VlrtFileParser(m_cacheKey, {}, noVideo).encrypt(json)) > 0;
+        return m_account->signIn(rider)
+               && velorin::test::writeFileAt(importer.searchCachePath(),
+                                             VlrtFileParser(m_cacheKey, {}, noVideo).encrypt(json));
     }
     // Runs one import to its first list and returns it.
     std::vector<RealLifeVideo> importOnce(WebRideImporter& importer);
