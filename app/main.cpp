@@ -48,7 +48,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QString::fromLatin1(config::applicationName));
     {
         VelorinSettings settings;
-        installTranslations(*application, startLanguage(settings));
+        const QString language = startLanguage(settings);
+        installTranslations(*application, language);
+        useFormatsOf(language);
         applyApplicationTheme(*application, settings.theme());
     }
 

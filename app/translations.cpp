@@ -69,4 +69,19 @@ void installTranslations(QCoreApplication& application, const QString& language,
                    << "-- Qt built-in dialogs in English";
 }
 
+QLocale formatsLocale(const QString& language, const QLocale& system)
+{
+    const QLocale spoken(language);
+    if (spoken.language() == QLocale::C || spoken.language() == system.language())
+        return system;
+    return spoken;
+}
+
+void useFormatsOf(const QString& language, const QLocale& system)
+{
+    const QLocale formats = formatsLocale(language, system);
+    QLocale::setDefault(formats);
+    qCDebug(lcGui) << "i18n: dates and numbers formatted as" << formats.name();
+}
+
 } // namespace velorin::maingui

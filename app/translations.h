@@ -30,4 +30,14 @@ QString startLanguage(VelorinSettings& settings, const QStringList& systemLangua
 void installTranslations(QCoreApplication& application, const QString& language,
                          const QString& frameworkFolder = frameworkTranslationsFolder());
 
+// The dates and numbers that go with the language of this run: the system's own formats when
+// the system speaks that language (a rider in Austria keeps the Austrian ones), else the
+// language's own. A French text with German dates reads as a fault; a code the framework
+// knows no language of leaves the system's formats.
+QLocale formatsLocale(const QString& language, const QLocale& system = QLocale::system());
+
+// Makes those formats the default every page formats by (QLocale(), Qt.locale() and the ui
+// language of the QML engines made afterwards): before the first page is made.
+void useFormatsOf(const QString& language, const QLocale& system = QLocale::system());
+
 } // namespace velorin::maingui

@@ -6,11 +6,15 @@
 #include "tests/support/panehome.h"
 #include "tests/support/tempenvironment.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QJSValue>
+#include <QQmlApplicationEngine>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -32,6 +36,8 @@ private slots:
     void firstStartSpeaksTheSystemsLanguage_data();
     void firstStartSpeaksTheSystemsLanguage();
     void generalPaneOffersTheSixLanguages();
+    void formatsFollowTheChosenLanguage_data();
+    void formatsFollowTheChosenLanguage();
     void windowIconIsOurs();
 
 private:
@@ -164,6 +170,53 @@ void TranslationsTest::generalPaneOffersTheSixLanguages()
     }
     QCOMPARE(codes, (QStringList{"de", "en", "es", "fr", "it", "nl"}));
     QCOMPARE(names, (QStringList{"Deutsch", "English", "Español", "Français", "Italiano", "Nederlands"}));
+}
+
+void TranslationsTest::formatsFollowTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("formats");
+    QTest::addColumn<QString>("count");   // 12315
+    QTest::addColumn<QString>("figure");  // 0.55
+    QTest::addColumn<QString>("day");     // 1 January, "d MMMM"
+
+    QTest::newRow("French on a German system") << "fr" << "de_DE" << "fr_FR" << QStringLiteral("12\u202f315") << "0,55"
+                                               << "1 janvier";
+    QTest::newRow("English on a German system") << "en" << "de_DE" << "en_US" << "12,315" << "0.55" << "1 January";
+    // The rider's own country's formats, where it speaks the language: Austria's January.
+    QTest::newRow("German on an Austrian system") << "de" << "de_AT" << "de_AT" << QStringLiteral("12\u00a0315")
+                                                  << "0,55" << QStringLiteral("1 J\u00e4nner");
+    QTest::newRow("English on the C locale") << "en" << "C" << "en_US" << "12,315" << "0.55" << "1 January";
+    QTest::newRow("a code of no language") << "xx" << "de_DE" << "de_DE" << "12.315" << "0,55" << "1 Januar";
+}
+
+// What the rider chose in the General pane decides the formats of every page, the QML pages'
+// too, whatever the system's language.
+void TranslationsTest::formatsFollowTheChosenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, system);
+    QFETCH(QString, formats);
+    QFETCH(QString, count);
+    QFETCH(QString, figure);
+    QFETCH(QString, day);
+    const QLocale before;
+    auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+
+    QCOMPARE(maingui::formatsLocale(language, QLocale(system)).name(), formats);
+    maingui::useFormatsOf(language, QLocale(system));
+    const QLocale locale;
+    QCOMPARE(locale.name(), formats);
+    QCOMPARE(locale.toString(12315), count);
+    QCOMPARE(locale.toString(0.55, 'f', 2), figure);
+    QCOMPARE(locale.toString(QDate(2026, 1, 1), QStringLiteral("d MMMM")), day);
+
+    QQmlApplicationEngine engine;
+    QCOMPARE(engine.evaluate(QStringLiteral("Qt.locale().name")).toString(), formats);
+    QCOMPARE(engine.evaluate(QStringLiteral("Number(12315).toLocaleString(Qt.locale(), 'f', 0)")).toString(), count);
+    QCOMPARE(engine.evaluate(QStringLiteral("new Date(2026, 0, 1).toLocaleDateString(Qt.locale(), 'd MMMM')")).toString(), day);
+    QCOMPARE(engine.uiLanguage(), QLocale(formats).bcp47Name());
 }
 
 void TranslationsTest::windowIconIsOurs()

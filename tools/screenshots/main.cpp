@@ -680,7 +680,7 @@ bool speak(QApplication& application, const Options& options)
         return false;
     }
     if (!options.language.isEmpty())
-        QLocale::setDefault(QLocale(language));
+        velorin::maingui::useFormatsOf(language);
     return true;
 }
 
