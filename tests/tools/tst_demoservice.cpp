@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QImage>
@@ -57,6 +58,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -173,6 +175,7 @@ private slots:
     void programRefusesATakenPort();
     void startScriptChoosesAFreePortBeforeTheBuild_data();
     void startScriptChoosesAFreePortBeforeTheBuild();
+    void twoStartsAtOnceBothComeUp();
     void videoSettingsTestRunsAgainstTheProgram();
     void makesEachVideoOnceAndStreamsItInSegments();
     void keepsTheRidesTheRiderPreDownloads();
@@ -918,6 +921,77 @@ void DemoServiceTest::startScriptChoosesAFreePortBeforeTheBuild()
     if (variable.isEmpty()) {
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().trimmed().toUInt(), uint(printed));
+    }
+}
+
+// Two first starts on one machine at once: both chose the same port before their builds, and
+// each start's service still comes up, on a port of its own that the next run keeps.
+void DemoServiceTest::twoStartsAtOnceBothComeUp()
+{
+    QTcpServer had;
+    QVERIFY(had.listen(QHostAddress::LocalHost, 0));
+    const quint16 chosen = had.serverPort();
+    had.close();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("VELORINOX_DEMO_SERVICE_PORT"));
+
+    struct Start {
+        QString keptFile;
+        QString log;
+        QProcess script;
+        pid_t service = 0;
+        quint16 port = 0;
+    };
+    std::array<Start, 2> starts;
+    auto stop = qScopeGuard([&starts] {
+        for (const Start& start : starts) {
+            if (start.service <= 0 || ::kill(start.service, SIGTERM) != 0)
+                continue;
+            QDeadlineTimer deadline(10000);
+            while (::kill(start.service, 0) == 0 && !deadline.hasExpired())
+                QThread::msleep(20);
+        }
+    });
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        Start& start = starts[i];
+        const QString build = folder.filePath(QStringLiteral("build-%1").arg(i));
+        QVERIFY(QDir().mkpath(build));
+        start.keptFile = build + QStringLiteral("/demo-service-port");
+        start.log = build + QStringLiteral("/demo-service.log");
+        QFile kept(start.keptFile);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write(QByteArray::number(chosen) + '\n');
+        kept.close();
+        start.script.setProcessEnvironment(environment);
+    }
+    for (Start& start : starts) {
+        start.script.start(qEnvironmentVariable("VELORINOX_SOURCE_DIR") + QStringLiteral("/scripts/demo-service-up"),
+                           {QStringLiteral(VELORINOX_DEMO_SERVICE_PROGRAM), start.keptFile, start.log});
+    }
+    for (Start& start : starts) {
+        QVERIFY(start.script.waitForFinished(60000));
+        const QList<QByteArray> printed = start.script.readAllStandardOutput().trimmed().split(' ');
+        if (printed.size() == 2) {
+            start.service = pid_t(printed.at(0).toInt());
+            start.port = quint16(printed.at(1).toUInt());
+        }
+        QVERIFY2(start.script.exitCode() == 0, start.script.readAllStandardError().constData());
+        QVERIFY(start.service > 0);
+    }
+
+    QVERIFY(starts[0].port != starts[1].port);
+    QVERIFY(starts[0].port == chosen || starts[1].port == chosen);
+    for (Start& start : starts) {
+        QFile kept(start.keptFile);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll().trimmed().toUInt(), uint(start.port));
+        // Each answers the sign-in of the program built for its port.
+        QUrl consent(QStringLiteral("http://127.0.0.1:%1").arg(start.port));
+        consent.setPath(QString::fromLatin1(DemoService::authorizationPath));
+        consent.setQuery(QStringLiteral("client_id=c&state=s&redirect_uri=http://127.0.0.1:40001/"));
+        QCOMPARE(ScriptedBrowser::followRedirect(consent).port(), 40001);
     }
 }
 

@@ -4,7 +4,12 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+constexpr uint nextFreeSpan = 999;
+}
 
 // Prints where it listens on its first lines, so a start script can wait for them and point
 // the program there, then answers until it is stopped.
@@ -22,6 +27,10 @@ int main(int argc, char* argv[])
         QStringLiteral("Listen on this port of 127.0.0.1 (0: any free one). The sign-in hosts built into the "
                        "program name the default one."),
         QStringLiteral("port"), QString::number(VELORINOX_DEMO_SERVICE_PORT));
+    const QCommandLineOption nextFreeOption(
+        QStringLiteral("next-free"),
+        QStringLiteral("When the port is taken, listen on the next free one after it (up to 1000 on) and say which; "
+                       "a program built for the port asked for then needs building for that one."));
     const QCommandLineOption quietOption(QStringList{QStringLiteral("q"), QStringLiteral("quiet")},
                                          QStringLiteral("Do not print a line per request."));
     const QCommandLineOption videosOption(
@@ -35,6 +44,7 @@ int main(int argc, char* argv[])
                                         QStringLiteral("Run this many ffmpeg commands at once (default 4)."),
                                         QStringLiteral("count"), QStringLiteral("4"));
     parser.addOption(portOption);
+    parser.addOption(nextFreeOption);
     parser.addOption(quietOption);
     parser.addOption(videosOption);
     parser.addOption(makeVideosOption);
@@ -64,8 +74,16 @@ int main(int argc, char* argv[])
                "it with -DVELORINOX_CONTROL_FILE_KEY=<64 hex digits>."
             << Qt::endl;
     }
-    if (!service.listen(quint16(port))) {
-        err << "Cannot listen on 127.0.0.1:" << port << " (in use?)" << Qt::endl;
+    // The listen itself is the only sure test of a free port: another start may take the one a
+    // check found free a moment before.
+    bool listening = service.listen(quint16(port));
+    const uint lastCandidate = std::min(port + nextFreeSpan, 65535U);
+    for (uint candidate = port + 1; !listening && port != 0 && parser.isSet(nextFreeOption) && candidate <= lastCandidate;
+         ++candidate)
+        listening = service.listen(quint16(candidate));
+    if (!listening) {
+        err << "Cannot listen on 127.0.0.1:" << port << (parser.isSet(nextFreeOption) ? " nor the ports after it" : "")
+            << " (in use?)" << Qt::endl;
         return 1;
     }
     if (!parser.isSet(quietOption)) {
