@@ -279,19 +279,34 @@ void LogUploader::completeRun()
     emit finished(success, summary);
 }
 
-void LogUploader::saveLogsToFile(int /*userId*/, const QString& userLabel, const QString& description)
+void LogUploader::saveLogsToFile(int /*userId*/, const QString& userLabel, const QString& description,
+                                 const QString& folder)
 {
     m_user = userLabel;
     m_description = description;
-    const QString bundle = saveLogBundle(description);
+    const QString bundle = saveLogBundle(description, folder);
     emit progress(100);
     if (bundle.isEmpty()) {
-        emit finished(false, tr("Could not save the log bundle. Please check that your Velo-Rin folder exists and "
-                                "your Desktop is writable."));
+        // A rider who chose the folder is not sent to look at the Desktop.
+        emit finished(false, folder.isEmpty()
+                                 ? tr("Could not save the log bundle. Please check that your Velo-Rin folder exists and "
+                                      "your Desktop is writable.")
+                                 : tr("Could not save the log bundle in %1. Please check that your Velo-Rin folder "
+                                      "exists and that you can write in that folder.")
+                                       .arg(QDir::toNativeSeparators(folder)));
         return;
     }
     emit finished(true, tr("Logs saved to:\n%1\n\nPlease email that file to ").arg(bundle) + supportAddress()
                             + QLatin1Char('.'));
+}
+
+QString LogUploader::defaultBundleFolder()
+{
+    // A fresh Linux account may have no Desktop folder yet.
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (desktop.isEmpty() || !QDir().mkpath(desktop))
+        return QDir::homePath();
+    return desktop;
 }
 
 QString LogUploader::descriptionText(const QString& description) const
@@ -309,23 +324,20 @@ QString LogUploader::descriptionText(const QString& description) const
     return text;
 }
 
-QString LogUploader::saveLogBundle(const QString& description)
+QString LogUploader::saveLogBundle(const QString& description, const QString& folder)
 {
-    const QString folder = logDirectory();
-    if (!QFileInfo(folder).isDir()) {
-        qCWarning(lcNetwork) << "LogUploader: log dir not found, cannot save bundle" << folder;
+    const QString logs = logDirectory();
+    if (!QFileInfo(logs).isDir()) {
+        qCWarning(lcNetwork) << "LogUploader: log dir not found, cannot save bundle" << logs;
         return {};
     }
     const QStringList files = collectLogFiles();
     if (files.isEmpty()) {
-        qCWarning(lcNetwork) << "LogUploader: no log files to bundle in" << folder;
+        qCWarning(lcNetwork) << "LogUploader: no log files to bundle in" << logs;
         return {};
     }
 
-    // A fresh Linux account may have no Desktop folder yet.
-    QString target = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (target.isEmpty() || !QDir().mkpath(target))
-        target = QDir::homePath();
+    const QString target = folder.isEmpty() ? defaultBundleFolder() : folder;
     const QDateTime now = time::toDateTime(time::now()).toLocalTime();
     const QString path = QDir(target).absoluteFilePath(
         QStringLiteral("Velorinox-logs-%1.zip").arg(now.toString(QStringLiteral("yyyy-MM-dd_HHmmss"))));

@@ -15,7 +15,8 @@ class QNetworkReply;
 namespace velorin::util {
 
 // Sends the rider's log files to the maker's support, one HTTP PUT per file to a
-// pre-signed link, or saves them with a description as one zip file on the Desktop.
+// pre-signed link, or saves them with a description as one zip file in a folder the rider
+// chose (the Desktop where nobody chose one).
 // It knows nothing of the web API: the caller installs a provider of upload links
 // and a reporter that tells support about the outcome. One run or one save per
 // object; finished() comes exactly once.
@@ -44,7 +45,11 @@ public:
     ~LogUploader() override;
 
     void uploadLogs(int userId, const QString& userLabel, const QString& description);
-    void saveLogsToFile(int userId, const QString& userLabel, const QString& description);
+    // Into the folder given, else onto the Desktop (the home folder where there is none).
+    void saveLogsToFile(int userId, const QString& userLabel, const QString& description,
+                        const QString& folder = QString());
+    // Where a bundle goes when nobody chose a folder.
+    static QString defaultBundleFolder();
 
     // Letters, digits, "-", "." and "_" stay; every other character becomes "_".
     static QString sanitizeName(const QString& text);
@@ -71,7 +76,7 @@ private:
     void uploadToLinks();
     void onUploadFinished(QNetworkReply* reply);
     void completeRun();
-    QString saveLogBundle(const QString& description);
+    QString saveLogBundle(const QString& description, const QString& folder = QString());
     QString descriptionText(const QString& description) const;
 
     QNetworkAccessManager* m_network = nullptr;

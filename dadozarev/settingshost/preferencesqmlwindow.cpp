@@ -165,6 +165,9 @@ void PreferencesQmlWindow::ensurePaneBackends()
     m_rider = new RiderProfilePaneBackend(m_services, this);
 
     m_general = new GeneralPaneBackend(m_services, this);
+    m_general->pickLogsFolder = [this](const QString& caption, const QString& startFolder) {
+        return pickFolder(caption, existingFolderOrHome(startFolder));
+    };
     connect(m_general, &GeneralPaneBackend::pickTcxFolderRequested, this,
             &PreferencesQmlWindow::chooseRideFileDirectory);
     connect(m_general, &GeneralPaneBackend::languageChangeRequiresRestart, this,
@@ -702,10 +705,12 @@ void PreferencesQmlWindow::handleUploadFinished(bool success, const QString& sum
 {
     // The summary names folders and files and may carry a server's words.
     const QString text = MessageDialogs::textWithOutsideParts(QStringLiteral("%1"), {summary});
+    // A save sends nothing anywhere: its box does not speak of an upload.
+    const QString title = m_general && m_general->savedLogsToFile() ? tr("Save Logs") : tr("Upload Logs");
     if (success)
-        MessageDialogs::information(nullptr, tr("Upload Logs"), text, QMessageBox::Ok);
+        MessageDialogs::information(nullptr, title, text, QMessageBox::Ok);
     else
-        MessageDialogs::warning(nullptr, tr("Upload Logs"), text, QMessageBox::Ok);
+        MessageDialogs::warning(nullptr, title, text, QMessageBox::Ok);
 }
 
 void PreferencesQmlWindow::handleUserSwitchFailed()
