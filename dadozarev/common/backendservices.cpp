@@ -1,6 +1,7 @@
 #include "dadozarev/common/backendservices.h"
 
 #include "core/logging.h"
+#include "dadozarev/common/linkopener.h"
 #include "services/velorinapiclient.h"
 
 namespace velorin::dadozarev {
@@ -36,9 +37,14 @@ bool openOutsideLink(const BackendServices& services, const QUrl& address, LinkS
     }
     if (!services.openBrowser) {
         qCWarning(lcGui).noquote() << "No browser to open" << address.toDisplayString(QUrl::RemoveQuery);
+        LinkOpener::reportUnopened(address);
         return false;
     }
-    return services.openBrowser(address);
+    if (!services.openBrowser(address)) {
+        LinkOpener::reportUnopened(address);
+        return false;
+    }
+    return true;
 }
 
 std::optional<NewCourse> runCourseWindow(const BackendServices& services, const RealLifeVideo& rlv)

@@ -3,7 +3,10 @@
 #include "core/browseropener.h"
 #include "core/logging.h"
 
+#include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace velorin::dadozarev {
 
@@ -30,11 +33,84 @@ Installed& installed()
     return current;
 }
 
+// The one address every window's notice shows. Each engine has its own LinkOpener, so the
+// address lives here and every opener hears of its changes.
+class Unopened : public QObject {
+    Q_OBJECT
+
+public:
+    QString address;
+    bool folder = false;
+    bool copied = false;
+
+    void set(const QString& text, bool isFolder, bool isCopied)
+    {
+        if (text == address && isFolder == folder && isCopied == copied)
+            return;
+        address = text;
+        folder = isFolder;
+        copied = isCopied;
+        emit changed();
+    }
+
+signals:
+    void changed();
+};
+
+Unopened& unopened()
+{
+    static Unopened held;
+    return held;
+}
+
 } // namespace
 
 LinkOpener::LinkOpener(QObject* parent)
     : QObject(parent)
-{ }
+{
+    connect(&unopened(), &Unopened::changed, this, &LinkOpener::unopenedChanged);
+}
+
+void LinkOpener::reportUnopened(const QUrl& url)
+{
+    const bool folder = url.isLocalFile();
+    qCWarning(lcGui).noquote() << "LinkOpener: the desktop could not open"
+                               << (folder ? url.toLocalFile() : url.toDisplayString(QUrl::RemoveQuery))
+                               << "-- its address is shown to the rider";
+    // The rider opens it by hand, so the whole address, its query too.
+    unopened().set(folder ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString(QUrl::FullyEncoded), folder,
+                   false);
+}
+
+void LinkOpener::clearUnopened()
+{
+    unopened().set(QString(), false, false);
+}
+
+QString LinkOpener::unopenedAddress() const
+{
+    return unopened().address;
+}
+
+bool LinkOpener::unopenedIsFolder() const
+{
+    return unopened().folder;
+}
+
+bool LinkOpener::unopenedAddressCopied() const
+{
+    return unopened().copied;
+}
+
+void LinkOpener::copyUnopenedAddress()
+{
+    Unopened& held = unopened();
+    if (held.address.isEmpty())
+        return;
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(held.address);
+    held.set(held.address, held.folder, true);
+}
 
 void LinkOpener::install(const BackendServices& services, AppLinkHandler appLinks)
 {
@@ -65,9 +141,14 @@ bool LinkOpener::openLink(const QUrl& url)
         }
         if (!current.services.openBrowser) {
             qCWarning(lcGui).noquote() << "LinkOpener: nothing to open the folder" << url.toLocalFile() << "with";
+            reportUnopened(url);
             return false;
         }
-        return current.services.openBrowser(url);
+        if (!current.services.openBrowser(url)) {
+            reportUnopened(url);
+            return false;
+        }
+        return true;
     }
     return openOutsideLink(current.services, url);
 }
@@ -79,4 +160,5 @@ bool LinkOpener::open(const QString& url) const
 
 } // namespace velorin::dadozarev
 
+#include "linkopener.moc"
 #include "moc_linkopener.cpp"

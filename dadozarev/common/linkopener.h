@@ -19,8 +19,16 @@ namespace velorin::dadozarev {
 // Every page of every window shares one rule, so it reads what the main window installs at
 // the shell's launch; until then, and after the main window has gone, links open with the
 // system's browser alone and in-app links have nobody to go to (logged).
+//
+// A link the desktop could not open (no browser installed, no desktop to start one on) is not
+// lost in the log: the last such address is held for every window's notice (the control kit's
+// UnopenedLinkNotice) to show with a copy button, until the rider closes it. A link the check
+// refused is never offered that way.
 class LinkOpener : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QString unopenedAddress READ unopenedAddress NOTIFY unopenedChanged)
+    Q_PROPERTY(bool unopenedIsFolder READ unopenedIsFolder NOTIFY unopenedChanged)
+    Q_PROPERTY(bool unopenedAddressCopied READ unopenedAddressCopied NOTIFY unopenedChanged)
 
 public:
     using AppLinkHandler = std::function<void(const QUrl& url)>;
@@ -36,6 +44,22 @@ public:
 
     // A link as the pages have it: a text (a label's activated link) or a url.
     Q_INVOKABLE bool open(const QString& url) const;
+
+    // Holds an address the desktop could not open for the notices; the openers call it.
+    static void reportUnopened(const QUrl& url);
+    // The rider closed the notice: nothing is held any more.
+    static void clearUnopened();
+
+    // The held address as the rider types it (a folder as its path); empty when none is held.
+    QString unopenedAddress() const;
+    bool unopenedIsFolder() const;
+    bool unopenedAddressCopied() const;
+    // Puts the held address on the clipboard.
+    Q_INVOKABLE void copyUnopenedAddress();
+    Q_INVOKABLE void dismissUnopened() { clearUnopened(); }
+
+signals:
+    void unopenedChanged();
 };
 
 } // namespace velorin::dadozarev

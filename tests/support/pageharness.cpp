@@ -95,7 +95,7 @@ void PageHarness::applicationAvailable()
     // The pages' links as the program's main window takes them, recorded like the rest: its
     // in-app links, and the rest through the check to the system's opener.
     dadozarev::BackendServices services;
-    services.openBrowser = network::systemBrowser();
+    services.openBrowser = [this](const QUrl& url) { return m_browserStarts && network::systemBrowser()(url); };
     dadozarev::LinkOpener::install(services, [this](const QUrl& url) { openLink(url); });
 
     qmlRegisterSingletonType<PageHarness>(testModule, 1, 0, "PageHarness", [](QQmlEngine*, QJSEngine*) -> QObject* {

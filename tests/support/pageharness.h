@@ -109,6 +109,9 @@ public:
 
     QStringList openedLinks() const { return m_links; }
     Q_INVOKABLE void clearLinks() { m_links.clear(); }
+    // False: the pages' links find no browser to start (nothing recorded), as on a machine
+    // without one; true again for the next test.
+    Q_INVOKABLE void setBrowserStarts(bool starts) { m_browserStarts = starts; }
 
     // The log lines written from now on (console output of the pages among them) are kept
     // until stopCapturingLogs(); a new capture starts empty.
@@ -138,6 +141,7 @@ private:
     QList<QPair<QString, QVariant>> m_values;
     QList<std::function<void(QQmlEngine&)>> m_engineSetUps;
     QStringList m_links;
+    bool m_browserStarts = true;
     std::unique_ptr<LogCapture> m_logs;
     QQmlEngine* m_engine = nullptr;
     std::unique_ptr<QTranslator> m_catalogue;

@@ -5,10 +5,14 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/tempenvironment.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QSignalSpy>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -59,6 +63,8 @@ private slots:
     void linksGoWhereTheirKindSays();
     void beforeTheMainWindowOnlyTheSystemBrowser();
     void pagesOpenThroughTheSingleton();
+    void unopenedLinksAreShownToTheRider_data();
+    void unopenedLinksAreShownToTheRider();
 
 private:
     std::unique_ptr<velorin::test::TempEnvironment> m_home;
@@ -171,6 +177,78 @@ void LinkOpenerTest::pagesOpenThroughTheSingleton()
     QVERIFY(!page->property("refused").toBool());
     QCOMPARE(m_browser, QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))});
     QCOMPARE(m_appLinks, QList<QUrl>{QUrl(QStringLiteral("velorinox:settings/sensors"))});
+}
+
+void LinkOpenerTest::unopenedLinksAreShownToTheRider_data()
+{
+    QTest::addColumn<QString>("address");
+    // "page" (a page's link, through the singleton's rule) or "backend" (a backend's own link).
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("browserStarts");
+    // What every window's notice shows; empty: nothing.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("folder");
+
+    const QString site = velorin::network::siteUrl(QStringLiteral("/feedback?from=app"));
+    QTest::newRow("no browser: the whole address") << "https://example.org/help?topic=ant" << "page" << false
+                                                   << "https://example.org/help?topic=ant" << false;
+    QTest::newRow("the browser started") << "https://example.org/help" << "page" << true << "" << false;
+    QTest::newRow("no file manager: the folder's path") << "folder" << "page" << false << "folder" << true;
+    // A link the check refused is never offered to be opened by hand.
+    QTest::newRow("refused") << "javascript:alert(1)" << "page" << false << "" << false;
+    QTest::newRow("a backend's link, no browser") << site << "backend" << false << site << false;
+}
+
+// A link no browser could be opened at is held for the windows' notices, the same for every
+// window, copied on request and let go when the rider closes the notice.
+void LinkOpenerTest::unopenedLinksAreShownToTheRider()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, from);
+    QFETCH(bool, browserStarts);
+    QFETCH(QString, shown);
+    QFETCH(bool, folder);
+    const QString rides = m_home->root() + QStringLiteral("/Rides");
+    QVERIFY(QDir().mkpath(rides));
+    if (address == QLatin1String("folder"))
+        address = QUrl::fromLocalFile(rides).toString();
+    if (shown == QLatin1String("folder"))
+        shown = QDir::toNativeSeparators(rides);
+    BackendServices services;
+    services.openBrowser = [this, browserStarts](const QUrl& url) {
+        m_browser.append(url);
+        return browserStarts;
+    };
+    LinkOpener::install(services, {});
+    const LinkOpener onePage;
+    LinkOpener otherWindow;
+    QSignalSpy changed(&otherWindow, &LinkOpener::unopenedChanged);
+    auto forget = qScopeGuard([] { LinkOpener::clearUnopened(); });
+
+    LogCapture log;
+    const bool opened = from == QLatin1String("backend")
+                            ? openOutsideLink(services, QUrl(address), velorin::dadozarev::LinkSite::MakerWebsite)
+                            : onePage.open(address);
+    QCOMPARE(opened, browserStarts);
+    QCOMPARE(onePage.unopenedAddress(), shown);
+    QCOMPARE(otherWindow.unopenedAddress(), shown);
+    QCOMPARE(otherWindow.unopenedIsFolder(), folder);
+    QCOMPARE(changed.count(), shown.isEmpty() ? 0 : 1);
+    if (shown.isEmpty())
+        return;
+    // The log keeps the address without its query; the rider's notice has it whole.
+    QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.gui"), QStringLiteral("could not open")), 1);
+    QVERIFY(!log.messages(QtWarningMsg, QStringLiteral("velorinox.gui")).join(QLatin1Char(' ')).contains(
+        QLatin1String("topic=ant")));
+
+    QVERIFY(!otherWindow.unopenedAddressCopied());
+    otherWindow.copyUnopenedAddress();
+    QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+    QVERIFY(onePage.unopenedAddressCopied());
+    otherWindow.dismissUnopened();
+    QCOMPARE(onePage.unopenedAddress(), QString());
+    QVERIFY(!onePage.unopenedAddressCopied());
+    QCOMPARE(changed.count(), 3);
 }
 
 QTEST_MAIN(LinkOpenerTest)

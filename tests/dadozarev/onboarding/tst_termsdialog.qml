@@ -41,6 +41,8 @@ PageTestCase {
             page.destroy()
         page = null
         PageHarness.clearLinks()
+        PageHarness.setBrowserStarts(true)
+        LinkOpener.dismissUnopened()
         PageHarness.setTheme("light")
     }
 
@@ -85,6 +87,35 @@ PageTestCase {
         mouseClick(item("cancel"))
         mouseClick(item("agree"))
         verify(!item("agree").checked)
+    }
+
+    // A link no browser can be opened at is not lost: the page says so and shows the address
+    // whole, to copy, until the rider closes the notice.
+    function test_aLinkNoBrowserOpensShowsItsAddress() {
+        make()
+        const notice = item("unopenedLinkNotice")
+        verify(!notice.visible)
+        PageHarness.setBrowserStarts(false)
+        // The log has the address without its query.
+        ignoreWarning("LinkOpener: the desktop could not open https://example.org/privacy -- its address is shown "
+                      + "to the rider")
+        item("terms").linkActivated("https://example.org/privacy?lang=de")
+        compare(PageHarness.openedLinks, [])
+        verify(notice.visible)
+        compare(item("unopenedAddress").text, "https://example.org/privacy?lang=de")
+        verify(item("unopenedLinkText").text.indexOf("browser") >= 0)
+        compare(PageHarness.fitBreaches(notice), [])
+        const copy = item("copyUnopenedAddress")
+        compare(copy.text, "Copy address")
+        mouseClick(copy)
+        compare(copy.text, "Copied")
+        mouseClick(item("closeUnopenedLinkNotice"))
+        verify(!notice.visible)
+        // A browser that starts again opens the next link, and nothing is shown.
+        PageHarness.setBrowserStarts(true)
+        item("terms").linkActivated("https://example.org/terms")
+        compare(PageHarness.openedLinks, ["https://example.org/terms"])
+        verify(!notice.visible)
     }
 
     // Every anchor, capitals too, wears the theme's link colour, and follows a theme change.

@@ -6,7 +6,7 @@
 //
 // From the top: the offline banner; the navigation rail beside the road-picking banner and
 // the page stack, whose page 2 is the ride scene; above everything, the layer that in-window
-// dialogs are mounted on.
+// dialogs are mounted on, and over that the notice of a link no browser could open.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -604,6 +604,10 @@ ApplicationWindow {
             objectName: "overlayContent"
             anchors.fill: parent
         }
+    }
+
+    // A link no browser could be opened at: its address, above the pages and their dialogs.
+    UnopenedLinkNotice {
     }
 
     // Caps the engine's shared tooltip: a short tip keeps its natural width.

@@ -128,4 +128,8 @@ Rectangle {
             }
         }
     }
+
+    // A link of the terms no browser could be opened at.
+    UnopenedLinkNotice {
+    }
 }

@@ -1,0 +1,88 @@
+// The word every window gives when a link or action could not open the rider's browser (or a
+// folder their file manager): a card at the bottom of the window, above its dialogs, that says
+// so and shows the address, selectable, with a button that copies it, as the sign-in window
+// does. It shows the one address LinkOpener holds, so every window tells the same, and stays
+// until the rider closes it or another address takes its place.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import velorinox 1.0
+
+Rectangle {
+    id: root
+
+    readonly property string address: LinkOpener.unopenedAddress
+
+    objectName: "unopenedLinkNotice"
+    visible: address !== ""
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    anchors.bottom: parent ? parent.bottom : undefined
+    anchors.bottomMargin: 24
+    width: parent ? Math.min(560, parent.width - 32) : 560
+    height: column.implicitHeight + 2 * 16
+    z: 2000
+    radius: 12
+    color: pal.window
+    border.color: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.2)
+
+    Keys.onEscapePressed: LinkOpener.dismissUnopened()
+
+    SystemPalette {
+        id: pal
+        colorGroup: SystemPalette.Active
+    }
+
+    // Nothing under the card takes the rider's clicks on it.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 16
+        spacing: 10
+
+        TintedNote {
+            objectName: "unopenedLinkText"
+            Layout.fillWidth: true
+            text: LinkOpener.unopenedIsFolder
+                  ? qsTr("The folder could not be opened in a file manager. You find it here:")
+                  : qsTr("Your web browser could not be opened. Open this address in a web browser on this computer:")
+        }
+        TextArea {
+            objectName: "unopenedAddress"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            text: root.address
+            textFormat: TextEdit.PlainText
+            readOnly: true
+            selectByMouse: true
+            wrapMode: TextEdit.WrapAnywhere
+            Accessible.name: LinkOpener.unopenedIsFolder ? qsTr("Folder") : qsTr("Address")
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Item {
+                Layout.fillWidth: true
+            }
+            SettingsButton {
+                objectName: "copyUnopenedAddress"
+                text: LinkOpener.unopenedAddressCopied ? qsTr("Copied") : qsTr("Copy address")
+                onClicked: LinkOpener.copyUnopenedAddress()
+            }
+            SettingsButton {
+                objectName: "closeUnopenedLinkNotice"
+                accent: true
+                text: qsTr("Close")
+                onClicked: LinkOpener.dismissUnopened()
+            }
+        }
+    }
+}
