@@ -4862,6 +4862,37 @@ und Uploads zu Drittanbietern einschließen</translation>
     </message>
 </context>
 <context>
+    <name>UnopenedLinkNotice</name>
+    <message>
+        <source>The folder could not be opened in a file manager. You find it here:</source>
+        <translation>Der Ordner konnte nicht in einem Dateimanager geöffnet werden. Du findest ihn hier:</translation>
+    </message>
+    <message>
+        <source>Your web browser could not be opened. Open this address in a web browser on this computer:</source>
+        <translation>Dein Webbrowser konnte nicht geöffnet werden. Öffne diese Adresse in einem Webbrowser auf diesem Computer:</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>VideoDetails</name>
     <message>
         <source>Distance</source>
@@ -5439,6 +5470,10 @@ und Uploads zu Drittanbietern einschließen</translation>
         <source>Saving logs to file…</source>
         <translation>Protokolle werden in Datei gespeichert…</translation>
     </message>
+    <message>
+        <source>Choose where to save the logs</source>
+        <translation>Wähle, wo die Protokolle gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -5685,6 +5720,10 @@ Dein Profil und deine Einstellungen bleiben erhalten – du kannst dich jederzei
     <message>
         <source>Unable to write in folder %1, please choose another folder or adjust permissions.</source>
         <translation>In den Ordner %1 kann nicht geschrieben werden. Bitte wähle einen anderen Ordner oder passe die Berechtigungen an.</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>Protokolle speichern</translation>
     </message>
 </context>
 <context>
@@ -6411,6 +6450,10 @@ Please email that file to </source>
 %1
 
 Bitte schick diese Datei per E-Mail an </translation>
+    </message>
+    <message>
+        <source>Could not save the log bundle in %1. Please check that your Velo-Rin folder exists and that you can write in that folder.</source>
+        <translation>Das Protokollpaket konnte nicht in %1 gespeichert werden. Bitte prüfe, ob dein Velo-Rin-Ordner existiert und du in diesen Ordner schreiben kannst.</translation>
     </message>
 </context>
 <context>

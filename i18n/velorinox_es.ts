@@ -4862,6 +4862,37 @@ en TCX y en las subidas a terceros</translation>
     </message>
 </context>
 <context>
+    <name>UnopenedLinkNotice</name>
+    <message>
+        <source>The folder could not be opened in a file manager. You find it here:</source>
+        <translation>No se ha podido abrir la carpeta en un gestor de archivos. La encontrarás aquí:</translation>
+    </message>
+    <message>
+        <source>Your web browser could not be opened. Open this address in a web browser on this computer:</source>
+        <translation>No se ha podido abrir tu navegador web. Abre esta dirección en un navegador web de este ordenador:</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiada</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>VideoDetails</name>
     <message>
         <source>Distance</source>
@@ -5439,6 +5470,10 @@ en TCX y en las subidas a terceros</translation>
         <source>Saving logs to file…</source>
         <translation>Guardando registros en un archivo…</translation>
     </message>
+    <message>
+        <source>Choose where to save the logs</source>
+        <translation>Elige dónde guardar los registros</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -5685,6 +5720,10 @@ Tu perfil y tus ajustes se conservan — puedes volver a iniciar sesión cuando 
     <message>
         <source>Unable to write in folder %1, please choose another folder or adjust permissions.</source>
         <translation>No se puede escribir en la carpeta %1; elige otra carpeta o ajusta los permisos.</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>Guardar registros</translation>
     </message>
 </context>
 <context>
@@ -6411,6 +6450,10 @@ Please email that file to </source>
 %1
 
 Envía ese archivo por correo a </translation>
+    </message>
+    <message>
+        <source>Could not save the log bundle in %1. Please check that your Velo-Rin folder exists and that you can write in that folder.</source>
+        <translation>No se ha podido guardar el paquete de registros en %1. Comprueba que tu carpeta Velo-Rin existe y que puedes escribir en esa carpeta.</translation>
     </message>
 </context>
 <context>

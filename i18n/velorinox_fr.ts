@@ -4862,6 +4862,37 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     </message>
 </context>
 <context>
+    <name>UnopenedLinkNotice</name>
+    <message>
+        <source>The folder could not be opened in a file manager. You find it here:</source>
+        <translation>Le dossier n&apos;a pas pu être ouvert dans un gestionnaire de fichiers. Vous le trouverez ici :</translation>
+    </message>
+    <message>
+        <source>Your web browser could not be opened. Open this address in a web browser on this computer:</source>
+        <translation>Votre navigateur web n&apos;a pas pu être ouvert. Ouvrez cette adresse dans un navigateur web de cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiée</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>VideoDetails</name>
     <message>
         <source>Distance</source>
@@ -5439,6 +5470,10 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
         <source>Saving logs to file…</source>
         <translation>Enregistrement des journaux dans un fichier…</translation>
     </message>
+    <message>
+        <source>Choose where to save the logs</source>
+        <translation>Choisissez où enregistrer les journaux</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -5685,6 +5720,10 @@ Votre profil et vos paramètres sont conservés — vous pouvez vous reconnecter
     <message>
         <source>Unable to write in folder %1, please choose another folder or adjust permissions.</source>
         <translation>Impossible d&apos;écrire dans le dossier %1 : choisissez un autre dossier ou modifiez les autorisations.</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>Enregistrer les journaux</translation>
     </message>
 </context>
 <context>
@@ -6411,6 +6450,10 @@ Please email that file to </source>
 %1
 
 Veuillez envoyer ce fichier par e-mail à </translation>
+    </message>
+    <message>
+        <source>Could not save the log bundle in %1. Please check that your Velo-Rin folder exists and that you can write in that folder.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;archive des journaux dans %1. Vérifiez que votre dossier Velo-Rin existe et que vous pouvez écrire dans ce dossier.</translation>
     </message>
 </context>
 <context>

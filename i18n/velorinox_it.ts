@@ -4862,6 +4862,37 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     </message>
 </context>
 <context>
+    <name>UnopenedLinkNotice</name>
+    <message>
+        <source>The folder could not be opened in a file manager. You find it here:</source>
+        <translation>Non è stato possibile aprire la cartella in un file manager. La trovi qui:</translation>
+    </message>
+    <message>
+        <source>Your web browser could not be opened. Open this address in a web browser on this computer:</source>
+        <translation>Non è stato possibile aprire il browser web. Apri questo indirizzo in un browser web su questo computer:</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copia indirizzo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>VideoDetails</name>
     <message>
         <source>Distance</source>
@@ -5439,6 +5470,10 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
         <source>Saving logs to file…</source>
         <translation>Salvataggio dei log su file…</translation>
     </message>
+    <message>
+        <source>Choose where to save the logs</source>
+        <translation>Scegli dove salvare i log</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -5685,6 +5720,10 @@ Il tuo profilo e le impostazioni vengono conservati — puoi accedere di nuovo i
     <message>
         <source>Unable to write in folder %1, please choose another folder or adjust permissions.</source>
         <translation>Impossibile scrivere nella cartella %1: scegli un&apos;altra cartella o modifica i permessi.</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>Salva log</translation>
     </message>
 </context>
 <context>
@@ -6411,6 +6450,10 @@ Please email that file to </source>
 %1
 
 Invia quel file via e-mail a </translation>
+    </message>
+    <message>
+        <source>Could not save the log bundle in %1. Please check that your Velo-Rin folder exists and that you can write in that folder.</source>
+        <translation>Impossibile salvare il pacchetto di log in %1. Verifica che la cartella Velo-Rin esista e che tu possa scrivere in quella cartella.</translation>
     </message>
 </context>
 <context>

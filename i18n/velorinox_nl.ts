@@ -4862,6 +4862,37 @@ in TCX en uploads naar derden</translation>
     </message>
 </context>
 <context>
+    <name>UnopenedLinkNotice</name>
+    <message>
+        <source>The folder could not be opened in a file manager. You find it here:</source>
+        <translation>De map kon niet in een bestandsbeheerder worden geopend. Je vindt hem hier:</translation>
+    </message>
+    <message>
+        <source>Your web browser could not be opened. Open this address in a web browser on this computer:</source>
+        <translation>Je webbrowser kon niet worden geopend. Open dit adres in een webbrowser op deze computer:</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Gekopieerd</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adres kopiëren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>VideoDetails</name>
     <message>
         <source>Distance</source>
@@ -5439,6 +5470,10 @@ in TCX en uploads naar derden</translation>
         <source>Saving logs to file…</source>
         <translation>Logs opslaan in bestand…</translation>
     </message>
+    <message>
+        <source>Choose where to save the logs</source>
+        <translation>Kies waar de logs worden opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -5685,6 +5720,10 @@ Je profiel en instellingen blijven bewaard — je kunt op elk moment weer inlogg
     <message>
         <source>Unable to write in folder %1, please choose another folder or adjust permissions.</source>
         <translation>Kan niet schrijven in map %1. Kies een andere map of pas de rechten aan.</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>Logs opslaan</translation>
     </message>
 </context>
 <context>
@@ -6411,6 +6450,10 @@ Please email that file to </source>
 %1
 
 Mail dat bestand naar </translation>
+    </message>
+    <message>
+        <source>Could not save the log bundle in %1. Please check that your Velo-Rin folder exists and that you can write in that folder.</source>
+        <translation>Kan de logbundel niet opslaan in %1. Controleer of je Velo-Rin-map bestaat en of je in die map kunt schrijven.</translation>
     </message>
 </context>
 <context>
