@@ -123,9 +123,10 @@ QString RankingListModel::nameText(const RankingEntry& entry) const
 {
     const Competitor& competitor = entry.competitor();
     const QString name = competitor.shortName();
-    // A rider racing an earlier ride of their own tells it from their own row by its date.
+    // A rider racing an earlier ride of their own tells it from their own row by its date,
+    // written as the rest of the program's dates are, in the language the rider chose.
     if (name.isEmpty() || (!competitor.isSelf() && name == m_riderName)) {
-        const QLocale locale = QLocale::system();
+        const QLocale locale;
         return QStringLiteral("%1 %2")
             .arg(name, locale.toString(competitor.date(), locale.dateFormat(QLocale::ShortFormat)))
             .simplified();

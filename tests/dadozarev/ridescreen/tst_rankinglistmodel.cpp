@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFontDatabase>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <optional>
@@ -61,6 +62,7 @@ private slots:
 
     void nameTexts_data();
     void nameTexts();
+    void nameDateInTheChosenLanguage();
     void speedTexts_data();
     void speedTexts();
     void gapTexts_data();
@@ -103,6 +105,18 @@ void RankingListModelTest::nameTexts()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setRanking(Ranking(rider(), {RankingEntry(1, competitor, 100.0, 8.0, 200)}));
     QTEST(text(model, 0, RankingListModel::NameRole), "name");
+}
+
+// The date behind a name is in the formats of the language the rider chose, not the system's.
+void RankingListModelTest::nameDateInTheChosenLanguage()
+{
+    const UnitHome home(false);
+    const QLocale before;
+    auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    RankingListModel model;
+    model.setRanking(Ranking(rider(), {RankingEntry(1, other(1, QStringLiteral("Jan van Dijk")), 100.0, 8.0, 200)}));
+    QCOMPARE(text(model, 0, RankingListModel::NameRole), QStringLiteral("Jv Dijk 01/04/2026"));
 }
 
 void RankingListModelTest::speedTexts_data()

@@ -6,7 +6,9 @@
 #include "tests/support/bluetoothhome.h"
 #include "tests/support/logcapture.h"
 
+#include <QLocale>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -365,6 +367,8 @@ void BleScanDialogBackendTest::connectsATestSensorOfTheType_data()
     QTest::addColumn<QStringList>("notifications");
     QTest::addColumn<QString>("connectedText");
     QTest::addColumn<QStringList>("metrics");
+    // The formats of the language chosen; empty: the test's own.
+    QTest::addColumn<QString>("formats");
 
     const QString hr = QStringLiteral("Connected — waiting for HR notifications…");
     const QString power = QStringLiteral("Connected — waiting for power notifications…");
@@ -377,23 +381,28 @@ void BleScanDialogBackendTest::connectsATestSensorOfTheType_data()
 
     QTest::newRow("heart rate") << 1 << QList<QBluetoothUuid>{uuids::heartRateService} << int(SensorProfile::HeartRate)
                                 << QStringList{"2a37:0048"} << hr
-                                << QStringList{"72", dash, dash, dash, dash, dash, dash};
+                                << QStringList{"72", dash, dash, dash, dash, dash, dash} << QString();
     QTest::newRow("power") << 2 << QList<QBluetoothUuid>{uuids::cyclingPowerService}
                            << int(SensorProfile::CyclingPower)
                            << QStringList{"2a63:2000fa0000000000", "2a63:2000fa0001000004"} << power
-                           << QStringList{dash, "250", "60", dash, dash, dash, dash};
+                           << QStringList{dash, "250", "60", dash, dash, dash, dash} << QString();
     QTest::newRow("speed and cadence") << 3 << QList<QBluetoothUuid>{uuids::cyclingSpeedCadenceService}
                                        << int(SensorProfile::SpeedCadence) << cscData << csc
-                                       << QStringList{dash, dash, "60", dash, "600", dash, dash};
+                                       << QStringList{dash, dash, "60", dash, "600", dash, dash} << QString();
     QTest::newRow("fitness machine") << 4 << QList<QBluetoothUuid>{uuids::fitnessMachineService}
                                      << int(SensorProfile::FitnessMachine) << QStringList{bikeData} << ftms
-                                     << trainerValues;
+                                     << trainerValues << QString();
     QTest::newRow("trainer told by its services")
         << 0 << QList<QBluetoothUuid>{uuids::cyclingPowerService, uuids::fitnessMachineService}
-        << int(SensorProfile::FitnessMachine) << QStringList{bikeData} << ftms << trainerValues;
+        << int(SensorProfile::FitnessMachine) << QStringList{bikeData} << ftms << trainerValues << QString();
     QTest::newRow("speed sensor told by its services")
         << 0 << QList<QBluetoothUuid>{uuids::cyclingSpeedCadenceService} << int(SensorProfile::SpeedCadence) << cscData
-        << csc << QStringList{dash, dash, "60", dash, "600", dash, dash};
+        << csc << QStringList{dash, dash, "60", dash, "600", dash, dash} << QString();
+    QStringList germanTrainerValues = trainerValues;
+    germanTrainerValues[3] = QStringLiteral("32,5");
+    QTest::newRow("fitness machine, in German") << 4 << QList<QBluetoothUuid>{uuids::fitnessMachineService}
+                                                << int(SensorProfile::FitnessMachine) << QStringList{bikeData} << ftms
+                                                << germanTrainerValues << "de_DE";
 }
 
 void BleScanDialogBackendTest::connectsATestSensorOfTheType()
@@ -404,7 +413,12 @@ void BleScanDialogBackendTest::connectsATestSensorOfTheType()
     QFETCH(QStringList, notifications);
     QFETCH(QString, connectedText);
     QFETCH(QStringList, metrics);
+    QFETCH(QString, formats);
+    const QLocale before;
+    auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
     Bench bench;
+    if (!formats.isEmpty())
+        QLocale::setDefault(QLocale(formats));
     FakePeripheral& peripheral = bench.device("Sensor", "C0:FF:EE:00:00:01", advertised);
     test::addProfileServices(peripheral, SensorProfile(profile));
     BleScanDialogBackend& dialog = bench.open();
