@@ -74,9 +74,10 @@ LinkOpener::LinkOpener(QObject* parent)
 void LinkOpener::reportUnopened(const QUrl& url)
 {
     const bool folder = url.isLocalFile();
-    qCWarning(lcGui).noquote() << "LinkOpener: the desktop could not open"
-                               << (folder ? url.toLocalFile() : url.toDisplayString(QUrl::RemoveQuery))
-                               << "-- its address is shown to the rider";
+    // Told to the rider, not a fault of the program: the log only notes it.
+    qCInfo(lcGui).noquote() << "LinkOpener: the desktop could not open"
+                            << (folder ? url.toLocalFile() : url.toDisplayString(QUrl::RemoveQuery))
+                            << "-- its address is shown to the rider";
     // The rider opens it by hand, so the whole address, its query too.
     unopened().set(folder ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString(QUrl::FullyEncoded), folder,
                    false);

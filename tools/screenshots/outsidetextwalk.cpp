@@ -251,6 +251,9 @@ const QMap<QString, QString>& documentsWithoutOutsideText()
         { QStringLiteral("TrainingSessionGraph.qml"), QStringLiteral("a drawn graph") },
         { QStringLiteral("TrainingStatusBadge.qml"),
             QStringLiteral("a session's status in the training page's own words") },
+        { QStringLiteral("UnopenedLinkNotice.qml"),
+            QStringLiteral("its own words and the address of a link a page handed on, in a read-only text field, as "
+                           "written") },
         { QStringLiteral("VideoDetailsDownloadCard.qml"),
             QStringLiteral("the download's state and progress in the program's own words") },
         { QStringLiteral("VideoDetailsProfileCard.qml"),

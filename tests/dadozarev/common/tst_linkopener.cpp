@@ -237,8 +237,8 @@ void LinkOpenerTest::unopenedLinksAreShownToTheRider()
     if (shown.isEmpty())
         return;
     // The log keeps the address without its query; the rider's notice has it whole.
-    QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.gui"), QStringLiteral("could not open")), 1);
-    QVERIFY(!log.messages(QtWarningMsg, QStringLiteral("velorinox.gui")).join(QLatin1Char(' ')).contains(
+    QCOMPARE(log.count(QtInfoMsg, QStringLiteral("velorinox.gui"), QStringLiteral("could not open")), 1);
+    QVERIFY(!log.messages(QtInfoMsg, QStringLiteral("velorinox.gui")).join(QLatin1Char(' ')).contains(
         QLatin1String("topic=ant")));
 
     QVERIFY(!otherWindow.unopenedAddressCopied());

@@ -96,9 +96,6 @@ PageTestCase {
         const notice = item("unopenedLinkNotice")
         verify(!notice.visible)
         PageHarness.setBrowserStarts(false)
-        // The log has the address without its query.
-        ignoreWarning("LinkOpener: the desktop could not open https://example.org/privacy -- its address is shown "
-                      + "to the rider")
         item("terms").linkActivated("https://example.org/privacy?lang=de")
         compare(PageHarness.openedLinks, [])
         verify(notice.visible)
