@@ -781,6 +781,21 @@
     </message>
 </context>
 <context>
+    <name>CopyableAddress</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+</context>
+<context>
     <name>Course</name>
     <message>
         <source>Resume unfinished ride</source>
@@ -1714,14 +1729,6 @@
     <message>
         <source>Sign-in address</source>
         <translation>Anmeldeadresse</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Kopiert</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Adresse kopieren</translation>
     </message>
 </context>
 <context>
@@ -4878,14 +4885,6 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Address</source>
         <translation>Adresse</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Kopiert</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Adresse kopieren</translation>
     </message>
     <message>
         <source>Close</source>

@@ -781,6 +781,21 @@
     </message>
 </context>
 <context>
+    <name>CopyableAddress</name>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiada</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+</context>
+<context>
     <name>Course</name>
     <message>
         <source>Resume unfinished ride</source>
@@ -1714,14 +1729,6 @@
     <message>
         <source>Sign-in address</source>
         <translation>Dirección de inicio de sesión</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Copiada</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Copiar dirección</translation>
     </message>
 </context>
 <context>
@@ -4878,14 +4885,6 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Address</source>
         <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Copiada</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Copiar dirección</translation>
     </message>
     <message>
         <source>Close</source>

@@ -781,6 +781,21 @@
     </message>
 </context>
 <context>
+    <name>CopyableAddress</name>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copia indirizzo</translation>
+    </message>
+</context>
+<context>
     <name>Course</name>
     <message>
         <source>Resume unfinished ride</source>
@@ -1714,14 +1729,6 @@
     <message>
         <source>Sign-in address</source>
         <translation>Indirizzo di accesso</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Copiato</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Copia indirizzo</translation>
     </message>
 </context>
 <context>
@@ -4878,14 +4885,6 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Address</source>
         <translation>Indirizzo</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Copiato</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Copia indirizzo</translation>
     </message>
     <message>
         <source>Close</source>

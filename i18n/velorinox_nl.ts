@@ -781,6 +781,21 @@
     </message>
 </context>
 <context>
+    <name>CopyableAddress</name>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Gekopieerd</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adres kopiëren</translation>
+    </message>
+</context>
+<context>
     <name>Course</name>
     <message>
         <source>Resume unfinished ride</source>
@@ -1714,14 +1729,6 @@
     <message>
         <source>Sign-in address</source>
         <translation>Inlogadres</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Gekopieerd</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Adres kopiëren</translation>
     </message>
 </context>
 <context>
@@ -4878,14 +4885,6 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Address</source>
         <translation>Adres</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Gekopieerd</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Adres kopiëren</translation>
     </message>
     <message>
         <source>Close</source>

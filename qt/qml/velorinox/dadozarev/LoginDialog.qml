@@ -156,29 +156,17 @@ DialogCard {
             }
             // The consent page's address when no browser could be opened at it: selectable, to
             // be opened by hand in a browser on this computer.
-            ColumnLayout {
+            CopyableAddress {
                 objectName: "signInAddressBlock"
                 visible: root.m.signInAddress !== ""
                 Layout.fillWidth: true
-                spacing: 8
-
-                TextArea {
-                    objectName: "signInAddress"
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    text: root.m.signInAddress
-                    textFormat: TextEdit.PlainText
-                    readOnly: true
-                    selectByMouse: true
-                    wrapMode: TextEdit.WrapAnywhere
-                    font.pointSize: root.application.font.pointSize - 1
-                    Accessible.name: qsTr("Sign-in address")
-                }
-                SettingsButton {
-                    objectName: "copyAddress"
-                    text: root.m.signInAddressCopied ? qsTr("Copied") : qsTr("Copy address")
-                    onClicked: root.m.copySignInAddress()
-                }
+                address: root.m.signInAddress
+                copied: root.m.signInAddressCopied
+                accessibleName: qsTr("Sign-in address")
+                field.objectName: "signInAddress"
+                field.font.pointSize: root.application.font.pointSize - 1
+                copyButton.objectName: "copyAddress"
+                onCopyRequested: root.m.copySignInAddress()
             }
             RowLayout {
                 objectName: "buttonRow"

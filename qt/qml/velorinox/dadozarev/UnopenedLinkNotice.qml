@@ -54,29 +54,15 @@ Rectangle {
                   ? qsTr("The folder could not be opened in a file manager. You find it here:")
                   : qsTr("Your web browser could not be opened. Open this address in a web browser on this computer:")
         }
-        TextArea {
-            objectName: "unopenedAddress"
+        CopyableAddress {
             Layout.fillWidth: true
-            Layout.minimumWidth: 0
-            text: root.address
-            textFormat: TextEdit.PlainText
-            readOnly: true
-            selectByMouse: true
-            wrapMode: TextEdit.WrapAnywhere
-            Accessible.name: LinkOpener.unopenedIsFolder ? qsTr("Folder") : qsTr("Address")
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 8
+            address: root.address
+            copied: LinkOpener.unopenedAddressCopied
+            accessibleName: LinkOpener.unopenedIsFolder ? qsTr("Folder") : qsTr("Address")
+            field.objectName: "unopenedAddress"
+            copyButton.objectName: "copyUnopenedAddress"
+            onCopyRequested: LinkOpener.copyUnopenedAddress()
 
-            Item {
-                Layout.fillWidth: true
-            }
-            SettingsButton {
-                objectName: "copyUnopenedAddress"
-                text: LinkOpener.unopenedAddressCopied ? qsTr("Copied") : qsTr("Copy address")
-                onClicked: LinkOpener.copyUnopenedAddress()
-            }
             SettingsButton {
                 objectName: "closeUnopenedLinkNotice"
                 accent: true
