@@ -145,6 +145,8 @@ const QMap<QString, QString>& documentsWithoutOutsideText()
             QStringLiteral("a column's heading in the challenge view's own words") },
         { QStringLiteral("CheckChip.qml"), QStringLiteral("a chip labelled in its users' own words") },
         { QStringLiteral("CompassRose.qml"), QStringLiteral("a drawn compass") },
+        { QStringLiteral("CopyableAddress.qml"),
+            QStringLiteral("an address its user hands it, in a read-only text field, as written, and its own button") },
         { QStringLiteral("CountTab.qml"), QStringLiteral("a tab of the training page's own words and a count") },
         { QStringLiteral("DarkMenuItem.qml"), QStringLiteral("menus of the program's own words") },
         { QStringLiteral("DialItem.qml"), QStringLiteral("figures and the dial's own labels") },
