@@ -6,6 +6,7 @@
 #include "core/shelloverlay.h"
 #include "core/velorinsettings.h"
 #include "dadozarev/common/dialogwindow.h"
+#include "dadozarev/common/linkopener.h"
 #include "dadozarev/onboarding/firstrunwizardbackend.h"
 #include "dadozarev/onboarding/logindialogbackend.h"
 #include "dadozarev/sensordialogs/addsensorconfigdialogbackend.h"
@@ -779,7 +780,15 @@ void PreferencesQmlWindow::connectService(network::ThirdPartyUploadClient* clien
                                         m_integrations->refreshStateAfterAuth();
                                     MessageDialogs::information(nullptr, successTitle, successText, QMessageBox::Ok);
                                 });
+    // No browser: the sign-in page's address for the rider to open by hand, as every link's.
+    connect(client, &network::ThirdPartyUploadClient::browserOpenFailed, this,
+            &PreferencesQmlWindow::handleBrowserOpenFailed, Qt::UniqueConnection);
     client->performAuthorization();
+}
+
+void PreferencesQmlWindow::handleBrowserOpenFailed(const QUrl& address)
+{
+    LinkOpener::reportUnopened(address);
 }
 
 // ---- folder pickers

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 
 #include <functional>
@@ -184,6 +185,7 @@ private:
     void askIntegrationsQuestion(const QString& title, const QString& text, void (IntegrationsPaneBackend::*confirm)());
     void handleLanguageChangeRequiresRestart();
     void handleUploadFinished(bool success, const QString& summary);
+    void handleBrowserOpenFailed(const QUrl& address);
     void chooseRideFileDirectory();
     void handlePickDownloadLocationRequested();
     void handleVideoFolderAlreadyExists();

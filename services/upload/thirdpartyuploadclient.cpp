@@ -112,8 +112,10 @@ void ThirdPartyUploadClient::performAuthorization()
     QUrl url = m_config.authorizeUrl;
     url.setQuery(query);
     qCInfo(lcNetworkUpload).noquote() << "OAuth: opening the authorization page" << urlForLog(url);
-    if (!m_openBrowser(url))
+    if (!m_openBrowser(url)) {
         qCWarning(lcNetworkUpload) << "OAuth: the browser could not be opened";
+        emit browserOpenFailed(url);
+    }
 }
 
 quint16 ThirdPartyUploadClient::startCallbackServer()

@@ -87,6 +87,9 @@ public:
 signals:
     void authorizationSucceeded();
     void authorizationFailed(const QString& errorMessage);
+    // The sign-in page could not be shown in a browser; the authorization still waits for it,
+    // so the rider can open the address by hand on this computer.
+    void browserOpenFailed(const QUrl& address);
 
 public slots:
     // Opens the service's sign-in page in the browser; the answer comes as one of the two signals.

@@ -1,15 +1,18 @@
 #include "dadozarev/settingshost/preferencesqmlwindow.h"
 
+#include "dadozarev/common/linkopener.h"
 #include "dadozarev/settings/integrationspanebackend.h"
 #include "tests/services/upload/uploadrig.h"
 #include "tests/support/messageboxrecorder.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
 using velorin::dadozarev::IntegrationsPaneBackend;
+using velorin::dadozarev::LinkOpener;
 using velorin::dadozarev::PreferencesQmlWindow;
 using velorin::network::OAuthClientConfig;
 using velorin::network::ThirdPartyUploadClient;
@@ -38,6 +41,8 @@ private slots:
     void aConnectionShowsOneBoxAndTheNewState();
     void aDeclinedConsentShowsTheClientsText_data();
     void aDeclinedConsentShowsTheClientsText();
+    void withoutABrowserTheConsentAddressIsShown_data();
+    void withoutABrowserTheConsentAddressIsShown();
 
 private:
     ThirdPartyUploadClient& makeHost(bool strava);
@@ -207,6 +212,42 @@ void SettingsHostConnectsTest::aDeclinedConsentShowsTheClientsText()
     // A later success (a refresh after the rider connected some other way) shows nothing.
     emit client.authorizationSucceeded();
     QCOMPARE(m_boxes->shown.size(), 1);
+}
+
+void SettingsHostConnectsTest::withoutABrowserTheConsentAddressIsShown_data()
+{
+    QTest::addColumn<bool>("strava");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Strava") << true << "Connected to Strava";
+    QTest::newRow("TrainingPeaks") << false << "Connected to TrainingPeaks";
+}
+
+// No browser could be started for the consent page: its address is shown for the rider to
+// open by hand, and opened so, it connects the account as a browser would have.
+void SettingsHostConnectsTest::withoutABrowserTheConsentAddressIsShown()
+{
+    QFETCH(bool, strava);
+    QFETCH(QString, title);
+    makeHost(strava);
+    m_browser->setStarts(false);
+    m_oauth->setTokenReply(FakeOAuthServer::tokenAnswer({{QStringLiteral("token_type"), QStringLiteral("Bearer")},
+                                                         {QStringLiteral("refresh_token"), dummyNewRefreshToken},
+                                                         {QStringLiteral("access_token"), dummyAccessToken},
+                                                         {QStringLiteral("expires_at"), qint64(4102444800)},
+                                                         {QStringLiteral("expires_in"), 21600}}));
+    const LinkOpener notice;
+    auto forget = qScopeGuard([] { LinkOpener::clearUnopened(); });
+
+    askToConnect(strava);
+    QCOMPARE(m_browser->refused().size(), 1);
+    const QUrl consent = m_browser->refused().constFirst();
+    QCOMPARE(notice.unopenedAddress(), consent.toString(QUrl::FullyEncoded));
+    QVERIFY(m_boxes->shown.isEmpty());
+
+    m_browser->open(QUrl(notice.unopenedAddress()));
+    QTRY_COMPARE(m_boxes->shown.size(), 1);
+    QCOMPARE(m_boxes->shown.first().title, title);
+    QVERIFY(connected(strava));
 }
 
 QTEST_MAIN(SettingsHostConnectsTest)
