@@ -48,9 +48,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QString::fromLatin1(config::applicationName));
     {
         VelorinSettings settings;
-        const QString language = startLanguage(settings);
-        installTranslations(*application, language);
-        useFormatsOf(language);
+        speakStartLanguage(*application, settings);
         applyApplicationTheme(*application, settings.theme());
     }
 

@@ -84,4 +84,12 @@ void useFormatsOf(const QString& language, const QLocale& system)
     qCDebug(lcGui) << "i18n: dates and numbers formatted as" << formats.name();
 }
 
+QString speakStartLanguage(QCoreApplication& application, VelorinSettings& settings, const QLocale& system)
+{
+    const QString language = startLanguage(settings, system.uiLanguages());
+    installTranslations(application, language);
+    useFormatsOf(language, system);
+    return language;
+}
+
 } // namespace velorin::maingui

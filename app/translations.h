@@ -40,4 +40,9 @@ QLocale formatsLocale(const QString& language, const QLocale& system = QLocale::
 // language of the QML engines made afterwards): before the first page is made.
 void useFormatsOf(const QString& language, const QLocale& system = QLocale::system());
 
+// What the program's start does: the language of this run (startLanguage), its catalogues
+// installed and its formats made the default. Returns the language.
+QString speakStartLanguage(QCoreApplication& application, VelorinSettings& settings,
+                           const QLocale& system = QLocale::system());
+
 } // namespace velorin::maingui

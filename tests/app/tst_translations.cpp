@@ -38,6 +38,7 @@ private slots:
     void generalPaneOffersTheSixLanguages();
     void formatsFollowTheChosenLanguage_data();
     void formatsFollowTheChosenLanguage();
+    void theStartSpeaksAndFormatsInTheChosenLanguage();
     void windowIconIsOurs();
 
 private:
@@ -217,6 +218,26 @@ void TranslationsTest::formatsFollowTheChosenLanguage()
     QCOMPARE(engine.evaluate(QStringLiteral("Number(12315).toLocaleString(Qt.locale(), 'f', 0)")).toString(), count);
     QCOMPARE(engine.evaluate(QStringLiteral("new Date(2026, 0, 1).toLocaleDateString(Qt.locale(), 'd MMMM')")).toString(), day);
     QCOMPARE(engine.uiLanguage(), QLocale(formats).bcp47Name());
+}
+
+// French chosen in the General pane on a German system: from the start on, the texts and the
+// formats are French.
+void TranslationsTest::theStartSpeaksAndFormatsInTheChosenLanguage()
+{
+    const TempEnvironment environment;
+    QVERIFY(environment.isValid());
+    const QLocale before;
+    auto restore = qScopeGuard([&before] {
+        QLocale::setDefault(before);
+        maingui::installTranslations(*qApp, QStringLiteral("en"));
+    });
+    VelorinSettings settings;
+    settings.setLanguage(QStringLiteral("fr"));
+
+    QCOMPARE(maingui::speakStartLanguage(*qApp, settings, QLocale(QStringLiteral("de_DE"))), QStringLiteral("fr"));
+    QCOMPARE(maingui::applicationTranslator().language(), QStringLiteral("fr"));
+    QCOMPARE(QLocale().name(), QStringLiteral("fr_FR"));
+    QCOMPARE(QLocale().toString(QDate(2026, 7, 1), QStringLiteral("d MMMM")), QStringLiteral("1 juillet"));
 }
 
 void TranslationsTest::windowIconIsOurs()
