@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import velorinox 1.0
 import velorinox.test 1.0
 import velorinox.shelltest 1.0
 
@@ -399,6 +400,39 @@ PageTestCase {
         mouseClick(home)
         compare(shell.normalPage, 3)
         mouseMove(part("pageStack"), 400, 400)
+    }
+
+    // A link no browser opened, even from a dialog over the pages (Give Feedback, a ride's web
+    // page): its notice shows over every card, inside the window, until the rider closes it.
+    function test_anUnopenedLinkShowsOverTheCards() {
+        const shell = rig.open({ normalPage: 0 })
+        shell.width = 1280
+        shell.height = 720
+        const mounted = card.createObject(part("overlayContent"), { x: 490, y: 500 })
+        const notice = part("unopenedLinkNotice")
+        verify(!notice.visible)
+        PageHarness.setBrowserStarts(false)
+        try {
+            LinkOpener.open("https://example.org/feedback?from=rail")
+            verify(notice.visible)
+            compare(findChild(notice, "unopenedAddress").text, "https://example.org/feedback?from=rail")
+            const centre = notice.mapToItem(shell.contentItem, notice.width / 2, notice.height / 2)
+            compare(shell.contentItem.childAt(centre.x, centre.y), notice)
+            // Inside the window, once the window has taken its new size.
+            tryVerify(() => {
+                const box = notice.mapToItem(shell.contentItem, 0, 0)
+                return shell.contentItem.height === 720 && box.x >= 0 && box.y >= 0
+                    && box.x + notice.width <= shell.width && box.y + notice.height <= shell.height
+            })
+            compare(PageHarness.fitBreaches(notice), [])
+            mouseClick(findChild(notice, "closeUnopenedLinkNotice"))
+            verify(!notice.visible)
+        } finally {
+            PageHarness.setBrowserStarts(true)
+            LinkOpener.dismissUnopened()
+            mounted.parent = null
+            mounted.destroy()
+        }
     }
 
     function test_aMessageBoxIsACardOverTheScrim_data() {
