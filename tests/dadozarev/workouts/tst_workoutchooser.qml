@@ -26,6 +26,8 @@ PageTestCase {
             page.destroy()
         page = null
         PageHarness.clearLinks()
+        PageHarness.setBrowserStarts(true)
+        LinkOpener.dismissUnopened()
     }
 
     function make(height, contextValues) {
@@ -123,5 +125,15 @@ PageTestCase {
         label.linkActivated(folderUrl)
         label.linkActivated("https://workouts.example.org")
         compare(PageHarness.openedLinks.map(String), [folderUrl, "https://workouts.example.org"])
+    }
+
+    // The chooser is a window of its own over the shell: a link of it that no browser opened
+    // is told inside it, with its address.
+    function test_anExplanationLinkNoBrowserOpensIsShown() {
+        make(820)
+        PageHarness.setBrowserStarts(false)
+        part("explanation").linkActivated("https://workouts.example.org/new")
+        verify(part("unopenedLinkNotice").visible)
+        compare(part("unopenedAddress").text, "https://workouts.example.org/new")
     }
 }

@@ -129,4 +129,8 @@ Rectangle {
 
     // This window has its own engine: the shell's tooltip style does not reach it.
     CalmToolTips {}
+
+    // A window of its own over the shell: a link of it no browser opened is told here.
+    UnopenedLinkNotice {
+    }
 }
