@@ -981,8 +981,10 @@ void DemoServiceTest::twoStartsAtOnceBothComeUp()
         QVERIFY(start.service > 0);
     }
 
+    // Each on its own port, the chosen one or one after it (another program of this machine may
+    // have taken the chosen one too).
     QVERIFY(starts[0].port != starts[1].port);
-    QVERIFY(starts[0].port == chosen || starts[1].port == chosen);
+    QVERIFY(starts[0].port >= chosen && starts[1].port >= chosen);
     for (Start& start : starts) {
         QFile kept(start.keptFile);
         QVERIFY(kept.open(QIODevice::ReadOnly));
