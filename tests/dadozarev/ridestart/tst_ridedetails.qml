@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtTest
 import velorinox.test 1.0
 
@@ -409,6 +410,50 @@ PageTestCase {
         compare(hero.height, data.expected)
         verify(item(page, "heroPlaceholder").visible)
         verify(!item(page, "heroLoading").visible)
+    }
+
+    // The shell keeps the page in its stack, laid out hidden before it first shows.
+    StackLayout {
+        id: pageStack
+        width: 1196
+        height: 720
+        Item {}
+        Item {
+            id: stackSlot
+        }
+    }
+
+    // One height for the picture at one size of the page, whatever passes the page's layout
+    // went through before: made at its size (the scroll bar's lane coming and going on the
+    // way), made before its window had its size, or laid out hidden and then shown.
+    function test_heroHeightAtOneSize_data() {
+        return [ { tag: "made at its size" }, { tag: "made small, then resized" }, { tag: "laid out hidden, then shown" } ]
+    }
+    function test_heroHeightAtOneSize(data) {
+        let page
+        if (data.tag === "laid out hidden, then shown") {
+            const backend = fakeBackend.createObject(test)
+            made.push(backend)
+            pageStack.currentIndex = 0
+            page = PageHarness.createPage(PageHarness.document("RideDetails.qml"), stackSlot, {}, { backend: backend })
+            made.push(page)
+            page.anchors.fill = stackSlot
+            waitForRendering(pageStack)
+            pageStack.currentIndex = 1
+        } else if (data.tag === "made small, then resized") {
+            page = make({}, false, { width: 400, height: 300 })
+            holder.Window.window.width = 1196
+            holder.Window.window.height = 720
+            page.width = 1196
+            page.height = 720
+        } else {
+            page = make({}, false, { width: 1196, height: 720 })
+        }
+        waitForRendering(page)
+        compare(item(page, "heroImage").width, 564)
+        compare(item(page, "heroImage").height, 317)
+        const area = item(page, "competitorsArea")
+        compare(area.mapToItem(page, 0, 0).y, item(page, "heroImage").mapToItem(page, 0, 0).y + 317 + 12)
     }
 
     // The placeholder with "Loading…" stands while the picture loads; a picture that lands

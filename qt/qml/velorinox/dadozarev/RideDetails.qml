@@ -104,6 +104,7 @@ Pane {
                     Layout.preferredWidth: 1
                     b: page.b
                     compact: page.compact
+                    fitWidth: (bodyFlick.width - body.spacing) / 2
                 }
             }
         }

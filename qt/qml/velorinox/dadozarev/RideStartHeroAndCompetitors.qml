@@ -5,24 +5,38 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 
-ColumnLayout {
+// A column by hand rather than a column layout: Qt 6.4's layouts lose a child's new height
+// hint when it comes while the layout is already marked for a new pass, and never arrange a
+// nested layout again whose own size stayed the same. The page, shown for the first time
+// after it was laid out hidden, then kept the picture at the height of that hidden pass.
+Item {
     id: section
 
     // The ride start backend; null without one (the section then shows its defaults).
     property var b: null
     // A short window or a phone: smaller floors.
     property bool compact: false
+    // The width the picture's height is fitted to: the column's width before the page's
+    // scroll bar takes its lane. Whether the page scrolls depends on this height, so it must
+    // not follow the lane.
+    property real fitWidth: width
+    readonly property int spacing: 12
+    // The picture at 16:9 of the column, within its bounds; it never takes more.
+    readonly property int heroHeight: Math.max(compact ? 110 : 220, Math.min(compact ? 160 : 420,
+                                                                              Math.round(fitWidth * 9 / 16)))
+    // The competitors' tables need room for real rows: where the page scrolls anyway, more.
+    readonly property int competitorsMinimumHeight: compact ? 320 : 240
 
     objectName: "rightColumn"
-    spacing: 12
+    implicitHeight: heroHeight + spacing + Math.max(competitorsMinimumHeight, competitorsArea.implicitHeight)
 
     Image {
         id: heroImage
         objectName: "heroImage"
-        Layout.fillWidth: true
-        Layout.preferredHeight: Math.round(width * 9 / 16)
-        Layout.maximumHeight: section.compact ? 160 : 420
-        Layout.minimumHeight: section.compact ? 110 : 220
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: section.heroHeight
         source: section.b ? section.b.heroImageSource : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
@@ -60,10 +74,13 @@ ColumnLayout {
     }
 
     ColumnLayout {
+        id: competitorsArea
         objectName: "competitorsArea"
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        Layout.minimumHeight: section.compact ? 320 : 240
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: heroImage.bottom
+        anchors.topMargin: section.spacing
+        anchors.bottom: parent.bottom
         spacing: 8
 
         RideStartTabRow {
