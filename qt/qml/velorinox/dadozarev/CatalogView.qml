@@ -80,22 +80,9 @@ Rectangle {
             onTapped: root.rideTapped()
         }
 
-        ScrollBar.vertical: ScrollBar {
-            id: vBar
+        ScrollBar.vertical: CalmScrollBar {
             objectName: "catalogScrollBar"
             policy: ScrollBar.AlwaysOn
-            implicitWidth: 8
-            minimumSize: 0.08
-            contentItem: Rectangle {
-                implicitWidth: 6
-                radius: 3
-                color: vBar.pressed ? root.palette.highlight
-                                    : Qt.rgba(root.palette.windowText.r, root.palette.windowText.g,
-                                              root.palette.windowText.b, vBar.hovered ? 0.40 : 0.22)
-            }
-            background: Item {
-                implicitWidth: 8
-            }
         }
 
         Keys.onPressed: event => {
