@@ -21,6 +21,11 @@ PageTestCase {
         height: 1000
     }
 
+    SystemPalette {
+        id: systemPalette
+        colorGroup: SystemPalette.Active
+    }
+
     SignalSpy {
         id: backs
         signalName: "backRequested"
@@ -191,7 +196,10 @@ PageTestCase {
         compare(bar.policy, ScrollBar.AlwaysOff)
         compare(column.height, flick.height)
         compare(column.width, flick.width)
-        // One pixel short: it scrolls, and the bar gets a lane of its own.
+        const fade = child(pane, "detailFadeBottom")
+        verify(!fade.visible)
+        // One pixel short: it scrolls, and the bar gets a lane of its own; its handle stands
+        // in sight at rest, and the lower edge fades until the end is reached.
         pane.height = natural + below - 1
         wait(0)
         verify(flick.needsScroll)
@@ -200,6 +208,14 @@ PageTestCase {
         compare(column.height, column.implicitHeight)
         verify(bar.width > 0)
         compare(column.width, flick.width - bar.width)
+        verify(bar.visible && bar.contentItem.visible && bar.contentItem.opacity === 1)
+        verify(fade.visible)
+        // Drawn: the last row of the region is the page colour the fade ends in.
+        const edge = fade.mapToItem(pane, 4, fade.height - 1)
+        verify(sameColor(grabImage(pane).pixel(edge.x, edge.y), systemPalette.window))
+        flick.contentY = flick.contentHeight - flick.height
+        wait(0)
+        verify(!fade.visible)
         // The scroll bar's lane leaves the photo's fitted height alone.
         compare(child(pane, "topRow").heroFitHeight, Math.floor(flick.width / (960 / 464) + 0.5))
     }
@@ -287,6 +303,69 @@ PageTestCase {
             compare(flick.contentY, paneAt, "back up, the description first")
         else
             verify(flick.contentY < paneAt, "back up")
+    }
+
+    // Another ride opens at the top of the pane and of its description, its picture and
+    // name in view; the same ride shown again leaves the pane where the rider scrolled it.
+    function test_anotherRideOpensAtItsTop_data() {
+        return [
+            { tag: "another ride", ride: { id: 4, name: "Mont Ventoux" }, top: true },
+            { tag: "the same ride again", ride: {}, top: false }
+        ]
+    }
+    function test_anotherRideOpensAtItsTop(data) {
+        resizeWindow(1200, 700)
+        const text = ("<p>" + "Up the valley and over the pass. ".repeat(4) + "</p>").repeat(20)
+        const fake = webBackend({ descriptionHtml: text })
+        const pane = make({ width: 800, height: 700, b: fake })
+        const flick = child(pane, "detailFlick")
+        const inner = child(pane, "descriptionArea").contentItem
+        flick.contentY = flick.contentHeight - flick.height
+        inner.contentY = 100
+        wait(0)
+        const paneAt = flick.contentY
+        verify(paneAt > 0)
+        const shown = { id: 3, name: "Col du Galibier", country: "France", length: 12000, courses: courses }
+        for (const key in data.ride)
+            shown[key] = data.ride[key]
+        fake.showRide(shown)
+        wait(0)
+        compare(flick.contentY, data.top ? 0 : paneAt)
+        if (data.top) {
+            compare(inner.contentY, 0)
+            verify(child(pane, "rideName").mapToItem(flick, 0, 0).y >= 0)
+        }
+    }
+
+    // A description longer than its area shows that it scrolls: its scroll bar stands in a
+    // lane of its own beside the text, and the edge where the text goes on fades.
+    function test_aLongDescriptionShowsThatItScrolls_data() {
+        return [
+            { tag: "fits", repeats: 1, at: "top", bar: false, fadeTop: false, fadeBottom: false },
+            { tag: "long, at its top", repeats: 20, at: "top", bar: true, fadeTop: false, fadeBottom: true },
+            { tag: "long, in its middle", repeats: 20, at: "middle", bar: true, fadeTop: true, fadeBottom: true },
+            { tag: "long, at its end", repeats: 20, at: "end", bar: true, fadeTop: true, fadeBottom: false }
+        ]
+    }
+    function test_aLongDescriptionShowsThatItScrolls(data) {
+        const text = "<p>" + "Up the valley and over the pass. ".repeat(4) + "</p>"
+        const pane = make({ width: 900, height: 1000, b: webBackend({ descriptionHtml: text.repeat(data.repeats) }) })
+        const area = child(pane, "descriptionArea")
+        const inner = area.contentItem
+        const end = inner.contentHeight - inner.height
+        inner.contentY = data.at === "top" ? 0 : data.at === "end" ? end : end / 2
+        wait(0)
+        const bar = area.ScrollBar.vertical
+        compare(bar.policy, data.bar ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff)
+        compare(bar.visible, data.bar)
+        if (data.bar)
+            verify(bar.contentItem.visible && bar.contentItem.opacity === 1, "its handle in sight at rest")
+        compare(child(pane, "descriptionFadeTop").visible, data.fadeTop)
+        compare(child(pane, "descriptionFadeBottom").visible, data.fadeBottom)
+        // The text ends before the bar's lane, and nothing of it is out of the rider's reach.
+        const body = child(pane, "descriptionText")
+        verify(body.mapToItem(area, body.width, 0).x <= bar.x)
+        compare(PageHarness.fitBreaches(pane), [])
     }
 
     function test_pinnedRowStaysInViewWhileScrolling() {

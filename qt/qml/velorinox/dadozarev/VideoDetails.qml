@@ -36,6 +36,12 @@ Pane {
     readonly property color surface3: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.13)
     readonly property color accentSoft: Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.16)
 
+    // The ride on show. Another one opens at the top of the pane and of its description,
+    // its picture and name in view, however far the rider had scrolled the last one; the
+    // same ride shown again (a tab switched back, a catalogue update) stays where it is.
+    readonly property string shownRide: hasBackend && b.rlv.valid
+                                        ? (b.rlv.isWebRide ? "web " : "local ") + b.rlv.id + " " + b.rlv.name : ""
+
     signal backRequested()
 
     padding: 0
@@ -52,6 +58,11 @@ Pane {
     palette.mid: pal.mid
 
     background: Item {}
+
+    onShownRideChanged: {
+        detailFlick.contentY = 0
+        detailsCard.showFromTop()
+    }
 
     SystemPalette {
         id: pal
@@ -77,7 +88,7 @@ Pane {
         contentWidth: width
         contentHeight: contentCol.height
 
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: CalmScrollBar {
             id: detailScrollBar
             objectName: "detailScrollBar"
             policy: detailFlick.needsScroll ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
@@ -206,6 +217,17 @@ Pane {
                 sourceComponent: downloadControlsComponent
             }
         }
+    }
+
+    // The lower edge of the scrolling region fades while more of the ride lies below it.
+    EdgeFade {
+        objectName: "detailFadeBottom"
+        anchors.left: detailFlick.left
+        anchors.bottom: detailFlick.bottom
+        width: contentCol.width
+        height: 28
+        visible: detailFlick.needsScroll && detailFlick.contentY + detailFlick.height < detailFlick.contentHeight - 0.5
+        ground: pal.window
     }
 
     Component {

@@ -26,6 +26,10 @@ Rectangle {
     // Tinted window text over the page colour, as the pane's own.
     readonly property color accentSoft: Qt.rgba(look.pal.highlight.r, look.pal.highlight.g, look.pal.highlight.b, 0.16)
 
+    // Another ride's description starts at its top.
+    function showFromTop() {
+        (descriptionArea.contentItem as Flickable).contentY = 0
+    }
     // Moves a scrolling region by a turn of the wheel (a notch is three lines of 20 px, a
     // touchpad gives its pixels), within its content; false when it could not move that way.
     function scrollByWheel(flick, event) {
@@ -473,12 +477,34 @@ Rectangle {
                 ScrollView {
                     id: descriptionArea
                     objectName: "descriptionArea"
+
+                    // More text than the area holds: its scroll bar stands beside the text
+                    // and the edge where the text goes on fades, so the rider sees that it
+                    // scrolls and that the last line shown is not the end.
+                    readonly property bool overflows: contentHeight > availableHeight + 0.5
+                    readonly property real scrolledBy: (contentItem as Flickable).contentY
+                    readonly property bool moreBelow: overflows && scrolledBy + availableHeight < contentHeight - 0.5
+                    readonly property bool moreAbove: overflows && scrolledBy > 0.5
+                    // The card's own colour over the page, which the fades end in.
+                    readonly property color cardColor: Qt.tint(look.pal.window, look.surface)
+
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     visible: root.hasBackend && root.b.hasDescription
                     clip: true
+                    // The bar's lane is kept whether it shows or not: a text that narrowed
+                    // for the bar would wrap anew and could make it go again.
+                    rightPadding: ScrollBar.vertical.implicitWidth
                     // Wrapped to the area, so it scrolls only up and down.
                     contentWidth: availableWidth
+                    ScrollBar.vertical: CalmScrollBar {
+                        objectName: "descriptionScrollBar"
+                        parent: descriptionArea
+                        x: descriptionArea.width - width
+                        y: descriptionArea.topPadding
+                        height: descriptionArea.availableHeight
+                        policy: descriptionArea.overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    }
 
                     TextArea {
                         objectName: "descriptionText"
@@ -493,6 +519,29 @@ Rectangle {
                         topPadding: 0
                         background: Item {}
                     }
+                }
+                EdgeFade {
+                    objectName: "descriptionFadeTop"
+                    parent: descriptionArea
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.rightMargin: descriptionArea.rightPadding
+                    anchors.top: parent.top
+                    height: 14
+                    visible: descriptionArea.moreAbove
+                    ground: descriptionArea.cardColor
+                    atTop: true
+                }
+                EdgeFade {
+                    objectName: "descriptionFadeBottom"
+                    parent: descriptionArea
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.rightMargin: descriptionArea.rightPadding
+                    anchors.bottom: parent.bottom
+                    height: 28
+                    visible: descriptionArea.moreBelow
+                    ground: descriptionArea.cardColor
                 }
                 // The wheel over the description scrolls it while it can go that
                 // way, then the pane around it: the description's own scrolling would
