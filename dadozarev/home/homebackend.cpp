@@ -5,6 +5,7 @@
 #include "dadozarev/pictures/flagprovider.h"
 #include "dadozarev/pictures/rideimageprovider.h"
 #include "dadozarev/shell/shellpages.h"
+#include "importer/rideetaestimator.h"
 #include "importer/ridemanager.h"
 #include "services/jsonreplies.h"
 #include "services/userprofile.h"
@@ -38,6 +39,9 @@ HomeBackend::HomeBackend(const BackendServices& services, util::RideImageProvide
         connect(rides, &util::RideManager::webRidesChanged, this, &HomeBackend::rebuildCatalogueLists);
         connect(rides, &util::RideManager::rideFlagsChanged, this, &HomeBackend::rebuildCatalogueLists);
     }
+    // Changed rider settings make the estimates anew.
+    if (util::RideEtaEstimator* estimator = m_services.estimator)
+        connect(estimator, &util::RideEtaEstimator::cleared, this, &HomeBackend::rebuildCatalogueLists);
     updateRiderName();
     rebuildCatalogueLists();
 }
@@ -136,8 +140,12 @@ void HomeBackend::rebuildCatalogueLists()
             wanted.insert(id);
     }
     static const std::vector<RealLifeVideo> noRoutes;
+    // The rider's own estimate, the one the catalogue, the details and the start page show.
+    home::RideSeconds riderSeconds;
+    if (util::RideEtaEstimator* estimator = m_services.estimator)
+        riderSeconds = [estimator](const RealLifeVideo& route) { return estimator->cachedEstimateSeconds(route); };
     home::CatalogueLists lists = home::catalogueLists(
-        m_services.rideManager ? m_services.rideManager->webRides() : noRoutes, recentlyRidden, wanted);
+        m_services.rideManager ? m_services.rideManager->webRides() : noRoutes, recentlyRidden, wanted, riderSeconds);
     m_scheduledRides = std::move(lists.scheduledRides);
     m_scheduledCount = lists.scheduledCount;
     m_topRatedNotDone = std::move(lists.topRatedNotDone);

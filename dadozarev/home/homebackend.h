@@ -31,7 +31,7 @@ namespace velorin::dadozarev {
 // challenges, news, the rider's level and explorer figures), asked for only while the page
 // is on screen and a rider is signed in, and then only when it is missing, made stale by a
 // saved ride or older than five minutes; the scheduled, top-rated and hero rides drawn from
-// the catalogue in memory; opening a route, riding one again and the maker's pages; one news
+// the catalogue in memory, with the rider's ride-time estimates; opening a route, riding one again and the maker's pages; one news
 // post read in the app; and the picture stores' notices that a picture has landed.
 class HomeBackend : public QObject {
     Q_OBJECT
@@ -58,8 +58,9 @@ public:
     static constexpr const char* homePath = network::apipath::home;
     static constexpr char postsPath[] = "/api/user/posts/";
 
-    // The services' account handler, web-API client and ride manager are used when filled
-    // in; either picture store may be missing, and then its notices are not relayed.
+    // The services' account handler, web-API client, ride manager and ride-time estimator are
+    // used when filled in; either picture store may be missing, and then its notices are not
+    // relayed.
     HomeBackend(const BackendServices& services, util::RideImageProvider* images, util::FlagProvider* flags,
                 QObject* parent = nullptr);
     ~HomeBackend() override;

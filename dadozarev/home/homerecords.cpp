@@ -241,7 +241,7 @@ QString postColor(const QString& type)
     return QString::fromLatin1(postType(type).color);
 }
 
-QVariantMap rideCard(const RealLifeVideo& route)
+QVariantMap rideCard(const RealLifeVideo& route, const RideSeconds& rideSeconds)
 {
     const QString country = route.country();
     const QString distance = distanceText(route.totalDistance() / 1000.0);
@@ -260,7 +260,8 @@ QVariantMap rideCard(const RealLifeVideo& route)
         {QStringLiteral("country"), country},
         {QStringLiteral("distanceText"), distance},
         {QStringLiteral("elevationText"), elevation},
-        {QStringLiteral("etaText"), rideTimeText(route.estimatedRideTimeSeconds())},
+        {QStringLiteral("etaText"),
+         rideTimeText(rideSeconds ? rideSeconds(route) : route.estimatedRideTimeSeconds())},
     };
     addCatalogueFacts(card, &route);
     return card;
@@ -278,7 +279,7 @@ void addCatalogueFacts(QVariantMap& row, const RealLifeVideo* route)
 }
 
 CatalogueLists catalogueLists(const std::vector<RealLifeVideo>& catalogue, const QSet<int>& recentlyRidden,
-                              const QSet<int>& wantedRoutes)
+                              const QSet<int>& wantedRoutes, const RideSeconds& rideSeconds)
 {
     struct Candidate {
         float rating;
@@ -313,17 +314,17 @@ CatalogueLists catalogueLists(const std::vector<RealLifeVideo>& catalogue, const
     }
 
     for (const RealLifeVideo* route : scheduled)
-        lists.scheduledRides.append(rideCard(*route));
+        lists.scheduledRides.append(rideCard(*route, rideSeconds));
     const auto best = candidates.begin()
         + std::ptrdiff_t(std::min(candidates.size(), std::size_t(CatalogueLists::cardsPerList)));
     std::partial_sort(candidates.begin(), best, candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.rating != b.rating ? a.rating > b.rating : a.popularity > b.popularity;
     });
     for (auto candidate = candidates.begin(); candidate != best; ++candidate)
-        lists.topRatedNotDone.append(rideCard(*candidate->route));
+        lists.topRatedNotDone.append(rideCard(*candidate->route, rideSeconds));
 
     if (latest) {
-        lists.heroRide = rideCard(*latest);
+        lists.heroRide = rideCard(*latest, rideSeconds);
         lists.heroRide.insert(QStringLiteral("reason"), QStringLiteral("new"));
         lists.heroRide.insert(QStringLiteral("releaseText"), QLocale().toString(latestRelease, QStringLiteral("d MMM")));
     } else if (!lists.scheduledRides.isEmpty()) {

@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <vector>
 
 // What the home page shows, made from the service's home feed and posts and from the
@@ -50,8 +51,11 @@ QString tierText(const QString& tier);
 QString postLabel(const QString& type);
 QString postColor(const QString& type);
 
+// The seconds a route takes the rider; without one, the time the catalogue states.
+using RideSeconds = std::function<int(const RealLifeVideo& route)>;
+
 // The route's card: id, name, facts, rating, picture, figures and catalogue facts.
-QVariantMap rideCard(const RealLifeVideo& route);
+QVariantMap rideCard(const RealLifeVideo& route, const RideSeconds& rideSeconds = {});
 // The difficulty text and colour and the flag's country of a row's route, or empty texts
 // when the route is missing (null) or invalid.
 void addCatalogueFacts(QVariantMap& row, const RealLifeVideo* route);
@@ -74,6 +78,6 @@ struct CatalogueLists {
 // latest release, else the first scheduled, else the first top-rated card), and the routes
 // of the ids asked for.
 CatalogueLists catalogueLists(const std::vector<RealLifeVideo>& catalogue, const QSet<int>& recentlyRidden,
-                              const QSet<int>& wantedRoutes);
+                              const QSet<int>& wantedRoutes, const RideSeconds& rideSeconds = {});
 
 } // namespace velorin::dadozarev::home

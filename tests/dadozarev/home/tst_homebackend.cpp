@@ -1,6 +1,7 @@
 #include "dadozarev/home/homebackend.h"
 
 #include "app/translations.h"
+#include "dadozarev/catalogue/catalogbackend.h"
 #include "dadozarev/home/homerecords.h"
 #include "dadozarev/pictures/flagprovider.h"
 #include "dadozarev/pictures/rideimageprovider.h"
@@ -88,6 +89,15 @@ QVariantMap rowAt(const QVariantList& rows, int index)
     return rows.value(index).toMap();
 }
 
+// The minutes of a ride-time text, whether it reads "~36 min" or "~0:36".
+int minutesOf(const QString& text)
+{
+    const QString time = text.mid(1).section(QLatin1Char(' '), 0, 0);
+    return time.contains(QLatin1Char(':')) ? time.section(QLatin1Char(':'), 0, 0).toInt() * 60
+            + time.section(QLatin1Char(':'), 1).toInt()
+                                           : time.toInt();
+}
+
 } // namespace
 
 // The home backend on the real account handler, web-API client and catalogue, the service a
@@ -144,6 +154,7 @@ private slots:
     void heroChoice_data();
     void heroChoice();
     void cardTexts();
+    void cardsShowTheRidersRideTime();
     void rowsGetTheirCatalogueFacts();
     void listsFollowTheCatalogue();
 
@@ -555,6 +566,38 @@ void HomeBackendTest::cardTexts()
     QCOMPARE(plain.value("ratingText").toString(), QString());
     QCOMPARE(plain.value("subtitle").toString(), QStringLiteral("10.00 km  \u00b7  100 m"));
     QCOMPARE(plain.value("etaText").toString(), QString());
+}
+
+// One ride, one rider, one time: the home cards show the rider's estimate that the catalogue
+// lists and sorts by, not the time the service states for any rider, and follow it when the
+// rider's settings change.
+void HomeBackendTest::cardsShowTheRidersRideTime()
+{
+    HomeRig rig;
+    velorin::test::DefaultLocale english(QLocale::English);
+    RealLifeVideo rlv = route(4, "Italy", 934, 300, 4.5f);
+    RideInformation information = rlv.information();
+    information.estimatedRideTimeSeconds = 5400;
+    rlv = rlv.withInformation(information);
+    rig.home.setRiderFtp(250);
+    rig.home.setWebRides({rlv});
+    HomeBackend& backend = rig.make();
+    const velorin::dadozarev::CatalogBackend catalogue(nullptr, &rig.home.estimator, nullptr, true);
+    const auto cardMinutes = [&backend] {
+        return minutesOf(backend.topRatedNotDone().value(0).toMap().value(QStringLiteral("etaText")).toString());
+    };
+
+    const int strong = minutesOf(catalogue.etaTextFor(rlv));
+    QVERIFY(strong > 0 && strong != 90);
+    QCOMPARE(cardMinutes(), strong);
+    QCOMPARE(minutesOf(backend.heroRide().value(QStringLiteral("etaText")).toString()), strong);
+
+    // A weaker rider's settings stored: the estimates are made anew.
+    rig.home.setRiderFtp(120);
+    rig.home.estimator.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(cardMinutes() != strong, waitMs);
+    QCOMPARE(cardMinutes(), minutesOf(catalogue.etaTextFor(rlv)));
+    QVERIFY(cardMinutes() > strong);
 }
 
 void HomeBackendTest::rowsGetTheirCatalogueFacts()
