@@ -79,6 +79,13 @@ RideDetailsBackend::RideDetailsBackend(const BackendServices& services, QObject*
         connect(account, &services::VelorinAccountHandler::userLoginCompleted, this,
                 &RideDetailsBackend::followSignedInRider);
     }
+    // The ride the rider has just uploaded is one to race against next time, the rider's own.
+    if (network::VelorinApiClient* api = m_services.apiClient) {
+        connect(api, &network::VelorinApiClient::activitySaved, this, [this] {
+            if (hasCourse())
+                loadRecordedCompetitors();
+        });
+    }
     if (video::PreDownloadManager* downloads = m_services.preDownloads) {
         connect(downloads, &video::PreDownloadManager::finished, this, [this](const RealLifeVideo& rlv, bool) {
             if (rlv == m_rlv)

@@ -35,8 +35,8 @@ namespace velorin::dadozarev {
 
 // The ride start page: the route and course the rider chose with their figures and hero
 // picture, several laps of a loop, a pacer and its power or an ERG workout, up to fifteen
-// recorded rides of the course to race against, the riders on the route right now, and
-// Start. The main window fills it when the page opens and, on startRequested, takes the
+// recorded rides of the course to race against (asked for again once the service has a ride
+// the rider uploaded), the riders on the route right now, and Start. The main window fills it when the page opens and, on startRequested, takes the
 // rider's choices from rideStartModel.
 class RideDetailsBackend : public QObject {
     Q_OBJECT

@@ -327,6 +327,7 @@ private slots:
     void sortToggleSequence();
     void selectionFollowsSortAndFilterAndStopsAtFifteen();
     void competitorFileReloadsTheTable();
+    void anUploadedRideJoinsTheTable();
 
     void liveRidersAreAskedEveryThreeSeconds();
     void liveTableFillsWhileInactiveAndAsksForItsTab();
@@ -1059,6 +1060,27 @@ void RideDetailsBackendTest::competitorFileReloadsTheTable()
     QVERIFY(QTest::qWaitFor([&] { return m_rig->answeredLoads() == 2
                                       && backend.recordedCompetitorsModel()->rowCount() == 1; },
                             waitMs));
+}
+
+// Back from a ride whose file reached the service, the start page of that route lists the
+// ride among the rider's own; with no route shown, nothing is asked.
+void RideDetailsBackendTest::anUploadedRideJoinsTheTable()
+{
+    RideDetailsBackend& backend = *m_rig->backend;
+    emit m_rig->rig.client->activitySaved();
+    QVERIFY(backend.findChildren<velorin::network::ActivitiesForRideReply*>().isEmpty());
+
+    QVERIFY(m_rig->showWebRoute(QJsonArray{webActivity(1, QStringLiteral("Anna"), 700)}));
+    QVERIFY(!backend.showOnlyMyActivitiesEnabled());
+    m_rig->rig.api.route("GET", activitiesPath, activities(QJsonArray{webActivity(1, QStringLiteral("Anna"), 700),
+                                                                      webActivity(2, QStringLiteral("Rider 2"), 650)}));
+    emit m_rig->rig.client->activitySaved();
+    QVERIFY(QTest::qWaitFor([&] { return m_rig->answeredLoads() == 2
+                                      && backend.recordedCompetitorsModel()->rowCount() == 2; },
+                            waitMs));
+    QVERIFY(backend.showOnlyMyActivitiesEnabled());
+    backend.setShowOnlyMyActivities(true);
+    QCOMPARE(proxyRiders(*backend.recordedCompetitorsModel()), QStringList{"Rider 2"});
 }
 
 void RideDetailsBackendTest::liveRidersAreAskedEveryThreeSeconds()
