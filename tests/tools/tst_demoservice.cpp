@@ -5,13 +5,17 @@
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
 #include "core/webendpoints.h"
+#include "dadozarev/catalogue/catalogbackend.h"
 #include "dadozarev/challenges/challengerecords.h"
 #include "dadozarev/common/backendservices.h"
 #include "dadozarev/home/homerecords.h"
+#include "dadozarev/endofride/postridesummary.h"
 #include "dadozarev/pictures/flagprovider.h"
 #include "dadozarev/pictures/rideimageprovider.h"
 #include "dadozarev/settings/downloadtestdialogbackend.h"
+#include "dadozarev/shell/shellpages.h"
 #include "importer/ridedescriptionimporter.h"
+#include "importer/rideetaestimator.h"
 #include "importer/vlrtfileparser.h"
 #include "importer/webrideimporter.h"
 #include "services/activitiesforridereply.h"
@@ -129,6 +133,40 @@ QByteArray randomKey()
     return key;
 }
 
+// The program's import of the demo catalogue for the signed-in rider: the routes as the
+// program reads them from what the service serves; empty when it failed.
+std::vector<RealLifeVideo> importedRoutes(const DemoService& service, const QByteArray& controlFileKey,
+                                          velorin::test::DemoRiderAccount& account, VelorinSettings& settings,
+                                          const velorin::util::time::Clock& clock, const QString& cacheHome)
+{
+    velorin::network::NetworkAccessManager manager(nullptr, clock);
+    velorin::importer::WebRideImporter::Options options;
+    options.descriptionsArchiveUrl = service.baseUrl().resolved(QUrl(QStringLiteral("/desc_data.zip")));
+    options.controlFileKey = controlFileKey;
+    velorin::importer::WebRideImporter importer(account.handler(), account.client(), settings, &manager,
+                                                cacheHome + QStringLiteral("/velorinox"), options, nullptr, clock);
+    QSignalSpy imported(&importer, &velorin::importer::WebRideImporter::allRlvsImported);
+    QSignalSpy failed(&importer, &velorin::importer::WebRideImporter::error);
+    importer.startImport();
+    if (!imported.wait(60000) || !failed.isEmpty())
+        return {};
+    return imported.first().first().value<std::vector<RealLifeVideo>>();
+}
+
+// Sends a request to the service and waits (a few real seconds at most) for the answer: its
+// status and body. A null body makes it a GET.
+std::pair<int, QByteArray> exchange(const DemoService& service, const QString& path, const QByteArray& body = {},
+                                    const QByteArray& type = "application/json")
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(service.baseUrl().resolved(QUrl(path)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, type);
+    std::unique_ptr<QNetworkReply> reply(body.isNull() ? manager.get(request) : manager.post(request, body));
+    if (!waitForReply(reply.get(), 10000))
+        return {0, {}};
+    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
+
 // A demo service on 127.0.0.1 and the program's web-API client of the signed-in demo rider
 // pointed at it, in a home of their own.
 struct DemoRig {
@@ -169,6 +207,9 @@ private slots:
     void drawsTheFlagsInTheirCountriesColours();
     void answersTheDescriptionsAndTheCustomCourses();
     void answersTheHomeAndChallengesPages();
+    void everyFigureItServesIsItsRoutes();
+    void countsAnUploadedRideWhereverTheRidersRidesCount_data();
+    void countsAnUploadedRideWhereverTheRidersRidesCount();
     void keepsAnUploadedRideAndListsItAfterwards_data();
     void keepsAnUploadedRideAndListsItAfterwards();
     void programPrintsItsAddressAndAnswers();
@@ -342,24 +383,14 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
     QVERIFY(downloads->hasPreDownloadList());
     QVERIFY(downloads->preDownloads().empty());
 
-    velorin::network::NetworkAccessManager manager(nullptr, clock);
-    velorin::importer::WebRideImporter::Options options;
-    options.descriptionsArchiveUrl = service.baseUrl().resolved(QUrl(QStringLiteral("/desc_data.zip")));
-    options.controlFileKey = controlFileKey;
-    velorin::importer::WebRideImporter importer(*handler, client, settings, &manager,
-                                                environment.cacheHome() + QStringLiteral("/velorinox"), options,
-                                                nullptr, clock);
-    QSignalSpy imported(&importer, &velorin::importer::WebRideImporter::allRlvsImported);
-    QSignalSpy failed(&importer, &velorin::importer::WebRideImporter::error);
     QStringList served;
     connect(&service, &DemoService::requestServed, this, [&served](const QString& line) { served.append(line); });
-    importer.startImport();
-    QVERIFY(imported.wait(60000));
-    QVERIFY(failed.isEmpty());
+    const std::vector<RealLifeVideo> routes
+        = importedRoutes(service, controlFileKey, account, settings, clock, environment.cacheHome());
+    QVERIFY(!routes.empty());
     // Every control file came in the one archive: none was fetched on its own.
     QVERIFY2(served.contains(QStringLiteral("GET /store/all_controlfiles_vlrt.zip 200")), qPrintable(served.join('\n')));
     QVERIFY2(served.filter(QStringLiteral("GET /store/velorinox-demo-ride-")).isEmpty(), qPrintable(served.join('\n')));
-    const auto routes = imported.first().first().value<std::vector<RealLifeVideo>>();
     const QJsonArray catalogue = service.catalogue();
     QCOMPARE(routes.size(), std::size_t(catalogue.size()));
     QVERIFY(catalogue.size() >= 12);
@@ -809,6 +840,223 @@ void DemoServiceTest::answersTheHomeAndChallengesPages()
     QVERIFY(std::any_of(fastest.cbegin() + 10, fastest.cend(),
                         [](const QVariant& row) { return row.toMap().value(QStringLiteral("isYou")).toBool(); }));
     QVERIFY(past.distance.value(QStringLiteral("you")).isValid());
+}
+
+// Whatever a page shows of a demo ride, on Home, in the news, in a challenge or on the start
+// page, is what the program reads from the route the service serves, as the catalogue writes
+// it: no page shows a figure of its own for the same ride.
+void DemoServiceTest::everyFigureItServesIsItsRoutes()
+{
+    velorin::test::TempEnvironment environment;
+    velorin::test::ManualClock clock;
+    const QByteArray controlFileKey = randomKey();
+    DemoService service(controlFileKey);
+    QVERIFY(service.listen());
+    const velorin::test::ApiPointedAt restore(service);
+    VelorinSettings settings;
+    velorin::test::DemoRiderAccount account(settings, clock);
+    QVERIFY(account.signIn(10000));
+    QHash<int, RealLifeVideo> routes;
+    for (const RealLifeVideo& route : importedRoutes(service, controlFileKey, account, settings, clock,
+                                                     environment.cacheHome()))
+        routes.insert(route.id(), route);
+    QCOMPARE(routes.size(), service.catalogue().size());
+    // The catalogue's texts, whose numbers stand right-aligned in their column.
+    const velorin::dadozarev::CatalogBackend catalogue(nullptr, nullptr, nullptr, true);
+    const auto distanceOf = [&catalogue](const RealLifeVideo& route) { return catalogue.distanceTextFor(route).trimmed(); };
+    const auto elevationOf = [&catalogue](const RealLifeVideo& route) { return catalogue.elevationTextFor(route).trimmed(); };
+    const auto sameFigures = [&](const QVariantMap& row, const RealLifeVideo& route) {
+        return row.value(QStringLiteral("distanceText")).toString() == distanceOf(route)
+            && row.value(QStringLiteral("elevationText")).toString() == elevationOf(route);
+    };
+
+    // The catalogue's ride time: the route's, for a rider the service knows nothing of.
+    for (const QJsonValue& entry : service.catalogue()) {
+        const QJsonObject ride = entry.toObject();
+        const RealLifeVideo route = routes.value(ride.value(QStringLiteral("rideID")).toInt());
+        velorin::util::RideEtaEstimator::RideTimeCalculationParameters average;
+        average.maximumSpeed = route.maxSpeed();
+        QCOMPARE(ride.value(QStringLiteral("rideData")).toObject().value(QStringLiteral("estimatedRideTime")).toInt(),
+                 int(velorin::util::RideEtaEstimator::estimate(
+                         route, velorin::model::Course::part(0.0, route.totalDistance()), average,
+                         velorin::util::RideEtaEstimator::defaultPower)
+                         .count()));
+    }
+
+    // Home: the recent rides rode their routes whole; the announced ride is the catalogue's.
+    const auto [feedStatus, feedBody] = exchange(service, QString::fromLatin1(velorin::network::apipath::home));
+    QCOMPARE(feedStatus, 200);
+    const velorin::dadozarev::home::Feed feed
+        = velorin::dadozarev::home::feedFrom(velorin::network::HomeReply::parse(feedBody));
+    QVERIFY(!feed.recentRides.isEmpty());
+    for (const QVariant& ride : feed.recentRides) {
+        const QVariantMap row = ride.toMap();
+        QVERIFY2(sameFigures(row, routes.value(row.value(QStringLiteral("rideID")).toInt())),
+                 qPrintable(row.value(QStringLiteral("rideName")).toString()));
+    }
+    for (const QVariant& post : feed.posts) {
+        const QVariantMap row = post.toMap();
+        if (!row.value(QStringLiteral("isRide")).toBool())
+            continue;
+        const RealLifeVideo route = routes.value(row.value(QStringLiteral("rideID")).toInt());
+        QCOMPARE(row.value(QStringLiteral("subtitle")).toString(),
+                 velorin::dadozarev::joinedFacts(
+                     {route.country(), distanceOf(route), QStringLiteral("%1 climbing").arg(elevationOf(route))}));
+    }
+
+    // Each challenge: its rides of the catalogue, and the rider's row on its boards is the sum
+    // of the rides the rider has done.
+    for (const int id : {DemoService::liveChallengeId, DemoService::upcomingChallengeId, DemoService::pastChallengeId}) {
+        const auto [status, body] = exchange(service, QString::fromLatin1(velorin::network::apipath::challenge).arg(id));
+        QCOMPARE(status, 200);
+        const velorin::dadozarev::challenges::Detail detail = velorin::dadozarev::challenges::detailFrom(
+            velorin::network::JsonReply::parse(body).value(QStringLiteral("challenge")).toObject(), QDate::currentDate(),
+            [&routes](int rideId) { return routes.value(rideId); });
+        double done = 0.0;
+        int doneRides = 0;
+        for (const QVariant& ride : detail.rides) {
+            const QVariantMap row = ride.toMap();
+            const RealLifeVideo route = routes.value(row.value(QStringLiteral("rideID")).toInt());
+            if (!route.isValid())
+                continue;
+            QVERIFY2(sameFigures(row, route), qPrintable(row.value(QStringLiteral("rideName")).toString()));
+            QCOMPARE(row.value(QStringLiteral("rideName")).toString(), route.name());
+            QCOMPARE(row.value(QStringLiteral("difficulty")).toInt(), route.difficulty());
+            if (row.value(QStringLiteral("completed")).toBool()) {
+                done += route.totalDistance() / 1000.0;
+                ++doneRides;
+            }
+        }
+        QCOMPARE(detail.challenge.value(QStringLiteral("doneRides")).toInt(), doneRides);
+        const QVariant you = detail.distance.value(QStringLiteral("you"));
+        if (you.isValid()) {
+            QCOMPARE(you.toMap().value(QStringLiteral("rides")).toInt(), doneRides);
+            QCOMPARE(you.toMap().value(QStringLiteral("distanceText")).toString(), velorin::dadozarev::distanceText(done));
+        }
+    }
+
+    // The rider's own recorded rides of a route, which the start page races against, went the
+    // route's whole length.
+    for (const QVariant& ride : feed.recentRides) {
+        const RealLifeVideo route = routes.value(ride.toMap().value(QStringLiteral("rideID")).toInt());
+        std::unique_ptr<velorin::network::ActivitiesForRideReply> recorded(
+            account.client().retrieveActivitiesForRide(route, route.courses().front(), DemoService::riderId));
+        QSignalSpy finished(recorded.get(), &velorin::network::NetworkReply::finished);
+        QVERIFY(recorded->isFinished() || finished.wait(10000));
+        const std::vector<ActivitySummary> activities = recorded->activities();
+        const auto own = std::find_if(activities.begin(), activities.end(), [](const ActivitySummary& activity) {
+            return activity.riderName() == QLatin1String(DemoService::riderName);
+        });
+        QVERIFY2(own != activities.end(), qPrintable(route.name()));
+        QCOMPARE(distanceOf(route), QStringLiteral("%1 km").arg(own->endDistance() / 1000.0, 0, 'f', 2));
+    }
+}
+
+void DemoServiceTest::countsAnUploadedRideWhereverTheRidersRidesCount_data()
+{
+    QTest::addColumn<int>("rideId");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<int>("completedGain");
+    QTest::addColumn<int>("challengeGain");
+    QTest::newRow("a climb of the live challenge, ridden before") << 3 << true << 0 << 1;
+    QTest::newRow("a ride never ridden") << 4 << true << 1 << 0;
+    QTest::newRow("part of a ride never ridden") << 4 << false << 0 << 0;
+}
+
+// A ride uploaded today counts as the service counts it: its Rings in the rider's total and
+// this week's, a whole ride of a route among the routes completed, a challenge's ride among
+// its rides done and on its boards, and the ride among the route's recorded rides.
+void DemoServiceTest::countsAnUploadedRideWhereverTheRidersRidesCount()
+{
+    QFETCH(int, rideId);
+    QFETCH(bool, whole);
+    QFETCH(int, completedGain);
+    QFETCH(int, challengeGain);
+    velorin::test::TempEnvironment environment;
+    DemoService service;
+    QVERIFY(service.listen());
+    const auto figures = [&service] {
+        const auto [status, body] = exchange(service, QString::fromLatin1(velorin::network::apipath::home));
+        return velorin::network::HomeReply::parse(body);
+    };
+    const auto challenge = [&service] {
+        const auto [status, body] = exchange(
+            service, QString::fromLatin1(velorin::network::apipath::challenge).arg(DemoService::liveChallengeId));
+        return velorin::network::JsonReply::parse(body).value(QStringLiteral("challenge")).toObject();
+    };
+    const auto completed = [&service, rideId] {
+        for (const QJsonValue& entry : service.catalogue()) {
+            if (entry.toObject().value(QStringLiteral("rideID")).toInt() == rideId)
+                return entry.toObject().value(QStringLiteral("completed")).toInt();
+        }
+        return -1;
+    };
+    const auto riderRows = [&service, rideId] {
+        const QJsonArray rows = service.recordedActivities(QStringLiteral("/api/ride/%1/activities").arg(rideId));
+        return int(std::count_if(rows.begin(), rows.end(), [](const QJsonValue& row) {
+            return row.toObject().value(QStringLiteral("userID")).toInt() == DemoService::riderId;
+        }));
+    };
+    const QJsonObject before = figures();
+    const QJsonObject challengeBefore = challenge();
+    const int completedBefore = completed();
+    const int rowsBefore = riderRows();
+
+    const RealLifeVideo route = DemoService::route(rideId);
+    const double end = whole ? route.totalDistance() : route.totalDistance() / 3.0;
+    const double climb = route.profile().elevationGainBetween(0.0, end);
+    const QJsonObject sent{{QStringLiteral("userID"), DemoService::riderId},
+                           {QStringLiteral("rideID"), rideId},
+                           {QStringLiteral("customCourseID"), 0},
+                           {QStringLiteral("activityLocalTime"),
+                            QDateTime(QDate::currentDate(), QTime(0, 5)).toString(Qt::ISODate)},
+                           {QStringLiteral("rideTimeSec"), 2400},
+                           {QStringLiteral("startDistance"), 0},
+                           {QStringLiteral("rideDistance"), end},
+                           {QStringLiteral("fullRide"), whole ? 1 : 0},
+                           {QStringLiteral("eleGain"), climb},
+                           {QStringLiteral("eleLoss"), 0},
+                           {QStringLiteral("avgPwr"), 190},
+                           {QStringLiteral("weight"), 72}};
+    const auto [saveStatus, saveBody]
+        = exchange(service, QString::fromLatin1(velorin::network::apipath::saveActivityMetaData), QJsonDocument(sent).toJson());
+    QCOMPARE(saveStatus, 200);
+    const int activityId = velorin::network::SaveActivityMetaDataReply::parse(saveBody);
+    // Not before its file has come.
+    QCOMPARE(figures().value(QStringLiteral("level")), before.value(QStringLiteral("level")));
+    QCOMPARE(exchange(service, QString::fromLatin1(velorin::network::apipath::saveActivityFileFit).arg(activityId),
+                      QByteArray("fit"), "application/octet-stream")
+                 .first,
+             200);
+
+    const qint64 rings = velorin::dadozarev::wholeRings(velorin::dadozarev::ringsEstimate(end / 1000.0, climb, 0.0, 2400));
+    QVERIFY(rings > 0);
+    const QJsonObject after = figures();
+    const auto number = [](const QJsonObject& feed, const char* part, const char* key) {
+        return feed.value(QLatin1String(part)).toObject().value(QLatin1String(key)).toInteger();
+    };
+    QCOMPARE(number(after, "level", "rings"), number(before, "level", "rings") + rings);
+    QCOMPARE(number(after, "level", "thisWeek"), number(before, "level", "thisWeek") + rings);
+    QCOMPARE(number(after, "explorer", "completed"), number(before, "explorer", "completed") + completedGain);
+    QCOMPARE(completed(), completedBefore + completedGain);
+    QCOMPARE(after.value(QStringLiteral("recentRides")).toArray().first().toObject().value(QStringLiteral("recordID")).toInt(),
+             activityId);
+    // The stats of the ride say what the feed says.
+    const auto [statsStatus, statsBody] = exchange(service, QStringLiteral("/api/user/activity/%1/stats").arg(activityId));
+    QCOMPARE(statsStatus, 200);
+    const QJsonObject stats = velorin::network::ActivityStatsReply::parse(statsBody);
+    QCOMPARE(stats.value(QStringLiteral("rings")).toInteger(), rings);
+    QCOMPARE(stats.value(QStringLiteral("level")), after.value(QStringLiteral("level")));
+
+    const QJsonObject challengeAfter = challenge();
+    QCOMPARE(challengeAfter.value(QStringLiteral("doneRides")).toInt(),
+             challengeBefore.value(QStringLiteral("doneRides")).toInt() + challengeGain);
+    const auto riderOnTheBoard = [](const QJsonObject& challenge) {
+        return challenge.value(QStringLiteral("leaderboards")).toObject().value(QStringLiteral("distance")).toObject()
+            .value(QStringLiteral("you")).toObject().value(QStringLiteral("rides")).toInt();
+    };
+    QCOMPARE(riderOnTheBoard(challengeAfter), riderOnTheBoard(challengeBefore) + challengeGain);
+    QCOMPARE(riderRows(), rowsBefore + 1);
 }
 
 void DemoServiceTest::programPrintsItsAddressAndAnswers()

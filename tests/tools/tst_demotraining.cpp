@@ -8,12 +8,17 @@
 #include "dadozarev/training/trainingbackend.h"
 #include "importer/workoutapi.h"
 #include "importer/workoutmanager.h"
+#include "core/webendpoints.h"
+#include "services/activityreplies.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
 #include "tests/tools/demorideraccount.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -27,6 +32,22 @@ using velorin::demo::DemoService;
 namespace {
 
 constexpr int waitMs = 10000;
+
+// Sends a ride of the demo rider's as the program uploads it, its figures then its FIT file;
+// whether the service took both.
+bool uploadRide(velorin::network::VelorinApiClient& client, const QJsonObject& figures)
+{
+    std::unique_ptr<QNetworkReply> saved(client.postJson(
+        client.createRequest(QString::fromLatin1(velorin::network::apipath::saveActivityMetaData)),
+        QJsonDocument(figures), 0));
+    QSignalSpy savedFinished(saved.get(), &QNetworkReply::finished);
+    if (!saved->isFinished() && !savedFinished.wait(waitMs))
+        return false;
+    const int activityId = velorin::network::SaveActivityMetaDataReply::parse(saved->readAll());
+    std::unique_ptr<velorin::network::SaveActivityDataReply> file(client.saveActivityFileFit(activityId, "fit"));
+    QSignalSpy fileFinished(file.get(), &velorin::network::NetworkReply::finished);
+    return activityId > 0 && (file->isFinished() || fileFinished.wait(waitMs)) && file->isSuccessStatus();
+}
 
 QVariantMap sessionOf(const TrainingBackend& backend, int id)
 {
@@ -46,6 +67,8 @@ class DemoTrainingTest : public QObject {
 
 private slots:
     void theTrainingPagesFillFromTheDemoService();
+    void aSessionsUploadedRideMarksTheSession_data();
+    void aSessionsUploadedRideMarksTheSession();
 };
 
 void DemoTrainingTest::theTrainingPagesFillFromTheDemoService()
@@ -174,6 +197,71 @@ void DemoTrainingTest::theTrainingPagesFillFromTheDemoService()
     backend.startPlan(QStringLiteral("2026-03-16"), {3, 6}, QStringLiteral("keep"));
     QVERIFY(QTest::qWaitFor([&] { return !backend.busy() && !backend.loading(); }, waitMs));
     QCOMPARE(backend.actionError(), QStringLiteral("You're already on a plan -- see My plan."));
+}
+
+void DemoTrainingTest::aSessionsUploadedRideMarksTheSession_data()
+{
+    QTest::addColumn<int>("workoutShare");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("statusText");
+    QTest::addColumn<int>("completion");
+    QTest::newRow("the whole workout") << 100 << QStringLiteral("completed") << QStringLiteral("Done") << 100;
+    QTest::newRow("most of it") << 85 << QStringLiteral("completed") << QStringLiteral("Done") << 85;
+    QTest::newRow("half of it") << 50 << QStringLiteral("planned") << QStringLiteral("Planned") << 50;
+}
+
+// The rider rides the next session's workout and the ride is uploaded with the session: the
+// training page, on screen, asks again and shows the session done, or how much was ridden.
+void DemoTrainingTest::aSessionsUploadedRideMarksTheSession()
+{
+    QFETCH(int, workoutShare);
+    QFETCH(QString, status);
+    QFETCH(QString, statusText);
+    QFETCH(int, completion);
+    velorin::test::TempEnvironment environment;
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const auto restoreLocale = qScopeGuard([&locale] { QLocale::setDefault(locale); });
+    velorin::test::ManualClock clock(velorin::util::time::fromDateTime(QDateTime(QDate(2026, 3, 12), QTime(8, 0))));
+    DemoService service;
+    QVERIFY(service.listen());
+    const velorin::test::ApiPointedAt api(service);
+    VelorinSettings settings;
+    velorin::test::DemoRiderAccount account(settings, clock);
+    velorin::dadozarev::BackendServices services;
+    services.settings = &settings;
+    services.apiClient = &account.client();
+    services.accountHandler = &account.handler();
+    services.clock = &clock;
+    TrainingBackend backend(services);
+    QVERIFY(account.signIn(waitMs));
+    backend.setActive(true);
+    QVERIFY(QTest::qWaitFor([&] { return backend.loaded() && !backend.loading(); }, waitMs));
+    const QVariantMap today = backend.nextSession();
+    QVERIFY(today.value("isToday").toBool());
+    const int session = today.value("userSessionID").toInt();
+    QCOMPARE(sessionOf(backend, session).value("status").toString(), QStringLiteral("planned"));
+
+    const int workoutSeconds = today.value("durationSec").toInt();
+    QVERIFY(workoutSeconds > 0);
+    QVERIFY(uploadRide(account.client(),
+                       QJsonObject{{"userID", DemoService::riderId},
+                                   {"rideID", DemoService::rideId},
+                                   {"customCourseID", 0},
+                                   {"activityLocalTime", QStringLiteral("2026-03-12T08:00:00")},
+                                   {"rideTimeSec", workoutSeconds},
+                                   {"startDistance", 0},
+                                   {"rideDistance", 2000},
+                                   {"fullRide", 1},
+                                   {"trainingSessionID", session},
+                                   {"workoutSec", workoutSeconds * workoutShare / 100}}));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !backend.loading() && sessionOf(backend, session).value("status").toString() == status; },
+        waitMs));
+    const QVariantMap ridden = sessionOf(backend, session);
+    QCOMPARE(ridden.value("statusText").toString(), statusText);
+    QCOMPARE(ridden.value("completionPct").toInt(), completion);
+    QVERIFY(!ridden.value("outdoors").toBool());
 }
 
 QTEST_GUILESS_MAIN(DemoTrainingTest)

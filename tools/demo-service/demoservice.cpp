@@ -1,6 +1,8 @@
 #include "tools/demo-service/demoservice.h"
 
 #include "importer/bulkcontrolfilesdownloader.h"
+#include "importer/rideetaestimator.h"
+#include "importer/trackbuilder.h"
 
 #include "core/buildversion.h"
 #include "core/webendpoints.h"
@@ -71,7 +73,6 @@ struct DemoRide {
     const char16_t* name;
     const char16_t* country;
     int difficulty;          // score, 0 to 1800
-    int estimatedRideTime;   // s
     const char* releaseDate; // empty: none
     int popularity;
     double rating;
@@ -79,7 +80,8 @@ struct DemoRide {
     bool loop;
     bool favorite;
     bool scheduled;
-    bool completed;
+    // The shape the track is drawn to; what the service states of the ride is read from the
+    // track (DemoService::route).
     double length;           // m
     double climb;            // m
     double latitude;         // start
@@ -99,49 +101,45 @@ struct DemoRide {
 // one to pre-download (5), a GPS-only route (16), a loop course (17), one with points of
 // interest (18) and one made for a workout (19).
 constexpr DemoRide demoRides[] = {
-    {1, u"Demo Ride", u"Switzerland", 2, 600, "2024-03-01", 120, 4.2, 0, false, false, false, false, 2000, 60, 46.3, 8.4, 0,
+    {1, u"Demo Ride", u"Switzerland", 2, "2024-03-01", 120, 4.2, 0, false, false, false, 2000, 60, 46.3, 8.4, 0,
      150, u"Filmed along the lake and up to the village, it streams in segments as you ride: no download needed."},
-    {2, u"Passo dello Stelvio", u"Italy", 1650, 7200, "2025-06-14", 980, 4.9, 0, false, true, false, false, 24000, 1800,
+    {2, u"Passo dello Stelvio", u"Italy", 1650, "2025-06-14", 980, 4.9, 0, false, true, false, 24000, 1800,
      46.53, 10.45, 40},
-    {3, u"Col du Galibier", u"France", 1300, 5400, "2023-07-20", 760, 4.7, 0, false, false, false, true, 18000, 1200,
+    {3, u"Col du Galibier", u"France", 1300, "2023-07-20", 760, 4.7, 0, false, false, false, 18000, 1200,
      45.06, 6.41, 120},
-    {4, u"Strade Bianche: Monte Sante Marie", u"Italy", 800, 3000, "2025-03-08", 640, 4.5, 2, false, false, false,
-     false, 12000, 300, 43.23, 11.5, 200},
-    {5, u"C\u00f4te de la Redoute", u"Belgium", 700, 900, "2022-04-24", 410, 4.1, 0, false, false, false, false, 2000,
+    {4, u"Strade Bianche: Monte Sante Marie", u"Italy", 800, "2025-03-08", 640, 4.5, 2, false, false, false,
+     12000, 300, 43.23, 11.5, 200},
+    {5, u"C\u00f4te de la Redoute", u"Belgium", 700, "2022-04-24", 410, 4.1, 0, false, false, false, 2000,
      150, 50.5, 5.7, 300, 150,
      u"The famous wall of Li\u00e8ge-Bastogne-Li\u00e8ge. Download it from the details pane to ride it offline, "
      u"from the copy on your computer."},
-    {6, u"Lac d'Annecy loop", u"France", 300, 4800, "2024-09-01", 350, 4.0, 0, true, false, true, false, 40000, 250,
+    {6, u"Lac d'Annecy loop", u"France", 300, "2024-09-01", 350, 4.0, 0, true, false, true, 40000, 250,
      45.85, 6.17, 0},
-    {7, u"For\u00eat du Banco trail", u"C\u00f4te d'Ivoire", 650, 2400, "2021-11-11", 85, 3.6, 1, false, false,
-     false, false, 9000, 220, 5.38, -4.05, 90},
-    {8, u"Z\u00fcrichsee Ufer", u"Switzerland", 150, 3600, "2020-05-15", 300, 3.9, 0, false, false, false, false,
-     30000, 80, 47.3, 8.6, 150},
-    {9, u"Alto de l'Angliru", u"Spain", 1750, 3300, "2025-09-03", 700, 4.8, 0, false, false, false, false, 12500, 1250,
+    {7, u"For\u00eat du Banco trail", u"C\u00f4te d'Ivoire", 650, "2021-11-11", 85, 3.6, 1, false, false,
+     false, 9000, 220, 5.38, -4.05, 90},
+    {8, u"Z\u00fcrichsee Ufer", u"Switzerland", 150, "2020-05-15", 300, 3.9, 0, false, false, false, 30000, 80, 47.3, 8.6, 150},
+    {9, u"Alto de l'Angliru", u"Spain", 1750, "2025-09-03", 700, 4.8, 0, false, false, false, 12500, 1250,
      43.22, -5.93, 180},
-    {10, u"Flanders Fields (Part 2)", u"Belgium", 450, 2700, "2019-10-10", 150, 3.4, 0, false, false, false, false,
-     20000, 90, 50.85, 2.88, 270},
-    {11, u"Hochtor / Gro\u00dfglockner", u"Austria", 1200, 6600, "2026-05-02", 820, 4.6, 0, false, true, false, false,
-     26000, 1600, 47.08, 12.84, 10},
-    {12, u"Gravel Rando Vercors", u"France", 1000, 4200, "2023-05-05", 260, 4.3, 2, false, false, false, false, 28000,
+    {10, u"Flanders Fields (Part 2)", u"Belgium", 450, "2019-10-10", 150, 3.4, 0, false, false, false, 20000, 90, 50.85, 2.88, 270},
+    {11, u"Hochtor / Gro\u00dfglockner", u"Austria", 1200, "2026-05-02", 820, 4.6, 0, false, true, false, 26000, 1600, 47.08, 12.84, 10},
+    {12, u"Gravel Rando Vercors", u"France", 1000, "2023-05-05", 260, 4.3, 2, false, false, false, 28000,
      700, 44.9, 5.4, 60},
-    {13, u"Short sprint", u"Netherlands", 50, 300, "", 40, 2.5, 0, false, false, false, false, 1000, 2, 52.1, 5.1, 90},
-    {14, u"Mont Ventoux from B\u00e9doin", u"France", 1500, 6000, "2026-07-01", 1240, 4.8, 0, false, false, false, false,
-     21000, 1610, 44.17, 5.28, 20},
+    {13, u"Short sprint", u"Netherlands", 50, "", 40, 2.5, 0, false, false, false, 1000, 2, 52.1, 5.1, 90},
+    {14, u"Mont Ventoux from B\u00e9doin", u"France", 1500, "2026-07-01", 1240, 4.8, 0, false, false, false, 21000, 1610, 44.17, 5.28, 20},
     {15, u"Around the lakes and over the passes of the Engadin valley, from St. Moritz to Maloja and back",
-     u"Switzerland", 900, 9000, "2024-08-15", 0, 0.0, 0, false, false, false, false, 52000, 900, 46.49, 9.84, 230},
-    {16, u"Veluwe heath track", u"Netherlands", 250, 420, "2025-10-02", 95, 3.8, 2, false, false, false, false, 1800, 35,
+     u"Switzerland", 900, "2024-08-15", 0, 0.0, 0, false, false, false, 52000, 900, 46.49, 9.84, 230},
+    {16, u"Veluwe heath track", u"Netherlands", 250, "2025-10-02", 95, 3.8, 2, false, false, false, 1800, 35,
      52.05, 5.83, 60, 150,
      u"A GPS-only route: drawn from a rider's GPS recording over the heath, with a rendered picture of the track in "
      u"place of a film. The map and the profile follow the recorded positions."},
-    {17, u"Parco di Monza circuit", u"Italy", 200, 480, "2025-04-12", 210, 4.0, 0, true, false, false, false, 2400, 40,
+    {17, u"Parco di Monza circuit", u"Italy", 200, "2025-04-12", 210, 4.0, 0, true, false, false, 2400, 40,
      45.6, 9.28, 0, 180,
      u"A loop course around the park: it ends where it starts, so ride it for as many laps as you like."},
-    {18, u"Muur van Geraardsbergen", u"Belgium", 750, 420, "2024-04-06", 530, 4.6, 0, false, false, false, false, 1600,
+    {18, u"Muur van Geraardsbergen", u"Belgium", 750, "2024-04-06", 530, 4.6, 0, false, false, false, 1600,
      90, 50.77, 3.87, 180, 150,
      u"Cobbles up to the chapel. Points of interest mark the foot and the top of the climb and the market square on "
      u"the way."},
-    {19, u"Sweet spot on the Vercors", u"France", 500, 480, "2025-11-20", 180, 4.4, 2, false, false, false, false, 2000,
+    {19, u"Sweet spot on the Vercors", u"France", 500, "2025-11-20", 180, 4.4, 2, false, false, false, 2000,
      70, 44.95, 5.45, 90, 150,
      u"Made for a workout: choose the workout \"Sweet spot 3x10\" in the details pane and the trainer follows "
      u"its power targets while the road goes by."},
@@ -199,6 +197,50 @@ DemoService::DemoService(QByteArray controlFileKey, QObject* parent)
     });
 }
 
+RealLifeVideo DemoService::route(int rideId)
+{
+    // Built once: the rides never change, and every feed and list names them again.
+    static const std::map<int, RealLifeVideo> routes = [] {
+        std::map<int, RealLifeVideo> built;
+        for (const DemoRide& ride : demoRides) {
+            RideInformation information;
+            information.id = ride.id;
+            information.sourceFile = controlFilePath(ride.id);
+            information.name = QString::fromUtf16(ride.name);
+            information.rideType = RideTypeWeb;
+            information.isLoop = ride.loop;
+            information.bikeKind = ride.bikeKind;
+            const std::optional<importer::ControlFileBody> body
+                = importer::VlrtFileParser::parseBody(controlFileBody(ride.id), information);
+            if (!body)
+                continue;
+            // A frame rate as the catalogue states it, for the distance mapping.
+            const std::vector<VideoInformation> video{VideoInformation::fromVideoFile(
+                ride.id * 10, demoVideoWidth, QStringLiteral("h264"), demoVideoFrameRate, 4000, 0, 0)};
+            built.emplace(ride.id, importer::track::buildRealLifeVideo(information, body->trackPoints,
+                                                                       body->surfaceSections, video));
+        }
+        return built;
+    }();
+    const auto found = routes.find(rideId);
+    return found == routes.end() ? RealLifeVideo() : found->second;
+}
+
+int DemoService::estimatedRideTime(const RealLifeVideo& route)
+{
+    util::RideEtaEstimator::RideTimeCalculationParameters average;
+    average.maximumSpeed = route.maxSpeed();
+    return int(util::RideEtaEstimator::estimate(route, model::Course::part(0.0, route.totalDistance()), average,
+                                                util::RideEtaEstimator::defaultPower)
+                   .count());
+}
+
+int DemoService::riderSeconds(const RealLifeVideo& route, const model::Course& stretch, double watts)
+{
+    const util::RideEtaEstimator::RideTimeCalculationParameters rider{riderWeight, riderBikeWeight, route.maxSpeed()};
+    return int(util::RideEtaEstimator::estimate(route, stretch, rider, watts).count());
+}
+
 bool DemoService::listen(quint16 port)
 {
     return m_server.listen(port);
@@ -211,6 +253,7 @@ QString DemoService::ridePictureUrl(int rideId) const
 
 QJsonArray DemoService::catalogue() const
 {
+    const QSet<int> completed = completedRides();
     QJsonArray rides;
     for (const DemoRide& demo : demoRides) {
         QJsonArray videos;
@@ -238,13 +281,13 @@ QJsonArray DemoService::catalogue() const
             {QStringLiteral("loop"), demo.loop ? 1 : 0},
             {QStringLiteral("favorite"), demo.favorite ? 1 : 0},
             {QStringLiteral("scheduled"), demo.scheduled ? 1 : 0},
-            {QStringLiteral("completed"), demo.completed ? 1 : 0},
+            {QStringLiteral("completed"), completed.contains(demo.id) ? 1 : 0},
             {QStringLiteral("popularity"), demo.popularity},
             {QStringLiteral("rating"), demo.rating},
             {QStringLiteral("ride_type"), demo.bikeKind},
             {QStringLiteral("videoFrameRate"), demoVideoFrameRate},
             {QStringLiteral("rideData"), QJsonObject{{QStringLiteral("vlDifficulty"), demo.difficulty},
-                                                     {QStringLiteral("estimatedRideTime"), demo.estimatedRideTime}}},
+                                                     {QStringLiteral("estimatedRideTime"), estimatedRideTime(route(demo.id))}}},
             {QStringLiteral("controlFileUrl"), m_server.url(controlFilePath(demo.id)).toString()},
             {QStringLiteral("videoFiles"), videos}};
         if (*demo.releaseDate)
@@ -493,13 +536,12 @@ QJsonArray DemoService::recordedActivities(const QString& path) const
     const DemoRide* ride = nullptr;
     double start = 0.0;
     double end = 0.0;
-    bool wholeRide = false;
+    int courseId = 0;
     if (const QRegularExpressionMatch match = ridePath.match(path); match.hasMatch()) {
         ride = findRide(match.captured(1).toInt());
-        wholeRide = true;
-        end = ride ? ride->length : 0.0;
+        end = ride ? route(ride->id).totalDistance() : 0.0;
     } else if (const QRegularExpressionMatch course = coursePath.match(path); course.hasMatch()) {
-        const int courseId = course.captured(1).toInt();
+        courseId = course.captured(1).toInt();
         for (const DemoRide& demo : demoRides) {
             for (const QJsonValue& entry : customCourses(demo.id)) {
                 const QJsonObject object = entry.toObject();
@@ -513,7 +555,7 @@ QJsonArray DemoService::recordedActivities(const QString& path) const
     }
     if (!ride || end <= start)
         return {};
-    // Four riders a little faster or slower than the ride's estimate for the stretch.
+    // Three riders a little faster or slower than the ride's estimate for the stretch.
     struct Rider {
         int userId;
         const char16_t* name;
@@ -524,11 +566,11 @@ QJsonArray DemoService::recordedActivities(const QString& path) const
     };
     static constexpr Rider riders[] = {
         {2001, u"Anna Keller", 0.86, 265, 58.0, "2026-03-14T07:42:10"},
-        {riderId, u"Demo Rider", 1.0, 215, 72.0, "2026-05-02T18:05:44"},
         {2002, u"Marco Bianchi", 1.07, 230, 81.0, "2025-11-29T10:15:00"},
         {2003, u"L\u00e9a Dubois", 1.21, 178, 63.5, "2026-01-08T12:30:27"},
     };
-    const double share = (end - start) / std::max(ride->length, 1.0);
+    const RealLifeVideo whole = route(ride->id);
+    const double share = (end - start) / std::max(whole.totalDistance(), 1.0);
     QJsonArray activities;
     int activityId = ride->id * 100;
     for (const Rider& rider : riders) {
@@ -537,17 +579,15 @@ QJsonArray DemoService::recordedActivities(const QString& path) const
             {QStringLiteral("userID"), rider.userId},
             {QStringLiteral("userName"), QString::fromUtf16(rider.name)},
             {QStringLiteral("activityLocalTime"), QString::fromLatin1(rider.day)},
-            {QStringLiteral("rideTimeSec"), std::max(60, int(ride->estimatedRideTime * share * rider.pace))},
+            {QStringLiteral("rideTimeSec"), std::max(60, int(estimatedRideTime(whole) * share * rider.pace))},
             {QStringLiteral("startDistance"), start},
             {QStringLiteral("rideDistance"), end},
             {QStringLiteral("avgPwr"), rider.power},
             {QStringLiteral("weight"), rider.weight}});
     }
-    // The whole ride's list holds the demo rider's rides uploaded in this run too.
-    if (wholeRide) {
-        for (const QJsonValue& uploaded : uploadedActivities(ride->id))
-            activities.append(uploaded);
-    }
+    // And the demo rider's own, those of this run among them.
+    for (const QJsonValue& own : riderRecordedActivities(ride->id, courseId))
+        activities.append(own);
     return activities;
 }
 

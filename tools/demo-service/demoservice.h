@@ -5,11 +5,16 @@
 #include "tools/demo-service/demotraining.h"
 #include "tools/demo-service/demovideos.h"
 
+#include "model/course.h"
+#include "model/reallifevideo.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -84,6 +89,19 @@ public:
 
     // The catalogue the ride search answers.
     QJsonArray catalogue() const;
+    // A demo ride's route as the program builds it from the control file the service serves;
+    // the invalid route for a ride the catalogue does not have. Every figure the service
+    // states of a ride (its length and climb, its ride-time estimate, a rider's time and Rings
+    // on it) is worked out from this route, so that no two pages can show two figures.
+    static RealLifeVideo route(int rideId);
+    // The ride time the catalogue states for a route: what a rider the service knows nothing
+    // of takes (the estimate's weights and power for a rider without an FTP).
+    static int estimatedRideTime(const RealLifeVideo& route);
+    // The whole seconds the demo rider takes for a stretch of a route at a steady power.
+    static int riderSeconds(const RealLifeVideo& route, const model::Course& stretch, double watts);
+    // The demo rider's weight, and the bike's, as the service has them.
+    static constexpr double riderWeight = 72.0;
+    static constexpr double riderBikeWeight = 9.0;
     // A demo ride's control file as the service stores it, sealed; empty without a key or
     // for a ride that is not in the catalogue.
     QByteArray sealedControlFile(int rideId) const;
@@ -119,7 +137,10 @@ public:
     // The home page and the challenges: the rider's feed (recent rides with their rings, the
     // live challenge, news with an announcement of the first ride, level and explorer), the
     // one news post that reads as an article, the challenge list and the live challenge with
-    // its rides and boards. An empty object for a post or challenge there is none of.
+    // its rides and boards. An empty object for a post or challenge there is none of. The
+    // rider's figures in them (Rings, level, this week, rides completed, a challenge's rides
+    // done and the rider's rows on its boards) are counted from the rider's rides, the ones
+    // uploaded in this run among them, as the service counts them.
     static constexpr char articleSlug[] = "spring-news";
     static constexpr int liveChallengeId = 12;
     // The upcoming and the past challenge, whose pages open too.
@@ -165,9 +186,41 @@ public:
     // The demo rider's rides of a ride uploaded with their file in this run, as the recorded
     // rides list them.
     QJsonArray uploadedActivities(int rideId) const;
-    // The home feed with the rides uploaded in this run first among the recent rides, each with
-    // its page on the website and its Rings.
-    QJsonObject homeFeedWithUploads() const;
+
+    // One of the demo rider's rides as the service keeps it.
+    struct RiderActivity {
+        int recordId = 0;
+        int rideId = 0;
+        int customCourseId = 0;
+        // The ride's start in the rider's local time.
+        QDateTime start;
+        int seconds = 0;
+        double startDistance = 0.0;   // m
+        double endDistance = 0.0;     // m
+        double ascent = 0.0;          // m
+        double descent = 0.0;         // m
+        int avgPower = 0;
+        int avgHeartRate = 0;
+        double weight = 0.0;          // kg
+        // Ridden from the start of the route to its end.
+        bool wholeRoute = false;
+        // The service counts Rings for it (not for a ride another program recorded).
+        bool countsRings = true;
+        int trainingSessionId = 0;
+        int workoutSeconds = 0;
+    };
+    // The rider's rides, newest first: those uploaded in this run whose file has come, then
+    // the ones from before; alsoActivityId adds that upload whose file is still to come.
+    QList<RiderActivity> riderActivities(int alsoActivityId = 0) const;
+    // The Rings the service gives a ride, unrounded: none for a ride it counts none for.
+    static double ringsOf(const RiderActivity& ride);
+    // The routes the rider has ridden whole: the catalogue marks them completed.
+    QSet<int> completedRides() const;
+    // The rider's level as the service works it out from the rides (alsoActivityId as above).
+    QJsonObject riderLevel(int alsoActivityId = 0) const;
+    // The rider's rides of a route, or of one of its custom courses, as the recorded rides list
+    // them.
+    QJsonArray riderRecordedActivities(int rideId, int customCourseId) const;
     // What the service says of an uploaded ride once it has its figures: its Rings, their tier
     // and the rider's level; empty for a ride it does not have.
     QJsonObject activityStats(int activityId) const;

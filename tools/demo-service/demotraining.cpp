@@ -115,6 +115,9 @@ QJsonObject demoWorkout(int id)
     return {};
 }
 
+// A session is done once its ride covered this much of its workout, in percent.
+constexpr int sessionDonePercent = 80;
+
 // One session of a plan week: the workout and its role (0 plain, 1 key, 3 recovery, 4 test).
 struct PlanSession {
     int workoutId;
@@ -344,7 +347,19 @@ QJsonArray DemoTraining::sessions(const Enrolment& enrolment, const QDate& today
                                 {QStringLiteral("date"), iso(date)},
                                 {QStringLiteral("isToday"), date == today}};
             const auto state = m_sessionStates.find(id);
-            if (state != m_sessionStates.end() && state->second == QLatin1String("outdoors")) {
+            const auto ridden = m_sessionRides.find(id);
+            const int workoutSeconds = demoWorkout(planned.at(i).workoutId).value(QStringLiteral("durationSec")).toInt();
+            const int riddenPercent = ridden == m_sessionRides.end() || workoutSeconds <= 0
+                ? -1
+                : std::min(100, ridden->second.workoutSeconds * 100 / workoutSeconds);
+            if (riddenPercent >= 0) {
+                const bool done = riddenPercent >= sessionDonePercent;
+                session.insert(QStringLiteral("status"), done ? QStringLiteral("completed")
+                                                         : date >= today ? QStringLiteral("planned")
+                                                                         : QStringLiteral("missed"));
+                session.insert(QStringLiteral("activityID"), ridden->second.activityId);
+                session.insert(QStringLiteral("completionPct"), riddenPercent);
+            } else if (state != m_sessionStates.end() && state->second == QLatin1String("outdoors")) {
                 session.insert(QStringLiteral("status"), QStringLiteral("completed"));
                 session.insert(QStringLiteral("activityID"), 0);
             } else if (state != m_sessionStates.end()) {
@@ -436,6 +451,7 @@ HttpReply DemoTraining::start(const HttpRequestRecord& request)
     m_enrolment = Enrolment{QString::fromLatin1(plan->slug), mondayOf(startDate), days,
                             body.value(QStringLiteral("missedPolicy")).toString()};
     m_sessionStates.clear();
+    m_sessionRides.clear();
     ++m_userPlanId;
     return accepted();
 }
@@ -485,6 +501,13 @@ HttpReply DemoTraining::sessionAction(int sessionId, const QString& action, cons
     return HttpReply::withStatus(404);
 }
 
+void DemoTraining::rideSession(int sessionId, int activityId, int workoutSeconds)
+{
+    SessionRide& kept = m_sessionRides[sessionId];
+    if (kept.activityId == 0 || workoutSeconds > kept.workoutSeconds)
+        kept = {activityId, workoutSeconds};
+}
+
 void DemoTraining::addRoutes(test::FakeHttpServer& server)
 {
     const auto path = [](const char* text) { return QString::fromLatin1(text); };
@@ -508,6 +531,7 @@ void DemoTraining::addRoutes(test::FakeHttpServer& server)
         m_defaultEnrolmentMade = true;
         m_enrolment.reset();
         m_sessionStates.clear();
+        m_sessionRides.clear();
         return accepted();
     });
     server.route("PUT", path(network::apipath::trainingSettings),

@@ -39,6 +39,10 @@ public:
     // The day a request asks about: its "today", or the computer's date without one.
     static QDate requestDay(const test::HttpRequestRecord& request);
 
+    // A ride of the session arrived: the session is done once the ride covered most of its
+    // workout, and shows how much of it the ride covered before that.
+    void rideSession(int sessionId, int activityId, int workoutSeconds);
+
 private:
     struct Enrolment {
         QString slug;
@@ -60,6 +64,12 @@ private:
     int m_userPlanId = 501;
     // Session id to the status an action gave it ("skipped", or "outdoors" for done away).
     std::map<int, QString> m_sessionStates;
+    struct SessionRide {
+        int activityId = 0;
+        int workoutSeconds = 0;
+    };
+    // Session id to the ride of it that covered the most of its workout.
+    std::map<int, SessionRide> m_sessionRides;
 };
 
 } // namespace velorin::demo

@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace velorin::demo {
 
 using test::HttpReply;
@@ -16,31 +18,18 @@ using test::HttpRequestRecord;
 
 namespace {
 
-// What the recorded-rides list and the home page's recent rides say of one upload, from the
-// figures the program sent with it.
-QJsonObject recordedActivity(const DemoService::UploadedRide& ride)
+// What the recorded-rides list says of one of the rider's rides.
+QJsonObject recordedActivity(const DemoService::RiderActivity& ride)
 {
-    const QJsonObject& sent = ride.metaData;
-    return {{QStringLiteral("ActivityID"), ride.activityId},
+    return {{QStringLiteral("ActivityID"), ride.recordId},
             {QStringLiteral("userID"), DemoService::riderId},
             {QStringLiteral("userName"), QString::fromLatin1(DemoService::riderName)},
-            {QStringLiteral("activityLocalTime"), sent.value(QStringLiteral("activityLocalTime"))},
-            {QStringLiteral("rideTimeSec"), sent.value(QStringLiteral("rideTimeSec"))},
-            {QStringLiteral("startDistance"), sent.value(QStringLiteral("startDistance"))},
-            {QStringLiteral("rideDistance"), sent.value(QStringLiteral("rideDistance"))},
-            {QStringLiteral("avgPwr"), sent.value(QStringLiteral("avgPwr"))},
-            {QStringLiteral("weight"), sent.value(QStringLiteral("weight"))}};
-}
-
-// The Rings of an uploaded ride, counted from the figures the program sent, as the service
-// counts them.
-double ringsOf(const QJsonObject& sent)
-{
-    const double metres = sent.value(QStringLiteral("rideDistance")).toDouble()
-        - sent.value(QStringLiteral("startDistance")).toDouble();
-    return dadozarev::ringsEstimate(metres / 1000.0, sent.value(QStringLiteral("eleGain")).toDouble(),
-                                    sent.value(QStringLiteral("eleLoss")).toDouble(),
-                                    qint64(sent.value(QStringLiteral("rideTimeSec")).toDouble()));
+            {QStringLiteral("activityLocalTime"), ride.start.toString(Qt::ISODate)},
+            {QStringLiteral("rideTimeSec"), ride.seconds},
+            {QStringLiteral("startDistance"), ride.startDistance},
+            {QStringLiteral("rideDistance"), ride.endDistance},
+            {QStringLiteral("avgPwr"), ride.avgPower},
+            {QStringLiteral("weight"), ride.weight}};
 }
 
 } // namespace
@@ -88,13 +77,16 @@ HttpReply DemoService::rideSaveReply(const HttpRequestRecord& request)
 
 QJsonObject DemoService::activityStats(int activityId) const
 {
-    const UploadedRide* ride = uploadedRide(activityId);
-    if (!ride)
+    if (!uploadedRide(activityId))
         return {};
-    const double rings = ringsOf(ride->metaData);
+    // The ride counts, its file come or not.
+    const QList<RiderActivity> rides = riderActivities(activityId);
+    const auto ride = std::find_if(rides.cbegin(), rides.cend(),
+                                   [activityId](const RiderActivity& ride) { return ride.recordId == activityId; });
+    const double rings = ringsOf(*ride);
     return {{QStringLiteral("rings"), dadozarev::wholeRings(rings)},
             {QStringLiteral("ringsTier"), QString::fromLatin1(dadozarev::ringsTierOf(rings).key)},
-            {QStringLiteral("level"), homeFeed().value(QStringLiteral("home")).toObject().value(QStringLiteral("level"))}};
+            {QStringLiteral("level"), riderLevel(activityId)}};
 }
 
 std::optional<HttpReply> DemoService::statsReply(const HttpRequestRecord& request) const
@@ -142,6 +134,10 @@ std::optional<HttpReply> DemoService::uploadReply(const HttpRequestRecord& reque
     for (UploadedRide& ride : m_uploads) {
         if (ride.activityId == activityId) {
             ride.fit = request.body;
+            // The ride of a plan's session counts for that session.
+            const int session = ride.metaData.value(QStringLiteral("trainingSessionID")).toInt();
+            if (session > 0)
+                m_training.rideSession(session, activityId, ride.metaData.value(QStringLiteral("workoutSec")).toInt());
             emit rideUploaded(activityId);
             return HttpReply::json(QByteArray("{}"));
         }
@@ -152,59 +148,21 @@ std::optional<HttpReply> DemoService::uploadReply(const HttpRequestRecord& reque
 QJsonArray DemoService::uploadedActivities(int rideId) const
 {
     QJsonArray activities;
-    for (const UploadedRide& ride : m_uploads) {
-        if (!ride.fit.isEmpty() && ride.metaData.value(QStringLiteral("rideID")).toInt() == rideId
-            && ride.metaData.value(QStringLiteral("customCourseID")).toInt() == 0)
+    for (const RiderActivity& ride : riderActivities()) {
+        if (uploadedRide(ride.recordId) && ride.rideId == rideId && ride.customCourseId == 0)
             activities.append(recordedActivity(ride));
     }
     return activities;
 }
 
-QJsonObject DemoService::homeFeedWithUploads() const
+QJsonArray DemoService::riderRecordedActivities(int rideId, int customCourseId) const
 {
-    QJsonObject feed = homeFeed();
-    QJsonObject home = feed.value(QStringLiteral("home")).toObject();
-    QJsonArray recent;
-    // Newest first, as the service lists them.
-    for (auto ride = m_uploads.crbegin(); ride != m_uploads.crend(); ++ride) {
-        if (ride->fit.isEmpty())
-            continue;
-        const QJsonObject& sent = ride->metaData;
-        const int id = sent.value(QStringLiteral("rideID")).toInt();
-        const double metres = sent.value(QStringLiteral("rideDistance")).toDouble()
-            - sent.value(QStringLiteral("startDistance")).toDouble();
-        QString name;
-        for (const QJsonValue& entry : catalogue()) {
-            if (entry.toObject().value(QStringLiteral("rideID")).toInt() == id)
-                name = entry.toObject().value(QStringLiteral("name")).toString();
-        }
-        QJsonObject row{{QStringLiteral("recordID"), ride->activityId},
-                        {QStringLiteral("rideID"), id},
-                        {QStringLiteral("rideName"), name},
-                        {QStringLiteral("imageUrl"), ridePictureUrl(id)},
-                        {QStringLiteral("rideDate"), sent.value(QStringLiteral("activityLocalTime"))},
-                        {QStringLiteral("durationSeconds"), sent.value(QStringLiteral("rideTimeSec"))},
-                        {QStringLiteral("distanceKm"), metres / 1000.0},
-                        {QStringLiteral("elevationM"), sent.value(QStringLiteral("eleGain"))},
-                        {QStringLiteral("avgPwr"), sent.value(QStringLiteral("avgPwr"))},
-                        {QStringLiteral("avgHR"), sent.value(QStringLiteral("avgHR"))},
-                        {QStringLiteral("activityUrl"), network::siteUrl(QStringLiteral("/activity/%1").arg(ride->activityId))}};
-        // The ride's Rings, as its stats gave them, when it earned any.
-        const double rings = ringsOf(sent);
-        if (dadozarev::wholeRings(rings) > 0) {
-            const dadozarev::RingsTier tier = dadozarev::ringsTierOf(rings);
-            row.insert(QStringLiteral("rings"), dadozarev::wholeRings(rings));
-            row.insert(QStringLiteral("ringsTier"), QString::fromLatin1(tier.key));
-            row.insert(QStringLiteral("ringsColor"), QString::fromLatin1(tier.color));
-            row.insert(QStringLiteral("ringsTextColor"), QString::fromLatin1(tier.textColor));
-        }
-        recent.append(row);
+    QJsonArray activities;
+    for (const RiderActivity& ride : riderActivities()) {
+        if (ride.rideId == rideId && ride.customCourseId == customCourseId)
+            activities.append(recordedActivity(ride));
     }
-    for (const QJsonValue& ride : home.value(QStringLiteral("recentRides")).toArray())
-        recent.append(ride);
-    home.insert(QStringLiteral("recentRides"), recent);
-    feed.insert(QStringLiteral("home"), home);
-    return feed;
+    return activities;
 }
 
 void DemoService::addUploadRoutes()
@@ -213,9 +171,6 @@ void DemoService::addUploadRoutes()
                    [this](const HttpRequestRecord& request) { return rideSaveReply(request); });
     // The ride file as TCX beside the FIT one, when the rider keeps both: taken, not kept.
     m_server.route("POST", QString::fromLatin1(network::apipath::saveActivityFile), HttpReply::json(QByteArray("{}")));
-    // The home page's recent rides begin with the rides uploaded in this run.
-    m_server.route("GET", QString::fromLatin1(network::apipath::home),
-                   [this](const HttpRequestRecord&) { return HttpReply::json(QJsonDocument(homeFeedWithUploads())); });
 }
 
 } // namespace velorin::demo
