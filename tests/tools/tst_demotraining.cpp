@@ -20,7 +20,6 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QLocale>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -60,6 +59,48 @@ QVariantMap sessionOf(const TrainingBackend& backend, int id)
     return {};
 }
 
+// The training pages' backend on the program's services, the demo service its web service,
+// the clock standing at the given local time, in British English.
+struct TrainingOnTheDemo {
+    struct BritishEnglish {
+        BritishEnglish() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+        ~BritishEnglish() { QLocale::setDefault(before); }
+        const QLocale before;
+    };
+
+    explicit TrainingOnTheDemo(const QDateTime& now)
+        : clock(velorin::util::time::fromDateTime(now))
+    { }
+
+    bool signIn() { return listening && account.signIn(waitMs); }
+
+    velorin::dadozarev::BackendServices servicesOfTheProgram()
+    {
+        velorin::dadozarev::BackendServices made;
+        made.settings = &settings;
+        made.apiClient = &account.client();
+        made.accountHandler = &account.handler();
+        made.workoutManager = &workouts;
+        made.clock = &clock;
+        return made;
+    }
+
+    velorin::test::TempEnvironment environment;
+    const BritishEnglish english;
+    velorin::test::ManualClock clock;
+    DemoService service;
+    const bool listening = service.listen();
+    const velorin::test::ApiPointedAt api{service};
+    VelorinSettings settings;
+    velorin::test::DemoRiderAccount account{settings, clock};
+    velorin::network::NetworkAccessManager network{nullptr, clock};
+    velorin::util::WorkoutManager workouts{
+        QFileInfo(environment.documents() + QStringLiteral("/Velo-Rin")), environment.cacheHome(),
+        std::make_unique<velorin::network::WorkoutApiImpl>(network, account.client()), nullptr, clock,
+        [](const QString&) { return velorin::util::WorkoutManager::WorkoutMap(); }};
+    TrainingBackend backend{servicesOfTheProgram()};
+};
+
 } // namespace
 
 class DemoTrainingTest : public QObject {
@@ -73,33 +114,10 @@ private slots:
 
 void DemoTrainingTest::theTrainingPagesFillFromTheDemoService()
 {
-    velorin::test::TempEnvironment environment;
-    const QLocale locale;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    const auto restoreLocale = qScopeGuard([&locale] { QLocale::setDefault(locale); });
     // Wednesday 11 March 2026, noon.
-    velorin::test::ManualClock clock(velorin::util::time::fromDateTime(QDateTime(QDate(2026, 3, 11), QTime(12, 0))));
-    DemoService service;
-    QVERIFY(service.listen());
-    const velorin::test::ApiPointedAt api(service);
-
-    VelorinSettings settings;
-    velorin::test::DemoRiderAccount account(settings, clock);
-    velorin::network::VelorinApiClient& client = account.client();
-    velorin::network::NetworkAccessManager network(nullptr, clock);
-    velorin::util::WorkoutManager workouts(
-        QFileInfo(environment.documents() + QStringLiteral("/Velo-Rin")), environment.cacheHome(),
-        std::make_unique<velorin::network::WorkoutApiImpl>(network, client), nullptr, clock,
-        [](const QString&) { return velorin::util::WorkoutManager::WorkoutMap(); });
-    velorin::dadozarev::BackendServices services;
-    services.settings = &settings;
-    services.apiClient = &client;
-    services.accountHandler = &account.handler();
-    services.workoutManager = &workouts;
-    services.clock = &clock;
-    TrainingBackend backend(services);
-
-    QVERIFY(account.signIn(waitMs));
+    TrainingOnTheDemo rig(QDateTime(QDate(2026, 3, 11), QTime(12, 0)));
+    QVERIFY(rig.signIn());
+    TrainingBackend& backend = rig.backend;
 
     // The training page: the rider's plan, the catalogue and the library.
     backend.setActive(true);
@@ -218,23 +236,10 @@ void DemoTrainingTest::aSessionsUploadedRideMarksTheSession()
     QFETCH(QString, status);
     QFETCH(QString, statusText);
     QFETCH(int, completion);
-    velorin::test::TempEnvironment environment;
-    const QLocale locale;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    const auto restoreLocale = qScopeGuard([&locale] { QLocale::setDefault(locale); });
-    velorin::test::ManualClock clock(velorin::util::time::fromDateTime(QDateTime(QDate(2026, 3, 12), QTime(8, 0))));
-    DemoService service;
-    QVERIFY(service.listen());
-    const velorin::test::ApiPointedAt api(service);
-    VelorinSettings settings;
-    velorin::test::DemoRiderAccount account(settings, clock);
-    velorin::dadozarev::BackendServices services;
-    services.settings = &settings;
-    services.apiClient = &account.client();
-    services.accountHandler = &account.handler();
-    services.clock = &clock;
-    TrainingBackend backend(services);
-    QVERIFY(account.signIn(waitMs));
+    // Thursday 12 March 2026, a session's day, in the morning.
+    TrainingOnTheDemo rig(QDateTime(QDate(2026, 3, 12), QTime(8, 0)));
+    QVERIFY(rig.signIn());
+    TrainingBackend& backend = rig.backend;
     backend.setActive(true);
     QVERIFY(QTest::qWaitFor([&] { return backend.loaded() && !backend.loading(); }, waitMs));
     const QVariantMap today = backend.nextSession();
@@ -244,7 +249,7 @@ void DemoTrainingTest::aSessionsUploadedRideMarksTheSession()
 
     const int workoutSeconds = today.value("durationSec").toInt();
     QVERIFY(workoutSeconds > 0);
-    QVERIFY(uploadRide(account.client(),
+    QVERIFY(uploadRide(rig.account.client(),
                        QJsonObject{{"userID", DemoService::riderId},
                                    {"rideID", DemoService::rideId},
                                    {"customCourseID", 0},
