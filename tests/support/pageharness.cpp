@@ -39,7 +39,8 @@ constexpr const char* linkSchemes[] = {"http", "https", "mailto", "file", "velor
 
 } // namespace
 
-PageHarness::PageHarness()
+PageHarness::PageHarness(Frames frames)
+    : m_frames(frames)
 {
     current = this;
     // As the program starts: the controls' style (which follows the theme's palette), the
@@ -47,7 +48,8 @@ PageHarness::PageHarness()
     maingui::prepareFramework();
     // A window shown later would otherwise install its render loop's own animation driver
     // over the manual one.
-    qputenv("QSG_RENDER_LOOP", "basic");
+    if (m_frames == Frames::Manual)
+        qputenv("QSG_RENDER_LOOP", "basic");
     // Touch moves reach the handlers as the test sends them, not merged and held for a frame.
     qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -67,7 +69,7 @@ void PageHarness::finish()
         QCoreApplication::removeTranslator(m_catalogue.get());
         m_catalogue.reset();
     }
-    if (!m_animationClock)
+    if (!m_clockOverride)
         return;
     for (const char* scheme : linkSchemes)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
@@ -89,7 +91,8 @@ void PageHarness::applicationAvailable()
     maingui::registerFonts();
     setTheme(QStringLiteral("light"));
     m_clockOverride = std::make_unique<util::time::ClockOverride>(m_clock);
-    m_animationClock = std::make_unique<ManualAnimationClock>(m_clock);
+    if (m_frames == Frames::Manual)
+        m_animationClock = std::make_unique<ManualAnimationClock>(m_clock);
     for (const char* scheme : linkSchemes)
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openLink");
     // The pages' links as the program's main window takes them, recorded like the rest: its
@@ -263,7 +266,10 @@ QVariant PageHarness::contextValue(QObject* page, const QString& name) const
 
 void PageHarness::advance(int milliseconds)
 {
-    m_animationClock->advance(milliseconds);
+    if (m_animationClock)
+        m_animationClock->advance(milliseconds);
+    else
+        m_clock.advanceMs(milliseconds);
 }
 
 void PageHarness::setTheme(const QString& key)

@@ -48,7 +48,13 @@ public:
     // Makes one fake of a name for a page; the context is the fake's parent.
     using FakeMaker = std::function<QObject*(QObject* parent)>;
 
-    PageHarness();
+    // How the pages' windows draw their frames and run their animations: on the basic render
+    // loop with the manual animation clock, which a test drives; or as the program draws
+    // them, on the platform's own render loop (a render thread of its own where the platform
+    // has one) with animations in real time, for a benchmark of a page as a rider sees it.
+    enum class Frames { Manual, AsInTheProgram };
+
+    explicit PageHarness(Frames frames = Frames::Manual);
     ~PageHarness() override;
 
     static PageHarness* instance();
@@ -91,7 +97,8 @@ public:
     // What a page's context holds under that name.
     Q_INVOKABLE QVariant contextValue(QObject* page, const QString& name) const;
 
-    // Moves the manual clock and the QML animations forward together.
+    // Moves the manual clock and the QML animations forward together (only the manual clock
+    // when the frames are the program's).
     Q_INVOKABLE void advance(int milliseconds);
     // Holds a key down over the item's window: the press, that many automatic repeats (as a
     // held key sends them, which a test case's key presses cannot) and the release.
@@ -122,6 +129,7 @@ public:
     Q_INVOKABLE QVariantList loggedLines(const QString& fragment = {}) const;
 
     ManualClock& clock() { return m_clock; }
+    // Manual frames only.
     ManualAnimationClock& animationClock() { return *m_animationClock; }
     const TempEnvironment& environment() const { return m_environment; }
 
@@ -133,6 +141,7 @@ signals:
     void linkOpened(const QUrl& url);
 
 private:
+    Frames m_frames;
     TempEnvironment m_environment;
     ManualClock m_clock;
     std::unique_ptr<util::time::ClockOverride> m_clockOverride;
