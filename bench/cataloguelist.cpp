@@ -1,17 +1,26 @@
-// What the catalogue list costs per frame while the rider flicks through a thousand rides:
-// each step scrolls half a view further and draws the frame, the list recycling its cards and
-// building the ones that come into its cache. A step ends as a frame of the program's window
-// does: the move asks the render loop for an update, and the event loop turns until the loop
-// has drawn it into the window, so what lands between two frames (the flags the new cards
-// asked for, the cards the list let go) is paid as the program pays it. (A window grab drew
-// the frame without the event loop ever turning, and copied the window's picture.) Every
-// step's frame is counted: a step that drew none fails the benchmark. Target: at most 3 ms of
-// processor a step (a 60 Hz frame is 16.7 ms, and the step is twice a fast flick). Beside it,
-// for reference, the same list view over the same rows with plain delegates of the card's
-// size, which is the least any list of them does, what drawing the shown cards costs by
-// itself, and what the card costs without its route profile and its two toggles. Figures are
-// the process's processor time per step, the median of five rounds of them side by side.
+// What the catalogue list costs per frame while the rider flicks through a thousand rides, on
+// the program's own renderer: a real window on a display (tests/support/display-launcher gives
+// one), drawn with the program's graphics API on the platform's render loop, which draws on a
+// render thread of its own. Each step scrolls half a view on (back up again from the end) and
+// waits, idle, until that step's frame has been swapped, so what lands between two frames is
+// paid as the program pays it. A step that drew no frame fails the benchmark.
+//
+// Per step it tells apart:
+// - the GUI thread's processor time: the page's bindings, the list's recycling, polish;
+// - the scene graph's sync, which runs on the render thread while the GUI thread waits for it
+//   (the items' new nodes and the route profiles painted): with the GUI thread, what is ours;
+// - the render thread's processor time besides, and the process's other threads (Mesa's
+//   rasteriser here): what a graphics card does on a rider's machine, reported, not judged;
+// - the frame's wall time, from the move to its frame swapped, and the worst step of a round.
+// Targets, on the median of the rounds: ours at most 3 ms a step, and no frame slower than a
+// 60 Hz frame's 16.7 ms. Beside it, for reference, the same list view over the same rows with
+// plain delegates of the card's size, which is the least any list of them does, what drawing
+// the shown cards costs by itself, and what the card costs without its route profile and its
+// two toggles; last, the cards and the plain delegates once on the offscreen platform's
+// software renderer (a child process), which draws everything on the GUI thread.
+#include "bench/benchmain.h"
 #include "bench/pageharnessapplication.h"
+#include "bench/processcpu.h"
 #include "bench/ratioreporter.h"
 #include "tests/support/cataloguescene.h"
 #include "tests/support/filelisting.h"
@@ -20,23 +29,52 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
+using velorin::bench::clockNanoseconds;
+
 constexpr char anchorName[] = "plainDelegates";
-constexpr double stepTargetMs = 3.0;
+constexpr double oursTargetMs = 3.0;
+constexpr double frameTargetMs = 1000.0 / 60.0;
 constexpr int rides = 1000;
 constexpr int viewWidth = 900;
 constexpr int viewHeight = 800;
+// A pass down the thousand cards and part of the way back.
+constexpr int defaultSteps = 300;
+// What a test that could not run returns (CTest's and Automake's convention), for bench/run.
+constexpr int skippedExitCode = 77;
+constexpr char softwareArgument[] = "--software-renderer";
+
+// The figures of a step, and their names in the table (after the benchmark's).
+enum Figure { Ours, Gui, Sync, Render, Other, Frame, WorstFrame, FigureCount };
+constexpr const char* figureNames[FigureCount] = {"", ".gui", ".sync", ".render", ".other", ".frame", ".worstFrame"};
+
+// The offscreen platform's software renderer, for the reference figure.
+bool onSoftwareRenderer = false;
 
 // The flag store once it holds every flag: one small picture for each.
 class FlagProvider : public QQuickImageProvider {
@@ -53,6 +91,39 @@ public:
     }
 };
 
+// What the thread that draws a window tells of its frames, written there and read on the GUI
+// thread. Each frame is numbered by its sync, so a step waits for the frame whose sync came
+// after its move, not for one that was already on its way, and takes that frame's time.
+struct RenderWatch {
+    static constexpr int kept = 64;
+
+    std::atomic<bool> clockKnown {false};
+    clockid_t renderClock {};
+    std::atomic<bool> renderThreadApart {false};
+    double syncStartedNs = 0.0; // on the drawing thread only
+    std::atomic<double> syncNs {0.0};
+    std::atomic<int> syncs {0};
+    std::atomic<int> swappedSync {0};
+    // When the frame of each of the last syncs was swapped, by its number (0: not, a sync
+    // that changed nothing draws no frame).
+    std::atomic<double> swappedAtNs[kept] {};
+
+    // When the first frame synced after that many syncs was swapped; 0 when none was yet.
+    double swappedAfter(int syncCount) const
+    {
+        for (int sync = syncCount + 1; sync <= swappedSync.load(); ++sync) {
+            if (const double at = swappedAtNs[sync % kept].load(); at > 0.0)
+                return at;
+        }
+        return 0.0;
+    }
+};
+
+// One step's processor times and its frame's wall time, in nanoseconds.
+struct Step {
+    double figures[FigureCount] {};
+};
+
 // One list in a window of its own, over a tab of generated rides.
 struct FlickedList {
     velorin::test::CatalogueScene catalogue;
@@ -62,49 +133,134 @@ struct FlickedList {
     QObject* backend = nullptr;
     std::unique_ptr<QObject> page;
     QQuickItem* list = nullptr;
-    int frames = 0;
+    RenderWatch watch;
+    QTimer watchdog;
+    bool timedOut = false;
+    bool down = true;
+    QThread* guiThread = QThread::currentThread();
 
     FlickedList()
     {
         engine.addImageProvider(QStringLiteral("flags"), new FlagProvider);
+        // The program's window, made by its engine, hands the engine its incubation controller:
+        // the cards the list keeps in its cache are made between frames, not in the frame.
+        engine.setIncubationController(window.incubationController());
         window.resize(viewWidth, viewHeight);
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &owner, [this] { ++frames; });
+        // On the drawing thread, as it draws.
+        QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &owner, [this] {
+            if (!watch.clockKnown.load(std::memory_order_acquire)) {
+                pthread_getcpuclockid(pthread_self(), &watch.renderClock);
+                watch.renderThreadApart.store(QThread::currentThread() != guiThread);
+                watch.clockKnown.store(true, std::memory_order_release);
+            }
+            watch.syncStartedNs = clockNanoseconds(CLOCK_THREAD_CPUTIME_ID);
+        }, Qt::DirectConnection);
+        QObject::connect(&window, &QQuickWindow::afterSynchronizing, &owner, [this] {
+            watch.syncNs.store(watch.syncNs.load() + clockNanoseconds(CLOCK_THREAD_CPUTIME_ID) - watch.syncStartedNs);
+            const int sync = watch.syncs.load() + 1;
+            watch.swappedAtNs[sync % RenderWatch::kept].store(0.0);
+            watch.syncs.store(sync);
+        }, Qt::DirectConnection);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &owner, [this] {
+            const int sync = watch.syncs.load();
+            watch.swappedAtNs[sync % RenderWatch::kept].store(clockNanoseconds(CLOCK_MONOTONIC));
+            watch.swappedSync.store(sync);
+        }, Qt::DirectConnection);
+        // And on the GUI thread: its event loop wakes when a frame is out.
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &owner, [] {}, Qt::QueuedConnection);
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &owner, [this] { timedOut = true; });
         backend = catalogue.generatedTab(&owner, rides);
     }
 
-    bool show(QQuickItem* listItem)
+    // Idle until a frame whose sync came after that many syncs is swapped; false when none
+    // came within the time.
+    bool awaitFrameAfter(int syncs, int milliseconds = 10000)
+    {
+        timedOut = false;
+        watchdog.start(milliseconds);
+        while (watch.swappedSync.load() <= syncs && !timedOut)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        watchdog.stop();
+        return watch.swappedSync.load() > syncs;
+    }
+
+    // The window shown and its first frame out; an empty text, or what is wrong.
+    QString show(QQuickItem* listItem)
     {
         list = listItem;
+        if (!list)
+            return QStringLiteral("the list shows no cards");
         window.show();
-        window.grabWindow();
-        return list && list->property("count").toInt() == rides;
+        if (!awaitFrameAfter(0, 60000))
+            return QStringLiteral("the window drew no frame");
+        // Settled, as the page stands before the rider flicks it: the flags loaded and drawn,
+        // the cards of the list's cache made, their frames out.
+        for (int frame = 0; frame < 100 && awaitFrameAfter(watch.syncs.load(), 250); ++frame) {
+        }
+        if (list->property("count").toInt() != rides)
+            return QStringLiteral("the list does not hold every ride");
+        if (onSoftwareRenderer)
+            return {};
+        // What the program's log says as "Rendering on: ...", and its render loop.
+        const QSGRendererInterface* renderer = window.rendererInterface();
+        if (!renderer || renderer->graphicsApi() == QSGRendererInterface::Software
+            || renderer->graphicsApi() == QSGRendererInterface::Unknown)
+            return QStringLiteral("the window is not drawn with a graphics API (the software renderer drew it)");
+        if (!watch.renderThreadApart.load())
+            return QStringLiteral("the window is not drawn on a render thread of its own");
+        static bool told = false;
+        if (!told) {
+            told = true;
+            std::printf("Rendering on: %s, on a render thread of its own\n",
+                        renderer->graphicsApi() == QSGRendererInterface::OpenGL ? "OpenGL" : "another graphics API");
+        }
+        return {};
     }
 
-    // The event-loop turns until the render loop has drawn the update the last change asked
-    // for; false when no frame came.
-    bool drawFrame()
+    // Moves the list and waits for the frame; the step's figures, none when no frame came.
+    template <typename Move>
+    std::optional<Step> stepBy(Move move)
     {
-        const int before = frames;
-        for (int turn = 0; turn < 100 && frames == before; ++turn)
-            QCoreApplication::processEvents();
-        return frames != before;
+        const bool apart = watch.renderThreadApart.load();
+        const double startedNs = clockNanoseconds(CLOCK_MONOTONIC);
+        const double guiNs = clockNanoseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double processNs = clockNanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double renderNs = apart ? clockNanoseconds(watch.renderClock) : 0.0;
+        const double syncNs = watch.syncNs.load();
+        const int syncs = watch.syncs.load();
+        move();
+        if (!awaitFrameAfter(syncs))
+            return std::nullopt;
+        Step step;
+        step.figures[Gui] = clockNanoseconds(CLOCK_THREAD_CPUTIME_ID) - guiNs;
+        step.figures[Sync] = apart ? watch.syncNs.load() - syncNs : 0.0;
+        step.figures[Ours] = step.figures[Gui] + step.figures[Sync];
+        const double renderThreadNs = apart ? clockNanoseconds(watch.renderClock) - renderNs : 0.0;
+        step.figures[Render] = renderThreadNs - step.figures[Sync];
+        step.figures[Other] =
+            clockNanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processNs - step.figures[Gui] - renderThreadNs;
+        step.figures[Frame] = step.figures[WorstFrame] = watch.swappedAfter(syncs) - startedNs;
+        return step;
     }
 
-    // Half a view on, from the top again at the end; then the frame.
-    bool step()
+    // Half a view on, and back up again from the end.
+    std::optional<Step> step()
     {
-        const qreal end = list->property("contentHeight").toReal() - viewHeight;
-        qreal y = list->property("contentY").toReal() + viewHeight / 2.0;
-        if (y > end)
-            y = 0.0;
-        list->setProperty("contentY", y);
-        return drawFrame();
+        return stepBy([this] {
+            const qreal end = list->property("contentHeight").toReal() - list->height();
+            const qreal y = list->property("contentY").toReal();
+            if ((down && y + viewHeight / 2.0 > end) || (!down && y - viewHeight / 2.0 < 0.0))
+                down = !down;
+            list->setProperty("contentY", std::clamp(y + (down ? 1.0 : -1.0) * viewHeight / 2.0, 0.0, end));
+        });
     }
 };
 
-// The catalogue's own list of cards, shown; or the list of another document of it.
-bool showCards(FlickedList& flicked,
-               const QUrl& view = velorin::test::PageHarness::document(QStringLiteral("CatalogView.qml")))
+// The catalogue's own list of cards, shown; or the list of another document of it. An empty
+// text, or what went wrong.
+QString showCards(FlickedList& flicked,
+                  const QUrl& view = velorin::test::PageHarness::document(QStringLiteral("CatalogView.qml")))
 {
     flicked.page.reset(velorin::test::PageHarness::instance()->createPage(flicked.engine, view,
                                            flicked.window.contentItem(),
@@ -114,69 +270,87 @@ bool showCards(FlickedList& flicked,
     return flicked.show(flicked.page ? flicked.page->findChild<QQuickItem*>(QStringLiteral("catalogList")) : nullptr);
 }
 
-void flickThrough(benchmark::State& state, FlickedList& flicked)
+// The steps' figures into the benchmark's counters: the processor times' means and the frames'
+// median and worst, each a figure of its own ("_ns") under the benchmark's name.
+void report(benchmark::State& state, const std::string& name, const std::vector<Step>& steps)
 {
-    int drawn = 0;
-    const int framesBefore = flicked.frames;
-    for (auto _ : state)
-        drawn += flicked.step() ? 1 : 0;
-    state.counters["frames"] = double(flicked.frames - framesBefore) / double(state.iterations());
-    if (drawn != int(state.iterations())) {
-        state.SkipWithError("a step drew no frame");
+    if (steps.empty())
         return;
+    for (int figure = 0; figure < FigureCount; ++figure) {
+        std::vector<double> values;
+        for (const Step& step : steps)
+            values.push_back(step.figures[figure]);
+        double value = 0.0;
+        if (figure == Frame)
+            value = velorin::bench::median(values);
+        else if (figure == WorstFrame)
+            value = *std::max_element(values.begin(), values.end());
+        else {
+            for (double v : values)
+                value += v;
+            value /= double(values.size());
+        }
+        state.counters[name + figureNames[figure] + velorin::bench::figureSuffix] = value;
     }
+    // Which step drew the round's slowest frame, and what of it was ours: a frame late by the
+    // load or the renderer shows little of ours.
+    const auto worst = std::max_element(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
+        return a.figures[WorstFrame] < b.figures[WorstFrame];
+    });
+    state.counters["worstStep"] = double(worst - steps.begin());
+    state.counters["worstStepOurs"] = worst->figures[Ours];
+}
+
+template <typename Stepper>
+void flickThrough(benchmark::State& state, const std::string& name, Stepper stepper)
+{
+    std::vector<Step> steps;
+    steps.reserve(std::size_t(state.max_iterations));
+    for (auto _ : state) {
+        const std::optional<Step> step = stepper();
+        if (!step) {
+            state.SkipWithError("a step drew no frame");
+            return;
+        }
+        state.SetIterationTime(step->figures[Frame] / 1e9);
+        steps.push_back(*step);
+    }
+    // On the software renderer the benchmark's own time (the process's processor time) is
+    // the figure; on a display the counters are.
+    if (!onSoftwareRenderer)
+        report(state, name, steps);
     state.SetItemsProcessed(state.iterations());
 }
 
-// A second of steps, or exactly VELORINOX_BENCH_STEPS of them: under callgrind a second of
-// processor time is a handful of steps, and two runs of different lengths tell a step's
-// instructions apart from the list's set-up.
-void stepsOrOneSecond(benchmark::internal::Benchmark* benchmark)
-{
-    const int steps = qEnvironmentVariableIntValue("VELORINOX_BENCH_STEPS");
-    if (steps > 0)
-        benchmark->Iterations(steps);
-    else
-        benchmark->MinTime(1.0);
-}
-
-void catalogCards(benchmark::State& state)
+void catalogCards(benchmark::State& state, const std::string& name)
 {
     FlickedList flicked;
-    if (!showCards(flicked)) {
-        state.SkipWithError("the list shows no cards");
+    if (const QString wrong = showCards(flicked); !wrong.isEmpty()) {
+        state.SkipWithError(qPrintable(wrong));
         return;
     }
-    flickThrough(state, flicked);
+    flickThrough(state, name, [&flicked] { return flicked.step(); });
 }
-BENCHMARK(catalogCards)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Apply(stepsOrOneSecond);
 
 // What drawing the shown cards costs, for the breakdown of a step: each step moves the list
 // one pixel up or down again, so that no card comes or goes and none is rebound, and the
-// frame paints every shown card afresh, each with its flag, texts, pills and profile (the
-// move's sync of the cards' nodes included). Reported without a target.
-void redrawingShownCards(benchmark::State& state)
+// frame draws every shown card afresh (the move's sync of the cards' nodes included).
+void redrawingShownCards(benchmark::State& state, const std::string& name)
 {
     FlickedList flicked;
-    if (!showCards(flicked)) {
-        state.SkipWithError("the list shows no cards");
+    if (const QString wrong = showCards(flicked); !wrong.isEmpty()) {
+        state.SkipWithError(qPrintable(wrong));
         return;
     }
     const qreal top = flicked.list->property("contentY").toReal();
-    int drawn = 0;
     bool down = true;
-    for (auto _ : state) {
-        flicked.list->setProperty("contentY", down ? top + 1.0 : top);
-        down = !down;
-        drawn += flicked.drawFrame() ? 1 : 0;
-    }
-    if (drawn != int(state.iterations())) {
-        state.SkipWithError("a step drew no frame");
-        return;
-    }
-    state.SetItemsProcessed(state.iterations());
+    flickThrough(state, name, [&] {
+        return flicked.stepBy([&] {
+            flicked.list->setProperty("contentY", down ? top + 1.0 : top);
+            down = !down;
+        });
+    });
 }
-BENCHMARK(redrawingShownCards)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Apply(stepsOrOneSecond);
 
 // Stand-ins of the card's route profile and toggles: items of the same size that draw nothing.
 constexpr char bareProfile[] = "import QtQuick\n"
@@ -222,8 +396,8 @@ QUrl writeCardsWithoutProfileOrToggles(const QTemporaryDir& folder)
 }
 
 // The same flick through the card less its route profile and its two toggles: what the rest
-// of the card's content costs a step, for the breakdown. Reported without a target.
-void cardsWithoutProfileOrToggles(benchmark::State& state)
+// of the card's content costs a step, for the breakdown.
+void cardsWithoutProfileOrToggles(benchmark::State& state, const std::string& name)
 {
     const QTemporaryDir folder;
     const QUrl view = folder.isValid() ? writeCardsWithoutProfileOrToggles(folder) : QUrl();
@@ -232,22 +406,21 @@ void cardsWithoutProfileOrToggles(benchmark::State& state)
         return;
     }
     FlickedList flicked;
-    if (!showCards(flicked, view)) {
-        state.SkipWithError("the list shows no cards");
+    if (const QString wrong = showCards(flicked, view); !wrong.isEmpty()) {
+        state.SkipWithError(qPrintable(wrong));
         return;
     }
-    flickThrough(state, flicked);
+    flickThrough(state, name, [&flicked] { return flicked.step(); });
 }
-BENCHMARK(cardsWithoutProfileOrToggles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Apply(stepsOrOneSecond);
 
-void plainDelegates(benchmark::State& state)
+void plainDelegates(benchmark::State& state, const std::string& name)
 {
     // The card's height, as a list of cards lays it out.
     double cardHeight = 0.0;
     {
         FlickedList cards;
         QQuickItem* first = nullptr;
-        if (showCards(cards))
+        if (showCards(cards).isEmpty())
             QMetaObject::invokeMethod(cards.list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
         cardHeight = first ? first->height() : 0.0;
     }
@@ -282,30 +455,160 @@ void plainDelegates(benchmark::State& state)
     auto* list = qobject_cast<QQuickItem*>(flicked.page.get());
     if (list)
         list->setParentItem(flicked.window.contentItem());
-    if (!flicked.show(list)) {
-        state.SkipWithError("the plain list shows no rows");
+    if (const QString wrong = flicked.show(list); !wrong.isEmpty()) {
+        state.SkipWithError(qPrintable(wrong));
         return;
     }
-    flickThrough(state, flicked);
+    flickThrough(state, name, [&flicked] { return flicked.step(); });
 }
-BENCHMARK(plainDelegates)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
+
+// Every benchmark that many steps: VELORINOX_BENCH_STEPS, or a pass and some. One run of a
+// fixed length a round, also under callgrind, where two runs of different lengths tell a
+// step's instructions apart from the list's set-up.
+void registerBenchmarks()
+{
+    const int asked = qEnvironmentVariableIntValue("VELORINOX_BENCH_STEPS");
+    const int steps = asked > 0 ? asked : defaultSteps;
+    const std::pair<const char*, void (*)(benchmark::State&, const std::string&)> benchmarks[] = {
+        {"catalogCards", catalogCards},
+        {"redrawingShownCards", redrawingShownCards},
+        {"cardsWithoutProfileOrToggles", cardsWithoutProfileOrToggles},
+        {anchorName, plainDelegates}};
+    for (const auto& [name, function] : benchmarks) {
+        benchmark::internal::Benchmark* registered =
+            benchmark::RegisterBenchmark(name, function, std::string(name));
+        registered->Unit(benchmark::kMillisecond)->Iterations(steps);
+        if (onSoftwareRenderer)
+            registered->MeasureProcessCPUTime();
+        else
+            registered->UseManualTime();
+    }
+}
+
+// The cards and the plain delegates on the offscreen platform's software renderer, in a child
+// process of this program: the process's processor time a step of each, "" when it did not
+// run.
+std::string softwareRendererReference()
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(softwareArgument), QStringLiteral("--benchmark_format=csv"),
+                 QStringLiteral("--benchmark_filter=^(catalogCards|plainDelegates)/")});
+    if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fprintf(stderr, "%s", child.readAllStandardError().right(2000).constData());
+        return {};
+    }
+    // "name/iterations:300/process_time",iterations,real_time,cpu_time,time_unit,...
+    double cards = -1.0;
+    double plain = -1.0;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> columns = line.split(',');
+        if (columns.size() < 5 || !columns[0].startsWith('"'))
+            continue;
+        const QByteArray name = columns[0].mid(1).split('/').front().replace('"', "");
+        const QByteArray unit = QByteArray(columns[4]).replace('"', "");
+        const double perMillisecond = unit == "s" ? 1e-3 : unit == "us" ? 1e3 : unit == "ns" ? 1e6 : 1.0;
+        const double milliseconds = columns[3].toDouble() / perMillisecond;
+        if (name == "catalogCards")
+            cards = milliseconds;
+        else if (name == anchorName)
+            plain = milliseconds;
+    }
+    if (cards <= 0.0 || plain <= 0.0)
+        return {};
+    char text[160];
+    std::snprintf(text, sizeof text, "cards %.2f ms, plain delegates %.2f ms a step (the process's processor time)",
+                  cards, plain);
+    return text;
+}
+
+// A window to draw on: a display the platform reaches, not the offscreen one.
+bool displayAtHand()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
+        return false;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], softwareArgument) == 0)
+            onSoftwareRenderer = true;
+        else
+            arguments.push_back(argv[i]);
+    }
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    if (!onSoftwareRenderer && !displayAtHand()) {
+        std::printf("bench_cataloguelist: no display to draw the list on (run it through "
+                    "tests/support/display-launcher, which needs Xvfb): skipped\n");
+        return skippedExitCode;
+    }
     // The window's update comes in the next event-loop turn, as a display's next frame would,
-    // not after the platform's default 5 ms of idle waiting, which would only stretch the run.
+    // not after the platform's default 5 ms of idle waiting, which would only stretch the
+    // frame's wall time.
     if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    return velorin::bench::runPageBenchmarks(
-        argc, argv, anchorName, "per flick step (1000 rides, half a view; processor time, median)",
-        [](const std::string& name, double nanoseconds, double) {
-            if (name == "redrawingShownCards" || name == "cardsWithoutProfileOrToggles")
-                return std::string("(no target)");
-            if (name != "catalogCards")
-                return std::string();
-            return std::string(nanoseconds <= stepTargetMs * 1e6 ? "met" : "MISSED") + " (<= 3 ms a step)";
+    registerBenchmarks();
+
+    using velorin::bench::RatioReporter;
+    velorin::test::PageHarness pages(onSoftwareRenderer ? velorin::test::PageHarness::Frames::Manual
+                                                        : velorin::test::PageHarness::Frames::AsInTheProgram);
+    velorin::bench::PageHarnessApplication app(count, arguments.data());
+    if (onSoftwareRenderer)
+        return velorin::bench::runBenchmarks(count, arguments.data());
+
+    RatioReporter::Anchors anchors;
+    for (const char* benchmark : {"catalogCards", "redrawingShownCards", "cardsWithoutProfileOrToggles", anchorName})
+        for (const char* figure : figureNames)
+            anchors[std::string(benchmark) + figure] = std::string(anchorName) + figure;
+    const RatioReporter* judged = nullptr;
+    auto milliseconds = [&judged](const std::string& name) { return judged->medianOf(name) / 1e6; };
+    RatioReporter reporter(
+        std::string(anchorName) + figureNames[Ours],
+        "per flick step (1000 rides, half a view; medians)",
+        [&milliseconds](const std::string& name, double nanoseconds, double) {
+            char text[240];
+            if (name == "catalogCards") {
+                std::snprintf(text, sizeof text,
+                              "%s (<= %g ms a step of ours: GUI thread %.2f + sync %.2f ms; plain delegates %.2f ms)",
+                              nanoseconds <= oursTargetMs * 1e6 ? "met" : "MISSED", oursTargetMs,
+                              milliseconds("catalogCards.gui"), milliseconds("catalogCards.sync"),
+                              milliseconds("plainDelegates"));
+                return std::string(text);
+            }
+            if (name == "catalogCards.worstFrame") {
+                std::snprintf(text, sizeof text,
+                              "%s (<= %.1f ms the worst frame of a round; median frame %.2f ms; plain delegates "
+                              "%.2f / %.2f ms)",
+                              nanoseconds <= frameTargetMs * 1e6 ? "met" : "MISSED", frameTargetMs,
+                              milliseconds("catalogCards.frame"), milliseconds("plainDelegates.worstFrame"),
+                              milliseconds("plainDelegates.frame"));
+                return std::string(text);
+            }
+            if (name == "catalogCards.render") {
+                std::snprintf(text, sizeof text,
+                              "(not judged: render thread %.2f ms and other threads %.2f ms a step; plain delegates "
+                              "%.2f / %.2f ms)",
+                              milliseconds("catalogCards.render"), milliseconds("catalogCards.other"),
+                              milliseconds("plainDelegates.render"), milliseconds("plainDelegates.other"));
+                return std::string(text);
+            }
+            return std::string();
         },
-        5);
+        anchors);
+    judged = &reporter;
+    const int exitCode = velorin::bench::runRounds(count, arguments.data(), reporter);
+    const std::string reference = softwareRendererReference();
+    std::printf("software renderer, offscreen, for reference (not judged): %s\n",
+                reference.empty() ? "did not run" : reference.c_str());
+    return exitCode;
 }

@@ -13,6 +13,15 @@ inline double processCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+// A clock's time in nanoseconds: a thread's processor time (the calling thread's, or another's
+// through pthread_getcpuclockid), the process's, or the monotonic wall clock.
+inline double clockNanoseconds(clockid_t clock)
+{
+    timespec now {};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
 // The CPU time of the calling thread alone, for work that runs on it and nowhere else.
 inline double threadCpuSeconds()
 {
