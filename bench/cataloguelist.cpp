@@ -587,8 +587,8 @@ int main(int argc, char** argv)
             }
             if (name == "catalogCards.worstFrame") {
                 std::snprintf(text, sizeof text,
-                              "%s (<= %.1f ms the worst frame of a round; median frame %.2f ms; plain delegates "
-                              "%.2f / %.2f ms)",
+                              "%s (<= %.1f ms the worst frame of a round; the median frame %.2f ms; the plain "
+                              "delegates' worst %.2f and median %.2f ms)",
                               nanoseconds <= frameTargetMs * 1e6 ? "met" : "MISSED", frameTargetMs,
                               milliseconds("catalogCards.frame"), milliseconds("plainDelegates.worstFrame"),
                               milliseconds("plainDelegates.frame"));
@@ -596,8 +596,8 @@ int main(int argc, char** argv)
             }
             if (name == "catalogCards.render") {
                 std::snprintf(text, sizeof text,
-                              "(not judged: render thread %.2f ms and other threads %.2f ms a step; plain delegates "
-                              "%.2f / %.2f ms)",
+                              "(not judged: render thread %.2f ms and other threads %.2f ms a step; the plain "
+                              "delegates' %.2f and %.2f ms)",
                               milliseconds("catalogCards.render"), milliseconds("catalogCards.other"),
                               milliseconds("plainDelegates.render"), milliseconds("plainDelegates.other"));
                 return std::string(text);
