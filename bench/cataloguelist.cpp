@@ -371,9 +371,10 @@ constexpr char bareToggle[] = "import QtQuick\n"
                               "    implicitHeight: size + 8\n"
                               "}\n";
 
-// The catalogue's list and card written into the folder, the card's route profile and two
-// toggles swapped for the stand-ins, everything else of the card as it is; the list's URL.
-// Empty when the card no longer holds the one profile and the two toggles this swaps.
+// The UI module's documents and scripts written into the folder, the card's route profile and
+// two toggles swapped for the stand-ins, everything else of the card and of the list as it is
+// (the list's own controls among it); the list's URL. Empty when the card no longer holds the
+// one profile and the two toggles this swaps.
 QUrl writeCardsWithoutProfileOrToggles(const QTemporaryDir& folder)
 {
     using velorin::test::PageHarness;
@@ -382,12 +383,12 @@ QUrl writeCardsWithoutProfileOrToggles(const QTemporaryDir& folder)
         return {};
     card.replace(QLatin1String("RideProfileItem {"), QLatin1String("BareProfile {"))
         .replace(QLatin1String("RideFlagButton {"), QLatin1String("BareToggle {"));
-    const std::pair<QString, QString> documents[] = {
-        {QStringLiteral("CatalogView.qml"), PageHarness::documentSource(QStringLiteral("CatalogView.qml"))},
-        {QStringLiteral("CatalogCard.qml"), card},
-        {QStringLiteral("DialRounding.js"), PageHarness::documentSource(QStringLiteral("DialRounding.js"))},
-        {QStringLiteral("BareProfile.qml"), QString::fromLatin1(bareProfile)},
-        {QStringLiteral("BareToggle.qml"), QString::fromLatin1(bareToggle)}};
+    std::vector<std::pair<QString, QString>> documents;
+    for (const QString& name : PageHarness::documents({QStringLiteral("*.qml"), QStringLiteral("*.js")}))
+        documents.emplace_back(name, PageHarness::documentSource(name));
+    documents.emplace_back(QStringLiteral("CatalogCard.qml"), card);
+    documents.emplace_back(QStringLiteral("BareProfile.qml"), QString::fromLatin1(bareProfile));
+    documents.emplace_back(QStringLiteral("BareToggle.qml"), QString::fromLatin1(bareToggle));
     for (const auto& [name, text] : documents) {
         if (text.isEmpty() || !velorin::test::writeFileAt(folder.filePath(name), text.toUtf8()))
             return {};

@@ -188,7 +188,12 @@ QUrl PageHarness::document(const QString& fileName)
 
 QStringList PageHarness::documents()
 {
-    return QDir(QStringLiteral(":/qt/qml/velorinox/dadozarev")).entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
+    return documents({QStringLiteral("*.qml")});
+}
+
+QStringList PageHarness::documents(const QStringList& nameFilters)
+{
+    return QDir(QStringLiteral(":/qt/qml/velorinox/dadozarev")).entryList(nameFilters, QDir::Files, QDir::Name);
 }
 
 QString PageHarness::documentSource(const QString& fileName)

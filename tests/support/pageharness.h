@@ -94,6 +94,8 @@ public:
     // The file names of every document of the UI module, in name order, and a document's source.
     Q_INVOKABLE static QStringList documents();
     Q_INVOKABLE static QString documentSource(const QString& fileName);
+    // The module's files whose names match the filters, in name order ("*.js": its scripts).
+    static QStringList documents(const QStringList& nameFilters);
     // What a page's context holds under that name.
     Q_INVOKABLE QVariant contextValue(QObject* page, const QString& name) const;
 
