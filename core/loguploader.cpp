@@ -279,34 +279,19 @@ void LogUploader::completeRun()
     emit finished(success, summary);
 }
 
-void LogUploader::saveLogsToFile(int /*userId*/, const QString& userLabel, const QString& description,
-                                 const QString& folder)
+void LogUploader::saveLogsToFile(int /*userId*/, const QString& userLabel, const QString& description)
 {
     m_user = userLabel;
     m_description = description;
-    const QString bundle = saveLogBundle(description, folder);
+    const QString bundle = saveLogBundle(description);
     emit progress(100);
     if (bundle.isEmpty()) {
-        // A rider who chose the folder is not sent to look at the Desktop.
-        emit finished(false, folder.isEmpty()
-                                 ? tr("Could not save the log bundle. Please check that your Velo-Rin folder exists and "
-                                      "your Desktop is writable.")
-                                 : tr("Could not save the log bundle in %1. Please check that your Velo-Rin folder "
-                                      "exists and that you can write in that folder.")
-                                       .arg(QDir::toNativeSeparators(folder)));
+        emit finished(false, tr("Could not save the log bundle. Please check that your Velo-Rin folder exists and "
+                                "your Desktop is writable."));
         return;
     }
     emit finished(true, tr("Logs saved to:\n%1\n\nPlease email that file to ").arg(bundle) + supportAddress()
                             + QLatin1Char('.'));
-}
-
-QString LogUploader::defaultBundleFolder()
-{
-    // A fresh Linux account may have no Desktop folder yet.
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (desktop.isEmpty() || !QDir().mkpath(desktop))
-        return QDir::homePath();
-    return desktop;
 }
 
 QString LogUploader::descriptionText(const QString& description) const
@@ -324,20 +309,23 @@ QString LogUploader::descriptionText(const QString& description) const
     return text;
 }
 
-QString LogUploader::saveLogBundle(const QString& description, const QString& folder)
+QString LogUploader::saveLogBundle(const QString& description)
 {
-    const QString logs = logDirectory();
-    if (!QFileInfo(logs).isDir()) {
-        qCWarning(lcNetwork) << "LogUploader: log dir not found, cannot save bundle" << logs;
+    const QString folder = logDirectory();
+    if (!QFileInfo(folder).isDir()) {
+        qCWarning(lcNetwork) << "LogUploader: log dir not found, cannot save bundle" << folder;
         return {};
     }
     const QStringList files = collectLogFiles();
     if (files.isEmpty()) {
-        qCWarning(lcNetwork) << "LogUploader: no log files to bundle in" << logs;
+        qCWarning(lcNetwork) << "LogUploader: no log files to bundle in" << folder;
         return {};
     }
 
-    const QString target = folder.isEmpty() ? defaultBundleFolder() : folder;
+    // A fresh Linux account may have no Desktop folder yet.
+    QString target = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (target.isEmpty() || !QDir().mkpath(target))
+        target = QDir::homePath();
     const QDateTime now = time::toDateTime(time::now()).toLocalTime();
     const QString path = QDir(target).absoluteFilePath(
         QStringLiteral("Velorinox-logs-%1.zip").arg(now.toString(QStringLiteral("yyyy-MM-dd_HHmmss"))));

@@ -15,8 +15,7 @@ class QNetworkReply;
 namespace velorin::util {
 
 // Sends the rider's log files to the maker's support, one HTTP PUT per file to a
-// pre-signed link, or saves them with a description as one zip file in a folder the rider
-// chose (the Desktop where nobody chose one).
+// pre-signed link, or saves them with a description as one zip file on the Desktop.
 // It knows nothing of the web API: the caller installs a provider of upload links
 // and a reporter that tells support about the outcome. One run or one save per
 // object; finished() comes exactly once.
@@ -45,11 +44,7 @@ public:
     ~LogUploader() override;
 
     void uploadLogs(int userId, const QString& userLabel, const QString& description);
-    // Into the folder given, else onto the Desktop (the home folder where there is none).
-    void saveLogsToFile(int userId, const QString& userLabel, const QString& description,
-                        const QString& folder = QString());
-    // Where a bundle goes when nobody chose a folder.
-    static QString defaultBundleFolder();
+    void saveLogsToFile(int userId, const QString& userLabel, const QString& description);
 
     // Letters, digits, "-", "." and "_" stay; every other character becomes "_".
     static QString sanitizeName(const QString& text);
@@ -76,7 +71,7 @@ private:
     void uploadToLinks();
     void onUploadFinished(QNetworkReply* reply);
     void completeRun();
-    QString saveLogBundle(const QString& description, const QString& folder = QString());
+    QString saveLogBundle(const QString& description);
     QString descriptionText(const QString& description) const;
 
     QNetworkAccessManager* m_network = nullptr;

@@ -5469,10 +5469,6 @@ und Uploads zu Drittanbietern einschließen</translation>
         <source>Saving logs to file…</source>
         <translation>Protokolle werden in Datei gespeichert…</translation>
     </message>
-    <message>
-        <source>Choose where to save the logs</source>
-        <translation>Wähle, wo die Protokolle gespeichert werden</translation>
-    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -6449,10 +6445,6 @@ Please email that file to </source>
 %1
 
 Bitte schick diese Datei per E-Mail an </translation>
-    </message>
-    <message>
-        <source>Could not save the log bundle in %1. Please check that your Velo-Rin folder exists and that you can write in that folder.</source>
-        <translation>Das Protokollpaket konnte nicht in %1 gespeichert werden. Bitte prüfe, ob dein Velo-Rin-Ordner existiert und du in diesen Ordner schreiben kannst.</translation>
     </message>
 </context>
 <context>

@@ -5469,10 +5469,6 @@ en TCX y en las subidas a terceros</translation>
         <source>Saving logs to file…</source>
         <translation>Guardando registros en un archivo…</translation>
     </message>
-    <message>
-        <source>Choose where to save the logs</source>
-        <translation>Elige dónde guardar los registros</translation>
-    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -6449,10 +6445,6 @@ Please email that file to </source>
 %1
 
 Envía ese archivo por correo a </translation>
-    </message>
-    <message>
-        <source>Could not save the log bundle in %1. Please check that your Velo-Rin folder exists and that you can write in that folder.</source>
-        <translation>No se ha podido guardar el paquete de registros en %1. Comprueba que tu carpeta Velo-Rin existe y que puedes escribir en esa carpeta.</translation>
     </message>
 </context>
 <context>

@@ -5469,10 +5469,6 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
         <source>Saving logs to file…</source>
         <translation>Enregistrement des journaux dans un fichier…</translation>
     </message>
-    <message>
-        <source>Choose where to save the logs</source>
-        <translation>Choisissez où enregistrer les journaux</translation>
-    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -6449,10 +6445,6 @@ Please email that file to </source>
 %1
 
 Veuillez envoyer ce fichier par e-mail à </translation>
-    </message>
-    <message>
-        <source>Could not save the log bundle in %1. Please check that your Velo-Rin folder exists and that you can write in that folder.</source>
-        <translation>Impossible d&apos;enregistrer l&apos;archive des journaux dans %1. Vérifiez que votre dossier Velo-Rin existe et que vous pouvez écrire dans ce dossier.</translation>
     </message>
 </context>
 <context>

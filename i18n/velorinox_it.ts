@@ -5469,10 +5469,6 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
         <source>Saving logs to file…</source>
         <translation>Salvataggio dei log su file…</translation>
     </message>
-    <message>
-        <source>Choose where to save the logs</source>
-        <translation>Scegli dove salvare i log</translation>
-    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -6449,10 +6445,6 @@ Please email that file to </source>
 %1
 
 Invia quel file via e-mail a </translation>
-    </message>
-    <message>
-        <source>Could not save the log bundle in %1. Please check that your Velo-Rin folder exists and that you can write in that folder.</source>
-        <translation>Impossibile salvare il pacchetto di log in %1. Verifica che la cartella Velo-Rin esista e che tu possa scrivere in quella cartella.</translation>
     </message>
 </context>
 <context>

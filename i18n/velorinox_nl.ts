@@ -5469,10 +5469,6 @@ in TCX en uploads naar derden</translation>
         <source>Saving logs to file…</source>
         <translation>Logs opslaan in bestand…</translation>
     </message>
-    <message>
-        <source>Choose where to save the logs</source>
-        <translation>Kies waar de logs worden opgeslagen</translation>
-    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -6449,10 +6445,6 @@ Please email that file to </source>
 %1
 
 Mail dat bestand naar </translation>
-    </message>
-    <message>
-        <source>Could not save the log bundle in %1. Please check that your Velo-Rin folder exists and that you can write in that folder.</source>
-        <translation>Kan de logbundel niet opslaan in %1. Controleer of je Velo-Rin-map bestaat en of je in die map kunt schrijven.</translation>
     </message>
 </context>
 <context>

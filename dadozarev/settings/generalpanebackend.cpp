@@ -295,24 +295,14 @@ void GeneralPaneBackend::saveLogsToFile(const QString& description)
     if (m_uploadInProgress)
         return;
     const services::FullUserProfile profile = m_services.accountHandler->userProfile();
-    // Busy while the rider chooses: the pane's buttons wait for the answer.
-    setUploadInProgress(true);
-    QString folder;
-    if (pickLogsFolder) {
-        folder = pickLogsFolder(tr("Choose where to save the logs"), util::LogUploader::defaultBundleFolder());
-        if (folder.isEmpty()) {
-            // The rider cancelled: nothing was saved, and there is nothing to report.
-            setUploadInProgress(false);
-            return;
-        }
-    }
     m_savingToFile = true;
+    setUploadInProgress(true);
     setUploadStatusText(tr("Saving logs to file…"));
     util::LogUploader* uploader = startUploader();
     connect(uploader, &util::LogUploader::finished, this,
             [this](bool success, const QString& summary) { endRequest(success, summary, summary); });
     // The uploader writes the bundle and reports before this returns.
-    uploader->saveLogsToFile(profile.userId(), profile.userName(), description, folder);
+    uploader->saveLogsToFile(profile.userId(), profile.userName(), description);
 }
 
 void GeneralPaneBackend::requestUploadLinks(const QString& host, const QJsonArray& files,

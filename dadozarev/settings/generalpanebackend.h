@@ -20,7 +20,7 @@ namespace velorin::dadozarev {
 // The General pane and the rail's theme menu: the unit system, the colour theme, the
 // language, the page the shell opens on, the ride files' format and folder, the way back
 // into the first-run wizard, and the diagnostics: sending the log files to support, or
-// saving them as one zip file in a folder the rider chooses. Preferences are read from the settings
+// saving them as one zip file on the Desktop. Preferences are read from the settings
 // store on every access; nothing is kept here but the state of the running log request.
 class GeneralPaneBackend : public QObject {
     Q_OBJECT
@@ -66,10 +66,6 @@ public:
     QString uploadStatusText() const { return m_uploadStatusText; }
     // The request that ended last saved the logs to a file; false after an upload.
     bool savedLogsToFile() const { return m_savingToFile; }
-
-    // Asks the rider where to save the logs (a caption and the folder it starts in); an empty
-    // answer cancels the save. Without one the logs go to the Desktop.
-    std::function<QString(const QString& caption, const QString& startFolder)> pickLogsFolder;
 
     // Announces every preference again, so bound pages read them anew; writes nothing.
     void refresh();

@@ -166,9 +166,6 @@ void PreferencesQmlWindow::ensurePaneBackends()
     m_rider = new RiderProfilePaneBackend(m_services, this);
 
     m_general = new GeneralPaneBackend(m_services, this);
-    m_general->pickLogsFolder = [this](const QString& caption, const QString& startFolder) {
-        return pickFolder(caption, existingFolderOrHome(startFolder));
-    };
     connect(m_general, &GeneralPaneBackend::pickTcxFolderRequested, this,
             &PreferencesQmlWindow::chooseRideFileDirectory);
     connect(m_general, &GeneralPaneBackend::languageChangeRequiresRestart, this,

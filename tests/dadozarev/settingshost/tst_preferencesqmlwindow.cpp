@@ -111,8 +111,8 @@ private slots:
     void notices();
     void rideFileFolder_data();
     void rideFileFolder();
-    void savedLogsGoWhereTheRiderChose_data();
-    void savedLogsGoWhereTheRiderChose();
+    void savedLogsAreToldAsASave_data();
+    void savedLogsAreToldAsASave();
     void downloadLocationGoesToThePane_data();
     void downloadLocationGoesToThePane();
 
@@ -528,21 +528,20 @@ void PreferencesQmlWindowTest::notices()
     QCOMPARE(buttonValues(box), QList<int>{int(QMessageBox::Ok)});
 }
 
-void PreferencesQmlWindowTest::savedLogsGoWhereTheRiderChose_data()
+void PreferencesQmlWindowTest::savedLogsAreToldAsASave_data()
 {
-    QTest::addColumn<QString>("answer");  // the folder the rider picks, under the home; empty: cancelled
-    QTest::addColumn<int>("icon");        // of the box that reports it; -1: no box
+    QTest::addColumn<bool>("desktopWritable");
+    QTest::addColumn<int>("icon");   // of the box that reports it
 
-    QTest::newRow("a folder of the rider's") << "Support" << int(Icon::Information);
-    QTest::newRow("cancelled") << "" << -1;
-    QTest::newRow("a folder that takes no file") << "readonly" << int(Icon::Warning);
+    QTest::newRow("saved on the Desktop") << true << int(Icon::Information);
+    QTest::newRow("a Desktop that takes no file") << false << int(Icon::Warning);
 }
 
-// The rider says where the logs go, and the box that tells of it speaks of a save, not of an
-// upload that never happened.
-void PreferencesQmlWindowTest::savedLogsGoWhereTheRiderChose()
+// The logs go to the Desktop, and the box that tells of it speaks of a save, not of an upload
+// that never happened.
+void PreferencesQmlWindowTest::savedLogsAreToldAsASave()
 {
-    QFETCH(QString, answer);
+    QFETCH(bool, desktopWritable);
     QFETCH(int, icon);
     const velorin::test::TempEnvironment& environment = m_rig->home.environment;
     QVERIFY(QDir().mkpath(environment.documents() + QStringLiteral("/Velo-Rin")));
@@ -550,35 +549,28 @@ void PreferencesQmlWindowTest::savedLogsGoWhereTheRiderChose()
     QVERIFY(log.open(QIODevice::WriteOnly));
     log.write("a log line\n");
     log.close();
-    QVERIFY(QDir().mkpath(environment.filePath(QStringLiteral("Support"))));
-    QVERIFY(QDir().mkpath(environment.filePath(QStringLiteral("readonly"))));
-    velorin::test::ReadOnlyFolder readOnly(environment.filePath(QStringLiteral("readonly")));
-    if (!readOnly.isValid())
-        QSKIP("this account can write in any folder");
-    const QString chosen = answer.isEmpty() ? QString() : environment.filePath(answer);
-    m_rig->folders.answers = {chosen};
+    QVERIFY(QDir().mkpath(environment.desktop()));
+    std::optional<velorin::test::ReadOnlyFolder> readOnly;
+    if (!desktopWritable) {
+        readOnly.emplace(environment.desktop());
+        if (!readOnly->isValid())
+            QSKIP("this account can write in any folder");
+    }
     PreferencesQmlWindow& host = m_rig->makeHost();
     host.ensurePaneBackends();
 
     host.generalPane()->saveLogsToFile(QStringLiteral("the trainer stops"));
 
-    QCOMPARE(m_rig->folders.openings.size(), 1);
-    QCOMPARE(m_rig->folders.openings.first().startFolder, environment.desktop());
     QVERIFY(!host.generalPane()->uploadInProgress());
-    const QStringList pattern{QStringLiteral("Velorinox-logs-*.zip")};
-    QVERIFY(QDir(environment.desktop()).entryList(pattern).isEmpty());
-    QCOMPARE(QDir(environment.filePath(QStringLiteral("Support"))).entryList(pattern).size(),
-             answer == QLatin1String("Support") ? 1 : 0);
-    if (icon < 0) {
-        QVERIFY(m_rig->boxes.shown.isEmpty());
-        return;
-    }
+    QVERIFY(m_rig->folders.openings.isEmpty());
+    const QStringList bundles = QDir(environment.desktop()).entryList({QStringLiteral("Velorinox-logs-*.zip")});
+    QCOMPARE(bundles.size(), desktopWritable ? 1 : 0);
     QCOMPARE(m_rig->boxes.shown.size(), 1);
     const Box box = m_rig->boxes.shown.first();
     QCOMPARE(int(box.icon), icon);
     QCOMPARE(box.title, QStringLiteral("Save Logs"));
-    QVERIFY2(box.text.contains(chosen), qPrintable(box.text));
-    QVERIFY(!box.text.contains(QLatin1String("Desktop")));
+    if (desktopWritable)
+        QVERIFY2(box.text.contains(bundles.first()), qPrintable(box.text));
 }
 
 void PreferencesQmlWindowTest::rideFileFolder_data()
