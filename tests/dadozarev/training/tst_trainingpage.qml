@@ -302,6 +302,28 @@ PageTestCase {
         verify(!named(named(page, "tabWorkouts"), "tabUnderline").visible)
     }
 
+    // My plan and Plans share one scrolling area: each opens at its top, wherever the rider
+    // had scrolled the other one.
+    function test_aSectionOpensAtItsTop_data() {
+        return [
+            { tag: "My plan, then Plans", from: "tabMine", to: "tabPlans" },
+            { tag: "Plans, then My plan", from: "tabPlans", to: "tabMine" }
+        ]
+    }
+    function test_aSectionOpensAtItsTop(data) {
+        const page = make({ myPlan: plan(), schedule: scheduleWeeks(), nextSession: nextSession(), categories: catalogue() },
+                          { width: 1196, height: 720 })
+        const flick = named(page, "scroll").contentItem
+        mouseClick(named(page, data.from))
+        waitForRendering(page)
+        flick.contentY = flick.contentHeight - flick.height
+        verify(flick.contentY > 0)
+        mouseClick(named(page, data.to))
+        waitForRendering(page)
+        verify(flick.contentHeight > flick.height)
+        compare(flick.contentY, 0)
+    }
+
     function test_changeAsksForTheRiderPane() {
         const page = make({ ftp: 250 })
         verify(named(page, "ftpLine").text.indexOf("<b>250 W</b>") >= 0)

@@ -111,6 +111,9 @@ Rectangle {
         if (t)
             t.setActive(active)
     }
+    // My plan and Plans share one scrolling area: a section opens at its top, not where the
+    // rider had scrolled the other one (the shorter Plans would open at its bottom).
+    onShownChanged: (scroll.contentItem as Flickable).contentY = 0
     Connections {
         target: page.t
         ignoreUnknownSignals: true
