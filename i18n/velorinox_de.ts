@@ -4953,6 +4953,14 @@ und Uploads zu Drittanbietern einschließen</translation>
         <source>Select ride</source>
         <translation>Fahrt auswählen</translation>
     </message>
+    <message>
+        <source>No ride selected</source>
+        <translation>Keine Fahrt ausgewählt</translation>
+    </message>
+    <message>
+        <source>Choose a ride in the list to see its picture, figures and courses here.</source>
+        <translation>Wähle eine Fahrt in der Liste, um hier ihr Bild, ihre Werte und Strecken zu sehen.</translation>
+    </message>
 </context>
 <context>
     <name>WorkoutChooserDialog</name>

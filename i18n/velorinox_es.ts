@@ -4953,6 +4953,14 @@ en TCX y en las subidas a terceros</translation>
         <source>Select ride</source>
         <translation>Seleccionar ruta</translation>
     </message>
+    <message>
+        <source>No ride selected</source>
+        <translation>Ninguna ruta seleccionada</translation>
+    </message>
+    <message>
+        <source>Choose a ride in the list to see its picture, figures and courses here.</source>
+        <translation>Elige una ruta de la lista para ver aquí su foto, sus cifras y sus recorridos.</translation>
+    </message>
 </context>
 <context>
     <name>WorkoutChooserDialog</name>

@@ -4953,6 +4953,14 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
         <source>Select ride</source>
         <translation>Choisir ce parcours</translation>
     </message>
+    <message>
+        <source>No ride selected</source>
+        <translation>Aucun parcours choisi</translation>
+    </message>
+    <message>
+        <source>Choose a ride in the list to see its picture, figures and courses here.</source>
+        <translation>Choisissez un parcours dans la liste pour voir ici sa photo, ses chiffres et ses tracés.</translation>
+    </message>
 </context>
 <context>
     <name>WorkoutChooserDialog</name>

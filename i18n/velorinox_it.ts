@@ -4953,6 +4953,14 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
         <source>Select ride</source>
         <translation>Seleziona percorso</translation>
     </message>
+    <message>
+        <source>No ride selected</source>
+        <translation>Nessun percorso selezionato</translation>
+    </message>
+    <message>
+        <source>Choose a ride in the list to see its picture, figures and courses here.</source>
+        <translation>Scegli un percorso nell'elenco per vederne qui la foto, i dati e i tracciati.</translation>
+    </message>
 </context>
 <context>
     <name>WorkoutChooserDialog</name>

@@ -4953,6 +4953,14 @@ in TCX en uploads naar derden</translation>
         <source>Select ride</source>
         <translation>Rit selecteren</translation>
     </message>
+    <message>
+        <source>No ride selected</source>
+        <translation>Geen rit geselecteerd</translation>
+    </message>
+    <message>
+        <source>Choose a ride in the list to see its picture, figures and courses here.</source>
+        <translation>Kies een rit in de lijst om hier de foto, de cijfers en de parcoursen te zien.</translation>
+    </message>
 </context>
 <context>
     <name>WorkoutChooserDialog</name>

@@ -392,6 +392,33 @@ PageTestCase {
         compare(rig.page.pendingRlv.id, ride)
     }
 
+    // A search that matches no ride leaves the pane with none, Select ride off and Enter
+    // doing nothing; a search that matches again shows its first ride.
+    function test_aSearchWithNoMatchShowsNoRide_data() {
+        return [ { tag: "web tab", tab: "web" }, { tag: "local tab", tab: "local" } ]
+    }
+    function test_aSearchWithNoMatchShowsNoRide(data) {
+        const rig = pageOf(3, 3)
+        const backend = rig[data.tab]
+        if (data.tab === "local")
+            mouseClick(child(rig.page, "localTabTitle"))
+        tapCard(rig.page, 1, data.tab + "Tab")
+        verify(rig.details.selectRideEnabled)
+        backend.applyNameFilter("nothing matches this")
+        compare(backend.currentRow, -1)
+        compare(shownId(rig), -1)
+        verify(!rig.details.selectRideEnabled)
+        verify(!child(rig.page, "selectRideButton").enabled)
+        verify(child(rig.page, "noRideState").visible)
+        verify(!child(rig.page, "detailFlick").visible)
+        child(rig.page, data.tab + "Tab").rideActivated()
+        compare(plays.count, 0)
+        backend.applyNameFilter("")
+        compare(shownId(rig), rowId(backend, 0))
+        verify(rig.details.selectRideEnabled)
+        verify(!child(rig.page, "noRideState").visible)
+    }
+
     function test_aChangedFilterShowsTheFirstRide_data() {
         return [
             { tag: "the name filter" },

@@ -78,6 +78,14 @@ Rectangle {
             details.setRlv(rlv)
     }
 
+    // The current tab lists no ride any more (a search with no match): the pane shows none,
+    // rather than a ride the list no longer holds with Select ride still on. The route of a
+    // row outside the list is an empty one.
+    function acceptNoSelection(backend) {
+        if (!buildQueueMode && details)
+            details.setRlv(backend.rlvAt(-1))
+    }
+
     function rideTapped() {
         if (buildQueueMode)
             addPendingToQueue()
@@ -139,6 +147,10 @@ Rectangle {
             if (tabBar.currentIndex === 0)
                 root.acceptSelection(rlv)
         }
+        function onCurrentRowChanged() {
+            if (tabBar.currentIndex === 0 && root.web.currentRow < 0)
+                root.acceptNoSelection(root.web)
+        }
         function onPresetApplied(completedOption, sortField) {
             tabBar.currentIndex = 0
             root.showingDetails = false
@@ -152,6 +164,10 @@ Rectangle {
         function onRowSelected(rlv, courseNr) {
             if (tabBar.currentIndex === 1)
                 root.acceptSelection(rlv)
+        }
+        function onCurrentRowChanged() {
+            if (tabBar.currentIndex === 1 && root.local.currentRow < 0)
+                root.acceptNoSelection(root.local)
         }
     }
 

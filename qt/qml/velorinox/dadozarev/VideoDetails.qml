@@ -39,6 +39,9 @@ Pane {
     // The ride on show. Another one opens at the top of the pane and of its description,
     // its picture and name in view, however far the rider had scrolled the last one; the
     // same ride shown again (a tab switched back, a catalogue update) stays where it is.
+    // The page has told the pane to show no ride (its list holds none, or none yet): a
+    // sentence stands in place of the cards, and Select ride is off.
+    readonly property bool noRide: hasBackend && !b.rlv.valid
     readonly property string shownRide: hasBackend && b.rlv.valid
                                         ? (b.rlv.isWebRide ? "web " : "local ") + b.rlv.id + " " + b.rlv.name : ""
 
@@ -82,6 +85,7 @@ Pane {
         anchors.right: parent.right
         anchors.bottom: pinnedDownloadControls.top
         anchors.bottomMargin: 12
+        visible: !root.noRide
         clip: true
         interactive: needsScroll
         boundsBehavior: Flickable.StopAtBounds
@@ -226,8 +230,36 @@ Pane {
         anchors.bottom: detailFlick.bottom
         width: contentCol.width
         height: 28
-        visible: detailFlick.needsScroll && detailFlick.contentY + detailFlick.height < detailFlick.contentHeight - 0.5
+        visible: detailFlick.visible && detailFlick.needsScroll
+                 && detailFlick.contentY + detailFlick.height < detailFlick.contentHeight - 0.5
         ground: pal.window
+    }
+
+    ColumnLayout {
+        objectName: "noRideState"
+        anchors.centerIn: detailFlick
+        width: Math.min(detailFlick.width - 40, 420)
+        spacing: 8
+        visible: root.noRide
+
+        Label {
+            objectName: "noRideTitle"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("No ride selected")
+            color: pal.windowText
+            font.pointSize: root.application.font.pointSize + 2
+            font.weight: Font.DemiBold
+        }
+        Label {
+            objectName: "noRideBody"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("Choose a ride in the list to see its picture, figures and courses here.")
+            color: root.mutedText
+        }
     }
 
     Component {
