@@ -685,6 +685,14 @@
         <source>top %1 · %2 riders</source>
         <translation>Top %1 · %2 Fahrer</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>This ride is not in your catalogue yet.</source>
+        <translation>Diese Fahrt ist noch nicht in deinem Katalog.</translation>
+    </message>
 </context>
 <context>
     <name>ChallengesBackend</name>

@@ -685,6 +685,14 @@
         <source>top %1 · %2 riders</source>
         <translation>top %1 · %2 ciclistas</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>This ride is not in your catalogue yet.</source>
+        <translation>Esta ruta aún no está en tu catálogo.</translation>
+    </message>
 </context>
 <context>
     <name>ChallengesBackend</name>

@@ -685,6 +685,14 @@
         <source>top %1 · %2 riders</source>
         <translation>primi %1 · %2 ciclisti</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <source>This ride is not in your catalogue yet.</source>
+        <translation>Questo percorso non è ancora nel tuo catalogo.</translation>
+    </message>
 </context>
 <context>
     <name>ChallengesBackend</name>
@@ -4959,7 +4967,7 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     </message>
     <message>
         <source>Choose a ride in the list to see its picture, figures and courses here.</source>
-        <translation>Scegli un percorso nell'elenco per vederne qui la foto, i dati e i tracciati.</translation>
+        <translation>Scegli un percorso nell&apos;elenco per vederne qui la foto, i dati e i tracciati.</translation>
     </message>
 </context>
 <context>

@@ -805,6 +805,17 @@ void DemoServiceTest::answersTheHomeAndChallengesPages()
     for (const QVariant& ride : detail.rides)
         inCatalogue += ride.toMap().value(QStringLiteral("inCatalogue")).toBool() ? 1 : 0;
     QVERIFY(inCatalogue > 0 && inCatalogue < detail.rides.size());
+    // The fastest rider has ridden every ride of it, the one not in the catalogue too: each has
+    // riders and a rating, and their distances add up to that rider's.
+    const QVariantMap leader = detail.fastest.value(QStringLiteral("entries")).toList().value(0).toMap();
+    QCOMPARE(leader.value(QStringLiteral("rides")).toInt(), detail.rides.size());
+    for (const QVariant& ride : detail.rides) {
+        const QVariantMap entry = ride.toMap();
+        const QByteArray name = entry.value(QStringLiteral("rideName")).toString().toUtf8();
+        QVERIFY2(entry.value(QStringLiteral("popularity")).toInt() > 0, name.constData());
+        QVERIFY2(entry.value(QStringLiteral("rating")).toDouble() > 0.0, name.constData());
+    }
+    QCOMPARE(leader.value(QStringLiteral("distanceText")), detail.challenge.value(QStringLiteral("totalDistanceText")));
     QVERIFY(!detail.fastest.value(QStringLiteral("entries")).toList().isEmpty());
     QVERIFY(!detail.distance.value(QStringLiteral("entries")).toList().isEmpty());
     QVERIFY(detail.distance.value(QStringLiteral("you")).isValid());

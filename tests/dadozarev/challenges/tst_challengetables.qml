@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import velorinox.test 1.0
 import "challengesupport.js" as Support
@@ -243,10 +244,10 @@ PageTestCase {
         return [
             { tag: "to ride", ride: r(1), done: false, enabled: true, text: "Ride it", link: true },
             { tag: "done", ride: r(1, { completed: true }), done: true, enabled: true, text: "✓ Ride again", link: true },
-            { tag: "not in the catalogue", ride: r(1, { inCatalogue: false }), done: false, enabled: false, text: "Ride it",
-              link: false },
+            { tag: "not in the catalogue", ride: r(1, { inCatalogue: false }), done: false, enabled: false,
+              text: "Not available", link: false },
             { tag: "done, not in the catalogue", ride: r(1, { completed: true, inCatalogue: false }), done: true,
-              enabled: false, text: "✓ Ride again", link: false },
+              enabled: false, text: "Not available", link: false },
         ]
     }
     function test_rideRows(data) {
@@ -263,8 +264,9 @@ PageTestCase {
             compare(button.enabled, data.enabled)
             const background = findChild(button, "rideButtonBackground")
             compare(background.opacity, data.enabled ? 1 : 0.4)
-            // The text keeps its colour on a dimmed button.
+            // The text keeps its colour, dimmed with a button that cannot open its ride.
             verify(Qt.colorEqual(button.contentItem.color, data.done ? "white" : view.link))
+            compare(button.contentItem.opacity, data.enabled ? 1 : 0.6)
             verify(Qt.colorEqual(background.color, data.done ? view.green : "transparent"))
             const name = cell(row, width > 900 ? "rideName" : "narrowName")
             verify(Qt.colorEqual(name.color, data.link ? view.link : view.palette.windowText))
@@ -282,6 +284,24 @@ PageTestCase {
                 rest(view)
             }
         }
+    }
+
+    // A ride the catalogue does not hold tells why under the pointer, after the hover delay;
+    // one that opens has no such tip.
+    function test_whyARideCannotBeOpened_data() {
+        return [ { tag: "not in the catalogue", inCatalogue: false }, { tag: "in the catalogue", inCatalogue: true } ]
+    }
+    function test_whyARideCannotBeOpened(data) {
+        const view = make(1464, { rides: [Support.ride(1, { inCatalogue: data.inCatalogue })] })
+        const button = Support.shown(rideRows(view)[0], "rideButton")[0]
+        hover(view, button)
+        PageHarness.advance(499)
+        verify(!button.ToolTip.visible)
+        PageHarness.advance(1)
+        compare(button.ToolTip.visible, !data.inCatalogue)
+        compare(button.ToolTip.text, "This ride is not in your catalogue yet.")
+        rest(view)
+        verify(!button.ToolTip.visible)
     }
 
     function test_rideButtonHover() {
