@@ -686,10 +686,6 @@
         <translation>Top %1 · %2 Fahrer</translation>
     </message>
     <message>
-        <source>Not available</source>
-        <translation>Nicht verfügbar</translation>
-    </message>
-    <message>
         <source>This ride is not in your catalogue yet.</source>
         <translation>Diese Fahrt ist noch nicht in deinem Katalog.</translation>
     </message>

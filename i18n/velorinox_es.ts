@@ -686,10 +686,6 @@
         <translation>top %1 · %2 ciclistas</translation>
     </message>
     <message>
-        <source>Not available</source>
-        <translation>No disponible</translation>
-    </message>
-    <message>
         <source>This ride is not in your catalogue yet.</source>
         <translation>Esta ruta aún no está en tu catálogo.</translation>
     </message>

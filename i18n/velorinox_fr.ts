@@ -686,12 +686,8 @@
         <translation>top %1 · %2 cyclistes</translation>
     </message>
     <message>
-        <source>Not available</source>
-        <translation>Indisponible</translation>
-    </message>
-    <message>
         <source>This ride is not in your catalogue yet.</source>
-        <translation>Ce parcours n'est pas encore dans votre catalogue.</translation>
+        <translation>Ce parcours n&apos;est pas encore dans votre catalogue.</translation>
     </message>
 </context>
 <context>

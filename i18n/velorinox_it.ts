@@ -686,10 +686,6 @@
         <translation>primi %1 · %2 ciclisti</translation>
     </message>
     <message>
-        <source>Not available</source>
-        <translation>Non disponibile</translation>
-    </message>
-    <message>
         <source>This ride is not in your catalogue yet.</source>
         <translation>Questo percorso non è ancora nel tuo catalogo.</translation>
     </message>

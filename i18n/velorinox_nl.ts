@@ -686,10 +686,6 @@
         <translation>top %1 · %2 rijders</translation>
     </message>
     <message>
-        <source>Not available</source>
-        <translation>Niet beschikbaar</translation>
-    </message>
-    <message>
         <source>This ride is not in your catalogue yet.</source>
         <translation>Deze rit staat nog niet in je catalogus.</translation>
     </message>

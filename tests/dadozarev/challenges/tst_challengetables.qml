@@ -244,10 +244,10 @@ PageTestCase {
         return [
             { tag: "to ride", ride: r(1), done: false, enabled: true, text: "Ride it", link: true },
             { tag: "done", ride: r(1, { completed: true }), done: true, enabled: true, text: "✓ Ride again", link: true },
-            { tag: "not in the catalogue", ride: r(1, { inCatalogue: false }), done: false, enabled: false,
-              text: "Not available", link: false },
+            { tag: "not in the catalogue", ride: r(1, { inCatalogue: false }), done: false, enabled: false, text: "Ride it",
+              link: false },
             { tag: "done, not in the catalogue", ride: r(1, { completed: true, inCatalogue: false }), done: true,
-              enabled: false, text: "Not available", link: false },
+              enabled: false, text: "✓ Ride again", link: false },
         ]
     }
     function test_rideRows(data) {
@@ -264,9 +264,8 @@ PageTestCase {
             compare(button.enabled, data.enabled)
             const background = findChild(button, "rideButtonBackground")
             compare(background.opacity, data.enabled ? 1 : 0.4)
-            // The text keeps its colour, dimmed with a button that cannot open its ride.
+            // The text keeps its colour on a dimmed button.
             verify(Qt.colorEqual(button.contentItem.color, data.done ? "white" : view.link))
-            compare(button.contentItem.opacity, data.enabled ? 1 : 0.6)
             verify(Qt.colorEqual(background.color, data.done ? view.green : "transparent"))
             const name = cell(row, width > 900 ? "rideName" : "narrowName")
             verify(Qt.colorEqual(name.color, data.link ? view.link : view.palette.windowText))

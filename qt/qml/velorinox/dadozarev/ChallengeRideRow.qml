@@ -92,8 +92,7 @@ Rectangle {
     }
     // The way to the ride's start page: solid green once done, outlined otherwise; only
     // for a ride of the catalogue. A ride the rider's catalogue does not hold (not released
-    // to it yet) cannot be opened: its button says so and reads as off, and under the
-    // pointer tells why, rather than offering a ride that a click could not start.
+    // to it yet) cannot be opened: under the pointer its dimmed button tells why.
     Component {
         id: actCell
 
@@ -120,8 +119,7 @@ Rectangle {
                 anchors.right: parent.right
                 width: 116
                 enabled: rideRow.r.inCatalogue === true
-                text: !enabled ? qsTranslate("ChallengeView", "Not available")
-                               : done ? qsTranslate("ChallengeView", "✓ Ride again") : qsTranslate("ChallengeView", "Ride it")
+                text: done ? qsTranslate("ChallengeView", "✓ Ride again") : qsTranslate("ChallengeView", "Ride it")
                 font.bold: true
                 ToolTip.visible: actDelay.shown
                 ToolTip.text: qsTranslate("ChallengeView", "This ride is not in your catalogue yet.")
@@ -132,7 +130,6 @@ Rectangle {
                     textFormat: Text.PlainText
                     font: rideButton.font
                     color: rideButton.done ? "white" : rideButton.tone
-                    opacity: rideButton.enabled ? 1 : 0.6
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
