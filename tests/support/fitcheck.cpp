@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QJSValue>
 #include <QLabel>
+#include <QQmlListReference>
 #include <QTextDocument>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -45,6 +47,26 @@ bool isControl(const QQuickItem* item)
 bool isFlickable(const QQuickItem* item)
 {
     return item->inherits("QQuickFlickable");
+}
+
+// How much of what lies beneath a rectangle its fill hides: its colour's alpha, or with a
+// gradient, which is drawn in the colour's place, that of its most transparent stop. A named
+// preset cannot be read here, and is taken as hiding nothing.
+double fillAlpha(const QQuickItem& rectangle)
+{
+    const QJSValue gradient = rectangle.property("gradient").value<QJSValue>();
+    if (gradient.isUndefined() || gradient.isNull())
+        return rectangle.property("color").value<QColor>().alphaF();
+    QObject* stops = gradient.toQObject();
+    if (!stops)
+        return 0.0;
+    QQmlListReference list(stops, "stops");
+    if (list.count() == 0)
+        return 0.0;
+    double least = 1.0;
+    for (qsizetype i = 0; i < list.count(); ++i)
+        least = std::min<double>(least, list.at(i)->property("color").value<QColor>().alphaF());
+    return least;
 }
 
 // The controls a text must not lie over: those the rider presses, picks or drags.
@@ -147,6 +169,8 @@ struct Drawn {
     bool text = false;
     bool pressable = false;
     bool covers = false;
+    // The layer opened over the page that it belongs to (a menu, a card, ...), or none.
+    const QQuickItem* layer = nullptr;
 };
 
 class Walk {
@@ -167,6 +191,7 @@ public:
         std::vector<QQuickItem*> clips;
         visit(&m_root, 1.0, clips);
         findOverlaps();
+        findCovered();
         return m_breaches;
     }
 
@@ -233,7 +258,8 @@ private:
         const bool control = !drawn.text && isControl(item);
         drawn.pressable = control && isPressable(item);
         drawn.covers = item->inherits("QQuickRectangle") && opacity >= coveringOpacity
-            && item->property("color").value<QColor>().alphaF() >= coveringOpacity;
+            && fillAlpha(*item) >= coveringOpacity;
+        drawn.layer = layerOf(item);
         if (!drawn.text && !control && !drawn.covers)
             return;
         const QRectF own = drawn.text ? inkOf(*item) : QRectF(0, 0, item->width(), item->height());
@@ -330,6 +356,85 @@ private:
         });
     }
 
+    // A text or a control that something opaque drawn later hides, in part or whole. Not
+    // looked at: what a layer opened over it on purpose hides (a menu, a card, their scrim), what
+    // a scroll area's content scrolls under (its header, what frames it), an item's own parts or
+    // the panel it lies in, and a control's panel, which the overlaps name.
+    void findCovered()
+    {
+        for (const Drawn& below : m_drawn) {
+            if (!below.text && !below.pressable)
+                continue;
+            const QQuickItem* scroller = scrollingAreaOf(below.item);
+            for (const Drawn& above : m_drawn) {
+                if (!above.covers || above.order <= below.order)
+                    continue;
+                const QRectF shared = below.shown & above.shown;
+                if (shared.width() <= overlapSlack || shared.height() <= overlapSlack)
+                    continue;
+                if (isAncestor(below.item, above.item) || isAncestor(above.item, below.item) || insidePressable(above.item))
+                    continue;
+                if (above.layer && above.layer != below.item && !isAncestor(above.layer, below.item))
+                    continue;
+                if (scroller && framesScrolledContent(*scroller, above.item))
+                    continue;
+                breach(below.item, below.shown,
+                       QStringLiteral("covered by %1 at %2").arg(itemName(above.item), rectText(shared)));
+                break;
+            }
+        }
+    }
+
+    // A control's own panel: a text under the control is named as lying under the control.
+    static bool insidePressable(const QQuickItem* item)
+    {
+        for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            if (isPressable(up))
+                return true;
+        }
+        return false;
+    }
+
+    // The layer opened over the page that holds the item: a popup of Qt Quick Controls, or one
+    // child of the window's popup layer or of a layer the rules name (each card its own).
+    const QQuickItem* layerOf(const QQuickItem* item) const
+    {
+        const QQuickItem* inner = nullptr;
+        for (const QQuickItem* up = item; up; inner = up, up = up->parentItem()) {
+            if (up->inherits("QQuickPopupItem"))
+                return up;
+            if (up->inherits("QQuickOverlay") || (!up->objectName().isEmpty() && m_rules.openedOver.contains(up->objectName())))
+                return inner ? inner : up;
+        }
+        return nullptr;
+    }
+
+    // The innermost scroll area around the item whose content can move.
+    static const QQuickItem* scrollingAreaOf(const QQuickItem* item)
+    {
+        for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            if (isFlickable(up)
+                && (up->property("contentHeight").toReal() > up->height() + slack
+                    || up->property("contentWidth").toReal() > up->width() + slack))
+                return up;
+        }
+        return nullptr;
+    }
+
+    // What lies outside the scroll area, or is its list's header or footer, stays where it is
+    // while the content moves under it.
+    static bool framesScrolledContent(const QQuickItem& scroller, const QQuickItem* item)
+    {
+        if (!isAncestor(&scroller, item))
+            return true;
+        for (const char* part : {"headerItem", "footerItem"}) {
+            const auto* frame = scroller.property(part).value<QQuickItem*>();
+            if (frame && (frame == item || isAncestor(frame, item)))
+                return true;
+        }
+        return false;
+    }
+
     void breach(const QQuickItem* item, const QRectF& rect, const QString& fault)
     {
         m_breaches.append(FitBreach{m_windowName, itemName(item), rect, fault});
@@ -365,6 +470,11 @@ FitRules programFitRules()
         QStringLiteral("savePath"),
         // A recent ride's line of facts on the home page, one line cut at the right.
         QStringLiteral("recentFacts")};
+    rules.openedOver = QStringList{
+        // The shell's cards (a message box, a dialog shown in the window) and the scrim under them.
+        QStringLiteral("overlayContent"), QStringLiteral("overlayScrim"),
+        // The card between two rides of a queue, over the ride's picture.
+        QStringLiteral("queueBoundaryOverlay")};
     return rules;
 }
 

@@ -2,9 +2,10 @@
 
 // What a rider would see wrong on a shown window, found from its item tree: a text or a
 // control that lies outside its window, that a clip cuts off (or a scroll area holds out of
-// reach), two texts over one another, or a text cut short with an ellipsis where no ellipsis
-// belongs. Items the rider cannot see are left alone: hidden, fully transparent or of no
-// size, scrolled away inside a list, or covered by something opaque drawn above them.
+// reach), two texts over one another, a text or a control that something opaque of another part
+// of the window hides, or a text cut short with an ellipsis where no ellipsis belongs. Items the
+// rider cannot see are left alone: hidden, fully transparent or of no size, scrolled away inside
+// a list or under what frames it, or lying under a menu, a card or a dialog opened over them.
 
 #include <QList>
 #include <QRectF>
@@ -35,6 +36,10 @@ struct FitRules {
     // Object names of the texts that end in an ellipsis by design when their text is longer
     // than their place (a ride's name on its card, ...).
     QStringList mayElide;
+    // Object names of the layers opened over a page on purpose (the shell's cards and their
+    // scrim, ...): what they hide is hidden by the rider's choice. Menus, drop-downs, tool tips
+    // and dialogs of Qt Quick Controls are such layers without being named.
+    QStringList openedOver;
 };
 
 // The texts of the program that shorten themselves with an ellipsis when too long.

@@ -69,9 +69,53 @@ void FitCheckTest::findsWhatTheRiderSeesWrong_data()
         << QStringList{};
     QTest::newRow("a text under an opaque panel")
         << QByteArray("Text { objectName: 'page'; text: 'Underneath' }"
-                      "Rectangle { width: 150; height: 60; color: 'white'\n"
+                      "Rectangle { objectName: 'panel'; width: 150; height: 60; color: 'white'\n"
                       "\n  Text { objectName: 'card'; text: 'On the card' } }")
+        << QStringList{"page: covered by panel"};
+    // A row of figures whose lower line a band drawn after it hides in part, as a profile
+    // strip docked under a dial bar can: the text and the control it hides are named, the
+    // band's own text and what it leaves clear are not.
+    QTest::newRow("a row half under an opaque band")
+        << QByteArray("Text { objectName: 'average'; y: 40; text: 'AVG 180' }"
+                      "Button { objectName: 'lap'; x: 100; y: 40; text: 'Lap' }"
+                      "Text { objectName: 'clear'; y: 10; text: 'PWR 180' }"
+                      "Rectangle { objectName: 'band'; y: 50; width: 200; height: 50; color: '#ff202020'\n"
+                      "  Text { objectName: 'onTheBand'; y: 20; color: 'white'; text: '0.00 km' } }")
+        << QStringList{"average: covered by band", "lap: covered by band", "label: covered by band"};
+    QTest::newRow("a gradient hides as its most transparent stop")
+        << QByteArray("Text { objectName: 'faded'; text: 'Under a fade' }"
+                      "Rectangle { width: 200; height: 40; gradient: Gradient {"
+                      "  GradientStop { position: 0; color: 'transparent' } GradientStop { position: 1; color: 'black' } } }"
+                      "Text { objectName: 'hidden'; y: 50; text: 'Under a solid one' }"
+                      "Rectangle { objectName: 'solid'; y: 50; width: 200; height: 40; gradient: Gradient {"
+                      "  GradientStop { position: 0; color: 'navy' } GradientStop { position: 1; color: 'black' } } }")
+        << QStringList{"hidden: covered by solid"};
+    // The rider opened them: each card hides the page, and the cards under it, on purpose.
+    QTest::newRow("cards opened over the page")
+        << QByteArray("Text { objectName: 'page'; text: 'Underneath' }"
+                      "Item { objectName: 'overlayContent'; anchors.fill: parent\n"
+                      "  Rectangle { width: 150; height: 60; color: 'white'\n"
+                      "    Text { objectName: 'first'; x: 10; y: 30; text: 'The first card' } }\n"
+                      "  Rectangle { y: 20; width: 150; height: 60; color: 'white'\n"
+                      "    Text { objectName: 'second'; y: 20; text: 'On the second' } } }")
         << QStringList{};
+    QTest::newRow("a menu opened over the page")
+        << QByteArray("Text { objectName: 'page'; text: 'Underneath' }"
+                      "Menu { id: menu; objectName: 'menu'; enter: null\n"
+                      "  MenuItem { text: 'Stop ride' } }"
+                      "property var shownIn: Window.window\n"
+                      "onShownInChanged: if (shownIn) Qt.callLater(() => menu.popup(0, 0))")
+        << QStringList{};
+    // A list's rows pass under what frames it while they scroll; a text that cannot scroll out
+    // from under a bar stays hidden.
+    QTest::newRow("rows scrolled under a list's frame")
+        << QByteArray("Flickable { y: 30; width: 200; height: 30; contentHeight: 400; contentY: 20\n"
+                      "  Text { objectName: 'row'; y: 30; text: 'First ride' } }"
+                      "Rectangle { objectName: 'header'; y: 30; width: 200; height: 20; color: 'white' }"
+                      "Flickable { y: 60; width: 200; height: 40; contentHeight: 40\n"
+                      "  Text { objectName: 'stuck'; y: 10; text: 'Last ride' } }"
+                      "Rectangle { objectName: 'footer'; y: 70; width: 200; height: 30; color: 'white' }")
+        << QStringList{"stuck: covered by footer"};
     QTest::newRow("a text under a see-through scrim still shows")
         << QByteArray("Text { objectName: 'page'; text: 'Underneath' }"
                       "Rectangle { width: 150; height: 60; color: '#80000000'\n"
@@ -129,13 +173,14 @@ void FitCheckTest::findsWhatTheRiderSeesWrong()
 
     FitRules rules;
     rules.mayElide = QStringList{QStringLiteral("nameLabel")};
+    rules.openedOver = QStringList{QStringLiteral("overlayContent")};
     const QList<FitBreach> found = velorin::test::itemFitBreaches(window, rules);
     QStringList seen;
     for (const FitBreach& breach : found) {
         QCOMPARE(breach.window, QStringLiteral("fixture"));
         seen.append(breach.item + QStringLiteral(": ") + breach.fault);
     }
-    QCOMPARE(seen.size(), breaches.size());
+    QVERIFY2(seen.size() == breaches.size(), qPrintable(seen.join(QLatin1Char('\n'))));
     for (qsizetype i = 0; i < breaches.size(); ++i)
         QVERIFY2(seen[i].startsWith(breaches[i]), qPrintable(seen.join(QLatin1Char('\n'))));
 }
