@@ -210,12 +210,17 @@ PageTestCase {
               scale: 1.0, row: 1.0, zoom: 1.0, cell: 281.25, height: 97.5, rendered: 97.5, seven: 97.5 },
             { tag: "floating essentials", width: 2000, preset: "essentials", fill: false, cap: 0, vertical: false,
               scale: 0.714286, row: 0.714286, zoom: 1.5, cell: 281.25, height: 69.643, rendered: 104.464, seven: 69.643 },
+            // Docked, the bar holds the room its figures reach beyond the cells (room, in design
+            // units): its height is (97.5 + room) x the row's scale, and the seven-cell height
+            // the same at the scale of seven cells spanning the strip (sevenRow).
             { tag: "docked full", width: 2000, preset: "full", fill: true, cap: 0, vertical: false,
-              scale: 0.714286, row: 1.000635, zoom: 1.0, cell: 281.25, height: 97.562, rendered: 97.562, seven: 97.562 },
+              scale: 0.714286, row: 1.000635, zoom: 1.0, cell: 281.25, sevenRow: 1.000635 },
             { tag: "docked essentials", width: 2000, preset: "essentials", fill: true, cap: 0, vertical: false,
-              scale: 0.714286, row: 1.751111, zoom: 1.0, cell: 281.25, height: 170.733, rendered: 170.733, seven: 97.562 },
+              scale: 0.714286, row: 1.751111, zoom: 1.0, cell: 281.25, sevenRow: 1.000635 },
+            // Capped at 120 px: the row's scale is 120 / (97.5 + room), and the four cells still
+            // span the 1970 px of the strip.
             { tag: "docked essentials capped", width: 2000, preset: "essentials", fill: true, cap: 120, vertical: false,
-              scale: 0.714286, row: 1.230769, zoom: 1.0, cell: 400.156, height: 120, rendered: 120, seven: 97.562 },
+              scale: 0.714286, zoom: 1.0, sevenRow: 1.000635 },
             { tag: "vertical full", width: 2800, preset: "full", fill: false, cap: 0, vertical: true,
               scale: 1.0, row: 1.0, zoom: 1.0, cell: 281.25, height: 682.5, rendered: 682.5, seven: 682.5 }
         ]
@@ -229,13 +234,18 @@ PageTestCase {
             guiControl.setShowTransparentProfile(false)
         const dialBar = bar({ "width": data.width, "guiControl": guiControl, "activityMetrics": metrics(),
                               "fillWidth": data.fill, "maxHeight": data.cap })
+        const room = dialBar._overhangAbove + dialBar._overhangBelow
+        // The value 9 above a cell and the second line 3 below it, at the least.
+        verify(room >= 12, "room for the figures: " + room)
+        const slot = 97.5 + room
+        const row = data.row !== undefined ? data.row : data.cap / slot
         fuzzyCompare(dialBar.scaleFactor, data.scale, 1e-6)
-        fuzzyCompare(dialBar._rowScale, data.row, 1e-6)
+        fuzzyCompare(dialBar._rowScale, row, 1e-6)
         fuzzyCompare(dialBar._dialZoom, data.zoom, 1e-12)
-        fuzzyCompare(dialBar.cellWidth, data.cell, 1e-3)
-        fuzzyCompare(dialBar.height, data.height, 1e-3)
-        fuzzyCompare(dialBar.renderedHeight, data.rendered, 1e-3)
-        fuzzyCompare(dialBar.sevenCellHeight, data.seven, 1e-3)
+        fuzzyCompare(dialBar.cellWidth, data.cell !== undefined ? data.cell : (data.width - 30) / row / 4, 1e-3)
+        fuzzyCompare(dialBar.height, data.fill ? slot * row : data.height, 1e-3)
+        fuzzyCompare(dialBar.renderedHeight, data.fill ? slot * row : data.rendered, 1e-3)
+        fuzzyCompare(dialBar.sevenCellHeight, data.fill ? slot * data.sevenRow : data.seven, 1e-3)
 
         // On screen: the panel spans what the placement says, from the bar's own coordinates.
         const panel = child(dialBar, "panel")
@@ -245,16 +255,36 @@ PageTestCase {
             fuzzyCompare(topLeft.x, 15, 1e-3)
             fuzzyCompare(topLeft.y, 15, 1e-3)
         } else if (data.fill) {
-            // Docked, the cells span the strip less the side margins.
+            // Docked, the cells span the strip less the side margins, their figures' room
+            // above and below them within the bar.
             fuzzyCompare(topLeft.x, 15, 1e-3)
             fuzzyCompare(bottomRight.x, data.width - 15, 1e-3)
-            fuzzyCompare(bottomRight.y, dialBar.height, 1e-3)
+            fuzzyCompare(topLeft.y, dialBar._overhangAbove * row, 1e-3)
+            fuzzyCompare(bottomRight.y, dialBar.height - dialBar._overhangBelow * row, 1e-3)
         } else {
             // Floating, a centred pill standing on the bar's bottom edge, zoomed upward.
             fuzzyCompare((topLeft.x + bottomRight.x) / 2, data.width / 2, 1e-3)
             fuzzyCompare(bottomRight.y, dialBar.height, 1e-3)
             fuzzyCompare(bottomRight.y - topLeft.y, data.rendered, 1e-3)
         }
+    }
+
+    function test_dockedFiguresStayInTheBar_data() {
+        const cases = []
+        for (const theme of ["modern", "classic", "daylight"]) {
+            cases.push({ tag: theme + " full", theme: theme, preset: "full", cap: 0 })
+            cases.push({ tag: theme + " essentials capped", theme: theme, preset: "essentials", cap: 120 })
+        }
+        return cases
+    }
+    // Docked, the profile strip and the frame's edge touch the bar: every figure, unit and
+    // label lies within it, in every theme.
+    function test_dockedFiguresStayInTheBar(data) {
+        const guiControl = control({ "metricsPreset": data.preset, "rideHudTheme": data.theme })
+        guiControl.setShowTransparentProfile(false)
+        const dialBar = bar({ "width": 1200, "guiControl": guiControl, "activityMetrics": metrics(),
+                              "fillWidth": true, "maxHeight": data.cap })
+        compare(PageHarness.fitBreaches(dialBar), [])
     }
 
     function test_floatingPanelWidth() {

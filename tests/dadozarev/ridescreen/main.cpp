@@ -54,7 +54,7 @@ public:
     using QObject::QObject;
 
     // Keys: "below" (bool), "vertical" (bool), "keep" (bool: the whole video shown), "view",
-    // "map" ("off" or "street"), "mapSize"; what is absent takes the settings' defaults.
+    // "map" ("off" or "street"), "mapSize", "theme"; what is absent takes the settings' defaults.
     Q_INVOKABLE void configure(const QVariantMap& display)
     {
         VelorinSettings settings;
@@ -73,6 +73,10 @@ public:
         settings.setMapMode(display.value(QStringLiteral("map")).toString() == QLatin1String("street") ? MapMode::STREET
                                                                                                       : MapMode::OFF);
         settings.setRideMapSize(display.value(QStringLiteral("mapSize"), QStringLiteral("small")).toString());
+        if (display.contains(QStringLiteral("theme")))
+            settings.setRideHudTheme(display.value(QStringLiteral("theme")).toString());
+        else
+            QSettings().remove(QStringLiteral("display/rideHudTheme"));
     }
     // A controller made now, from the settings as they stand.
     Q_INVOKABLE QObject* controller(QObject* owner) { return new velorin::dadozarev::RideGuiControl(owner); }

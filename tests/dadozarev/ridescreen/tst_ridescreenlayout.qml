@@ -134,6 +134,36 @@ PageTestCase {
         compare(PageHarness.fitBreaches(frame), [], "with the shortcut keys")
     }
 
+    function test_dockedByTheOverlayKey_data() {
+        const cases = []
+        for (const theme of ["modern", "classic", "daylight"]) {
+            for (const view of ["all", "allProfileOnTop", "profileAndVideo", "dialsAndVideo"])
+                cases.push({ tag: theme + " " + view, theme: theme, view: view })
+        }
+        return cases
+    }
+    // A rider who rides over the video and docks the controls with O on a 1280 x 720 screen,
+    // every sensor reporting: the dials' lower row and their values stay clear of the profile
+    // strip and of the frame's edge, whatever the theme makes opaque; and O floats them again
+    // without a binding that hears its own change (the warning fails the test).
+    function test_dockedByTheOverlayKey(data) {
+        holder.width = 1280
+        holder.height = 720
+        const page = Screen.makePage(test, holder, { "below": false, "view": data.view, "theme": data.theme })
+        const figures = page.activityMetrics
+        figures.speedMeasure.currentValue = 8.3
+        figures.powerMeasure.currentValue = 180
+        figures.cadenceMeasure.currentValue = 90
+        figures.heartRateMeasure.currentValue = 140
+        const frame = Screen.part(test, page, "contentRect")
+        frame._handleKey({ "key": Qt.Key_O, "isAutoRepeat": false, "accepted": false })
+        verify(!page.guiControl.showTransparentProfile, "docked")
+        compare(PageHarness.fitBreaches(frame), [])
+        frame._handleKey({ "key": Qt.Key_O, "isAutoRepeat": false, "accepted": false })
+        verify(page.guiControl.showTransparentProfile, "over the video again")
+        compare(PageHarness.fitBreaches(frame), [], "over the video again")
+    }
+
     // The vertical bar hangs from the picture's top; V skips the profile-on-top view and O does
     // nothing in any view.
     function test_verticalBar() {

@@ -271,7 +271,9 @@ PageTestCase {
         verify(Screen.part(test, page, "bufferingPercentage").visible)
         const video = Screen.box(test, page, "videoRect")
         const box = Screen.box(test, page, "messageRectangle")
-        Screen.near(test, box.y + box.height / 2, video.height / 2, "centred on the docked video")
+        // Centred on whole pixels.
+        verify(Math.abs(box.y + box.height / 2 - video.height / 2) <= 0.5,
+               "centred on the docked video: " + (box.y + box.height / 2) + " against " + video.height / 2)
         control.displayMessage("Go!")
         verify(!Screen.part(test, page, "bufferingPercentage").visible)
         control.clearMessageText()

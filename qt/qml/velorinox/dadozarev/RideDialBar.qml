@@ -8,6 +8,7 @@
 import QtQuick
 import QtQuick.Shapes
 import velorinox 1.0
+import "DialRounding.js" as DialRounding
 import "MetricsPresets.js" as MetricsPresets
 
 Item {
@@ -23,9 +24,11 @@ Item {
     readonly property real scaleFactor: bar._baseGuiScale
     readonly property int activeCount: bar.activeCells.length
     readonly property real renderedHeight: bar.height * bar._dialZoom
+    // Read from the inputs, never from the height: the host's cap, which the height follows,
+    // is made from this one.
     readonly property real sevenCellHeight: bar.fillWidth
-                                            ? bar._rowHeight * (bar.width - 30) / Math.max(1, bar._designCellWidth * 7)
-                                            : bar.height
+                                            ? bar._slotHeight * (bar.width - 30) / Math.max(1, bar._designCellWidth * 7)
+                                            : bar._slotHeight * bar.width / 2800
     readonly property bool showQueue: bar.guiControl.queueTotalsShown && bar.activityMetrics.queueActive
     readonly property var activeCells: bar._presetCells.filter(cellId => (cellId !== "hr" || bar._hrPresent)
                                                                          && (cellId !== "cadence" || bar._cadPresent)
@@ -64,8 +67,22 @@ Item {
     readonly property real _fillRowScale: (bar.width - 30) / Math.max(1, bar._designCellWidth * Math.max(1, bar.activeCount))
     readonly property bool _horizontal: bar.guiControl.metricsHorizontally
     readonly property real _rowHeight: bar._horizontal ? bar._designCellHeight : bar._designCellHeight * bar.activeCount
+    // A cell's figures reach past its box: its value 9 above, its second line 3 below, and a
+    // unit under that line (the p of rpm, the slash of km/h) as far again as its letters reach
+    // deeper than the figures' face descends. Docked, where the profile strip or the frame's
+    // edge touches the bar and would hide them, the bar holds that room within its height; over
+    // the video the host keeps them clear. Measured from the faces at the cells' sizes, never
+    // from a laid-out cell.
+    readonly property real _overhangAbove: 9
+    readonly property real _unitInkBelow: {
+        void _unitMetrics.font
+        const ink = _unitMetrics.tightBoundingRect("/gjpqy")
+        return ink.y + ink.height
+    }
+    readonly property real _overhangBelow: 3 + Math.max(0, bar._unitInkBelow - _secondaryValueMetrics.descent)
+    readonly property real _slotHeight: bar._rowHeight + (bar.fillWidth ? bar._overhangAbove + bar._overhangBelow : 0)
     readonly property real _rowScale: !bar.fillWidth ? bar.width / 2800
-                                      : bar.maxHeight > 0 ? Math.min(bar._fillRowScale, bar.maxHeight / bar._rowHeight)
+                                      : bar.maxHeight > 0 ? Math.min(bar._fillRowScale, bar.maxHeight / bar._slotHeight)
                                       : bar._fillRowScale
 
     readonly property RideHudTheme _theme: bar.guiControl.hudTheme
@@ -94,7 +111,7 @@ Item {
 
     objectName: "rideDialBar"
     width: 0
-    height: bar._rowHeight * bar._rowScale
+    height: bar._slotHeight * bar._rowScale
 
     // A workout is one lap, so a workout ride starts on lap figures and a free ride on the
     // ride's; after that only the host changes it.
@@ -102,6 +119,26 @@ Item {
     Component.onCompleted: {
         if (bar.workoutPlayer)
             bar.showLap = true
+    }
+
+    // The faces and sizes the cells draw their figures in, for the room they reach beyond them.
+    DialPaint {
+        id: _paint
+        hudTheme: bar._theme
+        overVideo: bar._overVideo
+    }
+
+    FontMetrics {
+        id: _secondaryValueMetrics
+        font.family: _paint.fontFamilyDisplay
+        font.bold: true
+        font.pixelSize: _paint.secondaryValueSize
+    }
+
+    FontMetrics {
+        id: _unitMetrics
+        font.family: _paint.fontFamilyLabel
+        font.pixelSize: DialRounding.truncated(_paint.labelSize / 1.168)
     }
 
     Item {
@@ -112,6 +149,7 @@ Item {
         // vertical one hangs from the top of the picture, so it zooms downward from its top
         // edge and stays inside the picture.
         anchors.bottom: bar._horizontal ? parent.bottom : undefined
+        anchors.bottomMargin: bar.fillWidth ? bar._overhangBelow * bar._rowScale : 0
         anchors.top: bar._horizontal ? undefined : parent.top
         anchors.left: parent.left
         anchors.leftMargin: 15
