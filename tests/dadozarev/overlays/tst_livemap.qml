@@ -135,6 +135,41 @@ PageTestCase {
     }
 
     // Off, the camera holds its last place while the rider rides on, and fetches nothing.
+    // The ride screen builds its map in a holder that stays hidden until the map has loaded,
+    // with the map off as the rider left it: M then shows the map, its compass and its tiles.
+    function test_builtHiddenShowsOnTheFirstKey() {
+        OverlayRig.setSetting("display/mapMode", "off")
+        const guiControl = controlMaker.createObject(holder)
+        made.push(guiControl)
+        const place = hiddenPlace.createObject(holder)
+        made.push(place)
+        place.setSource(PageHarness.document("LiveMap.qml"), { "guiControl": guiControl })
+        tryVerify(() => place.status === Loader.Ready, 5000)
+        const item = place.item
+        item.activityMetrics = metricsMaker.createObject(item)
+        RideScene.setGeoPosition(item.activityMetrics, home.latitude, home.longitude, 0)
+        place.visible = true
+        item.nextState()
+        compare(item.state, "street")
+        verify(part(item, "mapWrapper").visible, "the map is drawn")
+        verify(part(item, "compass").visible, "the compass is drawn")
+        tryVerify(() => TileHost.requestCount() > 0, 5000)
+    }
+    Component {
+        id: hiddenPlace
+
+        Loader {
+            width: 416
+            height: 320
+            visible: false
+        }
+    }
+    Component {
+        id: controlMaker
+
+        RideGuiControl {}
+    }
+
     function test_offFreezesTheCamera() {
         const item = liveMap("street")
         const map = part(item, "map")

@@ -236,6 +236,9 @@ Item {
         }
     }
 
+    // Each state says what it shows: a state that only undid "off" would give back what "off"
+    // found, and the ride screen builds the map in a holder still hidden, where "shown" reads as
+    // hidden.
     states: [
         // The camera holds where it was: a map that moves fetches tiles, shown or not.
         State {
@@ -257,6 +260,14 @@ Item {
         },
         State {
             name: "street"
+            PropertyChanges {
+                target: mapWrapper
+                visible: true
+            }
+            PropertyChanges {
+                target: compass
+                visible: true
+            }
         }
     ]
 }
