@@ -296,6 +296,37 @@ PageTestCase {
         compare(banner.messageText, "")
     }
 
+    function test_bannerKeepsClearOfTheShortcutPanel_data() {
+        return [
+            { tag: "room beside the panel", text: "Map size: Medium", beside: true },
+            { tag: "no room beside it", text: "Unable to save screenshot /home/rider/Documents/Velo-Rin/Screenshots/Passo dello Stelvio_2025_06_14_10_22_31.jpg", beside: false }
+        ]
+    }
+    // A banner that comes while the shortcut keys show, on a laptop's screen: it stands left
+    // of the panel, or under it where the room beside it is too narrow, never over it.
+    function test_bannerKeepsClearOfTheShortcutPanel(data) {
+        holder.width = 1280
+        holder.height = 720
+        const page = Screen.makePage(test, holder, {})
+        const frame = Screen.part(test, page, "contentRect")
+        Screen.part(test, page, "helpMessageRect").showHelpMessage()
+        page.guiControl.showTopMessage(data.text, 8000)
+        PageHarness.advance(500)
+        compare(PageHarness.fitBreaches(frame), [])
+        const banner = Screen.box(test, page, "topMessageItem")
+        const panel = Screen.box(test, page, "helpMessageRect")
+        if (data.beside) {
+            Screen.near(test, banner.y, 10, "at the top")
+            verify(banner.x + banner.width <= panel.x - 15, "left of the panel")
+        } else {
+            verify(banner.y >= panel.bottom, "under the panel: " + JSON.stringify(banner) + " " + JSON.stringify(panel))
+        }
+        PageHarness.advance(5500)
+        const alone = Screen.box(test, page, "topMessageItem")
+        Screen.near(test, alone.x, (1280 - alone.width) / 2, "centred once the panel has gone")
+        Screen.near(test, alone.y, 10, "at the top once the panel has gone")
+    }
+
     // The queue badge flashes at the start, on T and for the card, gives way to the banner and
     // never shows on a single ride.
     function test_queueBadge() {

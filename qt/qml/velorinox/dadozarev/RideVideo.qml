@@ -297,11 +297,23 @@ Rectangle {
     MessageItem {
         id: topMessageItem
 
+        // The shortcut panel's left edge as drawn (it shrinks towards its top right corner).
+        readonly property real _panelLeft: helpMessageRect.x + helpMessageRect.width * (1 - helpMessageRect.scale)
+        readonly property real _panelBottom: helpMessageRect.y + helpMessageRect.height * helpMessageRect.scale
+        // While the shortcut panel shows where the banner stands, the banner moves into the
+        // room left of the panel, or below the panel where the picture leaves no room beside it
+        // (on a small window they meet); the two never lie over one another.
+        readonly property bool _meetsPanel: helpMessageRect.visible
+                                            && (videoRect.width + topMessageItem.width) / 2 > topMessageItem._panelLeft - 15
+                                            && 10 + topMessageItem.height > helpMessageRect.y
+        readonly property bool _roomBesidePanel: topMessageItem._panelLeft - 30 - topMessageItem.width >= 15
+
         objectName: "topMessageItem"
         z: 2
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: 10
+        x: !topMessageItem._meetsPanel || !topMessageItem._roomBesidePanel
+           ? (videoRect.width - topMessageItem.width) / 2
+           : (topMessageItem._panelLeft - 15 - topMessageItem.width) / 2
+        y: topMessageItem._meetsPanel && !topMessageItem._roomBesidePanel ? topMessageItem._panelBottom + 10 : 10
         messageText: videoRect.guiControl.topMessageText
         maxWidth: 0.6 * videoRect.width
         guiScale: videoRect.guiScale
