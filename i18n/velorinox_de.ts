@@ -3067,6 +3067,13 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
     </message>
 </context>
 <context>
+    <name>RideVideo</name>
+    <message>
+        <source>The ranking is shown when you ride against competitors</source>
+        <translation>Die Rangliste erscheint, wenn du gegen Gegner fährst</translation>
+    </message>
+</context>
+<context>
     <name>SaveRideDialog</name>
     <message>
         <source>Saving Activity</source>

@@ -3067,6 +3067,13 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
     </message>
 </context>
 <context>
+    <name>RideVideo</name>
+    <message>
+        <source>The ranking is shown when you ride against competitors</source>
+        <translation>La clasificación se muestra cuando ruedas contra rivales</translation>
+    </message>
+</context>
+<context>
     <name>SaveRideDialog</name>
     <message>
         <source>Saving Activity</source>

@@ -3067,6 +3067,13 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
     </message>
 </context>
 <context>
+    <name>RideVideo</name>
+    <message>
+        <source>The ranking is shown when you ride against competitors</source>
+        <translation>Le classement s&apos;affiche quand vous roulez contre des concurrents</translation>
+    </message>
+</context>
+<context>
     <name>SaveRideDialog</name>
     <message>
         <source>Saving Activity</source>

@@ -3067,6 +3067,13 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
     </message>
 </context>
 <context>
+    <name>RideVideo</name>
+    <message>
+        <source>The ranking is shown when you ride against competitors</source>
+        <translation>La classifica viene mostrata quando pedali contro avversari</translation>
+    </message>
+</context>
+<context>
     <name>SaveRideDialog</name>
     <message>
         <source>Saving Activity</source>

@@ -3067,6 +3067,13 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
     </message>
 </context>
 <context>
+    <name>RideVideo</name>
+    <message>
+        <source>The ranking is shown when you ride against competitors</source>
+        <translation>Het klassement wordt getoond als je tegen tegenstanders rijdt</translation>
+    </message>
+</context>
+<context>
     <name>SaveRideDialog</name>
     <message>
         <source>Saving Activity</source>

@@ -162,6 +162,38 @@ PageTestCase {
         verify(Screen.part(test, again, "workoutCueSheetLoader").requestVisible, "the flip was not stored")
     }
 
+    function test_rankingKey_data() {
+        const me = { "name": "Me", "self": true, "rank": 2, "weight": 80, "power": 240 }
+        const ahead = { "name": "Ahead", "rank": 1, "seconds": -38, "metres": -120, "speed": 10, "weight": 70, "power": 210 }
+        return [
+            { tag: "a ride alone", rows: [], workout: false, told: true },
+            { tag: "the rider alone in the ranking", rows: [me], workout: false, told: true },
+            { tag: "against a competitor", rows: [ahead, me], workout: false, told: false },
+            { tag: "a workout", rows: [], workout: true, told: false }
+        ]
+    }
+    // R shows or hides the ranking (the cue sheet on a workout); where the ride has no ranking
+    // to show, the banner says when there is one, rather than nothing happening.
+    function test_rankingKey(data) {
+        const competitors = RideScene.competitors(holder)
+        RideScene.setRanking(competitors, data.rows)
+        const context = { "raceCompetitors": competitors }
+        if (data.workout)
+            context["workoutPlayerProperty"] = workout()
+        const page = Screen.makePage(test, holder, {}, context)
+        const ranking = Screen.part(test, page, "ranking")
+        const frame = Screen.part(test, page, "contentRect")
+        frame._handleKey({ "key": Qt.Key_R, "isAutoRepeat": false, "accepted": false })
+        verify(!ranking.requestVisible)
+        compare(page.guiControl.topMessageText, data.told ? "The ranking is shown when you ride against competitors" : "")
+        if (data.rows.length > 1)
+            verify(!ranking.visible, "the table put away")
+        frame._handleKey({ "key": Qt.Key_R, "isAutoRepeat": false, "accepted": false })
+        verify(ranking.requestVisible)
+        if (data.rows.length > 1)
+            verify(ranking.visible, "the table back")
+    }
+
     // M before the map is built, or on a route without a track, changes nothing.
     function test_mapKeyWithoutAMap() {
         const page = Screen.makePage(test, holder, { "map": "street" })

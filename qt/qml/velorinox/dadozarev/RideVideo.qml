@@ -38,10 +38,14 @@ Rectangle {
     property alias helpMessage: helpMessageRect
     property alias queueBadge: queueBadge
 
-    // R: the ranking and the cue sheet go together, whichever the ride shows.
+    // R: the ranking and the cue sheet go together, whichever the ride shows. A ranking needs
+    // another rider beside the rider: on a ride alone the table stays away, and the rider is
+    // told why instead of seeing nothing happen.
     function toggleRankings() {
         ranking.requestVisible = !ranking.requestVisible
         workoutCueSheetLoader.requestVisible = !workoutCueSheetLoader.requestVisible
+        if (!videoRect.workoutPlayer && !(videoRect.competitors && videoRect.competitors.rankingAvailable))
+            videoRect.guiControl.showTopMessage(qsTr("The ranking is shown when you ride against competitors"), 3000)
     }
 
     function nextMapState() {
