@@ -99,6 +99,7 @@ MainWindow::MainWindow(appstate::ApplicationState& appState, QWidget* parent, bo
     , m_windowed(windowed)
     , m_parts(std::move(parts))
     , m_clock(m_parts.clock ? *m_parts.clock : util::time::currentClock())
+    , m_rideViewBackends(m_clock)
 {
     m_antDispatch = new ant::ContinuousScanningAntCentralDispatch(m_sensorSettings,
         m_parts.antLibrary ? *m_parts.antLibrary : ant::programAntLibrary(),

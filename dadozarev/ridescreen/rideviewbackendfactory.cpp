@@ -7,9 +7,14 @@
 
 namespace velorin::dadozarev {
 
+RideViewBackendFactory::RideViewBackendFactory(const util::time::Clock& clock)
+    : m_clock(clock)
+{
+}
+
 std::unique_ptr<ride::RideViewControl> RideViewBackendFactory::createControl(VelorinSettings& settings) const
 {
-    return std::make_unique<RideGuiControl>(settings);
+    return std::make_unique<RideGuiControl>(settings, nullptr, m_clock);
 }
 
 std::unique_ptr<ride::RideViewRoute> RideViewBackendFactory::createRoute() const

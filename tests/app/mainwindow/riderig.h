@@ -116,7 +116,7 @@ public:
     }
 
     ScriptedEndRunDialog dialog;
-    dadozarev::RideViewBackendFactory backends;
+    dadozarev::RideViewBackendFactory backends{clock};
     int widgetsMade = 0;
     // What the ride view is told of its video (by default no video), and the players of the
     // ride views, in the order made.

@@ -6,6 +6,7 @@
 #include "dadozarev/ridescreen/userwrapper.h"
 #include "services/userprofile.h"
 
+#include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QPointer>
@@ -57,6 +58,7 @@ class RideViewBackendsTest : public QObject {
 
 private slots:
     void factoryMakesThePagesBackends();
+    void controlTimesItsBannersOnTheFactorysClock();
     void debugValuesAnnounceTextsAlwaysAndFiguresOnChange();
     void routeStartsAtItsBeginningOnItsFirstCourse();
     void routeWithoutTrackOrCourses();
@@ -90,6 +92,24 @@ void RideViewBackendsTest::factoryMakesThePagesBackends()
     QCOMPARE(user->property("ftp").toInt(), 230);
     QObject* nobody = factory.createUser(nullptr, &view);
     QCOMPARE(nobody->property("ftp").toInt(), FullUserProfile().ftp());
+}
+
+// The ride screen's banners keep the time of the program's clock, the one the factory is
+// given, not the system's.
+void RideViewBackendsTest::controlTimesItsBannersOnTheFactorysClock()
+{
+    velorin::test::TempEnvironment environment;
+    VelorinSettings settings;
+    velorin::test::ManualClock clock;
+    const RideViewBackendFactory factory(clock);
+    const std::unique_ptr<velorin::ride::RideViewControl> made = factory.createControl(settings);
+    auto* control = qobject_cast<RideGuiControl*>(made.get());
+    QVERIFY(control);
+    control->showTopMessage(QStringLiteral("Map size: Medium"), 2000);
+    clock.advanceMs(1999);
+    QCOMPARE(control->topMessageText(), QStringLiteral("Map size: Medium"));
+    clock.advanceMs(1);
+    QCOMPARE(control->topMessageText(), QString());
 }
 
 void RideViewBackendsTest::debugValuesAnnounceTextsAlwaysAndFiguresOnChange()
