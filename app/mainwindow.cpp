@@ -392,8 +392,8 @@ void MainWindow::installTileLoader()
     tileNetwork->setRecreateOnReplyError(false);
     const QString cacheRoot = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                                   .filePath(QStringLiteral("mapTiles"));
-    auto* loader = new dadozarev::TileLoader(*tileNetwork, QUrl(QString::fromUtf8(build::mapTileHost)), cacheRoot,
-                                             nullptr, m_clock);
+    const QUrl host = m_parts.mapTileHost.isEmpty() ? QUrl(QString::fromUtf8(build::mapTileHost)) : m_parts.mapTileHost;
+    auto* loader = new dadozarev::TileLoader(*tileNetwork, host, cacheRoot, nullptr, m_clock);
     tileNetwork->setParent(loader);
     dadozarev::TileLoader::install(*m_engine, loader);
 }

@@ -93,6 +93,8 @@ struct MainWindowParts {
     QueueSummaryDialog runQueueSummaryDialog;
     // Empty: "qrc:/qt/qml/velorinox/dadozarev/MainWindowShell.qml".
     QUrl shellDocument;
+    // Where the maps' tiles come from. Empty: the host of the build settings.
+    QUrl mapTileHost;
     // The shell's engine, made beforehand with the shell's documents compiled (the start-up's
     // ShellPreload); the main window owns it. Null: the main window makes its own.
     QQmlApplicationEngine* shellEngine = nullptr;

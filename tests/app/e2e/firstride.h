@@ -21,6 +21,7 @@
 #include "core/velorinsettings.h"
 #include "core/webendpoints.h"
 #include "dadozarev/endofride/saveridedialogbackend.h"
+#include "dadozarev/maps/tilemapitem.h"
 #include "dadozarev/onboarding/logindialogbackend.h"
 #include "dadozarev/pictures/flagprovider.h"
 #include "dadozarev/ridescreen/rideviewbackendfactory.h"
@@ -138,6 +139,9 @@ public:
     int run(StepSeen seen = {})
     {
         m_seen = std::move(seen);
+        // What reads the current clock (the ride's measures, the map's tiles) keeps the
+        // rider's time too.
+        const util::time::ClockOverride ridersTime(m_clock);
         RiderScript rider;
         addSteps(rider);
         // A rider who got stuck ends the program, whose windows the script has closed.
@@ -217,6 +221,8 @@ private:
         parts.clock = &m_clock;
         parts.networkInformation = []() -> QNetworkInformation* { return nullptr; };
         parts.openBrowser = [](const QUrl&) { return true; };
+        // The maps' tiles are the demo service's, as in the demo build.
+        parts.mapTileHost = m_service.baseUrl();
         parts.makeVideoWidget = [this](Run& run, model::ActivityMetrics& metrics, const RideStartModel& model,
                                        bool embeddedInShell) {
             // The ride's video as a file on disk: the fake player plays it on the manual clock.
@@ -338,28 +344,117 @@ private:
             QTest::keyClick(window, key);
     }
 
-    // One step of the tour of the ride screen's views a turn; done when V has come round to
-    // the first view again.
-    bool tourTheViews()
+    // The tour of the ride screen: every view a key reaches, one stop after another. Each stop
+    // names the keys that lead to it from the stop before, and is pictured (when it is one of its
+    // own) with the shortcut keys shown (H), which the next H puts away at once: the five views
+    // over the video (V); the four that dock (O, which does nothing in "onlyVideo"); the profile's
+    // other modes (P); the map on, in each of its sizes (M, Z); the ranking (R), last, as its
+    // banner stays while the clock stands still. Each key is pressed again where the stops after
+    // it need what it changed, so the ride goes on as it was.
+    struct TourStop {
+        QList<Qt::Key> keys;
+        bool pictured = true;
+    };
+
+    static QList<TourStop> rideScreenTour()
+    {
+        using K = Qt::Key;
+        return {{{}},
+                {{K::Key_V}},
+                {{K::Key_V}},
+                {{K::Key_V}},
+                {{K::Key_V}},
+                {{K::Key_V, K::Key_O}},
+                {{K::Key_V}},
+                {{K::Key_V}},
+                {{K::Key_V}},
+                {{K::Key_V, K::Key_V, K::Key_O, K::Key_P}},
+                {{K::Key_P}},
+                {{K::Key_P, K::Key_M}},
+                {{K::Key_Z}},
+                {{K::Key_Z}},
+                {{K::Key_Z, K::Key_M, K::Key_R}},
+                {{K::Key_R}, false}};
+    }
+
+    // What a stop shows, named from the screen itself: so the names tell what each key did.
+    static QString stopName(const TourStop& stop, QQuickItem& page, QQuickItem& frame)
+    {
+        QObject* control = page.property("guiControl").value<QObject*>();
+        const QString view = frame.property("state").toString();
+        switch (stop.keys.isEmpty() ? Qt::Key_V : stop.keys.constLast()) {
+        case Qt::Key_R:
+            return QStringLiteral("ride-ranking");
+        case Qt::Key_M:
+            return QStringLiteral("ride-map-") + control->property("mapModeVal").toString();
+        case Qt::Key_Z:
+            return QStringLiteral("ride-map-") + control->property("mapSizeVal").toString();
+        case Qt::Key_P: {
+            QQuickItem* modes = page.findChild<QQuickItem*>(QStringLiteral("profileRow"));
+            return QStringLiteral("ride-profile-") + (modes ? modes->property("state").toString() : QString());
+        }
+        default:
+            return (control->property("showTransparentProfile").toBool() ? QStringLiteral("ride-view-")
+                                                                          : QStringLiteral("ride-docked-"))
+                + view;
+        }
+    }
+
+    // Nothing on the ride screen is still on its way: no message fading in or out (the panels
+    // fade on the animation timer) and no map tile loading.
+    static bool rideScreenSettled(QQuickItem& page)
+    {
+        for (QQuickItem* message : page.findChildren<QQuickItem*>(QStringLiteral("messageRectangle"))) {
+            const QQuickItem* holder = message->parentItem();
+            const bool shown = holder && !holder->property("messageText").toString().isEmpty();
+            if (message->opacity() != (shown ? 0.5 : 0.0))
+                return false;
+        }
+        const QList<dadozarev::TileMapItem*> maps = page.findChildren<dadozarev::TileMapItem*>();
+        return std::none_of(maps.begin(), maps.end(), [](const dadozarev::TileMapItem* map) {
+            return map->isVisible() && map->isLoading();
+        });
+    }
+
+    // One step of the tour a turn; done after its last stop.
+    bool tourTheRideScreen()
     {
         QQuickWindow* window = shell();
-        QQuickItem* frame = window ? window->findChild<QQuickItem*>(QStringLiteral("contentRect")) : nullptr;
-        QQuickItem* help = window ? window->findChild<QQuickItem*>(QStringLiteral("helpMessageRect")) : nullptr;
+        QQuickItem* page = window ? window->findChild<QQuickItem*>(QStringLiteral("rideGuiMain")) : nullptr;
+        QQuickItem* frame = page ? page->findChild<QQuickItem*>(QStringLiteral("contentRect")) : nullptr;
+        QQuickItem* help = page ? page->findChild<QQuickItem*>(QStringLiteral("helpMessageRect")) : nullptr;
         if (!frame || !help)
             return false;
-        const QString view = frame->property("state").toString();
+        static const QList<TourStop> tour = rideScreenTour();
+        if (m_tourStop >= tour.size())
+            return true;
+        if (!m_framesCounted) {
+            QObject::connect(window, &QQuickWindow::frameSwapped, &m_service, [this] { ++m_framesShown; });
+            m_framesCounted = true;
+        }
+        const TourStop& stop = tour[m_tourStop];
         switch (m_tourStep) {
-        case TourStep::View:
-            if (m_viewsSeen.contains(view))
-                return true;
-            m_viewsSeen.append(view);
+        case TourStep::Keys:
+            for (Qt::Key key : stop.keys)
+                pressKey(key);
+            if (!stop.pictured) {
+                ++m_tourStop;
+                return false;
+            }
             pressKey(Qt::Key_H);
+            m_framesAtKeys = m_framesShown;
             m_tourStep = TourStep::Shortcuts;
             return false;
         case TourStep::Shortcuts:
-            if (!help->isVisible())
+            // A frame drawn since the keys: what they changed is laid out, and the map has asked
+            // for the tiles of its new place.
+            if (m_framesShown == m_framesAtKeys) {
+                window->update();
                 return false;
-            see(QStringLiteral("ride-view-") + view, window);
+            }
+            if (!help->isVisible() || !rideScreenSettled(*page))
+                return false;
+            see(stopName(stop, *page, *frame), window);
             pressKey(Qt::Key_H);
             m_tourStep = TourStep::ShortcutsPutAway;
             return false;
@@ -367,8 +462,8 @@ private:
             // The second H puts them away at once: the clock stands still meanwhile.
             if (help->isVisible())
                 return false;
-            pressKey(Qt::Key_V);
-            m_tourStep = TourStep::View;
+            ++m_tourStop;
+            m_tourStep = TourStep::Keys;
             return false;
         }
         return false;
@@ -652,9 +747,8 @@ private:
             see(QStringLiteral("riding"), shell());
             return true;
         });
-        // Halfway, each of the ride screen's views in turn (V), each seen with its shortcut
-        // keys shown (H), which the next H puts away at once.
-        rider.then([this] { return tourTheViews(); });
+        // Halfway, every view of the ride screen a key reaches.
+        rider.then([this] { return tourTheRideScreen(); });
         rider.then([this] {
             if (!simulation())
                 return false;
@@ -829,16 +923,19 @@ private:
     FakeAntLibrary m_ant;
     FakeBluetooth m_bluetooth{m_clock};
     FakeBluetoothPermission m_permission;
-    dadozarev::RideViewBackendFactory m_backends;
+    dadozarev::RideViewBackendFactory m_backends{m_clock};
     QList<QPointer<FakeMediaPlayer>> m_players;
     appstate::ApplicationState* m_state = nullptr;
     StepSeen m_seen;
     int m_riddenMs = 0;
     int m_wizardPageSeen = -1;
     QString m_ridesListed;
-    enum class TourStep { View, Shortcuts, ShortcutsPutAway };
-    TourStep m_tourStep = TourStep::View;
-    QStringList m_viewsSeen;
+    enum class TourStep { Keys, Shortcuts, ShortcutsPutAway };
+    TourStep m_tourStep = TourStep::Keys;
+    qsizetype m_tourStop = 0;
+    bool m_framesCounted = false;
+    int m_framesShown = 0;
+    int m_framesAtKeys = 0;
     bool m_recentRideScrolled = false;
     int m_framesSinceScroll = 0;
 };

@@ -123,6 +123,9 @@ void FirstRideTest::aNewcomerRidesTheDemoAndTheServiceHasTheRide()
                              "catalogue", "catalogue-filtered", "catalogue-sort-choices", "catalogue-sorted", "details",
                              "ride-start", "warm-up", "riding", "ride-view-all", "ride-view-allProfileOnTop",
                              "ride-view-profileAndVideo", "ride-view-dialsAndVideo", "ride-view-onlyVideo",
+                             "ride-docked-all", "ride-docked-allProfileOnTop", "ride-docked-profileAndVideo",
+                             "ride-docked-dialsAndVideo", "ride-profile-onlyZoomed", "ride-profile-onlyComplete",
+                             "ride-map-street", "ride-map-medium", "ride-map-large", "ride-ranking",
                              "end-of-ride", "message-box", "saved", "after-the-ride", "home-recent-ride"};
     QVERIFY2(!ride.timedOut, qPrintable(QStringLiteral("stuck after: ") + ride.steps.join(QStringLiteral(", "))));
     QCOMPARE(ride.steps, walked);
