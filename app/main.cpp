@@ -42,10 +42,7 @@ int main(int argc, char* argv[])
     }
 
     setUpLogging();
-    // The settings store is found by these names.
-    QCoreApplication::setOrganizationDomain(config::organisationDomain());
-    QCoreApplication::setOrganizationName(QString::fromLatin1(config::organisationName));
-    QCoreApplication::setApplicationName(QString::fromLatin1(config::applicationName));
+    config::nameApplication();
     {
         VelorinSettings settings;
         speakStartLanguage(*application, settings);

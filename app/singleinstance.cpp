@@ -1,10 +1,17 @@
 #include "app/singleinstance.h"
 
+#include "app/translations.h"
+#include "app/uiregistrations.h"
+#include "core/appidentity.h"
+#include "core/applicationthemes.h"
 #include "core/messagedialogs.h"
+#include "core/velorinsettings.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace velorin::maingui {
@@ -40,11 +47,29 @@ QString runtimeFolder()
     return folder;
 }
 
+namespace {
+
+// A refused start has set nothing up yet, so its box would come in English, in the platform's
+// colours and fonts: it gets the rider's language, theme and the program's fonts first. The
+// settings store is the running instance's: it is read, never written.
+void dressLikeTheProgram()
+{
+    config::nameApplication();
+    const QSettings store;
+    installTranslations(*QCoreApplication::instance(), storedOrSystemLanguage(store));
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        ui::applyApplicationTheme(*application, VelorinSettings::storedTheme(store));
+    registerFonts();
+}
+
+} // namespace
+
 std::unique_ptr<SingleInstanceGuard> claimSingleInstance(const QString& folder)
 {
     auto guard = std::make_unique<SingleInstanceGuard>(folder);
     if (guard->tryAcquire())
         return guard;
+    dressLikeTheProgram();
     MessageDialogs::warning(nullptr, QCoreApplication::translate("main", "Already started"),
                             QCoreApplication::translate("main", "Another instance of Velorinox is already running!"),
                             QMessageBox::Ok, QMessageBox::NoButton);

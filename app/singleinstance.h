@@ -39,8 +39,9 @@ private:
 QString runtimeFolder();
 
 // Claims the single instance in the folder. When another instance runs, tells the rider
-// so ("Already started") and returns null once the box is closed; the caller then leaves
-// without touching the log or the settings. The guard releases the claim when destroyed.
+// so ("Already started") in the language and theme of the rider's settings and returns null
+// once the box is closed; the caller then leaves without touching the log or the settings.
+// The guard releases the claim when destroyed.
 std::unique_ptr<SingleInstanceGuard> claimSingleInstance(const QString& folder = runtimeFolder());
 
 } // namespace velorin::maingui

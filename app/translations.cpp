@@ -8,6 +8,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <optional>
+
 namespace velorin::maingui {
 
 QTranslator& applicationTranslator()
@@ -27,22 +29,41 @@ QString frameworkTranslationsFolder()
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
-QString startLanguage(VelorinSettings& settings, const QStringList& systemLanguages)
+namespace {
+
+// The first of the system's languages that the program has a catalogue of.
+std::optional<QString> systemLanguageWithCatalogue(const QStringList& systemLanguages)
 {
-    if (settings.hasLanguage())
-        return settings.language();
     for (const QString& name : systemLanguages) {
         // "de-CH" and "de" both ask for German.
         const QString code = QLocale(name).name().section(QLatin1Char('_'), 0, 0);
         if (code == QLatin1String("C"))
             continue;
-        if (QFile::exists(QStringLiteral(":/i18n/velorinox_%1.qm").arg(code))) {
-            qCDebug(lcGui) << "i18n: first start in the system's language" << code;
-            settings.setLanguage(code);
+        if (QFile::exists(QStringLiteral(":/i18n/velorinox_%1.qm").arg(code)))
             return code;
-        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString startLanguage(VelorinSettings& settings, const QStringList& systemLanguages)
+{
+    if (settings.hasLanguage())
+        return settings.language();
+    if (const std::optional<QString> code = systemLanguageWithCatalogue(systemLanguages)) {
+        qCDebug(lcGui) << "i18n: first start in the system's language" << *code;
+        settings.setLanguage(*code);
+        return *code;
     }
     return settings.language();
+}
+
+QString storedOrSystemLanguage(const QSettings& store, const QStringList& systemLanguages)
+{
+    if (const std::optional<QString> stored = VelorinSettings::storedLanguage(store))
+        return *stored;
+    return systemLanguageWithCatalogue(systemLanguages).value_or(QStringLiteral("en"));
 }
 
 void installTranslations(QCoreApplication& application, const QString& language, const QString& frameworkFolder)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QSettings;
 class QTranslator;
 class VelorinSettings;
 
@@ -25,6 +26,10 @@ QString frameworkTranslationsFolder();
 // of the system's languages that the program has a catalogue of, stored as the rider's choice
 // so that the General pane shows it; English when the program speaks none of them.
 QString startLanguage(VelorinSettings& settings, const QStringList& systemLanguages = QLocale::system().uiLanguages());
+// The same language read from a store without writing to it: the stored one, else the system's
+// first that the program has a catalogue of, else English.
+QString storedOrSystemLanguage(const QSettings& store,
+                               const QStringList& systemLanguages = QLocale::system().uiLanguages());
 
 // Loads and installs both catalogues for the language code and logs what was found.
 void installTranslations(QCoreApplication& application, const QString& language,

@@ -2,6 +2,7 @@
 
 #include "buildsettings.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -11,6 +12,13 @@ namespace velorin::config {
 QString organisationDomain()
 {
     return QString::fromUtf8(build::organisationDomain);
+}
+
+void nameApplication()
+{
+    QCoreApplication::setOrganizationDomain(organisationDomain());
+    QCoreApplication::setOrganizationName(QString::fromLatin1(organisationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(applicationName));
 }
 
 QDateTime parseBuildDateTime(const QString& compilerDate, const QString& compilerTime,

@@ -12,6 +12,9 @@ inline constexpr char applicationName[] = "Velorinox";
 inline constexpr char organisationName[] = "Velorin Motion Labs";
 // The maker's domain in reverse-domain form; a build setting.
 QString organisationDomain();
+// Gives the application object the organisation's domain and name and the program's name,
+// by which the platform finds the settings store.
+void nameApplication();
 
 inline constexpr char versionText[] = "8.0.1.300";
 

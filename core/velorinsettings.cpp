@@ -390,12 +390,25 @@ void VelorinSettings::setTermsAndConditionsAcceptedDateTime(const QDateTime& acc
 
 QString VelorinSettings::language() const
 {
-    return m_store.value(QStringLiteral("ui/language"), QStringLiteral("en")).toString();
+    return storedLanguage(m_store).value_or(QStringLiteral("en"));
 }
 
 bool VelorinSettings::hasLanguage() const
 {
-    return m_store.contains(QStringLiteral("ui/language"));
+    return storedLanguage(m_store).has_value();
+}
+
+std::optional<QString> VelorinSettings::storedLanguage(const QSettings& store)
+{
+    const QString key = QStringLiteral("ui/language");
+    if (!store.contains(key))
+        return std::nullopt;
+    return store.value(key).toString();
+}
+
+QByteArray VelorinSettings::storedTheme(const QSettings& store)
+{
+    return store.value(QStringLiteral("ui/theme")).toByteArray();
 }
 
 void VelorinSettings::setLanguage(const QString& language)
@@ -416,7 +429,7 @@ void VelorinSettings::setUnits(const QString& units)
 
 QByteArray VelorinSettings::theme() const
 {
-    return m_store.value(QStringLiteral("ui/theme")).toByteArray();
+    return storedTheme(m_store);
 }
 
 void VelorinSettings::setTheme(const QByteArray& theme)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 // Choices of the ride display that the store keeps as fixed texts. The numbers are
 // what the accessors take and return; a number without a text is stored as the
@@ -181,6 +182,10 @@ public:
     QString language() const;
     // False until a language is stored (by the first start or the General pane).
     bool hasLanguage() const;
+    // The stored language and theme as any store holds them, read without writing a key: a
+    // start that is refused because another instance runs reads that instance's store.
+    static std::optional<QString> storedLanguage(const QSettings& store);
+    static QByteArray storedTheme(const QSettings& store);
     void setLanguage(const QString& language);
     // The rider's unit system, the top-level "units": "Imperial", or "Metric" for anything
     // else stored. The unit texts keep the system they read first until

@@ -1,6 +1,9 @@
+#include "app/frameworksetup.h"
 #include "app/logfile.h"
 #include "app/singleinstance.h"
+#include "app/uiregistrations.h"
 
+#include "core/applicationthemes.h"
 #include "core/messagedialogs.h"
 #include "tests/app/runlog.h"
 #include "tests/support/childprocess.h"
@@ -12,7 +15,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSettings>
 #include <QTest>
+#include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
@@ -25,21 +32,37 @@ Q_LOGGING_CATEGORY(lcInstanceTest, "velorinox.test")
 
 namespace {
 
+// The colour the box's window is filled with.
+QString boxColour(const MessageDialogs::OpenBox& box)
+{
+    const auto* view = qobject_cast<QQuickView*>(box.window);
+    return view && view->rootObject() ? view->rootObject()->property("color").value<QColor>().name() : QString();
+}
+
 // Answers every box with OK and writes what it showed, one line, for the parent.
 std::optional<int> answerAndReport(const MessageDialogs::OpenBox& box)
 {
-    std::printf("box icon=%d title=%s text=%s buttons=%d\n", int(box.icon), qPrintable(box.title),
-                qPrintable(box.text), int(box.buttons.size()));
+    std::printf("box icon=%d title=%s text=%s buttons=%d colour=%s\n", int(box.icon), qPrintable(box.title),
+                qPrintable(box.text), int(box.buttons.size()), qPrintable(boxColour(box)));
     std::fflush(stdout);
     return int(QMessageBox::Ok);
 }
 
+QString windowColourOf(const QByteArray& theme)
+{
+    return velorin::ui::findTheme(theme)->buildPalette().window().color().name();
+}
+
 // "holder": the first instance. It claims the lock, opens its log, says so and runs
 // until it is killed.
-// "second": a later start, in the program's order: the claim comes before the log, so a
-// refused start leaves without writing one.
+// "second": a later start, in the program's order: the framework and the pages' types first,
+// then the claim before the log, so a refused start leaves without writing one.
 int runChild(const QString& mode, int argc, char** argv)
 {
+    maingui::prepareFramework();
+    maingui::registerQuantitiesQmlType();
+    maingui::registerUiSingletons();
+    maingui::registerRideViewTypes();
     QApplication app(argc, argv);
     MessageDialogs::setResponder(answerAndReport);
     const std::unique_ptr<maingui::SingleInstanceGuard> guard = maingui::claimSingleInstance();
@@ -68,6 +91,8 @@ private slots:
     void cleanup();
 
     void liveInstanceRefusesAndKilledOneDoesNotBlock();
+    void refusalSpeaksTheRidersLanguageInTheirTheme_data();
+    void refusalSpeaksTheRidersLanguageInTheirTheme();
     void claimIsReleasedWithTheGuard();
     void folderWithoutLockStillStarts();
 
@@ -119,7 +144,8 @@ void SingleInstanceTest::liveInstanceRefusesAndKilledOneDoesNotBlock()
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(second.standardOutput(),
              QByteArray("box icon=2 title=Already started text=Another instance of Velorinox is already running! "
-                        "buttons=1\nrefused\n"));
+                        "buttons=1 colour=")
+                 + windowColourOf(velorin::ui::defaultThemeKey()).toLatin1() + "\nrefused\n");
     QCOMPARE(velorin::test::readFile(logPath), logBefore);
     QCOMPARE(QDir(velorin::test::logFolder(*m_environment)).entryList(QDir::Files), filesBefore);
 
@@ -141,6 +167,65 @@ void SingleInstanceTest::liveInstanceRefusesAndKilledOneDoesNotBlock()
     QVERIFY2(third.run(), qPrintable(third.description()));
     QCOMPARE(third.exitCode(), 0);
     QVERIFY(third.standardOutput().endsWith("refused\n"));
+}
+
+// The box comes before anything of the start is set up, and still reads as the program the
+// rider knows: the language and theme of the settings, or the system's language on a first
+// start; the settings stay as they were.
+void SingleInstanceTest::refusalSpeaksTheRidersLanguageInTheirTheme_data()
+{
+    QTest::addColumn<QString>("storedLanguage");
+    QTest::addColumn<QByteArray>("storedTheme");
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("theme");
+    QTest::newRow("German and light stored") << "de" << QByteArray("light") << "C" << "de" << QByteArray("light");
+    QTest::newRow("nothing stored on a French system") << "" << QByteArray() << "fr_FR.UTF-8" << "fr"
+                                                       << velorin::ui::defaultThemeKey();
+    QTest::newRow("English stored on a German system")
+        << "en" << QByteArray("midnight_blue") << "de_DE.UTF-8" << "en" << QByteArray("midnight_blue");
+}
+
+void SingleInstanceTest::refusalSpeaksTheRidersLanguageInTheirTheme()
+{
+    QFETCH(QString, storedLanguage);
+    QFETCH(QByteArray, storedTheme);
+    QFETCH(QString, systemLocale);
+    QFETCH(QString, language);
+    QFETCH(QByteArray, theme);
+    ChildProcess first(QStringLiteral("holder"));
+    QVERIFY2(first.start(), qPrintable(first.description()));
+    QVERIFY2(first.readLine().startsWith("holding "), qPrintable(first.description()));
+    {
+        QSettings store;
+        store.setValue(QStringLiteral("somethingOfTheFirst"), 1);
+        if (!storedLanguage.isEmpty())
+            store.setValue(QStringLiteral("ui/language"), storedLanguage);
+        if (!storedTheme.isEmpty())
+            store.setValue(QStringLiteral("ui/theme"), QString::fromLatin1(storedTheme));
+    }
+    const QString settingsFile = QSettings().fileName();
+    const QByteArray settingsBefore = velorin::test::readFile(settingsFile);
+    QVERIFY(!settingsBefore.isEmpty());
+
+    ChildProcess second(QStringLiteral("second"));
+    second.setEnvironmentVariable(QStringLiteral("LC_ALL"), systemLocale);
+    second.setEnvironmentVariable(QStringLiteral("LANGUAGE"), QString());
+    QVERIFY2(second.run(), qPrintable(second.description()));
+    QCOMPARE(second.exitCode(), 0);
+
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral("velorinox_") + language, QStringLiteral(":/i18n")));
+    const auto shown = [&catalogue](const char* source) {
+        const QString translated = catalogue.translate("main", source);
+        return translated.isEmpty() ? QString::fromLatin1(source) : translated;
+    };
+    QCOMPARE(QString::fromUtf8(second.standardOutput()),
+             QStringLiteral("box icon=2 title=%1 text=%2 buttons=1 colour=%3\nrefused\n")
+                 .arg(shown("Already started"), shown("Another instance of Velorinox is already running!"),
+                      windowColourOf(theme)));
+    QCOMPARE(velorin::test::readFile(settingsFile), settingsBefore);
+    QVERIFY(first.kill(SIGKILL));
 }
 
 void SingleInstanceTest::claimIsReleasedWithTheGuard()
