@@ -281,8 +281,8 @@
         <source>%n ride(s)</source>
         <extracomment>How often all riders together have ridden the route, on the card&apos;s statistics line.</extracomment>
         <translation>
-            <numerusform>%n Fahrt</numerusform>
-            <numerusform>%n Fahrten</numerusform>
+            <numerusform>%n-mal</numerusform>
+            <numerusform>%n-mal</numerusform>
         </translation>
     </message>
     <message>
@@ -4087,7 +4087,7 @@ und Uploads zu Drittanbietern einschließen</translation>
     <name>StartupSequence</name>
     <message>
         <source>Checking Terms &amp; Conditions</source>
-        <translation>Nutzungsbedingungen werden geprüft</translation>
+        <translation>Nutzungsbedingungen prüfen</translation>
     </message>
     <message>
         <source>Terms &amp; Conditions</source>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Heart Rate Sensor</source>
-        <translation>Sensor de frecuencia cardíaca</translation>
+        <translation>Pulsómetro</translation>
     </message>
     <message>
         <source>Simulation Mode</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>⚠ &lt;b&gt;Diagnostic tool.&lt;/b&gt; It tests one BLE sensor at a time and &lt;b&gt;doesn&apos;t save it&lt;/b&gt; for your rides.&lt;br&gt;To pair sensors for riding, use &lt;b&gt;Save to Sensor Configuration…&lt;/b&gt; below, or close this and go to &lt;b&gt;Settings → Sensors → Create New Configuration (ANT+ / BLE)…&lt;/b&gt;</source>
-        <translation>⚠ &lt;b&gt;Herramienta de diagnóstico.&lt;/b&gt; Prueba un sensor BLE cada vez y &lt;b&gt;no lo guarda&lt;/b&gt; para tus rutas.&lt;br&gt;Para emparejar sensores para rodar, usa &lt;b&gt;Guardar en la configuración de sensores…&lt;/b&gt; más abajo, o cierra esto y ve a &lt;b&gt;Ajustes → Sensores → Crear nueva configuración (ANT+ / BLE)…&lt;/b&gt;</translation>
+        <translation>⚠ &lt;b&gt;Herramienta de diagnóstico.&lt;/b&gt; Prueba un sensor BLE cada vez y &lt;b&gt;no lo guarda&lt;/b&gt; para tus rutas.&lt;br&gt;Para emparejar sensores para rodar, usa &lt;b&gt;Guardar en configuración…&lt;/b&gt; más abajo, o cierra esto y ve a &lt;b&gt;Ajustes → Sensores → Crear nueva configuración (ANT+ / BLE)…&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Show all devices</source>
-        <translation>Mostrar todos los dispositivos</translation>
+        <translation>Mostrar todos</translation>
     </message>
     <message>
         <source>Off: shows only devices offering the selected Type, so TVs and phones stay hidden. On: shows every BLE device (for debugging).</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>Save to Sensor Configuration…</source>
-        <translation>Guardar en la configuración de sensores…</translation>
+        <translation>Guardar en configuración…</translation>
     </message>
     <message>
         <source>Closes this test and opens the sensor pairing dialog, which saves sensors for your rides.</source>
@@ -1190,7 +1190,7 @@
     </message>
     <message>
         <source>Road bike weight</source>
-        <translation>Peso de la bici de carretera</translation>
+        <translation>Peso de la bici</translation>
     </message>
     <message>
         <source>&lt;p&gt;The pairing dialog scans Bluetooth (BLE) and ANT+ (if a USB stick is plugged in) and saves your sensors as a named configuration.&lt;/p&gt;&lt;p&gt;You&apos;ll need a trainer or power meter set up before your first ride.&lt;/p&gt;</source>
@@ -4087,7 +4087,7 @@ en TCX y en las subidas a terceros</translation>
     <name>StartupSequence</name>
     <message>
         <source>Checking Terms &amp; Conditions</source>
-        <translation>Comprobando los términos y condiciones</translation>
+        <translation>Comprobando las condiciones</translation>
     </message>
     <message>
         <source>Terms &amp; Conditions</source>

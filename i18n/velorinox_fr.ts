@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>⚠ &lt;b&gt;Diagnostic tool.&lt;/b&gt; It tests one BLE sensor at a time and &lt;b&gt;doesn&apos;t save it&lt;/b&gt; for your rides.&lt;br&gt;To pair sensors for riding, use &lt;b&gt;Save to Sensor Configuration…&lt;/b&gt; below, or close this and go to &lt;b&gt;Settings → Sensors → Create New Configuration (ANT+ / BLE)…&lt;/b&gt;</source>
-        <translation>⚠ &lt;b&gt;Outil de diagnostic.&lt;/b&gt; Il teste un capteur BLE à la fois et &lt;b&gt;ne l&apos;enregistre pas&lt;/b&gt; pour vos sorties.&lt;br&gt;Pour appairer des capteurs et rouler avec, utilisez &lt;b&gt;Enregistrer dans la configuration des capteurs…&lt;/b&gt; ci-dessous, ou fermez cette fenêtre et allez dans &lt;b&gt;Paramètres → Capteurs → Créer une configuration (ANT+ / BLE)…&lt;/b&gt;</translation>
+        <translation>⚠ &lt;b&gt;Outil de diagnostic.&lt;/b&gt; Il teste un capteur BLE à la fois et &lt;b&gt;ne l&apos;enregistre pas&lt;/b&gt; pour vos sorties.&lt;br&gt;Pour appairer des capteurs et rouler avec, utilisez &lt;b&gt;Ajouter à une configuration…&lt;/b&gt; ci-dessous, ou fermez cette fenêtre et allez dans &lt;b&gt;Paramètres → Capteurs → Créer une configuration (ANT+ / BLE)…&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>Save to Sensor Configuration…</source>
-        <translation>Enregistrer dans la configuration des capteurs…</translation>
+        <translation>Ajouter à une configuration…</translation>
     </message>
     <message>
         <source>Closes this test and opens the sensor pairing dialog, which saves sensors for your rides.</source>
@@ -281,8 +281,8 @@
         <source>%n ride(s)</source>
         <extracomment>How often all riders together have ridden the route, on the card&apos;s statistics line.</extracomment>
         <translation>
-            <numerusform>%n sortie</numerusform>
-            <numerusform>%n sorties</numerusform>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
         </translation>
     </message>
     <message>
@@ -4087,7 +4087,7 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <name>StartupSequence</name>
     <message>
         <source>Checking Terms &amp; Conditions</source>
-        <translation>Vérification des conditions générales</translation>
+        <translation>Vérification des conditions</translation>
     </message>
     <message>
         <source>Terms &amp; Conditions</source>
@@ -4183,7 +4183,7 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     </message>
     <message>
         <source>Loading ride catalog…</source>
-        <translation>Chargement du catalogue de parcours…</translation>
+        <translation>Chargement des parcours…</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -5256,7 +5256,7 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     </message>
     <message>
         <source>Smart Trainer (FTMS)</source>
-        <translation>Home trainer connecté (FTMS)</translation>
+        <translation>Home trainer (FTMS)</translation>
     </message>
     <message>
         <source>(unnamed)</source>

@@ -281,8 +281,8 @@
         <source>%n ride(s)</source>
         <extracomment>How often all riders together have ridden the route, on the card&apos;s statistics line.</extracomment>
         <translation>
-            <numerusform>%n pedalata</numerusform>
-            <numerusform>%n pedalate</numerusform>
+            <numerusform>%n volta</numerusform>
+            <numerusform>%n volte</numerusform>
         </translation>
     </message>
     <message>
@@ -4183,7 +4183,7 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     </message>
     <message>
         <source>Loading ride catalog…</source>
-        <translation>Caricamento del catalogo dei percorsi…</translation>
+        <translation>Caricamento dei percorsi…</translation>
     </message>
     <message>
         <source>Ready</source>

@@ -91,6 +91,87 @@ void drawLabel(QPainter* painter, QPointF topLeft, const QString& label, double 
     painter->drawText(QPointF(topLeft.x(), topLeft.y() + ascent), label);
 }
 
+struct DistanceMarker {
+    double x = 0.0;
+    QString label;
+    // Where the label's box starts, at the rectangle's top.
+    double labelX = 0.0;
+};
+
+// The distance markers over the rectangle with their labels. A label sits right of its line;
+// one that would pass the rectangle's right edge hangs left of it instead, as the in-ride
+// profile's do: cut at the edge, the last label read "20." on a route of 20.98 km.
+std::vector<DistanceMarker> distanceMarkersIn(const QFontMetricsF& metrics, const QRectF& rect, double minimum,
+                                            double maximum, double courseStart)
+{
+    std::vector<DistanceMarker> markers;
+    const Range range(minimum, maximum);
+    if (!hasPositiveFiniteLength(range) || !std::isfinite(courseStart))
+        return markers;
+    const double step = ProfilePainter::distanceStep(range.length(), rect.width());
+    const double firstMarker = courseStart + std::trunc((minimum - courseStart) / step) * step;
+    for (int i = 0;; ++i) {
+        const double distance = firstMarker + i * step;
+        if (!(distance < maximum))
+            break;
+        DistanceMarker marker;
+        marker.x = ProfilePainter::distanceToX(rect.size(), minimum, range.length(), distance);
+        marker.label = QStringLiteral("%1 %2 ").arg(
+            QuantityPrinter::distanceValueString(distance - courseStart, QuantityPrinter::LargeUnit, 5),
+            QuantityPrinter::distanceUnitString(QuantityPrinter::LargeUnit));
+        marker.labelX = marker.x + 2.0;
+        // The blank that ends the label shows nothing and may pass the edge.
+        const double inkEnd = metrics.horizontalAdvance(marker.label.chopped(1));
+        if (marker.labelX + inkEnd > rect.right() && marker.x - 2.0 - inkEnd >= rect.left())
+            marker.labelX = marker.x - 2.0 - inkEnd;
+        markers.push_back(marker);
+    }
+    return markers;
+}
+
+struct AltitudeMarker {
+    double y = 0.0;
+    QString label;
+    // The label's boxes at the line's two ends.
+    QRectF left;
+    QRectF right;
+};
+
+std::vector<AltitudeMarker> altitudeMarkersIn(const QFontMetricsF& metrics, const QRectF& plotRect, Range altitudeRange)
+{
+    std::vector<AltitudeMarker> markers;
+    if (!isFinite(altitudeRange))
+        return markers;
+    altitudeRange = drawnAltitudes(altitudeRange);
+    const double step = ProfilePainter::altitudeStep(altitudeRange.length());
+    const double firstMarker = std::floor(altitudeRange.minimum() / step) * step + step;
+    for (int i = 0;; ++i) {
+        const double altitude = firstMarker + i * step;
+        if (!(altitude < altitudeRange.maximum()))
+            break;
+        AltitudeMarker marker;
+        marker.y = plotRect.bottom()
+            - ProfilePainter::altitudeToHeight(plotRect.size(), altitude - altitudeRange.minimum(), altitudeRange.length());
+        marker.label = QStringLiteral("%1 %2").arg(QuantityPrinter::altitudeValueString(altitude),
+                                                  QuantityPrinter::altitudeUnitString());
+        QRectF box(2.0, 0.0, metrics.horizontalAdvance(marker.label) + 3.0, metrics.height());
+        box.moveBottom(marker.y);
+        marker.left = box;
+        box.moveRight(plotRect.width() - 2.0);
+        marker.right = box;
+        markers.push_back(marker);
+    }
+    return markers;
+}
+
+// The letters of a label drawn from the point: without the blanks before and after them.
+ProfilePainter::MarkerLabel inkOf(const QFontMetricsF& metrics, const QString& label, QPointF topLeft)
+{
+    const QString letters = label.trimmed();
+    const double before = metrics.horizontalAdvance(label.left(label.indexOf(letters)));
+    return {letters, QRectF(topLeft.x() + before, topLeft.y(), metrics.horizontalAdvance(letters), metrics.height())};
+}
+
 } // namespace
 
 bool hasPositiveFiniteLength(Range range)
@@ -320,56 +401,47 @@ void ProfilePainter::drawMarkers(QPainter* painter, const QRectF& rect, Range di
 void ProfilePainter::drawDistanceMarkers(QPainter* painter, const QRectF& rect, double minimum, double maximum,
                                          double courseStart) const
 {
-    const Range range(minimum, maximum);
-    if (!hasPositiveFiniteLength(range) || !std::isfinite(courseStart))
-        return;
-    const double step = distanceStep(range.length(), rect.width());
     painter->save();
     painter->setPen(markerPen(Qt::SolidLine));
     const QFontMetricsF metrics(painter->font(), painter->device());
-    const double firstMarker = courseStart + std::trunc((minimum - courseStart) / step) * step;
-    for (int i = 0;; ++i) {
-        const double distance = firstMarker + i * step;
-        if (!(distance < maximum))
-            break;
-        const double x = distanceToX(rect.size(), minimum, range.length(), distance);
-        painter->drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
-        const QString label = QStringLiteral("%1 %2 ").arg(
-            QuantityPrinter::distanceValueString(distance - courseStart, QuantityPrinter::LargeUnit, 5),
-            QuantityPrinter::distanceUnitString(QuantityPrinter::LargeUnit));
+    for (const DistanceMarker& marker : distanceMarkersIn(metrics, rect, minimum, maximum, courseStart)) {
+        painter->drawLine(QPointF(marker.x, rect.top()), QPointF(marker.x, rect.bottom()));
         // On one line from the box's top left: a box as wide as the ink would wrap the unit
         // onto a line of its own below the text band.
-        drawLabel(painter, QPointF(x + 2.0, rect.top()), label, metrics.ascent());
+        drawLabel(painter, QPointF(marker.labelX, rect.top()), marker.label, metrics.ascent());
     }
     painter->restore();
 }
 
 void ProfilePainter::drawAltitudeMarkers(QPainter* painter, const QRectF& plotRect, Range altitudeRange) const
 {
-    if (!isFinite(altitudeRange))
-        return;
-    altitudeRange = drawnAltitudes(altitudeRange);
-    const double step = altitudeStep(altitudeRange.length());
     painter->save();
     painter->setPen(markerPen(Qt::DashLine));
     const QFontMetricsF metrics(painter->font());
-    const double firstMarker = std::floor(altitudeRange.minimum() / step) * step + step;
-    for (int i = 0;; ++i) {
-        const double altitude = firstMarker + i * step;
-        if (!(altitude < altitudeRange.maximum()))
-            break;
-        const double y = plotRect.bottom()
-            - altitudeToHeight(plotRect.size(), altitude - altitudeRange.minimum(), altitudeRange.length());
-        painter->drawLine(QPointF(0.0, y), QPointF(plotRect.width(), y));
-        const QString label = QStringLiteral("%1 %2").arg(QuantityPrinter::altitudeValueString(altitude),
-                                                          QuantityPrinter::altitudeUnitString());
-        QRectF box(2.0, 0.0, metrics.horizontalAdvance(label) + 3.0, metrics.height());
-        box.moveBottom(y);
-        drawLabel(painter, box.topLeft(), label, metrics.ascent());
-        box.moveRight(plotRect.width() - 2.0);
-        drawLabel(painter, box.topLeft(), label, metrics.ascent());
+    for (const AltitudeMarker& marker : altitudeMarkersIn(metrics, plotRect, altitudeRange)) {
+        painter->drawLine(QPointF(0.0, marker.y), QPointF(plotRect.width(), marker.y));
+        drawLabel(painter, marker.left.topLeft(), marker.label, metrics.ascent());
+        drawLabel(painter, marker.right.topLeft(), marker.label, metrics.ascent());
     }
     painter->restore();
+}
+
+QList<ProfilePainter::MarkerLabel> ProfilePainter::markerLabels(const QFont& font, QPaintDevice* device,
+                                                                const QRectF& rect, Range distanceRange,
+                                                                double courseStart, Range altitudeRange)
+{
+    QList<MarkerLabel> labels;
+    const QFontMetricsF onDevice(font, device);
+    for (const DistanceMarker& marker :
+         distanceMarkersIn(onDevice, rect, distanceRange.minimum(), distanceRange.maximum(), courseStart))
+        labels.append(inkOf(onDevice, marker.label, QPointF(marker.labelX, rect.top())));
+    const QFontMetricsF metrics(font);
+    const QRectF plot = rect.adjusted(0.0, onDevice.height(), 0.0, 0.0);
+    for (const AltitudeMarker& marker : altitudeMarkersIn(metrics, plot, altitudeRange)) {
+        labels.append(inkOf(metrics, marker.label, marker.left.topLeft()));
+        labels.append(inkOf(metrics, marker.label, marker.right.topLeft()));
+    }
+    return labels;
 }
 
 double ProfilePainter::distanceStep(double length, double width)

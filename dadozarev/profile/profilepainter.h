@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QObject>
 #include <QRectF>
 #include <QSizeF>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class QBrush;
+class QPaintDevice;
 class QPainter;
 
 namespace velorin::dadozarev {
@@ -64,6 +66,16 @@ public:
     void drawDistanceMarkers(QPainter* painter, const QRectF& rect, double minimum, double maximum,
                              double courseStart) const;
     void drawAltitudeMarkers(QPainter* painter, const QRectF& plotRect, Range altitudeRange) const;
+
+    // A marker's label as drawn: its letters and where they lie, in the painter's coordinates.
+    struct MarkerLabel {
+        QString text;
+        QRectF box;
+    };
+    // The labels that paint draws over the rectangle with the font on the device, in drawing
+    // order: the distance labels, then each altitude line's two.
+    static QList<MarkerLabel> markerLabels(const QFont& font, QPaintDevice* device, const QRectF& rect,
+                                           Range distanceRange, double courseStart, Range altitudeRange);
 
     // Metres between distance markers: about ten per 1440 pixels, on round steps of the
     // rider's large distance unit.

@@ -5,10 +5,12 @@
 #include "model/quantityprinter.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QPainter>
 #include <QPalette>
+#include <QVariantMap>
 
 #include <cmath>
 
@@ -176,6 +178,27 @@ void RideProfileItem::paint(QPainter* painter)
         cache.insert(key, new QImage(image), image.sizeInBytes());
     }
     painter->drawImage(QPointF(0.0, 0.0), image);
+}
+
+QVariantList RideProfileItem::paintedTexts() const
+{
+    const int width = roundedSize(this->width());
+    const int height = roundedSize(this->height());
+    if (!m_rlv.isValid() || width < 1 || height < 1 || !(m_showMarkers || highlights()))
+        return {};
+    // Measured as render draws them: the picture's own font, on a picture.
+    QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const Profile& profile = m_rlv.profile();
+    QVariantList texts;
+    for (const ProfilePainter::MarkerLabel& label :
+         ProfilePainter::markerLabels(QFont(), &device, QRectF(0.0, 0.0, width, height),
+                                      Range(0.0, profile.totalDistance()), 0.0, profile.altitudeRange()))
+        texts.append(QVariantMap{{QStringLiteral("text"), label.text},
+                                 {QStringLiteral("x"), label.box.x()},
+                                 {QStringLiteral("y"), label.box.y()},
+                                 {QStringLiteral("width"), label.box.width()},
+                                 {QStringLiteral("height"), label.box.height()}});
+    return texts;
 }
 
 QString RideProfileItem::tooltipForX(double x) const

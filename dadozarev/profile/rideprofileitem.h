@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QString>
+#include <QVariantList>
 
 namespace velorin::dadozarev {
 
@@ -35,6 +36,9 @@ class RideProfileItem : public QQuickPaintedItem {
     Q_PROPERTY(QColor themeColor READ themeColor WRITE setThemeColor NOTIFY themeColorChanged)
     Q_PROPERTY(bool transparentBackground READ transparentBackground WRITE setTransparentBackground
                    NOTIFY transparentBackgroundChanged)
+    // The marker labels the picture carries, each a map of "text", "x", "y", "width" and
+    // "height" in the item's coordinates: read by the fit check, which cannot see into pixels.
+    Q_PROPERTY(QVariantList paintedTexts READ paintedTexts)
 
 public:
     // The cache's limit in bytes; a picture larger than that alone is drawn but never kept.
@@ -58,6 +62,8 @@ public:
     void setTransparentBackground(bool transparent);
 
     void paint(QPainter* painter) override;
+
+    QVariantList paintedTexts() const;
 
     // What the profile shows under x (0 at the left edge, the width at the right): distance,
     // altitude and slope in the rider's units; empty outside the item or without a route.

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QJSValue>
 #include <QLabel>
+#include <QQmlContext>
 #include <QQmlListReference>
 #include <QTextDocument>
 #include <QQuickItem>
@@ -67,6 +69,14 @@ double fillAlpha(const QQuickItem& rectangle)
     for (qsizetype i = 0; i < list.count(); ++i)
         least = std::min<double>(least, list.at(i)->property("color").value<QColor>().alphaF());
     return least;
+}
+
+// The document an item is written in, by its file's base name ("CatalogCard"); empty for one
+// made from no file.
+QString documentOf(const QQuickItem* item)
+{
+    const QQmlContext* context = qmlContext(item);
+    return context ? QFileInfo(context->baseUrl().path()).completeBaseName() : QString();
 }
 
 // The controls a text must not lie over: those the rider presses, picks or drags.
@@ -162,6 +172,8 @@ QRectF reachableContent(const QQuickItem& flickable)
 // One item as the window draws it.
 struct Drawn {
     QQuickItem* item = nullptr;
+    // A text the item paints itself; empty for the item's own.
+    QString painted;
     // Its place in the drawing order: later ones are drawn over earlier ones.
     int order = 0;
     // What of it shows, after every clip around it.
@@ -260,6 +272,8 @@ private:
         drawn.covers = item->inherits("QQuickRectangle") && opacity >= coveringOpacity
             && fillAlpha(*item) >= coveringOpacity;
         drawn.layer = layerOf(item);
+        if (const QVariantList painted = paintedTextsOf(*item); !painted.isEmpty())
+            lookAtPaintedTexts(item, painted, clips);
         if (!drawn.text && !control && !drawn.covers)
             return;
         const QRectF own = drawn.text ? inkOf(*item) : QRectF(0, 0, item->width(), item->height());
@@ -273,10 +287,83 @@ private:
         if (judged) {
             if (!within(m_bounds, drawn.shown))
                 breach(item, drawn.shown, QStringLiteral("outside ") + m_where);
-            if (drawn.text && item->property("truncated").toBool() && !m_rules.mayElide.contains(item->objectName()))
+            if (drawn.text && item->property("truncated").toBool() && !mayElide(item))
                 breach(item, drawn.shown, QStringLiteral("elided: \"%1\"").arg(shortened(item->property("text").toString())));
+            if (item->inherits("QQuickComboBox") && !mayElide(item))
+                lookAtChoices(*item, drawn.shown);
         }
         m_drawn.push_back(drawn);
+    }
+
+    // A page's own painted texts come as a script array, an item's of C++ as a list.
+    static QVariantList paintedTextsOf(const QQuickItem& item)
+    {
+        const QVariant texts = item.property("paintedTexts");
+        if (texts.metaType() == QMetaType::fromType<QJSValue>())
+            return texts.value<QJSValue>().toVariant().toList();
+        return texts.toList();
+    }
+
+    bool mayElide(const QQuickItem* item) const
+    {
+        return !item->objectName().isEmpty()
+            && m_rules.mayElide.contains(documentOf(item) + QLatin1Char('/') + item->objectName());
+    }
+
+    // A drop-down shows the picked choice in its label, which cuts what is longer than its room:
+    // each of the other choices must fit there as well.
+    void lookAtChoices(QQuickItem& combo, const QRectF& shown)
+    {
+        const auto* label = combo.property("contentItem").value<QQuickItem*>();
+        if (!label || !isText(label) || combo.property("editable").toBool())
+            return;
+        const QFontMetricsF metrics(label->property("font").value<QFont>());
+        const double room
+            = label->width() - label->property("leftPadding").toReal() - label->property("rightPadding").toReal();
+        const int current = combo.property("currentIndex").toInt();
+        const int count = combo.property("count").toInt();
+        for (int row = 0; row < count; ++row) {
+            QString choice;
+            QMetaObject::invokeMethod(&combo, "textAt", Q_RETURN_ARG(QString, choice), Q_ARG(int, row));
+            const double needed = metrics.horizontalAdvance(choice);
+            if (row != current && needed > room + slack)
+                breach(&combo, shown,
+                       QStringLiteral("its choice \"%1\" would be cut: %2 px in %3")
+                           .arg(shortened(choice))
+                           .arg(needed, 0, 'f', 0)
+                           .arg(room, 0, 'f', 0));
+        }
+    }
+
+    // The texts an item paints are cut at its edge, and by every clip around it.
+    void lookAtPaintedTexts(QQuickItem* item, const QVariantList& texts, const std::vector<QQuickItem*>& clips)
+    {
+        const QRectF own(0, 0, item->width(), item->height());
+        for (const QVariant& entry : texts) {
+            const QVariantMap text = entry.toMap();
+            Drawn drawn;
+            drawn.item = item;
+            drawn.order = m_order++;
+            drawn.text = true;
+            drawn.painted = text.value(QStringLiteral("text")).toString();
+            const QRectF place(text.value(QStringLiteral("x")).toReal(), text.value(QStringLiteral("y")).toReal(),
+                               text.value(QStringLiteral("width")).toReal(), text.value(QStringLiteral("height")).toReal());
+            if (drawn.painted.isEmpty() || place.width() <= 0 || place.height() <= 0)
+                continue;
+            const QRectF inside = place & own;
+            if (inside.width() < slack || inside.height() < slack)
+                continue;
+            if (!within(own, place))
+                breach(drawn, item->mapRectToScene(place),
+                       QStringLiteral("cut off by %1 at %2").arg(itemName(item), rectText(item->mapRectToScene(inside))));
+            const std::optional<QRectF> shown = clipped(item, item->mapRectToScene(inside), clips, true);
+            if (!shown)
+                continue;
+            drawn.shown = *shown;
+            if (!within(m_bounds, drawn.shown))
+                breach(drawn, drawn.shown, QStringLiteral("outside ") + m_where);
+            m_drawn.push_back(drawn);
+        }
     }
 
     // What of the rectangle shows through the clips, innermost first; nothing when none of it
@@ -337,9 +424,9 @@ private:
                     continue;
                 const Drawn& text = above.text ? above : below;
                 const Drawn& other = above.text ? below : above;
-                breach(text.item, text.shown,
+                breach(text, text.shown,
                        QStringLiteral("overlaps %1%2 at %3 by %4")
-                           .arg(other.text ? QString() : QStringLiteral("the control "), itemName(other.item),
+                           .arg(other.text ? QString() : QStringLiteral("the control "), drawnName(other),
                                 rectText(other.shown), rectText(shared)));
             }
         }
@@ -440,6 +527,18 @@ private:
         m_breaches.append(FitBreach{m_windowName, itemName(item), rect, fault});
     }
 
+    void breach(const Drawn& drawn, const QRectF& rect, const QString& fault)
+    {
+        m_breaches.append(FitBreach{m_windowName, drawnName(drawn), rect, fault});
+    }
+
+    static QString drawnName(const Drawn& drawn)
+    {
+        if (drawn.painted.isEmpty())
+            return itemName(drawn.item);
+        return itemName(drawn.item) + QStringLiteral(" painting \"") + shortened(drawn.painted) + QLatin1Char('"');
+    }
+
     QQuickItem& m_root;
     QRectF m_bounds;
     QString m_where;
@@ -463,13 +562,16 @@ FitRules programFitRules()
     FitRules rules;
     rules.mayElide = QStringList{
         // A ride card's name, country and line of figures, on a narrow card.
-        QStringLiteral("nameLabel"), QStringLiteral("subtitleLabel"), QStringLiteral("metricsText"),
+        QStringLiteral("CatalogCard/nameLabel"), QStringLiteral("CatalogCard/subtitleLabel"),
+        QStringLiteral("CatalogCard/metricsText"),
         // The recorded competitors' column titles and the short hint beside their chip.
-        QStringLiteral("sortTitle"), QStringLiteral("shortLabel"),
+        QStringLiteral("RecordedCompetitorsTable/sortTitle"), QStringLiteral("RecordedCompetitorsTable/shortLabel"),
         // Where the ride's file goes, under the end-of-ride window's decision (in the middle).
-        QStringLiteral("savePath"),
-        // A recent ride's line of facts on the home page, one line cut at the right.
-        QStringLiteral("recentFacts")};
+        QStringLiteral("EndRunDialog/savePath"),
+        // On the home page a challenge's name, a recent ride's name and its line of facts, each
+        // one line cut at the right.
+        QStringLiteral("HomeChallengesAndRides/challengeName"), QStringLiteral("HomeChallengesAndRides/recentName"),
+        QStringLiteral("HomeChallengesAndRides/recentFacts")};
     rules.openedOver = QStringList{
         // The shell's cards (a message box, a dialog shown in the window) and the scrim under them.
         QStringLiteral("overlayContent"), QStringLiteral("overlayScrim"),

@@ -3,9 +3,14 @@
 // What a rider would see wrong on a shown window, found from its item tree: a text or a
 // control that lies outside its window, that a clip cuts off (or a scroll area holds out of
 // reach), two texts over one another, a text or a control that something opaque of another part
-// of the window hides, or a text cut short with an ellipsis where no ellipsis belongs. Items the
-// rider cannot see are left alone: hidden, fully transparent or of no size, scrolled away inside
-// a list or under what frames it, or lying under a menu, a card or a dialog opened over them.
+// of the window hides, or a text cut short with an ellipsis where no ellipsis belongs, also a
+// drop-down's choice that would be cut once picked. Items the rider cannot see are left alone:
+// hidden, fully transparent or of no size, scrolled away inside a list or under what frames it,
+// or lying under a menu, a card or a dialog opened over them.
+//
+// An item that paints texts of its own (a profile's labels) names them in a property
+// "paintedTexts": a list of maps of "text", "x", "y", "width" and "height" in its own
+// coordinates. They are judged as texts, and what passes the item's edge is cut there.
 
 #include <QList>
 #include <QRectF>
@@ -33,8 +38,10 @@ struct FitBreach {
 };
 
 struct FitRules {
-    // Object names of the texts that end in an ellipsis by design when their text is longer
-    // than their place (a ride's name on its card, ...).
+    // The texts that end in an ellipsis by design when their text is longer than their place
+    // (a ride's name on its card, ...), and the drop-downs whose choices may be cut, each as
+    // the document's name and the object name: "CatalogCard/nameLabel". An item of the same
+    // name in another document is held to its text.
     QStringList mayElide;
     // Object names of the layers opened over a page on purpose (the shell's cards and their
     // scrim, ...): what they hide is hidden by the rider's choice. Menus, drop-downs, tool tips

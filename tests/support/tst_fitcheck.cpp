@@ -153,6 +153,33 @@ void FitCheckTest::findsWhatTheRiderSeesWrong_data()
     QTest::newRow("a text that may be cut short")
         << QByteArray("Text { objectName: 'nameLabel'; width: 40; elide: Text.ElideRight; text: 'A long ride name' }")
         << QStringList{};
+    // What may be cut is named with its document: a text of that name elsewhere may not.
+    QTest::newRow("a text of that name in another document")
+        << QByteArray("Item { Component.onCompleted: Qt.createQmlObject(\"import QtQuick; Text { objectName: 'nameLabel';"
+                      " width: 40; elide: Text.ElideRight; text: 'A long ride name' }\", this, 'qrc:/fixture/Other.qml') }")
+        << QStringList{"nameLabel: elided"};
+    QTest::newRow("a drop-down whose other choice would be cut")
+        << QByteArray("ComboBox { objectName: 'kind'; width: 120; model: ['Power', 'Speed and cadence of the wheel'] }")
+        << QStringList{"kind: its choice \"Speed and cadence of the wheel\" would be cut"};
+    QTest::newRow("a drop-down whose choices fit")
+        << QByteArray("ComboBox { objectName: 'kind'; width: 120; model: ['Power', 'Speed'] }") << QStringList{};
+    QTest::newRow("a drop-down of names that may be cut")
+        << QByteArray("ComboBox { objectName: 'devices'; width: 120; model: ['HRM', 'A sensor with a long name'] }")
+        << QStringList{};
+    QTest::newRow("painted labels inside their item")
+        << QByteArray("Item { objectName: 'chart'; width: 160; height: 40\n"
+                      "  property var paintedTexts: [{ text: '0.00 km', x: 2, y: 0, width: 50, height: 14 },"
+                      " { text: '20.00 km', x: 100, y: 0, width: 56, height: 14 }] }")
+        << QStringList{};
+    QTest::newRow("a painted label past its item's edge")
+        << QByteArray("Item { objectName: 'chart'; width: 160; height: 40\n"
+                      "  property var paintedTexts: [{ text: '20.00 km', x: 130, y: 0, width: 56, height: 14 }] }")
+        << QStringList{"chart painting \"20.00 km\": cut off by chart"};
+    QTest::newRow("a painted label under a text")
+        << QByteArray("Item { objectName: 'chart'; width: 160; height: 40\n"
+                      "  property var paintedTexts: [{ text: '1500 m', x: 2, y: 10, width: 40, height: 14 }] }"
+                      "Text { objectName: 'course'; x: 10; y: 12; text: 'Second quarter' }")
+        << QStringList{"course: overlaps chart painting \"1500 m\""};
 }
 
 void FitCheckTest::findsWhatTheRiderSeesWrong()
@@ -164,7 +191,8 @@ void FitCheckTest::findsWhatTheRiderSeesWrong()
     window.setTitle(QStringLiteral("fixture"));
     window.resize(200, 100);
     QQmlComponent component(&m_engine);
-    component.setData("import QtQuick\nimport QtQuick.Controls\nItem { width: 200; height: 100\n" + items + "\n}", QUrl());
+    component.setData("import QtQuick\nimport QtQuick.Controls\nItem { width: 200; height: 100\n" + items + "\n}",
+                      QUrl(QStringLiteral("qrc:/fixture/Fixture.qml")));
     std::unique_ptr<QObject> root(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
     qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
@@ -172,7 +200,7 @@ void FitCheckTest::findsWhatTheRiderSeesWrong()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     FitRules rules;
-    rules.mayElide = QStringList{QStringLiteral("nameLabel")};
+    rules.mayElide = QStringList{QStringLiteral("Fixture/nameLabel"), QStringLiteral("Fixture/devices")};
     rules.openedOver = QStringList{QStringLiteral("overlayContent")};
     const QList<FitBreach> found = velorin::test::itemFitBreaches(window, rules);
     QStringList seen;

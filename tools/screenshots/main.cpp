@@ -718,6 +718,13 @@ int walk(const Options& options, int argc, char** argv)
         const auto breachesNow = [window, program] {
             QList<velorin::test::FitBreach> found
                 = velorin::test::fitBreaches(*window, program && program != window ? program : nullptr);
+            // A window of its own beside or behind it is seen too (the splash's status behind the
+            // terms); the program's window behind a dialog is judged at its own steps.
+            for (QWindow* other : QGuiApplication::topLevelWindows()) {
+                auto* shown = qobject_cast<QQuickWindow*>(other);
+                if (shown && shown != window && shown != program && shown->isVisible())
+                    found += velorin::test::fitBreaches(*shown, program);
+            }
             for (const QWidget* widget : QApplication::topLevelWidgets()) {
                 if (widget->isVisible())
                     found += velorin::test::widgetFitBreaches(*widget);

@@ -174,20 +174,26 @@ void ProfilePainterTest::distanceMarkersAndLabels_data()
     QTest::addColumn<double>("courseStart");
     QTest::addColumn<QList<double>>("xs");
     QTest::addColumn<QStringList>("labels");
+    // The label that hangs left of its line, for it would pass the right edge; -1 for none.
+    QTest::addColumn<int>("hangingLeft");
     QTest::newRow("25 km") << false << 0.0 << 25000.0 << 0.0 << QList<double>{0.0, 160.0, 320.0}
-                           << QStringList{" 0.00 km ", "10.00 km ", "20.00 km "};
+                           << QStringList{" 0.00 km ", "10.00 km ", "20.00 km "} << -1;
     QTest::newRow("25 km, imperial") << true << 0.0 << 25000.0 << 0.0 << QList<double>{0.0, 257.49504}
-                                     << QStringList{" 0.00 mi ", "10.00 mi "};
-    QTest::newRow("50 m route") << false << 0.0 << 50.0 << 0.0 << QList<double>{0.0} << QStringList{" 0.00 km "};
+                                     << QStringList{" 0.00 mi ", "10.00 mi "} << -1;
+    QTest::newRow("50 m route") << false << 0.0 << 50.0 << 0.0 << QList<double>{0.0} << QStringList{" 0.00 km "} << -1;
     QTest::newRow("marker on the maximum is left out") << false << 0.0 << 20000.0 << 0.0
-                                                       << QList<double>{0.0, 200.0} << QStringList{" 0.00 km ", "10.00 km "};
+                                                       << QList<double>{0.0, 200.0} << QStringList{" 0.00 km ", "10.00 km "}
+                                                       << -1;
     // The first marker is a whole number of steps from the course start, rounded towards it.
     QTest::newRow("counted from the course start") << false << 0.0 << 25000.0 << 5000.0
                                                    << QList<double>{80.0, 240.0}
-                                                   << QStringList{" 0.00 km ", "10.00 km "};
+                                                   << QStringList{" 0.00 km ", "10.00 km "} << -1;
     QTest::newRow("range starts after the course") << false << 12000.0 << 37000.0 << 0.0
                                                    << QList<double>{-32.0, 128.0, 288.0}
-                                                   << QStringList{"10.00 km ", "20.00 km ", "30.00 km "};
+                                                   << QStringList{"10.00 km ", "20.00 km ", "30.00 km "} << -1;
+    QTest::newRow("a last marker near the end") << false << 0.0 << 20980.0 << 0.0
+                                                << QList<double>{0.0, 400.0 * 10000 / 20980, 400.0 * 20000 / 20980}
+                                                << QStringList{" 0.00 km ", "10.00 km ", "20.00 km "} << 2;
 }
 
 void ProfilePainterTest::distanceMarkersAndLabels()
@@ -198,10 +204,12 @@ void ProfilePainterTest::distanceMarkersAndLabels()
     QFETCH(double, courseStart);
     QFETCH(QList<double>, xs);
     QFETCH(QStringList, labels);
+    QFETCH(int, hangingLeft);
     const UnitHome home(imperial);
 
     PaintRecorder recorder(QSize(400, 100));
     QPainter painter(&recorder);
+    const QFontMetricsF metrics(painter.font(), &recorder);
     ProfilePainter().drawDistanceMarkers(&painter, QRectF(0, 0, 400, 100), minimum, maximum, courseStart);
     painter.end();
 
@@ -217,7 +225,8 @@ void ProfilePainterTest::distanceMarkersAndLabels()
         QCOMPARE(line.style, Qt::SolidLine);
         const PaintRecorder::Text& label = recorder.texts()[std::size_t(i)];
         QCOMPARE(label.text, labels[i]);
-        QVERIFY2(std::abs(label.position.x() - (xs[i] + 2.0)) < 1.0, qPrintable(QString::number(label.position.x())));
+        const double start = i == hangingLeft ? xs[i] - 2.0 - metrics.horizontalAdvance(labels[i].chopped(1)) : xs[i] + 2.0;
+        QVERIFY2(std::abs(label.position.x() - start) < 1.0, qPrintable(QString::number(label.position.x())));
         QVERIFY(label.position.y() > 0.0 && label.position.y() < 30.0);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "dadozarev/profile/profilepainter.h"
 #include "tests/support/generatedroute.h"
+#include "tests/support/paintrecorder.h"
 #include "tests/support/unithome.h"
 
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 
 using velorin::dadozarev::ProfilePainter;
 using velorin::dadozarev::RideProfileItem;
+using velorin::test::PaintRecorder;
 using velorin::test::UnitHome;
 using velorin::test::routeWithProfile;
 
@@ -86,6 +88,8 @@ private slots:
     void roundedWidths();
     void highlightForcesTheMarkers_data();
     void highlightForcesTheMarkers();
+    void paintedTextsAreThePicturesLabels_data();
+    void paintedTextsAreThePicturesLabels();
     void imageKey();
     void equalSettingsShareOneEntry();
     void themeColourRepaintsFromTheCache();
@@ -250,6 +254,54 @@ void RideProfileItemTest::highlightForcesTheMarkers()
             painter.paintProfileOnly(&onImage, Profile(1, fourStretches()), QRectF(0, 0, 400, 200));
     }
     QCOMPARE(shown, overTheScene(expected, QSize(400, 200)));
+}
+
+void RideProfileItemTest::paintedTextsAreThePicturesLabels_data()
+{
+    QTest::addColumn<bool>("markers");
+    QTest::addColumn<double>("highlightEnd");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("markers") << true << -1.0 << true;
+    QTest::newRow("a course highlighted") << false << 500.0 << true;
+    QTest::newRow("a card's bare silhouette") << false << -1.0 << false;
+}
+
+// The fit check reads the labels where the picture has them: each one's letters inside the item.
+void RideProfileItemTest::paintedTextsAreThePicturesLabels()
+{
+    QFETCH(bool, markers);
+    QFETCH(double, highlightEnd);
+    QFETCH(bool, listed);
+    const UnitHome home(false);
+    RideProfileItem item;
+    item.setSize(QSizeF(300, 120));
+    item.setRlv(routeWithProfile(fourStretches()));
+    item.setShowMarkers(markers);
+    item.setHighlightStartDistance(0.0);
+    item.setHighlightEndDistance(highlightEnd);
+    item.setHighlightColor(Qt::red);
+    const QVariantList texts = item.paintedTexts();
+    if (!listed) {
+        QVERIFY(texts.isEmpty());
+        return;
+    }
+    PaintRecorder recorder(QSize(300, 120));
+    QPainter painter(&recorder);
+    ProfilePainter().paintFullProfile(&painter, Profile(1, fourStretches()), QRectF(0, 0, 300, 120));
+    const double blank = QFontMetricsF(painter.font(), &recorder).horizontalAdvance(QLatin1Char(' '));
+    painter.end();
+    QCOMPARE(texts.size(), qsizetype(recorder.texts().size()));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QVariantMap text = texts[i].toMap();
+        const PaintRecorder::Text& drawn = recorder.texts()[std::size_t(i)];
+        QCOMPARE(text.value("text").toString(), drawn.text.trimmed());
+        const QRectF box(text.value("x").toReal(), text.value("y").toReal(), text.value("width").toReal(),
+                         text.value("height").toReal());
+        QVERIFY2(box.x() >= drawn.position.x() - 0.5 && box.x() <= drawn.position.x() + blank + 0.5,
+                 qPrintable(QStringLiteral("%1 at %2, drawn at %3").arg(text.value("text").toString()).arg(box.x()).arg(drawn.position.x())));
+        QVERIFY(box.top() <= drawn.position.y() && box.bottom() >= drawn.position.y());
+        QVERIFY(QRectF(0, 0, 300, 120).contains(box));
+    }
 }
 
 void RideProfileItemTest::imageKey()

@@ -78,11 +78,26 @@ PageTestCase {
     }
 
     function cleanupPage() {
+        PageHarness.speak("")
         if (page)
             page.destroy()
         page = null
         fake = null
         mouseMove(test, test.width - 2, test.height - 2)
+    }
+
+    // The dialog in each language the program speaks, with the backend's kinds of sensor from
+    // the program's own catalogue: whichever kind the rider picks reads whole.
+    function test_fitsInEveryLanguage_data() {
+        return ["en", "de", "es", "fr", "it", "nl"].map(language => ({ tag: language, language: language }))
+    }
+    function test_fitsInEveryLanguage(data) {
+        verify(PageHarness.speak(data.language === "en" ? "" : data.language))
+        make()
+        const kinds = ["Fitness Sensors", "Heart Rate", "Power", "Speed & Cadence", "Smart Trainer (FTMS)"]
+        fake.put("modeOptions", kinds.map(kind => qsTranslate("velorin::dadozarev::BleScanDialogBackend", kind)))
+        laidOut()
+        compare(PageHarness.fitBreaches(page), [])
     }
 
     // What an idle dialog shows: Scan is the one accented button, the trainer group hidden.

@@ -42,6 +42,7 @@ PageTestCase {
     }
 
     function cleanupPage() {
+        PageHarness.speak("")
         if (page)
             page.destroy()
         page = null
@@ -95,6 +96,27 @@ PageTestCase {
         compare(status.width, 300)
         verify(status.truncated)
         compare(status.y + status.height, 480 - 84)
+    }
+
+    // Every status the start-up shows, in every language the program speaks: the line cuts
+    // only what is not the program's own.
+    function test_everyStatusFits_data() {
+        return ["en", "de", "es", "fr", "it", "nl"].map(language => ({ tag: language, language: language }))
+    }
+    function test_everyStatusFits(data) {
+        verify(PageHarness.speak(data.language === "en" ? "" : data.language))
+        open()
+        const status = part("status")
+        const statuses = ["Checking Terms & Conditions", "Signing in\u2026", "Verifying your account\u2026",
+                          "Loading ride catalog\u2026", "Ready", "Startup OK", "Startup aborted",
+                          "Unable to import rides list"]
+        const cut = []
+        for (const source of statuses) {
+            splash.message = qsTranslate("StartupSequence", source)
+            if (status.truncated)
+                cut.push(status.text)
+        }
+        compare(cut, [])
     }
 
     function test_shimmerSlidesForever() {

@@ -172,10 +172,22 @@ DialogCard {
             text: qsTr("Type:")
             color: root.mutedText
         }
+        // Measures the kinds of sensor in the drop-down's own font.
+        FontMetrics {
+            id: modeMetrics
+            font: modeCombo.font
+        }
         PrefComboBox {
             id: modeCombo
             objectName: "modeCombo"
-            Layout.preferredWidth: 200
+            // 200 px, wider where a language's longest kind of sensor needs it: the kind picked
+            // reads whole.
+            Layout.preferredWidth: {
+                let widest = 0
+                for (const kind of root.m.modeOptions)
+                    widest = Math.max(widest, modeMetrics.advanceWidth(kind))
+                return Math.max(200, Math.ceil(widest) + leftPadding + rightPadding)
+            }
             model: root.m.modeOptions
             currentIndex: root.m.currentMode
             // The kind of sensor stays while a test connection is up.
