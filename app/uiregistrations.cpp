@@ -5,6 +5,7 @@
 #include "core/logging.h"
 #include "dadozarev/common/apikeys.h"
 #include "dadozarev/common/linkopener.h"
+#include "dadozarev/common/showncountries.h"
 #include "dadozarev/common/stylingtags.h"
 #include "dadozarev/common/wallclock.h"
 #include "dadozarev/dials/dialbackend.h"
@@ -146,6 +147,8 @@ void registerUiSingletons()
         singleton<dadozarev::LinkOpener>("LinkOpener");
         // Outside HTML documents, kept to what lays out without fetching anything.
         singleton<dadozarev::OutsideHtml>("OutsideHtml");
+        // A route's country in the rider's language.
+        singleton<dadozarev::CountryNames>("CountryNames");
         // The map pages declare their own to read the map-tile key.
         creatable<dadozarev::ApiKeys>("ApiKeys");
     });

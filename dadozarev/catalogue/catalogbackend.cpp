@@ -1,5 +1,6 @@
 #include "dadozarev/catalogue/catalogbackend.h"
 
+#include "core/countrynames.h"
 #include "core/velorinsettings.h"
 #include "dadozarev/catalogue/rlvsortfilterproxymodel.h"
 #include "dadozarev/catalogue/videolistmodel.h"
@@ -9,12 +10,16 @@
 #include "model/quantities.h"
 #include "model/quantityprinter.h"
 
+#include <QCollator>
 #include <QGeoCoordinate>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace velorin::dadozarev {
 
@@ -98,9 +103,27 @@ QString CatalogBackend::mapCacheDirectory() const
 
 void CatalogBackend::setCountries(const QStringList& countries)
 {
-    if (countries == m_countries)
+    // Entry 0 is the choice of all; the countries after it are listed by the names the rider
+    // reads, each beside the service's name the filter takes.
+    std::vector<std::pair<QString, QString>> named;
+    for (qsizetype i = 1; i < countries.size(); ++i)
+        named.emplace_back(util::countryName(countries[i]), countries[i]);
+    const bool renamed = std::any_of(named.begin(), named.end(), [](const auto& entry) { return entry.first != entry.second; });
+    if (renamed) {
+        const QCollator collator{QLocale()};
+        std::stable_sort(named.begin(), named.end(),
+                         [&collator](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    }
+    QStringList keys = countries.mid(0, 1);
+    QStringList names = keys;
+    for (const auto& [name, key] : named) {
+        names.append(name);
+        keys.append(key);
+    }
+    if (keys == m_countries && names == m_countryNames)
         return;
-    m_countries = countries;
+    m_countries = keys;
+    m_countryNames = names;
     emit countriesChanged();
 }
 

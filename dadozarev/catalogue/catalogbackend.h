@@ -31,6 +31,9 @@ class CatalogBackend : public QObject {
     Q_PROPERTY(bool fourKEnabled READ fourKEnabled NOTIFY fourKEnabledChanged)
     Q_PROPERTY(int currentRow READ currentRow WRITE setCurrentRow NOTIFY currentRowChanged)
     Q_PROPERTY(QStringList countries READ countries NOTIFY countriesChanged)
+    // The same choices as the rider reads them: each country in the rider's language, in the
+    // order of those names.
+    Q_PROPERTY(QStringList countryNames READ countryNames NOTIFY countriesChanged)
     Q_PROPERTY(int ridesFound READ ridesFound NOTIFY ridesFoundChanged)
     Q_PROPERTY(int sourceCount READ sourceCount NOTIFY sourceCountChanged)
     Q_PROPERTY(int modelRevision READ modelRevision NOTIFY modelRevisionChanged)
@@ -64,6 +67,7 @@ public:
     int currentRow() const { return m_currentRow; }
     void setCurrentRow(int row);
     QStringList countries() const { return m_countries; }
+    QStringList countryNames() const { return m_countryNames; }
     int ridesFound() const { return m_ridesFound; }
     int sourceCount() const;
     int modelRevision() const { return m_modelRevision; }
@@ -172,6 +176,7 @@ private:
     int m_currentRow = -1;
     RealLifeVideo m_firstRowRoute;
     QStringList m_countries;
+    QStringList m_countryNames;
     int m_ridesFound = 0;
     int m_modelRevision = 0;
     bool m_modelRevisionPending = false;

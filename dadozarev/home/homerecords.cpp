@@ -1,5 +1,6 @@
 #include "dadozarev/home/homerecords.h"
 
+#include "core/countrynames.h"
 #include "dadozarev/shell/shellpages.h"
 #include "model/quantities.h"
 
@@ -82,7 +83,8 @@ constexpr const char* newRideType = "newRide";
 QString announcementSubtitle(const QJsonObject& post)
 {
     QStringList parts;
-    const QString country = text(post, "country").replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed();
+    const QString country
+        = util::countryName(text(post, "country").replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed());
     if (!country.isEmpty())
         parts.append(country);
     const QJsonValue distance = post.value(QLatin1String("distanceKm"));
@@ -243,7 +245,7 @@ QString postColor(const QString& type)
 
 QVariantMap rideCard(const RealLifeVideo& route, const RideSeconds& rideSeconds)
 {
-    const QString country = route.country();
+    const QString country = util::countryName(route.country());
     const QString distance = distanceText(route.totalDistance() / 1000.0);
     const QString elevation = elevationText(route.profile().totalElevationGain());
     QStringList facts;

@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -162,6 +163,7 @@ class CatalogBackendsTest : public QObject {
 private slots:
     void buildsTheTabsPaneAndQueue();
     void countriesAndBounds();
+    void countriesInTheRidersLanguage();
     void emptyListsGetTheDefaultBounds();
     void boundsRule_data();
     void boundsRule();
@@ -205,6 +207,7 @@ void CatalogBackendsTest::countriesAndBounds()
     rig.setWebRides({webRoute(1, "Italy", 310, 100.4), webRoute(2, "France", 1250, 251.5), webRoute(3, "Italy", 20, 99.5),
                      webRoute(4, QString(), 700, 180.0)});
     QCOMPARE(rig.web().countries(), (QStringList{"All", "", "France", "Italy"}));
+    QCOMPARE(rig.web().countryNames(), rig.web().countries());
     QCOMPARE(rig.web().difficultyMin(), 20);
     QCOMPARE(rig.web().difficultyMax(), 1250);
     // Each route's gain rounded to whole metres first, halves away from zero.
@@ -235,6 +238,24 @@ void CatalogBackendsTest::countriesAndBounds()
     rig.estimator.clear();
     QTRY_COMPARE(webTimes.size(), 1);
     QCOMPARE(localTimes.size(), 1);
+}
+
+// The rider reads the countries in their language and in its order; the filter still takes the
+// service's names.
+void CatalogBackendsTest::countriesInTheRidersLanguage()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    rig.build();
+    rig.setWebRides({webRoute(1, "Switzerland", 310, 100.0), webRoute(2, "Austria", 400, 120.0),
+                     webRoute(3, "Italy", 500, 140.0)});
+    QCOMPARE(rig.web().countryNames(), (QStringList{"All", "Italien", QString::fromUtf8("Österreich"), "Schweiz"}));
+    QCOMPARE(rig.web().countries(), (QStringList{"All", "Italy", "Austria", "Switzerland"}));
+    rig.web().applyCountryFilter(rig.web().countries().at(2));
+    QCOMPARE(rig.web().ridesFound(), 1);
 }
 
 void CatalogBackendsTest::emptyListsGetTheDefaultBounds()

@@ -381,7 +381,7 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.rightMargin: metricsRow.pillUp ? card.pillWidth + 12 - card.badgeRoom : 0
                     anchors.verticalCenter: parent.verticalCenter
-                    text: card.hasRide && card.ride.isWebRide ? card.ride.country : ""
+                    text: card.hasRide && card.ride.isWebRide ? CountryNames.of(card.ride.country) : ""
                     textFormat: Text.PlainText
                     color: card.secondaryColor
                     font.family: "Inter"

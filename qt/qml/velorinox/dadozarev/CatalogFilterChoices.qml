@@ -84,10 +84,11 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.minimumWidth: 80
-            model: choices.hasBackend ? choices.m.countries : []
+            // The countries in the rider's language; the filter takes the service's name.
+            model: choices.hasBackend ? choices.m.countryNames : []
             onActivated: index => {
                 if (choices.hasBackend)
-                    choices.m.applyCountryFilter(index === 0 ? "" : countryCombo.textAt(index))
+                    choices.m.applyCountryFilter(index === 0 ? "" : choices.m.countries[index])
                 choices.filtersApplied()
             }
 

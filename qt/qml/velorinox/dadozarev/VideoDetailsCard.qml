@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import velorinox 1.0
 
 Rectangle {
     id: root
@@ -146,7 +147,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth,
                                         placeRow.width - (placeFlag.visible ? placeFlag.width + placeRow.spacing : 0))
-                        text: placeRow.country
+                        text: CountryNames.of(placeRow.country)
                         textFormat: Text.PlainText
                         color: look.mutedText
                         elide: Text.ElideRight
