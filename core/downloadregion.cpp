@@ -1,17 +1,37 @@
 #include "core/downloadregion.h"
 
-#include <QMap>
+#include <QCoreApplication>
 
 namespace velorin::model {
 
+namespace {
+
+constexpr char regionContext[] = "DownloadRegion";
+
+const char* regionSource(DownloadRegion region)
+{
+    switch (region) {
+    case DownloadRegion::Europe:
+        return QT_TRANSLATE_NOOP("DownloadRegion", "Europe");
+    case DownloadRegion::NorthAmerica:
+        return QT_TRANSLATE_NOOP("DownloadRegion", "North America");
+    case DownloadRegion::AustraliaNewZealand:
+        return QT_TRANSLATE_NOOP("DownloadRegion", "Australia/NZ");
+    default:
+        return QT_TRANSLATE_NOOP("DownloadRegion", "Unknown");
+    }
+}
+
+} // namespace
+
 QString downloadRegionName(DownloadRegion region)
 {
-    static const QMap<DownloadRegion, QString> names{
-        {DownloadRegion::Europe, QStringLiteral("Europe")},
-        {DownloadRegion::NorthAmerica, QStringLiteral("North America")},
-        {DownloadRegion::AustraliaNewZealand, QStringLiteral("Australia/NZ")},
-    };
-    return names.value(region, QStringLiteral("Unknown"));
+    return QString::fromLatin1(regionSource(region));
+}
+
+QString shownDownloadRegionName(DownloadRegion region)
+{
+    return QCoreApplication::translate(regionContext, regionSource(region));
 }
 
 QString downloadRegionCode(DownloadRegion region)

@@ -21,8 +21,11 @@ enum class DownloadRegion : std::int32_t {
 inline constexpr std::int32_t enumToInt(DownloadRegion region) { return static_cast<std::int32_t>(region); }
 inline constexpr DownloadRegion downloadRegionFromInt(std::int32_t number) { return static_cast<DownloadRegion>(number); }
 
-// "Europe", "North America", "Australia/NZ"; "Unknown" for any other number.
+// "Europe", "North America", "Australia/NZ"; "Unknown" for any other number. The program's own
+// name of the region, as the log writes it.
 QString downloadRegionName(DownloadRegion region);
+// The same name in the rider's language, as the pages show it.
+QString shownDownloadRegionName(DownloadRegion region);
 // "eu", "us", "au"; a region without servers of its own is served from "eu".
 QString downloadRegionCode(DownloadRegion region);
 

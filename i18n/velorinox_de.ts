@@ -805,6 +805,10 @@
         <source>Resume unfinished ride</source>
         <translation>Unterbrochene Fahrt fortsetzen</translation>
     </message>
+    <message>
+        <source>Complete Distance</source>
+        <translation>Gesamte Strecke</translation>
+    </message>
 </context>
 <context>
     <name>CreateNewCourseDialog</name>
@@ -847,6 +851,25 @@
         <source>PWR</source>
         <extracomment>The power reading&apos;s short name on a dial; display space is tight, about three characters.</extracomment>
         <translation>WATT</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadRegion</name>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Nordamerika</translation>
+    </message>
+    <message>
+        <source>Australia/NZ</source>
+        <translation>Australien/NZ</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -5487,6 +5510,97 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Saving logs to file…</source>
         <translation>Protokolle werden in Datei gespeichert…</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::HelpMessage</name>
+    <message>
+        <source>Toggle ERG mode</source>
+        <translation>ERG-Modus ein/aus</translation>
+    </message>
+    <message>
+        <source>Increase Target power</source>
+        <translation>Zielleistung erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease Target power</source>
+        <translation>Zielleistung senken</translation>
+    </message>
+    <message>
+        <source>Turn on Coach</source>
+        <translation>Coach einschalten</translation>
+    </message>
+    <message>
+        <source>Increase Coach Power</source>
+        <translation>Coach-Leistung erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease Coach Power</source>
+        <translation>Coach-Leistung senken</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Vollbild ein/aus</translation>
+    </message>
+    <message>
+        <source>Toggle Views</source>
+        <translation>Ansicht wechseln</translation>
+    </message>
+    <message>
+        <source>Toggle Profile views</source>
+        <translation>Profilansicht wechseln</translation>
+    </message>
+    <message>
+        <source>Toggle Profile as Overlay</source>
+        <translation>Profil als Overlay ein/aus</translation>
+    </message>
+    <message>
+        <source>Toggle Ranking view</source>
+        <translation>Rangliste ein/aus</translation>
+    </message>
+    <message>
+        <source>Toggle Map display</source>
+        <translation>Karte ein/aus</translation>
+    </message>
+    <message>
+        <source>Change Map size</source>
+        <translation>Kartengröße ändern</translation>
+    </message>
+    <message>
+        <source>Mark lap</source>
+        <translation>Runde markieren</translation>
+    </message>
+    <message>
+        <source>Stop ride</source>
+        <translation>Fahrt beenden</translation>
+    </message>
+    <message>
+        <source>Toggle Lap display</source>
+        <translation>Rundenanzeige ein/aus</translation>
+    </message>
+    <message>
+        <source>Toggle Queue totals (ride queue)</source>
+        <translation>Summen der Warteschlange ein/aus</translation>
+    </message>
+    <message>
+        <source>Take Screenshot</source>
+        <translation>Screenshot aufnehmen</translation>
+    </message>
+    <message>
+        <source>Toggle Shortcut Keys</source>
+        <translation>Tastenkürzel ein/aus</translation>
+    </message>
+    <message>
+        <source>Toggle Workout cues</source>
+        <translation>Workout-Hinweise ein/aus</translation>
+    </message>
+    <message>
+        <source>Skip to next interval</source>
+        <translation>Zum nächsten Intervall</translation>
+    </message>
+    <message>
+        <source>Shortcut keys</source>
+        <translation>Tastenkürzel</translation>
     </message>
 </context>
 <context>

@@ -805,6 +805,10 @@
         <source>Resume unfinished ride</source>
         <translation>Reanudar ruta sin terminar</translation>
     </message>
+    <message>
+        <source>Complete Distance</source>
+        <translation>Recorrido completo</translation>
+    </message>
 </context>
 <context>
     <name>CreateNewCourseDialog</name>
@@ -847,6 +851,25 @@
         <source>PWR</source>
         <extracomment>The power reading&apos;s short name on a dial; display space is tight, about three characters.</extracomment>
         <translation>POT</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadRegion</name>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Norteamérica</translation>
+    </message>
+    <message>
+        <source>Australia/NZ</source>
+        <translation>Australia/NZ</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocida</translation>
     </message>
 </context>
 <context>
@@ -5487,6 +5510,97 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Saving logs to file…</source>
         <translation>Guardando registros en un archivo…</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::HelpMessage</name>
+    <message>
+        <source>Toggle ERG mode</source>
+        <translation>Activar/desactivar modo ERG</translation>
+    </message>
+    <message>
+        <source>Increase Target power</source>
+        <translation>Aumentar potencia objetivo</translation>
+    </message>
+    <message>
+        <source>Decrease Target power</source>
+        <translation>Reducir potencia objetivo</translation>
+    </message>
+    <message>
+        <source>Turn on Coach</source>
+        <translation>Activar entrenador</translation>
+    </message>
+    <message>
+        <source>Increase Coach Power</source>
+        <translation>Entrenador: aumentar potencia</translation>
+    </message>
+    <message>
+        <source>Decrease Coach Power</source>
+        <translation>Entrenador: reducir potencia</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Pantalla completa sí/no</translation>
+    </message>
+    <message>
+        <source>Toggle Views</source>
+        <translation>Cambiar vista</translation>
+    </message>
+    <message>
+        <source>Toggle Profile views</source>
+        <translation>Cambiar vista de perfil</translation>
+    </message>
+    <message>
+        <source>Toggle Profile as Overlay</source>
+        <translation>Perfil superpuesto sí/no</translation>
+    </message>
+    <message>
+        <source>Toggle Ranking view</source>
+        <translation>Mostrar/ocultar clasificación</translation>
+    </message>
+    <message>
+        <source>Toggle Map display</source>
+        <translation>Mostrar/ocultar mapa</translation>
+    </message>
+    <message>
+        <source>Change Map size</source>
+        <translation>Cambiar tamaño del mapa</translation>
+    </message>
+    <message>
+        <source>Mark lap</source>
+        <translation>Marcar vuelta</translation>
+    </message>
+    <message>
+        <source>Stop ride</source>
+        <translation>Detener ruta</translation>
+    </message>
+    <message>
+        <source>Toggle Lap display</source>
+        <translation>Mostrar/ocultar vueltas</translation>
+    </message>
+    <message>
+        <source>Toggle Queue totals (ride queue)</source>
+        <translation>Mostrar/ocultar totales de la cola</translation>
+    </message>
+    <message>
+        <source>Take Screenshot</source>
+        <translation>Hacer captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Toggle Shortcut Keys</source>
+        <translation>Mostrar/ocultar atajos</translation>
+    </message>
+    <message>
+        <source>Toggle Workout cues</source>
+        <translation>Mostrar/ocultar indicaciones</translation>
+    </message>
+    <message>
+        <source>Skip to next interval</source>
+        <translation>Saltar al siguiente intervalo</translation>
+    </message>
+    <message>
+        <source>Shortcut keys</source>
+        <translation>Atajos de teclado</translation>
     </message>
 </context>
 <context>

@@ -805,6 +805,10 @@
         <source>Resume unfinished ride</source>
         <translation>Reprendre la sortie inachevée</translation>
     </message>
+    <message>
+        <source>Complete Distance</source>
+        <translation>Tracé complet</translation>
+    </message>
 </context>
 <context>
     <name>CreateNewCourseDialog</name>
@@ -847,6 +851,25 @@
         <source>PWR</source>
         <extracomment>The power reading&apos;s short name on a dial; display space is tight, about three characters.</extracomment>
         <translation>PUIS</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadRegion</name>
+    <message>
+        <source>Europe</source>
+        <translation>Europe</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Amérique du Nord</translation>
+    </message>
+    <message>
+        <source>Australia/NZ</source>
+        <translation>Australie/NZ</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnue</translation>
     </message>
 </context>
 <context>
@@ -5487,6 +5510,97 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>Saving logs to file…</source>
         <translation>Enregistrement des journaux dans un fichier…</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::HelpMessage</name>
+    <message>
+        <source>Toggle ERG mode</source>
+        <translation>Activer/désactiver le mode ERG</translation>
+    </message>
+    <message>
+        <source>Increase Target power</source>
+        <translation>Augmenter la puissance cible</translation>
+    </message>
+    <message>
+        <source>Decrease Target power</source>
+        <translation>Diminuer la puissance cible</translation>
+    </message>
+    <message>
+        <source>Turn on Coach</source>
+        <translation>Activer le coach</translation>
+    </message>
+    <message>
+        <source>Increase Coach Power</source>
+        <translation>Coach : augmenter la puissance</translation>
+    </message>
+    <message>
+        <source>Decrease Coach Power</source>
+        <translation>Coach : diminuer la puissance</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Plein écran oui/non</translation>
+    </message>
+    <message>
+        <source>Toggle Views</source>
+        <translation>Changer de vue</translation>
+    </message>
+    <message>
+        <source>Toggle Profile views</source>
+        <translation>Changer la vue du profil</translation>
+    </message>
+    <message>
+        <source>Toggle Profile as Overlay</source>
+        <translation>Profil en surcouche oui/non</translation>
+    </message>
+    <message>
+        <source>Toggle Ranking view</source>
+        <translation>Afficher/masquer le classement</translation>
+    </message>
+    <message>
+        <source>Toggle Map display</source>
+        <translation>Afficher/masquer la carte</translation>
+    </message>
+    <message>
+        <source>Change Map size</source>
+        <translation>Changer la taille de la carte</translation>
+    </message>
+    <message>
+        <source>Mark lap</source>
+        <translation>Marquer un tour</translation>
+    </message>
+    <message>
+        <source>Stop ride</source>
+        <translation>Arrêter la sortie</translation>
+    </message>
+    <message>
+        <source>Toggle Lap display</source>
+        <translation>Afficher/masquer les tours</translation>
+    </message>
+    <message>
+        <source>Toggle Queue totals (ride queue)</source>
+        <translation>Afficher/masquer les totaux de la file</translation>
+    </message>
+    <message>
+        <source>Take Screenshot</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Toggle Shortcut Keys</source>
+        <translation>Afficher/masquer les raccourcis</translation>
+    </message>
+    <message>
+        <source>Toggle Workout cues</source>
+        <translation>Afficher/masquer les consignes</translation>
+    </message>
+    <message>
+        <source>Skip to next interval</source>
+        <translation>Passer à l&apos;intervalle suivant</translation>
+    </message>
+    <message>
+        <source>Shortcut keys</source>
+        <translation>Raccourcis clavier</translation>
     </message>
 </context>
 <context>

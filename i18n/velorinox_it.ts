@@ -805,6 +805,10 @@
         <source>Resume unfinished ride</source>
         <translation>Riprendi la pedalata interrotta</translation>
     </message>
+    <message>
+        <source>Complete Distance</source>
+        <translation>Tracciato completo</translation>
+    </message>
 </context>
 <context>
     <name>CreateNewCourseDialog</name>
@@ -847,6 +851,25 @@
         <source>PWR</source>
         <extracomment>The power reading&apos;s short name on a dial; display space is tight, about three characters.</extracomment>
         <translation>POT</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadRegion</name>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Nord America</translation>
+    </message>
+    <message>
+        <source>Australia/NZ</source>
+        <translation>Australia/NZ</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuta</translation>
     </message>
 </context>
 <context>
@@ -5487,6 +5510,97 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Saving logs to file…</source>
         <translation>Salvataggio dei log su file…</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::HelpMessage</name>
+    <message>
+        <source>Toggle ERG mode</source>
+        <translation>Attiva/disattiva modalità ERG</translation>
+    </message>
+    <message>
+        <source>Increase Target power</source>
+        <translation>Aumenta potenza obiettivo</translation>
+    </message>
+    <message>
+        <source>Decrease Target power</source>
+        <translation>Diminuisci potenza obiettivo</translation>
+    </message>
+    <message>
+        <source>Turn on Coach</source>
+        <translation>Attiva il coach</translation>
+    </message>
+    <message>
+        <source>Increase Coach Power</source>
+        <translation>Coach: aumenta potenza</translation>
+    </message>
+    <message>
+        <source>Decrease Coach Power</source>
+        <translation>Coach: diminuisci potenza</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Schermo intero sì/no</translation>
+    </message>
+    <message>
+        <source>Toggle Views</source>
+        <translation>Cambia vista</translation>
+    </message>
+    <message>
+        <source>Toggle Profile views</source>
+        <translation>Cambia vista profilo</translation>
+    </message>
+    <message>
+        <source>Toggle Profile as Overlay</source>
+        <translation>Profilo in overlay sì/no</translation>
+    </message>
+    <message>
+        <source>Toggle Ranking view</source>
+        <translation>Mostra/nascondi classifica</translation>
+    </message>
+    <message>
+        <source>Toggle Map display</source>
+        <translation>Mostra/nascondi mappa</translation>
+    </message>
+    <message>
+        <source>Change Map size</source>
+        <translation>Cambia dimensione mappa</translation>
+    </message>
+    <message>
+        <source>Mark lap</source>
+        <translation>Segna giro</translation>
+    </message>
+    <message>
+        <source>Stop ride</source>
+        <translation>Termina pedalata</translation>
+    </message>
+    <message>
+        <source>Toggle Lap display</source>
+        <translation>Mostra/nascondi giri</translation>
+    </message>
+    <message>
+        <source>Toggle Queue totals (ride queue)</source>
+        <translation>Mostra/nascondi totali della coda</translation>
+    </message>
+    <message>
+        <source>Take Screenshot</source>
+        <translation>Cattura screenshot</translation>
+    </message>
+    <message>
+        <source>Toggle Shortcut Keys</source>
+        <translation>Mostra/nascondi scorciatoie</translation>
+    </message>
+    <message>
+        <source>Toggle Workout cues</source>
+        <translation>Mostra/nascondi indicazioni</translation>
+    </message>
+    <message>
+        <source>Skip to next interval</source>
+        <translation>Passa all&apos;intervallo successivo</translation>
+    </message>
+    <message>
+        <source>Shortcut keys</source>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
 </context>
 <context>

@@ -805,6 +805,10 @@
         <source>Resume unfinished ride</source>
         <translation>Onafgemaakte rit hervatten</translation>
     </message>
+    <message>
+        <source>Complete Distance</source>
+        <translation>Volledig parcours</translation>
+    </message>
 </context>
 <context>
     <name>CreateNewCourseDialog</name>
@@ -847,6 +851,25 @@
         <source>PWR</source>
         <extracomment>The power reading&apos;s short name on a dial; display space is tight, about three characters.</extracomment>
         <translation>VERM</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadRegion</name>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Noord-Amerika</translation>
+    </message>
+    <message>
+        <source>Australia/NZ</source>
+        <translation>Australië/NZ</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
     </message>
 </context>
 <context>
@@ -5487,6 +5510,97 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Saving logs to file…</source>
         <translation>Logs opslaan in bestand…</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::HelpMessage</name>
+    <message>
+        <source>Toggle ERG mode</source>
+        <translation>ERG-modus aan/uit</translation>
+    </message>
+    <message>
+        <source>Increase Target power</source>
+        <translation>Doelvermogen verhogen</translation>
+    </message>
+    <message>
+        <source>Decrease Target power</source>
+        <translation>Doelvermogen verlagen</translation>
+    </message>
+    <message>
+        <source>Turn on Coach</source>
+        <translation>Coach aanzetten</translation>
+    </message>
+    <message>
+        <source>Increase Coach Power</source>
+        <translation>Coachvermogen verhogen</translation>
+    </message>
+    <message>
+        <source>Decrease Coach Power</source>
+        <translation>Coachvermogen verlagen</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Volledig scherm aan/uit</translation>
+    </message>
+    <message>
+        <source>Toggle Views</source>
+        <translation>Weergave wisselen</translation>
+    </message>
+    <message>
+        <source>Toggle Profile views</source>
+        <translation>Profielweergave wisselen</translation>
+    </message>
+    <message>
+        <source>Toggle Profile as Overlay</source>
+        <translation>Profiel als overlay aan/uit</translation>
+    </message>
+    <message>
+        <source>Toggle Ranking view</source>
+        <translation>Klassement aan/uit</translation>
+    </message>
+    <message>
+        <source>Toggle Map display</source>
+        <translation>Kaart aan/uit</translation>
+    </message>
+    <message>
+        <source>Change Map size</source>
+        <translation>Kaartgrootte wijzigen</translation>
+    </message>
+    <message>
+        <source>Mark lap</source>
+        <translation>Ronde markeren</translation>
+    </message>
+    <message>
+        <source>Stop ride</source>
+        <translation>Rit stoppen</translation>
+    </message>
+    <message>
+        <source>Toggle Lap display</source>
+        <translation>Rondeweergave aan/uit</translation>
+    </message>
+    <message>
+        <source>Toggle Queue totals (ride queue)</source>
+        <translation>Wachtrijtotalen aan/uit</translation>
+    </message>
+    <message>
+        <source>Take Screenshot</source>
+        <translation>Schermafbeelding maken</translation>
+    </message>
+    <message>
+        <source>Toggle Shortcut Keys</source>
+        <translation>Sneltoetsen aan/uit</translation>
+    </message>
+    <message>
+        <source>Toggle Workout cues</source>
+        <translation>Workoutaanwijzingen aan/uit</translation>
+    </message>
+    <message>
+        <source>Skip to next interval</source>
+        <translation>Naar volgend interval</translation>
+    </message>
+    <message>
+        <source>Shortcut keys</source>
+        <translation>Sneltoetsen</translation>
     </message>
 </context>
 <context>

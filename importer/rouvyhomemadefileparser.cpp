@@ -61,7 +61,8 @@ RealLifeVideo RouvyHomeMadeFileParser::readRide(const QUrl& url, QXmlStreamReade
     const VideoInformation videoInformation =
         m_videoInformationReader ? m_videoInformationReader(videoUrl) : VideoInformation::fromUrl(videoUrl);
     std::vector<DistanceMappingEntry> mapping = buildDistanceMapping(videoPoints, videoInformation.frameRate());
-    std::vector<model::Course> courses{model::Course::named(QStringLiteral("Complete Distance"), profile.totalDistance())};
+    std::vector<model::Course> courses{
+        model::Course::named(QString::fromLatin1(model::Course::wholeRouteName), profile.totalDistance())};
 
     if (reader.hasError()) {
         qCDebug(lcImporter) << "error!" << reader.errorString();

@@ -332,7 +332,7 @@ RealLifeVideo buildRoute(const RideInformation& information, const TrackPoints& 
 
     const std::vector<GeoPosition> positions = smoothAltitudes(prune(resampled, speedsBeside(resampledSpeeds)));
     const Profile profile(1, smoothSlopes(buildProfileEntries(positions)));
-    const std::vector<model::Course> courses{model::Course::named(QStringLiteral("Complete Distance"),
+    const std::vector<model::Course> courses{model::Course::named(QString::fromLatin1(model::Course::wholeRouteName),
                                                                   profile.totalDistance())};
 
     const VideoInformation video = videoInformations.empty() ? VideoInformation() : videoInformations.front();

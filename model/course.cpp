@@ -14,6 +14,20 @@ Course::Course(int id, QString name, int type, double startDistance, double endD
 {
 }
 
+namespace {
+
+// The whole route's name as the catalogues hold it: wholeRouteName.
+const char* const wholeRouteSource = QT_TRANSLATE_NOOP("Course", "Complete Distance");
+
+} // namespace
+
+QString Course::shownName() const
+{
+    if (m_type == WholeRoute && m_name == QLatin1String(wholeRouteName))
+        return QCoreApplication::translate("Course", wholeRouteSource);
+    return m_name;
+}
+
 Course Course::named(const QString& name, double endDistance)
 {
     return Course(-1, name, WholeRoute, 0.0, endDistance, true);

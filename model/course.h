@@ -18,6 +18,10 @@ public:
         ResumeUnfinishedRide = 5,
     };
 
+    // The name the program gives the whole of a route it reads from a file. It stays as it is in
+    // the stored rides and files; the pages show it in the rider's language (shownName).
+    static constexpr char wholeRouteName[] = "Complete Distance";
+
     Course() = default;
     Course(int id, QString name, int type, double startDistance, double endDistance, bool isPrivate);
 
@@ -33,6 +37,10 @@ public:
 
     int id() const { return m_id; }
     const QString& name() const { return m_name; }
+    // The name as the pages show it: the program's own name of a whole route in the rider's
+    // language, any other name as it came (a custom course is its rider's, a route's part the
+    // service's).
+    QString shownName() const;
     int type() const { return m_type; }
     double startDistance() const { return m_startDistance; }
     double endDistance() const { return m_endDistance; }

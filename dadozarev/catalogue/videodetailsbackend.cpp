@@ -49,7 +49,7 @@ QVariant CourseListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case NameRole:
-        return course.name();
+        return course.shownName();
     case IsResumableRole:
         return course.isResume();
     case IsCustomCourseRole:

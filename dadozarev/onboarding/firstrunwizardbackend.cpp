@@ -22,7 +22,7 @@ QString regionName(model::DownloadRegion region)
     case model::DownloadRegion::Europe:
     case model::DownloadRegion::NorthAmerica:
     case model::DownloadRegion::AustraliaNewZealand:
-        return model::downloadRegionName(region);
+        return model::shownDownloadRegionName(region);
     case model::DownloadRegion::None:
         break;
     }

@@ -2,7 +2,10 @@
 
 #include "core/logging.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 
 namespace velorin::dadozarev {
 
@@ -18,13 +21,30 @@ QString TermsAndConditionsDialogBackend::termsHtml()
     return m_termsHtml;
 }
 
+namespace {
+
+// The document in the rider's language, when the program has it: "terms_de.html" beside
+// "terms.html" for a German rider; else the document itself.
+QString documentInRidersLanguage(const QString& document)
+{
+    const QString language = QLocale().name().section(QLatin1Char('_'), 0, 0);
+    if (language == QLatin1String("en") || language == QLatin1String("C"))
+        return document;
+    const QFileInfo original(document);
+    const QString translated = original.dir().filePath(original.completeBaseName() + QLatin1Char('_') + language
+                                                       + QLatin1Char('.') + original.suffix());
+    return QFile::exists(translated) ? translated : document;
+}
+
+} // namespace
+
 void TermsAndConditionsDialogBackend::loadTerms()
 {
-    QFile file(m_documentPath);
+    QFile file(documentInRidersLanguage(m_documentPath));
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         m_termsHtml = QString::fromUtf8(file.readAll());
     } else {
-        qCWarning(lcGui).noquote() << "TermsAndConditionsDialogBackend: cannot read" << m_documentPath << "--"
+        qCWarning(lcGui).noquote() << "TermsAndConditionsDialogBackend: cannot read" << file.fileName() << "--"
                                    << file.errorString();
         // The rider can still read that something is missing, agree and go on.
         m_termsHtml = QString::fromLatin1(fallbackHtml);

@@ -18,7 +18,8 @@ public:
 
     explicit TermsAndConditionsDialogBackend(QObject* parent = nullptr);
 
-    // The first read loads the document.
+    // The first read loads the document, in the rider's language where the program has it
+    // (the document's name with "_" and the language before its suffix).
     QString termsHtml();
     bool agreed() const { return m_agreed; }
     void setAgreed(bool agreed);

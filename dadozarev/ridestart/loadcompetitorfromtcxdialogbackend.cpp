@@ -159,7 +159,7 @@ void runLoadCompetitorFromTcxDialogQml(const RealLifeVideo& route, const model::
     QObject::connect(dialog, &LoadCompetitorFromTcxDialogBackend::chooseFileRequested, dialog,
                      [dialog, parent, chooser, route, course](const QString& folder) {
                          const QString caption
-                             = QObject::tr("Choose a file for %1 - %2").arg(route.name(), course.name());
+                             = QObject::tr("Choose a file for %1 - %2").arg(route.name(), course.shownName());
                          const QString path
                              = chooser(parent, caption, folder, QObject::tr("Activity Files (*.fit *.tcx)"));
                          if (!path.isEmpty())

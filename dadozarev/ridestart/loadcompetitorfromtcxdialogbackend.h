@@ -45,7 +45,7 @@ public:
                                        ride::ActivityDatabase* database, QObject* parent = nullptr);
 
     QString rideName() const { return m_route.name(); }
-    QString courseName() const { return m_course.name(); }
+    QString courseName() const { return m_course.shownName(); }
     QString riderName() const { return m_riderName; }
     void setRiderName(const QString& name);
     bool okEnabled() const { return m_okEnabled; }

@@ -121,7 +121,7 @@ QString RideDetailsBackend::rideName() const
 
 QString RideDetailsBackend::courseName() const
 {
-    return m_course.type() == Course::NoCourse ? QString() : m_course.name();
+    return m_course.type() == Course::NoCourse ? QString() : m_course.shownName();
 }
 
 QString RideDetailsBackend::courseDistanceText() const

@@ -124,7 +124,7 @@ void DownloadTestDialogBackend::testRegion(model::DownloadRegion region, RegionQ
                 showRegionSpeed(progressRegion, speed);
                 raiseTestProgress(percent);
             });
-    m_currentDownloadRegionText = model::downloadRegionName(region);
+    m_currentDownloadRegionText = model::shownDownloadRegionName(region);
     // A new region's bar starts from nothing, although it never moves back within one.
     m_testProgressPercent = 0;
     showRegionSpeed(region, -1);
@@ -174,7 +174,7 @@ void DownloadTestDialogBackend::selectBestRegion()
     m_bestRegion = best->first;
     m_bestRegionSpeed = best->second;
     m_bestDownloadRegionText = m_bestRegionSpeed >= 1
-        ? tr("<b>%1 @ %2 kb/s</b>").arg(model::downloadRegionName(m_bestRegion), QLocale().toString(m_bestRegionSpeed))
+        ? tr("<b>%1 @ %2 kb/s</b>").arg(model::shownDownloadRegionName(m_bestRegion), QLocale().toString(m_bestRegionSpeed))
         : tr("<b>Could not be measured</b> — check your internet connection and run the test again.");
     emit phase1Changed();
 }

@@ -57,7 +57,7 @@ QVariantList VideosPaneBackend::availableRegions() const
 {
     const auto region = [](model::DownloadRegion id) {
         return QVariantMap{{QStringLiteral("id"), int(model::enumToInt(id))},
-                           {QStringLiteral("displayName"), model::downloadRegionName(id)}};
+                           {QStringLiteral("displayName"), model::shownDownloadRegionName(id)}};
     };
     return {region(model::DownloadRegion::NorthAmerica), region(model::DownloadRegion::Europe)};
 }

@@ -1,5 +1,6 @@
 #include "core/downloadregion.h"
 #include "core/ridetables.h"
+#include "tests/support/markingtranslator.h"
 
 #include <QTest>
 
@@ -114,8 +115,11 @@ void RideTablesTest::downloadRegions()
     QFETCH(QString, code);
     const DownloadRegion value = velorin::model::downloadRegionFromInt(region);
     QCOMPARE(velorin::model::enumToInt(value), region);
-    QCOMPARE(velorin::model::downloadRegionName(value), name);
     QCOMPARE(velorin::model::downloadRegionCode(value), code);
+    // The pages show the name in the rider's language; the log keeps the program's own.
+    const velorin::test::MarkingTranslator translation({"DownloadRegion"});
+    QCOMPARE(velorin::model::downloadRegionName(value), name);
+    QCOMPARE(velorin::model::shownDownloadRegionName(value), velorin::test::MarkingTranslator::marked(name));
 }
 
 void RideTablesTest::hudThemeNames_data()

@@ -3,6 +3,7 @@
 #include "model/geoposition.h"
 #include "model/pointofinterest.h"
 #include "model/profile.h"
+#include "tests/support/markingtranslator.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -63,6 +64,8 @@ private slots:
     void geoPositionEquality();
 
     void courseFactories();
+    void courseShownNames_data();
+    void courseShownNames();
     void courseOrder_data();
     void courseOrder();
     void courseOrderIsStrictWeakWithNaNStarts();
@@ -382,6 +385,28 @@ void RouteValueTypesTest::geoPositionEquality()
     QCOMPARE(raised.distance(), 100.0);
     QCOMPARE(raised.bearing(), 45.0);
     QVERIFY(std::isnan(a.altitude()));
+}
+
+// The program's name of a whole route reads in the rider's language; the names that come with
+// a route or from a rider stay as they came.
+void RouteValueTypesTest::courseShownNames_data()
+{
+    QTest::addColumn<Course>("course");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the whole route") << Course::named(QString::fromLatin1(Course::wholeRouteName), 5000.0)
+                                     << "<Complete Distance>";
+    QTest::newRow("a whole route named by its file") << Course::named("Stage 4", 5000.0) << "Stage 4";
+    QTest::newRow("a custom course of that name") << Course::webCustom(QString::fromLatin1(Course::wholeRouteName), 0.0, 10.0)
+                                                  << "Complete Distance";
+    QTest::newRow("a rider's course") << Course::localCustom("Second quarter", 500.0, 1000.0) << "Second quarter";
+}
+
+void RouteValueTypesTest::courseShownNames()
+{
+    QFETCH(Course, course);
+    QFETCH(QString, shown);
+    const velorin::test::MarkingTranslator translation({"Course"});
+    QCOMPARE(course.shownName(), shown);
 }
 
 void RouteValueTypesTest::courseFactories()

@@ -1,5 +1,6 @@
 #include "dadozarev/onboarding/termsandconditionsdialogbackend.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +12,9 @@ class TermsAndConditionsDialogBackendTest : public QObject {
 
 private slots:
     void showsDocumentFromResources();
+    void showsTheTermsInTheRidersLanguage_data();
+    void showsTheTermsInTheRidersLanguage();
+    void aTranslationBesideTheDocument();
     void readsDocumentOnce();
     void missingDocumentGivesFallbackAndCanBeAccepted();
     void acceptNeedsAgreement_data();
@@ -40,6 +44,54 @@ void TermsAndConditionsDialogBackendTest::showsDocumentFromResources()
     QVERIFY2(html.startsWith(QStringLiteral("<html>")) && html.contains(QStringLiteral("Velorinox terms of use")),
              qPrintable(html.left(200)));
     QVERIFY(html != QLatin1String(TermsAndConditionsDialogBackend::fallbackHtml));
+}
+
+void TermsAndConditionsDialogBackendTest::showsTheTermsInTheRidersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    // The language the document is written in; empty: the English one.
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "es", "fr", "it", "nl"})
+        QTest::newRow(language) << QString::fromLatin1(language) << QString::fromLatin1(language);
+    QTest::newRow("a language of a country") << "fr_CA" << "fr";
+    QTest::newRow("English") << "en_GB" << "";
+    QTest::newRow("a language without its terms") << "pt_BR" << "";
+}
+
+void TermsAndConditionsDialogBackendTest::showsTheTermsInTheRidersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    TermsAndConditionsDialogBackend backend;
+    const QString html = backend.termsHtml();
+    QLocale::setDefault(before);
+    if (language.isEmpty())
+        QVERIFY2(html.startsWith(QStringLiteral("<html>\n")) && html.contains(QStringLiteral("Velorinox terms of use")),
+                 qPrintable(html.left(100)));
+    else
+        QVERIFY2(html.startsWith(QStringLiteral("<html lang=\"%1\">").arg(language)), qPrintable(html.left(100)));
+}
+
+void TermsAndConditionsDialogBackendTest::aTranslationBesideTheDocument()
+{
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString& name, const QByteArray& content) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write(QStringLiteral("terms.html"), "<p>Terms</p>");
+    write(QStringLiteral("terms_de.html"), "<p>Bedingungen</p>");
+    const QLocale before;
+    for (const auto& [locale, shown] : {std::pair{"de_CH", "<p>Bedingungen</p>"}, std::pair{"it", "<p>Terms</p>"}}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        TermsAndConditionsDialogBackend backend;
+        backend.setDocumentPath(folder.filePath(QStringLiteral("terms.html")));
+        QCOMPARE(backend.termsHtml(), QString::fromLatin1(shown));
+    }
+    QLocale::setDefault(before);
 }
 
 void TermsAndConditionsDialogBackendTest::readsDocumentOnce()
