@@ -207,6 +207,20 @@ public:
         return m_breaches;
     }
 
+    // After run: the texts drawn, each once.
+    QStringList texts() const
+    {
+        QStringList shown;
+        for (const Drawn& drawn : m_drawn) {
+            if (!drawn.text)
+                continue;
+            const QString text = drawn.painted.isEmpty() ? drawn.item->property("text").toString() : drawn.painted;
+            if (!shown.contains(text))
+                shown.append(text);
+        }
+        return shown;
+    }
+
 private:
     void visit(QQuickItem* item, double parentOpacity, std::vector<QQuickItem*>& clips)
     {
@@ -680,6 +694,14 @@ QList<FitBreach> widgetFitBreaches(const QWidget& window)
         }
     }
     return breaches;
+}
+
+QStringList shownTexts(QQuickWindow& window)
+{
+    const FitRules rules = programFitRules();
+    Walk walk(*window.contentItem(), QRectF(0, 0, window.width(), window.height()), QString(), windowName(window), rules);
+    walk.run();
+    return walk.texts();
 }
 
 QString describeBreaches(const QList<FitBreach>& breaches)

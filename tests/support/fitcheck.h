@@ -68,6 +68,10 @@ QList<FitBreach> fitBreaches(QQuickWindow& window, const QWindow* owner = nullpt
 // and buttons lie inside it, each as large as its text needs and none over another.
 QList<FitBreach> widgetFitBreaches(const QWidget& window);
 
+// The texts a rider sees on the window, each once, in drawing order: those of its items the
+// check looks at (shown, neither hidden, scrolled nor clipped away), the painted ones among them.
+QStringList shownTexts(QQuickWindow& window);
+
 // One line a breach.
 QString describeBreaches(const QList<FitBreach>& breaches);
 

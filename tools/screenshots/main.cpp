@@ -36,6 +36,7 @@
 // run. With --list-cut it names, for each picture, the texts shown cut (elided).
 #include "app/frameworksetup.h"
 #include "app/translations.h"
+#include "core/countrynames.h"
 #include "core/networkaccessmanager.h"
 #include "dadozarev/maps/tileloader.h"
 #include "dadozarev/maps/tilemapitem.h"
@@ -66,6 +67,7 @@
 #include "tools/screenshots/picturecomparison.h"
 #include "tools/screenshots/ridescenes.h"
 #include "tools/screenshots/ridestartscenes.h"
+#include "tools/screenshots/shownforeigntexts.h"
 #include "tools/screenshots/trainingscenes.h"
 
 #include <QApplication>
@@ -684,6 +686,22 @@ bool speak(QApplication& application, const Options& options)
     return true;
 }
 
+// What the program writes in the language beside its catalogue: its documents in the language
+// ("terms-and-conditions_de.html") and the names of the countries.
+QStringList textsOutsideTheCatalogue(const QString& language)
+{
+    QStringList texts;
+    const QDir documents(QStringLiteral(":/qt/qml/velorinox/dadozarev"));
+    for (const QString& name : documents.entryList({QStringLiteral("*_%1.html").arg(language)})) {
+        QFile document(documents.filePath(name));
+        if (document.open(QIODevice::ReadOnly))
+            texts.append(QString::fromUtf8(document.readAll()));
+    }
+    for (int territory = QLocale::AnyTerritory + 1; territory <= QLocale::LastTerritory; ++territory)
+        texts.append(velorin::util::countryName(QLocale::territoryToString(QLocale::Territory(territory)), language));
+    return texts;
+}
+
 // The first ride of a newcomer through the program, a picture a step.
 int walk(const Options& options, int argc, char** argv)
 {
@@ -703,6 +721,19 @@ int walk(const Options& options, int argc, char** argv)
     const std::unique_ptr<CatalogueLookups> lookups = watchLookups(options, &unreadable);
     if (unreadable)
         return 1;
+    // In a language with a list of the texts it may show as they came from elsewhere (English
+    // program text a rule keeps, the service's names), every such text the rider sees is named.
+    std::unique_ptr<ShownForeignTexts> foreign;
+    const QString foreignList = QStringLiteral(VELORINOX_FOREIGN_TEXT_LISTS "/foreign-texts-%1.txt").arg(options.language);
+    if (!options.language.isEmpty() && QFileInfo::exists(foreignList)) {
+        foreign = std::make_unique<ShownForeignTexts>(
+            QStringLiteral(VELORINOX_CATALOGUES "/velorinox_%1.ts").arg(options.language), foreignList, options.language,
+            textsOutsideTheCatalogue(options.language));
+        if (!foreign->isValid()) {
+            err << "walk: " << foreign->error() << Qt::endl;
+            return 1;
+        }
+    }
     velorin::test::FirstRide ride;
     if (!ride.isValid()) {
         err << "walk: the demo service cannot listen" << Qt::endl;
@@ -743,6 +774,14 @@ int walk(const Options& options, int argc, char** argv)
             ++failures;
         if (!window)
             return;
+        if (foreign) {
+            foreign->look(velorin::test::shownTexts(*window));
+            for (QWindow* other : QGuiApplication::topLevelWindows()) {
+                auto* shown = qobject_cast<QQuickWindow*>(other);
+                if (shown && shown != window && shown != program && shown->isVisible())
+                    foreign->look(velorin::test::shownTexts(*shown));
+            }
+        }
         QList<velorin::test::FitBreach> breaches = breachesNow();
         if (!breaches.isEmpty()) {
             err << name << ": does not fit:\n  " << velorin::test::describeBreaches(breaches).replace(QLatin1Char('\n'), QStringLiteral("\n  "))
@@ -753,6 +792,17 @@ int walk(const Options& options, int argc, char** argv)
     if (ride.timedOut) {
         err << "walk: the rider got stuck after " << ride.steps.join(QStringLiteral(", ")) << Qt::endl;
         ++failures;
+    }
+    if (foreign && !ride.timedOut) {
+        for (const ShownForeignTexts::Entry& entry : foreign->listed())
+            out << "walk: shown as it came: \"" << entry.text << "\": " << entry.reason << Qt::endl;
+        for (const ShownForeignTexts::Entry& entry : foreign->unseen())
+            out << "walk: listed, no longer shown: \"" << entry.text << "\"" << Qt::endl;
+        if (const QStringList unlisted = foreign->unlisted(); !unlisted.isEmpty()) {
+            err << "walk: texts that read as foreign in the language, not named in " << foreignList
+                << " with the reason they stay:\n  " << unlisted.join(QStringLiteral("\n  ")) << Qt::endl;
+            ++failures;
+        }
     }
     // A layout that feeds back into itself shows as a loop warning in the log: a binding
     // that hears its own change, or items that ask for another layout pass while they are laid

@@ -1,0 +1,201 @@
+#include "tools/screenshots/shownforeigntexts.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace {
+
+// The words of a text: its runs of two letters or more, case folded.
+QStringList wordsOf(const QString& text)
+{
+    QStringList words;
+    QString word;
+    const auto end = [&] {
+        if (word.size() >= 2)
+            words.append(word.toCaseFolded());
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isLetter())
+            word.append(c);
+        else
+            end();
+    }
+    end();
+    return words;
+}
+
+QString comparable(const QString& text)
+{
+    return text.simplified().toCaseFolded();
+}
+
+// The lines a rider reads in a text item: a rich text by its words, every line and table cell
+// apart.
+QStringList linesOf(const QString& text)
+{
+    QString plain = text;
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument document;
+        document.setHtml(text);
+        plain = document.toPlainText();
+    }
+    static const QRegularExpression breaks(QStringLiteral("[\\n\\r\\t\\x{2028}\\x{2029}]"));
+    QStringList lines;
+    for (const QString& line : plain.split(breaks)) {
+        const QString shown = line.simplified();
+        if (std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); }))
+            lines.append(shown);
+    }
+    return lines;
+}
+
+// An entry's text as a pattern: its "*" stand for any run of characters, all else as written.
+bool matches(const QString& pattern, const QString& text)
+{
+    if (!pattern.contains(QLatin1Char('*')))
+        return pattern == text;
+    QStringList parts = pattern.split(QLatin1Char('*'));
+    for (QString& part : parts)
+        part = QRegularExpression::escape(part);
+    const QRegularExpression expression(QLatin1Char('^') + parts.join(QStringLiteral(".*")) + QLatin1Char('$'),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    return expression.match(text).hasMatch();
+}
+
+} // namespace
+
+ShownForeignTexts::ShownForeignTexts(const QString& catalogue, const QString& list, const QString& language,
+                                     const QStringList& ownTexts)
+{
+    QFile file(catalogue);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("cannot read the catalogue ") + catalogue;
+        return;
+    }
+    QXmlStreamReader xml(&file);
+    QString source;
+    QStringList translations;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+            translations.clear();
+        } else if (xml.isStartElement() && (xml.name() == QLatin1String("translation")
+                                            || xml.name() == QLatin1String("numerusform"))) {
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!translation.isEmpty())
+                translations.append(translation);
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            bool translated = false;
+            for (const QString& translation : translations) {
+                for (const QString& line : linesOf(translation)) {
+                    m_translations.insert(comparable(line));
+                    for (const QString& word : wordsOf(line))
+                        m_words.insert(word);
+                }
+                translated = translated || comparable(translation) != comparable(source);
+            }
+            // A source the language writes alike ("Workout", "Start") is its word as well.
+            if (translated)
+                m_translatedSources.insert(comparable(source));
+        }
+    }
+    if (xml.hasError() || m_words.isEmpty()) {
+        m_error = QStringLiteral("cannot read the catalogue ") + catalogue;
+        return;
+    }
+    for (const QString& text : ownTexts) {
+        for (const QString& line : linesOf(text)) {
+            for (const QString& word : wordsOf(line))
+                m_words.insert(word);
+        }
+    }
+    // The dates the pages write in the language.
+    const QLocale locale(language);
+    for (int month = 1; month <= 12; ++month) {
+        for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            for (const QString& name : {locale.monthName(month, format), locale.standaloneMonthName(month, format)})
+                for (const QString& word : wordsOf(name))
+                    m_words.insert(word);
+        }
+    }
+    for (int day = 1; day <= 7; ++day) {
+        for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            for (const QString& name : {locale.dayName(day, format), locale.standaloneDayName(day, format)})
+                for (const QString& word : wordsOf(name))
+                    m_words.insert(word);
+        }
+    }
+
+    QFile entries(list);
+    if (!entries.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m_error = QStringLiteral("cannot read the list ") + list;
+        return;
+    }
+    int number = 0;
+    for (const QString& line : QString::fromUtf8(entries.readAll()).split(QLatin1Char('\n'))) {
+        ++number;
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab <= 0 || line.mid(tab + 1).trimmed().isEmpty()) {
+            m_error = QStringLiteral("%1, line %2: a text, a tab and its reason").arg(list).arg(number);
+            return;
+        }
+        m_entries.append(Entry{line.left(tab), line.mid(tab + 1).trimmed()});
+    }
+}
+
+bool ShownForeignTexts::isForeign(const QString& text) const
+{
+    // A source the language translates reads as English, unless the language writes it too.
+    const QString shown = comparable(text);
+    if (m_translatedSources.contains(shown) && !m_translations.contains(shown))
+        return true;
+    const QStringList words = wordsOf(text);
+    return std::any_of(words.begin(), words.end(), [this](const QString& word) { return !m_words.contains(word); });
+}
+
+const ShownForeignTexts::Entry* ShownForeignTexts::entryFor(const QString& text) const
+{
+    for (const Entry& entry : m_entries) {
+        if (matches(entry.text, text))
+            return &entry;
+    }
+    return nullptr;
+}
+
+void ShownForeignTexts::look(const QStringList& texts)
+{
+    for (const QString& text : texts) {
+        for (const QString& line : linesOf(text)) {
+            if (!isForeign(line))
+                continue;
+            const Entry* entry = entryFor(line);
+            if (!entry) {
+                if (!m_unlisted.contains(line))
+                    m_unlisted.append(line);
+                continue;
+            }
+            m_entriesSeen.insert(int(entry - m_entries.constData()));
+            if (std::none_of(m_listed.begin(), m_listed.end(), [&line](const Entry& seen) { return seen.text == line; }))
+                m_listed.append(Entry{line, entry->reason});
+        }
+    }
+}
+
+QList<ShownForeignTexts::Entry> ShownForeignTexts::unseen() const
+{
+    QList<Entry> unseen;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (!m_entriesSeen.contains(int(i)))
+            unseen.append(m_entries[i]);
+    }
+    return unseen;
+}
