@@ -697,8 +697,13 @@ QStringList textsOutsideTheCatalogue(const QString& language)
         if (document.open(QIODevice::ReadOnly))
             texts.append(QString::fromUtf8(document.readAll()));
     }
-    for (int territory = QLocale::AnyTerritory + 1; territory <= QLocale::LastTerritory; ++territory)
-        texts.append(velorin::util::countryName(QLocale::territoryToString(QLocale::Territory(territory)), language));
+    // Only those the language names its own way: an English name left as it is stays foreign.
+    for (int territory = QLocale::AnyTerritory + 1; territory <= QLocale::LastTerritory; ++territory) {
+        const QString english = QLocale::territoryToString(QLocale::Territory(territory));
+        const QString shown = velorin::util::countryName(english, language);
+        if (shown != english)
+            texts.append(shown);
+    }
     return texts;
 }
 
