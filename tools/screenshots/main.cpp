@@ -686,6 +686,19 @@ bool speak(QApplication& application, const Options& options)
     return true;
 }
 
+// The windows of their own shown beside or behind the one a step looks at (the splash's status
+// behind the terms); the program's window behind a dialog is judged at its own steps.
+QList<QQuickWindow*> alsoShown(const QQuickWindow* window, const QQuickWindow* program)
+{
+    QList<QQuickWindow*> shown;
+    for (QWindow* other : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(other);
+        if (quick && quick != window && quick != program && quick->isVisible())
+            shown.append(quick);
+    }
+    return shown;
+}
+
 // What the program writes in the language beside its catalogue: its documents in the language
 // ("terms-and-conditions_de.html") and the names of the countries.
 QStringList textsOutsideTheCatalogue(const QString& language)
@@ -754,13 +767,8 @@ int walk(const Options& options, int argc, char** argv)
         const auto breachesNow = [window, program] {
             QList<velorin::test::FitBreach> found
                 = velorin::test::fitBreaches(*window, program && program != window ? program : nullptr);
-            // A window of its own beside or behind it is seen too (the splash's status behind the
-            // terms); the program's window behind a dialog is judged at its own steps.
-            for (QWindow* other : QGuiApplication::topLevelWindows()) {
-                auto* shown = qobject_cast<QQuickWindow*>(other);
-                if (shown && shown != window && shown != program && shown->isVisible())
-                    found += velorin::test::fitBreaches(*shown, program);
-            }
+            for (QQuickWindow* shown : alsoShown(window, program))
+                found += velorin::test::fitBreaches(*shown, program);
             for (const QWidget* widget : QApplication::topLevelWidgets()) {
                 if (widget->isVisible())
                     found += velorin::test::widgetFitBreaches(*widget);
@@ -781,11 +789,8 @@ int walk(const Options& options, int argc, char** argv)
             return;
         if (foreign) {
             foreign->look(velorin::test::shownTexts(*window));
-            for (QWindow* other : QGuiApplication::topLevelWindows()) {
-                auto* shown = qobject_cast<QQuickWindow*>(other);
-                if (shown && shown != window && shown != program && shown->isVisible())
-                    foreign->look(velorin::test::shownTexts(*shown));
-            }
+            for (QQuickWindow* shown : alsoShown(window, program))
+                foreign->look(velorin::test::shownTexts(*shown));
         }
         QList<velorin::test::FitBreach> breaches = breachesNow();
         if (!breaches.isEmpty()) {
