@@ -131,7 +131,7 @@
     <message>
         <source>AVG</source>
         <extracomment>The ride&apos;s average; display space is tight, about three characters.</extracomment>
-        <translation>MEDIA</translation>
+        <translation>MED</translation>
     </message>
 </context>
 <context>
@@ -2025,7 +2025,7 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
     <message>
         <source>AVG</source>
         <extracomment>The ride&apos;s average; display space is tight, about three characters.</extracomment>
-        <translation>MEDIA</translation>
+        <translation>MED</translation>
     </message>
 </context>
 <context>

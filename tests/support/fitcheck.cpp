@@ -91,7 +91,10 @@ bool isPressable(const QQuickItem* item)
 QRectF inkOf(const QQuickItem& text)
 {
     const QRectF laidOut = text.boundingRect();
-    if (!text.inherits("QQuickText") || text.property("truncated").toBool() || text.property("lineCount").toInt() != 1)
+    // A text that shrinks to its width is drawn smaller than its font says: its layout is what shows.
+    constexpr int fixedSize = 0;
+    if (!text.inherits("QQuickText") || text.property("truncated").toBool() || text.property("lineCount").toInt() != 1
+        || text.property("fontSizeMode").toInt() != fixedSize)
         return laidOut;
     const QString content = text.property("text").toString();
     constexpr int plainText = 0;

@@ -147,6 +147,11 @@ void FitCheckTest::findsWhatTheRiderSeesWrong_data()
         << QStringList{"wide: cut off by box"};
     QTest::newRow("a text wholly outside a clip is not seen")
         << QByteArray("Item { width: 40; height: 50; clip: true\n  Text { x: 60; text: 'Outside' } }") << QStringList{};
+    QTest::newRow("a text shrunk to its width is measured as drawn")
+        << QByteArray("Text { objectName: 'label'; width: 80; fontSizeMode: Text.HorizontalFit; minimumPointSize: 4;"
+                      " font.pointSize: 20; text: 'Actualizaciones' }"
+                      "Rectangle { x: 90; width: 110; height: 100; color: 'white' }")
+        << QStringList{};
     QTest::newRow("a text cut short")
         << QByteArray("Text { objectName: 'title'; width: 40; elide: Text.ElideRight; text: 'A long ride name' }")
         << QStringList{"title: elided"};

@@ -424,7 +424,7 @@ PageTestCase {
             { tag: "de", avg: "Ø", lap: "RUNDE", queue: "Σ Ø", target: "ZIEL", balance: "L/R" },
             { tag: "es", avg: "MED", lap: "VUELTA", queue: "C MED", target: "OBJ", balance: "I/D" },
             { tag: "fr", avg: "MOY", lap: "TOUR", queue: "F MOY", target: "OBJ", balance: "G/D" },
-            { tag: "it", avg: "MEDIA", lap: "GIRO", queue: "MED C", target: "OBI", balance: "S/D" },
+            { tag: "it", avg: "MED", lap: "GIRO", queue: "MED C", target: "OBI", balance: "S/D" },
             { tag: "nl", avg: "GEM", lap: "RONDE", queue: "WR GEM", target: "DOEL", balance: "L/R" }
         ]
     }
