@@ -91,10 +91,7 @@ bool isPressable(const QQuickItem* item)
 QRectF inkOf(const QQuickItem& text)
 {
     const QRectF laidOut = text.boundingRect();
-    // A text that shrinks to its width is drawn smaller than its font says: its layout is what shows.
-    constexpr int fixedSize = 0;
-    if (!text.inherits("QQuickText") || text.property("truncated").toBool() || text.property("lineCount").toInt() != 1
-        || text.property("fontSizeMode").toInt() != fixedSize)
+    if (!text.inherits("QQuickText") || text.property("truncated").toBool() || text.property("lineCount").toInt() != 1)
         return laidOut;
     const QString content = text.property("text").toString();
     constexpr int plainText = 0;
@@ -106,9 +103,19 @@ QRectF inkOf(const QQuickItem& text)
     if (letters.isEmpty())
         return laidOut;
     const QFontMetricsF metrics(text.property("font").value<QFont>());
+    // A text that shrinks to its width is drawn smaller than its font says, by as much as its
+    // layout is narrower than the font would set it.
+    constexpr int fixedSize = 0;
+    double scale = 1.0;
+    if (text.property("fontSizeMode").toInt() != fixedSize) {
+        const double natural = metrics.horizontalAdvance(content);
+        if (natural > laidOut.width() && laidOut.width() > 0)
+            scale = laidOut.width() / natural;
+    }
     const double blanksBefore = metrics.horizontalAdvance(content.left(content.indexOf(letters)));
     const QRectF ink = metrics.tightBoundingRect(letters);
-    return QRectF(laidOut.left() + blanksBefore + ink.left(), text.baselineOffset() + ink.top(), ink.width(), ink.height());
+    return QRectF(laidOut.left() + (blanksBefore + ink.left()) * scale, text.baselineOffset() + ink.top() * scale,
+                  ink.width() * scale, ink.height() * scale);
 }
 
 QString rectText(const QRectF& rect)
