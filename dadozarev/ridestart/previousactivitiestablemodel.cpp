@@ -232,6 +232,13 @@ void PreviousActivitiesTableModel::addActivities(const std::vector<ActivitySumma
     endResetModel();
 }
 
+int PreviousActivitiesTableModel::rowOf(const ActivitySummary& activity) const
+{
+    const auto same = std::find_if(m_rows.begin(), m_rows.end(),
+                                   [&](const ActivitySummary& shown) { return sameActivity(shown, activity); });
+    return same == m_rows.end() ? -1 : int(same - m_rows.begin());
+}
+
 int PreviousActivitiesTableModel::rankOf(const ActivitySummary& activity) const
 {
     const auto same = std::find_if(m_ranking.begin(), m_ranking.end(),

@@ -36,6 +36,8 @@ public:
 
     // The rows in their display order.
     std::vector<ActivitySummary> activities() const { return m_rows; }
+    // The row of the ride (one ride as addActivities tells it), or -1 when it is not shown.
+    int rowOf(const ActivitySummary& activity) const;
     // The column the start page sorts by after every load.
     static int finishTimeColumn();
 

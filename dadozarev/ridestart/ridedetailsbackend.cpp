@@ -80,10 +80,11 @@ RideDetailsBackend::RideDetailsBackend(const BackendServices& services, QObject*
                 &RideDetailsBackend::followSignedInRider);
     }
     // The ride the rider has just uploaded is one to race against next time, the rider's own.
+    // It may land while the rider is choosing on this page: what they chose stays.
     if (network::VelorinApiClient* api = m_services.apiClient) {
         connect(api, &network::VelorinApiClient::activitySaved, this, [this] {
             if (hasCourse())
-                loadRecordedCompetitors();
+                fetchRecordedCompetitors(KeepChoices::Yes);
         });
     }
     if (video::PreDownloadManager* downloads = m_services.preDownloads) {
@@ -463,6 +464,11 @@ void RideDetailsBackend::loadRecordedCompetitors()
     m_recordedModel->setOwnRiderName(userName());
     setShowOnlyMyActivities(false);
     sortRecorded(0, true);
+    fetchRecordedCompetitors(KeepChoices::No);
+}
+
+void RideDetailsBackend::fetchRecordedCompetitors(KeepChoices keep)
+{
     const int requestId = ++m_recordedRequestId;
     if (!hasCourse()) {
         updateOwnActivitiesFlag();
@@ -477,20 +483,40 @@ void RideDetailsBackend::loadRecordedCompetitors()
         // Held by this page, so an answer still on its way when the page goes is no leak.
         reply->setParent(this);
         connect(reply, &network::NetworkReply::abandoned, reply, &QObject::deleteLater);
-        connect(reply, &network::NetworkReply::finished, this, [this, reply, requestId]() {
+        connect(reply, &network::NetworkReply::finished, this, [this, reply, requestId, keep]() {
             reply->deleteLater();
             // An answer for an earlier load or another route is no longer what the page shows.
             if (requestId != m_recordedRequestId || reply->realLifeVideo() != m_rlv)
                 return;
-            m_recordedModel->addActivities(reply->activities());
-            m_recordedModel->sort(PreviousActivitiesTableModel::finishTimeColumn(), Qt::AscendingOrder);
-            updateOwnActivitiesFlag();
+            showRecordedCompetitors(reply->activities(), keep);
         });
         return;
     }
-    if (ride::ActivityDatabase* database = m_services.activityDatabase) {
-        m_recordedModel->addActivities(database->findActivitySummariesForCourse(m_rlv, m_course));
-        m_recordedModel->sort(PreviousActivitiesTableModel::finishTimeColumn(), Qt::AscendingOrder);
+    if (ride::ActivityDatabase* database = m_services.activityDatabase)
+        showRecordedCompetitors(database->findActivitySummariesForCourse(m_rlv, m_course), keep);
+    else
+        updateOwnActivitiesFlag();
+}
+
+void RideDetailsBackend::showRecordedCompetitors(const std::vector<ActivitySummary>& activities, KeepChoices keep)
+{
+    // Every reset of the table clears the ticks (rows are no rides across a reset), so the
+    // ticked rides are found again among the new rows; the proxy keeps its sort and filter.
+    const std::vector<ActivitySummary> ticked = keep == KeepChoices::Yes ? selectedCompetitors()
+                                                                         : std::vector<ActivitySummary>();
+    if (keep == KeepChoices::Yes)
+        m_recordedModel->reset();
+    m_recordedModel->addActivities(activities);
+    m_recordedModel->sort(PreviousActivitiesTableModel::finishTimeColumn(), Qt::AscendingOrder);
+    QSet<int> rows;
+    for (const ActivitySummary& activity : ticked) {
+        const int row = m_recordedModel->rowOf(activity);
+        if (row >= 0)
+            rows.insert(row);
+    }
+    if (!rows.isEmpty()) {
+        m_selection = rows;
+        bumpSelectionRevision();
     }
     updateOwnActivitiesFlag();
 }

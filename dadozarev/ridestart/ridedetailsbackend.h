@@ -36,8 +36,9 @@ namespace velorin::dadozarev {
 // The ride start page: the route and course the rider chose with their figures and hero
 // picture, several laps of a loop, a pacer and its power or an ERG workout, up to fifteen
 // recorded rides of the course to race against (asked for again once the service has a ride
-// the rider uploaded), the riders on the route right now, and Start. The main window fills it when the page opens and, on startRequested, takes the
-// rider's choices from rideStartModel.
+// the rider uploaded, keeping the rider's ticks, sort and filter), the riders on the route
+// right now, and Start. The main window fills it when the page opens and, on startRequested,
+// takes the rider's choices from rideStartModel.
 class RideDetailsBackend : public QObject {
     Q_OBJECT
     Q_PROPERTY(RealLifeVideo rlv READ rlv NOTIFY rlvChanged)
@@ -218,6 +219,11 @@ private:
                          std::optional<int> power);
     void setEstimateText(QString& text, const QString& value, void (RideDetailsBackend::*changed)());
     void updateWorkoutPowerSamples();
+    enum class KeepChoices { No, Yes };
+    // Asks for the recorded rides of the route and course shown; kept, the rides the rider
+    // ticked stay ticked among the new rows.
+    void fetchRecordedCompetitors(KeepChoices keep);
+    void showRecordedCompetitors(const std::vector<ActivitySummary>& activities, KeepChoices keep);
     void updateOwnActivitiesFlag();
     void followSignedInRider();
     void sortRecorded(int column, bool ascending);

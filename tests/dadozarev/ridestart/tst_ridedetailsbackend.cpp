@@ -1063,24 +1063,45 @@ void RideDetailsBackendTest::competitorFileReloadsTheTable()
 }
 
 // Back from a ride whose file reached the service, the start page of that route lists the
-// ride among the rider's own; with no route shown, nothing is asked.
+// ride among the rider's own, and what the rider chose there stays: the ticked rides, the sort
+// and the own-rides filter. With no route shown, nothing is asked.
 void RideDetailsBackendTest::anUploadedRideJoinsTheTable()
 {
     RideDetailsBackend& backend = *m_rig->backend;
     emit m_rig->rig.client->activitySaved();
     QVERIFY(backend.findChildren<velorin::network::ActivitiesForRideReply*>().isEmpty());
 
-    QVERIFY(m_rig->showWebRoute(QJsonArray{webActivity(1, QStringLiteral("Anna"), 700)}));
-    QVERIFY(!backend.showOnlyMyActivitiesEnabled());
-    m_rig->rig.api.route("GET", activitiesPath, activities(QJsonArray{webActivity(1, QStringLiteral("Anna"), 700),
-                                                                      webActivity(2, QStringLiteral("Rider 2"), 650)}));
-    emit m_rig->rig.client->activitySaved();
-    QVERIFY(QTest::qWaitFor([&] { return m_rig->answeredLoads() == 2
-                                      && backend.recordedCompetitorsModel()->rowCount() == 2; },
-                            waitMs));
-    QVERIFY(backend.showOnlyMyActivitiesEnabled());
+    const QJsonArray shown{webActivity(1, QStringLiteral("Anna"), 700), webActivity(2, QStringLiteral("Bo"), 720),
+                           webActivity(3, QStringLiteral("Rider 2"), 800)};
+    QVERIFY(m_rig->showWebRoute(shown));
+    const QAbstractItemModel& table = *backend.recordedCompetitorsModel();
+    // By rider, Z to A; Bo and Anna ticked; then the rider's own alone.
+    backend.toggleRecordedSort(1);
+    backend.toggleRecordedSort(1);
+    QCOMPARE(proxyRiders(table), QStringList({"Rider 2", "Bo", "Anna"}));
+    backend.toggleCompetitorSelection(1);
+    backend.toggleCompetitorSelection(2);
     backend.setShowOnlyMyActivities(true);
-    QCOMPARE(proxyRiders(*backend.recordedCompetitorsModel()), QStringList{"Rider 2"});
+
+    QJsonArray uploaded = shown;
+    uploaded.append(webActivity(4, QStringLiteral("Rider 2"), 650));
+    m_rig->rig.api.route("GET", activitiesPath, activities(uploaded));
+    emit m_rig->rig.client->activitySaved();
+    const QAbstractItemModel& rows = *static_cast<const QSortFilterProxyModel&>(table).sourceModel();
+    QVERIFY(QTest::qWaitFor([&] { return m_rig->answeredLoads() == 2 && rows.rowCount() == 4; }, waitMs));
+    QVERIFY(backend.showOnlyMyActivities());
+    QCOMPARE(proxyRiders(table), QStringList({"Rider 2", "Rider 2"}));
+    QCOMPARE(backend.recordedSortColumn(), 1);
+    QVERIFY(!backend.recordedSortAscending());
+    QStringList ticked;
+    for (const ActivitySummary& activity : backend.selectedCompetitors())
+        ticked.append(activity.riderName());
+    QCOMPARE(ticked, QStringList({"Anna", "Bo"}));
+    backend.setShowOnlyMyActivities(false);
+    QCOMPARE(proxyRiders(table), QStringList({"Rider 2", "Rider 2", "Bo", "Anna"}));
+    QCOMPARE(backend.selectedCompetitorCount(), 2);
+    QVERIFY(!backend.isCompetitorSelectedAtProxyRow(0) && !backend.isCompetitorSelectedAtProxyRow(1));
+    QVERIFY(backend.isCompetitorSelectedAtProxyRow(2) && backend.isCompetitorSelectedAtProxyRow(3));
 }
 
 void RideDetailsBackendTest::liveRidersAreAskedEveryThreeSeconds()
