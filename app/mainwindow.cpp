@@ -529,8 +529,9 @@ void MainWindow::webRidesImportFailed(int theError)
 
 void MainWindow::onAutoSaveFileSavedToTcx(const QString& tcxPath)
 {
-    // Our own folder: no outside link, so it skips the link check.
-    showRecoveredRide(this, tcxPath, [this](const QUrl& folder) { m_backendServices.openBrowser(folder); });
+    // Our own folder: no outside link, so it skips the link check; when nothing can open it,
+    // the window's notice tells where it is.
+    showRecoveredRide(this, tcxPath, [](const QUrl& folder) { dadozarev::LinkOpener::openLink(folder); });
 }
 
 void MainWindow::maybeWarnAboutCloudSyncedDataFolder()

@@ -6,6 +6,7 @@
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
 #include "core/webendpoints.h"
+#include "dadozarev/common/linkopener.h"
 #include "model/unitconverter.h"
 #include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
@@ -239,10 +240,11 @@ void GeneralPaneBackend::setUploadStatusText(const QString& text)
 util::LogUploader* GeneralPaneBackend::startUploader()
 {
     auto* uploader = new util::LogUploader(this);
-    const network::BrowserOpener opener = m_services.openBrowser;
-    if (opener) {
-        uploader->showInFileManager = [opener](const QString& path) {
-            opener(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    // A pane given no opener reveals nothing; the reveal goes the pages' way, whose notice
+    // tells where the folder is when nothing could open it.
+    if (m_services.openBrowser) {
+        uploader->showInFileManager = [](const QString& path) {
+            LinkOpener::openLink(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
         };
     }
     m_uploader = uploader;

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "dadozarev/common/linkopener.h"
 #include "importer/webrideimporter.h"
 #include "model/activitysummary.h"
 #include "sensors/ant/antcentraldispatch.h"
@@ -7,10 +8,13 @@
 #include "tests/app/mainwindow/riderig.h"
 #include "tests/support/logcapture.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 
+using velorin::dadozarev::LinkOpener;
 using velorin::maingui::MainWindow;
 using velorin::test::LogCapture;
 using velorin::test::MainWindowRig;
@@ -43,6 +47,7 @@ private slots:
     void warnsOnceAboutACloudSyncedFolder();
     void offersToRemoveAStaleSensor_data();
     void offersToRemoveAStaleSensor();
+    void opensTheFolderOfARestoredRide_data();
     void opensTheFolderOfARestoredRide();
     void reportsRetriedAndGivenUpUploads();
     void catalogueErrorsAskOnlyOutsideARide();
@@ -102,8 +107,16 @@ void MainWindowNoticesTest::offersToRemoveAStaleSensor()
     QCOMPARE(SensorHealthSettings::neverRemind(store, QString::fromLatin1(RideRig::beltAddress)), neverRemind);
 }
 
+void MainWindowNoticesTest::opensTheFolderOfARestoredRide_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("the file manager starts") << true;
+    QTest::newRow("nothing can open it") << false;
+}
+
 void MainWindowNoticesTest::opensTheFolderOfARestoredRide()
 {
+    QFETCH(bool, opens);
     MainWindowRig rig;
     rig.answer = [](const Box& box) {
         return answerFor(box, QStringLiteral("Interrupted ride recovered"), int(QMessageBox::Yes));
@@ -111,17 +124,23 @@ void MainWindowNoticesTest::opensTheFolderOfARestoredRide()
     // The folder opens through the one opener of the pages and links.
     QList<QUrl> opened;
     velorin::maingui::MainWindowParts parts = rig.parts();
-    parts.openBrowser = [&opened](const QUrl& url) {
+    parts.openBrowser = [&opened, opens](const QUrl& url) {
         opened.append(url);
-        return true;
+        return opens;
     };
     rig.openWindow(false, std::move(parts));
     settle();
-    const QString tcx = rig.environment.root() + QStringLiteral("/Rides/<b>Alpe & Co.tcx");
+    const LinkOpener notice;
+    auto forget = qScopeGuard([] { LinkOpener::clearUnopened(); });
+    const QString folder = rig.environment.root() + QStringLiteral("/Rides");
+    QVERIFY(QDir().mkpath(folder));
+    const QString tcx = folder + QStringLiteral("/<b>Alpe & Co.tcx");
     emit rig.state->autoSaveFileSavedToTcx(tcx);
     QCOMPARE(rig.boxes.last().title, QStringLiteral("Interrupted ride recovered"));
     QVERIFY(rig.boxes.last().text.contains(QStringLiteral("&lt;b&gt;Alpe &amp; Co.tcx")));
-    QCOMPARE(opened, QList<QUrl> { QUrl::fromLocalFile(rig.environment.root() + QStringLiteral("/Rides")) });
+    QCOMPARE(opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
+    // Not lost in the log: the notice tells where the folder is.
+    QCOMPARE(notice.unopenedAddress(), opens ? QString() : QDir::toNativeSeparators(folder));
 }
 
 void MainWindowNoticesTest::reportsRetriedAndGivenUpUploads()
