@@ -63,6 +63,12 @@ Unopened& unopened()
     return held;
 }
 
+// The rider opens it by hand, so the whole address, its query too; a folder as its path.
+QString shownAddress(const QUrl& url)
+{
+    return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString(QUrl::FullyEncoded);
+}
+
 } // namespace
 
 LinkOpener::LinkOpener(QObject* parent)
@@ -78,14 +84,18 @@ void LinkOpener::reportUnopened(const QUrl& url)
     qCInfo(lcGui).noquote() << "LinkOpener: the desktop could not open"
                             << (folder ? url.toLocalFile() : url.toDisplayString(QUrl::RemoveQuery))
                             << "-- its address is shown to the rider";
-    // The rider opens it by hand, so the whole address, its query too.
-    unopened().set(folder ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString(QUrl::FullyEncoded), folder,
-                   false);
+    unopened().set(shownAddress(url), folder, false);
 }
 
 void LinkOpener::clearUnopened()
 {
     unopened().set(QString(), false, false);
+}
+
+void LinkOpener::forgetUnopened(const QUrl& url)
+{
+    if (!url.isEmpty() && unopened().address == shownAddress(url))
+        clearUnopened();
 }
 
 QString LinkOpener::unopenedAddress() const

@@ -49,6 +49,9 @@ public:
     static void reportUnopened(const QUrl& url);
     // The rider closed the notice: nothing is held any more.
     static void clearUnopened();
+    // The link was used some other way (the rider opened it by hand): held, it goes; another
+    // address held since stays.
+    static void forgetUnopened(const QUrl& url);
 
     // The held address as the rider types it (a folder as its path); empty when none is held.
     QString unopenedAddress() const;

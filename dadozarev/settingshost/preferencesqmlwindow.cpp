@@ -756,13 +756,11 @@ void PreferencesQmlWindow::connectService(network::ThirdPartyUploadClient* clien
     // One answer per request. The client reports every later token refresh through the
     // same signals, so whichever outcome comes first ends both connections, and a new
     // request replaces those of one still waiting.
-    disconnect(pending.succeeded);
-    disconnect(pending.failed);
+    endAuthorization(pending);
     PendingAuthorization* outcome = &pending;
     pending.failed = connect(client, &network::ThirdPartyUploadClient::authorizationFailed, this,
                              [outcome, failureTitle](const QString& errorMessage) {
-                                 disconnect(outcome->succeeded);
-                                 disconnect(outcome->failed);
+                                 endAuthorization(*outcome);
                                  // The client's text may carry the service's own words.
                                  MessageDialogs::warning(
                                      nullptr, failureTitle,
@@ -771,21 +769,27 @@ void PreferencesQmlWindow::connectService(network::ThirdPartyUploadClient* clien
                              });
     pending.succeeded = connect(client, &network::ThirdPartyUploadClient::authorizationSucceeded, this,
                                 [this, outcome, successTitle, successText] {
-                                    disconnect(outcome->succeeded);
-                                    disconnect(outcome->failed);
+                                    endAuthorization(*outcome);
                                     if (m_integrations)
                                         m_integrations->refreshStateAfterAuth();
                                     MessageDialogs::information(nullptr, successTitle, successText, QMessageBox::Ok);
                                 });
     // No browser: the sign-in page's address for the rider to open by hand, as every link's.
-    connect(client, &network::ThirdPartyUploadClient::browserOpenFailed, this,
-            &PreferencesQmlWindow::handleBrowserOpenFailed, Qt::UniqueConnection);
+    pending.unopened = connect(client, &network::ThirdPartyUploadClient::browserOpenFailed, this,
+                               [outcome](const QUrl& address) {
+                                   outcome->consent = address;
+                                   LinkOpener::reportUnopened(address);
+                               });
     client->performAuthorization();
 }
 
-void PreferencesQmlWindow::handleBrowserOpenFailed(const QUrl& address)
+void PreferencesQmlWindow::endAuthorization(PendingAuthorization& pending)
 {
-    LinkOpener::reportUnopened(address);
+    disconnect(pending.succeeded);
+    disconnect(pending.failed);
+    disconnect(pending.unopened);
+    LinkOpener::forgetUnopened(pending.consent);
+    pending.consent = QUrl();
 }
 
 // ---- folder pickers

@@ -185,7 +185,6 @@ private:
     void askIntegrationsQuestion(const QString& title, const QString& text, void (IntegrationsPaneBackend::*confirm)());
     void handleLanguageChangeRequiresRestart();
     void handleUploadFinished(bool success, const QString& summary);
-    void handleBrowserOpenFailed(const QUrl& address);
     void chooseRideFileDirectory();
     void handlePickDownloadLocationRequested();
     void handleVideoFolderAlreadyExists();
@@ -196,7 +195,12 @@ private:
     struct PendingAuthorization {
         QMetaObject::Connection succeeded;
         QMetaObject::Connection failed;
+        QMetaObject::Connection unopened;
+        // The consent page's address on show for the rider to open by hand, if any.
+        QUrl consent;
     };
+    // The request's answer came: nothing more is heard of it, and its address goes from show.
+    static void endAuthorization(PendingAuthorization& pending);
     void connectService(network::ThirdPartyUploadClient* client, PendingAuthorization& pending,
                         const QString& failureTitle, const QString& successTitle, const QString& successText);
 

@@ -115,6 +115,30 @@ PageTestCase {
         verify(!notice.visible)
     }
 
+    // The notice takes the keyboard when it comes, so Escape closes it, and gives it back to
+    // what had it; Escape goes to the notice even from its address field.
+    function test_escapeClosesTheNoticeAndGivesTheKeyboardBack_data() {
+        return [{ tag: "the notice", field: false }, { tag: "its address field", field: true }]
+    }
+    function test_escapeClosesTheNoticeAndGivesTheKeyboardBack(data) {
+        make()
+        const notice = item("unopenedLinkNotice")
+        const agree = item("agree")
+        agree.forceActiveFocus()
+        PageHarness.setBrowserStarts(false)
+        item("terms").linkActivated("https://example.org/privacy")
+        verify(notice.visible)
+        verify(notice.activeFocus)
+        if (data.field) {
+            mouseClick(item("unopenedAddress"))
+            verify(item("unopenedAddress").activeFocus)
+        }
+        keyClick(Qt.Key_Escape)
+        verify(!notice.visible)
+        compare(LinkOpener.unopenedAddress, "")
+        verify(agree.activeFocus)
+    }
+
     // Every anchor, capitals too, wears the theme's link colour, and follows a theme change.
     function test_linksInTheThemesColour() {
         make()

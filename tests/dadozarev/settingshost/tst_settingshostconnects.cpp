@@ -43,6 +43,7 @@ private slots:
     void aDeclinedConsentShowsTheClientsText();
     void withoutABrowserTheConsentAddressIsShown_data();
     void withoutABrowserTheConsentAddressIsShown();
+    void anotherUnopenedLinkOutlastsTheConnection();
 
 private:
     ThirdPartyUploadClient& makeHost(bool strava);
@@ -217,24 +218,31 @@ void SettingsHostConnectsTest::aDeclinedConsentShowsTheClientsText()
 void SettingsHostConnectsTest::withoutABrowserTheConsentAddressIsShown_data()
 {
     QTest::addColumn<bool>("strava");
+    QTest::addColumn<bool>("declines");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Strava") << true << "Connected to Strava";
-    QTest::newRow("TrainingPeaks") << false << "Connected to TrainingPeaks";
+    QTest::newRow("Strava") << true << false << "Connected to Strava";
+    QTest::newRow("TrainingPeaks") << false << false << "Connected to TrainingPeaks";
+    QTest::newRow("Strava, declined") << true << true << "Unable to connect to Strava";
 }
 
 // No browser could be started for the consent page: its address is shown for the rider to
-// open by hand, and opened so, it connects the account as a browser would have.
+// open by hand, and opened so, it connects the account as a browser would have (or tells
+// why not). Used either way, the address no longer stays on show.
 void SettingsHostConnectsTest::withoutABrowserTheConsentAddressIsShown()
 {
     QFETCH(bool, strava);
+    QFETCH(bool, declines);
     QFETCH(QString, title);
     makeHost(strava);
     m_browser->setStarts(false);
-    m_oauth->setTokenReply(FakeOAuthServer::tokenAnswer({{QStringLiteral("token_type"), QStringLiteral("Bearer")},
-                                                         {QStringLiteral("refresh_token"), dummyNewRefreshToken},
-                                                         {QStringLiteral("access_token"), dummyAccessToken},
-                                                         {QStringLiteral("expires_at"), qint64(4102444800)},
-                                                         {QStringLiteral("expires_in"), 21600}}));
+    m_oauth->setDeclines(declines);
+    m_oauth->setTokenReply(declines ? HttpReply::json(QByteArray("{\"error\":\"access_denied\"}"), 400)
+                                    : FakeOAuthServer::tokenAnswer(
+                                          {{QStringLiteral("token_type"), QStringLiteral("Bearer")},
+                                           {QStringLiteral("refresh_token"), dummyNewRefreshToken},
+                                           {QStringLiteral("access_token"), dummyAccessToken},
+                                           {QStringLiteral("expires_at"), qint64(4102444800)},
+                                           {QStringLiteral("expires_in"), 21600}}));
     const LinkOpener notice;
     auto forget = qScopeGuard([] { LinkOpener::clearUnopened(); });
 
@@ -247,7 +255,28 @@ void SettingsHostConnectsTest::withoutABrowserTheConsentAddressIsShown()
     m_browser->open(QUrl(notice.unopenedAddress()));
     QTRY_COMPARE(m_boxes->shown.size(), 1);
     QCOMPARE(m_boxes->shown.first().title, title);
-    QVERIFY(connected(strava));
+    QCOMPARE(connected(strava), !declines);
+    QCOMPARE(notice.unopenedAddress(), QString());
+}
+
+// A link of another page that no browser opened meanwhile is still on show when the
+// connection ends.
+void SettingsHostConnectsTest::anotherUnopenedLinkOutlastsTheConnection()
+{
+    makeHost(true);
+    m_browser->setStarts(false);
+    m_oauth->setDeclines(true);
+    m_oauth->setTokenReply(HttpReply::json(QByteArray("{\"error\":\"access_denied\"}"), 400));
+    const LinkOpener notice;
+    auto forget = qScopeGuard([] { LinkOpener::clearUnopened(); });
+
+    askToConnect(true);
+    const QUrl consent = m_browser->refused().constFirst();
+    const QUrl help(QStringLiteral("https://help.velorin.invalid/strava"));
+    LinkOpener::reportUnopened(help);
+    m_browser->open(consent);
+    QTRY_COMPARE(m_boxes->shown.size(), 1);
+    QCOMPARE(notice.unopenedAddress(), help.toString());
 }
 
 QTEST_MAIN(SettingsHostConnectsTest)

@@ -2,7 +2,8 @@
 // folder their file manager): a card at the bottom of the window, above its dialogs, that says
 // so and shows the address, selectable, with a button that copies it, as the sign-in window
 // does. It shows the one address LinkOpener holds, so every window tells the same, and stays
-// until the rider closes it or another address takes its place.
+// until the rider closes it (Escape too: it takes the keyboard when it comes and gives it back
+// when it goes) or another address takes its place.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -12,6 +13,16 @@ Rectangle {
     id: root
 
     readonly property string address: LinkOpener.unopenedAddress
+    // What had the keyboard in this window when the notice came.
+    property Item focusBefore: null
+
+    function holdsKeyboard() {
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === root)
+                return true
+        }
+        return false
+    }
 
     objectName: "unopenedLinkNotice"
     visible: address !== ""
@@ -26,6 +37,18 @@ Rectangle {
     border.color: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.2)
 
     Keys.onEscapePressed: LinkOpener.dismissUnopened()
+    onVisibleChanged: {
+        if (visible) {
+            focusBefore = Window.activeFocusItem
+            forceActiveFocus()
+            return
+        }
+        // Gone with the keyboard (or the window's focus left nowhere): back to what had it.
+        const current = Window.activeFocusItem
+        if (focusBefore && (holdsKeyboard() || !current || current === Window.contentItem))
+            focusBefore.forceActiveFocus()
+        focusBefore = null
+    }
 
     SystemPalette {
         id: pal
