@@ -170,15 +170,27 @@ void runInOwnWindow(MessageBoxModel& model, QWidget* parent, MessageDialogs::Ope
         view.setScreen(screen);
         area = screen->availableGeometry();
     }
-    if (QQuickItem* root = view.rootObject()) {
-        const QSize size(int(root->implicitWidth()), int(root->implicitHeight()));
-        if (size.width() > 0 && size.height() > 0) {
-            view.resize(size);
-            view.setMinimumSize(size);
-            view.setMaximumSize(size);
+    // Fixed at the page's own size and centred; the page grows only to tell of a link no
+    // browser opened, and the window follows it.
+    const auto fitToPage = [&view, area] {
+        if (QQuickItem* root = view.rootObject()) {
+            const QSize size(int(root->implicitWidth()), int(root->implicitHeight()));
+            if (size.width() > 0 && size.height() > 0) {
+                view.setMinimumSize(QSize());
+                view.setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+                view.resize(size);
+                view.setMinimumSize(size);
+                view.setMaximumSize(size);
+            }
         }
+        view.setPosition(area.x() + area.width() / 2 - view.width() / 2,
+                         area.y() + area.height() / 2 - view.height() / 2);
+    };
+    fitToPage();
+    if (QQuickItem* root = view.rootObject()) {
+        QObject::connect(root, &QQuickItem::implicitWidthChanged, &view, fitToPage);
+        QObject::connect(root, &QQuickItem::implicitHeightChanged, &view, fitToPage);
     }
-    view.setPosition(area.x() + area.width() / 2 - view.width() / 2, area.y() + area.height() / 2 - view.height() / 2);
 
     view.show();
     box.window = &view;

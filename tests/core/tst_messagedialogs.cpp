@@ -259,6 +259,12 @@ void MessageDialogsTest::windowOfItsOwnIsFixedAndCentred()
     QString windowTitle;
     QString shownText;
     Qt::WindowModality modality = Qt::NonModal;
+    // The page grows (to tell of a link no browser opened): the window follows, still fixed
+    // and centred.
+    QSize grown;
+    QSize grownMinimum;
+    QSize grownMaximum;
+    QPoint grownPosition;
     MessageDialogs::setResponder([&](const MessageDialogs::OpenBox& box) {
         size = box.window->size();
         minimum = box.window->minimumSize();
@@ -267,7 +273,13 @@ void MessageDialogsTest::windowOfItsOwnIsFixedAndCentred()
         transientParent = box.window->transientParent();
         windowTitle = box.window->title();
         modality = box.window->modality();
-        shownText = qobject_cast<QQuickView*>(box.window)->rootObject()->property("shownText").toString();
+        QQuickItem* page = qobject_cast<QQuickView*>(box.window)->rootObject();
+        shownText = page->property("shownText").toString();
+        page->setImplicitHeight(300);
+        grown = box.window->size();
+        grownMinimum = box.window->minimumSize();
+        grownMaximum = box.window->maximumSize();
+        grownPosition = box.window->position();
         return Answer(QMessageBox::Ok);
     });
     QCOMPARE(MessageDialogs::warning(&parent, "A sensor is not connecting", "Heart rate strap 1234"),
@@ -278,6 +290,10 @@ void MessageDialogsTest::windowOfItsOwnIsFixedAndCentred()
     QCOMPARE(maximum, size);
     const QRect area = parent.windowHandle()->screen()->availableGeometry();
     QCOMPARE(position, QPoint(area.x() + area.width() / 2 - 230, area.y() + area.height() / 2 - 90));
+    QCOMPARE(grown, QSize(460, 300));
+    QCOMPARE(grownMinimum, grown);
+    QCOMPARE(grownMaximum, grown);
+    QCOMPARE(grownPosition, QPoint(area.x() + area.width() / 2 - 230, area.y() + area.height() / 2 - 150));
     QCOMPARE(transientParent, parent.windowHandle());
     QCOMPARE(windowTitle, QStringLiteral("A sensor is not connecting"));
     QCOMPARE(modality, Qt::ApplicationModal);

@@ -299,6 +299,49 @@ PageTestCase {
         compare(PageHarness.openedLinks, [data.link])
     }
 
+    // A box in a window of its own stands over a modal window or a ride, where the main
+    // window's notice is out of reach: a link of it that no browser opened is told in the box,
+    // below its buttons, the box growing to hold it; Escape closes the notice, not the box. As
+    // a card over the shell, the shell's own notice tells it.
+    function test_aLinkNoBrowserOpensIsToldInTheBoxsOwnWindow_data() {
+        return [{tag: "in a window", shell: false}, {tag: "in the shell", shell: true}]
+    }
+    function test_aLinkNoBrowserOpensIsToldInTheBoxsOwnWindow(data) {
+        make({richText: true, text: "A new version is out: see <a href=\"https://example.org/download\">the website</a>.",
+              buttons: [{text: "Later", value: 1}, {text: "Update", value: 2, isDefault: true}]}, data.shell)
+        const notice = part("unopenedLinkNotice")
+        const row = part("buttonRow")
+        const height = page.implicitHeight
+        tryVerify(() => part("button1").activeFocus)
+        PageHarness.setBrowserStarts(false)
+        try {
+            part("text").linkActivated("https://example.org/download")
+            compare(LinkOpener.unopenedAddress, "https://example.org/download")
+            compare(box.clicks, [])
+            if (data.shell) {
+                verify(!notice.visible)
+                compare(page.implicitHeight, height)
+                return
+            }
+            verify(notice.visible)
+            compare(findChild(notice, "unopenedAddress").text, "https://example.org/download")
+            compare(page.implicitHeight, height + notice.height + 24)
+            compare(notice.y, row.y + row.height + 24)
+            page.width = page.implicitWidth
+            page.height = page.implicitHeight
+            waitForRendering(page)
+            compare(PageHarness.fitBreaches(page), [])
+            keyClick(Qt.Key_Escape)
+            verify(!notice.visible)
+            compare(box.clicks, [])
+            verify(part("button1").activeFocus)
+            compare(page.implicitHeight, height)
+        } finally {
+            PageHarness.setBrowserStarts(true)
+            LinkOpener.dismissUnopened()
+        }
+    }
+
     function test_richTextLinksTakeTheThemesColour() {
         make({richText: true, text: "Check <a href=\"velorinox:settings/sensors\">Settings</a>",
               informativeText: "Or <a href=\"https://example.org/\">the site</a>"})

@@ -3,9 +3,10 @@
 // rider's choice through it, as a card over the shell (with the title as its heading and a
 // rounded frame) or in a window of its own, whose title bar carries the title.
 //
-// The window host reads the implicit size once, before it shows the window: every width
-// that decides it comes from the constants below and the buttons' own captions, never from
-// a layout that fills.
+// The window host reads the implicit size before it shows the window: every width that
+// decides it comes from the constants below and the buttons' own captions, never from a
+// layout that fills. It grows only with the notice of a link no browser opened, which a box
+// in a window of its own shows below its buttons; the window follows.
 import QtQuick
 import QtQuick.Controls
 import velorinox 1.0
@@ -55,6 +56,7 @@ Rectangle {
 
     implicitWidth: Math.max(dlgWidth, buttonRow.width + 2 * pad)
     implicitHeight: buttonRow.y + buttonRow.height + pad
+                    + (linkNotice.visible ? linkNotice.height + linkNotice.anchors.bottomMargin : 0)
     focus: true
     color: pal.window
     radius: inShell ? 22 : 0
@@ -214,5 +216,12 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // A box in a window of its own stands over a modal window or a ride, where the main
+    // window's notice is out of reach: a link of it that no browser opened is told here.
+    UnopenedLinkNotice {
+        id: linkNotice
+        visible: !root.inShell && address !== ""
     }
 }
