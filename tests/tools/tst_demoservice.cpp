@@ -1200,6 +1200,7 @@ void DemoServiceTest::twoStartsAtOnceBothComeUp()
         QString keptFile;
         QString log;
         QProcess script;
+        bool finished = false;
         pid_t service = 0;
         quint16 port = 0;
     };
@@ -1229,13 +1230,17 @@ void DemoServiceTest::twoStartsAtOnceBothComeUp()
         start.script.start(qEnvironmentVariable("VELORINOX_SOURCE_DIR") + QStringLiteral("/scripts/demo-service-up"),
                            {QStringLiteral(VELORINOX_DEMO_SERVICE_PROGRAM), start.keptFile, start.log});
     }
+    // Both services' pids before any check, so that both are stopped whatever a check finds.
     for (Start& start : starts) {
-        QVERIFY(start.script.waitForFinished(60000));
+        start.finished = start.script.waitForFinished(60000);
         const QList<QByteArray> printed = start.script.readAllStandardOutput().trimmed().split(' ');
         if (printed.size() == 2) {
             start.service = pid_t(printed.at(0).toInt());
             start.port = quint16(printed.at(1).toUInt());
         }
+    }
+    for (Start& start : starts) {
+        QVERIFY(start.finished);
         QVERIFY2(start.script.exitCode() == 0, start.script.readAllStandardError().constData());
         QVERIFY(start.service > 0);
     }
