@@ -197,11 +197,31 @@ DemoService::DemoService(QByteArray controlFileKey, QObject* parent)
     });
 }
 
-RealLifeVideo DemoService::route(int rideId)
+namespace {
+
+// A demo ride's route with the ride time the catalogue states for it, worked out once.
+struct DemoRoute {
+    RealLifeVideo route;
+    int estimatedRideTime = 0;
+};
+
+// What a rider the service knows nothing of takes (the estimate's weights and power for a rider
+// without an FTP).
+int estimateRideTime(const RealLifeVideo& route)
 {
-    // Built once: the rides never change, and every feed and list names them again.
-    static const std::map<int, RealLifeVideo> routes = [] {
-        std::map<int, RealLifeVideo> built;
+    util::RideEtaEstimator::RideTimeCalculationParameters average;
+    average.maximumSpeed = route.maxSpeed();
+    return int(util::RideEtaEstimator::estimate(route, model::Course::part(0.0, route.totalDistance()), average,
+                                                util::RideEtaEstimator::defaultPower)
+                   .count());
+}
+
+// Built once: the rides never change, and every feed and list names them again (the catalogue
+// with each ride's estimate on nearly every request).
+const std::map<int, DemoRoute>& demoRoutes()
+{
+    static const std::map<int, DemoRoute> routes = [] {
+        std::map<int, DemoRoute> built;
         for (const DemoRide& ride : demoRides) {
             RideInformation information;
             information.id = ride.id;
@@ -211,28 +231,33 @@ RealLifeVideo DemoService::route(int rideId)
             information.isLoop = ride.loop;
             information.bikeKind = ride.bikeKind;
             const std::optional<importer::ControlFileBody> body
-                = importer::VlrtFileParser::parseBody(controlFileBody(ride.id), information);
+                = importer::VlrtFileParser::parseBody(DemoService::controlFileBody(ride.id), information);
             if (!body)
                 continue;
             // A frame rate as the catalogue states it, for the distance mapping.
             const std::vector<VideoInformation> video{VideoInformation::fromVideoFile(
                 ride.id * 10, demoVideoWidth, QStringLiteral("h264"), demoVideoFrameRate, 4000, 0, 0)};
-            built.emplace(ride.id, importer::track::buildRealLifeVideo(information, body->trackPoints,
-                                                                       body->surfaceSections, video));
+            const RealLifeVideo route
+                = importer::track::buildRealLifeVideo(information, body->trackPoints, body->surfaceSections, video);
+            built.emplace(ride.id, DemoRoute{route, estimateRideTime(route)});
         }
         return built;
     }();
-    const auto found = routes.find(rideId);
-    return found == routes.end() ? RealLifeVideo() : found->second;
+    return routes;
 }
 
-int DemoService::estimatedRideTime(const RealLifeVideo& route)
+} // namespace
+
+RealLifeVideo DemoService::route(int rideId)
 {
-    util::RideEtaEstimator::RideTimeCalculationParameters average;
-    average.maximumSpeed = route.maxSpeed();
-    return int(util::RideEtaEstimator::estimate(route, model::Course::part(0.0, route.totalDistance()), average,
-                                                util::RideEtaEstimator::defaultPower)
-                   .count());
+    const auto found = demoRoutes().find(rideId);
+    return found == demoRoutes().end() ? RealLifeVideo() : found->second.route;
+}
+
+int DemoService::estimatedRideTime(int rideId)
+{
+    const auto found = demoRoutes().find(rideId);
+    return found == demoRoutes().end() ? 0 : found->second.estimatedRideTime;
 }
 
 int DemoService::riderSeconds(const RealLifeVideo& route, const model::Course& stretch, double watts)
@@ -287,7 +312,7 @@ QJsonArray DemoService::catalogue() const
             {QStringLiteral("ride_type"), demo.bikeKind},
             {QStringLiteral("videoFrameRate"), demoVideoFrameRate},
             {QStringLiteral("rideData"), QJsonObject{{QStringLiteral("vlDifficulty"), demo.difficulty},
-                                                     {QStringLiteral("estimatedRideTime"), estimatedRideTime(route(demo.id))}}},
+                                                     {QStringLiteral("estimatedRideTime"), estimatedRideTime(demo.id)}}},
             {QStringLiteral("controlFileUrl"), m_server.url(controlFilePath(demo.id)).toString()},
             {QStringLiteral("videoFiles"), videos}};
         if (*demo.releaseDate)
@@ -579,7 +604,7 @@ QJsonArray DemoService::recordedActivities(const QString& path) const
             {QStringLiteral("userID"), rider.userId},
             {QStringLiteral("userName"), QString::fromUtf16(rider.name)},
             {QStringLiteral("activityLocalTime"), QString::fromLatin1(rider.day)},
-            {QStringLiteral("rideTimeSec"), std::max(60, int(estimatedRideTime(whole) * share * rider.pace))},
+            {QStringLiteral("rideTimeSec"), std::max(60, int(estimatedRideTime(ride->id) * share * rider.pace))},
             {QStringLiteral("startDistance"), start},
             {QStringLiteral("rideDistance"), end},
             {QStringLiteral("avgPwr"), rider.power},

@@ -94,9 +94,10 @@ public:
     // states of a ride (its length and climb, its ride-time estimate, a rider's time and Rings
     // on it) is worked out from this route, so that no two pages can show two figures.
     static RealLifeVideo route(int rideId);
-    // The ride time the catalogue states for a route: what a rider the service knows nothing
-    // of takes (the estimate's weights and power for a rider without an FTP).
-    static int estimatedRideTime(const RealLifeVideo& route);
+    // The ride time the catalogue states for a demo ride's route: what a rider the service
+    // knows nothing of takes (the estimate's weights and power for a rider without an FTP); 0
+    // for a ride the catalogue does not have.
+    static int estimatedRideTime(int rideId);
     // The whole seconds the demo rider takes for a stretch of a route at a steady power.
     static int riderSeconds(const RealLifeVideo& route, const model::Course& stretch, double watts);
     // The demo rider's weight, and the bike's, as the service has them.
