@@ -4905,10 +4905,6 @@ und Uploads zu Drittanbietern einschließen</translation>
 <context>
     <name>UnopenedLinkNotice</name>
     <message>
-        <source>The folder could not be opened in a file manager. You find it here:</source>
-        <translation>Der Ordner konnte nicht in einem Dateimanager geöffnet werden. Du findest ihn hier:</translation>
-    </message>
-    <message>
         <source>Your web browser could not be opened. Open this address in a web browser on this computer:</source>
         <translation>Dein Webbrowser konnte nicht geöffnet werden. Öffne diese Adresse in einem Webbrowser auf diesem Computer:</translation>
     </message>
@@ -4923,6 +4919,10 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened in a file manager. You can find it here:</source>
+        <translation>Der Ordner konnte nicht in einem Dateimanager geöffnet werden. Du findest ihn hier:</translation>
     </message>
 </context>
 <context>

@@ -4905,10 +4905,6 @@ en TCX y en las subidas a terceros</translation>
 <context>
     <name>UnopenedLinkNotice</name>
     <message>
-        <source>The folder could not be opened in a file manager. You find it here:</source>
-        <translation>No se ha podido abrir la carpeta en un gestor de archivos. La encontrarás aquí:</translation>
-    </message>
-    <message>
         <source>Your web browser could not be opened. Open this address in a web browser on this computer:</source>
         <translation>No se ha podido abrir tu navegador web. Abre esta dirección en un navegador web de este ordenador:</translation>
     </message>
@@ -4923,6 +4919,10 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened in a file manager. You can find it here:</source>
+        <translation>No se ha podido abrir la carpeta en un gestor de archivos. La encontrarás aquí:</translation>
     </message>
 </context>
 <context>

@@ -4905,10 +4905,6 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
 <context>
     <name>UnopenedLinkNotice</name>
     <message>
-        <source>The folder could not be opened in a file manager. You find it here:</source>
-        <translation>Le dossier n&apos;a pas pu être ouvert dans un gestionnaire de fichiers. Vous le trouverez ici :</translation>
-    </message>
-    <message>
         <source>Your web browser could not be opened. Open this address in a web browser on this computer:</source>
         <translation>Votre navigateur web n&apos;a pas pu être ouvert. Ouvrez cette adresse dans un navigateur web de cet ordinateur :</translation>
     </message>
@@ -4923,6 +4919,10 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened in a file manager. You can find it here:</source>
+        <translation>Le dossier n&apos;a pas pu être ouvert dans un gestionnaire de fichiers. Vous le trouverez ici :</translation>
     </message>
 </context>
 <context>

@@ -4905,10 +4905,6 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
 <context>
     <name>UnopenedLinkNotice</name>
     <message>
-        <source>The folder could not be opened in a file manager. You find it here:</source>
-        <translation>Non è stato possibile aprire la cartella in un file manager. La trovi qui:</translation>
-    </message>
-    <message>
         <source>Your web browser could not be opened. Open this address in a web browser on this computer:</source>
         <translation>Non è stato possibile aprire il browser web. Apri questo indirizzo in un browser web su questo computer:</translation>
     </message>
@@ -4923,6 +4919,10 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened in a file manager. You can find it here:</source>
+        <translation>Non è stato possibile aprire la cartella in un file manager. La trovi qui:</translation>
     </message>
 </context>
 <context>

@@ -4905,10 +4905,6 @@ in TCX en uploads naar derden</translation>
 <context>
     <name>UnopenedLinkNotice</name>
     <message>
-        <source>The folder could not be opened in a file manager. You find it here:</source>
-        <translation>De map kon niet in een bestandsbeheerder worden geopend. Je vindt hem hier:</translation>
-    </message>
-    <message>
         <source>Your web browser could not be opened. Open this address in a web browser on this computer:</source>
         <translation>Je webbrowser kon niet worden geopend. Open dit adres in een webbrowser op deze computer:</translation>
     </message>
@@ -4923,6 +4919,10 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened in a file manager. You can find it here:</source>
+        <translation>De map kon niet in een bestandsbeheerder worden geopend. Je vindt hem hier:</translation>
     </message>
 </context>
 <context>

@@ -74,7 +74,7 @@ Rectangle {
             objectName: "unopenedLinkText"
             Layout.fillWidth: true
             text: LinkOpener.unopenedIsFolder
-                  ? qsTr("The folder could not be opened in a file manager. You find it here:")
+                  ? qsTr("The folder could not be opened in a file manager. You can find it here:")
                   : qsTr("Your web browser could not be opened. Open this address in a web browser on this computer:")
         }
         CopyableAddress {
