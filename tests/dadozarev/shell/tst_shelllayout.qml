@@ -435,6 +435,39 @@ PageTestCase {
         }
     }
 
+    // The notice takes the keyboard, so Escape closes it, and gives it back; over a ride it
+    // leaves the keys to the ride, which they steer.
+    function test_anUnopenedLinkTakesTheKeyboardButARidesKeysStay_data() {
+        return [{ tag: "over the pages", ride: false }, { tag: "over a ride", ride: true }]
+    }
+    function test_anUnopenedLinkTakesTheKeyboardButARidesKeysStay(data) {
+        const shell = rig.open()
+        if (data.ride) {
+            startRide()
+            tryVerify(() => part("rideScene") !== null && shell.activeFocusItem === part("rideScene"))
+        } else {
+            part("navRail").forceActiveFocus()
+        }
+        const before = shell.activeFocusItem
+        verify(before)
+        const notice = part("unopenedLinkNotice")
+        PageHarness.setBrowserStarts(false)
+        try {
+            LinkOpener.open("https://example.org/help")
+            verify(notice.visible)
+            compare(notice.activeFocus, !data.ride)
+            compare(shell.activeFocusItem === before, data.ride)
+            if (data.ride)
+                return
+            PageHarness.holdKey(notice, Qt.Key_Escape, 0)
+            verify(!notice.visible)
+            compare(shell.activeFocusItem, before)
+        } finally {
+            PageHarness.setBrowserStarts(true)
+            LinkOpener.dismissUnopened()
+        }
+    }
+
     function test_aMessageBoxIsACardOverTheScrim_data() {
         return [
             { tag: "plain", text: "Well ridden." },

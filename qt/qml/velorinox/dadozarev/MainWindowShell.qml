@@ -607,7 +607,9 @@ ApplicationWindow {
     }
 
     // A link no browser could be opened at: its address, above the pages and their dialogs.
+    // Over a ride it leaves the keyboard to the ride.
     UnopenedLinkNotice {
+        takesKeyboard: !shell.rideActive
     }
 
     // Caps the engine's shared tooltip: a short tip keeps its natural width.

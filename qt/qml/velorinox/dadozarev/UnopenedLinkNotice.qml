@@ -13,6 +13,9 @@ Rectangle {
     id: root
 
     readonly property string address: LinkOpener.unopenedAddress
+    // False where the window's keys must stay where they are (a ride's, which steer it): the
+    // notice then shows without taking them.
+    property bool takesKeyboard: true
     // What had the keyboard in this window when the notice came.
     property Item focusBefore: null
 
@@ -39,8 +42,10 @@ Rectangle {
     Keys.onEscapePressed: LinkOpener.dismissUnopened()
     onVisibleChanged: {
         if (visible) {
-            focusBefore = Window.activeFocusItem
-            forceActiveFocus()
+            if (takesKeyboard) {
+                focusBefore = Window.activeFocusItem
+                forceActiveFocus()
+            }
             return
         }
         // Gone with the keyboard (or the window's focus left nowhere): back to what had it.
