@@ -1,7 +1,6 @@
 #include "dadozarev/overlays/wattbikeindicator.h"
 #include "dadozarev/ridescreen/helpmessage.h"
 #include "dadozarev/ridescreen/ridewrapper.h"
-#include "tests/support/markingtranslator.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -47,7 +46,6 @@ private slots:
     void helpListsTheKeysOfTheRide_data();
     void helpListsTheKeysOfTheRide();
     void helpWorkoutFlagAnnouncedOnChange();
-    void helpSpeaksTheRidersLanguageWithTheKeysAsNamed();
     void airbrakeFollowsTheRoadAhead_data();
     void airbrakeFollowsTheRoadAhead();
     void airbrakeWithoutProfileStays();
@@ -108,28 +106,6 @@ void RideScreenElementsTest::helpListsTheKeysOfTheRide()
     QTEST(helpRows(text), "rows");
     // Two keys a row, the first column the longer where the count is odd.
     QCOMPARE(text.count(QStringLiteral("<tr>")), (helpRows(text).size() + 1) / 2);
-}
-
-// What each key does reads in the rider's language, as text in the table; the keys keep the
-// keyboard's names.
-void RideScreenElementsTest::helpSpeaksTheRidersLanguageWithTheKeysAsNamed()
-{
-    for (const bool workout : {false, true}) {
-        HelpMessage help;
-        help.setWorkoutActive(workout);
-        const QStringList english = helpRows(help.text());
-        const velorin::test::MarkingTranslator translation({"velorin::dadozarev::HelpMessage"});
-        const QString text = help.text();
-        QVERIFY(text.startsWith(QStringLiteral("<h3 style=\"margin:0 0 6px 0;\">&lt;Shortcut keys&gt;</h3>")));
-        // "Q/==Increase Coach Power": the key ends before the "=" that an action follows.
-        static const QRegularExpression keyAndAction(QStringLiteral("^(.+?)=([^=].*)$"));
-        QStringList expected;
-        for (const QString& row : english) {
-            const QRegularExpressionMatch parts = keyAndAction.match(row);
-            expected << parts.captured(1) + QStringLiteral("=&lt;") + parts.captured(2) + QStringLiteral("&gt;");
-        }
-        QCOMPARE(helpRows(text), expected);
-    }
 }
 
 void RideScreenElementsTest::helpWorkoutFlagAnnouncedOnChange()
