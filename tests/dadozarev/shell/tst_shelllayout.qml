@@ -442,6 +442,9 @@ PageTestCase {
     }
     function test_anUnopenedLinkTakesTheKeyboardButARidesKeysStay(data) {
         const shell = rig.open()
+        // Only the window with the keyboard has an item with it.
+        shell.requestActivate()
+        tryVerify(() => shell.active)
         if (data.ride) {
             startRide()
             tryVerify(() => part("rideScene") !== null && shell.activeFocusItem === part("rideScene"))
