@@ -188,6 +188,8 @@ struct Drawn {
     int order = 0;
     // What of it shows, after every clip around it.
     QRectF shown;
+    // Where all of it lies, clipped or not.
+    QRectF whole;
     bool text = false;
     bool pressable = false;
     bool covers = false;
@@ -304,7 +306,8 @@ private:
         if (own.width() <= 0 || own.height() <= 0)
             return;
         const bool judged = drawn.text || control;
-        const std::optional<QRectF> shown = clipped(item, item->mapRectToScene(own), clips, judged);
+        drawn.whole = item->mapRectToScene(own);
+        const std::optional<QRectF> shown = clipped(item, drawn.whole, clips, judged);
         if (!shown)
             return;
         drawn.shown = *shown;
@@ -380,7 +383,8 @@ private:
             if (!within(own, place))
                 breach(drawn, item->mapRectToScene(place),
                        QStringLiteral("cut off by %1 at %2").arg(itemName(item), rectText(item->mapRectToScene(inside))));
-            const std::optional<QRectF> shown = clipped(item, item->mapRectToScene(inside), clips, true);
+            drawn.whole = item->mapRectToScene(inside);
+            const std::optional<QRectF> shown = clipped(item, drawn.whole, clips, true);
             if (!shown)
                 continue;
             drawn.shown = *shown;
@@ -468,42 +472,50 @@ private:
     }
 
     // A text or a control that something opaque drawn later hides, in part or whole. Not
-    // looked at: what a layer opened over it on purpose hides (a menu, a card, their scrim), what
-    // a scroll area's content scrolls under (its header, what frames it), an item's own parts or
-    // the panel it lies in, and a control's panel, which the overlaps name.
+    // looked at: what a layer opened over it on purpose hides (a menu, a card, their scrim), a
+    // scroll area's content that the rider can scroll out from under what frames it (its
+    // header, what lies over its edge), an item's own parts or the panel it lies in, and a
+    // text under a control's panel, which the overlaps name.
     void findCovered()
     {
         for (const Drawn& below : m_drawn) {
             if (!below.text && !below.pressable)
                 continue;
-            const QQuickItem* scroller = scrollingAreaOf(below.item);
+            const std::vector<const QQuickItem*> scrollers = scrollingAreasOf(below.item);
             for (const Drawn& above : m_drawn) {
                 if (!above.covers || above.order <= below.order)
                     continue;
                 const QRectF shared = below.shown & above.shown;
                 if (shared.width() <= overlapSlack || shared.height() <= overlapSlack)
                     continue;
-                if (isAncestor(below.item, above.item) || isAncestor(above.item, below.item) || insidePressable(above.item))
+                if (isAncestor(below.item, above.item) || isAncestor(above.item, below.item))
+                    continue;
+                const QQuickItem* control = pressableAround(above.item);
+                if (control && (below.text || control == below.item || isAncestor(control, below.item)))
                     continue;
                 if (above.layer && above.layer != below.item && !isAncestor(above.layer, below.item))
                     continue;
-                if (scroller && framesScrolledContent(*scroller, above.item))
+                if (std::any_of(scrollers.begin(), scrollers.end(), [&](const QQuickItem* scroller) {
+                        return framesScrolledContent(*scroller, above.item) && scrollsClear(*scroller, below, above);
+                    }))
                     continue;
                 breach(below.item, below.shown,
-                       QStringLiteral("covered by %1 at %2").arg(itemName(above.item), rectText(shared)));
+                       QStringLiteral("covered by %1 at %2")
+                           .arg(control ? QStringLiteral("the control ") + itemName(control) : itemName(above.item),
+                                rectText(shared)));
                 break;
             }
         }
     }
 
-    // A control's own panel: a text under the control is named as lying under the control.
-    static bool insidePressable(const QQuickItem* item)
+    // The control whose panel the item is part of, if any.
+    static const QQuickItem* pressableAround(const QQuickItem* item)
     {
         for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
             if (isPressable(up))
-                return true;
+                return up;
         }
-        return false;
+        return nullptr;
     }
 
     // The layer opened over the page that holds the item: a popup of Qt Quick Controls, or one
@@ -520,16 +532,64 @@ private:
         return nullptr;
     }
 
-    // The innermost scroll area around the item whose content can move.
-    static const QQuickItem* scrollingAreaOf(const QQuickItem* item)
+    // The scroll areas around the item whose content can move, innermost first: a row of cards
+    // that scrolls sideways in a page that scrolls down.
+    static std::vector<const QQuickItem*> scrollingAreasOf(const QQuickItem* item)
     {
+        std::vector<const QQuickItem*> areas;
         for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            const auto room = [up](const char* extent, const char* before, const char* after) {
+                return up->property(extent).toReal() + up->property(before).toReal() + up->property(after).toReal();
+            };
             if (isFlickable(up)
-                && (up->property("contentHeight").toReal() > up->height() + slack
-                    || up->property("contentWidth").toReal() > up->width() + slack))
-                return up;
+                && (room("contentHeight", "topMargin", "bottomMargin") > up->height() + slack
+                    || room("contentWidth", "leftMargin", "rightMargin") > up->width() + slack))
+                areas.push_back(up);
         }
-        return nullptr;
+        return areas;
+    }
+
+    // Whether the rider can scroll the item to a place in the scroll area that the cover
+    // leaves free: all of it where it fits the area, else at least its hidden part. A list whose
+    // last rows stay under a bar over its end cannot.
+    static bool scrollsClear(const QQuickItem& scroller, const Drawn& below, const Drawn& above)
+    {
+        const QRectF area = scroller.mapRectToScene(QRectF(0, 0, scroller.width(), scroller.height()));
+        const QRectF cover = above.shown;
+        const QRectF hidden = below.whole & cover;
+        QRectF item = below.whole;
+        if (item.width() > area.width() + slack) {
+            item.setLeft(hidden.left());
+            item.setRight(hidden.right());
+        }
+        if (item.height() > area.height() + slack) {
+            item.setTop(hidden.top());
+            item.setBottom(hidden.bottom());
+        }
+        // How far the content, and the item with it, can move either way: from where it is
+        // now to each end of the content, its margins included.
+        const auto travel = [&scroller](const char* position, const char* origin, const char* extent,
+                                        const char* before, const char* after, double viewport) {
+            const double now = scroller.property(position).toReal();
+            const double first = scroller.property(origin).toReal() - scroller.property(before).toReal();
+            const double last = std::max(first, scroller.property(origin).toReal() + scroller.property(extent).toReal()
+                                                    + scroller.property(after).toReal() - viewport);
+            return std::pair{now - last, now - first};
+        };
+        auto [leftMost, rightMost] = travel("contentX", "originX", "contentWidth", "leftMargin", "rightMargin",
+                                            scroller.width());
+        auto [upMost, downMost] = travel("contentY", "originY", "contentHeight", "topMargin", "bottomMargin",
+                                         scroller.height());
+        // Only as far as the item stays inside the area.
+        leftMost = std::max(leftMost, area.left() - item.left() - slack);
+        rightMost = std::min(rightMost, area.right() - item.right() + slack);
+        upMost = std::max(upMost, area.top() - item.top() - slack);
+        downMost = std::min(downMost, area.bottom() - item.bottom() + slack);
+        if (leftMost > rightMost || upMost > downMost)
+            return false;
+        // Then clear of the cover on one of its sides.
+        return leftMost <= cover.left() + overlapSlack - item.right() || rightMost >= cover.right() - overlapSlack - item.left()
+            || upMost <= cover.top() + overlapSlack - item.bottom() || downMost >= cover.bottom() - overlapSlack - item.top();
     }
 
     // What lies outside the scroll area, or is its list's header or footer, stays where it is

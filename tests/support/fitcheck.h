@@ -5,8 +5,14 @@
 // reach), two texts over one another, a text or a control that something opaque of another part
 // of the window hides, or a text cut short with an ellipsis where no ellipsis belongs, also a
 // drop-down's choice that would be cut once picked. Items the rider cannot see are left alone:
-// hidden, fully transparent or of no size, scrolled away inside a list or under what frames it,
-// or lying under a menu, a card or a dialog opened over them.
+// hidden, fully transparent or of no size, scrolled away inside a list, or lying under a menu, a
+// card or a dialog opened over them. What frames a list hides nothing that the rider can scroll
+// out from under it; a list's last rows that cannot leave a bar over its end are hidden.
+//
+// What hides: a Rectangle that is drawn at least 95% opaque, its colour (or each stop of its
+// gradient) too, a control's panel among them. Nothing else hides what lies beneath it in this
+// check: not an Image (however opaque its picture), the video, a Shape, a painted item, a shader
+// effect or a layer; a text beneath those passes unseen.
 //
 // An item that paints texts of its own (a profile's labels) names them in a property
 // "paintedTexts": a list of maps of "text", "x", "y", "width" and "height" in its own

@@ -109,13 +109,31 @@ void FitCheckTest::findsWhatTheRiderSeesWrong_data()
     // A list's rows pass under what frames it while they scroll; a text that cannot scroll out
     // from under a bar stays hidden.
     QTest::newRow("rows scrolled under a list's frame")
-        << QByteArray("Flickable { y: 30; width: 200; height: 30; contentHeight: 400; contentY: 20\n"
+        << QByteArray("Flickable { width: 200; height: 60; contentHeight: 400; contentY: 20\n"
                       "  Text { objectName: 'row'; y: 30; text: 'First ride' } }"
-                      "Rectangle { objectName: 'header'; y: 30; width: 200; height: 20; color: 'white' }"
+                      "Rectangle { objectName: 'header'; width: 200; height: 20; color: 'white' }"
                       "Flickable { y: 60; width: 200; height: 40; contentHeight: 40\n"
                       "  Text { objectName: 'stuck'; y: 10; text: 'Last ride' } }"
                       "Rectangle { objectName: 'footer'; y: 70; width: 200; height: 30; color: 'white' }")
         << QStringList{"stuck: covered by footer"};
+    // A list that scrolls, at its end, under a bar over its last rows: they never come out.
+    QTest::newRow("the last row under a bar over the list's end")
+        << QByteArray("Flickable { width: 200; height: 100; clip: true; contentHeight: 150; contentY: 50\n"
+                      "  Text { objectName: 'last'; y: 130; text: 'Last ride' } }"
+                      "Rectangle { objectName: 'footer'; y: 80; width: 200; height: 20; color: 'white' }")
+        << QStringList{"last: covered by footer"};
+    QTest::newRow("a list that leaves room for the bar over its end")
+        << QByteArray("Flickable { width: 200; height: 100; clip: true; contentHeight: 150; contentY: 50;"
+                      " bottomMargin: 20\n"
+                      "  Text { objectName: 'last'; y: 130; text: 'Last ride' } }"
+                      "Rectangle { objectName: 'footer'; y: 80; width: 200; height: 20; color: 'white' }")
+        << QStringList{};
+    // A control whose panel lies on another control: the lower one's label is named under the
+    // control, and the lower one as covered by it.
+    QTest::newRow("a control under another control's panel")
+        << QByteArray("Button { objectName: 'resume'; text: 'Resume' }"
+                      "Button { objectName: 'stop'; x: 20; y: 10; text: 'Stop' }")
+        << QStringList{"label: overlaps the control stop", "resume: covered by the control stop"};
     QTest::newRow("a text under a see-through scrim still shows")
         << QByteArray("Text { objectName: 'page'; text: 'Underneath' }"
                       "Rectangle { width: 150; height: 60; color: '#80000000'\n"
