@@ -23,6 +23,22 @@ constexpr char catalogue[] = R"(<?xml version="1.0" encoding="utf-8"?>
         <source>Workout</source>
         <translation>Workout</translation>
     </message>
+    <message>
+        <source>FREE RIDE</source>
+        <translation>FREE RIDE</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>%1 bpm</source>
+        <translation>%1 bpm</translation>
+    </message>
+    <message>
+        <source>max %1</source>
+        <translation>max. %1</translation>
+    </message>
     <message numerus="yes">
         <source>%n ride(s)</source>
         <translation>
@@ -48,6 +64,8 @@ private slots:
     void foreignToTheLanguage_data();
     void foreignToTheLanguage();
     void eachForeignTextNamedWithItsReason();
+    void anEntryLetsOnlyItsOwnPartThrough_data();
+    void anEntryLetsOnlyItsOwnPartThrough();
     void aListLineWithoutItsReason();
 
 private:
@@ -79,6 +97,10 @@ void ShownForeignTextsTest::foreignToTheLanguage_data()
     QTest::newRow("a translated text's English source") << "Save ride" << true;
     QTest::newRow("in capitals") << "SAVE RIDE" << true;
     QTest::newRow("a word the language writes alike") << "Workout" << false;
+    QTest::newRow("a line the language writes alike") << "Free ride" << false;
+    QTest::newRow("a figure in a line written alike") << "128 bpm" << false;
+    QTest::newRow("a unit written alike beside the language's words") << "max. 128 bpm" << false;
+    QTest::newRow("English words of lines written alike") << "Start free ride" << true;
     QTest::newRow("a counted text with its figure") << "1240 Fahrten" << false;
     QTest::newRow("a figure alone") << "12,5" << false;
     QTest::newRow("a rich text's words") << "Bereit zum Fahren" << false;
@@ -99,13 +121,13 @@ void ShownForeignTextsTest::foreignToTheLanguage()
 }
 
 // Every line of what a window shows is judged, a rich text's too; a foreign one must match an
-// entry, with "*" for any run of characters; an entry no text matched is named as well.
+// entry; an entry no text matched is named as well.
 void ShownForeignTextsTest::eachForeignTextNamedWithItsReason()
 {
     const QString list = write(QStringLiteral("list.txt"),
                                "# The walk's names.\n"
                                "\n"
-                               "Mont Ventoux *\tthe service's route name\n"
+                               "Mont Ventoux from Bédoin\tthe service's route name\n"
                                "Gone from the pages\tan old reason\n");
     ShownForeignTexts texts(m_folder->filePath(QStringLiteral("velorinox_de.ts")), list, QStringLiteral("de"));
     QVERIFY2(texts.isValid(), qPrintable(texts.error()));
@@ -117,6 +139,39 @@ void ShownForeignTextsTest::eachForeignTextNamedWithItsReason()
     QCOMPARE(texts.listed().first().reason, QStringLiteral("the service's route name"));
     QCOMPARE(texts.unseen().size(), 1);
     QCOMPARE(texts.unseen().first().text, QStringLiteral("Gone from the pages"));
+}
+
+// What an entry lets through is the service's or the rider's part of a line only: the program's
+// words beside it, after a " · " or around a "*" or a figure, are judged as ever.
+void ShownForeignTextsTest::anEntryLetsOnlyItsOwnPartThrough_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("unlisted");
+    QTest::newRow("a name beside the language's words")
+        << QByteArray("Base builder") << "Base builder \u00b7 1240 Fahrten" << QStringList{};
+    QTest::newRow("a name beside English words")
+        << QByteArray("Base builder") << "Base builder \u00b7 1240 rides" << QStringList{"1240 rides"};
+    QTest::newRow("a figure") << QByteArray("%n kJ") << "1.387 kJ" << QStringList{};
+    QTest::newRow("words after a figure") << QByteArray("%n kJ") << "11 kJ burnt" << QStringList{"11 kJ burnt"};
+    QTest::newRow("a folder") << QByteArray("*/Rides/*.fit") << "/tmp/a1/home/Rides/Ride-1.fit" << QStringList{};
+    QTest::newRow("words before a folder")
+        << QByteArray("*/Rides/*.fit") << "Saved to /tmp/a1/home/Rides/Ride-1.fit"
+        << QStringList{"Saved to /tmp/a1/home/Rides/Ride-1.fit"};
+    QTest::newRow("a name in English words")
+        << QByteArray("*Demo Rider*") << "Welcome back, Demo Rider" << QStringList{"Welcome back, Demo Rider"};
+}
+
+void ShownForeignTextsTest::anEntryLetsOnlyItsOwnPartThrough()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, unlisted);
+    const QString list = write(QStringLiteral("list.txt"), entry + "\tits reason\n");
+    ShownForeignTexts texts(m_folder->filePath(QStringLiteral("velorinox_de.ts")), list, QStringLiteral("de"));
+    QVERIFY2(texts.isValid(), qPrintable(texts.error()));
+    texts.look({shown});
+    QCOMPARE(texts.unlisted(), unlisted);
 }
 
 void ShownForeignTextsTest::aListLineWithoutItsReason()

@@ -55,17 +55,50 @@ QStringList linesOf(const QString& text)
     return lines;
 }
 
-// An entry's text as a pattern: its "*" stand for any run of characters, all else as written.
+// An entry's text as a pattern: a "*" stands for a run of characters without a blank (a
+// folder, an address, a code), a "%n" for a figure, all else as written. Neither reaches over a
+// blank, so no program text can pass hidden in them.
 bool matches(const QString& pattern, const QString& text)
 {
-    if (!pattern.contains(QLatin1Char('*')))
+    static const QRegularExpression wildcards(QStringLiteral("\\*|%n"));
+    if (!pattern.contains(wildcards))
         return pattern == text;
-    QStringList parts = pattern.split(QLatin1Char('*'));
-    for (QString& part : parts)
-        part = QRegularExpression::escape(part);
-    const QRegularExpression expression(QLatin1Char('^') + parts.join(QStringLiteral(".*")) + QLatin1Char('$'),
-                                        QRegularExpression::DotMatchesEverythingOption);
-    return expression.match(text).hasMatch();
+    QString expression;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = wildcards.globalMatch(pattern); it.hasNext();) {
+        const QRegularExpressionMatch wildcard = it.next();
+        expression += QRegularExpression::escape(pattern.mid(from, wildcard.capturedStart() - from));
+        expression += wildcard.captured() == QLatin1String("*") ? QStringLiteral("\\S*")
+                                                                : QStringLiteral("\\d+(?:[.,\\x{00a0}\\x{202f}']\\d+)*");
+        from = wildcard.capturedEnd();
+    }
+    expression += QRegularExpression::escape(pattern.mid(from));
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression)).match(text).hasMatch();
+}
+
+// A placeholder of a translation ("%1", "%L2").
+const QRegularExpression placeholder(QStringLiteral("%L?\\d"));
+
+// A line with placeholders as a pattern of the lines it makes: each placeholder a run of
+// characters without a blank ("%1 bpm": "128 bpm").
+QRegularExpression formOf(const QString& line)
+{
+    QString expression;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = placeholder.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch found = it.next();
+        expression += QRegularExpression::escape(line.mid(from, found.capturedStart() - from)) + QStringLiteral("\\S+");
+        from = found.capturedEnd();
+    }
+    expression += QRegularExpression::escape(line.mid(from));
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression));
+}
+
+// A line of parts set apart by a middle dot ("Base builder · Woche 2 von 6"), as several pages
+// join a name and the program's words about it: each part is judged and named apart.
+QStringList partsOf(const QString& line)
+{
+    return line.split(QStringLiteral(" \u00b7 "), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -94,14 +127,24 @@ ShownForeignTexts::ShownForeignTexts(const QString& catalogue, const QString& li
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
             bool translated = false;
             for (const QString& translation : translations) {
+                // A translation the language writes as the source is ("Workout", "Start", a
+                // folder's name, a link's text) is its own only as a whole: its words would
+                // let English pass elsewhere. But a figure's line written alike ("%1 bpm",
+                // "%1 min") gives the unit's symbol, which the language's other lines set
+                // beside a figure too ("max. 90 bpm").
+                const bool alike = comparable(translation) == comparable(source);
                 for (const QString& line : linesOf(translation)) {
                     m_translations.insert(comparable(line));
+                    const bool figure = line.contains(placeholder);
+                    if (alike && figure)
+                        m_alikeForms.append(formOf(comparable(line)));
+                    if (alike && !figure)
+                        continue;
                     for (const QString& word : wordsOf(line))
                         m_words.insert(word);
                 }
-                translated = translated || comparable(translation) != comparable(source);
+                translated = translated || !alike;
             }
-            // A source the language writes alike ("Workout", "Start") is its word as well.
             if (translated)
                 m_translatedSources.insert(comparable(source));
         }
@@ -156,7 +199,11 @@ bool ShownForeignTexts::isForeign(const QString& text) const
 {
     // A source the language translates reads as English, unless the language writes it too.
     const QString shown = comparable(text);
-    if (m_translatedSources.contains(shown) && !m_translations.contains(shown))
+    if (m_translations.contains(shown)
+        || std::any_of(m_alikeForms.begin(), m_alikeForms.end(),
+                       [&shown](const QRegularExpression& form) { return form.match(shown).hasMatch(); }))
+        return false;
+    if (m_translatedSources.contains(shown))
         return true;
     const QStringList words = wordsOf(text);
     return std::any_of(words.begin(), words.end(), [this](const QString& word) { return !m_words.contains(word); });
@@ -175,19 +222,25 @@ void ShownForeignTexts::look(const QStringList& texts)
 {
     for (const QString& text : texts) {
         for (const QString& line : linesOf(text)) {
-            if (!isForeign(line))
-                continue;
-            const Entry* entry = entryFor(line);
-            if (!entry) {
-                if (!m_unlisted.contains(line))
-                    m_unlisted.append(line);
-                continue;
-            }
-            m_entriesSeen.insert(int(entry - m_entries.constData()));
-            if (std::none_of(m_listed.begin(), m_listed.end(), [&line](const Entry& seen) { return seen.text == line; }))
-                m_listed.append(Entry{line, entry->reason});
+            for (const QString& part : partsOf(line))
+                lookAtPart(part);
         }
     }
+}
+
+void ShownForeignTexts::lookAtPart(const QString& part)
+{
+    if (!isForeign(part))
+        return;
+    const Entry* entry = entryFor(part);
+    if (!entry) {
+        if (!m_unlisted.contains(part))
+            m_unlisted.append(part);
+        return;
+    }
+    m_entriesSeen.insert(int(entry - m_entries.constData()));
+    if (std::none_of(m_listed.begin(), m_listed.end(), [&part](const Entry& seen) { return seen.text == part; }))
+        m_listed.append(Entry{part, entry->reason});
 }
 
 QList<ShownForeignTexts::Entry> ShownForeignTexts::unseen() const
