@@ -5,7 +5,7 @@
 #include "core/logging.h"
 #include "dadozarev/common/apikeys.h"
 #include "dadozarev/common/linkopener.h"
-#include "dadozarev/common/showncountries.h"
+#include "dadozarev/common/countrynames.h"
 #include "dadozarev/common/stylingtags.h"
 #include "dadozarev/common/wallclock.h"
 #include "dadozarev/dials/dialbackend.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -13,6 +14,11 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE QString of(const QString& country) const;
+
+private:
+    // A card asks again at every binding it re-evaluates, and the platform's table is slow to
+    // ask: each name is looked up once per language.
+    mutable QHash<QString, QString> m_shown;
 };
 
 } // namespace velorin::dadozarev
