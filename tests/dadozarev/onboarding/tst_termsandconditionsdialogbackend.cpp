@@ -1,6 +1,8 @@
 #include "dadozarev/onboarding/termsandconditionsdialogbackend.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +17,8 @@ private slots:
     void showsTheTermsInTheRidersLanguage_data();
     void showsTheTermsInTheRidersLanguage();
     void aTranslationBesideTheDocument();
+    void eachTranslationHasTheDocumentsSections_data();
+    void eachTranslationHasTheDocumentsSections();
     void readsDocumentOnce();
     void missingDocumentGivesFallbackAndCanBeAccepted();
     void acceptNeedsAgreement_data();
@@ -92,6 +96,50 @@ void TermsAndConditionsDialogBackendTest::aTranslationBesideTheDocument()
         QCOMPARE(backend.termsHtml(), QString::fromLatin1(shown));
     }
     QLocale::setDefault(before);
+}
+
+namespace {
+
+// A document's outline: its elements in order, each by its name, a link by where it leads as
+// well. A translation says each section of the document, so it has the same outline.
+QStringList outlineOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + path};
+    static const QRegularExpression element(QStringLiteral("<([a-zA-Z][a-zA-Z0-9]*)([^>]*)>"));
+    static const QRegularExpression target(QStringLiteral("\\b(?:href|src)\\s*=\\s*\"([^\"]*)\""));
+    QStringList outline;
+    for (const QRegularExpressionMatch& tag : element.globalMatch(QString::fromUtf8(file.readAll()))) {
+        QString entry = tag.captured(1).toLower();
+        if (const QRegularExpressionMatch link = target.match(tag.captured(2)); link.hasMatch())
+            entry += QLatin1Char(' ') + link.captured(1);
+        outline.append(entry);
+    }
+    return outline;
+}
+
+} // namespace
+
+// An edit of the English document that a translation misses (a section, a paragraph, a link)
+// would show the riders of that language other terms than they agree to.
+void TermsAndConditionsDialogBackendTest::eachTranslationHasTheDocumentsSections_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "es", "fr", "it", "nl"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TermsAndConditionsDialogBackendTest::eachTranslationHasTheDocumentsSections()
+{
+    QFETCH(QString, language);
+    const QString document = QString::fromLatin1(TermsAndConditionsDialogBackend::documentPath);
+    const QStringList english = outlineOf(document);
+    QVERIFY2(english.contains(QStringLiteral("h2")) && english.contains(QStringLiteral("p")),
+             qPrintable(english.join(QLatin1Char(' '))));
+    QString translation = document;
+    translation.replace(QStringLiteral(".html"), QLatin1Char('_') + language + QStringLiteral(".html"));
+    QCOMPARE(outlineOf(translation), english);
 }
 
 void TermsAndConditionsDialogBackendTest::readsDocumentOnce()
