@@ -345,15 +345,15 @@ private:
     }
 
     // The tour of the ride screen: every view a key reaches, one stop after another. Each stop
-    // names the keys that lead to it from the stop before, and is pictured (when it is one of its
-    // own) with the shortcut keys shown (H), which the next H puts away at once: the five views
-    // over the video (V); the four that dock (O, which does nothing in "onlyVideo"); the profile's
-    // other modes (P); the map on, in each of its sizes (M, Z); the ranking (R), last, as its
-    // banner stays while the clock stands still. Each key is pressed again where the stops after
-    // it need what it changed, so the ride goes on as it was.
+    // names the keys that lead to it from the stop before, and is pictured with the shortcut
+    // keys shown (H), which the next H puts away at once: the five views over the video (V); the
+    // four that dock (O, which does nothing in "onlyVideo"); the profile's other modes (P); the
+    // map on, in each of its sizes (M, Z); the ranking put away and asked for again (R, R),
+    // which on this ride alone brings its banner, last, as the banner stays while the clock
+    // stands still. Each key is pressed again where the stops after it need what it changed, so
+    // the ride goes on as it was.
     struct TourStop {
         QList<Qt::Key> keys;
-        bool pictured = true;
     };
 
     static QList<TourStop> rideScreenTour()
@@ -373,8 +373,7 @@ private:
                 {{K::Key_P, K::Key_M}},
                 {{K::Key_Z}},
                 {{K::Key_Z}},
-                {{K::Key_Z, K::Key_M, K::Key_R}},
-                {{K::Key_R}, false}};
+                {{K::Key_Z, K::Key_M, K::Key_R, K::Key_R}}};
     }
 
     // What a stop shows, named from the screen itself: so the names tell what each key did.
@@ -437,10 +436,6 @@ private:
         case TourStep::Keys:
             for (Qt::Key key : stop.keys)
                 pressKey(key);
-            if (!stop.pictured) {
-                ++m_tourStop;
-                return false;
-            }
             pressKey(Qt::Key_H);
             m_framesAtKeys = m_framesShown;
             m_tourStep = TourStep::Shortcuts;

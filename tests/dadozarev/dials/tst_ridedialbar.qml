@@ -211,8 +211,9 @@ PageTestCase {
             { tag: "floating essentials", width: 2000, preset: "essentials", fill: false, cap: 0, vertical: false,
               scale: 0.714286, row: 0.714286, zoom: 1.5, cell: 281.25, height: 69.643, rendered: 104.464, seven: 69.643 },
             // Docked, the bar holds the room its figures reach beyond the cells (room, in design
-            // units): its height is (97.5 + room) x the row's scale, and the seven-cell height
-            // the same at the scale of seven cells spanning the strip (sevenRow).
+            // units): its height is (97.5 + room) x the row's scale. The seven-cell height, which
+            // the docked profile is made from, is the cells' own 97.5 at the scale of seven cells
+            // spanning the strip (sevenRow), and the bar's height then adds the room to it.
             { tag: "docked full", width: 2000, preset: "full", fill: true, cap: 0, vertical: false,
               scale: 0.714286, row: 1.000635, zoom: 1.0, cell: 281.25, sevenRow: 1.000635 },
             { tag: "docked essentials", width: 2000, preset: "essentials", fill: true, cap: 0, vertical: false,
@@ -245,7 +246,8 @@ PageTestCase {
         fuzzyCompare(dialBar.cellWidth, data.cell !== undefined ? data.cell : (data.width - 30) / row / 4, 1e-3)
         fuzzyCompare(dialBar.height, data.fill ? slot * row : data.height, 1e-3)
         fuzzyCompare(dialBar.renderedHeight, data.fill ? slot * row : data.rendered, 1e-3)
-        fuzzyCompare(dialBar.sevenCellHeight, data.fill ? slot * data.sevenRow : data.seven, 1e-3)
+        fuzzyCompare(dialBar.sevenCellHeight, data.fill ? 97.5 * data.sevenRow : data.seven, 1e-3)
+        fuzzyCompare(dialBar.sevenCellBarHeight, data.fill ? slot * data.sevenRow : data.seven, 1e-3)
 
         // On screen: the panel spans what the placement says, from the bar's own coordinates.
         const panel = child(dialBar, "panel")

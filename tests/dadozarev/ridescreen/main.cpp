@@ -5,6 +5,7 @@
 #include "dadozarev/ridescreen/userwrapper.h"
 #include "model/activitymetrics.h"
 #include "tests/support/pagetest.h"
+#include "tests/support/tilehost.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -103,6 +104,9 @@ VELORINOX_PAGE_TEST_MAIN(dadozarev_ridescreen, [](velorin::test::PageHarness& ha
     QSettings().setValue(QStringLiteral("workouts/playBeeps"), false);
     auto* rig = new RideScreenRig(QCoreApplication::instance());
     qmlRegisterSingletonInstance("velorinox.test.ridescreen", 1, 0, "RideScreenRig", rig);
+    // The map of a ride on a track draws the tile service's tiles from 127.0.0.1.
+    auto* tiles = new velorin::test::TileHost(harness, QCoreApplication::instance());
+    harness.addEngineSetup([tiles](QQmlEngine& engine) { tiles->setEngine(&engine); });
     harness.addFake(QStringLiteral("rideGuiControl"),
                     [](QObject* parent) { return new velorin::dadozarev::RideGuiControl(parent); });
     harness.addFake(QStringLiteral("metrics"), [](QObject* parent) { return new velorin::model::ActivityMetrics(parent); });

@@ -72,7 +72,7 @@ PageTestCase {
             { tag: "P", key: Qt.Key_P, expect: ["profileModeAsStringChanged"] },
             { tag: "Z", key: Qt.Key_Z, expect: ["mapSizeChanged", "banner"] },
             { tag: "Z held", key: Qt.Key_Z, repeat: true, expect: [] },
-            { tag: "R ride alone", key: Qt.Key_R, expect: ["ranking", "banner"] },
+            { tag: "R", key: Qt.Key_R, expect: ["ranking"] },
             { tag: "V", key: Qt.Key_V, expect: ["mainViewModeAsStringChanged"] },
             { tag: "O", key: Qt.Key_O, expect: ["showTransparentProfileChanged", "lap?"] },
             { tag: "F", key: Qt.Key_F, expect: ["fullscreenToggle"] },

@@ -82,8 +82,10 @@ PageTestCase {
                     Screen.near(test, profile.bottom, 1600 - band, "profile on the picture's bottom")
                 }
             } else {
+                // 1.666 x the seven cells' own height spanning the strip, (2560 - 30) / 1968.75 x
+                // 97.5: the room the bar keeps for its figures does not raise the profile.
                 const docked = Screen.part(test, page, "column").dockedProfileHeight
-                Screen.near(test, docked, barItem.sevenCellHeight * 1.666, "docked profile height")
+                Screen.near(test, docked, 208.742, "docked profile height")
                 Screen.near(test, video.height, 1600 - (profileShown ? profile.height : 0) - (barShown ? bar.height : 0),
                             "the video gives way to what is shown")
                 verify(barItem.fillWidth, "the docked bar stretches")
@@ -128,6 +130,65 @@ PageTestCase {
         holder.width = data.width
         holder.height = data.height
         const page = Screen.makePage(test, holder, { "below": data.below, "view": data.view })
+        const frame = Screen.part(test, page, "contentRect")
+        compare(PageHarness.fitBreaches(frame), [])
+        Screen.part(test, page, "helpMessageRect").showHelpMessage()
+        compare(PageHarness.fitBreaches(frame), [], "with the shortcut keys")
+    }
+
+    // A race of nine, the rider fifth: names of several lengths, every gap, and the rider's
+    // row with no gap of its own.
+    function race() {
+        const names = ["Lena Hoffmann", "Marco Bianchi", "Sophie Dubois", "Pieter van den Broek", "Alex Morgan",
+                       "Lucía Fernández", "Jan Kowalski", "Emma Johansson", "Tom Becker"]
+        const rows = []
+        for (let i = 0; i < names.length; ++i) {
+            const row = { "name": names[i], "rank": i + 1, "weight": 62 + 3 * i, "power": 300 - 12 * i,
+                          "colour": ["tomato", "gold", "orchid"][i % 3] }
+            if (i === 4)
+                row["self"] = true
+            else
+                Object.assign(row, { "seconds": (i - 4) * 47, "metres": (i - 4) * 212, "speed": 11.8 - 0.3 * i })
+            rows.push(row)
+        }
+        return rows
+    }
+
+    function test_rankingFitsTheRidersScreens_data() {
+        const cases = []
+        for (const size of [[1280, 720], [1920, 1080]]) {
+            for (const map of ["off", "street"]) {
+                for (const below of [false, true]) {
+                    cases.push({ tag: size[0] + "x" + size[1] + " map " + map + (below ? " docked" : " over"),
+                                 width: size[0], height: size[1], map: map, below: below })
+                }
+            }
+        }
+        return cases
+    }
+    // Racing, on each screen a rider has: the ranking in the picture's corner or under the map,
+    // the rider's row among those shown, and with the shortcut keys beside it every text inside
+    // the frame, none over another.
+    function test_rankingFitsTheRidersScreens(data) {
+        holder.width = data.width
+        holder.height = data.height
+        const competitors = RideScene.competitors(holder)
+        RideScene.setRanking(competitors, race())
+        const track = []
+        for (let i = 0; i < 40; ++i)
+            track.push([45.1 + i * 0.0004, 6.1 + (i % 8) * 0.0003])
+        const page = Screen.makePage(test, holder, { "below": data.below, "map": data.map },
+                                     { "raceCompetitors": competitors, "rideWrapper": RideScene.rideOnTrack(holder, track) })
+        RideScene.setGeoPosition(page.activityMetrics, 45.1, 6.1, 30)
+        const map = Screen.part(test, page, "map")
+        if (data.map === "street")
+            tryVerify(() => map.isLoaded && map.item.state === "street", 5000, "the map on")
+        const ranking = Screen.part(test, page, "ranking")
+        verify(ranking.visible, "the ranking shows")
+        const riderRow = Screen.part(test, page, "rankingRow4")
+        verify(riderRow.visible, "the rider's row")
+        // The table's column sets its rows in place at the next polish.
+        tryVerify(() => riderRow.y > 0, 1000, "the rows laid out")
         const frame = Screen.part(test, page, "contentRect")
         compare(PageHarness.fitBreaches(frame), [])
         Screen.part(test, page, "helpMessageRect").showHelpMessage()

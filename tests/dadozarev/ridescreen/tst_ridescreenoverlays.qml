@@ -162,18 +162,22 @@ PageTestCase {
         verify(Screen.part(test, again, "workoutCueSheetLoader").requestVisible, "the flip was not stored")
     }
 
+    readonly property var rider: ({ "name": "Me", "self": true, "rank": 2, "weight": 80, "power": 240 })
+    readonly property var riderAhead: ({ "name": "Ahead", "rank": 1, "seconds": -38, "metres": -120, "speed": 10,
+                                         "weight": 70, "power": 210 })
+
     function test_rankingKey_data() {
-        const me = { "name": "Me", "self": true, "rank": 2, "weight": 80, "power": 240 }
-        const ahead = { "name": "Ahead", "rank": 1, "seconds": -38, "metres": -120, "speed": 10, "weight": 70, "power": 210 }
         return [
             { tag: "a ride alone", rows: [], workout: false, told: true },
-            { tag: "the rider alone in the ranking", rows: [me], workout: false, told: true },
-            { tag: "against a competitor", rows: [ahead, me], workout: false, told: false },
+            { tag: "the rider alone in the ranking", rows: [rider], workout: false, told: true },
+            { tag: "against a competitor", rows: [riderAhead, rider], workout: false, told: false },
             { tag: "a workout", rows: [], workout: true, told: false }
         ]
     }
-    // R shows or hides the ranking (the cue sheet on a workout); where the ride has no ranking
-    // to show, the banner says when there is one, rather than nothing happening.
+    // R puts the ranking away and brings it back (the cue sheet on a workout). Where the ride has
+    // no ranking to show, the press that asks for it is told when there is one, and the table
+    // comes once a competitor joins; the press that puts it away says nothing, as the table will
+    // not come then.
     function test_rankingKey(data) {
         const competitors = RideScene.competitors(holder)
         RideScene.setRanking(competitors, data.rows)
@@ -185,13 +189,17 @@ PageTestCase {
         const frame = Screen.part(test, page, "contentRect")
         frame._handleKey({ "key": Qt.Key_R, "isAutoRepeat": false, "accepted": false })
         verify(!ranking.requestVisible)
-        compare(page.guiControl.topMessageText, data.told ? "The ranking is shown when you ride against competitors" : "")
+        compare(page.guiControl.topMessageText, "", "put away")
         if (data.rows.length > 1)
             verify(!ranking.visible, "the table put away")
         frame._handleKey({ "key": Qt.Key_R, "isAutoRepeat": false, "accepted": false })
         verify(ranking.requestVisible)
-        if (data.rows.length > 1)
-            verify(ranking.visible, "the table back")
+        compare(page.guiControl.topMessageText, data.told ? "The ranking is shown when you ride against competitors" : "",
+                "asked for")
+        if (!data.workout) {
+            RideScene.setRanking(competitors, [riderAhead, rider])
+            verify(ranking.visible, "the table with a competitor")
+        }
     }
 
     // M before the map is built, or on a route without a track, changes nothing.
@@ -331,19 +339,30 @@ PageTestCase {
     function test_bannerKeepsClearOfTheShortcutPanel_data() {
         return [
             { tag: "room beside the panel", text: "Map size: Medium", beside: true },
-            { tag: "no room beside it", text: "Unable to save screenshot /home/rider/Documents/Velo-Rin/Screenshots/Passo dello Stelvio_2025_06_14_10_22_31.jpg", beside: false }
+            { tag: "no room beside it", text: "Unable to save screenshot /home/rider/Documents/Velo-Rin/Screenshots/Passo dello Stelvio_2025_06_14_10_22_31.jpg", beside: false },
+            { tag: "no room under it either", height: 600, text: "Unable to save screenshot /home/rider/Documents/Velo-Rin/Screenshots/Passo dello Stelvio_2025_06_14_10_22_31.jpg", beside: false }
         ]
     }
     // A banner that comes while the shortcut keys show, on a laptop's screen: it stands left
     // of the panel, or under it where the room beside it is too narrow, never over it.
     function test_bannerKeepsClearOfTheShortcutPanel(data) {
         holder.width = 1280
-        holder.height = 720
+        holder.height = data.height !== undefined ? data.height : 720
         const page = Screen.makePage(test, holder, {})
         const frame = Screen.part(test, page, "contentRect")
-        Screen.part(test, page, "helpMessageRect").showHelpMessage()
+        const help = Screen.part(test, page, "helpMessageRect")
+        help.showHelpMessage()
         page.guiControl.showTopMessage(data.text, 8000)
         PageHarness.advance(500)
+        if (data.height !== undefined) {
+            // Too short a window for both: the banner keeps off the rider's figures and lies
+            // over the panel's last rows.
+            const item = Screen.part(test, page, "topMessageItem")
+            verify(item.y + item.height <= help.freeBottom - 15 + 0.5,
+                   "clear of the dials: " + (item.y + item.height) + " " + help.freeBottom)
+            verify(item.y < help.y + help.height * help.scale, "over the panel")
+            return
+        }
         compare(PageHarness.fitBreaches(frame), [])
         const banner = Screen.box(test, page, "topMessageItem")
         const panel = Screen.box(test, page, "helpMessageRect")

@@ -19,6 +19,9 @@ Rectangle {
     readonly property int labelSize: _paint.labelSize
     readonly property int valueSize: _paint.valueSize
     readonly property int secondaryValueSize: _paint.secondaryValueSize
+    readonly property int secondaryUnitSize: _paint.secondaryUnitSize
+    readonly property int valueRise: _paint.valueRise
+    readonly property int secondaryDrop: _paint.secondaryDrop
 
     width: 375 * 0.75
     height: 130 * 0.75

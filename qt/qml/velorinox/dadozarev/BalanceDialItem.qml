@@ -69,7 +69,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: constants.labelInset
             anchors.top: parent.top
-            anchors.topMargin: -9
+            anchors.topMargin: -constants.valueRise
             anchors.bottom: primaryName.bottom
             text: cell.leftNow + "/" + cell.rightNow
             textFormat: Text.PlainText

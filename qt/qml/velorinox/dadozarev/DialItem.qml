@@ -3,7 +3,6 @@
 // dial paint fed with the rider's HUD theme and the placement.
 import QtQuick
 import velorinox 1.0
-import "DialRounding.js" as DialRounding
 
 Item {
     id: cell
@@ -20,7 +19,7 @@ Item {
                                              : cell.secondaryWarning === 1 ? "yellow" : constants.fontColor
     readonly property int _secondaryValueSize: constants.secondaryValueSize
     readonly property int _smallestSecondaryValueSize: Math.ceil(constants.valueSize / 1.618 * 0.6)
-    readonly property int _secondaryUnitSize: DialRounding.truncated(constants.labelSize / 1.168)
+    readonly property int _secondaryUnitSize: constants.secondaryUnitSize
 
     objectName: "dialItem"
     width: 375 * 0.75
@@ -66,9 +65,9 @@ Item {
             id: primaryValue
             objectName: "primaryValue"
             x: frame.valueColumnLeft
-            y: -9
+            y: -constants.valueRise
             width: frame.width * constants.valueColumnRatio
-            height: primaryName.height + 9
+            height: primaryName.height + constants.valueRise
             text: cell.dialBackend ? cell.dialBackend.primaryValueString : ""
             textFormat: Text.PlainText
             color: cell.primaryAttention ? "orangered" : constants.fontColor
@@ -197,7 +196,7 @@ Item {
             x: secondaryValue._left
             width: frame.valueColumnRight - secondaryValue._left
             anchors.bottom: frame.bottom
-            anchors.bottomMargin: -3
+            anchors.bottomMargin: -constants.secondaryDrop
             text: cell.dialBackend ? cell.dialBackend.secondaryValueString : ""
             textFormat: Text.PlainText
             color: cell._secondaryColor

@@ -8,7 +8,6 @@
 import QtQuick
 import QtQuick.Shapes
 import velorinox 1.0
-import "DialRounding.js" as DialRounding
 import "MetricsPresets.js" as MetricsPresets
 
 Item {
@@ -24,11 +23,14 @@ Item {
     readonly property real scaleFactor: bar._baseGuiScale
     readonly property int activeCount: bar.activeCells.length
     readonly property real renderedHeight: bar.height * bar._dialZoom
-    // Read from the inputs, never from the height: the host's cap, which the height follows,
-    // is made from this one.
+    // The cells' own height as if seven spanned the strip, which the docked profile is made
+    // from; and the bar's height then, with the room its figures reach beyond the cells, the
+    // least the host's cap may be. Read from the inputs, never from the height: the host's
+    // cap, which the height follows, is made from these.
     readonly property real sevenCellHeight: bar.fillWidth
-                                            ? bar._slotHeight * (bar.width - 30) / Math.max(1, bar._designCellWidth * 7)
-                                            : bar._slotHeight * bar.width / 2800
+                                            ? bar._rowHeight * (bar.width - 30) / Math.max(1, bar._designCellWidth * 7)
+                                            : bar._rowHeight * bar.width / 2800
+    readonly property real sevenCellBarHeight: bar.sevenCellHeight * bar._slotHeight / bar._rowHeight
     readonly property bool showQueue: bar.guiControl.queueTotalsShown && bar.activityMetrics.queueActive
     readonly property var activeCells: bar._presetCells.filter(cellId => (cellId !== "hr" || bar._hrPresent)
                                                                          && (cellId !== "cadence" || bar._cadPresent)
@@ -67,19 +69,11 @@ Item {
     readonly property real _fillRowScale: (bar.width - 30) / Math.max(1, bar._designCellWidth * Math.max(1, bar.activeCount))
     readonly property bool _horizontal: bar.guiControl.metricsHorizontally
     readonly property real _rowHeight: bar._horizontal ? bar._designCellHeight : bar._designCellHeight * bar.activeCount
-    // A cell's figures reach past its box: its value 9 above, its second line 3 below, and a
-    // unit under that line (the p of rpm, the slash of km/h) as far again as its letters reach
-    // deeper than the figures' face descends. Docked, where the profile strip or the frame's
-    // edge touches the bar and would hide them, the bar holds that room within its height; over
-    // the video the host keeps them clear. Measured from the faces at the cells' sizes, never
-    // from a laid-out cell.
-    readonly property real _overhangAbove: 9
-    readonly property real _unitInkBelow: {
-        void _unitMetrics.font
-        const ink = _unitMetrics.tightBoundingRect("/gjpqy")
-        return ink.y + ink.height
-    }
-    readonly property real _overhangBelow: 3 + Math.max(0, bar._unitInkBelow - _secondaryValueMetrics.descent)
+    // Docked, where the profile strip or the frame's edge touches the bar and would hide the
+    // figures the cells set beyond their boxes, the bar holds that room within its own height;
+    // over the video the host keeps them clear.
+    readonly property real _overhangAbove: _paint.reachAbove
+    readonly property real _overhangBelow: _paint.reachBelow
     readonly property real _slotHeight: bar._rowHeight + (bar.fillWidth ? bar._overhangAbove + bar._overhangBelow : 0)
     readonly property real _rowScale: !bar.fillWidth ? bar.width / 2800
                                       : bar.maxHeight > 0 ? Math.min(bar._fillRowScale, bar.maxHeight / bar._slotHeight)
@@ -121,24 +115,11 @@ Item {
             bar.showLap = true
     }
 
-    // The faces and sizes the cells draw their figures in, for the room they reach beyond them.
+    // The cells' look, for the room their figures reach beyond them.
     DialPaint {
         id: _paint
         hudTheme: bar._theme
         overVideo: bar._overVideo
-    }
-
-    FontMetrics {
-        id: _secondaryValueMetrics
-        font.family: _paint.fontFamilyDisplay
-        font.bold: true
-        font.pixelSize: _paint.secondaryValueSize
-    }
-
-    FontMetrics {
-        id: _unitMetrics
-        font.family: _paint.fontFamilyLabel
-        font.pixelSize: DialRounding.truncated(_paint.labelSize / 1.168)
     }
 
     Item {

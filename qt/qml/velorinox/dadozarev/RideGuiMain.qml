@@ -241,7 +241,7 @@ FocusScope {
             readonly property bool profileOnTop: root.guiControl.mainViewModeVal === "allProfileOnTop"
                                                  && root.guiControl.metricsHorizontally
             readonly property real dockedProfileHeight: bottomRow.sevenCellHeight * 1.666
-            readonly property real dockedBarMaxHeight: Math.max(bottomRow.sevenCellHeight, column.height
+            readonly property real dockedBarMaxHeight: Math.max(bottomRow.sevenCellBarHeight, column.height
                                                                 - column.dockedProfileHeight
                                                                 - column.width / column.videoAspect)
             readonly property real _filmAspect: 1288 / 624

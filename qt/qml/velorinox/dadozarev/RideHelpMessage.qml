@@ -42,15 +42,15 @@ Rectangle {
         return helpMessageRect.video ? helpMessageRect.video.width : 0
     }
 
-    // How far down the panel may reach: 15 px short of the dial bar or the
-    // profile where either lies over the picture, else of the picture's bottom.
-    readonly property real _room: {
+    // The lowest the panel, or a message beside it, may reach in the video area: the top of the
+    // dial bar or the profile where either lies over the picture, else the picture's bottom.
+    readonly property real freeBottom: {
         const profile = helpMessageRect.profile
         const bottomRow = helpMessageRect.dialBar
         const videoRect = helpMessageRect.video
         if (!profile || !bottomRow || !videoRect)
             return 0
-        // Read so that the room is worked out again when they move.
+        // Read so that the limit is worked out again when they move.
         void [profile.y, profile.height, profile.visible, bottomRow.y, bottomRow.height,
               bottomRow.renderedHeight, bottomRow.visible, videoRect.height,
               helpMessageRect.letterboxMargin]
@@ -60,8 +60,10 @@ Rectangle {
         if (bottomRow.visible && bottomRow.height > 0)
             limit = Math.min(limit, bottomRow.mapToItem(videoRect, 0, bottomRow.height
                                                                    - bottomRow.renderedHeight).y)
-        return Math.max(0, limit - helpMessageRect.y - 15)
+        return limit
     }
+    // How far down the panel may reach: 15 px short of that.
+    readonly property real _room: Math.max(0, helpMessageRect.freeBottom - helpMessageRect.y - 15)
 
     function showHelpMessage() {
         helpMessageRect.opacity = 1

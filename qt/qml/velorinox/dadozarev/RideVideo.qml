@@ -39,12 +39,14 @@ Rectangle {
     property alias queueBadge: queueBadge
 
     // R: the ranking and the cue sheet go together, whichever the ride shows. A ranking needs
-    // another rider beside the rider: on a ride alone the table stays away, and the rider is
-    // told why instead of seeing nothing happen.
+    // another rider beside the rider: on a ride alone, a press that asks for the table is told
+    // when it comes instead of seeing nothing happen. The press that puts it away says nothing,
+    // since the table will then not come when competitors join.
     function toggleRankings() {
         ranking.requestVisible = !ranking.requestVisible
         workoutCueSheetLoader.requestVisible = !workoutCueSheetLoader.requestVisible
-        if (!videoRect.workoutPlayer && !(videoRect.competitors && videoRect.competitors.rankingAvailable))
+        if (ranking.requestVisible && !videoRect.workoutPlayer
+                && !(videoRect.competitors && videoRect.competitors.rankingAvailable))
             videoRect.guiControl.showTopMessage(qsTr("The ranking is shown when you ride against competitors"), 3000)
     }
 
@@ -306,7 +308,9 @@ Rectangle {
         readonly property real _panelBottom: helpMessageRect.y + helpMessageRect.height * helpMessageRect.scale
         // While the shortcut panel shows where the banner stands, the banner moves into the
         // room left of the panel, or below the panel where the picture leaves no room beside it
-        // (on a small window they meet); the two never lie over one another.
+        // (on a small window they meet). Below the panel it stays 15 px clear of the dials and
+        // the profile: where the panel leaves too little room under it, the banner rises over
+        // the panel's lower rows rather than over the rider's figures.
         readonly property bool _meetsPanel: helpMessageRect.visible
                                             && (videoRect.width + topMessageItem.width) / 2 > topMessageItem._panelLeft - 15
                                             && 10 + topMessageItem.height > helpMessageRect.y
@@ -317,7 +321,10 @@ Rectangle {
         x: !topMessageItem._meetsPanel || !topMessageItem._roomBesidePanel
            ? (videoRect.width - topMessageItem.width) / 2
            : (topMessageItem._panelLeft - 15 - topMessageItem.width) / 2
-        y: topMessageItem._meetsPanel && !topMessageItem._roomBesidePanel ? topMessageItem._panelBottom + 10 : 10
+        y: topMessageItem._meetsPanel && !topMessageItem._roomBesidePanel
+           ? Math.max(10, Math.min(topMessageItem._panelBottom + 10,
+                                   helpMessageRect.freeBottom - 15 - topMessageItem.height))
+           : 10
         messageText: videoRect.guiControl.topMessageText
         maxWidth: 0.6 * videoRect.width
         guiScale: videoRect.guiScale

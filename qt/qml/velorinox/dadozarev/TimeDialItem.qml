@@ -51,7 +51,7 @@ AbstractDialItem {
         id: primaryValue
         objectName: "primaryValue"
         anchors.top: parent.top
-        anchors.topMargin: -9
+        anchors.topMargin: -dial.valueRise
         anchors.left: parent.left
         anchors.right: parent.right
         height: dial.height / 2
@@ -104,7 +104,7 @@ AbstractDialItem {
         id: secondaryValue
         objectName: "secondaryValue"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: -3
+        anchors.bottomMargin: -dial.secondaryDrop
         // On the cell's centre line, not snapped to a pixel; the pair of value and designator
         // straddles it.
         x: (dial.width - secondaryValue.width) / 2

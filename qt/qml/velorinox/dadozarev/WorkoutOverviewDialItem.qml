@@ -46,7 +46,7 @@ AbstractDialItem {
         anchors.right: parent.right
         anchors.rightMargin: 9
         anchors.top: parent.top
-        anchors.topMargin: -9
+        anchors.topMargin: -dial.valueRise
         anchors.bottom: primaryName.bottom
         text: _backend.intervalTimeToGo
         textFormat: Text.PlainText
@@ -102,7 +102,7 @@ AbstractDialItem {
         anchors.left: primaryValue.left
         anchors.right: primaryValue.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: -3
+        anchors.bottomMargin: -dial.secondaryDrop
         //: Which interval of the workout, as in 3 OF 5; display space is tight.
         text: dial.intervalCount > 0 ? qsTr("%1 OF %2").arg(_backend.intervalNr).arg(dial.intervalCount) : ""
         textFormat: Text.PlainText

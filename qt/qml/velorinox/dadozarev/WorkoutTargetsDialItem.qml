@@ -58,7 +58,7 @@ AbstractDialItem {
         objectName: "primaryValue"
         anchors.left: primaryName.right
         anchors.top: parent.top
-        anchors.topMargin: -9
+        anchors.topMargin: -dial.valueRise
         anchors.bottom: primaryName.bottom
         width: dial.width / 1.618
         text: _backend.primaryValueString
@@ -136,7 +136,7 @@ AbstractDialItem {
         anchors.left: primaryValue.left
         anchors.right: primaryValue.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: -3
+        anchors.bottomMargin: -dial.secondaryDrop
         text: dial.ftpPercentText
         textFormat: Text.PlainText
         color: dial.fontColor
@@ -160,7 +160,7 @@ AbstractDialItem {
         style: dial.textStyle
         styleColor: dial.styleColor
         font.family: dial.fontFamilyLabel
-        font.pixelSize: DialRounding.truncated(primaryUnit.font.pixelSize / 1.168)
+        font.pixelSize: dial.secondaryUnitSize
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignBottom
     }
