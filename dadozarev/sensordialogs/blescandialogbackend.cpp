@@ -10,7 +10,6 @@
 #include "sensors/ble/gattuuids.h"
 #include "sensors/sensorconfiguration.h"
 
-#include <QLocale>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <QSysInfo>
@@ -289,8 +288,8 @@ void BleScanDialogBackend::createTestSensor(int type)
         connect(trainer, &ble::BleFitnessMachineSensor::cadenceRpmUpdated, this,
                 [this, number](int rpm) { setMetric(m_cadence, number(rpm)); });
         connect(trainer, &ble::BleFitnessMachineSensor::speedKmhUpdated, this,
-                // A decimal figure in the rider's language; the whole numbers beside it carry no grouping.
-                [this](double kmh) { setMetric(m_speed, QLocale().toString(kmh, 'f', 1)); });
+                // Written as the trainer reports it, the same in every language.
+                [this](double kmh) { setMetric(m_speed, QString::number(kmh, 'f', 1)); });
         connect(trainer, &ble::BleFitnessMachineSensor::heartRateBpmUpdated, this,
                 [this, number](int bpm) { setMetric(m_bpm, number(bpm)); });
         connect(trainer, &ble::BleFitnessMachineSensor::totalDistanceMetresUpdated, this,
