@@ -100,7 +100,8 @@ struct DistanceMarker {
 
 // The distance markers over the rectangle with their labels. A label sits right of its line;
 // one that would pass the rectangle's right edge hangs left of it instead, as the in-ride
-// profile's do: cut at the edge, the last label read "20." on a route of 20.98 km.
+// profile's do: cut at the edge, the last label read "20." on a route of 20.98 km. A marker
+// before the range's start, its line outside, goes with its label, which read "00 km".
 std::vector<DistanceMarker> distanceMarkersIn(const QFontMetricsF& metrics, const QRectF& rect, double minimum,
                                             double maximum, double courseStart)
 {
@@ -116,6 +117,8 @@ std::vector<DistanceMarker> distanceMarkersIn(const QFontMetricsF& metrics, cons
             break;
         DistanceMarker marker;
         marker.x = ProfilePainter::distanceToX(rect.size(), minimum, range.length(), distance);
+        if (marker.x < rect.left())
+            continue;
         marker.label = QStringLiteral("%1 %2 ").arg(
             QuantityPrinter::distanceValueString(distance - courseStart, QuantityPrinter::LargeUnit, 5),
             QuantityPrinter::distanceUnitString(QuantityPrinter::LargeUnit));

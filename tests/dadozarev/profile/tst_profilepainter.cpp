@@ -188,9 +188,10 @@ void ProfilePainterTest::distanceMarkersAndLabels_data()
     QTest::newRow("counted from the course start") << false << 0.0 << 25000.0 << 5000.0
                                                    << QList<double>{80.0, 240.0}
                                                    << QStringList{" 0.00 km ", "10.00 km "} << -1;
+    // The marker at 10 km lies left of the picture: its label, cut, would read "00 km".
     QTest::newRow("range starts after the course") << false << 12000.0 << 37000.0 << 0.0
-                                                   << QList<double>{-32.0, 128.0, 288.0}
-                                                   << QStringList{"10.00 km ", "20.00 km ", "30.00 km "} << -1;
+                                                   << QList<double>{128.0, 288.0}
+                                                   << QStringList{"20.00 km ", "30.00 km "} << -1;
     QTest::newRow("a last marker near the end") << false << 0.0 << 20980.0 << 0.0
                                                 << QList<double>{0.0, 400.0 * 10000 / 20980, 400.0 * 20000 / 20980}
                                                 << QStringList{" 0.00 km ", "10.00 km ", "20.00 km "} << 2;
