@@ -439,7 +439,7 @@ QList<ProfilePainter::MarkerLabel> ProfilePainter::markerLabels(const QFont& fon
          distanceMarkersIn(onDevice, rect, distanceRange.minimum(), distanceRange.maximum(), courseStart))
         labels.append(inkOf(onDevice, marker.label, QPointF(marker.labelX, rect.top())));
     const QFontMetricsF metrics(font);
-    const QRectF plot = rect.adjusted(0.0, onDevice.height(), 0.0, 0.0);
+    const QRectF plot = plotRect(rect, onDevice);
     for (const AltitudeMarker& marker : altitudeMarkersIn(metrics, plot, altitudeRange)) {
         labels.append(inkOf(metrics, marker.label, marker.left.topLeft()));
         labels.append(inkOf(metrics, marker.label, marker.right.topLeft()));
@@ -461,8 +461,12 @@ QRectF ProfilePainter::plotRect(const QRectF& rect, bool withMarkers, const QPai
 {
     if (!withMarkers)
         return rect;
-    const QFontMetricsF metrics(painter->font(), painter->device());
-    return rect.adjusted(0.0, metrics.height(), 0.0, 0.0);
+    return plotRect(rect, QFontMetricsF(painter->font(), painter->device()));
+}
+
+QRectF ProfilePainter::plotRect(const QRectF& rect, const QFontMetricsF& markerMetrics)
+{
+    return rect.adjusted(0.0, markerMetrics.height(), 0.0, 0.0);
 }
 
 double ProfilePainter::distanceToX(QSizeF size, double minimum, double length, double distance)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QObject>
 #include <QRectF>
@@ -88,6 +89,8 @@ public:
     static double altitudeToHeight(QSizeF size, double altitudeAboveMinimum, double length);
 
 private:
+    // The rectangle less the text band of distance labels measured by these metrics.
+    static QRectF plotRect(const QRectF& rect, const QFontMetricsF& markerMetrics);
     void drawSilhouette(QPainter* painter, const QRectF& plotRect, const Profile& profile, Range distanceRange,
                         Range altitudeRange) const;
     void fillColumns(QPainter* painter, const QRectF& plotRect, const Profile& profile, Range distanceRange,

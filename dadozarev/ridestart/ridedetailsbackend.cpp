@@ -84,7 +84,7 @@ RideDetailsBackend::RideDetailsBackend(const BackendServices& services, QObject*
     if (network::VelorinApiClient* api = m_services.apiClient) {
         connect(api, &network::VelorinApiClient::activitySaved, this, [this] {
             if (hasCourse())
-                fetchRecordedCompetitors(KeepChoices::Yes);
+                fetchRecordedCompetitors();
         });
     }
     if (video::PreDownloadManager* downloads = m_services.preDownloads) {
@@ -464,10 +464,10 @@ void RideDetailsBackend::loadRecordedCompetitors()
     m_recordedModel->setOwnRiderName(userName());
     setShowOnlyMyActivities(false);
     sortRecorded(0, true);
-    fetchRecordedCompetitors(KeepChoices::No);
+    fetchRecordedCompetitors();
 }
 
-void RideDetailsBackend::fetchRecordedCompetitors(KeepChoices keep)
+void RideDetailsBackend::fetchRecordedCompetitors()
 {
     const int requestId = ++m_recordedRequestId;
     if (!hasCourse()) {
@@ -483,29 +483,28 @@ void RideDetailsBackend::fetchRecordedCompetitors(KeepChoices keep)
         // Held by this page, so an answer still on its way when the page goes is no leak.
         reply->setParent(this);
         connect(reply, &network::NetworkReply::abandoned, reply, &QObject::deleteLater);
-        connect(reply, &network::NetworkReply::finished, this, [this, reply, requestId, keep]() {
+        connect(reply, &network::NetworkReply::finished, this, [this, reply, requestId]() {
             reply->deleteLater();
             // An answer for an earlier load or another route is no longer what the page shows.
             if (requestId != m_recordedRequestId || reply->realLifeVideo() != m_rlv)
                 return;
-            showRecordedCompetitors(reply->activities(), keep);
+            showRecordedCompetitors(reply->activities());
         });
         return;
     }
     if (ride::ActivityDatabase* database = m_services.activityDatabase)
-        showRecordedCompetitors(database->findActivitySummariesForCourse(m_rlv, m_course), keep);
+        showRecordedCompetitors(database->findActivitySummariesForCourse(m_rlv, m_course));
     else
         updateOwnActivitiesFlag();
 }
 
-void RideDetailsBackend::showRecordedCompetitors(const std::vector<ActivitySummary>& activities, KeepChoices keep)
+void RideDetailsBackend::showRecordedCompetitors(const std::vector<ActivitySummary>& activities)
 {
     // Every reset of the table clears the ticks (rows are no rides across a reset), so the
     // ticked rides are found again among the new rows; the proxy keeps its sort and filter.
-    const std::vector<ActivitySummary> ticked = keep == KeepChoices::Yes ? selectedCompetitors()
-                                                                         : std::vector<ActivitySummary>();
-    if (keep == KeepChoices::Yes)
-        m_recordedModel->reset();
+    // A first load lands on an empty table with nothing ticked.
+    const std::vector<ActivitySummary> ticked = selectedCompetitors();
+    m_recordedModel->reset();
     m_recordedModel->addActivities(activities);
     m_recordedModel->sort(PreviousActivitiesTableModel::finishTimeColumn(), Qt::AscendingOrder);
     QSet<int> rows;

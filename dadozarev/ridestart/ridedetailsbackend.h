@@ -219,11 +219,10 @@ private:
                          std::optional<int> power);
     void setEstimateText(QString& text, const QString& value, void (RideDetailsBackend::*changed)());
     void updateWorkoutPowerSamples();
-    enum class KeepChoices { No, Yes };
-    // Asks for the recorded rides of the route and course shown; kept, the rides the rider
-    // ticked stay ticked among the new rows.
-    void fetchRecordedCompetitors(KeepChoices keep);
-    void showRecordedCompetitors(const std::vector<ActivitySummary>& activities, KeepChoices keep);
+    // Asks for the recorded rides of the route and course shown; the rides the rider ticked
+    // stay ticked among the new rows.
+    void fetchRecordedCompetitors();
+    void showRecordedCompetitors(const std::vector<ActivitySummary>& activities);
     void updateOwnActivitiesFlag();
     void followSignedInRider();
     void sortRecorded(int column, bool ascending);

@@ -37,24 +37,4 @@ QtObject {
     // box's top edge, the second line this far below its bottom edge.
     readonly property int valueRise: 9
     readonly property int secondaryDrop: 3
-    // How far a cell's figures reach beyond its box, for a host whose neighbours would hide
-    // them: above, the value's rise; below, the second line's drop and a unit under that line
-    // (the p of rpm, the slash of km/h) as far again as its letters reach deeper than the
-    // figures' face descends. From the faces at the cells' sizes, never from a laid-out cell.
-    readonly property real reachAbove: paint.valueRise
-    readonly property real reachBelow: {
-        void paint._unitMetrics.font
-        const ink = paint._unitMetrics.tightBoundingRect("/gjpqy")
-        return paint.secondaryDrop + Math.max(0, ink.y + ink.height - paint._secondaryValueMetrics.descent)
-    }
-
-    readonly property FontMetrics _secondaryValueMetrics: FontMetrics {
-        font.family: paint.fontFamilyDisplay
-        font.bold: true
-        font.pixelSize: paint.secondaryValueSize
-    }
-    readonly property FontMetrics _unitMetrics: FontMetrics {
-        font.family: paint.fontFamilyLabel
-        font.pixelSize: paint.secondaryUnitSize
-    }
 }

@@ -57,6 +57,9 @@ Item {
         id: mapWrapper
         objectName: "mapWrapper"
         anchors.fill: parent
+        // Bound, not set by the states: a state gives back on leaving what it found on entering,
+        // and the ride screen builds the map in a holder still hidden, where it reads as hidden.
+        visible: root.state !== "off"
         layer.enabled: true
         layer.effect: OpacityMask {
             maskSource: mapMask
@@ -221,6 +224,7 @@ Item {
         Item {
             id: compass
             objectName: "compass"
+            visible: root.state !== "off"
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 7.5
@@ -236,9 +240,6 @@ Item {
         }
     }
 
-    // Each state says what it shows: a state that only undid "off" would give back what "off"
-    // found, and the ride screen builds the map in a holder still hidden, where "shown" reads as
-    // hidden.
     states: [
         // The camera holds where it was: a map that moves fetches tiles, shown or not.
         State {
@@ -249,25 +250,9 @@ Item {
                 center: map.center
                 bearing: map.bearing
             }
-            PropertyChanges {
-                target: mapWrapper
-                visible: false
-            }
-            PropertyChanges {
-                target: compass
-                visible: false
-            }
         },
         State {
             name: "street"
-            PropertyChanges {
-                target: mapWrapper
-                visible: true
-            }
-            PropertyChanges {
-                target: compass
-                visible: true
-            }
         }
     ]
 }

@@ -10,17 +10,13 @@ Rectangle {
     property RideGuiControl guiControl: RideGuiControl {}
     property real guiScale: 1
     // The shortcut panel, which the message keeps clear of.
-    property Item helpPanel: null
+    property RideHelpMessage helpPanel: null
 
     // While the shortcut panel shows over the same columns, the message steps down
     // below it rather than lying under it (on a small window they meet).
     readonly property bool _besidePanel: messageRectangle.helpPanel !== null && messageRectangle.helpPanel.visible
-        && (parent.width + width) / 2 > messageRectangle.helpPanel.x
-                                        + messageRectangle.helpPanel.width * (1 - messageRectangle.helpPanel.scale)
-    readonly property real _panelBottom: messageRectangle.helpPanel
-                                         ? messageRectangle.helpPanel.y
-                                           + messageRectangle.helpPanel.height * messageRectangle.helpPanel.scale + 10
-                                         : 0
+        && (parent.width + width) / 2 > messageRectangle.helpPanel.drawnLeft
+    readonly property real _panelBottom: messageRectangle.helpPanel ? messageRectangle.helpPanel.drawnBottom + 10 : 0
 
     objectName: "messageRectangle"
     z: 2

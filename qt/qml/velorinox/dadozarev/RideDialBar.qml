@@ -72,8 +72,15 @@ Item {
     // Docked, where the profile strip or the frame's edge touches the bar and would hide the
     // figures the cells set beyond their boxes, the bar holds that room within its own height;
     // over the video the host keeps them clear.
-    readonly property real _overhangAbove: _paint.reachAbove
-    readonly property real _overhangBelow: _paint.reachBelow
+    // Above, the value's rise; below, the second line's drop and a unit under that line (the p
+    // of rpm, the slash of km/h) as far again as its letters reach deeper than the figures' face
+    // descends. From the faces at the cells' sizes, never from a laid-out cell.
+    readonly property real _overhangAbove: _paint.valueRise
+    readonly property real _overhangBelow: {
+        void _unitMetrics.font
+        const ink = _unitMetrics.tightBoundingRect("/gjpqy")
+        return _paint.secondaryDrop + Math.max(0, ink.y + ink.height - _secondaryValueMetrics.descent)
+    }
     readonly property real _slotHeight: bar._rowHeight + (bar.fillWidth ? bar._overhangAbove + bar._overhangBelow : 0)
     readonly property real _rowScale: !bar.fillWidth ? bar.width / 2800
                                       : bar.maxHeight > 0 ? Math.min(bar._fillRowScale, bar.maxHeight / bar._slotHeight)
@@ -120,6 +127,17 @@ Item {
         id: _paint
         hudTheme: bar._theme
         overVideo: bar._overVideo
+    }
+    FontMetrics {
+        id: _secondaryValueMetrics
+        font.family: _paint.fontFamilyDisplay
+        font.bold: true
+        font.pixelSize: _paint.secondaryValueSize
+    }
+    FontMetrics {
+        id: _unitMetrics
+        font.family: _paint.fontFamilyLabel
+        font.pixelSize: _paint.secondaryUnitSize
     }
 
     Item {

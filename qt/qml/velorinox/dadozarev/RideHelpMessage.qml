@@ -92,6 +92,9 @@ Rectangle {
     scale: helpMessageRect.height > helpMessageRect._room && helpMessageRect._room > 0
            ? helpMessageRect._room / helpMessageRect.height : 1
     transformOrigin: Item.TopRight
+    // Its left and bottom edges as drawn, shrunk towards that corner.
+    readonly property real drawnLeft: helpMessageRect.x + helpMessageRect.width * (1 - helpMessageRect.scale)
+    readonly property real drawnBottom: helpMessageRect.y + helpMessageRect.height * helpMessageRect.scale
     radius: 15
     color: helpMessageRect.guiControl.metricsBackgroundColorVal
 

@@ -303,26 +303,23 @@ Rectangle {
     MessageItem {
         id: topMessageItem
 
-        // The shortcut panel's left edge as drawn (it shrinks towards its top right corner).
-        readonly property real _panelLeft: helpMessageRect.x + helpMessageRect.width * (1 - helpMessageRect.scale)
-        readonly property real _panelBottom: helpMessageRect.y + helpMessageRect.height * helpMessageRect.scale
         // While the shortcut panel shows where the banner stands, the banner moves into the
         // room left of the panel, or below the panel where the picture leaves no room beside it
         // (on a small window they meet). Below the panel it stays 15 px clear of the dials and
         // the profile: where the panel leaves too little room under it, the banner rises over
         // the panel's lower rows rather than over the rider's figures.
         readonly property bool _meetsPanel: helpMessageRect.visible
-                                            && (videoRect.width + topMessageItem.width) / 2 > topMessageItem._panelLeft - 15
+                                            && (videoRect.width + topMessageItem.width) / 2 > helpMessageRect.drawnLeft - 15
                                             && 10 + topMessageItem.height > helpMessageRect.y
-        readonly property bool _roomBesidePanel: topMessageItem._panelLeft - 30 - topMessageItem.width >= 15
+        readonly property bool _roomBesidePanel: helpMessageRect.drawnLeft - 30 - topMessageItem.width >= 15
 
         objectName: "topMessageItem"
         z: 2
         x: !topMessageItem._meetsPanel || !topMessageItem._roomBesidePanel
            ? (videoRect.width - topMessageItem.width) / 2
-           : (topMessageItem._panelLeft - 15 - topMessageItem.width) / 2
+           : (helpMessageRect.drawnLeft - 15 - topMessageItem.width) / 2
         y: topMessageItem._meetsPanel && !topMessageItem._roomBesidePanel
-           ? Math.max(10, Math.min(topMessageItem._panelBottom + 10,
+           ? Math.max(10, Math.min(helpMessageRect.drawnBottom + 10,
                                    helpMessageRect.freeBottom - 15 - topMessageItem.height))
            : 10
         messageText: videoRect.guiControl.topMessageText
