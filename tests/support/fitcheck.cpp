@@ -219,7 +219,14 @@ public:
         return m_breaches;
     }
 
-    // After run: the texts drawn, each once.
+    // Only what is drawn, without judging one item against another.
+    void collect()
+    {
+        std::vector<QQuickItem*> clips;
+        visit(&m_root, 1.0, clips);
+    }
+
+    // After run or collect: the texts drawn, each once.
     QStringList texts() const
     {
         QStringList shown;
@@ -297,7 +304,8 @@ private:
         drawn.pressable = control && isPressable(item);
         drawn.covers = item->inherits("QQuickRectangle") && opacity >= coveringOpacity
             && fillAlpha(*item) >= coveringOpacity;
-        drawn.layer = layerOf(item);
+        if (drawn.covers)
+            drawn.layer = layerOf(item);
         if (const QVariantList painted = paintedTextsOf(*item); !painted.isEmpty())
             lookAtPaintedTexts(item, painted, clips);
         if (!drawn.text && !control && !drawn.covers)
@@ -499,7 +507,7 @@ private:
                         return framesScrolledContent(*scroller, above.item) && scrollsClear(*scroller, below, above);
                     }))
                     continue;
-                breach(below.item, below.shown,
+                breach(below, below.shown,
                        QStringLiteral("covered by %1 at %2")
                            .arg(control ? QStringLiteral("the control ") + itemName(control) : itemName(above.item),
                                 rectText(shared)));
@@ -770,7 +778,7 @@ QStringList shownTexts(QQuickWindow& window)
 {
     const FitRules rules = programFitRules();
     Walk walk(*window.contentItem(), QRectF(0, 0, window.width(), window.height()), QString(), windowName(window), rules);
-    walk.run();
+    walk.collect();
     return walk.texts();
 }
 

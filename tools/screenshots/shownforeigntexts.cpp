@@ -55,25 +55,33 @@ QStringList linesOf(const QString& text)
     return lines;
 }
 
+// A text as a pattern of the texts it stands for: each run the marks find is replaced by the
+// sub-pattern standFor gives for it, all else is taken as written, and the whole is anchored.
+template <typename StandFor>
+QRegularExpression patternOf(const QString& text, const QRegularExpression& marks, StandFor standFor)
+{
+    QString expression;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = marks.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch mark = it.next();
+        expression += QRegularExpression::escape(text.mid(from, mark.capturedStart() - from));
+        expression += standFor(mark.captured());
+        from = mark.capturedEnd();
+    }
+    expression += QRegularExpression::escape(text.mid(from));
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression));
+}
+
 // An entry's text as a pattern: a "*" stands for a run of characters without a blank (a
 // folder, an address, a code), a "%n" for a figure, all else as written. Neither reaches over a
 // blank, so no program text can pass hidden in them.
-bool matches(const QString& pattern, const QString& text)
+QRegularExpression entryPattern(const QString& text)
 {
     static const QRegularExpression wildcards(QStringLiteral("\\*|%n"));
-    if (!pattern.contains(wildcards))
-        return pattern == text;
-    QString expression;
-    qsizetype from = 0;
-    for (QRegularExpressionMatchIterator it = wildcards.globalMatch(pattern); it.hasNext();) {
-        const QRegularExpressionMatch wildcard = it.next();
-        expression += QRegularExpression::escape(pattern.mid(from, wildcard.capturedStart() - from));
-        expression += wildcard.captured() == QLatin1String("*") ? QStringLiteral("\\S*")
-                                                                : QStringLiteral("\\d+(?:[.,\\x{00a0}\\x{202f}']\\d+)*");
-        from = wildcard.capturedEnd();
-    }
-    expression += QRegularExpression::escape(pattern.mid(from));
-    return QRegularExpression(QRegularExpression::anchoredPattern(expression)).match(text).hasMatch();
+    return patternOf(text, wildcards, [](const QString& wildcard) {
+        return wildcard == QLatin1String("*") ? QStringLiteral("\\S*")
+                                              : QStringLiteral("\\d+(?:[.,\\x{00a0}\\x{202f}']\\d+)*");
+    });
 }
 
 // A placeholder of a translation ("%1", "%L2").
@@ -83,15 +91,7 @@ const QRegularExpression placeholder(QStringLiteral("%L?\\d"));
 // characters without a blank ("%1 bpm": "128 bpm").
 QRegularExpression formOf(const QString& line)
 {
-    QString expression;
-    qsizetype from = 0;
-    for (QRegularExpressionMatchIterator it = placeholder.globalMatch(line); it.hasNext();) {
-        const QRegularExpressionMatch found = it.next();
-        expression += QRegularExpression::escape(line.mid(from, found.capturedStart() - from)) + QStringLiteral("\\S+");
-        from = found.capturedEnd();
-    }
-    expression += QRegularExpression::escape(line.mid(from));
-    return QRegularExpression(QRegularExpression::anchoredPattern(expression));
+    return patternOf(line, placeholder, [](const QString&) { return QStringLiteral("\\S+"); });
 }
 
 // A line of parts set apart by a middle dot ("Base builder · Woche 2 von 6"), as several pages
@@ -192,6 +192,7 @@ ShownForeignTexts::ShownForeignTexts(const QString& catalogue, const QString& li
             return;
         }
         m_entries.append(Entry{line.left(tab), line.mid(tab + 1).trimmed()});
+        m_entryPatterns.append(entryPattern(line.left(tab)));
     }
 }
 
@@ -211,9 +212,9 @@ bool ShownForeignTexts::isForeign(const QString& text) const
 
 const ShownForeignTexts::Entry* ShownForeignTexts::entryFor(const QString& text) const
 {
-    for (const Entry& entry : m_entries) {
-        if (matches(entry.text, text))
-            return &entry;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entryPatterns[i].match(text).hasMatch())
+            return &m_entries[i];
     }
     return nullptr;
 }

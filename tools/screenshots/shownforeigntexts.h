@@ -57,6 +57,8 @@ private:
     // The lines with placeholders the language writes as their sources are, as patterns.
     QList<QRegularExpression> m_alikeForms;
     QList<Entry> m_entries;
+    // Each entry's text as a pattern, at the entry's index.
+    QList<QRegularExpression> m_entryPatterns;
     QSet<int> m_entriesSeen;
     QStringList m_unlisted;
     QList<Entry> m_listed;
