@@ -191,8 +191,7 @@ ShownForeignTexts::ShownForeignTexts(const QString& catalogue, const QString& li
             m_error = QStringLiteral("%1, line %2: a text, a tab and its reason").arg(list).arg(number);
             return;
         }
-        m_entries.append(Entry{line.left(tab), line.mid(tab + 1).trimmed()});
-        m_entryPatterns.append(entryPattern(line.left(tab)));
+        m_entries.append(Listed{Entry{line.left(tab), line.mid(tab + 1).trimmed()}, entryPattern(line.left(tab))});
     }
 }
 
@@ -210,13 +209,13 @@ bool ShownForeignTexts::isForeign(const QString& text) const
     return std::any_of(words.begin(), words.end(), [this](const QString& word) { return !m_words.contains(word); });
 }
 
-const ShownForeignTexts::Entry* ShownForeignTexts::entryFor(const QString& text) const
+qsizetype ShownForeignTexts::entryFor(const QString& text) const
 {
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (m_entryPatterns[i].match(text).hasMatch())
-            return &m_entries[i];
+        if (m_entries[i].pattern.match(text).hasMatch())
+            return i;
     }
-    return nullptr;
+    return -1;
 }
 
 void ShownForeignTexts::look(const QStringList& texts)
@@ -233,15 +232,15 @@ void ShownForeignTexts::lookAtPart(const QString& part)
 {
     if (!isForeign(part))
         return;
-    const Entry* entry = entryFor(part);
-    if (!entry) {
+    const qsizetype entry = entryFor(part);
+    if (entry < 0) {
         if (!m_unlisted.contains(part))
             m_unlisted.append(part);
         return;
     }
-    m_entriesSeen.insert(int(entry - m_entries.constData()));
+    m_entriesSeen.insert(int(entry));
     if (std::none_of(m_listed.begin(), m_listed.end(), [&part](const Entry& seen) { return seen.text == part; }))
-        m_listed.append(Entry{part, entry->reason});
+        m_listed.append(Entry{part, m_entries[entry].entry.reason});
 }
 
 QList<ShownForeignTexts::Entry> ShownForeignTexts::unseen() const
@@ -249,7 +248,7 @@ QList<ShownForeignTexts::Entry> ShownForeignTexts::unseen() const
     QList<Entry> unseen;
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         if (!m_entriesSeen.contains(int(i)))
-            unseen.append(m_entries[i]);
+            unseen.append(m_entries[i].entry);
     }
     return unseen;
 }

@@ -47,7 +47,14 @@ public:
     QList<Entry> listed() const { return m_listed; }
 
 private:
-    const Entry* entryFor(const QString& text) const;
+    // An entry with its text as a pattern.
+    struct Listed {
+        Entry entry;
+        QRegularExpression pattern;
+    };
+
+    // The index of the entry the text matches, or -1.
+    qsizetype entryFor(const QString& text) const;
     void lookAtPart(const QString& part);
 
     QString m_error;
@@ -56,9 +63,7 @@ private:
     QSet<QString> m_translatedSources;
     // The lines with placeholders the language writes as their sources are, as patterns.
     QList<QRegularExpression> m_alikeForms;
-    QList<Entry> m_entries;
-    // Each entry's text as a pattern, at the entry's index.
-    QList<QRegularExpression> m_entryPatterns;
+    QList<Listed> m_entries;
     QSet<int> m_entriesSeen;
     QStringList m_unlisted;
     QList<Entry> m_listed;
