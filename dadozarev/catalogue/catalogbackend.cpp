@@ -67,6 +67,10 @@ CatalogBackend::CatalogBackend(RlvSortFilterProxyModel* proxy, util::RideEtaEsti
             connect(source, &QAbstractItemModel::layoutChanged, this, &CatalogBackend::sourceCountChanged);
         }
     }
+    // A card reads its ride time from the estimator's memo only when the revision moves, so
+    // the memo emptied for new rider settings would leave the old time on it.
+    if (m_rideEtaEstimator)
+        connect(m_rideEtaEstimator, &util::RideEtaEstimator::cleared, this, &CatalogBackend::onRideTimesChanged);
     connect(util::RideImageProvider::instance(), &util::RideImageProvider::imageLoaded, this,
             &CatalogBackend::onImageLoadedFromSingleton);
     connect(util::FlagProvider::instance(), &util::FlagProvider::flagLoaded, this,
@@ -443,6 +447,11 @@ void CatalogBackend::onProxyRowsChanged()
         setCurrentRow(-1);
         m_firstRowRoute = RealLifeVideo();
     }
+}
+
+void CatalogBackend::onRideTimesChanged()
+{
+    bumpModelRevision();
 }
 
 void CatalogBackend::bumpModelRevision()

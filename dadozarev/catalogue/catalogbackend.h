@@ -155,6 +155,10 @@ public slots:
     // "lon", "color", "colorHex" (six lower-case hex digits) and "name".
     QVariantList mapPins() const;
 
+    // The estimator's memo was emptied (other rider settings, a sign-in): the cards ask for
+    // their ride times again.
+    void onRideTimesChanged();
+
 private slots:
     void onProxyRowsChanged();
     void bumpModelRevision();

@@ -12,6 +12,7 @@
 #include "importer/rideetaestimator.h"
 #include "importer/ridemanager.h"
 #include "importer/webrideimporter.h"
+#include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "video/predownloadmanager.h"
 
@@ -61,6 +62,14 @@ CatalogBackends::CatalogBackends(const BackendServices& services, QObject* paren
     }
     if (estimator)
         connect(estimator, &util::RideEtaEstimator::cleared, this, &CatalogBackends::updateRideTimeBounds);
+    // A sign-in empties the estimator's memo without a word (the bounds and the rider's
+    // ride-time filter stay as they are); the cards still show what the memo held.
+    if (services::VelorinAccountHandler* account = m_services.accountHandler) {
+        connect(account, &services::VelorinAccountHandler::userLoginCompleted, m_webBackend,
+                &CatalogBackend::onRideTimesChanged);
+        connect(account, &services::VelorinAccountHandler::userLoginCompleted, m_localBackend,
+                &CatalogBackend::onRideTimesChanged);
+    }
     // The list models were connected to the manager when they were made, so they hold the
     // new list by the time these slots read it.
     connect(manager, &util::RideManager::webRidesChanged, this, &CatalogBackends::onWebRidesChanged);

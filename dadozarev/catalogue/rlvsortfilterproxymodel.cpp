@@ -90,8 +90,15 @@ RlvSortFilterProxyModel::RlvSortFilterProxyModel(velorin::video::PreDownloadMana
     , m_rideEtaEstimator(rideEtaEstimator)
 {
     // Held ride times follow the estimator's memo through its revision, which moves as soon
-    // as the memo is emptied; its cleared signal comes a turn later and is not needed here.
+    // as the memo is emptied. Rows already in place are not compared again on their own, so
+    // a list in ride-time order is sorted anew when the settings that make the times change.
     setSortField(ReleaseDate);
+    if (m_rideEtaEstimator) {
+        connect(m_rideEtaEstimator, &velorin::util::RideEtaEstimator::cleared, this, [this] {
+            if (m_sortField == RideTime)
+                invalidate();
+        });
+    }
     if (m_preDownloadManager) {
         // The list it carries is not needed: each row asks the manager itself.
         connect(m_preDownloadManager, &velorin::video::PreDownloadManager::preDownloadsChanged, this,
@@ -123,6 +130,7 @@ void RlvSortFilterProxyModel::setSourceModel(QAbstractItemModel* sourceModel)
 
 void RlvSortFilterProxyModel::setSortField(int field)
 {
+    m_sortField = field;
     m_comparator = comparatorFor(field);
     invalidate();
     sort(0, Qt::AscendingOrder);

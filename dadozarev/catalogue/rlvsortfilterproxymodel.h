@@ -111,6 +111,7 @@ private:
     int m_completedOption = AllRoutes;
     bool m_onlyPreDownloaded = false;
     bool m_onlyWithOtherRiders = false;
+    int m_sortField = ReleaseDate;
     Comparator m_comparator;
     velorin::video::PreDownloadManager* m_preDownloadManager;
     velorin::util::RideEtaEstimator* m_rideEtaEstimator;

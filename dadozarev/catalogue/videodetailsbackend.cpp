@@ -11,6 +11,7 @@
 #include "model/quantities.h"
 #include "model/quantityprinter.h"
 #include "services/livesessionmanager.h"
+#include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "video/predownloadmanager.h"
 #include "video/thumbnailer.h"
@@ -100,6 +101,17 @@ VideoDetailsBackend::VideoDetailsBackend(const BackendServices& services, QObjec
     if (util::CustomCourseManager* courses = m_services.customCourses)
         connect(courses, &util::CustomCourseManager::customCoursesForRlvChanged, this,
                 &VideoDetailsBackend::onCustomCoursesChanged);
+    // The ride time is read from the estimator's memo, which new rider settings and a sign-in
+    // empty; the route's signal, which announces the time, has it read again. The estimator,
+    // built before any pane, has emptied the memo by the time a sign-in reaches this pane.
+    const auto onRideTimesChanged = [this] {
+        if (m_rlv.isValid())
+            emit rlvChanged();
+    };
+    if (util::RideEtaEstimator* estimator = m_services.estimator)
+        connect(estimator, &util::RideEtaEstimator::cleared, this, onRideTimesChanged);
+    if (services::VelorinAccountHandler* account = m_services.accountHandler)
+        connect(account, &services::VelorinAccountHandler::userLoginCompleted, this, onRideTimesChanged);
     if (Thumbnailer* thumbnailer = m_services.thumbnailer) {
         connect(thumbnailer, &Thumbnailer::previewPixmapUpdated, this, &VideoDetailsBackend::onThumbnailerPreviewReady);
         connect(thumbnailer, &Thumbnailer::titleImagePixmapUpdated, this,

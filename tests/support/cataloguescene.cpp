@@ -294,6 +294,12 @@ void CatalogueScene::setFourKEnabled(bool enabled)
     m_estimator->account.settings().set4kVideoEnabled(enabled);
 }
 
+void CatalogueScene::setRiderFtp(int ftp)
+{
+    m_estimator->setRiderFtp(ftp);
+    m_estimator->estimator.clear();
+}
+
 void CatalogueScene::setSyncStatus(QObject* backend, const QString& text, bool visible)
 {
     if (Tab* found = tabOf(backend))

@@ -91,6 +91,9 @@ public:
     Q_INVOKABLE void announceFlag(QObject* backend, const QString& country);
     // The rider's 4K setting; the backends read it again when their rows change.
     Q_INVOKABLE void setFourKEnabled(bool enabled);
+    // The rider's FTP stored as the settings panes store it: the estimates are made anew.
+    // 0 gives back the estimates of a rider who has not signed in.
+    Q_INVOKABLE void setRiderFtp(int ftp);
     // The web catalogue's sync status line.
     Q_INVOKABLE void setSyncStatus(QObject* backend, const QString& text, bool visible);
     // The web import gave up waiting for rides' data (or not).

@@ -80,6 +80,7 @@ private slots:
     void cardTextsInTheRidersUnits();
     void timeAndDifficultyTexts_data();
     void timeAndDifficultyTexts();
+    void cardsAskAgainForTimesMadeForNewSettings();
     void mapPinsStandOnAUsablePointAmongTheFirst50();
     void relaysLoadedImagesAndFlags();
 
@@ -492,6 +493,31 @@ void CatalogBackendTest::timeAndDifficultyTexts()
     QCOMPARE(backend.difficultyValueLabel(1500), QStringLiteral("1500 (Extreme)"));
     QCOMPARE(backend.difficultyColor(route), QColor(QStringLiteral("#f76707")));
     QCOMPARE(backend.difficultyColorForScore(360), QColor(QStringLiteral("#2fb344")));
+}
+
+// The cards read a route's time from the estimator only when their model revision moves:
+// after new rider settings the revision must move, or the card keeps the old rider's time.
+void CatalogBackendTest::cardsAskAgainForTimesMadeForNewSettings()
+{
+    m_home->setRiderFtp(250);
+    const RealLifeVideo route = catalogueRoute(catalogueSpec(1, QStringLiteral("Route")));
+    Tab& t = tab(true, {route});
+    CatalogBackend& backend = *t.backend;
+    const QString strong = backend.etaTextFor(route);
+    const int revision = backend.modelRevision();
+    QSignalSpy revisionChanged(&backend, &CatalogBackend::modelRevisionChanged);
+    QSignalSpy rowsChanged(&backend, &CatalogBackend::rowsRevisionChanged);
+
+    // A weaker rider's settings stored.
+    m_home->setRiderFtp(120);
+    m_home->estimator.clear();
+    QTRY_COMPARE(revisionChanged.size(), 1);
+    QCOMPARE(backend.modelRevision(), revision + 1);
+    const QString weak = backend.etaTextFor(route);
+    QVERIFY2(weak != strong, qPrintable(weak));
+    QCOMPARE(weak, QLatin1Char('~') + backend.rideTimeValueLabel(m_home->estimator.cachedEstimateSeconds(route)));
+    // The rows stayed where they were: the map has nothing to redraw.
+    QCOMPARE(rowsChanged.size(), 0);
 }
 
 void CatalogBackendTest::mapPinsStandOnAUsablePointAmongTheFirst50()

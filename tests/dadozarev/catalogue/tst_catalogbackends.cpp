@@ -165,6 +165,7 @@ private slots:
     void countriesAndBounds();
     void countriesInTheRidersLanguage();
     void emptyListsGetTheDefaultBounds();
+    void aSignInHasTheCardsAskForTheirTimesAgain();
     void boundsRule_data();
     void boundsRule();
     void syncStatusLine();
@@ -275,6 +276,31 @@ void CatalogBackendsTest::emptyListsGetTheDefaultBounds()
         QCOMPARE(lo, 10);
         QCOMPARE(hi, 1000);
     }
+}
+
+// A sign-in empties the estimator's memo unannounced (the rider may come back with another
+// FTP); the cards of both tabs must read their times again, and the ride-time limits and the
+// rider's ride-time filter stay as they were.
+void CatalogBackendsTest::aSignInHasTheCardsAskForTheirTimesAgain()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    rig.build();
+    rig.setWebRides({webRoute(1, "Italy"), webRoute(2, "France", 500, 400.0)});
+    rig.setLocalRides({localRoute(QStringLiteral("Home loop"), 40.0)});
+    QCoreApplication::processEvents();
+    rig.web().applyRideTimeRange(0, rig.web().rideTimeMin());
+    QCOMPARE(rig.web().model()->rowCount(), 1);
+    QCoreApplication::processEvents();
+    QSignalSpy webCards(&rig.web(), &CatalogBackend::modelRevisionChanged);
+    QSignalSpy localCards(&rig.local(), &CatalogBackend::modelRevisionChanged);
+    QSignalSpy webLimits(&rig.web(), &CatalogBackend::rideTimeBoundsChanged);
+
+    emit rig.account.handler().userLoginCompleted(rig.account.handler().userProfile());
+    QTRY_COMPARE(webCards.size(), 1);
+    QCOMPARE(localCards.size(), 1);
+    QCOMPARE(webLimits.size(), 0);
+    QCOMPARE(rig.web().model()->rowCount(), 1);
 }
 
 void CatalogBackendsTest::boundsRule_data()

@@ -27,6 +27,7 @@ PageTestCase {
     property var catalogue: null
     property var pictures: null
     property int serial: 0
+    property bool riderChanged: false
 
     function make(document, properties) {
         const page = PageHarness.createPage(PageHarness.document(document), holder, properties)
@@ -46,6 +47,13 @@ PageTestCase {
         if (routes.length > 0)
             tryVerify(() => list.itemAtIndex(0) !== null)
         return { backend: backend, view: view, list: list }
+    }
+
+    // The rider's settings stored; the scene's rider has no saved sign-in to store them in.
+    function setRiderFtp(ftp) {
+        ignoreWarning(/ignoring save for empty-email profile/)
+        catalogue.setRiderFtp(ftp)
+        riderChanged = true
     }
 
     function cardAt(tab, row) {
@@ -83,6 +91,9 @@ PageTestCase {
             page.destroy()
         pages = []
         taps.clear()
+        if (riderChanged)
+            setRiderFtp(0)
+        riderChanged = false
     }
 
     // The card shows the row's route, riders and flags as the backend holds them by row,
@@ -130,6 +141,23 @@ PageTestCase {
         catalogue.setLiveRiders(tab.backend, 1, 0)
         tryCompare(card, "liveRiders", 0)
         verify(!findChild(card, "liveRidersTag").visible)
+    }
+
+    // New rider settings make the ride times anew: the line shows the new one, although the
+    // route it is read for compares equal to the one it was read for.
+    function test_rideTimeFollowsTheRidersSettings() {
+        setRiderFtp(300)
+        const tab = listOf([Support.route(1, { length: 30000, elevationGain: 600 })])
+        // The cards have read what the list's load announced.
+        tryVerify(() => tab.backend.modelRevision > 0)
+        wait(0)
+        const line = findChild(cardAt(tab, 0), "metricsText")
+        const strong = tab.backend.etaTextFor(tab.backend.rlvAt(0))
+        verify(line.text.endsWith(strong))
+        setRiderFtp(100)
+        const weak = tab.backend.etaTextFor(tab.backend.rlvAt(0))
+        verify(weak !== strong, weak)
+        tryVerify(() => line.text.endsWith(weak), 5000, line.text)
     }
 
     function test_rowOutsideTheModelAndNoBackend() {

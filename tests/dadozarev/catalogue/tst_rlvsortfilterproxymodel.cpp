@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 using velorin::test::catalogueRoute;
@@ -47,6 +48,7 @@ private slots:
     void sortsByEachOrderKeepingTies_data();
     void sortsByEachOrderKeepingTies();
     void sortsByRideTimeFromTheEstimator();
+    void rideTimeOrderFollowsNewSettings();
     void searchesLooselyOverTheNormalizedName_data();
     void searchesLooselyOverTheNormalizedName();
     void plainTextFindsWhatItsPatternFinds_data();
@@ -157,6 +159,32 @@ void RlvSortFilterProxyModelTest::sortsByRideTimeFromTheEstimator()
     // A new list in the same turn is sorted by its own routes' times.
     m_list->setVideos({routes.rbegin(), routes.rend()});
     QCOMPARE(displayTexts(proxy), expected);
+}
+
+// A long flat road and a short wall: a strong rider is through the wall sooner, a weak one
+// sooner along the flat. New settings sort the list anew; nothing else would, since the rows
+// in it are not compared again on their own.
+void RlvSortFilterProxyModelTest::rideTimeOrderFollowsNewSettings()
+{
+    const std::vector<RealLifeVideo> routes{
+        catalogueRoute({.id = 1, .name = QStringLiteral("Flat"), .length = 40000.0, .elevationGain = 0.0}),
+        catalogueRoute({.id = 2, .name = QStringLiteral("Wall"), .length = 8000.0, .elevationGain = 900.0})};
+    const auto byTime = [this, &routes] {
+        const bool flatFirst =
+            m_home->estimator.cachedEstimateSeconds(routes[0]) < m_home->estimator.cachedEstimateSeconds(routes[1]);
+        return flatFirst ? QStringList{"Flat", "Wall"} : QStringList{"Wall", "Flat"};
+    };
+    m_home->setRiderFtp(400);
+    RlvSortFilterProxyModel& proxy = proxyOver(routes);
+    proxy.setSortField(RlvSortFilterProxyModel::RideTime);
+    proxy.setRideTimeRange(0, std::numeric_limits<int>::max());
+    const QStringList strong = displayTexts(proxy);
+    QCOMPARE(strong, byTime());
+
+    m_home->setRiderFtp(60);
+    m_home->estimator.clear();
+    QVERIFY2(byTime() != strong, "the weak rider's times keep the strong rider's order");
+    QTRY_COMPARE(displayTexts(proxy), byTime());
 }
 
 void RlvSortFilterProxyModelTest::searchesLooselyOverTheNormalizedName_data()

@@ -9,6 +9,7 @@
 #include "services/credentialstore.h"
 #include "services/livesessionmanager.h"
 #include "services/profilesettings.h"
+#include "services/userprofile.h"
 #include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "tests/support/fakeoauthserver.h"
@@ -211,6 +212,7 @@ private slots:
     void routeTexts();
     void rideTimeRoundsToWholeMinutes_data();
     void rideTimeRoundsToWholeMinutes();
+    void rideTimeComesFromTheEstimator_data();
     void rideTimeComesFromTheEstimator();
     void sameRouteKeepsTheCourseChangedFlagsStartAtTheFirst_data();
     void sameRouteKeepsTheCourseChangedFlagsStartAtTheFirst();
@@ -408,23 +410,59 @@ void VideoDetailsBackendTest::rideTimeRoundsToWholeMinutes()
     QCOMPARE(VideoDetailsBackend::rideTimeText(seconds), text);
 }
 
+void VideoDetailsBackendTest::rideTimeComesFromTheEstimator_data()
+{
+    QTest::addColumn<bool>("signIn");
+    QTest::newRow("the rider's settings stored") << false;
+    QTest::newRow("signed in again, the estimates emptied unannounced") << true;
+}
+
+// The shown time is the estimator's for the rider, and the pane announces a new one when the
+// rider's FTP changes, whether the estimates were emptied for new settings or by a sign-in.
 void VideoDetailsBackendTest::rideTimeComesFromTheEstimator()
 {
+    QFETCH(bool, signIn);
     velorin::services::CredentialStore credentials(velorin::services::CredentialStore::defaultFolder());
     velorin::services::ProfileSettings profiles(credentials);
     velorin::services::VelorinAccountHandler account(*m_rig->rig.client, profiles, *m_rig->rig.settings,
                                                      velorin::services::SignInHandlerFactory{}, nullptr, m_rig->rig.clock);
+    const auto setRiderFtp = [&account](int ftp) {
+        const velorin::services::ApiUserProfile api(42, QStringLiteral("Rider"), {}, true, false, {}, 1, ftp, 1,
+                                                    false, 3, false);
+        account.replaceUserProfile(velorin::services::FullUserProfile(api, account.userProfile().savedUserProfile()));
+    };
     velorin::util::RideEtaEstimator estimator(&account);
     m_rig->services.estimator = &estimator;
+    m_rig->services.accountHandler = &account;
     VideoDetailsBackend backend(m_rig->services);
 
     const RealLifeVideo route = webRoute();
+    setRiderFtp(250);
     backend.setRlv(route);
     const int seconds = estimator.cachedEstimateSeconds(route);
     QVERIFY(seconds > 60);
-    QCOMPARE(backend.estimatedRideTimeText(), VideoDetailsBackend::rideTimeText(seconds));
+    const QString strong = backend.estimatedRideTimeText();
+    QCOMPARE(strong, VideoDetailsBackend::rideTimeText(seconds));
+
+    // A weaker rider: the pane reads the time again on the signal the text is bound to.
+    QSignalSpy announced(&backend, &VideoDetailsBackend::rlvChanged);
+    setRiderFtp(120);
+    if (signIn)
+        emit account.userLoginCompleted(account.userProfile());
+    else
+        estimator.clear();
+    QTRY_COMPARE(announced.size(), 1);
+    QCOMPARE(backend.rlv(), route);
+    QCOMPARE(backend.estimatedRideTimeText(), VideoDetailsBackend::rideTimeText(estimator.cachedEstimateSeconds(route)));
+    QVERIFY(backend.estimatedRideTimeText() != strong);
+
     backend.setRlv(RealLifeVideo());
     QVERIFY(backend.estimatedRideTimeText().isEmpty());
+    // Nothing is shown, so nothing is announced.
+    announced.clear();
+    estimator.clear();
+    QCoreApplication::processEvents();
+    QCOMPARE(announced.size(), 0);
 }
 
 void VideoDetailsBackendTest::sameRouteKeepsTheCourseChangedFlagsStartAtTheFirst_data()
