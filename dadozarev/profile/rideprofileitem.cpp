@@ -10,6 +10,9 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPalette>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 #include <QVariantMap>
 
 #include <cmath>
@@ -157,27 +160,64 @@ QImage RideProfileItem::render(int width, int height) const
     return image;
 }
 
+QImage RideProfileItem::picture(const QString& key) const
+{
+    QCache<QString, QImage>& cache = imageCache();
+    {
+        const QMutexLocker locker(&imageCacheLock());
+        if (const QImage* cached = cache.object(key))
+            return *cached;
+    }
+    const QImage image = render(roundedSize(width()), roundedSize(height()));
+    if (image.isNull())
+        return image;
+    // The cache refuses (and deletes) a picture that alone exceeds its limit.
+    const QMutexLocker locker(&imageCacheLock());
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
 void RideProfileItem::paint(QPainter* painter)
 {
     const QString key = imageKey();
     if (key.isEmpty())
         return;
-    QCache<QString, QImage>& cache = imageCache();
-    QImage image;
-    {
-        const QMutexLocker locker(&imageCacheLock());
-        if (const QImage* cached = cache.object(key))
-            image = *cached;
-    }
+    const QImage image = picture(key);
+    if (!image.isNull())
+        painter->drawImage(QPointF(0.0, 0.0), image);
+}
+
+// The picture is shown as it is, as a texture of its own: painting it again into the painted
+// item's own picture, which is then copied for the texture, cost more than drawing it once
+// did, on every card the list brings in.
+QSGNode* RideProfileItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    auto* node = static_cast<QSGImageNode*>(oldNode);
+    const QString key = imageKey();
+    const QImage image = key.isEmpty() || !window() ? QImage() : picture(key);
     if (image.isNull()) {
-        image = render(roundedSize(width()), roundedSize(height()));
-        if (image.isNull())
-            return;
-        // The cache refuses (and deletes) a picture that alone exceeds its limit.
-        const QMutexLocker locker(&imageCacheLock());
-        cache.insert(key, new QImage(image), image.sizeInBytes());
+        delete node;
+        m_shownKey.clear();
+        return nullptr;
     }
-    painter->drawImage(QPointF(0.0, 0.0), image);
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        m_shownKey.clear();
+    }
+    if (key != m_shownKey) {
+        QSGTexture* texture = window()->createTextureFromImage(image);
+        if (!texture) {
+            delete node;
+            m_shownKey.clear();
+            return nullptr;
+        }
+        node->setTexture(texture);
+        m_shownKey = key;
+    }
+    node->setRect(boundingRect());
+    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    return node;
 }
 
 QVariantList RideProfileItem::paintedTexts() const

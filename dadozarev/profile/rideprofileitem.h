@@ -20,7 +20,7 @@ class ProfilePainter;
 // The catalogue shows many cards at once and recycles them while scrolling, so the finished
 // picture is kept in one cache shared by every item, under a key of everything that changes
 // it: route, size, markers, highlight, background and the application palette. A card that
-// comes back for the same route at the same size costs one image blit.
+// comes back for the same route at the same size costs one texture upload.
 class RideProfileItem : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(RealLifeVideo rlv READ rlv WRITE setRlv NOTIFY rlvChanged)
@@ -81,9 +81,14 @@ signals:
     void themeColorChanged();
     void transparentBackgroundChanged();
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+
 private:
     bool highlights() const;
     QImage render(int width, int height) const;
+    // The cached picture under the key, drawn and kept first when it is not there.
+    QImage picture(const QString& key) const;
 
     RealLifeVideo m_rlv;
     bool m_showMarkers = false;
@@ -93,6 +98,9 @@ private:
     QColor m_themeColor;
     bool m_transparentBackground = false;
     ProfilePainter* m_painter;
+    // The key of the picture the item's node shows; read and written while the scene is
+    // synchronised, when the GUI thread waits.
+    QString m_shownKey;
 };
 
 } // namespace velorin::dadozarev

@@ -84,6 +84,7 @@ private slots:
     void drawsTheProfileAtItsSize_data();
     void drawsTheProfileAtItsSize();
     void invalidRouteLeavesItTransparent();
+    void aRecycledItemShowsItsNextRoute();
     void roundedWidths_data();
     void roundedWidths();
     void highlightForcesTheMarkers_data();
@@ -184,6 +185,31 @@ void RideProfileItemTest::invalidRouteLeavesItTransparent()
     QCOMPARE(scene.grab(), overTheScene(QImage(), QSize(400, 200)));
     QCOMPARE(scene.item->imageKey(), QString());
     QCOMPARE(RideProfileItem::imageCache().size(), 0);
+}
+
+// As a card of the list is re-used: each route it is handed is shown, a route seen before
+// comes back from the cache, and no route leaves nothing of the last one.
+void RideProfileItemTest::aRecycledItemShowsItsNextRoute()
+{
+    const std::vector<ProfileEntry> climb{ProfileEntry(0.0, 8.0, 100.0), ProfileEntry(2000.0, 0.0, 260.0)};
+    const auto picture = [](const std::vector<ProfileEntry>& entries) {
+        QImage image(300, 120, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        ProfilePainter painter;
+        QPainter onImage(&image);
+        painter.paintProfileOnly(&onImage, Profile(1, entries), QRectF(0, 0, 300, 120));
+        return overTheScene(image, QSize(400, 200));
+    };
+    Scene scene(QSizeF(300, 120));
+    scene.item->setRlv(routeWithProfile(fourStretches(), 1));
+    QCOMPARE(scene.grab(), picture(fourStretches()));
+    scene.item->setRlv(routeWithProfile(climb, 2));
+    QCOMPARE(scene.grab(), picture(climb));
+    scene.item->setRlv(routeWithProfile(fourStretches(), 1));
+    QCOMPARE(scene.grab(), picture(fourStretches()));
+    QCOMPARE(RideProfileItem::imageCache().size(), 2);
+    scene.item->setRlv(RealLifeVideo());
+    QCOMPARE(scene.grab(), overTheScene(QImage(), QSize(400, 200)));
 }
 
 void RideProfileItemTest::roundedWidths_data()

@@ -36,6 +36,10 @@ Rectangle {
         return backend.rlvAt(index)
     }
     readonly property bool hasRide: ride !== undefined && ride !== null
+    // What the card's items ask of the ride again and again, read from it once a ride: a field
+    // of the ride costs the engine far more to read than a property of the card.
+    readonly property bool webRide: hasRide && ride.isWebRide
+    readonly property string country: webRide ? ride.country : ""
     readonly property int liveRiders: {
         if (!hasBackend || index < 0)
             return 0
@@ -137,7 +141,7 @@ Rectangle {
 
         readonly property int thumbHeight: Math.trunc(height * 0.90)
         readonly property int thumbWidth: Math.trunc(thumbHeight * 16 / 9)
-        readonly property bool hasThumb: card.hasRide && card.ride.isWebRide && String(card.ride.imageUrl).length > 0
+        readonly property bool hasThumb: card.webRide && String(card.ride.imageUrl).length > 0
 
         anchors.fill: parent
         anchors.margins: 12
@@ -260,7 +264,7 @@ Rectangle {
                 id: titleRow
                 objectName: "titleRow"
 
-                readonly property bool showFlags: card.hasRide && card.ride.isWebRide
+                readonly property bool showFlags: card.webRide
 
                 anchors.top: parent.top
                 anchors.left: parent.left
@@ -345,10 +349,10 @@ Rectangle {
                     id: flagImage
                     objectName: "flagImage"
 
-                    readonly property bool shown: card.hasRide && card.ride.isWebRide && card.ride.country.length > 0
+                    readonly property bool shown: card.country.length > 0
 
                     function address() {
-                        return shown ? "image://flags/" + card.ride.country : ""
+                        return shown ? "image://flags/" + card.country : ""
                     }
 
                     anchors.left: parent.left
@@ -365,7 +369,7 @@ Rectangle {
                         ignoreUnknownSignals: true
 
                         function onFlagReady(country) {
-                            if (!card.hasRide || country !== card.ride.country)
+                            if (!card.hasRide || country !== card.country)
                                 return
                             flagImage.source = ""
                             flagImage.source = Qt.binding(() => flagImage.address())
@@ -381,7 +385,7 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.rightMargin: metricsRow.pillUp ? card.pillWidth + 12 - card.badgeRoom : 0
                     anchors.verticalCenter: parent.verticalCenter
-                    text: card.hasRide && card.ride.isWebRide ? CountryNames.of(card.ride.country) : ""
+                    text: card.webRide ? CountryNames.of(card.country) : ""
                     textFormat: Text.PlainText
                     color: card.secondaryColor
                     font.family: "Inter"
@@ -426,15 +430,20 @@ Rectangle {
                         if (!card.hasRide || !card.hasBackend)
                             return ""
                         const separator = "  \u00b7  "
-                        let text = card.backend.distanceTextFor(card.ride) + separator
-                                   + card.backend.elevationTextFor(card.ride) + separator
-                                   + card.backend.etaTextFor(card.ride)
-                        if (card.ride.isWebRide && card.ride.rating > 0)
+                        const ride = card.ride
+                        let text = card.backend.distanceTextFor(ride) + separator
+                                   + card.backend.elevationTextFor(ride) + separator
+                                   + card.backend.etaTextFor(ride)
+                        if (!card.webRide)
+                            return text
+                        const rating = ride.rating
+                        if (rating > 0)
                             text += separator + "<font color=\"#f5c542\">\u2605</font> "
-                                    + (Math.round(card.ride.rating * 10) / 10).toFixed(1)
-                        if (card.ride.isWebRide && card.ride.popularity > 0)
+                                    + (Math.round(rating * 10) / 10).toFixed(1)
+                        const popularity = ride.popularity
+                        if (popularity > 0)
                             //: How often all riders together have ridden the route, on the card's statistics line.
-                            text += separator + qsTr("%n ride(s)", "", card.ride.popularity)
+                            text += separator + qsTr("%n ride(s)", "", popularity)
                         return text
                     }
 
@@ -455,7 +464,7 @@ Rectangle {
                 Rectangle {
                     id: pillRect
                     objectName: "pillRect"
-                    visible: card.hasRide && card.ride.isWebRide && card.hasBackend
+                    visible: card.webRide && card.hasBackend
                     width: card.pillWidth
                     height: card.pillHeight
                     radius: height / 2
@@ -485,7 +494,7 @@ Rectangle {
             objectName: "liveRidersTag"
             anchors.top: parent.top
             anchors.right: parent.right
-            visible: card.hasRide && card.ride.isWebRide && card.liveRiders > 0
+            visible: card.webRide && card.liveRiders > 0
             width: liveRow.implicitWidth + 16
             height: liveRidersText.implicitHeight + 6
             radius: height / 2
