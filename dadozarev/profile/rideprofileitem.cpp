@@ -194,23 +194,17 @@ QSGNode* RideProfileItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*
 {
     auto* node = static_cast<QSGImageNode*>(oldNode);
     const QString key = imageKey();
-    const QImage image = key.isEmpty() || !window() ? QImage() : picture(key);
-    if (image.isNull()) {
-        delete node;
-        m_shownKey.clear();
-        return nullptr;
-    }
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        m_shownKey.clear();
-    }
-    if (key != m_shownKey) {
-        QSGTexture* texture = window()->createTextureFromImage(image);
+    if (!node || key != m_shownKey) {
+        const QImage image = key.isEmpty() || !window() ? QImage() : picture(key);
+        QSGTexture* texture = image.isNull() ? nullptr : window()->createTextureFromImage(image);
         if (!texture) {
             delete node;
             m_shownKey.clear();
             return nullptr;
+        }
+        if (!node) {
+            node = window()->createImageNode();
+            node->setOwnsTexture(true);
         }
         node->setTexture(texture);
         m_shownKey = key;
