@@ -6,6 +6,7 @@
 #include "dadozarev/common/apikeys.h"
 #include "dadozarev/common/linkopener.h"
 #include "dadozarev/common/countrynames.h"
+#include "dadozarev/common/styledtextmetrics.h"
 #include "dadozarev/common/stylingtags.h"
 #include "dadozarev/common/wallclock.h"
 #include "dadozarev/dials/dialbackend.h"
@@ -149,6 +150,8 @@ void registerUiSingletons()
         singleton<dadozarev::OutsideHtml>("OutsideHtml");
         // A route's country in the rider's language.
         singleton<dadozarev::CountryNames>("CountryNames");
+        // The natural width of a line of styled text, for a page that places things by it.
+        creatable<dadozarev::StyledTextMetrics>("StyledTextMetrics");
         // The map pages declare their own to read the map-tile key.
         creatable<dadozarev::ApiKeys>("ApiKeys");
     });

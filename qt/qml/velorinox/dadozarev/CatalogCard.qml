@@ -413,12 +413,12 @@ Rectangle {
                 anchors.right: parent.right
                 height: bodyMetrics.height
 
-                // The shown line as plain text, as styled text lays it out: the star's colour
-                // tag takes no room, and a run of blanks is one.
-                TextMetrics {
+                // The shown line as styled text lays it out: the star's colour tag takes no
+                // room, and a run of blanks is one.
+                StyledTextMetrics {
                     id: lineMetrics
                     font: metricsText.font
-                    text: metricsText.text.replace(/<[^>]*>/g, "").replace(/\s+/g, " ")
+                    text: metricsText.text
                 }
 
                 Text {
