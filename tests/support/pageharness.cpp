@@ -28,6 +28,8 @@
 #include <QQuickWindow>
 #include <QTranslator>
 
+#include <vector>
+
 namespace velorin::test {
 
 namespace {
@@ -313,6 +315,24 @@ QVariantList PageHarness::loggedLines(const QString& fragment) const
                                   {QStringLiteral("message"), entry.message}});
     }
     return lines;
+}
+
+QStringList PageHarness::itemsFollowingEveryMove(QQuickItem* root) const
+{
+    QStringList names;
+    std::vector<QQuickItem*> open{root};
+    while (!open.empty()) {
+        QQuickItem* item = open.back();
+        open.pop_back();
+        if (!item)
+            continue;
+        if (item->flags().testFlag(QQuickItem::ItemObservesViewport))
+            names.append(item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
+                                                      : item->objectName());
+        const QList<QQuickItem*> children = item->childItems();
+        open.insert(open.end(), children.begin(), children.end());
+    }
+    return names;
 }
 
 QStringList PageHarness::fitBreaches(QQuickItem* frame) const

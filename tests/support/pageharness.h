@@ -110,6 +110,10 @@ public:
     // What a rider would see wrong inside the item (tests/support/fitcheck.h), one line a
     // breach; empty when everything of it fits.
     Q_INVOKABLE QStringList fitBreaches(QQuickItem* frame) const;
+    // The items of the item's tree (itself among them) that ask to hear of every move of the
+    // view they are in, by object name or else type: each keeps every move of a list walking
+    // the path down to it.
+    Q_INVOKABLE QStringList itemsFollowingEveryMove(QQuickItem* root) const;
     // The program's own catalogue of the language ("velorinox_<language>" in ":/i18n", which the
     // app library holds: the test program links it), installed as the program installs it,
     // and the engine's texts retranslated; "" speaks English again. False when the program

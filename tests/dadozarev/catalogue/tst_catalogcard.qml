@@ -380,6 +380,18 @@ PageTestCase {
         compare(pictures.requests("flags").length, 0)
     }
 
+    // A card's texts that are empty when it is made (no riders, no country) leave the list's
+    // moves alone; a text that followed them would have each move walk every card.
+    function test_noTextFollowsEveryMoveOfTheList() {
+        const web = listOf([Support.route(1, { country: "" }), Support.route(2, { country: "Italy" })])
+        const local = listOf([Support.route(3, { local: true })], false)
+        for (const card of [cardAt(web, 0), cardAt(web, 1), cardAt(local, 0)]) {
+            compare(findChild(card, "liveRidersText").text, "")
+            compare(PageHarness.itemsFollowingEveryMove(card), [])
+        }
+        compare(findChild(cardAt(local, 0), "subtitleLabel").text, "")
+    }
+
     function test_fourKTag() {
         const photo = fresh("fourk")
         pictures.warm("rides", photo, 640, 360)

@@ -73,13 +73,25 @@ Rectangle {
     // Room of the right margin the title row and a raised pill may take; no card keeps any.
     readonly property int badgeRoom: 0
 
+    // Qt 6.4 has a Text that is made with an empty text follow every move of its list, as a
+    // long text does, until it lays out a text that is not empty: every card would be walked
+    // at each step of a flick. The texts that can be empty when the card is made start as a
+    // blank, until the card is complete.
+    property bool complete: false
+
     signal tapped()
+
+    function blankUntilComplete(text) {
+        return text.length > 0 || complete ? text : " "
+    }
 
     width: ListView.view ? ListView.view.width - 14 : 0
     implicitHeight: titleMetrics.height + bodyMetrics.height + bodyMetrics.height + 2 + 4 + 12 + 12
     radius: 14
     antialiasing: true
     color: isSelected ? selectedTint : isHovered ? surfaceHover : surface
+
+    Component.onCompleted: complete = true
 
     onRideChanged: {
         if (ride === undefined || ride === null)
@@ -385,7 +397,7 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.rightMargin: metricsRow.pillUp ? card.pillWidth + 12 - card.badgeRoom : 0
                     anchors.verticalCenter: parent.verticalCenter
-                    text: card.webRide ? CountryNames.of(card.country) : ""
+                    text: card.blankUntilComplete(card.webRide ? CountryNames.of(card.country) : "")
                     textFormat: Text.PlainText
                     color: card.secondaryColor
                     font.family: "Inter"
@@ -519,7 +531,7 @@ Rectangle {
                     font.family: "Inter"
                     font.preferShaping: false
                     font.pointSize: appFont.font.pointSize - 1
-                    text: card.liveRiders > 0 ? qsTr("%1 riding now").arg(card.liveRiders) : ""
+                    text: card.blankUntilComplete(card.liveRiders > 0 ? qsTr("%1 riding now").arg(card.liveRiders) : "")
                     textFormat: Text.PlainText
                 }
             }
