@@ -9,6 +9,9 @@
 // are read by row as well: toggling one changes the route's shared data in place, and a
 // re-read route compares equal to the old one, so nothing bound to it would notice.
 //
+// The card's texts name their translation context (this document's): qsTr works it out of
+// the document's address at every call, which a recycled card would pay for every ride.
+//
 // Every text of the card, and the metrics that size it, skip the font's optional shaping
 // (kerning, ligatures), which Latin names and figures do not need: a recycled card lays out
 // its four texts afresh, and shaping them was most of what that cost. Scripts that need
@@ -455,7 +458,7 @@ Rectangle {
                         const popularity = ride.popularity
                         if (popularity > 0)
                             //: How often all riders together have ridden the route, on the card's statistics line.
-                            text += separator + qsTr("%n ride(s)", "", popularity)
+                            text += separator + qsTranslate("CatalogCard", "%n ride(s)", "", popularity)
                         return text
                     }
 
@@ -531,7 +534,7 @@ Rectangle {
                     font.family: "Inter"
                     font.preferShaping: false
                     font.pointSize: appFont.font.pointSize - 1
-                    text: card.blankUntilComplete(card.liveRiders > 0 ? qsTr("%1 riding now").arg(card.liveRiders) : "")
+                    text: card.blankUntilComplete(card.liveRiders > 0 ? qsTranslate("CatalogCard", "%1 riding now").arg(card.liveRiders) : "")
                     textFormat: Text.PlainText
                 }
             }

@@ -13,9 +13,13 @@ Item {
     property int size: 22
     readonly property string glyph: kind === "website" || kind === "scheduled" ? kind : "favorite"
     readonly property color tint: on ? onColor : Qt.rgba(offColor.r, offColor.g, offColor.b, 0.62)
-    readonly property string toolTipText: glyph === "website" ? qsTr("On the website")
-                                          : glyph === "scheduled" ? (on ? qsTr("Remove from scheduled rides") : qsTr("Add to scheduled rides"))
-                                                                  : (on ? qsTr("Remove from favorites") : qsTr("Add to favorites"))
+    // In this document's own context, named: qsTr would work it out of the document's address
+    // each time a card's re-used button changes its state.
+    readonly property string toolTipText: glyph === "website" ? qsTranslate("RideFlagButton", "On the website")
+                                          : glyph === "scheduled" ? (on ? qsTranslate("RideFlagButton", "Remove from scheduled rides")
+                                                                        : qsTranslate("RideFlagButton", "Add to scheduled rides"))
+                                                                  : (on ? qsTranslate("RideFlagButton", "Remove from favorites")
+                                                                        : qsTranslate("RideFlagButton", "Add to favorites"))
     readonly property bool toolTipShown: tip.shown
     readonly property real lineWidth: Math.max(1.4, 0.075 * Math.min(glyphCanvas.width, glyphCanvas.height))
 
