@@ -115,6 +115,19 @@ signals:
     void rideFlagToggleRequested(int rideId, bool scheduled);
 
 public slots:
+    // What each card asks at every row it shows, first: a page's every call of a slot has the
+    // script engine compare its name with those of all the class's methods before it (the
+    // signals, then the slots above it).
+    RealLifeVideo rlvAt(int proxyRow) const;
+    int liveRidersAt(int proxyRow) const;
+    bool isFavoriteAt(int proxyRow) const;
+    bool isScheduledAt(int proxyRow) const;
+    QString distanceTextFor(const RealLifeVideo& rlv) const;
+    QString elevationTextFor(const RealLifeVideo& rlv) const;
+    QString etaTextFor(const RealLifeVideo& rlv) const;
+    QString difficultyPillText(const RealLifeVideo& rlv) const;
+    QColor difficultyColor(const RealLifeVideo& rlv) const;
+
     void applyNameFilter(const QString& text);
     void applyCountryFilter(const QString& country);
     void applyOnlyPreDownloaded(bool on);
@@ -134,21 +147,12 @@ public slots:
     // False when no shown row has the id: a route the filters hide is not found.
     bool selectRide(int rideId);
 
-    RealLifeVideo rlvAt(int proxyRow) const;
-    int liveRidersAt(int proxyRow) const;
-    bool isFavoriteAt(int proxyRow) const;
-    bool isScheduledAt(int proxyRow) const;
     void toggleFavoriteAt(int proxyRow);
     void toggleScheduledAt(int proxyRow);
 
-    QString distanceTextFor(const RealLifeVideo& rlv) const;
-    QString elevationTextFor(const RealLifeVideo& rlv) const;
     QString elevationValueLabel(int gain) const;
-    QString etaTextFor(const RealLifeVideo& rlv) const;
     QString rideTimeValueLabel(int seconds) const;
-    QString difficultyPillText(const RealLifeVideo& rlv) const;
     QString difficultyValueLabel(int score) const;
-    QColor difficultyColor(const RealLifeVideo& rlv) const;
     QColor difficultyColorForScore(int score) const;
 
     // One entry per shown row with a usable position, in the list's order: "row", "lat",
