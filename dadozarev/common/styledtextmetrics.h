@@ -8,7 +8,9 @@ namespace velorin::dadozarev {
 
 // How wide a line of styled text (a Text's StyledText format) is laid out on one line and not
 // elided: its natural width, without laying out a Text. Only what the line shows takes room:
-// its tags take none and a run of blanks is one, as styled text lays it out.
+// its tags take none and a run of blanks is one, as styled text lays it out. The line is
+// measured in its one font, so its tags may colour words but not change their font (no bold,
+// no other size).
 //
 // A card measures its own line with it, which a page's TextMetrics could do only from a plain
 // copy of the line made in the script engine, a copy per line and per ride shown.
