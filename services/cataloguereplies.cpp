@@ -14,13 +14,14 @@ using replybody::text;
 
 namespace {
 
-// Pairs of hexadecimal digits of either case; anything else in the text is skipped.
+// Pairs of hexadecimal digits of either case; anything else in the text is skipped,
+// the digits of other scripts too (cut to a byte, they would pass for Latin letters).
 QByteArray hexKey(const QString& text)
 {
     QByteArray digits;
     digits.reserve(text.size());
     for (const QChar c : text) {
-        if (c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
             || (c >= QLatin1Char('A') && c <= QLatin1Char('F')))
             digits.append(char(c.unicode()));
     }

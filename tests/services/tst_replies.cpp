@@ -194,6 +194,9 @@ void RepliesTest::videoFile_data()
     QTest::newRow("both 0") << body("0", "") << 0 << true << 0 << QByteArray();
     QTest::newRow("negative takes the request's") << body("-1", "aB:cD") << 1280 << true << 1280 << QByteArray("\xab\xcd");
     QTest::newRow("fraction") << body("1920.9", "a") << 0 << true << 1920 << QByteArray();
+    // Digits of other scripts are no hexadecimal digits, whatever their code's low byte.
+    QTest::newRow("Arabic-Indic digit skipped") << body("0", "0١ab") << 0 << true << 0 << QByteArray("\x0a");
+    QTest::newRow("Devanagari digit skipped") << body("0", "a०b1") << 0 << true << 0 << QByteArray("\xab");
     QTest::newRow("empty array") << QByteArray(R"({"videoFile":[]})") << 1920 << false << -1 << QByteArray();
     QTest::newRow("not an object") << QByteArray("[]") << 1920 << false << -1 << QByteArray();
 }
