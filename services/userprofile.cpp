@@ -22,6 +22,12 @@ std::int32_t wholeNumberOrZero(const QJsonValue& value)
     return value.toInt(0);
 }
 
+// The same rule with another stand-in, for fields where 0 is a real value with rights.
+std::int32_t wholeNumberOr(const QJsonValue& value, std::int32_t fallback)
+{
+    return value.toInt(fallback);
+}
+
 void reportMalformedUser(const QJsonObject& user)
 {
     using namespace network::accountkey;
@@ -97,7 +103,8 @@ ApiUserProfile ApiUserProfile::fromJson(const QJsonObject& user)
                                                  : QDateTime(),
                           wholeNumberOrZero(value(key::region)),
                           wholeNumberOrZero(value(key::ftp)),
-                          wholeNumberOrZero(value(key::accessLevel)),
+                          // Levels 0 and 1 are the maker's own: an unreadable level grants nothing.
+                          wholeNumberOr(value(key::accessLevel), ApiUserProfile().accessLevel()),
                           wholeNumberOrZero(value(key::fixedPower)) > 0,
                           wholeNumberOrZero(value(key::downloadLimit)),
                           wholeNumberOrZero(value(key::activitySharing)) > 0);

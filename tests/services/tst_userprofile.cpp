@@ -37,6 +37,8 @@ private slots:
     void malformedUserObjectIsReportedAndRead();
     void wholeNumberRules_data();
     void wholeNumberRules();
+    void accessLevels_data();
+    void accessLevels();
     void flagsAndDates();
     void loginToken_data();
     void loginToken();
@@ -134,12 +136,39 @@ void UserProfileTest::wholeNumberRules()
     QFETCH(QByteArray, value);
     QFETCH(int, number);
     const QByteArray object = R"({"userID":1,"userName":"A","jwt_token":"","FTP":)" + value + R"(,"region":)" + value
-        + R"(,"dl_limit":)" + value + R"(,"accessLevel":)" + value + "}";
+        + R"(,"dl_limit":)" + value + "}";
     const ApiUserProfile profile = ApiUserProfile::fromJson(QJsonDocument::fromJson(object).object());
     QCOMPARE(profile.ftp(), number);
     QCOMPARE(profile.region(), number);
     QCOMPARE(profile.downloadLimit(), number);
-    QCOMPARE(profile.accessLevel(), number);
+}
+
+void UserProfileTest::accessLevels_data()
+{
+    QTest::addColumn<QByteArray>("member");   // the "accessLevel" member as sent; empty: none
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("fixedPower");
+    // Levels below 2 are the maker's administrators and testers: what cannot be read
+    // is the empty profile's level, the least privilege.
+    QTest::newRow("absent") << QByteArray() << 999 << false;
+    QTest::newRow("text") << QByteArray(R"(,"accessLevel":"2")") << 999 << false;
+    QTest::newRow("null") << QByteArray(R"(,"accessLevel":null)") << 999 << false;
+    QTest::newRow("fraction") << QByteArray(R"(,"accessLevel":0.5)") << 999 << false;
+    QTest::newRow("beyond 32 bits") << QByteArray(R"(,"accessLevel":4294967296)") << 999 << false;
+    QTest::newRow("rider") << QByteArray(R"(,"accessLevel":2)") << 2 << false;
+    QTest::newRow("tester") << QByteArray(R"(,"accessLevel":1)") << 1 << false;
+    QTest::newRow("administrator") << QByteArray(R"(,"accessLevel":0)") << 0 << true;
+}
+
+void UserProfileTest::accessLevels()
+{
+    QFETCH(QByteArray, member);
+    QFETCH(int, level);
+    QFETCH(bool, fixedPower);
+    const QByteArray object = R"({"userID":3,"userName":"N","jwt_token":"")" + member + "}";
+    const ApiUserProfile profile = ApiUserProfile::fromJson(QJsonDocument::fromJson(object).object());
+    QCOMPARE(profile.accessLevel(), level);
+    QCOMPARE(profile.fixedPowerAllowed(), fixedPower);
 }
 
 void UserProfileTest::flagsAndDates()
@@ -155,10 +184,6 @@ void UserProfileTest::flagsAndDates()
     QVERIFY(parse(R"({"activity_sharing":1})").activitySharing());
     QVERIFY(!parse(R"({"activity_sharing":true})").activitySharing());
 
-    // An account without an access level may use fixed power; the empty profile may not.
-    const ApiUserProfile noLevel = parse(R"({"userID":3})");
-    QCOMPARE(noLevel.accessLevel(), 0);
-    QVERIFY(noLevel.fixedPowerAllowed());
     QVERIFY(!parse(R"({"accessLevel":2})").fixedPowerAllowed());
     QVERIFY(parse(R"({"accessLevel":2,"fixed_power":1})").fixedPowerAllowed());
 
