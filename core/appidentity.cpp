@@ -33,8 +33,9 @@ QDateTime parseBuildDateTime(const QString& compilerDate, const QString& compile
 
 QDateTime buildDateTime()
 {
-    return parseBuildDateTime(QStringLiteral(__DATE__), QStringLiteral(__TIME__),
-                              QTimeZone::systemTimeZone());
+    // This file is compiled in UTC (core/CMakeLists.txt): the compiler's date and time
+    // are the build's moment there, never the running machine's local time.
+    return parseBuildDateTime(QStringLiteral(__DATE__), QStringLiteral(__TIME__), QTimeZone::utc());
 }
 
 QString profileFieldKey(int field)

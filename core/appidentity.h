@@ -22,7 +22,7 @@ inline constexpr char versionText[] = "8.0.1.300";
 // and time ("11:26:05") of a build made in the given zone, as UTC.
 QDateTime parseBuildDateTime(const QString& compilerDate, const QString& compilerTime,
                              const QTimeZone& buildZone);
-// When this program was built, in UTC.
+// When this program was built, in UTC; the same moment in every zone the program runs in.
 QDateTime buildDateTime();
 
 // Settings groups of the sub-stores.

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <ctime>
+
 namespace config = velorin::config;
 
 class BuildVersionTest : public QObject {
@@ -14,6 +16,7 @@ private slots:
     void runningVersion();
     void buildDate_data();
     void buildDate();
+    void buildMomentKeepsAcrossTimeZones();
     void profileFieldKeys();
 };
 
@@ -77,6 +80,29 @@ void BuildVersionTest::buildDate()
     const QDateTime parsed = config::parseBuildDateTime(date, time, QTimeZone(offsetSeconds));
     QCOMPARE(parsed, utc);
     QCOMPARE(parsed.timeSpec(), Qt::UTC);
+}
+
+void BuildVersionTest::buildMomentKeepsAcrossTimeZones()
+{
+    // The same program run in Amsterdam and in New York is one build: a moment that moved
+    // with the running machine's zone would count as a new version at every zone change.
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const auto buildMomentIn = [](const char* zone) {
+        qputenv("TZ", zone);
+        tzset();
+        return config::buildDateTime();
+    };
+    const QDateTime amsterdam = buildMomentIn("Europe/Amsterdam");
+    const QDateTime newYork = buildMomentIn("America/New_York");
+    if (hadZone)
+        qputenv("TZ", zoneBefore);
+    else
+        qunsetenv("TZ");
+    tzset();
+    QVERIFY(amsterdam.isValid());
+    QCOMPARE(newYork, amsterdam);
+    QCOMPARE(amsterdam.timeSpec(), Qt::UTC);
 }
 
 void BuildVersionTest::profileFieldKeys()
