@@ -135,11 +135,11 @@ void ThirdPartyUploadClient::onNewCallbackConnection()
     auto* server = qobject_cast<QTcpServer*>(sender());
     if (!server)
         return;
+    // Browsers open spare connections and close them unused: only the close of a
+    // connection that was answered ends the listener (readCallbackData).
     while (QTcpSocket* socket = server->nextPendingConnection()) {
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readCallbackData(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        // The listener is of no use once its browser has gone.
-        connect(socket, &QTcpSocket::disconnected, server, &QObject::deleteLater);
     }
 }
 
@@ -159,6 +159,9 @@ void ThirdPartyUploadClient::readCallbackData(QTcpSocket* socket)
     const QString page = accepted ? m_config.readyPagePath : QString::fromLatin1(oauth::failedPagePath);
     socket->write(oauth::callbackAnswer(oauth::readPageResource(page)));
     socket->flush();
+    // The listener is of no use once the browser it answered has gone.
+    if (auto* server = qobject_cast<QTcpServer*>(socket->parent()))
+        connect(socket, &QTcpSocket::disconnected, server, &QObject::deleteLater);
     clock().singleShot(util::time::fromMilliseconds(callbackCloseDelay.count()), socket,
                        [socket] { socket->disconnectFromHost(); });
 

@@ -164,12 +164,16 @@ QUrl ScriptedBrowser::followRedirect(const QUrl& page)
     return target;
 }
 
-std::unique_ptr<LoopbackVisit> ScriptedBrowser::visit(const QUrl& url)
+QByteArray ScriptedBrowser::requestFor(const QUrl& url)
 {
     const QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
-    const QByteArray request = "GET " + (target.isEmpty() ? QByteArray("/") : target)
-        + " HTTP/1.1\r\nHost: localhost:" + QByteArray::number(url.port()) + "\r\nAccept: text/html\r\n\r\n";
-    return std::make_unique<LoopbackVisit>(quint16(url.port()), request);
+    return "GET " + (target.isEmpty() ? QByteArray("/") : target) + " HTTP/1.1\r\nHost: localhost:"
+        + QByteArray::number(url.port()) + "\r\nAccept: text/html\r\n\r\n";
+}
+
+std::unique_ptr<LoopbackVisit> ScriptedBrowser::visit(const QUrl& url)
+{
+    return std::make_unique<LoopbackVisit>(quint16(url.port()), requestFor(url));
 }
 
 std::unique_ptr<LoopbackVisit> ScriptedBrowser::consentAndReturn()

@@ -73,6 +73,11 @@ public:
     bool isClosed() const { return m_closed; }
     // The request went out (the connection was made).
     bool isConnected() const { return m_connected; }
+    // More of the request, for a visit that opened its connection with nothing
+    // (a browser's spare connection, used later or never).
+    void send(const QByteArray& bytes) { m_socket.write(bytes); }
+    // The browser closes its side.
+    void close() { m_socket.disconnectFromHost(); }
 
 private:
     QTcpSocket m_socket;
@@ -114,6 +119,8 @@ public:
     static QUrl followRedirect(const QUrl& page);
     // The request a browser sends for the URL to its host's port on 127.0.0.1.
     static std::unique_ptr<LoopbackVisit> visit(const QUrl& url);
+    // The request line and headers that visit sends for the URL.
+    static QByteArray requestFor(const QUrl& url);
     // The latest opened page's consent, then the visit of its redirect.
     std::unique_ptr<LoopbackVisit> consentAndReturn();
 

@@ -68,6 +68,8 @@ private slots:
     void cleanup();
 
     void authorizationConnectsTheAccount();
+    void spareConnectionsEndNothing_data();
+    void spareConnectionsEndNothing();
     void rejectedCallbacks_data();
     void rejectedCallbacks();
     void requestsWithoutTarget_data();
@@ -238,6 +240,56 @@ void OAuthUploadClientTest::authorizationConnectsTheAccount()
     QVERIFY(client.hasValidAccessToken());
     QCOMPARE(m_oauth->tokenRequests().size(), 1);
     QCOMPARE(succeeded.count() + failed.count(), 1);
+}
+
+void OAuthUploadClientTest::spareConnectionsEndNothing_data()
+{
+    // Browsers open connections ahead of need and close them unused.
+    QTest::addColumn<bool>("redirectOpensFirst");
+    QTest::newRow("spare closed before the redirect's connection") << false;
+    QTest::newRow("spare closed while the redirect's connection is open") << true;
+}
+
+void OAuthUploadClientTest::spareConnectionsEndNothing()
+{
+    QFETCH(bool, redirectOpensFirst);
+    m_rig->signIn(UploadRig::rider());
+    ThirdPartyUploadClient& client = makeClient(QStringLiteral("strava"));
+    m_oauth->setCode(dummyCode);
+    m_oauth->setTokenReply(tokenAnswerValidFor(21600));
+    QSignalSpy succeeded(&client, &ThirdPartyUploadClient::authorizationSucceeded);
+    QSignalSpy failed(&client, &ThirdPartyUploadClient::authorizationFailed);
+    client.performAuthorization();
+    const QUrl redirect = ScriptedBrowser::followRedirect(m_browser->opened().constLast());
+    const auto port = quint16(redirect.port());
+
+    LoopbackVisit spare(port, QByteArray());
+    QTRY_VERIFY(spare.isConnected());
+    std::unique_ptr<LoopbackVisit> answer;
+    if (redirectOpensFirst) {
+        answer = std::make_unique<LoopbackVisit>(port, QByteArray());
+        QTRY_VERIFY(answer->isConnected());
+    }
+    spare.close();
+    QTRY_VERIFY(spare.isClosed());
+    // The listener's side hears of the close on its next turns.
+    QTest::qWait(50);
+    if (answer)
+        answer->send(ScriptedBrowser::requestFor(redirect));
+    else
+        answer = std::make_unique<LoopbackVisit>(port, ScriptedBrowser::requestFor(redirect));
+    QTRY_VERIFY(answer->received().endsWith("</html>\r\n\r\n"));
+    QVERIFY(answer->received().contains(m_service.readyText.toUtf8()));
+    QTRY_COMPARE(succeeded.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(m_rig->accounts->userProfile().savedUserProfile().stravaRefreshToken(), dummyNewRefreshToken);
+
+    // The answered connection's close still ends the listener.
+    m_rig->clock.advanceMs(1000);
+    QTRY_VERIFY(answer->isClosed());
+    LoopbackVisit late(port, ScriptedBrowser::requestFor(redirect));
+    QTRY_VERIFY(late.isClosed());
+    QVERIFY(late.received().isEmpty());
 }
 
 void OAuthUploadClientTest::rejectedCallbacks_data()
