@@ -48,6 +48,15 @@ QList<SavedUserProfile> VelorinAccountHandler::savedUserProfiles() const
 
 UserLoginResult* VelorinAccountHandler::login(const SavedUserProfile& targetUserProfile)
 {
+    return startSignIn(targetUserProfile, false);
+}
+
+UserLoginResult* VelorinAccountHandler::startSignIn(const SavedUserProfile& targetUserProfile, bool refresh)
+{
+    // A new sign-in makes every earlier answer stale; a refresh keeps the rider wanted.
+    if (!refresh)
+        ++m_signInGeneration;
+    const SignInRequest request{targetUserProfile, m_signInGeneration, refresh};
     qCDebug(lcNetwork).noquote() << "Attempt to login for user" << util::maskEmailAddress(targetUserProfile.email());
     network::UserReply* reply = m_apiClient.login(targetUserProfile.email(), targetUserProfile.subject());
     // The transfer is the handler's until it ends: one still open goes with the handler.
@@ -56,10 +65,28 @@ UserLoginResult* VelorinAccountHandler::login(const SavedUserProfile& targetUser
     // The caller may drop its result early; the sign-in itself still completes.
     const QPointer<UserLoginResult> guarded(result);
     connect(reply, &network::NetworkReply::finished, this,
-            [this, targetUserProfile, reply, guarded] { onUserReplyFinished(targetUserProfile, reply, guarded); });
+            [this, request, reply, guarded] { onUserReplyFinished(request, reply, guarded); });
     connect(reply, &network::NetworkReply::abandoned, this,
-            [this, reply, guarded] { onUserReplyAbandoned(reply, guarded); });
+            [this, request, reply, guarded] { onUserReplyAbandoned(request, reply, guarded); });
     return result;
+}
+
+bool VelorinAccountHandler::isStale(const SignInRequest& request) const
+{
+    if (request.generation != m_signInGeneration)
+        return true;
+    const SavedUserProfile& current = m_currentUserProfile.savedUserProfile();
+    return request.refresh
+        && (current.email() != request.target.email() || current.subject() != request.target.subject());
+}
+
+void VelorinAccountHandler::endStale(const QPointer<UserLoginResult>& result)
+{
+    // The rider it was for has signed out or another has signed in: nothing changes,
+    // nothing is saved and no one hears of it but the waiting result.
+    qCDebug(lcNetwork) << "VelorinAccountHandler: sign-in answer for a rider no longer wanted, ignored";
+    if (result)
+        result->setResult(UserLoginStatus::RequestFailed, ApiUserProfile());
 }
 
 UserLoginResult* VelorinAccountHandler::loginForCurrentProfile()
@@ -77,10 +104,15 @@ UserLoginResult* VelorinAccountHandler::verifyUserProfile(const QString& email, 
     return login(SavedUserProfile(email, subject, QString(), QImage(), config::UserSimulationSettings()));
 }
 
-void VelorinAccountHandler::onUserReplyFinished(const SavedUserProfile& target, network::UserReply* reply,
+void VelorinAccountHandler::onUserReplyFinished(const SignInRequest& request, network::UserReply* reply,
                                                 const QPointer<UserLoginResult>& result)
 {
     reply->deleteLater();
+    if (isStale(request)) {
+        endStale(result);
+        return;
+    }
+    const SavedUserProfile& target = request.target;
     if (reply->hasFailed()) {
         failLogin(result);
         return;
@@ -109,12 +141,16 @@ void VelorinAccountHandler::onUserReplyFinished(const SavedUserProfile& target, 
         result->setResult(status, received);
 }
 
-void VelorinAccountHandler::onUserReplyAbandoned(network::UserReply* reply, const QPointer<UserLoginResult>& result)
+void VelorinAccountHandler::onUserReplyAbandoned(const SignInRequest& request, network::UserReply* reply,
+                                                 const QPointer<UserLoginResult>& result)
 {
     // The transfer went away before it finished; without an end here a refresh waiting
     // for it would block every later refresh.
     reply->deleteLater();
-    failLogin(result);
+    if (isStale(request))
+        endStale(result);
+    else
+        failLogin(result);
 }
 
 void VelorinAccountHandler::failLogin(const QPointer<UserLoginResult>& result)
@@ -167,7 +203,7 @@ void VelorinAccountHandler::onUnauthorized()
 void VelorinAccountHandler::refreshLogin()
 {
     m_tokenRefreshInProgress = true;
-    UserLoginResult* result = loginForCurrentProfile();
+    UserLoginResult* result = startSignIn(m_currentUserProfile.savedUserProfile(), true);
     // Nobody else holds this result: it goes with the handler if the sign-in never ends.
     result->setParent(this);
     connect(result, &UserLoginResult::finished, this, [this, result] {
@@ -287,10 +323,13 @@ void VelorinAccountHandler::logout()
     qCDebug(lcNetwork).noquote() << "VelorinAccountHandler::logout:" << util::maskEmailAddress(saved.email());
     m_profileSettings.removeUserProfile(saved);
     m_currentUserProfile = FullUserProfile();
+    ++m_signInGeneration;
 }
 
 FullUserProfile VelorinAccountHandler::resetUserProfile()
 {
+    // Signed out as well: a sign-in still under way must not sign the rider in again.
+    ++m_signInGeneration;
     replaceUserProfile(FullUserProfile());
     return m_currentUserProfile;
 }

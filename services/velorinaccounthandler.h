@@ -85,9 +85,23 @@ public slots:
     void notifyUserProfileAntChange();
 
 private:
-    void onUserReplyFinished(const SavedUserProfile& target, network::UserReply* reply,
+    // What a sign-in in flight was for: the generation of sign-ins and sign-outs it was
+    // started in and whether it only refreshes the token of the rider then signed in.
+    struct SignInRequest {
+        SavedUserProfile target;
+        quint64 generation = 0;
+        bool refresh = false;
+    };
+
+    UserLoginResult* startSignIn(const SavedUserProfile& targetUserProfile, bool refresh);
+    // Whether the answer belongs to a rider no longer wanted: another sign-in or a sign-out
+    // came after it, or the refresh's rider is no longer the current one.
+    bool isStale(const SignInRequest& request) const;
+    void endStale(const QPointer<UserLoginResult>& result);
+    void onUserReplyFinished(const SignInRequest& request, network::UserReply* reply,
                              const QPointer<UserLoginResult>& result);
-    void onUserReplyAbandoned(network::UserReply* reply, const QPointer<UserLoginResult>& result);
+    void onUserReplyAbandoned(const SignInRequest& request, network::UserReply* reply,
+                              const QPointer<UserLoginResult>& result);
     void failLogin(const QPointer<UserLoginResult>& result);
     void checkTokenExpiry();
     void onUnauthorized();
@@ -111,6 +125,8 @@ private:
     FullUserProfile m_currentUserProfile;
     util::time::Timer* m_tokenCheckTimer = nullptr;
     bool m_tokenRefreshInProgress = false;
+    // Counted up at every sign-in of a rider and every sign-out.
+    quint64 m_signInGeneration = 0;
     QPointer<QObject> m_googleSignInHandler;
     QPointer<QObject> m_appleSignInHandler;
 };

@@ -124,6 +124,8 @@ private slots:
     void appleSignInIsUnavailableOnDesktop();
     void appleSignInUsesRememberedEmail();
     void logoutForgetsRiderResetKeepsSaved();
+    void lateRepliesForARiderWhoLeftChangeNothing_data();
+    void lateRepliesForARiderWhoLeftChangeNothing();
 
 private:
     VelorinAccountHandler& makeHandler();
@@ -585,6 +587,81 @@ void VelorinAccountHandlerTest::logoutForgetsRiderResetKeepsSaved()
     QVERIFY(!m_profiles->hasCurrentUserProfile());
     QCOMPARE(m_events, QStringList());
     QCOMPARE(m_server->requestCount(), 0);
+}
+
+void VelorinAccountHandlerTest::lateRepliesForARiderWhoLeftChangeNothing_data()
+{
+    QTest::addColumn<bool>("refresh");        // the late reply is the token refresh's, else a sign-in's
+    QTest::addColumn<QString>("meanwhile");   // "sign-out", "switch", or "switch begun first"
+    QTest::newRow("refresh, then sign-out") << true << "sign-out";
+    QTest::newRow("refresh, then switch") << true << "switch";
+    QTest::newRow("sign-in, then sign-out") << false << "sign-out";
+    QTest::newRow("sign-in, then switch") << false << "switch";
+    // The refresh starts while the switch is on its way and answers after it.
+    QTest::newRow("switch, then refresh") << true << "switch begun first";
+}
+
+void VelorinAccountHandlerTest::lateRepliesForARiderWhoLeftChangeNothing()
+{
+    QFETCH(bool, refresh);
+    QFETCH(QString, meanwhile);
+    const bool switchesRider = meanwhile != QLatin1String("sign-out");
+    const SavedUserProfile first = rider().withStravaRefreshToken(stravaSecret);
+    const SavedUserProfile second = rider(QStringLiteral("other@example.org"), QStringLiteral("sub-2"));
+    // The first rider's answers wait until the test lets them go.
+    m_server->route("POST", userPath, [](const HttpRequestRecord& request) {
+        const bool late = bodyOf(request).value(QStringLiteral("email")).toString() == QLatin1String("rider@example.org");
+        HttpReply reply = HttpReply::json(userBody({.userId = late ? 42 : 43}));
+        reply.held = late;
+        return reply;
+    });
+    m_profiles->saveUserProfile(second);
+    VelorinAccountHandler& handler = makeHandler();
+    handler.replaceUserProfile(signedIn(first, tokenExpiringAfter(refresh ? 300 : 3600)));
+    std::unique_ptr<UserLoginResult> switched;
+    if (meanwhile == QLatin1String("switch begun first")) {
+        // A second before the token check, well inside the sign-in's own time-out.
+        m_clock->advanceMs(59000);
+        switched.reset(handler.login(second));
+    }
+    std::unique_ptr<UserLoginResult> signIn;
+    if (refresh)
+        m_clock->advanceMs(switched ? 1000 : 60000);
+    else
+        signIn.reset(handler.login(first));
+    QTRY_COMPARE(m_server->heldReplyCount(), 1);
+
+    if (switchesRider) {
+        if (!switched)
+            switched.reset(handler.login(second));
+        QTRY_VERIFY(switched->isFinished());
+        QCOMPARE(switched->status(), 0);
+    } else {
+        handler.logout();
+    }
+    m_events.clear();
+    m_server->releaseHeldReplies();
+    QTRY_VERIFY(!m_events.isEmpty()
+                || m_logs->contains(QtDebugMsg, network, QStringLiteral("for a rider no longer wanted")));
+
+    if (switchesRider) {
+        QCOMPARE(handler.userProfile().userId(), 43);
+        QCOMPARE(handler.userProfile().savedUserProfile().email(), second.email());
+        QCOMPARE(m_profiles->currentUserProfile().email(), second.email());
+    } else {
+        QVERIFY(!handler.isLoggedIn());
+        QVERIFY(!handler.userProfile().hasValidSavedProfile());
+        QVERIFY(!m_profiles->hasCurrentUserProfile());
+        // The rider who signed out stays forgotten, credentials and all.
+        const QList<SavedUserProfile> saved = handler.savedUserProfiles();
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().email(), second.email());
+    }
+    QCOMPARE(m_events, QStringList());
+    if (signIn) {
+        QVERIFY(signIn->isFinished());
+        QVERIFY(!signIn->isSuccess());
+    }
 }
 
 QTEST_GUILESS_MAIN(VelorinAccountHandlerTest)
