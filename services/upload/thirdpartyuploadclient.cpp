@@ -71,6 +71,12 @@ QString ThirdPartyUploadClient::savedRefreshToken() const
     return refreshToken(m_accountHandler->userProfile().savedUserProfile());
 }
 
+ThirdPartyUploadClient::Rider ThirdPartyUploadClient::currentRider() const
+{
+    const services::SavedUserProfile& saved = m_accountHandler->userProfile().savedUserProfile();
+    return {saved.email(), saved.subject()};
+}
+
 bool ThirdPartyUploadClient::isConfigured() const
 {
     return !savedRefreshToken().isEmpty();
@@ -101,6 +107,7 @@ void ThirdPartyUploadClient::performAuthorization()
     const quint16 port = startCallbackServer();
     m_redirectUri = QStringLiteral("http://localhost:%1").arg(port);
     m_pendingState = QUuid::createUuid().toString(QUuid::Id128);
+    m_authorizingRider = currentRider();
 
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("scope"), m_config.scope);
@@ -234,10 +241,11 @@ void ThirdPartyUploadClient::exchangeCode(const QString& code)
                                              {QStringLiteral("redirect_uri"), m_redirectUri}});
     qCInfo(lcNetworkUpload) << "OAuth: exchanging the authorization code for tokens";
     QNetworkReply* answer = postToTokenEndpoint(body);
-    connect(answer, &QNetworkReply::finished, this, [this, answer] { onTokenReply(answer); });
+    connect(answer, &QNetworkReply::finished, this,
+            [this, answer, rider = m_authorizingRider] { onTokenReply(answer, rider); });
 }
 
-void ThirdPartyUploadClient::onTokenReply(QNetworkReply* answer)
+void ThirdPartyUploadClient::onTokenReply(QNetworkReply* answer, const Rider& rider)
 {
     answer->deleteLater();
     const int status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -255,6 +263,13 @@ void ThirdPartyUploadClient::onTokenReply(QNetworkReply* answer)
             << "Error getting access token from" << uploadTargetToString(m_config.target) << reply.error;
         qCWarning(lcNetworkUpload).noquote() << "Reply content was" << maskedTokenAnswer(object);
         emit authorizationFailed(reply.error);
+        return;
+    }
+    // Tokens asked for by a rider who has since signed out or been switched away from
+    // belong to no one here: kept, they would send the next rider's rides to that account.
+    if (rider != currentRider()) {
+        qCWarning(lcNetworkUpload) << "OAuth: token answer for a rider no longer signed in -- dropped";
+        emit authorizationFailed(QStringLiteral("The rider changed before the service answered; nothing was connected"));
         return;
     }
     m_tokens = reply.tokens;
@@ -275,7 +290,7 @@ QFuture<bool> ThirdPartyUploadClient::refreshAccessToken()
                                              {QStringLiteral("client_id"), m_config.clientId},
                                              {QStringLiteral("client_secret"), m_config.clientSecret}});
     QNetworkReply* answer = postToTokenEndpoint(body);
-    connect(answer, &QNetworkReply::finished, this, [this, answer, promise] {
+    connect(answer, &QNetworkReply::finished, this, [this, answer, promise, rider = currentRider()] {
         bool reached = true;
         if (answer->error() != QNetworkReply::NoError) {
             answer->deleteLater();
@@ -286,7 +301,7 @@ QFuture<bool> ThirdPartyUploadClient::refreshAccessToken()
             emit authorizationFailed(answer->errorString());
             reached = false;
         } else {
-            onTokenReply(answer);
+            onTokenReply(answer, rider);
         }
         promise->addResult(reached);
         promise->finish();

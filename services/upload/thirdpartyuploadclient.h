@@ -4,6 +4,7 @@
 #include "services/userprofile.h"
 
 #include <QFuture>
+#include <QPair>
 #include <QJsonObject>
 #include <QPointer>
 #include <QString>
@@ -115,6 +116,10 @@ protected:
     NetworkAccessManager* networkAccessManager() const { return m_networkAccessManager; }
 
 private:
+    // The rider a token request is for: the e-mail and sign-in subject of the saved profile.
+    using Rider = QPair<QString, QString>;
+    Rider currentRider() const;
+
     void resetTokens(const services::FullUserProfile& userProfile);
     quint16 startCallbackServer();
     void onNewCallbackConnection();
@@ -124,7 +129,7 @@ private:
     void checkStateAndExchange(const QUrlQuery& query);
     void exchangeCode(const QString& code);
     QNetworkReply* postToTokenEndpoint(const QByteArray& body);
-    void onTokenReply(QNetworkReply* answer);
+    void onTokenReply(QNetworkReply* answer, const Rider& rider);
     void uploadAfterRefresh(const QPointer<ThirdPartyActivityUploadReply>& reply, const ActivitySummary& summary,
                             const QString& description, const QByteArray& bytes);
     QString savedRefreshToken() const;
@@ -136,6 +141,7 @@ private:
     QPointer<QTcpServer> m_callbackServer;
     QString m_redirectUri;
     QString m_pendingState;
+    Rider m_authorizingRider;
     OAuthTokens m_tokens;
 };
 

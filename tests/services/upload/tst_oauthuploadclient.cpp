@@ -87,6 +87,8 @@ private slots:
     void refusedRefreshFailsTheUpload();
     void replyDeletedDuringRefreshSendsNothing();
     void riderSwitchDropsTheAccessToken();
+    void tokenAnswerForARiderWhoLeftIsDropped_data();
+    void tokenAnswerForARiderWhoLeftIsDropped();
 
 private:
     ThirdPartyUploadClient& makeClient(const QString& name);
@@ -665,6 +667,54 @@ void OAuthUploadClientTest::riderSwitchDropsTheAccessToken()
     QVERIFY(uploadAndWait()->isSuccess());
     QCOMPARE(m_oauth->tokenRequests().size(), 2);
     QCOMPARE(FakeOAuthServer::formItems(m_oauth->tokenRequests().at(1).body).value(1).second, otherToken);
+}
+
+void OAuthUploadClientTest::tokenAnswerForARiderWhoLeftIsDropped_data()
+{
+    QTest::addColumn<bool>("connecting");   // the answer is the connect's code exchange, else a refresh's
+    QTest::addColumn<bool>("signsOut");     // meanwhile the rider signs out, else another rider signs in
+    QTest::newRow("connect, then switch") << true << false;
+    QTest::newRow("connect, then sign-out") << true << true;
+    QTest::newRow("refresh, then switch") << false << false;
+}
+
+void OAuthUploadClientTest::tokenAnswerForARiderWhoLeftIsDropped()
+{
+    QFETCH(bool, connecting);
+    QFETCH(bool, signsOut);
+    const QString otherEmail = QStringLiteral("other@example.org");
+    m_rig->signIn(UploadRig::rider(connecting ? QString() : dummyRefreshToken));
+    ThirdPartyUploadClient& client = makeClient(QStringLiteral("strava"));
+    QSignalSpy succeeded(&client, &ThirdPartyUploadClient::authorizationSucceeded);
+    QSignalSpy failed(&client, &ThirdPartyUploadClient::authorizationFailed);
+    HttpReply held = tokenAnswerValidFor(21600);
+    held.held = true;
+    m_oauth->setTokenReply(held);
+    std::unique_ptr<LoopbackVisit> visit;
+    if (connecting) {
+        client.performAuthorization();
+        visit = ScriptedBrowser::visit(ScriptedBrowser::followRedirect(m_browser->opened().constLast()));
+    } else {
+        client.refreshAccessToken();
+    }
+    QTRY_COMPARE(m_rig->server.heldReplyCount(), 1);
+
+    if (signsOut)
+        m_rig->accounts->logout();
+    else
+        m_rig->signIn(UploadRig::rider({}, {}, {}, otherEmail));
+    m_rig->server.releaseHeldReplies();
+    QTRY_COMPARE(succeeded.count() + failed.count(), 1);
+
+    // The answer was for the rider who left: neither the rider now signed in nor the one
+    // who left gets its tokens, and nothing is uploaded with them.
+    QCOMPARE(m_rig->accounts->userProfile().savedUserProfile().email(), signsOut ? QString() : otherEmail);
+    QCOMPARE(m_rig->accounts->userProfile().savedUserProfile().stravaRefreshToken(), QString());
+    QVERIFY(!client.hasValidAccessToken());
+    for (const auto& saved : m_rig->accounts->savedUserProfiles())
+        QVERIFY(saved.stravaRefreshToken() != dummyNewRefreshToken);
+    // The settings window hears that the connect ended.
+    QCOMPARE(failed.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(OAuthUploadClientTest)
