@@ -316,21 +316,8 @@ std::unique_ptr<util::RideSaver> ApplicationState::createRideSaver()
             [this, watched = saver.get()]() { forgetSaver(watched); });
     // Gone without finishing: the pointer is cleared by then and goes in the sweep.
     connect(saver.get(), &QObject::destroyed, this, [this]() { forgetSaver(nullptr); });
-    // Until the saver is done with its ride, the upload retries leave the ride to it. The
-    // manager is the connections' context, so none of them runs once it is gone.
-    auto heldActivity = std::make_shared<int>(0);
-    util::UploadManager* uploads = m_uploadManager;
-    const auto release = [uploads, heldActivity]() {
-        if (*heldActivity > 0)
-            uploads->releaseActivity(*heldActivity);
-        *heldActivity = 0;
-    };
-    connect(saver.get(), &util::RideSaver::activityStored, uploads, [uploads, heldActivity](int activityId) {
-        *heldActivity = activityId;
-        uploads->holdActivity(activityId);
-    });
-    connect(saver.get(), &util::RideSaver::finished, m_uploadManager, release);
-    connect(saver.get(), &QObject::destroyed, m_uploadManager, release);
+    // Until the saver is done with its ride, the upload retries leave the ride to it.
+    m_uploadManager->holdWhileSaving(saver.get());
     return saver;
 }
 

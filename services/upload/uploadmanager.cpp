@@ -76,6 +76,23 @@ void UploadManager::releaseActivity(int activityId)
         m_heldActivityIds.erase(held);
 }
 
+void UploadManager::holdWhileSaving(RideSaver* saver)
+{
+    // The manager is the connections' context, so none of them runs once it is gone.
+    auto heldActivity = std::make_shared<int>(0);
+    const auto release = [this, heldActivity]() {
+        if (*heldActivity > 0)
+            releaseActivity(*heldActivity);
+        *heldActivity = 0;
+    };
+    connect(saver, &RideSaver::activityStored, this, [this, heldActivity](int activityId) {
+        *heldActivity = activityId;
+        holdActivity(activityId);
+    });
+    connect(saver, &RideSaver::finished, this, release);
+    connect(saver, &QObject::destroyed, this, release);
+}
+
 std::vector<ride::ActivityDatabase::UnfinishedUpload> UploadManager::retriableUploads() const
 {
     std::vector<ride::ActivityDatabase::UnfinishedUpload> uploads =

@@ -22,6 +22,8 @@ class VlNxUploader;
 
 namespace velorin::util {
 
+class RideSaver;
+
 // Retries, after a sign-in, the uploads that did not reach their target when the ride was
 // saved: one activity at a time by ascending id, and within an activity one target at a
 // time (maker, Strava, TrainingPeaks, intervals.icu), each from the ride's stored file. The
@@ -48,6 +50,8 @@ public:
     // Holds are counted, so two savers of one activity both have to let go.
     void holdActivity(int activityId);
     void releaseActivity(int activityId);
+    // The saver's ride is held from its database row until the saver finishes or goes.
+    void holdWhileSaving(RideSaver* saver);
 
 signals:
     void uploadsFinished(const std::vector<ActivitySummary>& summaries);
