@@ -131,9 +131,11 @@ void MainWindow::planQueueUploadMerge(util::RideSaver* saver)
     qCInfo(lcRide).nospace() << "Queue merge: deferring third-party uploads for segment " << index;
     merger->markInFlight(index);
     saver->setDeferThirdPartyUploads(true);
+    // The save can report after the next queue was armed: the segment goes with its own queue.
     connect(saver, &util::RideSaver::thirdPartyUploadsDeferred, this,
-        [this, index](const ActivitySummary& summary, const QString& rlvDescription, const ActivityFile& activityFile) {
-            queueUploadMerger()->onSegmentSaved(index, summary, rlvDescription, activityFile);
+        [this, index, arming = merger->arming()](const ActivitySummary& summary, const QString& rlvDescription,
+            const ActivityFile& activityFile) {
+            queueUploadMerger()->onSegmentSaved(arming, index, summary, rlvDescription, activityFile);
         });
 }
 
@@ -210,7 +212,7 @@ util::QueueUploadMerger* MainWindow::queueUploadMerger()
 {
     if (!m_queueUploadMerger) {
         m_queueUploadMerger = new util::QueueUploadMerger(m_appState.stravaUploader(),
-            m_appState.trainingPeaksUploader(), m_appState.intervalsIcuUploader(), this);
+            m_appState.trainingPeaksUploader(), m_appState.intervalsIcuUploader(), m_appState.uploadManager(), this);
         connect(m_queueUploadMerger, &util::QueueUploadMerger::settled, this, &MainWindow::onSaveSettled);
     }
     return m_queueUploadMerger;

@@ -3,6 +3,7 @@
 #include "core/logging.h"
 #include "services/upload/mergecontiguousactivities.h"
 #include "services/upload/thirdpartyuploader.h"
+#include "services/upload/uploadmanager.h"
 
 #include <QStringList>
 
@@ -40,8 +41,10 @@ std::optional<QGeoCoordinate> firstPosition(const ActivityFile& file)
 } // namespace
 
 QueueUploadMerger::QueueUploadMerger(network::ThirdPartyUploader* strava, network::ThirdPartyUploader* trainingPeaks,
-                                     network::ThirdPartyUploader* intervalsIcu, QObject* parent)
-    : QObject(parent), m_strava(strava), m_trainingPeaks(trainingPeaks), m_intervalsIcu(intervalsIcu)
+                                     network::ThirdPartyUploader* intervalsIcu, UploadManager* uploadRetries,
+                                     QObject* parent)
+    : QObject(parent), m_strava(strava), m_trainingPeaks(trainingPeaks), m_intervalsIcu(intervalsIcu),
+      m_uploadRetries(uploadRetries)
 {
     const std::pair<network::ThirdPartyUploader*, UploadTarget> uploaders[] = {
         {strava, UploadTarget::STRAVA},
@@ -57,9 +60,17 @@ QueueUploadMerger::QueueUploadMerger(network::ThirdPartyUploader* strava, networ
     }
 }
 
+QueueUploadMerger::~QueueUploadMerger()
+{
+    releaseAll();
+}
+
 void QueueUploadMerger::arm(const std::vector<std::vector<int>>& runs)
 {
+    ++m_arming;
     m_runs = runs;
+    for (const CollectedSegment& segment : m_collected)
+        release(segment.summary);
     m_collected.clear();
     m_inFlight.clear();
     m_queueFinished = false;
@@ -94,9 +105,17 @@ void QueueUploadMerger::markInFlight(int queueIndex)
     m_inFlight.insert(queueIndex);
 }
 
-void QueueUploadMerger::onSegmentSaved(int queueIndex, const ActivitySummary& summary, const QString& rlvDescription,
-                                       const ActivityFile& activityFile)
+void QueueUploadMerger::onSegmentSaved(int arming, int queueIndex, const ActivitySummary& summary,
+                                       const QString& rlvDescription, const ActivityFile& activityFile)
 {
+    // Deferred for a queue that has been replaced since, where its index names another ride:
+    // its pending rows go to the retries.
+    if (arming != m_arming) {
+        qCInfo(lcUtil).nospace() << "Queue merge: segment " << queueIndex
+                                 << " of an earlier queue saved after the next queue began -- left to the upload retries";
+        return;
+    }
+    hold(summary);
     m_collected.push_back({queueIndex, summary, rlvDescription, activityFile});
     m_inFlight.erase(queueIndex);
     qCInfo(lcUtil).nospace() << "Queue merge: collected segment " << queueIndex << " (" << m_collected.size()
@@ -135,9 +154,42 @@ void QueueUploadMerger::leaveHeldUploadsToRetries()
     qCInfo(lcUtil).nospace() << "Queue merge: the program ends with " << m_collected.size() << " segment(s) held, "
                              << m_inFlight.size() << " still being saved and " << pending
                              << " upload(s) unanswered -- their rows stay pending for the upload retries";
+    releaseAll();
     m_collected.clear();
     m_inFlight.clear();
     m_pendingByTarget.clear();
+}
+
+void QueueUploadMerger::hold(const ActivitySummary& summary)
+{
+    if (m_uploadRetries && summary.id() > 0)
+        m_uploadRetries->holdActivity(summary.id());
+}
+
+void QueueUploadMerger::release(const ActivitySummary& summary)
+{
+    if (m_uploadRetries && summary.id() > 0)
+        m_uploadRetries->releaseActivity(summary.id());
+}
+
+void QueueUploadMerger::releasePending(const PendingMergedUpload& pending)
+{
+    if (!m_uploadRetries)
+        return;
+    if (pending.carrierActivityId > 0)
+        m_uploadRetries->releaseActivity(pending.carrierActivityId);
+    for (const ActivitySummary& segment : pending.carried)
+        release(segment);
+}
+
+void QueueUploadMerger::releaseAll()
+{
+    for (const CollectedSegment& segment : m_collected)
+        release(segment.summary);
+    for (const auto& [target, entries] : m_pendingByTarget) {
+        for (const PendingMergedUpload& pending : entries)
+            releasePending(pending);
+    }
 }
 
 int QueueUploadMerger::pendingCount(UploadTarget target) const
@@ -167,6 +219,9 @@ void QueueUploadMerger::flushCollected()
     }
     for (const std::vector<CollectedSegment>& group : groups)
         uploadMerged(group);
+    // Each segment is held by its unanswered uploads now.
+    for (const CollectedSegment& segment : collected)
+        release(segment.summary);
 }
 
 bool QueueUploadMerger::areJoined(const CollectedSegment& earlier, const CollectedSegment& later) const
@@ -219,8 +274,12 @@ void QueueUploadMerger::uploadMerged(const std::vector<CollectedSegment>& group)
     // Every pending entry exists before the first upload call: an uploader may report the
     // answer from inside that call. A segment that goes alone is kept as an upload that
     // carries nothing, so the merger stays busy until it is answered.
-    for (const UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU})
+    for (const UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU}) {
         m_pendingByTarget[int(target)].push_back({carrier.summary.id(), carried});
+        hold(carrier.summary);
+        for (const ActivitySummary& segment : carried)
+            hold(segment);
+    }
     const ActivityFile& file = group.size() == 1 ? carrier.activityFile : merged;
     for (network::ThirdPartyUploader* uploader : {m_strava, m_trainingPeaks, m_intervalsIcu})
         uploader->upload(carrier.summary, carrier.rlvDescription, file);
@@ -234,6 +293,7 @@ void QueueUploadMerger::onMergedAccepted(network::ThirdPartyUploader* uploader, 
         return;
     for (const ActivitySummary& segment : accepted->carried)
         uploader->markMerged(segment);
+    releasePending(*accepted);
     if (!accepted->carried.empty())
         qCInfo(lcUtil).nospace() << "Queue merge: " << uploadTargetToString(UploadTarget(target))
                                  << " accepted the merged activity; " << accepted->carried.size()
@@ -247,6 +307,7 @@ void QueueUploadMerger::onMergedFailed(int target, const ActivitySummary& summar
     if (!refused)
         return;
     // The rows of every segment stay pending: the retries send each segment on its own.
+    releasePending(*refused);
     if (!refused->carried.empty())
         qCWarning(lcUtil).nospace() << "Queue merge: " << uploadTargetToString(UploadTarget(target))
                                     << " did not take the merged activity; its " << refused->carried.size() + 1

@@ -5,6 +5,7 @@
 #include "services/storage/uploadstate.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <map>
@@ -18,27 +19,39 @@ class ThirdPartyUploader;
 
 namespace velorin::util {
 
+class UploadManager;
+
 // Collects the saved segments of a ride queue whose outside uploads were held back,
 // regroups them by where they were really ridden (a segment joins the one before when it
 // starts within 50 m of that one's end) and uploads each group to Strava, TrainingPeaks
 // and intervals.icu as one activity under its first segment. When a service accepts a
 // merged activity, the other segments' rows for that service become MERGED.
+//
+// While a segment is collected or carried in a merged upload that waits for an answer, the
+// upload retries leave it alone: a retry beside the merger would send it a second time. Its
+// rows stay pending, so after a crash the next start's retries still send it on its own.
 class QueueUploadMerger : public QObject {
     Q_OBJECT
 public:
     static constexpr double joinDistanceMetres = 50.0;
 
+    // The retries are told which activities the merger holds; without them nobody is.
     QueueUploadMerger(network::ThirdPartyUploader* strava, network::ThirdPartyUploader* trainingPeaks,
-                      network::ThirdPartyUploader* intervalsIcu, QObject* parent = nullptr);
+                      network::ThirdPartyUploader* intervalsIcu, UploadManager* uploadRetries = nullptr,
+                      QObject* parent = nullptr);
+    ~QueueUploadMerger() override;
 
     // The runs of a new queue (consecutive queue indices; runs of one entry merge nothing).
-    // Segments collected for the previous queue are dropped; merged uploads waiting for a
-    // service's answer are kept.
+    // Segments collected for the previous queue are dropped and left to the retries; merged
+    // uploads waiting for a service's answer are kept.
     void arm(const std::vector<std::vector<int>>& runs);
+    // Counts up at every arm: a segment is handed over with the arming it was deferred for,
+    // and one of an earlier queue is never collected into the next.
+    int arming() const { return m_arming; }
     bool isMergeCandidate(int queueIndex) const;
     // The segment's outside uploads were held back and its save is under way.
     void markInFlight(int queueIndex);
-    void onSegmentSaved(int queueIndex, const ActivitySummary& summary, const QString& rlvDescription,
+    void onSegmentSaved(int arming, int queueIndex, const ActivitySummary& summary, const QString& rlvDescription,
                         const ActivityFile& activityFile);
     void onQueueFinished();
 
@@ -76,10 +89,17 @@ private:
     // Takes the pending entry of that carrier off the target's list; empty when none.
     std::optional<PendingMergedUpload> takePending(int target, int carrierActivityId);
     void reportIfSettled();
+    void hold(const ActivitySummary& summary);
+    void release(const ActivitySummary& summary);
+    void releasePending(const PendingMergedUpload& pending);
+    // Every hold of the collected segments and of the unanswered merged uploads.
+    void releaseAll();
 
     network::ThirdPartyUploader* m_strava;
     network::ThirdPartyUploader* m_trainingPeaks;
     network::ThirdPartyUploader* m_intervalsIcu;
+    QPointer<UploadManager> m_uploadRetries;
+    int m_arming = 0;
     std::vector<std::vector<int>> m_runs;
     std::vector<CollectedSegment> m_collected;
     bool m_queueFinished = false;
