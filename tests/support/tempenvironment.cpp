@@ -15,9 +15,18 @@ namespace velorin::test {
 
 TempEnvironment::TempEnvironment()
 {
-    m_dir.setAutoRemove(true);
-    if (!m_dir.isValid())
-        qFatal("TempEnvironment: cannot create a temporary folder");
+    const QString shared = qEnvironmentVariable(sharedRootVariable);
+    if (shared.isEmpty()) {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_dir->setAutoRemove(true);
+        if (!m_dir->isValid())
+            qFatal("TempEnvironment: cannot create a temporary folder");
+        m_root = m_dir->path();
+    } else {
+        m_root = shared;
+        if (!QDir().mkpath(m_root))
+            qFatal("TempEnvironment: cannot use the shared folder %s", qPrintable(m_root));
+    }
 
     const QString homeDir = home();
     for (const QString& folder : {homeDir, configHome(), dataHome(), cacheHome(), runtimeDir(), documents(), desktop()})
@@ -63,17 +72,22 @@ TempEnvironment::~TempEnvironment()
     }
 }
 
-QString TempEnvironment::home() const { return m_dir.path() + QStringLiteral("/home"); }
+bool TempEnvironment::isValid() const
+{
+    return m_dir ? m_dir->isValid() : QFileInfo(m_root).isDir();
+}
+
+QString TempEnvironment::home() const { return m_root + QStringLiteral("/home"); }
 QString TempEnvironment::configHome() const { return home() + QStringLiteral("/.config"); }
 QString TempEnvironment::dataHome() const { return home() + QStringLiteral("/.local/share"); }
 QString TempEnvironment::cacheHome() const { return home() + QStringLiteral("/.cache"); }
-QString TempEnvironment::runtimeDir() const { return m_dir.path() + QStringLiteral("/runtime"); }
+QString TempEnvironment::runtimeDir() const { return m_root + QStringLiteral("/runtime"); }
 QString TempEnvironment::documents() const { return home() + QStringLiteral("/Documents"); }
 QString TempEnvironment::desktop() const { return home() + QStringLiteral("/Desktop"); }
 
 QString TempEnvironment::filePath(const QString& relativePath) const
 {
-    const QString path = m_dir.filePath(relativePath);
+    const QString path = QDir(m_root).filePath(relativePath);
     QDir().mkpath(QFileInfo(path).absolutePath());
     return path;
 }
