@@ -101,6 +101,8 @@ private slots:
     void times();
     void fileName_data();
     void fileName();
+    void fileNameOfALongRouteIsBounded_data();
+    void fileNameOfALongRouteIsBounded();
     void fileNameFolder();
     void roundTrip();
     void reading_data();
@@ -385,6 +387,33 @@ void TcxFileTest::fileName()
     QCOMPARE(path, QDir(folder).filePath(fileName));
     // Whatever the name holds, the file lies directly in the ride folder.
     QCOMPARE(QFileInfo(path).absoluteDir(), QDir(folder));
+}
+
+void TcxFileTest::fileNameOfALongRouteIsBounded_data()
+{
+    QTest::addColumn<QString>("rideName");
+    QTest::newRow("300 bytes, Latin") << QString(300, QLatin1Char('a'));
+    QTest::newRow("300 bytes, Cyrillic") << QString(150, QChar(0x0416));
+    QTest::newRow("300 bytes, CJK") << QString(100, QChar(0x5C71));
+    // Four bytes a letter, two UTF-16 units each: no cut between the two halves.
+    QTest::newRow("300 bytes, outside the basic plane") << QString::fromUtf8(QByteArray(75, 'x').replace("x", "\xF0\x9D\x90\x80"));
+}
+
+void TcxFileTest::fileNameOfALongRouteIsBounded()
+{
+    QFETCH(QString, rideName);
+    TempEnvironment environment;
+    const QString path = RideFileWriter::tcxFileName(rideName, rideStart());
+    const QString fileName = QFileInfo(path).fileName();
+    // Room to spare for a numbered or temporary name beside it.
+    QVERIFY2(QFile::encodeName(fileName).size() <= 200, qPrintable(fileName));
+    QVERIFY(fileName.startsWith(QStringLiteral("Velorinox-") + rideName.left(20)));
+    QVERIFY(fileName.endsWith(QStringLiteral("-2024_05_01_10_00_00.tcx")));
+    QCOMPARE(QString::fromUtf8(fileName.toUtf8()), fileName);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    // The same ride, the same name.
+    QCOMPARE(RideFileWriter::tcxFileName(rideName, rideStart()), path);
 }
 
 void TcxFileTest::fileNameFolder()

@@ -129,6 +129,8 @@ private slots:
     void uncreatableFolderFailsTheLocalSaveOnly();
     void fitPathKeepsDots_data();
     void fitPathKeepsDots();
+    void aVeryLongRouteNameIsSavedUnderItsStoredPath_data();
+    void aVeryLongRouteNameIsSavedUnderItsStoredPath();
 
 private:
     std::unique_ptr<RideSaver> makeSaver(bool includeWarmingUp = true,
@@ -488,6 +490,32 @@ void RideSaverTest::fitPathKeepsDots()
     QFETCH(QString, tcx);
     QFETCH(QString, fit);
     QCOMPARE(RideSaver::fitPathFor(tcx), fit);
+}
+
+
+void RideSaverTest::aVeryLongRouteNameIsSavedUnderItsStoredPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("300 bytes, Latin") << QString(300, QLatin1Char('a'));
+    QTest::newRow("300 bytes, Cyrillic") << QString(150, QChar(0x0416));
+}
+
+void RideSaverTest::aVeryLongRouteNameIsSavedUnderItsStoredPath()
+{
+    QFETCH(QString, name);
+    routeMaker(4711);
+    m_rig->settings->setSaveTcxAlongsideFit(true);
+    auto saver = makeSaver();
+    SaverWatch watch(*saver);
+    saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart, name),
+                    velorin::model::ActivityMetaData());
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, savingBound);
+    QThreadPool::globalInstance()->waitForDone();
+
+    QCOMPARE(watch.localSaved.size(), 1);
+    const QString tcxPath = m_store->database->findActivitySummariesForRide(route(name)).back().activityFilePath();
+    QVERIFY2(QFile::exists(RideSaver::fitPathFor(tcxPath)), qPrintable(tcxPath));
+    QVERIFY2(QFile::exists(tcxPath), qPrintable(tcxPath));
 }
 
 QTEST_GUILESS_MAIN(RideSaverTest)
