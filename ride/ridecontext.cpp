@@ -533,6 +533,8 @@ void RideContext::finishSegment(bool endQueueRequested, bool save)
         emit segmentRide(route.id(), route.name(), route.isWebRide());
         if (m_activityMetrics)
             emit segmentFigures(m_activityMetrics->segmentQueueFigures());
+    } else {
+        m_run->discard();
     }
     emit segmentEnded(endQueueRequested);
     m_run->stop();

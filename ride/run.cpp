@@ -55,21 +55,34 @@ struct Run::AutoSaveRecord {
     QPointer<ActivityAutoSaveManager> manager;
     bool settled = false;
     bool runGone = false;
+    // Saves started and not ended yet.
+    int savesUnderWay = 0;
+    // The copy the run handed to the saves still under way when it went.
+    quint64 copy = 0;
 
-    void onSaved()
+    void onSaveEnded(bool saved)
     {
+        --savesUnderWay;
         if (!runGone) {
-            settled = true;
+            settled = settled || saved;
             return;
         }
-        // The copy was closed and kept when the run went; the save came through after all.
-        if (manager)
-            manager->removeAutoSaveFile();
+        if (!manager || copy == 0)
+            return;
+        if (saved)
+            manager->onSaveSucceeded(copy);
+        else if (savesUnderWay == 0)
+            manager->onSaveFailed(copy);
+        else
+            return;
+        copy = 0;
     }
 
     static void watch(const std::shared_ptr<AutoSaveRecord>& record, RideSaver* saver)
     {
-        QObject::connect(saver, &RideSaver::localSaveFinished, saver, [record]() { record->onSaved(); });
+        ++record->savesUnderWay;
+        QObject::connect(saver, &RideSaver::localSaveFinished, saver, [record]() { record->onSaveEnded(true); });
+        QObject::connect(saver, &RideSaver::localSaveFailed, saver, [record]() { record->onSaveEnded(false); });
     }
 };
 
@@ -150,6 +163,8 @@ Run::~Run()
     if (ActivityAutoSaveManager* autoSave = m_autoSave->manager) {
         if (m_autoSave->settled)
             autoSave->onActivityFinished();
+        else if (m_autoSave->savesUnderWay > 0)
+            m_autoSave->copy = autoSave->onActivityLeftToSave();
         else
             autoSave->onActivityLeftUnsaved();
     }
@@ -268,7 +283,7 @@ bool Run::handleStopRun(QWidget* parent, std::function<void()> onSaveCommitted)
         stop();
         return true;
     case EndRunDialog::Result::DISCARD:
-        m_autoSave->settled = true;
+        discard();
         logRideEnded(false);
         stop();
         return true;
@@ -300,6 +315,11 @@ void Run::saveActivityInBackground(QObject* saverOwner)
     connect(saver, &RideSaver::finished, saver, &QObject::deleteLater);
     emit activitySaverCreated(saver);
     saver->saveRide(inputs.activityFile, m_rideStartModel, metaData);
+}
+
+void Run::discard()
+{
+    m_autoSave->settled = true;
 }
 
 ActivityFile Run::activityFileRidePart() const

@@ -80,6 +80,8 @@ public slots:
     bool handleStopRun(QWidget* parent, std::function<void()> onSaveCommitted);
     bool handleStopRun(QWidget* parent);
     void saveActivityInBackground(QObject* saverOwner);
+    // The rider threw the ride away: its crash-safe copy goes with the run.
+    void discard();
     ActivityFile activityFileRidePart() const;
     void logRideEnded(bool saved);
     void setVideoInformation(const VideoInformation& videoInformation);

@@ -208,11 +208,8 @@ bool ActivityAutoSaveManager::removeLeftOverFile(const QString& path)
 {
     if (!leftOverFiles().contains(path))
         return false;
-    if (!QFile::remove(path)) {
-        qCWarning(lcRide) << "Cannot delete auto save file" << path;
-        return false;
-    }
-    return true;
+    dispose(path);
+    return !QFileInfo::exists(path);
 }
 
 void ActivityAutoSaveManager::onActivityStarted(const RealLifeVideo& rlv, const model::Course& course)
@@ -257,10 +254,9 @@ void ActivityAutoSaveManager::onActivityFinished()
     if (!isRecording())
         return;
     m_file->close();
-    if (!m_file->remove())
-        qCWarning(lcRide) << "Cannot delete auto save file" << m_path << ":" << m_file->errorString();
     m_file.reset();
     m_pending.clear();
+    dispose(m_path);
 }
 
 void ActivityAutoSaveManager::onActivityLeftUnsaved()
@@ -271,12 +267,64 @@ void ActivityAutoSaveManager::onActivityLeftUnsaved()
     qCInfo(lcRide) << "Ride ended without a completed save; auto save file" << m_path << "kept for recovery";
 }
 
+quint64 ActivityAutoSaveManager::onActivityLeftToSave()
+{
+    if (!isRecording())
+        return 0;
+    closeFile();
+    m_copiesBeingSaved.insert(++m_lastCopy, m_path);
+    qCInfo(lcRide) << "Ride ended with its save under way; auto save file" << m_path << "kept until the save ends";
+    return m_lastCopy;
+}
+
+void ActivityAutoSaveManager::onSaveSucceeded(quint64 copy)
+{
+    const QString path = m_copiesBeingSaved.take(copy);
+    if (path.isEmpty())
+        return;
+    // The ride recording now writes into the same name; its copy is not this one.
+    if (path == m_path && isRecording())
+        return;
+    if (QFileInfo::exists(path))
+        dispose(path);
+}
+
+void ActivityAutoSaveManager::onSaveFailed(quint64 copy)
+{
+    const QString path = m_copiesBeingSaved.take(copy);
+    if (!path.isEmpty())
+        qCInfo(lcRide) << "Ride's save failed; auto save file" << path << "kept for recovery";
+}
+
 void ActivityAutoSaveManager::removeAutoSaveFile()
 {
     if (isRecording() || !hasAutoSaveFile())
         return;
-    if (!QFile::remove(m_path))
-        qCWarning(lcRide) << "Cannot delete auto save file" << m_path;
+    dispose(m_path);
+}
+
+void ActivityAutoSaveManager::dispose(const QString& path)
+{
+    QFile file(path);
+    if (file.remove())
+        return;
+    const QString error = file.errorString();
+    // A folder that refuses the delete usually still lets the file be written: an empty
+    // copy reads as no ride and is dropped quietly.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.close();
+        qCWarning(lcRide) << "Cannot delete auto save file" << path << ":" << error
+                          << "-- emptied it, so the ride is not restored again";
+        return;
+    }
+    const QString target = path + QStringLiteral(".done");
+    if (QFile::rename(path, target)) {
+        qCWarning(lcRide) << "Cannot delete auto save file" << path << ":" << error << "-- renamed it to" << target
+                          << ", so the ride is not restored again";
+        return;
+    }
+    qCWarning(lcRide) << "Cannot delete, empty or rename auto save file" << path << ":" << error
+                      << "-- the ride will be restored again at the next start";
 }
 
 bool ActivityAutoSaveManager::setAsideUnrecoveredFile()
@@ -296,6 +344,14 @@ bool ActivityAutoSaveManager::setAsideUnrecoveredFile()
         qCWarning(lcRide) << "Cannot move the unrecovered auto save file" << m_path << "aside to" << target
                           << "-- keeping it; this ride will NOT be recoverable if the app crashes.";
         return false;
+    }
+    for (QString& copy : m_copiesBeingSaved) {
+        if (copy == m_path) {
+            // Still the next start's to recover should the program end before the save does.
+            copy = target;
+            qCInfo(lcRide) << "Auto save file of the ride being saved kept as" << target << "until its save ends";
+            return true;
+        }
     }
     qCInfo(lcRide) << "Unrecovered auto save file kept as" << target << "for the next start";
     return true;

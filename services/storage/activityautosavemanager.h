@@ -4,6 +4,7 @@
 #include "model/activityfile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -52,7 +53,8 @@ public:
     // Every copy of an unfinished ride waiting for recovery: those moved aside, oldest
     // first, then the current one unless a ride is recording into it.
     QStringList leftOverFiles() const;
-    // Deletes one of leftOverFiles(); false when it is not one or cannot be deleted.
+    // Deletes one of leftOverFiles() (or empties it when it cannot be deleted); false when
+    // it is not one or is still there.
     bool removeLeftOverFile(const QString& path);
 
 public slots:
@@ -62,11 +64,22 @@ public slots:
     // Closes the file of the ride and keeps it: the ride ended without a save that
     // succeeded, so the next start recovers it.
     void onActivityLeftUnsaved();
+    // Closes the file of the ride and keeps it while the ride's save is under way; the
+    // mark returned (0 when no ride was recorded) names the copy to the save's end, which
+    // finds it wherever a later ride moved it.
+    quint64 onActivityLeftToSave();
+    // The save of that ride succeeded: its copy goes.
+    void onSaveSucceeded(quint64 copy);
+    // The save of that ride failed: its copy is left for the next start's recovery.
+    void onSaveFailed(quint64 copy);
     void removeAutoSaveFile();
 
 private:
     bool isRecording() const { return m_file != nullptr; }
     bool setAsideUnrecoveredFile();
+    // Deletes a copy whose ride was saved or recovered; one that cannot be deleted is
+    // emptied or renamed out of the recovery's way, so the ride never comes back.
+    void dispose(const QString& path);
     void writePending();
     void closeFile();
 
@@ -79,6 +92,9 @@ private:
     qint64 m_writtenSize = 0;
     bool m_writeFailing = false;
     bool m_notOpenWarned = false;
+    // The copies of rides whose saves are under way, by their marks.
+    QHash<quint64, QString> m_copiesBeingSaved;
+    quint64 m_lastCopy = 0;
 };
 
 } // namespace velorin::ride

@@ -13,9 +13,12 @@
 #include "services/upload/uploadmanager.h"
 #include "services/velorinapiclient.h"
 #include "tests/app/mainwindow/riderig.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/riderscript.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -23,14 +26,18 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 
 using velorin::dadozarev::QueueSummaryRide;
 using velorin::model::Course;
 using velorin::ride::RideContext;
 using velorin::test::HttpReply;
+using velorin::test::ChildProcess;
 using velorin::test::HttpRequestRecord;
 
 namespace {
@@ -175,6 +182,28 @@ public:
         QTRY_VERIFY(ride.isNull());
     }
 
+    // The crash-safe copies of rides in the program's data folder.
+    static QStringList autoSaveCopies()
+    {
+        return QDir(velorin::appstate::ApplicationState::dataDirectory().absoluteFilePath())
+            .entryList({QStringLiteral("activity-autosave*")}, QDir::Files | QDir::Hidden);
+    }
+
+    // The program starts anew on the same home and restores what it finds: the names of
+    // the files it restored.
+    QStringList restoredAtNextStart()
+    {
+        endProgram();
+        buildState();
+        QSignalSpy restored(state.get(), &velorin::appstate::ApplicationState::autoSaveFileSavedToTcx);
+        state->onStartupReady();
+        QCoreApplication::sendPostedEvents(state.get(), QEvent::MetaCall);
+        QStringList names;
+        for (const QList<QVariant>& signal : restored)
+            names.append(QFileInfo(signal.first().toString()).fileName());
+        return names;
+    }
+
     QStringList rideLog(const QString& fragment) const
     {
         QStringList lines;
@@ -215,6 +244,8 @@ private slots:
     void queueThatCannotStartLeavesNothingOpen();
     void aQuitRightAfterTheLastSegmentLosesNothing();
     void thePaneStartsTheQueueAndItsSummaryRatesTheRide();
+    void anEndedQueueLeavesNoCopyToRestore();
+    void aKillDuringASegmentRestoresThatSegmentAlone();
 };
 
 void MainWindowQueueTest::lessThanTwoEntriesStartNothing()
@@ -550,8 +581,6 @@ void MainWindowQueueTest::queueThatCannotStartLeavesNothingOpen()
     QCOMPARE(rig.root()->property("rideActive").toBool(), false);
 }
 
-QTEST_MAIN(MainWindowQueueTest)
-#include "tst_mainwindowqueue.moc"
 
 void MainWindowQueueTest::aQuitRightAfterTheLastSegmentLosesNothing()
 {
@@ -693,3 +722,98 @@ void MainWindowQueueTest::thePaneStartsTheQueueAndItsSummaryRatesTheRide()
     QCOMPARE(bodies.first().value(QStringLiteral("rideID")).toInt(), 1013);
     QCOMPARE(bodies.first().value(QStringLiteral("rideRating")).toInt(), 3);
 }
+
+void MainWindowQueueTest::anEndedQueueLeavesNoCopyToRestore()
+{
+    QueueRig rig;
+    rig.start(QStringLiteral("a b c"));
+    rig.rideAndStop(1, 5, 200);
+    rig.rideAndStop(1, 5, 200);
+    rig.rideAndStop(3, 5, 200);
+    QVERIFY(!rig.context());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.state->ridesBeingSaved(), 10000);
+    QCOMPARE(QDir(rig.settings().tcxSaveFolder()).entryList({QStringLiteral("*.fit")}, QDir::Files).size(), 2);
+
+    QCOMPARE(rig.restoredAtNextStart(), QStringList {});
+    QCOMPARE(QueueRig::autoSaveCopies(), QStringList {});
+}
+
+namespace {
+
+void printLine(const QByteArray& line)
+{
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Rides the first segment of a queue of three and saves it, then rides the second one
+// until the process is killed.
+int rideQueueUntilKilled()
+{
+    ChildProcess::disableCoreDumps();
+    QueueRig rig;
+    rig.start(QStringLiteral("a b c"));
+    rig.rideAndStop(1, 5, 200);
+    if (!QTest::qWaitFor([&rig] { return !rig.state->ridesBeingSaved(); }, 10000))
+        return 3;
+    rig.pedal(5);
+    printLine("riding b");
+    for (;;)
+        rig.pedal(1);
+}
+
+} // namespace
+
+void MainWindowQueueTest::aKillDuringASegmentRestoresThatSegmentAlone()
+{
+    velorin::test::TempEnvironment environment;
+    ChildProcess ride(QStringLiteral("queue"));
+    ride.setEnvironmentVariable(QString::fromLatin1(velorin::test::TempEnvironment::sharedRootVariable),
+        environment.root());
+    QVERIFY2(ride.start(), qPrintable(ride.description()));
+    QCOMPARE(ride.readLine(), QByteArray("riding b"));
+    QVERIFY2(ride.kill(SIGKILL), qPrintable(ride.description()));
+    QVERIFY(ride.crashed());
+
+    // The next start, on the folders the killed run left.
+    ChildProcess start(QStringLiteral("restore"));
+    start.setEnvironmentVariable(QString::fromLatin1(velorin::test::TempEnvironment::sharedRootVariable),
+        environment.root());
+    QVERIFY2(start.run(), qPrintable(start.description()));
+    QCOMPARE(start.exitCode(), 0);
+    const QList<QByteArray> restored = start.standardOutput().trimmed().split('\n');
+    QCOMPARE(restored.size(), 2);
+    QVERIFY2(restored[0].startsWith("restored Velorinox-b-"), restored[0].constData());
+    QCOMPARE(restored[1], QByteArray("copies left 0"));
+}
+
+namespace {
+
+// A fresh start of the program on the folders of the run before it: what it restores,
+// and how many crash-safe copies it leaves.
+int restoreAtStart()
+{
+    QueueRig rig;
+    for (const QString& name : rig.restoredAtNextStart())
+        printLine("restored " + name.toUtf8());
+    printLine("copies left " + QByteArray::number(QueueRig::autoSaveCopies().size()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (const QString mode = ChildProcess::currentMode(); mode == QLatin1String("queue"))
+        return rideQueueUntilKilled();
+    else if (mode == QLatin1String("restore"))
+        return restoreAtStart();
+    MainWindowQueueTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindowqueue.moc"

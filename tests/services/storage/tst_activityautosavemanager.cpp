@@ -52,6 +52,8 @@ private slots:
     void toleratesCutForeignAndHostileFiles();
     void unwritableFolderWarnsOnceAndTheRideGoesOn();
     void fullDiskKeepsWholeRecordsAndCatchesUp();
+    void aSavedRideWhoseCopyCannotBeDeletedIsNotRestored_data();
+    void aSavedRideWhoseCopyCannotBeDeletedIsNotRestored();
 
 private:
     QString dataFolder() const { return m_env->documents() + QStringLiteral("/Velo-Rin"); }
@@ -340,6 +342,38 @@ void ActivityAutoSaveManagerTest::fullDiskKeepsWholeRecordsAndCatchesUp()
     QVERIFY(log.contains(QtInfoMsg, ride, QStringLiteral("is written again")));
     QCOMPARE(sampleTimes(saver->readAutoSaveFile()), (QList<qint64>{1000, 2000, 3000, 4000}));
     QCOMPARE(QFileInfo(autoSavePath()).size(), oneRecordWritten + 3 * ActivityAutoSaveManager::recordSize);
+}
+
+void ActivityAutoSaveManagerTest::aSavedRideWhoseCopyCannotBeDeletedIsNotRestored_data()
+{
+    QTest::addColumn<bool>("saveLandsAfterTheRide");
+    QTest::newRow("saved as the ride ended") << false;
+    QTest::newRow("saved after the ride ended") << true;
+}
+
+void ActivityAutoSaveManagerTest::aSavedRideWhoseCopyCannotBeDeletedIsNotRestored()
+{
+    QFETCH(bool, saveLandsAfterTheRide);
+    auto saver = manager();
+    saver->onActivityStarted(localRoute(QStringLiteral("Harbour loop")), Course::named(QStringLiteral("Whole"), 5000));
+    saver->onSampleTaken(autoSaveSample(1));
+    saver->onSampleTaken(autoSaveSample(2));
+    LogCapture log;
+    {
+        velorin::test::ReadOnlyFolder readOnly(dataFolder());
+        if (!readOnly.isValid())
+            QSKIP("this file system cannot make a folder read-only");
+        if (saveLandsAfterTheRide) {
+            saver->onActivityLeftUnsaved();
+            saver->removeAutoSaveFile();
+        } else {
+            saver->onActivityFinished();
+        }
+    }
+    QVERIFY(log.contains(QtWarningMsg, ride, QStringLiteral("-- emptied it, so the ride is not restored again")));
+    const ActivityAutoSaveManager nextStart(QFileInfo(dataFolder()), nullptr, *m_clock);
+    for (const QString& path : nextStart.leftOverFiles())
+        QVERIFY2(ActivityAutoSaveManager::readAutoSaveFile(path).isEmpty(), qPrintable(path));
 }
 
 QTEST_GUILESS_MAIN(ActivityAutoSaveManagerTest)

@@ -72,6 +72,9 @@ private slots:
     void writesTheRideAsTcxAndReportsIt();
     void keepsTheCopyWhenTheTcxCannotBeWritten();
     void recoversEverySetAsideRideOldestFirst();
+    void aRecoveredRideIsNotRestoredAgainWhenItsCopyCannotBeDeleted();
+    void recoversARideOfAVeryLongName_data();
+    void recoversARideOfAVeryLongName();
 
 private:
     QString dataFolder() const { return m_env->documents() + QStringLiteral("/Velo-Rin"); }
@@ -262,6 +265,41 @@ void AutoSaveRecovererTest::recoversEverySetAsideRideOldestFirst()
     QCOMPARE(events, (QStringList{QStringLiteral("Interrupted ride recovered, Morning, 0.0 km, 0:00:02 -- saved as .tcx"),
                                   QStringLiteral("Interrupted ride recovered, Noon, 0.0 km, 0:00:02 -- saved as .tcx"),
                                   QStringLiteral("Interrupted ride recovered, Evening, 0.0 km, 0:00:02 -- saved as .tcx")}));
+}
+
+void AutoSaveRecovererTest::aRecoveredRideIsNotRestoredAgainWhenItsCopyCannotBeDeleted()
+{
+    writeAutoSave(rideBytes(QStringLiteral("Lake Shore"), rideStart, 1000.0, 60'000));
+    QVERIFY(QDir().mkpath(ridesFolder()));
+    velorin::test::ReadOnlyFolder readOnly(dataFolder());
+    if (!readOnly.isValid())
+        QSKIP("this file system cannot make a folder read-only");
+    {
+        Start start(dataFolder(), *m_clock);
+        start.recoverer.checkAutoSave();
+        QCOMPARE(start.saved.size(), 1);
+    }
+    Start next(dataFolder(), *m_clock);
+    next.recoverer.checkAutoSave();
+    QCOMPARE(next.savedPaths(), QStringList{});
+}
+
+void AutoSaveRecovererTest::recoversARideOfAVeryLongName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("300 bytes, Latin") << QString(300, QLatin1Char('a'));
+    QTest::newRow("300 bytes, Cyrillic") << QString(150, QChar(0x0416));
+}
+
+void AutoSaveRecovererTest::recoversARideOfAVeryLongName()
+{
+    QFETCH(QString, name);
+    writeAutoSave(rideBytes(name, rideStart, 1000.0, 60'000));
+    Start start(dataFolder(), *m_clock);
+    start.recoverer.checkAutoSave();
+    QCOMPARE(start.savedPaths(), QStringList{RideFileWriter::tcxFileName(name, rideStart)});
+    QVERIFY(QFileInfo::exists(start.savedPaths().first()));
+    QVERIFY(!QFileInfo::exists(autoSavePath()));
 }
 
 QTEST_GUILESS_MAIN(AutoSaveRecovererTest)
