@@ -494,15 +494,31 @@ PreDownloader::SaveResult PreDownloader::writeSegmentFile(const QByteArray& data
         return SaveResult::HashMismatch;
     if (path.isEmpty())
         return SaveResult::WriteFailed;
-    CryptFileIODevice file(path, key);
+    // The folder scans count a segment by its name alone, so the file gets that name only
+    // once it is whole: a kill or power cut during the write leaves a temporary that no
+    // scan counts, and the segment is fetched again.
+    const QString temporary = temporarySegmentPath(path);
+    CryptFileIODevice file(temporary, key);
     if (!file.open(QIODevice::WriteOnly))
         return SaveResult::WriteFailed;
     const qint64 written = file.write(data);
     file.close();
-    if (written == data.size() && file.lastWriteSucceeded())
-        return SaveResult::Saved;
-    QFile::remove(path);
+    if (written == data.size() && file.lastWriteSucceeded()) {
+        // Whatever lies under the final name was not counted as this segment, or it would
+        // not have been fetched.
+        if (QFile::rename(temporary, path) || (QFile::remove(path) && QFile::rename(temporary, path)))
+            return SaveResult::Saved;
+    }
+    QFile::remove(temporary);
     return SaveResult::WriteFailed;
+}
+
+QString PreDownloader::temporarySegmentPath(const QString& path)
+{
+    QString temporary = path;
+    if (temporary.endsWith(QLatin1String(".dat")))
+        temporary.chop(4);
+    return temporary + QStringLiteral(".tmp");
 }
 
 void PreDownloader::onSaveFinished(SaveResult result, int segment, util::time::DurationType startTime,

@@ -132,6 +132,9 @@ private:
     void onSegmentSaved(int segment, util::time::DurationType requestStart, qint64 bytes);
     static SaveResult writeSegmentFile(const QByteArray& data, const QString& expectedHash, const QString& path,
                                        const QByteArray& key);
+    // The name a segment file is written under until it is whole: one that neither this
+    // downloader's scan nor the manager's counts as a segment.
+    static QString temporarySegmentPath(const QString& path);
     void logTimingStatistics();
 
     QString segmentFilePath(int segment) const;

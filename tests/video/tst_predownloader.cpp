@@ -1,6 +1,7 @@
 #include "core/errorreporting.h"
 #include "core/networkaccessmanager.h"
 #include "services/videourlchooserreply.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/fakevideourlchooser.h"
 #include "tests/support/fakevolumes.h"
@@ -20,11 +21,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include <sys/resource.h>
+
 using velorin::network::NetworkAccessManager;
+using velorin::test::ChildProcess;
 using velorin::test::FakeHttpServer;
 using velorin::test::FakeVideoUrlChooser;
 using velorin::test::FakeVolumes;
@@ -74,6 +79,9 @@ Q_DECLARE_METATYPE(Trigger)
 class PreDownloaderTest : public QObject {
     Q_OBJECT
 
+public:
+    static int runCutWriteChild(const QString& downloadRoot);
+
 private slots:
     void initTestCase();
     void init();
@@ -89,6 +97,7 @@ private slots:
     void countsFailuresPerSegment();
     void retriesAnAbandonedRequest();
     void removesAFileWhoseWriteFailed();
+    void fetchesASegmentAgainWhoseWriteWasCutShort();
     void renewsExpiredUrlsWithinTheLimit_data();
     void renewsExpiredUrlsWithinTheLimit();
     void refusesAnUnusableFreshUrl_data();
@@ -116,9 +125,11 @@ private:
         return route().videoInformations().front().withSource(videoUrl(signature), 1920, hashesUrl(), 7,
                                                              QStringLiteral("Rotterdam %1").arg(signature), videoKey);
     }
-    QString root() const { return m_environment->root() + QStringLiteral("/Download"); }
+    QString root() const { return m_root; }
     QString folder() const { return root() + QStringLiteral("/%1").arg(videoFileId); }
     QString segmentPath(int segment) const { return folder() + QStringLiteral("/%1_%2.dat").arg(fileName).arg(segment); }
+    // Where a segment is written until it is whole.
+    QString temporaryPath(int segment) const { return folder() + QStringLiteral("/%1_%2.tmp").arg(fileName).arg(segment); }
     QByteArray segmentOfContent(int segment) const { return m_content.mid(segment * mebibyte, mebibyte); }
     static QByteArray decrypted(const QString& path);
 
@@ -133,6 +144,7 @@ private:
 
     FakeHttpServer m_server;
     std::unique_ptr<TempEnvironment> m_environment;
+    QString m_root;
     std::unique_ptr<ManualClock> m_clock;
     std::optional<util::time::ClockOverride> m_clockOverride;
     std::unique_ptr<NetworkAccessManager> m_network;
@@ -162,6 +174,7 @@ void PreDownloaderTest::init()
 {
     m_environment = std::make_unique<TempEnvironment>();
     QVERIFY(m_environment->isValid());
+    m_root = m_environment->root() + QStringLiteral("/Download");
     m_clock = std::make_unique<ManualClock>();
     m_clockOverride.emplace(*m_clock);
     m_network = std::make_unique<NetworkAccessManager>(nullptr, *m_clock);
@@ -590,7 +603,7 @@ void PreDownloaderTest::removesAFileWhoseWriteFailed()
 {
     // The first write of segment 2 goes to a device that takes nothing.
     QVERIFY(QDir().mkpath(folder()));
-    QVERIFY(QFile::link(QStringLiteral("/dev/full"), segmentPath(2)));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), temporaryPath(2)));
     PreDownloader* preDownloader = makePreDownloader();
     QSignalSpy finished(preDownloader, &PreDownloader::downloadFinished);
     preDownloader->startDownload();
@@ -600,8 +613,50 @@ void PreDownloaderTest::removesAFileWhoseWriteFailed()
     QVERIFY(m_log->contains(QtWarningMsg, videoCategory,
                             QStringLiteral("Could not write segment 2 for Harbour ride (attempt 1/5), retrying")));
     QCOMPARE(int(m_segmentRequests.count(2)), 2);
-    QVERIFY(!QFileInfo(segmentPath(2)).isSymLink());
+    QVERIFY(!QFileInfo::exists(temporaryPath(2)));
     QCOMPARE(decrypted(segmentPath(2)), segmentOfContent(2));
+}
+
+int PreDownloaderTest::runCutWriteChild(const QString& downloadRoot)
+{
+    ChildProcess::disableCoreDumps();
+    PreDownloaderTest test;
+    test.initTestCase();
+    test.init();
+    test.m_root = downloadRoot;
+    // The system ends the process at the write that would take a file past half a
+    // segment, as a kill or a power cut in the middle of a segment's write would.
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(mebibyte / 2);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 2;
+    PreDownloader* preDownloader = test.makePreDownloader();
+    QSignalSpy finished(preDownloader, &PreDownloader::downloadFinished);
+    preDownloader->startDownload();
+    test.waitForFinish(finished);
+    // Still alive: no write was cut.
+    return 3;
+}
+
+void PreDownloaderTest::fetchesASegmentAgainWhoseWriteWasCutShort()
+{
+    ChildProcess child(QStringLiteral("cut-write"));
+    QVERIFY2(child.run({root()}), qPrintable(child.description()));
+    QVERIFY2(child.crashed() && child.exitCode() == SIGXFSZ, qPrintable(child.description()));
+
+    // The next download into the folder the kill left behind takes nothing cut short for whole.
+    PreDownloader* preDownloader = makePreDownloader();
+    QSignalSpy finished(preDownloader, &PreDownloader::downloadFinished);
+    preDownloader->startDownload();
+    QVERIFY(waitForFinish(finished));
+    QCOMPARE(finished.first().first().toBool(), true);
+    for (int segment = 0; segment < segmentCount; ++segment) {
+        const QByteArray stored = decrypted(segmentPath(segment));
+        QCOMPARE(stored.size(), segmentOfContent(segment).size());
+        QCOMPARE(stored, segmentOfContent(segment));
+    }
 }
 
 void PreDownloaderTest::renewsExpiredUrlsWithinTheLimit_data()
@@ -1044,5 +1099,13 @@ void PreDownloaderTest::writesTimingLinesEveryHundredRequestsAndAtTheEnd()
              qPrintable(lines.at(1).message));
 }
 
-QTEST_GUILESS_MAIN(PreDownloaderTest)
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (ChildProcess::currentMode() == QLatin1String("cut-write"))
+        return PreDownloaderTest::runCutWriteChild(app.arguments().value(1));
+    PreDownloaderTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_predownloader.moc"

@@ -479,6 +479,10 @@ void PreDownloadManagerTest::resumesFromTheFirstMissingSegment_data()
         << QStringList{"x_12.dat", "x_10.dat"} << 10 * mebibyte << 0 << 10;
     QTest::newRow("unanchored name") << QStringList{"x_0.dat", "x_1.dat", "x_2.dat", "x_3.dat.part"} << fiveSegments
                                      << 4 << 5;
+    // The name a segment is written under until it is whole.
+    QTest::newRow("segment still being written")
+        << QStringList{"v.mp4_0.dat", "v.mp4_1.dat", "v.mp4_2.tmp", "v.mp4_3.dat", "v.mp4_4.dat"} << fiveSegments << 2
+        << 5;
     QTest::newRow("last number taken") << QStringList{"a_0_b_1.dat", "clip_3_0.dat"} << fiveSegments << 2 << 5;
     QTest::newRow("no folder") << QStringList{} << fiveSegments << 0 << 5;
     QTest::newRow("other names only") << QStringList{".velorinox-owners", "v.mp4.sha1.json", "v_-1.dat"}
