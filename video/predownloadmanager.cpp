@@ -289,6 +289,8 @@ void PreDownloadManager::startPreDownload(const RealLifeVideo& rlv)
     }
 
     PreDownloadJob* downloader = createResumingPreDownloader(rlv);
+    if (!downloader)
+        downloader = createKeepingPreDownloader(rlv);
     if (!downloader) {
         if (removeCurrentDownloadFolder(rlv))
             qCDebug(lcUtil) << "Removed existing files for predownload rlv" << rlv.name();
@@ -319,6 +321,28 @@ PreDownloadJob* PreDownloadManager::createResumingPreDownloader(const RealLifeVi
         return nullptr;
     }
     return createPreDownloader(rlv, firstMissingSegment(record, video), numberOfSegments(video));
+}
+
+PreDownloadJob* PreDownloadManager::createKeepingPreDownloader(const RealLifeVideo& rlv)
+{
+    const VideoInformation chosen = chosenVideo(rlv);
+    if (!chosen.hasVideoFileId())
+        return nullptr;
+    const QString folder = model::pathWithNumber(downloadRoot(), chosen.videoFileId());
+    if (!QFileInfo(folder).isDir())
+        return nullptr;
+    // Another account's copy, finished or not, is theirs as much as ours, and a finished
+    // copy is all a new download would fetch again: both are kept and carried on.
+    QSet<int> otherOwners = readFolderOwners(folder);
+    otherOwners.remove(accountId());
+    const VideoInformation video = recordedVideo(rlv, chosen.videoFileId());
+    const int total = video.isValid() && video.fileSize() > 0 ? numberOfSegments(video) : -1;
+    const int firstMissing = total > 0 ? firstMissingSegmentIn(folder, total) : 0;
+    if (otherOwners.isEmpty() && (total <= 0 || firstMissing < total))
+        return nullptr;
+    qCInfo(lcUtil) << "Download of" << rlv.name() << "continues in the folder already there from segment"
+                   << firstMissing << (otherOwners.isEmpty() ? "(complete)" : "(another account's)");
+    return createPreDownloader(rlv, firstMissing, total);
 }
 
 PreDownloadJob* PreDownloadManager::createPreDownloader(const RealLifeVideo& rlv, int startSegment, int totalSegments)
@@ -518,10 +542,14 @@ int PreDownloadManager::numberOfSegments(const VideoInformation& videoInformatio
 
 int PreDownloadManager::firstMissingSegment(const model::PreDownload& record, const VideoInformation& video) const
 {
-    const QDir folder(record.folderPath(downloadRoot()));
+    return firstMissingSegmentIn(record.folderPath(downloadRoot()), numberOfSegments(video));
+}
+
+int PreDownloadManager::firstMissingSegmentIn(const QString& path, int total)
+{
+    const QDir folder(path);
     if (!folder.exists())
         return 0;
-    const int total = numberOfSegments(video);
     // Not anchored: "x_3.dat.part" holds segment 3 as well, and the last underscore-led
     // number before "dat" is the one taken.
     static const QRegularExpression segmentName(QStringLiteral(".*_(\\d+).dat"));

@@ -153,11 +153,15 @@ private:
     Downloads::const_iterator findDownload(int rideId) const;
     PreDownloadJob* createPreDownloader(const RealLifeVideo& rlv, int startSegment, int totalSegments);
     PreDownloadJob* createResumingPreDownloader(const RealLifeVideo& rlv);
+    // A download that goes on in the folder of the chosen video when another account owns
+    // it or its segments are complete; none when the folder is this account's leftover.
+    PreDownloadJob* createKeepingPreDownloader(const RealLifeVideo& rlv);
     void onDownloaderFinished(PreDownloadJob* downloader, const RealLifeVideo& rlv, bool completed);
     void startNextDownload();
     bool isAnyDownloadRunning() const;
     bool isRecordComplete(const RealLifeVideo& rlv, const model::PreDownload& record) const;
     int firstMissingSegment(const model::PreDownload& record, const VideoInformation& video) const;
+    static int firstMissingSegmentIn(const QString& folder, int totalSegments);
     // The ride's video of that file as the web-ride list holds it now, else as the route has it.
     VideoInformation recordedVideo(const RealLifeVideo& rlv, int videoFileId) const;
     // The ride's row on this computer and the row's video of the ride, each warned about when missing.

@@ -53,6 +53,8 @@ private slots:
     void resumesFromTheFirstMissingSegment_data();
     void resumesFromTheFirstMissingSegment();
     void startsAfreshWhatCannotBeContinued();
+    void keepsAFolderOfAnotherAccountOrComplete_data();
+    void keepsAFolderOfAnotherAccountOrComplete();
     void countsSegmentsOfAVideo_data();
     void countsSegmentsOfAVideo();
     void abortsOneDownloadOrAll();
@@ -532,12 +534,11 @@ void PreDownloadManagerTest::startsAfreshWhatCannotBeContinued()
     QCOMPARE(manager.currentSegment(m_rig->addWebRide(4, 40)), -1);
     QVERIFY(m_log->contains(QtWarningMsg, utilCategory, "No predownload is present for Ride 4"));
 
-    // A complete download is never continued: its folder goes and it starts over.
+    // A complete download is kept: it carries on from its end.
     manager.startPreDownload(complete);
-    QCOMPARE(m_rig->jobs.last(1)->startSegment(), 0);
-    QCOMPARE(m_rig->jobs.last(1)->totalNumberOfSegments(), -1);
-    QVERIFY(!QFileInfo::exists(m_rig->folder(10) + "/video.mp4_0.dat"));
-    QVERIFY(m_log->contains(QtDebugMsg, utilCategory, "Removed existing files for predownload rlv \"Ride 1\""));
+    QCOMPARE(m_rig->jobs.last(1)->startSegment(), 3);
+    QCOMPARE(m_rig->jobs.last(1)->totalNumberOfSegments(), 3);
+    QVERIFY(QFileInfo::exists(m_rig->folder(10) + "/video.mp4_0.dat"));
 
     manager.startPreDownload(shared);
     QCOMPARE(m_rig->jobs.last(2)->startSegment(), 0);
@@ -546,6 +547,46 @@ void PreDownloadManagerTest::startsAfreshWhatCannotBeContinued()
     manager.startPreDownload(unoffered);
     QCOMPARE(m_rig->jobs.last(3)->startSegment(), 0);
     QVERIFY(m_log->contains(QtWarningMsg, utilCategory, "No video information is present for pre-download for Ride 3"));
+}
+
+void PreDownloadManagerTest::keepsAFolderOfAnotherAccountOrComplete_data()
+{
+    QTest::addColumn<QByteArray>("owners");
+    QTest::addColumn<QList<int>>("segments");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("startSegment");
+    QTest::addColumn<QSet<int>>("ownersAfter");
+
+    const QList<int> all{0, 1, 2, 3, 4};
+    QTest::newRow("another account's finished copy") << QByteArray("7\n") << all << true << 5 << QSet<int>{7, 42};
+    QTest::newRow("another account's unfinished copy")
+        << QByteArray("7\n") << QList<int>{0, 1, 3} << true << 2 << QSet<int>{7, 42};
+    QTest::newRow("shared with another account") << QByteArray("42\n7\n") << QList<int>{0} << true << 1
+                                                 << QSet<int>{7, 42};
+    QTest::newRow("a finished copy of this account") << QByteArray("42\n") << all << true << 5 << QSet<int>{42};
+    QTest::newRow("this account's leftover") << QByteArray("42\n") << QList<int>{0, 1} << false << 0 << QSet<int>{42};
+    QTest::newRow("a leftover of no known account") << QByteArray() << QList<int>{0, 1} << false << 0 << QSet<int>{42};
+}
+
+void PreDownloadManagerTest::keepsAFolderOfAnotherAccountOrComplete()
+{
+    QFETCH(QByteArray, owners);
+    QFETCH(QList<int>, segments);
+    QFETCH(bool, kept);
+    QFETCH(int, startSegment);
+    QFETCH(QSet<int>, ownersAfter);
+    PreDownloadManager& manager = m_rig->makeManager();
+    // This account has no row for the ride: the folder is whoever's the owners file names.
+    const RealLifeVideo ride = m_rig->addWebRide(1, 10, 5 * mebibyte);
+    QVERIFY(m_rig->receiveList({}));
+    m_rig->writeSegments(10, segments);
+    if (!owners.isEmpty())
+        m_rig->writeOwners(10, owners);
+
+    manager.startPreDownload(ride);
+    QCOMPARE(QFileInfo::exists(m_rig->folder(10) + "/video.mp4_0.dat"), kept);
+    QCOMPARE(m_rig->jobs.last(1)->startSegment(), startSegment);
+    QCOMPARE(velorin::video::readFolderOwners(m_rig->folder(10)), ownersAfter);
 }
 
 void PreDownloadManagerTest::countsSegmentsOfAVideo_data()
