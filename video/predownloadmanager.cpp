@@ -228,8 +228,24 @@ void PreDownloadManager::registerPreDownload(int rideId, int videoFileId)
     if (hasPreDownload(rideId))
         return;
     qCDebug(lcUtil) << "Sending new PreDownload request to server for rlv" << rideId;
-    whenReplyEnds(this, m_apiClient.addDownload(videoFileId),
-                  [this](const network::NetworkReply*) { requestCurrentDownloadsFromApi(); });
+    whenReplyEnds(this, m_apiClient.addDownload(videoFileId), [this, rideId](const network::NetworkReply* reply) {
+        if (!reply->isFinished() || !reply->isSuccessStatus())
+            onRegistrationRefused(rideId, reply->statusCode());
+        requestCurrentDownloadsFromApi();
+    });
+}
+
+void PreDownloadManager::onRegistrationRefused(int rideId, int status)
+{
+    // Without its row the download would never count as played from disk, and the next
+    // start or sign-in would take it for a leftover: the rider hears of it and it stops.
+    const auto running = findDownload(rideId);
+    const RealLifeVideo rlv = running != m_currentDownloads.end() ? running->second->rlv() : m_webRides.find(rideId);
+    qCWarning(lcUtil) << "Download of ride" << rideId << "was not registered by the service (status" << status
+                      << ") -- it is stopped";
+    abortDownload(rideId);
+    emit downloadFailed(rlv, tr("The video service did not register this download, so it was stopped. "
+                                "Try to download it again later."));
 }
 
 void PreDownloadManager::registerPreDownloadForRlv(const RealLifeVideo& rlv)

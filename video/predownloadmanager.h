@@ -149,6 +149,7 @@ private:
     VideoInformation chosenVideo(const RealLifeVideo& rlv) const;
     std::vector<model::PreDownload>::const_iterator findPreDownload(int rideId) const;
     void onPreDownloadsReply(bool received, std::vector<model::PreDownload> rows);
+    void onRegistrationRefused(int rideId, int status);
 
     Downloads::const_iterator findDownload(int rideId) const;
     PreDownloadJob* createPreDownloader(const RealLifeVideo& rlv, int startSegment, int totalSegments);

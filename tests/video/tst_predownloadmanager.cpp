@@ -42,6 +42,8 @@ private slots:
     void countsDownloadsAgainstTheLimit();
     void answersLookupsForThisComputer();
     void addsAndRemovesRowsAtTheService();
+    void stopsADownloadTheServiceRefusedToRegister_data();
+    void stopsADownloadTheServiceRefusedToRegister();
 
     // Downloads.
     void downloadsOneRideAtATime();
@@ -307,6 +309,47 @@ void PreDownloadManagerTest::addsAndRemovesRowsAtTheService()
     QTest::qWait(50);
     QCOMPARE(m_rig->api.requestCount(), requests);
     QCOMPARE(removed, 1);
+}
+
+void PreDownloadManagerTest::stopsADownloadTheServiceRefusedToRegister_data()
+{
+    QTest::addColumn<int>("addStatus");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("registered") << 200 << false;
+    QTest::newRow("refused") << 500 << true;
+}
+
+void PreDownloadManagerTest::stopsADownloadTheServiceRefusedToRegister()
+{
+    QFETCH(int, addStatus);
+    QFETCH(bool, refused);
+    PreDownloadManager& manager = m_rig->makeManager();
+    const RealLifeVideo ride = m_rig->addWebRide(1, 10, 5 * mebibyte);
+    QVERIFY(m_rig->receiveList({}));
+    m_rig->api.route("POST", PreDownloadManagerRig::addPath,
+                     addStatus == 200 ? HttpReply::json(QByteArray("{}")) : HttpReply::withStatus(addStatus));
+    if (!refused)
+        m_rig->serveList({m_rig->row(1, 10)});
+    QSignalSpy failed(&manager, &PreDownloadManager::downloadFailed);
+    QSignalSpy finished(&manager, &PreDownloadManager::finished);
+
+    manager.startPreDownload(ride);
+    QPointer<FakePreDownloadJob> job = m_rig->jobs.last(1);
+    // The list is asked for again once the add has been answered.
+    QTRY_COMPARE(m_rig->listRequests(), 2);
+    QCOMPARE(failed.size(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(rideIdOf(failed.first().at(0)), 1);
+        QCOMPARE(failed.first().at(1).toString(),
+                 QStringLiteral("The video service did not register this download, so it was stopped. "
+                                "Try to download it again later."));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().at(1).toBool(), false);
+        QVERIFY(!manager.hasDownloadsInProgress());
+    } else {
+        QVERIFY(job && job->isDownloading());
+        QVERIFY(finished.isEmpty());
+    }
 }
 
 void PreDownloadManagerTest::downloadsOneRideAtATime()
