@@ -94,6 +94,11 @@ int PreDownloadManager::accountId() const
     return profile().userId();
 }
 
+bool PreDownloadManager::isCurrentRider(int generation, int account) const
+{
+    return generation == m_signInGeneration && account == accountId();
+}
+
 QString PreDownloadManager::clientId() const
 {
     return m_settings.clientId();
@@ -187,7 +192,15 @@ void PreDownloadManager::requestCurrentDownloadsFromApi()
     if (!isDownloadingAllowed())
         return;
     qCDebug(lcUtil) << "Requesting current Predownloads from API";
-    whenReplyEnds(this, m_apiClient.requestPreDownloads(), [this](const network::DownloadsReply* reply) {
+    const int generation = m_signInGeneration;
+    const int account = accountId();
+    whenReplyEnds(this, m_apiClient.requestPreDownloads(), [this, generation, account](const network::DownloadsReply* reply) {
+        // The list of a rider who has signed out or been followed by another would have
+        // the cleanup delete this rider's downloads and claim the other's folders.
+        if (!isCurrentRider(generation, account)) {
+            qCDebug(lcUtil) << "Download list of an earlier sign-in ignored";
+            return;
+        }
         // Only an object holding the list counts: a portal's page or a truncated answer
         // must not look like an account without downloads to the cleanup.
         const bool received = reply->isFinished() && reply->isSuccessStatus() && reply->hasPreDownloadList();
@@ -214,7 +227,11 @@ void PreDownloadManager::onPreDownloadsReply(bool received, std::vector<model::P
             ++m_listRetryCount;
             m_listRetryPending = true;
             qCInfo(lcUtil) << "Download list: retry" << m_listRetryCount << "in" << delaySeconds << "s";
-            m_clock.singleShot(util::time::fromMilliseconds(delaySeconds * 1000LL), this, [this] {
+            const int generation = m_signInGeneration;
+            m_clock.singleShot(util::time::fromMilliseconds(delaySeconds * 1000LL), this, [this, generation] {
+                // A sign-in since has asked for its own list and keeps its own retries.
+                if (generation != m_signInGeneration)
+                    return;
                 m_listRetryPending = false;
                 requestCurrentDownloadsFromApi();
             });
@@ -228,7 +245,13 @@ void PreDownloadManager::registerPreDownload(int rideId, int videoFileId)
     if (hasPreDownload(rideId))
         return;
     qCDebug(lcUtil) << "Sending new PreDownload request to server for rlv" << rideId;
-    whenReplyEnds(this, m_apiClient.addDownload(videoFileId), [this, rideId](const network::NetworkReply* reply) {
+    const int generation = m_signInGeneration;
+    const int account = accountId();
+    whenReplyEnds(this, m_apiClient.addDownload(videoFileId), [this, rideId, generation,
+                                                                account](const network::NetworkReply* reply) {
+        // A sign-in since has ended the downloads of the rider who asked.
+        if (!isCurrentRider(generation, account))
+            return;
         if (!reply->isFinished() || !reply->isSuccessStatus())
             onRegistrationRefused(rideId, reply->statusCode());
         requestCurrentDownloadsFromApi();
@@ -484,8 +507,10 @@ void PreDownloadManager::setRideActive(bool active)
 
 void PreDownloadManager::onUserLoggedIn()
 {
+    ++m_signInGeneration;
     abortAllDownloads();
     m_listRetryCount = 0;
+    m_listRetryPending = false;
     m_listReceivedSinceLogin = false;
     m_cleanupDone = false;
     m_clock.singleShot(util::time::fromMilliseconds(listRequestDelayAfterLoginMs), this,

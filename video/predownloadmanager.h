@@ -144,6 +144,9 @@ private:
 
     const services::FullUserProfile& profile() const { return m_userProfile(); }
     int accountId() const;
+    // Whether an answer to a request made at that sign-in for that account still counts:
+    // the same rider is signed in and has not signed in again since.
+    bool isCurrentRider(int generation, int account) const;
     QString clientId() const;
     QString downloadRoot() const;
     VideoInformation chosenVideo(const RealLifeVideo& rlv) const;
@@ -193,6 +196,8 @@ private:
     // In the order of their start: waiting downloads take their turn in that order.
     Downloads m_currentDownloads;
     bool m_preDownloadListReceived = false;
+    // Counted up at every sign-in: the answers to requests of an earlier one count no more.
+    int m_signInGeneration = 0;
     int m_listRetryCount = 0;
     bool m_listRetryPending = false;
     bool m_rideActive = false;

@@ -41,6 +41,8 @@ private slots:
     void keepsEverythingWhenTheServiceListsNothing_data();
     void keepsEverythingWhenTheServiceListsNothing();
     void cleansOncePerSignIn();
+    void ignoresTheListOfARiderWhoLeft_data();
+    void ignoresTheListOfARiderWhoLeft();
     void postponesTheCleanupWhileBusy_data();
     void postponesTheCleanupWhileBusy();
     void cleansOnlyAfterTheFirstMigration();
@@ -196,6 +198,71 @@ void PreDownloadHousekeepingTest::cleansOncePerSignIn()
     QTRY_COMPARE(changed.size(), 1);
     QTRY_VERIFY(!QFileInfo::exists(m_rig->folder(202)));
     QCOMPARE(m_log->count(QtInfoMsg, utilCategory, "listed for this computer"), 2);
+}
+
+void PreDownloadHousekeepingTest::ignoresTheListOfARiderWhoLeft_data()
+{
+    QTest::addColumn<bool>("answeredAfterTheChange");
+    QTest::addColumn<bool>("signedOutFirst");
+    QTest::newRow("answered before the switch") << false << false;
+    QTest::newRow("answered after the switch") << true << false;
+    QTest::newRow("answered after a sign-out") << true << true;
+}
+
+void PreDownloadHousekeepingTest::ignoresTheListOfARiderWhoLeft()
+{
+    QFETCH(bool, answeredAfterTheChange);
+    QFETCH(bool, signedOutFirst);
+    m_rig->setProfile(7, 5);
+    PreDownloadManager& manager = m_rig->makeManager();
+    m_rig->writeSegments(107, {0});
+    m_rig->writeOwners(107, "7\n");
+    m_rig->writeSegments(142, {0});
+    m_rig->writeOwners(142, "42\n");
+    manager.onWebRidesChanged();
+    QTRY_VERIFY(m_log->contains(QtDebugMsg, utilCategory, "legacyVideoFileIdMover finished"));
+
+    // Rider 7's list is on its way when the rider changes.
+    HttpReply oldList = HttpReply::json(PreDownloadManagerRig::listBody({m_rig->row(1, 107)}));
+    oldList.held = true;
+    m_rig->api.route("GET", "/api/download/7", oldList);
+    QSignalSpy changed(&manager, &PreDownloadManager::preDownloadsChanged);
+    manager.requestCurrentDownloadsFromApi();
+    QTRY_COMPARE(m_rig->api.requests("GET", "/api/download/7").size(), 1);
+    if (!answeredAfterTheChange) {
+        m_rig->api.releaseHeldReplies();
+        QTRY_COMPARE(changed.size(), 1);
+    }
+    if (signedOutFirst) {
+        m_rig->setProfile(0, 0);
+    } else {
+        m_rig->setProfile(42, 5);
+        manager.onUserLoggedIn();
+    }
+    if (answeredAfterTheChange) {
+        m_rig->api.releaseHeldReplies();
+        QTRY_VERIFY(!changed.isEmpty()
+                    || m_log->contains(QtDebugMsg, utilCategory, "Download list of an earlier sign-in ignored"));
+        QVERIFY(changed.isEmpty());
+        QVERIFY(manager.preDownloads().empty());
+    }
+    if (signedOutFirst) {
+        m_rig->setProfile(42, 5);
+        manager.onUserLoggedIn();
+    }
+
+    // Rider 42's own list drives rider 42's cleanup.
+    m_rig->serveList({m_rig->row(2, 142)});
+    changed.clear();
+    m_rig->clock.advanceMs(100);
+    QTRY_COMPARE(changed.size(), 1);
+    QCOMPARE(manager.preDownloads(), std::vector<PreDownload>{m_rig->row(2, 142)});
+    QTRY_VERIFY(m_log->contains(QtInfoMsg, utilCategory,
+                                "Download cleanup: 1 listed for this computer, 0 folder(s) marked as ours, 0 to remove, "
+                                "1 of other accounts kept, 0 unknown kept"));
+    QVERIFY(QFileInfo::exists(m_rig->folder(142) + "/video.mp4_0.dat"));
+    QCOMPARE(readFolderOwners(m_rig->folder(107)), QSet<int>{7});
+    QCOMPARE(readFolderOwners(m_rig->folder(142)), QSet<int>{42});
 }
 
 void PreDownloadHousekeepingTest::postponesTheCleanupWhileBusy_data()
