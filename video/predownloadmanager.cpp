@@ -288,8 +288,15 @@ void PreDownloadManager::unregisterPreDownload(int rideId, std::function<void()>
     if (found == m_preDownloads.end())
         return;
     qCDebug(lcUtil) << "Sending remove PreDownload request to server";
+    const int generation = m_signInGeneration;
+    const int account = accountId();
     whenReplyEnds(this, m_apiClient.removeDownload(found->downloadedRideId()),
-                  [this, rideId, onRemoved = std::move(onRemoved)](const network::NetworkReply* reply) {
+                  [this, rideId, generation, account, onRemoved = std::move(onRemoved)](const network::NetworkReply* reply) {
+                      // The completions delete folders, which the rider now signed in may own.
+                      if (!isCurrentRider(generation, account)) {
+                          qCDebug(lcUtil) << "Removal answered for an earlier sign-in ignored";
+                          return;
+                      }
                       if (reply->isFinished() && reply->isSuccessStatus())
                           onRemoved();
                       else

@@ -63,6 +63,7 @@ private slots:
     void givesUpWaitingForAbortsAfterFiveSeconds();
     void removesADownloadAtTheRidersRequest_data();
     void removesADownloadAtTheRidersRequest();
+    void keepsAFolderWhoseRemovalIsAnsweredAfterASwitch();
     void removesDownloadsTheRideListNoLongerOffers();
     void removesUnfinishedDownloads();
     void listsAtMostThreeUnfinishedDownloads();
@@ -740,6 +741,33 @@ void PreDownloadManagerTest::removesADownloadAtTheRidersRequest()
         QCOMPARE(event.value("rideID").toInt(), 1);
         QCOMPARE(event.value("videoFileID").toInt(), 10);
     }
+}
+
+void PreDownloadManagerTest::keepsAFolderWhoseRemovalIsAnsweredAfterASwitch()
+{
+    PreDownloadManager& manager = m_rig->makeManager();
+    const RealLifeVideo ride = m_rig->addWebRide(1, 10);
+    QVERIFY(m_rig->receiveList({m_rig->row(1, 10)}));
+    m_rig->writeSegments(10, {0, 1});
+    HttpReply agreed = HttpReply::json(QByteArray("{}"));
+    agreed.held = true;
+    m_rig->api.route("POST", "/api/download/100/delete", agreed);
+    QSignalSpy removed(&manager, &PreDownloadManager::preDownloadRemoved);
+    QSignalSpy refused(&manager, &PreDownloadManager::unableToRemoveDownload);
+    manager.removePreDownloadForRlv(ride);
+    QTRY_COMPARE(m_rig->api.requests("POST", "/api/download/100/delete").size(), 1);
+
+    // Another rider signs in while the removal is on its way; the folder may be theirs too.
+    m_rig->setProfile(7, 5);
+    manager.onUserLoggedIn();
+    const int listRequests = m_rig->listRequests();
+    m_rig->api.releaseHeldReplies();
+    QTRY_VERIFY(m_log->contains(QtDebugMsg, utilCategory, "Removal answered for an earlier sign-in ignored")
+                || !removed.isEmpty());
+    QVERIFY(removed.isEmpty());
+    QVERIFY(refused.isEmpty());
+    QVERIFY(QFileInfo::exists(m_rig->folder(10) + "/video.mp4_0.dat"));
+    QCOMPARE(m_rig->listRequests(), listRequests);
 }
 
 void PreDownloadManagerTest::removesDownloadsTheRideListNoLongerOffers()
