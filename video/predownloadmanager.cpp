@@ -194,7 +194,8 @@ void PreDownloadManager::requestCurrentDownloadsFromApi()
     qCDebug(lcUtil) << "Requesting current Predownloads from API";
     const int generation = m_signInGeneration;
     const int account = accountId();
-    whenReplyEnds(this, m_apiClient.requestPreDownloads(), [this, generation, account](const network::DownloadsReply* reply) {
+    whenReplyEnds(this, m_apiClient.requestPreDownloads(),
+                  [this, generation, account](const network::DownloadsReply* reply) {
         // The list of a rider who has signed out or been followed by another would have
         // the cleanup delete this rider's downloads and claim the other's folders.
         if (!isCurrentRider(generation, account)) {
@@ -291,7 +292,8 @@ void PreDownloadManager::unregisterPreDownload(int rideId, std::function<void()>
     const int generation = m_signInGeneration;
     const int account = accountId();
     whenReplyEnds(this, m_apiClient.removeDownload(found->downloadedRideId()),
-                  [this, rideId, generation, account, onRemoved = std::move(onRemoved)](const network::NetworkReply* reply) {
+                  [this, rideId, generation, account,
+                   onRemoved = std::move(onRemoved)](const network::NetworkReply* reply) {
                       // The completions delete folders, which the rider now signed in may own.
                       if (!isCurrentRider(generation, account)) {
                           qCDebug(lcUtil) << "Removal answered for an earlier sign-in ignored";

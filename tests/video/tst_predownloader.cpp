@@ -129,7 +129,10 @@ private:
     QString folder() const { return root() + QStringLiteral("/%1").arg(videoFileId); }
     QString segmentPath(int segment) const { return folder() + QStringLiteral("/%1_%2.dat").arg(fileName).arg(segment); }
     // Where a segment is written until it is whole.
-    QString temporaryPath(int segment) const { return folder() + QStringLiteral("/%1_%2.tmp").arg(fileName).arg(segment); }
+    QString temporaryPath(int segment) const
+    {
+        return folder() + QStringLiteral("/%1_%2.tmp").arg(fileName).arg(segment);
+    }
     QByteArray segmentOfContent(int segment) const { return m_content.mid(segment * mebibyte, mebibyte); }
     static QByteArray decrypted(const QString& path);
 
