@@ -21,12 +21,14 @@ public:
         Unset = 5,
     };
 
-    // The ids the race gives the competitors it makes itself; recorded ones count from 1,
-    // live ones are the live session id plus liveIdOffset.
+    // The ids the race gives the competitors it makes itself; recorded ones count from 1.
+    // Live ones lie above all of these: the live-session manager hands them out from
+    // firstLiveId upward, one per session, since the server's 64-bit session ids would meet
+    // ours or wrap if they were turned into ids.
     static constexpr std::int32_t selfId = 99999;
     static constexpr std::int32_t fastestLapPacerId = 99998;
     static constexpr std::int32_t coachPacerId = 99997;
-    static constexpr std::int32_t liveIdOffset = 10000;
+    static constexpr std::int32_t firstLiveId = 100000;
 
     // Unset, with weight -1 and today's date.
     Competitor();

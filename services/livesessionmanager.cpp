@@ -10,6 +10,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -87,11 +88,22 @@ std::vector<model::LiveCompetitorServerSample> LiveSessionManager::currentPositi
     return rideId == m_positionsRideId ? m_currentPositions : std::vector<model::LiveCompetitorServerSample>{};
 }
 
-Competitor LiveSessionManager::makeLiveCompetitor(const LiveSession& session, double weight, QDate date)
+std::optional<Competitor> LiveSessionManager::makeLiveCompetitor(const LiveSession& session, double weight, QDate date)
 {
-    const auto colour = Qt::GlobalColor(session.sessionId() % 11 + 7);
-    return Competitor(std::int32_t(session.sessionId() + Competitor::liveIdOffset), session.name(), weight,
-                      date, QColor(colour), Competitor::Live);
+    auto known = m_liveIdsBySession.find(session.sessionId());
+    if (known == m_liveIdsBySession.end()) {
+        constexpr auto liveIds = std::int64_t(std::numeric_limits<std::int32_t>::max()) - Competitor::firstLiveId + 1;
+        if (std::int64_t(m_liveIdsBySession.size()) >= liveIds) {
+            qCWarning(lcNetwork) << "No competitor id left for live session" << session.sessionId();
+            return std::nullopt;
+        }
+        known = m_liveIdsBySession
+                    .emplace(session.sessionId(), Competitor::firstLiveId + std::int32_t(m_liveIdsBySession.size()))
+                    .first;
+    }
+    // The remainder of a negative id is negative, and no colour has a number below red's.
+    const auto colour = Qt::GlobalColor((session.sessionId() % 11 + 11) % 11 + 7);
+    return Competitor(known->second, session.name(), weight, date, QColor(colour), Competitor::Live);
 }
 
 std::vector<LiveServerSample> LiveSessionManager::historicalSamplesFromJson(const QJsonObject& object,
@@ -414,9 +426,11 @@ void LiveSessionManager::onCompetitorAdded(const QJsonObject& payload)
                                                    sessionId, m_serverTimeOffset);
     const auto session = m_sessionsById.find(sessionId);
     if (m_currentActivity && session != m_sessionsById.end()) {
-        const auto competitor = makeLiveCompetitor(session->second, riderWeight, util::time::localDate(m_clock.now()));
-        m_currentActivity->competitors.insert_or_assign(sessionId, competitor);
-        emit competitorAdded(competitor, history);
+        if (const auto competitor =
+                makeLiveCompetitor(session->second, riderWeight, util::time::localDate(m_clock.now()))) {
+            m_currentActivity->competitors.insert_or_assign(sessionId, *competitor);
+            emit competitorAdded(*competitor, history);
+        }
     }
     emit competitorsChanged(competitors());
 }
@@ -449,9 +463,12 @@ void LiveSessionManager::onCurrentPositionsReply(const QJsonObject& payload)
             continue;
         }
         // The reply carries no weights.
-        positions.emplace_back(makeLiveCompetitor(session->second, 9.0, util::time::localDate(now)),
-                               LiveServerSample(now, sessionId,
-                                                model::livejson::integer(position, "dtrCm") / 100.0, 0.0, 0));
+        const auto competitor = makeLiveCompetitor(session->second, 9.0, util::time::localDate(now));
+        if (!competitor) {
+            continue;
+        }
+        positions.emplace_back(*competitor, LiveServerSample(now, sessionId,
+                                                             model::livejson::integer(position, "dtrCm") / 100.0, 0.0, 0));
     }
     m_positionsRideId = rideId;
     m_currentPositions = positions;

@@ -50,8 +50,11 @@ public:
     int nrOfSessionsForRide(int rideId) const;
     std::vector<model::LiveCompetitorServerSample> currentPositionsForRide(int rideId) const;
 
-    // The date is the day of the ride, taken from the caller's clock.
-    static Competitor makeLiveCompetitor(const model::LiveSession& session, double weight, QDate date);
+    // The date is the day of the ride, taken from the caller's clock. The id is the one handed
+    // to the session when it was first met, kept for the run, so a rider stays one competitor
+    // on the start screen, in the ride and across reconnections; empty once the live ids are
+    // used up.
+    std::optional<Competitor> makeLiveCompetitor(const model::LiveSession& session, double weight, QDate date);
     static std::vector<model::LiveServerSample> historicalSamplesFromJson(const QJsonObject& object,
                                                                          std::int64_t sessionId,
                                                                          std::chrono::milliseconds serverTimeOffset);
@@ -114,6 +117,7 @@ private:
     int m_positionsRideId = 0;
     std::vector<model::LiveCompetitorServerSample> m_currentPositions;
     std::map<std::int64_t, model::LiveSession> m_sessionsById;
+    std::map<std::int64_t, std::int32_t> m_liveIdsBySession;
     bool m_serverTimeOffsetReceived = false;
     std::chrono::milliseconds m_serverTimeOffset{0};
 };

@@ -65,7 +65,7 @@ inline Competitor competitor(int id, int type, const QString& name = QString())
 
 inline Competitor rider() { return competitor(Competitor::selfId, Competitor::Self, "Me"); }
 inline Competitor recorded(int id) { return competitor(id, Competitor::Recorded); }
-inline Competitor live(int id) { return competitor(Competitor::liveIdOffset + id, Competitor::Live); }
+inline Competitor live(int id) { return competitor(Competitor::firstLiveId + id, Competitor::Live); }
 inline Competitor coach(int power)
 {
     return competitor(Competitor::coachPacerId, Competitor::CoachPacer, QStringLiteral("Coach %1W").arg(power))

@@ -231,7 +231,7 @@ void LinearRaceStateTest::liveRiderIsCarriedOnForThreeSecondsThenFrozen()
     QCOMPARE(after(3100).distance(), 500.0);
     QCOMPARE(after(3100).timestamp(), atMs(0));
     QVERIFY(log.contains(QtDebugMsg, "velorinox.ride", "extrapolateRacePosition skipped -> gap too large"));
-    QVERIFY(log.contains(QtDebugMsg, "velorinox.ride", "calculateCurrentPosition \"C10003\" 500 \" 0:03\""));
+    QVERIFY(log.contains(QtDebugMsg, "velorinox.ride", "calculateCurrentPosition \"C100003\" 500 \" 0:03\""));
 }
 
 void LinearRaceStateTest::positionsAtGivesTheNextPositionForTheDisplay()

@@ -247,8 +247,9 @@ void RaceTest::publishesPositionsFourTimesAndRankingOnceASecond()
     emit run.feed.competitorAdded(racefixture::live(7), {LiveServerSample(t0, 7, 20.0, 8.0, 210)});
 
     run.tick(1000);
-    QCOMPARE(run.updatedIds(), (std::vector<int>{1, 2, 10007, Competitor::selfId, 1, 2, 10007, Competitor::selfId, 1, 2,
-                                                 10007, Competitor::selfId, 1, 2, 10007, Competitor::selfId}));
+    const int self = Competitor::selfId;
+    const int live = Competitor::firstLiveId + 7;
+    QCOMPARE(run.updatedIds(), (std::vector<int>{1, 2, self, live, 1, 2, self, live, 1, 2, self, live, 1, 2, self, live}));
     QCOMPARE(run.rankings.size(), std::size_t(1));
     QCOMPARE(run.rankings[0].rider().id(), Competitor::selfId);
     QCOMPARE(run.rankings[0].rider().name(), QString("Me"));
@@ -421,7 +422,7 @@ void RaceTest::liveCompetitorsJoinWithHistoryAndLeave()
     QCOMPARE(update->position.power(), 205);
     QCOMPARE(update->position.speed(), 8.2);
     QCOMPARE(update->position.altitude(), run.route.altitudeAt(116.0));
-    QVERIFY(log.contains(QtDebugMsg, "velorinox.ride", "Live competitor \"C10012\" added, with 3 historical positions."));
+    QVERIFY(log.contains(QtDebugMsg, "velorinox.ride", "Live competitor \"C100012\" added, with 3 historical positions."));
 
     const Competitor ben = racefixture::live(13);
     const TimestampType t1 = secondsAfter(t0, 1.0);
@@ -443,8 +444,8 @@ void RaceTest::liveCompetitorsJoinWithHistoryAndLeave()
     QCOMPARE(run.removed.size(), std::size_t(2));
     QCOMPARE(run.removed[0].id(), anna.id());
     QCOMPARE(run.removed[1].id(), stranger.id());
-    QVERIFY(log.contains(QtDebugMsg, "velorinox.ride", "Live competitor removed \"C10012\""));
-    QVERIFY(log.contains(QtDebugMsg, "velorinox.ride", "Live competitor removed \"C10099\""));
+    QVERIFY(log.contains(QtDebugMsg, "velorinox.ride", "Live competitor removed \"C100012\""));
+    QVERIFY(log.contains(QtDebugMsg, "velorinox.ride", "Live competitor removed \"C100099\""));
 }
 
 void RaceTest::pacerWaitsAtTheCourseStartBeforeTheRide()

@@ -1114,7 +1114,7 @@ void RideContextTest::liveRidersReachTheRaceAndTheRiderTheLiveLink()
     using velorin::model::LiveCompetitorServerSample;
     using velorin::model::LiveServerSample;
     const auto live = [](int session) {
-        return Competitor(Competitor::liveIdOffset + session, QStringLiteral("C%1").arg(session), 75.0,
+        return Competitor(Competitor::firstLiveId + session, QStringLiteral("C%1").arg(session), 75.0,
             QDate(2026, 1, 1), QColor(Qt::gray), Competitor::Live);
     };
     const auto now = rig.rig.clock.now();
@@ -1122,10 +1122,10 @@ void RideContextTest::liveRidersReachTheRaceAndTheRiderTheLiveLink()
     emit rig.liveManager->samplesReceived(
         { LiveCompetitorServerSample(live(13), LiveServerSample(now, 13, 30.0, 9.0, 260)) });
     rig.rideOn(1);
-    QCOMPARE(rig.placedCompetitors().count(Competitor::liveIdOffset + 12), std::size_t(1));
-    QCOMPARE(rig.placedCompetitors().count(Competitor::liveIdOffset + 13), std::size_t(1));
+    QCOMPARE(rig.placedCompetitors().count(Competitor::firstLiveId + 12), std::size_t(1));
+    QCOMPARE(rig.placedCompetitors().count(Competitor::firstLiveId + 13), std::size_t(1));
     emit rig.liveManager->competitorRemoved(live(12));
-    QTRY_VERIFY(rig.backends.race->calls.contains(QStringLiteral("removed|%1").arg(Competitor::liveIdOffset + 12)));
+    QTRY_VERIFY(rig.backends.race->calls.contains(QStringLiteral("removed|%1").arg(Competitor::firstLiveId + 12)));
 }
 
 void RideContextTest::queueTotalsReachTheMetrics_data()

@@ -228,7 +228,7 @@ private slots:
         m_client->clearSent();
 
         m_client->bringDown();
-        QCOMPARE(log.lines, (QStringList{"sessions ", "ride 5=0", "ride 8=0", "removed 10025", "removed 10033",
+        QCOMPARE(log.lines, (QStringList{"sessions ", "ride 5=0", "ride 8=0", "removed 100001", "removed 100000",
                                          "samples "}));
         QVERIFY(m_manager->competitors().empty());
 
@@ -249,8 +249,8 @@ private slots:
         QTest::newRow("known id kept but counted again")
             << known + "\n" + R"({"type":"allSessions","sessions":[{"sid":12,"uid":3,"name":"Other","rideId":5},{"sid":13,"uid":4,"name":"Cy","rideId":5}]})"
                      + "\n" + R"({"type":"competitorAdded","sessionId":12,"riderWeight":80})"
-            << QStringList{"sessions 12", "ride 5=1", "sessions 12,13", "ride 5=2", "added 10012 80kg history 0",
-                           "competitors 10012"};
+            << QStringList{"sessions 12", "ride 5=1", "sessions 12,13", "ride 5=2", "added 100000 80kg history 0",
+                           "competitors 100000"};
         QTest::newRow("added, replaced and moved")
             << known + "\n" + R"({"type":"sessionAdded","sid":12,"uid":3,"name":"Bo","rideId":8})" + "\n"
                    + R"({"type":"sessionUpdated","sid":12,"uid":3,"name":"Bo","rideId":5})" + "\n"
@@ -269,24 +269,24 @@ private slots:
         QTest::newRow("competitor before its session")
             << R"({"type":"competitorAdded","sessionId":12,"riderWeight":80})" "\n" + known + "\n"
                    + R"({"type":"competitorAdded","sessionId":12,"riderWeight":80,"historicalSamples":{"startTimestamp":"2026-12-15T12:00:00.000Z","offsets":[0,1000],"dtrCm":[5,6]}})"
-            << QStringList{"competitors ", "sessions 12", "ride 5=1", "added 10012 80kg history 2", "competitors 10012"};
+            << QStringList{"competitors ", "sessions 12", "ride 5=1", "added 100000 80kg history 2", "competitors 100000"};
         QTest::newRow("competitor stays after its session is removed")
             << known + "\n" + R"({"type":"competitorAdded","sessionId":12,"riderWeight":80})" + "\n"
                    + R"({"type":"sessionRemoved","sid":12})" + "\n" + R"({"type":"competitorRemoved","sessionId":12})"
                    + "\n" + R"({"type":"competitorRemoved","sessionId":12})"
-            << QStringList{"sessions 12", "ride 5=1", "added 10012 80kg history 0", "competitors 10012", "sessions ",
-                           "ride 5=0", "removed 10012", "competitors "};
+            << QStringList{"sessions 12", "ride 5=1", "added 100000 80kg history 0", "competitors 100000", "sessions ",
+                           "ride 5=0", "removed 100000", "competitors "};
         QTest::newRow("updates kept only for competitors")
             << known + "\n" + R"({"type":"sessionAdded","sid":13,"uid":4,"name":"Cy","rideId":5})" + "\n"
                    + R"({"type":"competitorAdded","sessionId":12,"riderWeight":80})" + "\n"
                    + R"({"type":"update","timestamp":"2026-12-15T13:00:00.000Z","samples":[{"sid":13,"dtrCm":100},{"sid":12,"dtrCm":250},{"sid":12,"dtrCm":300},{"sid":0,"dtrCm":1}]})"
                    + "\n" + R"({"type":"update","timestamp":"not a time","samples":[{"sid":12,"off":0,"dtrCm":400}]})"
-            << QStringList{"sessions 12", "ride 5=1", "sessions 12,13", "ride 5=2", "added 10012 80kg history 0",
-                           "competitors 10012", "samples 10012@2.5,10012@3", "samples "};
+            << QStringList{"sessions 12", "ride 5=1", "sessions 12,13", "ride 5=2", "added 100000 80kg history 0",
+                           "competitors 100000", "samples 100000@2.5,100000@3", "samples "};
         QTest::newRow("positions of known sessions only")
             << known + "\n"
                    + R"({"type":"currentPositionsReply","rideId":5,"positions":[{"sid":12,"dtrCm":12345},{"sid":77,"dtrCm":1}]})"
-            << QStringList{"sessions 12", "ride 5=1", "positions 5: 10012@123.45"};
+            << QStringList{"sessions 12", "ride 5=1", "positions 5: 100000@123.45"};
         QTest::newRow("unknown and missing types change nothing")
             << known + "\n" + R"({"type":"ping"})" + "\n" + R"({"sid":12})" + "\n" + R"({"type":"SessionRemoved","sid":12})"
             << QStringList{"sessions 12", "ride 5=1"};
@@ -368,11 +368,71 @@ private slots:
         unread.setPower(-1);
         QCOMPARE(LiveSessionManager::sampleJson(unread, 0ms).value("pwr").toInt(-7), 0);
 
-        const auto cyan = LiveSessionManager::makeLiveCompetitor(LiveSession(25, 3, "Bo", 5), 80.0, QDate(2026, 5, 2));
-        QCOMPARE(cyan.id(), 10025);
-        QCOMPARE(cyan.colour(), QColor(Qt::cyan));
-        QCOMPARE(cyan.type(), int(Competitor::Live));
-        QCOMPARE(LiveSessionManager::makeLiveCompetitor(LiveSession(33, 3, "Bo", 5), 80.0, QDate(2026, 5, 2)).colour(), QColor(Qt::red));
+        LiveSessionManager manager(nullptr);
+        const auto cyan = manager.makeLiveCompetitor(LiveSession(25, 3, "Bo", 5), 80.0, QDate(2026, 5, 2));
+        QCOMPARE(cyan->id(), Competitor::firstLiveId);
+        QCOMPARE(cyan->colour(), QColor(Qt::cyan));
+        QCOMPARE(cyan->type(), int(Competitor::Live));
+        const auto red = manager.makeLiveCompetitor(LiveSession(33, 3, "Bo", 5), 80.0, QDate(2026, 5, 2));
+        QCOMPARE(red->id(), Competitor::firstLiveId + 1);
+        QCOMPARE(red->colour(), QColor(Qt::red));
+    }
+
+    // The server's session ids are 64-bit and its own; the competitor ids the race keys by are
+    // ours, and the rider, the pacers and the recorded activities hold some of them.
+    void liveRidersGetIdsOfTheirOwn_data()
+    {
+        QTest::addColumn<qint64>("sessionId");
+        QTest::newRow("ordinary") << qint64(12);
+        QTest::newRow("offset onto the rider") << qint64(Competitor::selfId - 10000);
+        QTest::newRow("offset onto the fastest lap") << qint64(Competitor::fastestLapPacerId - 10000);
+        QTest::newRow("offset onto the coach") << qint64(Competitor::coachPacerId - 10000);
+        QTest::newRow("offset onto the first recorded") << qint64(1 - 10000);
+        QTest::newRow("wraps onto the first recorded") << (qint64(1) << 32) + 1 - 10000;
+        QTest::newRow("wraps onto the other rider") << (qint64(1) << 32) + 25;
+        QTest::newRow("above 32 bits") << (qint64(1) << 40) + 7;
+        QTest::newRow("negative") << qint64(-10);
+        QTest::newRow("zero") << qint64(0);
+    }
+
+    void liveRidersGetIdsOfTheirOwn()
+    {
+        QFETCH(qint64, sessionId);
+        m_manager->onUserProfileChanged(rider(true));
+        m_manager->setActivityStarted(5, 70.0);
+        m_client->receive(jsonOf(QStringLiteral(R"({"type":"allSessions","sessions":[
+            {"sid":%1,"uid":3,"name":"Bo","rideId":5},{"sid":25,"uid":4,"name":"Cy","rideId":5}]})")
+                                     .arg(sessionId)));
+        m_client->receive(jsonOf(QStringLiteral(R"({"type":"competitorAdded","sessionId":25,"riderWeight":60})")));
+        m_client->receive(
+            jsonOf(QStringLiteral(R"({"type":"competitorAdded","sessionId":%1,"riderWeight":80})").arg(sessionId)));
+
+        const auto competitors = m_manager->competitors();
+        QCOMPARE(competitors.size(), std::size_t(2));
+        const Competitor other = competitors[0].weight() == 60.0 ? competitors[0] : competitors[1];
+        const Competitor tested = competitors[0].weight() == 60.0 ? competitors[1] : competitors[0];
+        // Above every id the program gives itself: the recorded ones count up from 1.
+        QVERIFY2(tested.id() > Competitor::selfId, qPrintable(QString::number(tested.id())));
+        QVERIFY(tested.id() != other.id());
+        QCOMPARE(tested.type(), int(Competitor::Live));
+        const QList<QColor> liveColours{Qt::red,     Qt::green,   Qt::blue,     Qt::cyan,     Qt::magenta,    Qt::yellow,
+                                        Qt::darkRed, Qt::darkGreen, Qt::darkBlue, Qt::darkCyan, Qt::darkMagenta};
+        QVERIFY(liveColours.contains(tested.colour()));
+
+        // The same session keeps its id after the link drops, on the start screen as in the ride.
+        m_client->bringUp();
+        m_client->bringDown();
+        m_client->bringUp();
+        m_client->receive(jsonOf(QStringLiteral(R"({"type":"allSessions","sessions":[
+            {"sid":%1,"uid":3,"name":"Bo","rideId":5}]})")
+                                     .arg(sessionId)));
+        m_client->receive(
+            jsonOf(QStringLiteral(R"({"type":"competitorAdded","sessionId":%1,"riderWeight":80})").arg(sessionId)));
+        QCOMPARE(m_manager->competitors().at(0).id(), tested.id());
+        m_client->receive(jsonOf(QStringLiteral(R"({"type":"currentPositionsReply","rideId":5,"positions":[
+            {"sid":%1,"dtrCm":100}]})")
+                                     .arg(sessionId)));
+        QCOMPARE(m_manager->currentPositionsForRide(5).at(0).competitor().id(), tested.id());
     }
 
     void deletedClientIsNeverReached()

@@ -75,7 +75,7 @@ QObject* RideStartScenes::liveCompetitors(QObject* owner, const QVariantList& ri
     for (const QVariant& rider : riders) {
         const QVariantMap fields = rider.toMap();
         ++session;
-        samples.emplace_back(Competitor(Competitor::liveIdOffset + session, fields.value(QStringLiteral("name")).toString(),
+        samples.emplace_back(Competitor(Competitor::firstLiveId + session, fields.value(QStringLiteral("name")).toString(),
                                         70.0, QDate(2026, 5, 2), Qt::red, Competitor::Live),
                              velorin::model::LiveServerSample(velorin::util::time::timestampFromTicks(1), session,
                                                               fields.value(QStringLiteral("distance")).toDouble(), 8.0,

@@ -17,7 +17,7 @@ namespace {
 LiveCompetitorServerSample rider(const QString& name, double distance, int session = 1)
 {
     return LiveCompetitorServerSample(
-        Competitor(Competitor::liveIdOffset + session, name, 70.0, QDate(2026, 4, 1), Qt::red, Competitor::Live),
+        Competitor(Competitor::firstLiveId + session, name, 70.0, QDate(2026, 4, 1), Qt::red, Competitor::Live),
         LiveServerSample(velorin::util::time::timestampFromTicks(1), session, distance, 8.0, 200));
 }
 
