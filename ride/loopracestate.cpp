@@ -50,8 +50,12 @@ void LoopRaceState::addRacePosition(const Competitor& competitor, const RacePosi
     if (n == 1) {
         // With a single position there is nothing to interpolate a crossing from; only the
         // lap start is noted.
-        if (positions.back().distance() > position.distance())
+        if (positions.back().distance() > position.distance()) {
             data.lapStartIndexes.push_back(1);
+            // The rider set off just short of the line: the lap starts here, untimed.
+            if (competitor.isSelf())
+                m_riderLapStart = position.timestamp();
+        }
         positions.push_back(position);
         return;
     }
@@ -71,11 +75,20 @@ void LoopRaceState::addRacePosition(const Competitor& competitor, const RacePosi
 void LoopRaceState::completeLap(const Competitor& competitor, LoopCompetitorData& data, const RacePosition& position)
 {
     const RacePosition crossing = lapCrossing(data.positions.back(), position);
+    const bool firstCrossing = data.lapStartIndexes.empty();
     data.positions.push_back(crossing);
     data.lapStartIndexes.push_back(data.positions.size() - 1);
 
     if (!competitor.isSelf())
         return;
+
+    // A ride started part-way round the loop reaches the line first after a short stretch,
+    // which would always be the fastest lap and keep the pacer far ahead: it only starts the
+    // first lap.
+    if (firstCrossing && data.positions.front().distance() > startLineTolerance) {
+        m_riderLapStart = crossing.timestamp();
+        return;
+    }
 
     const DurationType lapTime = crossing.timestamp() - m_riderLapStart;
     m_riderLapStart = crossing.timestamp();

@@ -44,6 +44,10 @@ public:
     const std::vector<std::uint64_t>& lapStartIndexes(const Competitor& competitor) const;
 
 private:
+    // A rider whose first position lies this close past the line started there: the first
+    // lap is timed from the start. Any farther, the first stretch is no lap.
+    static constexpr double startLineTolerance = 5.0; // metres
+
     struct LoopCompetitorData {
         model::RacePositions positions;
         util::time::DurationType lapTime = noLapTime;

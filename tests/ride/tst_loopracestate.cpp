@@ -39,6 +39,8 @@ private slots:
     void crossingIsInsertedAndKeptBetweenSparseUpdates();
     void crossingCloseToTheLastUpdateIsOverwritten();
     void fastestLapPacerReplaysTheRidersFastestLap();
+    void lapsAreTimedFromTheFirstCrossing_data();
+    void lapsAreTimedFromTheFirstCrossing();
 
     void recordedRideIsReplayedLapAfterLap();
     void recordedLapTime_data();
@@ -145,6 +147,48 @@ void LoopRaceStateTest::fastestLapPacerReplaysTheRidersFastestLap()
     QCOMPARE(replay.front().timestamp(), origin);
     QCOMPARE(replay.back().timestamp(), origin + third);
     QCOMPARE(log.count(QtDebugMsg, "velorinox.ride", "New fastest lap detected"), 2);
+}
+
+void LoopRaceStateTest::lapsAreTimedFromTheFirstCrossing_data()
+{
+    QTest::addColumn<Points>("points");
+    QTest::addColumn<std::int64_t>("fastestMs");
+    QTest::addColumn<std::int64_t>("firstLapStartMs");
+
+    // Laps of 80 s and 71 s, crossing at 80 s and 151 s.
+    QTest::newRow("from the line")
+        << Points{{0, 0.0}, {40000, 500.0}, {79000, 990.0}, {81000, 10.0}, {120000, 500.0}, {150000, 990.0},
+                  {152000, 10.0}}
+        << std::int64_t(71000) << std::int64_t(0);
+    // A 40 s stretch from 600 m, then the same two laps.
+    QTest::newRow("part-way round")
+        << Points{{0, 600.0}, {39000, 990.0}, {41000, 10.0}, {80000, 500.0}, {119000, 990.0}, {121000, 10.0},
+                  {150000, 500.0}, {190000, 990.0}, {192000, 10.0}}
+        << std::int64_t(71000) << std::int64_t(40000);
+    // Just before the line: the second position starts the lap, with no crossing to time from.
+    QTest::newRow("part-way, crossing after one position")
+        << Points{{0, 990.0}, {2000, 10.0}, {40000, 500.0}, {79000, 990.0}, {81000, 10.0}} << std::int64_t(78000)
+        << std::int64_t(2000);
+}
+
+void LoopRaceStateTest::lapsAreTimedFromTheFirstCrossing()
+{
+    QFETCH(Points, points);
+    QFETCH(std::int64_t, fastestMs);
+    QFETCH(std::int64_t, firstLapStartMs);
+    LoopRaceState state(straightRoute(1000.0), fastestLapPacer());
+    state.setStartTime(atMs(0));
+    bool pacerBeforeAFullLap = false;
+    for (const auto& [ms, distance] : points) {
+        state.addRacePosition(rider(), position(ms, distance));
+        if (ms < firstLapStartMs + 70000)
+            pacerBeforeAFullLap = pacerBeforeAFullLap || state.hasCompetitor(fastestLapPacer());
+    }
+
+    QCOMPARE(velorin::util::time::toMilliseconds(state.fastestLapTime()), fastestMs);
+    QVERIFY(!pacerBeforeAFullLap);
+    const RacePositions& replay = state.racePositions(fastestLapPacer());
+    QCOMPARE(velorin::util::time::toMilliseconds(replay.back().timestamp() - replay.front().timestamp()), fastestMs);
 }
 
 void LoopRaceStateTest::recordedRideIsReplayedLapAfterLap()
