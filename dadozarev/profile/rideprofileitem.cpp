@@ -5,6 +5,7 @@
 #include "model/quantityprinter.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFont>
 #include <QGuiApplication>
 #include <QMutex>
@@ -21,9 +22,23 @@ namespace velorin::dadozarev {
 
 namespace {
 
+// Local routes have no id, and the readers keep only their file's name, which routes in two
+// folders may share: their key also holds a fingerprint of the profile that the picture and
+// the tooltips are made from.
 QString routeKey(const RealLifeVideo& rlv)
 {
-    return QString::number(rlv.id()) + QLatin1Char('|') + rlv.sourceFile();
+    QString key = QString::number(rlv.id()) + QLatin1Char('|') + rlv.sourceFile();
+    if (rlv.id() != 0)
+        return key;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const Profile& profile = rlv.profile();
+    const int kind = profile.kind();
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&kind), sizeof kind));
+    for (const ProfileEntry& entry : profile.entries()) {
+        const double values[] = {entry.distance, entry.altitude, entry.slope};
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(values), sizeof values));
+    }
+    return key + QLatin1Char('|') + QString::fromLatin1(hash.result().toHex());
 }
 
 // Item sizes are rounded half away from zero; a size that is no number paints nothing.
@@ -45,6 +60,7 @@ QMutex& imageCacheLock()
 RideProfileItem::RideProfileItem(QQuickItem* parent)
     : QQuickPaintedItem(parent), m_painter(new ProfilePainter(this))
 {
+    m_routeKey = routeKey(m_rlv);
     setAntialiasing(true);
     m_painter->setDrawBackground(!m_transparentBackground);
 }
@@ -57,9 +73,11 @@ QCache<QString, QImage>& RideProfileItem::imageCache()
 
 void RideProfileItem::setRlv(const RealLifeVideo& rlv)
 {
-    if (routeKey(rlv) == routeKey(m_rlv) && rlv.isValid() == m_rlv.isValid())
+    QString key = routeKey(rlv);
+    if (key == m_routeKey && rlv.isValid() == m_rlv.isValid())
         return;
     m_rlv = rlv;
+    m_routeKey = std::move(key);
     emit rlvChanged();
     update();
 }
@@ -133,7 +151,7 @@ QString RideProfileItem::imageKey() const
         return {};
     // Joined, not filled into a pattern: a control file's address may hold "%1" of its own.
     const QChar bar = QLatin1Char('|');
-    return routeKey(m_rlv) + bar + QString::number(width) + QLatin1Char('x') + QString::number(height) + bar
+    return m_routeKey + bar + QString::number(width) + QLatin1Char('x') + QString::number(height) + bar
         + (m_showMarkers ? QLatin1Char('1') : QLatin1Char('0'))
         + (m_transparentBackground ? QStringLiteral("t") : QString()) + bar
         + QString::number(m_highlightStartDistance, 'f', 1) + bar + QString::number(m_highlightEndDistance, 'f', 1)

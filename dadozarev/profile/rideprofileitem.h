@@ -91,6 +91,7 @@ private:
     QImage picture(const QString& key) const;
 
     RealLifeVideo m_rlv;
+    QString m_routeKey;   // of m_rlv, made once: a local route's is worked out from its profile
     bool m_showMarkers = false;
     double m_highlightStartDistance = -1.0;
     double m_highlightEndDistance = -1.0;

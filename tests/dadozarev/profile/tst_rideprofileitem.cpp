@@ -85,6 +85,7 @@ private slots:
     void drawsTheProfileAtItsSize();
     void invalidRouteLeavesItTransparent();
     void aRecycledItemShowsItsNextRoute();
+    void localRoutesOfOneFileNameAreToldApart();
     void roundedWidths_data();
     void roundedWidths();
     void highlightForcesTheMarkers_data();
@@ -210,6 +211,42 @@ void RideProfileItemTest::aRecycledItemShowsItsNextRoute()
     QCOMPARE(RideProfileItem::imageCache().size(), 2);
     scene.item->setRlv(RealLifeVideo());
     QCOMPARE(scene.grab(), overTheScene(QImage(), QSize(400, 200)));
+}
+
+// Local routes have no id, and the readers keep only the file's name: two folders may each
+// hold a "route.rlv" of its own.
+void RideProfileItemTest::localRoutesOfOneFileNameAreToldApart()
+{
+    const std::vector<ProfileEntry> climb{ProfileEntry(0.0, 8.0, 100.0), ProfileEntry(2000.0, 0.0, 260.0)};
+    const RealLifeVideo first = routeWithProfile(fourStretches(), 0, QStringLiteral("route.rlv"));
+    const RealLifeVideo second = routeWithProfile(climb, 0, QStringLiteral("route.rlv"));
+    const auto picture = [](const std::vector<ProfileEntry>& entries) {
+        QImage image(300, 120, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        ProfilePainter painter;
+        QPainter onImage(&image);
+        painter.paintProfileOnly(&onImage, Profile(1, entries), QRectF(0, 0, 300, 120));
+        return overTheScene(image, QSize(400, 200));
+    };
+
+    Scene one(QSizeF(300, 120));
+    Scene other(QSizeF(300, 120));
+    one.item->setRlv(first);
+    other.item->setRlv(second);
+    QCOMPARE(one.grab(), picture(fourStretches()));
+    QCOMPARE(other.grab(), picture(climb));
+    QCOMPARE(RideProfileItem::imageCache().size(), 2);
+
+    // An item showing the first takes the second when it is handed it.
+    QSignalSpy rlvChanged(one.item, &RideProfileItem::rlvChanged);
+    one.item->setRlv(second);
+    QCOMPARE(rlvChanged.count(), 1);
+    QCOMPARE(one.grab(), picture(climb));
+    QCOMPARE(one.item->tooltipForX(300.0), other.item->tooltipForX(300.0));
+    // The same local route again, as a recycled card gets it, changes nothing.
+    one.item->setRlv(routeWithProfile(climb, 0, QStringLiteral("route.rlv")));
+    QCOMPARE(rlvChanged.count(), 1);
+    QCOMPARE(one.item->imageKey(), other.item->imageKey());
 }
 
 void RideProfileItemTest::roundedWidths_data()
