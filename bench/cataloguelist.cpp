@@ -12,8 +12,11 @@
 // - the render thread's processor time besides, and the process's other threads (Mesa's
 //   rasteriser here): what a graphics card does on a rider's machine, reported, not judged;
 // - the frame's wall time, from the move to its frame swapped, and the worst step of a round.
-// Targets, on the median of the rounds: ours at most 3 ms a step, and no frame slower than a
-// 60 Hz frame's 16.7 ms. Beside it, for reference, the same list view over the same rows with
+// Targets: ours at most 8 times the plain delegates' step below, the median of the rounds' own
+// ratios over at least seven rounds, since a processor time in milliseconds follows the
+// machine's pace while the plain delegates in the same rounds share it (the milliseconds are
+// printed, not judged); and, on the median of the rounds, no frame slower than a 60 Hz frame's
+// 16.7 ms. Beside it, for reference, the same list view over the same rows with
 // plain delegates of the card's size, which is the least any list of them does, what drawing
 // the shown cards costs by itself, and what the card costs without its route profile and its
 // two toggles; last, the cards and the plain delegates once on the offscreen platform's
@@ -58,7 +61,9 @@ namespace {
 using velorin::bench::clockNanoseconds;
 
 constexpr char anchorName[] = "plainDelegates";
-constexpr double oursTargetMs = 3.0;
+// Ours against the plain delegates' step, and the rounds that ratio needs to be judged.
+constexpr double oursRatioTarget = 8.0;
+constexpr int leastRounds = 7;
 constexpr double frameTargetMs = 1000.0 / 60.0;
 constexpr int rides = 1000;
 constexpr int viewWidth = 900;
@@ -576,12 +581,16 @@ int main(int argc, char** argv)
     RatioReporter reporter(
         std::string(anchorName) + figureNames[Ours],
         "per flick step (1000 rides, half a view; medians)",
-        [&milliseconds](const std::string& name, double nanoseconds, double) {
-            char text[240];
+        [&milliseconds, &judged](const std::string& name, double nanoseconds, double ratio) {
+            char text[320];
             if (name == "catalogCards") {
+                const int rounds = int(judged->rounds());
                 std::snprintf(text, sizeof text,
-                              "%s (<= %g ms a step of ours: GUI thread %.2f + sync %.2f ms; plain delegates %.2f ms)",
-                              nanoseconds <= oursTargetMs * 1e6 ? "met" : "MISSED", oursTargetMs,
+                              "%s (ours %.2fx the plain delegates' step <= %gx, the median of %d rounds' own ratios, "
+                              "at least %d; not judged: ours %.2f ms a step, GUI thread %.2f + sync %.2f ms, plain "
+                              "delegates %.2f ms)",
+                              ratio <= oursRatioTarget && rounds >= leastRounds ? "met" : "MISSED", ratio,
+                              oursRatioTarget, rounds, leastRounds, nanoseconds / 1e6,
                               milliseconds("catalogCards.gui"), milliseconds("catalogCards.sync"),
                               milliseconds("plainDelegates"));
                 return std::string(text);
@@ -607,7 +616,8 @@ int main(int argc, char** argv)
         },
         anchors);
     judged = &reporter;
-    const int exitCode = velorin::bench::runRounds(count, arguments.data(), reporter);
+    const int exitCode = velorin::bench::runRounds(count, arguments.data(), reporter,
+                                                   std::max(leastRounds, velorin::bench::defaultRounds()));
     const std::string reference = softwareRendererReference();
     std::printf("software renderer, offscreen, for reference (not judged): %s\n",
                 reference.empty() ? "did not run" : reference.c_str());

@@ -138,6 +138,9 @@ public:
     // What the program returns: non-zero when a target was missed.
     int exitCode() const { return m_missed ? 1 : 0; }
 
+    // The rounds run so far; for a verdict that needs a number of them.
+    std::size_t rounds() const { return m_rounds.size(); }
+
     // The median of a benchmark's figures over the rounds, -1 when none ran; for a verdict
     // that names the figures beside its own.
     double medianOf(const std::string& name) const { return median(figures(name)); }
