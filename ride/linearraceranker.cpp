@@ -3,7 +3,9 @@
 #include "ride/rankingwindow.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <utility>
 
 namespace velorin::ride {
 
@@ -28,21 +30,40 @@ Ranking LinearRaceRanker::ranking(const Competitor& rider, TimestampType t) cons
     if (m_racePositions->empty())
         return Ranking(rider, {});
 
-    std::vector<CompetitorRacePosition> field;
-    field.reserve(m_racePositions->size());
-    for (const auto& [competitor, positions] : *m_racePositions)
-        field.push_back({competitor, m_positionOf(competitor, t)});
-
-    const auto hasFinished = [&](const Competitor& c) { return finishTimeOf(c) < t; };
-    std::sort(field.begin(), field.end(), [&](const CompetitorRacePosition& a, const CompetitorRacePosition& b) {
-        const bool aFinished = hasFinished(a.competitor);
-        const bool bFinished = hasFinished(b.competitor);
+    // The order is sorted by what decides it, each competitor's finish time and distance looked
+    // up once, rather than the competitors and their positions moved about and their finish
+    // times looked up at every comparison. The same comparisons in the same sort give the same
+    // order, ties among them.
+    struct Place {
+        TimestampType finish;
+        double distance;
+    };
+    std::vector<CompetitorRacePosition> unordered;
+    std::vector<Place> places;
+    unordered.reserve(m_racePositions->size());
+    places.reserve(m_racePositions->size());
+    for (const auto& [competitor, positions] : *m_racePositions) {
+        unordered.push_back({competitor, m_positionOf(competitor, t)});
+        places.push_back({finishTimeOf(competitor), unordered.back().racePosition.distance()});
+    }
+    std::vector<std::size_t> order(unordered.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const bool aFinished = places[a].finish < t;
+        const bool bFinished = places[b].finish < t;
         if (aFinished && bFinished)
-            return finishTimeOf(a.competitor) < finishTimeOf(b.competitor);
+            return places[a].finish < places[b].finish;
         if (aFinished != bFinished)
             return aFinished;
-        return a.racePosition.distance() > b.racePosition.distance();
+        return places[a].distance > places[b].distance;
     });
+    std::vector<CompetitorRacePosition> field;
+    field.reserve(unordered.size());
+    for (const std::size_t i : order)
+        field.push_back(std::move(unordered[i]));
+
+    const auto hasFinished = [&](const Competitor& c) { return finishTimeOf(c) < t; };
 
     const RankingWindow window = rankingWindow(field);
     const auto begin = field.begin() + static_cast<std::ptrdiff_t>(window.first);
