@@ -17,16 +17,16 @@ RaceRelay::RaceRelay(Race* race, model::Simulation* steps, QObject* parent) : QO
     connect(
         race, &Race::competitorUpdated, this,
         [this](const Competitor& competitor, const RacePosition& position, const RacePosition& next) {
-            enqueue(PositionNews{competitor, position, next});
+            enqueue<PositionNews>(competitor, position, next);
         },
         Qt::DirectConnection);
     connect(
         race, &Race::rankingUpdated, this,
-        [this](const Ranking& ranking) { enqueue(RankingNews{ranking}); },
+        [this](const Ranking& ranking) { enqueue<RankingNews>(ranking); },
         Qt::DirectConnection);
     connect(
         race, &Race::competitorRemoved, this,
-        [this](const Competitor& competitor) { enqueue(RemovalNews{competitor}); },
+        [this](const Competitor& competitor) { enqueue<RemovalNews>(competitor); },
         Qt::DirectConnection);
     if (steps) {
         m_deliveredAtWakes = true;
@@ -38,11 +38,13 @@ RaceRelay::RaceRelay(Race* race, model::Simulation* steps, QObject* parent) : QO
     }
 }
 
-void RaceRelay::enqueue(News news)
+template <typename Kind, typename... Parts>
+void RaceRelay::enqueue(const Parts&... parts)
 {
     {
         const QMutexLocker lock(&m_mutex);
-        m_pending.push_back(std::move(news));
+        m_pending.emplace_back(std::in_place_type<Kind>, parts...);
+        m_newsWaiting.store(true, std::memory_order_release);
         // The next wake-up of the relay's thread, or a delivery still waiting, takes this along.
         if (m_deliveredAtWakes || m_deliveryPosted)
             return;
@@ -58,12 +60,17 @@ void RaceRelay::postDelivery()
 
 void RaceRelay::deliver()
 {
+    // News told just after this look waits for the next wake-up, as news told just after the
+    // delivery would.
+    if (!m_newsWaiting.load(std::memory_order_acquire))
+        return;
     std::vector<News> news;
     {
         const QMutexLocker lock(&m_mutex);
         if (m_pending.empty())
             return;
         news.swap(m_pending);
+        m_newsWaiting.store(false, std::memory_order_relaxed);
         // The race tells the next news into the room of the last delivery. A receiver may run
         // an event loop of its own, which delivers again: that delivery finds no room and the
         // race's queue takes new.

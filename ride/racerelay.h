@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QObject>
 
+#include <atomic>
 #include <variant>
 #include <vector>
 
@@ -59,8 +60,9 @@ private:
     };
     using News = std::variant<PositionNews, RankingNews, RemovalNews>;
 
-    // On the race thread.
-    void enqueue(News news);
+    // On the race thread: the news made in its place in the queue.
+    template <typename Kind, typename... Parts>
+    void enqueue(const Parts&... parts);
     // On the relay's thread.
     void deliver();
     void tell(const News& news);
@@ -69,6 +71,9 @@ private:
 
     QMetaObject::Connection m_atWakes;
     QMutex m_mutex;
+    // Whether the queue holds news, set under the mutex: most wake-ups of the relay's thread
+    // find none, and know so without taking the lock.
+    std::atomic<bool> m_newsWaiting = false;
     std::vector<News> m_pending;
     // The relay thread's own: the emptied room of the last delivery, which the queue takes at
     // the next.
