@@ -61,10 +61,13 @@ QString Simulation::SimulationConfig::toString() const
 }
 
 Simulation::Simulation(Cyclist& cyclist, const SimulationConfig& config, const RideStartModel& startModel,
-                       ClockFunction clock, QObject* parent)
+                       ClockFunction clock, QObject* parent, SteadyClockFunction steadyClock)
     : QObject(parent), m_config(config),
       m_startMode(config.startsOnCadence() ? StartMode::Cadence : StartMode::Power), m_cyclist(cyclist),
-      m_startModel(startModel), m_clock(std::move(clock)), m_route(startModel.realLifeVideo()),
+      m_startModel(startModel), m_clock(std::move(clock)),
+      m_steadyClock(steadyClock ? std::move(steadyClock)
+                                : SteadyClockFunction([this] { return m_clock().time_since_epoch(); })),
+      m_route(startModel.realLifeVideo()),
       m_course(startModel.course()), m_sections(startModel.realLifeVideo().roadSurfaceSections()),
       m_currentSection(defaultSection())
 {
@@ -78,7 +81,8 @@ Simulation* Simulation::createSimulationWithTimer(Cyclist& cyclist, const Simula
                                                   const RideStartModel& startModel, QObject* parent,
                                                   const ut::Clock& clock)
 {
-    auto* simulation = new Simulation(cyclist, config, startModel, [&clock] { return clock.now(); }, parent);
+    auto* simulation = new Simulation(cyclist, config, startModel, [&clock] { return clock.now(); }, parent,
+                                      [&clock] { return clock.steadyNow(); });
     ut::Timer* timer = clock.createTimer(simulation, ut::TimerPrecision::Precise);
     timer->setInterval(stepInterval);
     connect(timer, &ut::Timer::timeout, simulation, &Simulation::simulationStep);
@@ -142,13 +146,18 @@ void Simulation::simulationStep()
     if (!m_route.isValid())
         return;
     const ut::TimestampType now = m_clock();
+    const ut::DurationType steadyNow = m_steadyClock();
     if (isTimeRunning()) {
-        // A wall clock set back must not take ride time away or run the physics backwards.
-        const ut::DurationType dt = std::max(now - m_simulationTime, ut::DurationType{0});
+        // A wall clock set back must not take ride time away or run the physics backwards,
+        // and one set forward must not add the jump as time ridden: a tick counts no more
+        // than the steady clock saw pass.
+        const ut::DurationType dt = std::clamp(now - m_simulationTime, ut::DurationType{0},
+                                               std::max(steadyNow - m_steadyTime, ut::DurationType{0}));
         advanceTimes(dt);
         advance(dt);
     }
     m_simulationTime = now;
+    m_steadyTime = steadyNow;
     emit simulationTimeChanged(now);
 }
 
@@ -232,12 +241,13 @@ void Simulation::goToState(SimulationState state)
 void Simulation::resetSimulationTime()
 {
     m_simulationTime = m_clock();
+    m_steadyTime = m_steadyClock();
     emit simulationTimeChanged(m_simulationTime);
 }
 
 void Simulation::onPedalStroke()
 {
-    m_lastPedalTime = m_clock();
+    m_lastPedalTime = m_steadyClock();
     switch (m_state) {
     case SimulationState::INITIAL:
         startWarmingUp();
@@ -330,7 +340,9 @@ void Simulation::advanceTimes(ut::DurationType dt)
 
 void Simulation::advance(ut::DurationType dt)
 {
-    updateIdleDuration(ut::toMilliseconds(m_clock() - m_lastPedalTime));
+    // Measured on the steady clock, so that a wall clock set forward does not end the warm-up
+    // or the cool-down of a rider who is pedalling.
+    updateIdleDuration(ut::toMilliseconds(m_steadyClock() - m_lastPedalTime));
 
     const Integration result = integrate(dt);
     if (result.steps == 0)

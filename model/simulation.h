@@ -54,9 +54,11 @@ public:
     };
 
     using ClockFunction = std::function<util::time::TimestampType()>;
+    using SteadyClockFunction = std::function<util::time::DurationType()>;
 
+    // Without a steady clock, time is measured on the wall clock alone.
     Simulation(Cyclist& cyclist, const SimulationConfig& config, const RideStartModel& startModel,
-               ClockFunction clock, QObject* parent = nullptr);
+               ClockFunction clock, QObject* parent = nullptr, SteadyClockFunction steadyClock = {});
 
     // The ride session's way in: reads the time from the clock and ticks every 20 ms on a
     // precise timer of it. The clock must outlive the simulation.
@@ -173,13 +175,15 @@ private:
     util::time::DurationType m_lapTime{0};
     util::time::DurationType m_finishTime{0};
     util::time::TimestampType m_simulationTime{};
+    util::time::DurationType m_steadyTime{0};
     util::time::DurationType m_accumulator{0};
     std::int64_t m_idleDurationMs = 0;
-    util::time::TimestampType m_lastPedalTime{};
+    util::time::DurationType m_lastPedalTime{0};
     bool m_hasReceivedPowerData = false;
     Cyclist& m_cyclist;
     const RideStartModel m_startModel;
     const ClockFunction m_clock;
+    const SteadyClockFunction m_steadyClock;
     const RealLifeVideo m_route;
     const Course m_course;
     const RoadSurfaceSections m_sections;

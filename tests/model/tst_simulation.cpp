@@ -169,6 +169,8 @@ private slots:
     void finishRideFromOutsideBeforeTheRide();
     void invalidRouteNeverTicks();
     void wallClockSetBackTakesNoTimeAway();
+    void wallClockSetForwardAddsNoTime_data();
+    void wallClockSetForwardAddsNoTime();
     void lapRideWithoutProfileKeepsADistance();
     void roadSectionFollowsTheRider();
     void courseStartPlacesTheRider();
@@ -581,6 +583,46 @@ void SimulationTest::wallClockSetBackTakesNoTimeAway()
     ride.tick(20);
     QCOMPARE(ride.simulation.totalRideTime(), QTime(0, 0, 1, 20));
     QVERIFY(ride.rider.distanceOnTrack() > distance);
+}
+
+void SimulationTest::wallClockSetForwardAddsNoTime_data()
+{
+    QTest::addColumn<SimulationState>("phase");
+    QTest::newRow("warming up") << SimulationState::WARMING_UP;
+    QTest::newRow("riding") << SimulationState::RIDING;
+    QTest::newRow("cooling down") << SimulationState::COOLING_DOWN;
+}
+
+// The system clock set ten minutes ahead in the middle of a ride (by the rider, or by a time
+// service correcting it) is no ten minutes ridden.
+void SimulationTest::wallClockSetForwardAddsNoTime()
+{
+    QFETCH(SimulationState, phase);
+    velorin::test::ManualClock clock;
+    Cyclist rider(userWeight, bikeWeight);
+    QObject parent;
+    Simulation* s = Simulation::createSimulationWithTimer(rider, {}, startOn(route()), &parent, clock);
+    s->setVideoReady();
+    if (phase != SimulationState::WARMING_UP)
+        s->markInterval();
+    s->setPower(200);
+    if (phase == SimulationState::COOLING_DOWN) {
+        s->finishRide(false);
+        s->setPower(200);
+    }
+    QCOMPARE(s->simulationState(), phase);
+    clock.advance(1s);
+    const double travelled = rider.distanceTravelled();
+    const ut::DurationType rideTime = s->rideTime();
+
+    clock.setNow(clock.now() + ut::DurationType(10min));
+    clock.advance(20ms);
+    QCOMPARE(s->simulationState(), phase);
+    QCOMPARE(s->rideTime(), rideTime + ut::DurationType(20ms));
+    QVERIFY2(rider.distanceTravelled() - travelled < 1.0, qPrintable(QString::number(rider.distanceTravelled())));
+    // From the new reading on, time runs as before.
+    clock.advance(1s);
+    QCOMPARE(s->rideTime(), rideTime + ut::DurationType(1020ms));
 }
 
 void SimulationTest::lapRideWithoutProfileKeepsADistance()
