@@ -8,6 +8,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
 
 namespace velorin::video {
 
@@ -70,6 +73,21 @@ bool addFolderOwner(const QString& folder, int accountId)
     if (needsLineFeed)
         line.prepend('\n');
     return file.write(line) == line.size();
+}
+
+bool removeFolderOwner(const QString& folder, int accountId)
+{
+    QSet<int> owners = readFolderOwners(folder);
+    if (!owners.remove(accountId))
+        return true;
+    QList<int> kept(owners.begin(), owners.end());
+    std::sort(kept.begin(), kept.end());
+    QByteArray content;
+    for (int owner : kept)
+        content += QByteArray::number(owner) + '\n';
+    // Whole or not at all: a file cut short would lose the owners still using the folder.
+    QSaveFile file(ownersFilePath(folder));
+    return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(content) == content.size() && file.commit();
 }
 
 bool hasSegmentFiles(const QString& folder)

@@ -17,6 +17,10 @@ QSet<int> parseFolderOwners(const QByteArray& content);
 // Lines are only ever appended, so an account that another installation wrote in the
 // meantime is never lost. False when the account could not be recorded.
 bool addFolderOwner(const QString& folder, int accountId);
+// Takes the account out of the folder's owners file, as it is left when the account's
+// download goes while another account still uses the folder. False when the file could
+// not be written.
+bool removeFolderOwner(const QString& folder, int accountId);
 
 // Whether the folder directly holds a downloaded segment file ("*.dat").
 bool hasSegmentFiles(const QString& folder);

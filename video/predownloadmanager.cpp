@@ -684,6 +684,19 @@ bool PreDownloadManager::removeCurrentDownloadFolder(const RealLifeVideo& rlv) c
     return folder.exists() && folder.removeRecursively();
 }
 
+bool PreDownloadManager::releaseDownloadFolder(const QString& folder) const
+{
+    const int account = accountId();
+    QSet<int> otherOwners = readFolderOwners(folder);
+    otherOwners.remove(account);
+    if (otherOwners.isEmpty())
+        return removeFolder(folder);
+    if (!removeFolderOwner(folder, account))
+        qCWarning(lcUtil) << "Could not take account" << account << "out of the owners of" << folder;
+    qCInfo(lcUtil) << "Download folder" << folder << "kept: another account of this computer uses it";
+    return true;
+}
+
 void PreDownloadManager::removePreDownloadForRlv(const RealLifeVideo& rlv)
 {
     abortDownload(rlv.id());
@@ -695,7 +708,7 @@ void PreDownloadManager::removePreDownloadForRlv(const RealLifeVideo& rlv)
     const model::PreDownload record = *found;
     const int rideId = rlv.id();
     unregisterPreDownload(rideId, [this, rideId, record] {
-        if (!removeFolder(record.folderPath(downloadRoot())))
+        if (!releaseDownloadFolder(record.folderPath(downloadRoot())))
             return;
         logDownloadRemoved(rideId, record.videoFileId());
         emit preDownloadRemoved(rideId);
@@ -706,7 +719,7 @@ void PreDownloadManager::removeByRule(const model::PreDownload& record)
 {
     unregisterPreDownload(record.rideId(), [this, record] {
         abortDownload(record.rideId());
-        if (!removeFolder(record.folderPath(downloadRoot())))
+        if (!releaseDownloadFolder(record.folderPath(downloadRoot())))
             return;
         logDownloadRemoved(record.rideId(), record.videoFileId());
         emit preDownloadRemoved(record.rideId());

@@ -176,6 +176,10 @@ private:
     // Removes the unshared downloads of this computer that the predicate picks.
     void removeOwnDownloadsWhere(const std::function<bool(const model::PreDownload&)>& shouldGo);
     bool removeCurrentDownloadFolder(const RealLifeVideo& rlv) const;
+    // Removes this account's copy of a download: the folder, or only this account's line
+    // in its owners file while another account of this computer still uses it. True when
+    // the copy is no longer this account's.
+    bool releaseDownloadFolder(const QString& folder) const;
 
     void cleanupDownloadFolders();
     void onCleanupFinished(qint64 bytesFreed, int count);

@@ -64,6 +64,8 @@ private slots:
     void removesADownloadAtTheRidersRequest_data();
     void removesADownloadAtTheRidersRequest();
     void keepsAFolderWhoseRemovalIsAnsweredAfterASwitch();
+    void aRemovalKeepsAFolderAnotherAccountOwns_data();
+    void aRemovalKeepsAFolderAnotherAccountOwns();
     void removesDownloadsTheRideListNoLongerOffers();
     void removesUnfinishedDownloads();
     void listsAtMostThreeUnfinishedDownloads();
@@ -768,6 +770,45 @@ void PreDownloadManagerTest::keepsAFolderWhoseRemovalIsAnsweredAfterASwitch()
     QVERIFY(refused.isEmpty());
     QVERIFY(QFileInfo::exists(m_rig->folder(10) + "/video.mp4_0.dat"));
     QCOMPARE(m_rig->listRequests(), listRequests);
+}
+
+void PreDownloadManagerTest::aRemovalKeepsAFolderAnotherAccountOwns_data()
+{
+    QTest::addColumn<bool>("byRule");
+    QTest::addColumn<QByteArray>("owners");
+    QTest::addColumn<bool>("folderKept");
+    QTest::addColumn<QSet<int>>("ownersAfter");
+    QTest::newRow("rider's, ours alone") << false << QByteArray("42\n") << false << QSet<int>{};
+    QTest::newRow("rider's, no owners file") << false << QByteArray() << false << QSet<int>{};
+    QTest::newRow("rider's, another's too") << false << QByteArray("7\n42\n") << true << QSet<int>{7};
+    QTest::newRow("by rule, ours alone") << true << QByteArray("42\n") << false << QSet<int>{};
+    QTest::newRow("by rule, another's too") << true << QByteArray("42\n7\n") << true << QSet<int>{7};
+}
+
+void PreDownloadManagerTest::aRemovalKeepsAFolderAnotherAccountOwns()
+{
+    QFETCH(bool, byRule);
+    QFETCH(QByteArray, owners);
+    QFETCH(bool, folderKept);
+    QFETCH(QSet<int>, ownersAfter);
+    PreDownloadManager& manager = m_rig->makeManager();
+    // Ride 3 is gone from the ride list, which the rule-based removal acts on.
+    const RealLifeVideo ride = byRule ? PreDownloadManagerRig::ride(3, {{30, mebibyte}}) : m_rig->addWebRide(3, 30);
+    QVERIFY(m_rig->receiveList({m_rig->row(3, 30)}));
+    m_rig->writeSegments(30, {0});
+    if (!owners.isEmpty())
+        m_rig->writeOwners(30, owners);
+    QSignalSpy removed(&manager, &PreDownloadManager::preDownloadRemoved);
+
+    if (byRule)
+        manager.removeAllNoneVideoSettingsMatchingPreDownloads();
+    else
+        manager.removePreDownloadForRlv(ride);
+    QTRY_COMPARE(removed.size(), 1);
+    QCOMPARE(m_rig->api.requests("POST", "/api/download/300/delete").size(), 1);
+    // This account's download is gone either way; the other account's copy stays theirs.
+    QCOMPARE(QFileInfo::exists(m_rig->folder(30) + "/video.mp4_0.dat"), folderKept);
+    QCOMPARE(velorin::video::readFolderOwners(m_rig->folder(30)), ownersAfter);
 }
 
 void PreDownloadManagerTest::removesDownloadsTheRideListNoLongerOffers()
