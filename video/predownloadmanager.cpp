@@ -728,6 +728,10 @@ void PreDownloadManager::removeByRule(const model::PreDownload& record)
 
 void PreDownloadManager::removeOwnDownloadsWhere(const std::function<bool(const model::PreDownload&)>& shouldGo)
 {
+    // Until the list of the rider signed in now has come, the rows are the previous
+    // rider's: their removal would go out with this rider's sign-in.
+    if (!m_listReceivedSinceLogin)
+        return;
     const QString client = clientId();
     // A copy: the removals' replies change the registry.
     const std::vector<model::PreDownload> rows = m_preDownloads;

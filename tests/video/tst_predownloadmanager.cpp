@@ -66,6 +66,7 @@ private slots:
     void keepsAFolderWhoseRemovalIsAnsweredAfterASwitch();
     void aRemovalKeepsAFolderAnotherAccountOwns_data();
     void aRemovalKeepsAFolderAnotherAccountOwns();
+    void removesByRuleNothingOfThePreviousRider();
     void removesDownloadsTheRideListNoLongerOffers();
     void removesUnfinishedDownloads();
     void listsAtMostThreeUnfinishedDownloads();
@@ -809,6 +810,38 @@ void PreDownloadManagerTest::aRemovalKeepsAFolderAnotherAccountOwns()
     // This account's download is gone either way; the other account's copy stays theirs.
     QCOMPARE(QFileInfo::exists(m_rig->folder(30) + "/video.mp4_0.dat"), folderKept);
     QCOMPARE(velorin::video::readFolderOwners(m_rig->folder(30)), ownersAfter);
+}
+
+void PreDownloadManagerTest::removesByRuleNothingOfThePreviousRider()
+{
+    PreDownloadManager& manager = m_rig->makeManager();
+    m_rig->addWebRide(1, 10);
+    QVERIFY(m_rig->receiveList({m_rig->row(3, 30)}));
+    m_rig->writeSegments(30, {0});
+    m_rig->writeOwners(30, "42\n");
+    QSignalSpy removed(&manager, &PreDownloadManager::preDownloadRemoved);
+    QSignalSpy refused(&manager, &PreDownloadManager::unableToRemoveDownload);
+
+    // Another rider signs in; the catalogue reloaded for them comes before their list.
+    m_rig->setProfile(7, 5);
+    manager.onUserLoggedIn();
+    manager.onWebRidesChanged();
+    QTest::qWait(100);
+    QVERIFY(m_rig->api.requests("POST", "/api/download/300/delete").isEmpty());
+    QVERIFY(removed.isEmpty());
+    QVERIFY(refused.isEmpty());
+    QVERIFY(QFileInfo::exists(m_rig->folder(30) + "/video.mp4_0.dat"));
+
+    // With the new rider's own list the rule applies to their rows.
+    m_rig->api.route("GET", "/api/download/7", HttpReply::json(QByteArray(
+        "{\"downloadedRides\":[{\"downloadedRideID\":400,\"rideID\":4,\"videoFileID\":40,\"computerID\":\"")
+        + m_rig->thisComputer().toUtf8() + "\"}]}"));
+    QSignalSpy changed(&manager, &PreDownloadManager::preDownloadsChanged);
+    m_rig->clock.advanceMs(100);
+    QTRY_COMPARE(changed.size(), 1);
+    manager.removeAllNoneVideoSettingsMatchingPreDownloads();
+    QTRY_COMPARE(m_rig->api.requests("POST", "/api/download/400/delete").size(), 1);
+    QVERIFY(m_rig->api.requests("POST", "/api/download/300/delete").isEmpty());
 }
 
 void PreDownloadManagerTest::removesDownloadsTheRideListNoLongerOffers()
