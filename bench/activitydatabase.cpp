@@ -149,11 +149,10 @@ static void bareSelectOfARoute(benchmark::State& state)
     QSqlQuery query(rides.connection());
     query.setForwardOnly(true);
     query.prepare(QLatin1String(velorin::ride::queries::activitySummarySelect)
-                  + QLatin1String(velorin::ride::queries::activitiesOfRouteCondition));
+                  + QLatin1String(velorin::ride::queries::activitiesOfCatalogueRideCondition));
     int r = 0;
     for (auto _ : state) {
         const RealLifeVideo& current = routes()[std::size_t(r++ % routeCount)];
-        query.bindValue(QStringLiteral(":rideName"), current.name());
         query.bindValue(QStringLiteral(":rideId"), current.id());
         if (!query.exec()) {
             state.SkipWithError("the select failed");

@@ -185,7 +185,11 @@ double ActivitySummary::averageSpeed() const
 bool ActivitySummary::matchesCourse(const RealLifeVideo& route, const velorin::model::Course& course) const
 {
     const double courseLength = course.endDistance() - course.startDistance();
-    return m_rideName == route.name() && m_velorinoxRideId == route.id()
+    // A catalogue ride is the same ride under the new name the service may have given it
+    // since; a local route has only its name.
+    const bool sameRoute = route.isWebRide() ? m_velorinoxRideId == route.id()
+                                             : m_rideName == route.name() && m_velorinoxRideId == route.id();
+    return sameRoute
         && std::abs(course.startDistance() - m_startDistance) < courseMatchTolerance
         && m_distanceRidden > courseLength - courseMatchTolerance;
 }

@@ -113,7 +113,8 @@ public:
     double endDistance() const { return m_startDistance + m_distanceRidden; }
     // m/s; 0 without a positive duration.
     double averageSpeed() const;
-    // Whether this was a ride of that course: same route, started within 5 m of the
+    // Whether this was a ride of that course: same route (a catalogue ride by its id, a
+    // local route by its name), started within 5 m of the
     // course's start and rode the course's length to within 5 m.
     bool matchesCourse(const RealLifeVideo& route, const velorin::model::Course& course) const;
 

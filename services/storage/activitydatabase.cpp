@@ -268,7 +268,9 @@ int ActivityDatabase::saveRideToDatabase(const QString& name, int catalogueId, b
         lookup.prepare(QStringLiteral("SELECT id FROM ride WHERE vlnx_id = :catalogueId"));
         lookup.bindValue(QStringLiteral(":catalogueId"), catalogueId);
     } else {
-        lookup.prepare(QStringLiteral("SELECT id FROM ride WHERE name = :name"));
+        // Names are not unique: a catalogue ride of the same name is another route, and a
+        // local ride filed under it would read back as the catalogue's.
+        lookup.prepare(QStringLiteral("SELECT id FROM ride WHERE name = :name AND local_ride = 1"));
         lookup.bindValue(QStringLiteral(":name"), textOrEmpty(name));
     }
     if (!lookup.exec()) {
@@ -432,8 +434,14 @@ std::vector<ActivitySummary> ActivityDatabase::findActivitySummariesForRide(cons
         return {};
     QSqlQuery query(m_databaseManager->database());
     query.setForwardOnly(true);
-    query.prepare(QLatin1String(queries::activitySummarySelect) + QLatin1String(queries::activitiesOfRouteCondition));
-    query.bindValue(QStringLiteral(":rideName"), textOrEmpty(route.name()));
+    if (route.isWebRide()) {
+        query.prepare(QLatin1String(queries::activitySummarySelect)
+                      + QLatin1String(queries::activitiesOfCatalogueRideCondition));
+    } else {
+        query.prepare(QLatin1String(queries::activitySummarySelect)
+                      + QLatin1String(queries::activitiesOfLocalRouteCondition));
+        query.bindValue(QStringLiteral(":rideName"), textOrEmpty(route.name()));
+    }
     query.bindValue(QStringLiteral(":rideId"), route.id());
     if (!query.exec()) {
         qCWarning(lcRide) << "Unable to find activities for ride" << errorText(query);

@@ -20,9 +20,13 @@ inline constexpr char activitySummarySelect[] =
     " INNER JOIN rider ON rider.id = activity.rider_id"
     " INNER JOIN activity_metrics ON activity_metrics.activity_id = activity.id";
 
-// The activities of one route: a local route's rows have no catalogue id.
-inline constexpr char activitiesOfRouteCondition[] =
-    " WHERE ride.name = :rideName AND (ride.vlnx_id IS NULL OR ride.vlnx_id = :rideId)";
+// The activities of a catalogue ride, whatever name the service gives it now.
+inline constexpr char activitiesOfCatalogueRideCondition[] = " WHERE ride.vlnx_id = :rideId";
+
+// The activities of a local route, found by its name among the local rows only: a catalogue
+// ride may carry the same name.
+inline constexpr char activitiesOfLocalRouteCondition[] =
+    " WHERE ride.local_ride = 1 AND ride.name = :rideName AND (ride.vlnx_id IS NULL OR ride.vlnx_id = :rideId)";
 
 inline constexpr char activityByIdCondition[] = " WHERE activity.id = :activityId";
 

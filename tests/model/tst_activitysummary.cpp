@@ -189,25 +189,31 @@ void ActivitySummaryTest::wattsPerKilogram()
 
 void ActivitySummaryTest::matchesCourseWithinFiveMetres_data()
 {
+    QTest::addColumn<bool>("catalogue");
     QTest::addColumn<QString>("rideName");
     QTest::addColumn<int>("rideId");
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("ridden");
     QTest::addColumn<bool>("matches");
-    // The course runs from 1000 m to 6000 m of route 88 "Col du Test".
-    QTest::newRow("exact") << "Col du Test" << 88 << 1000.0 << 5000.0 << true;
-    QTest::newRow("3 m late, 4 m short") << "Col du Test" << 88 << 1003.0 << 4996.0 << true;
-    QTest::newRow("4.9 m early") << "Col du Test" << 88 << 995.1 << 5000.0 << true;
-    QTest::newRow("5 m late") << "Col du Test" << 88 << 1005.0 << 5000.0 << false;
-    QTest::newRow("5 m early") << "Col du Test" << 88 << 995.0 << 5000.0 << false;
-    QTest::newRow("5 m short") << "Col du Test" << 88 << 1000.0 << 4995.0 << false;
-    QTest::newRow("longer") << "Col du Test" << 88 << 1000.0 << 9000.0 << true;
-    QTest::newRow("other route id") << "Col du Test" << 89 << 1000.0 << 5000.0 << false;
-    QTest::newRow("other route name") << "Col du Rest" << 88 << 1000.0 << 5000.0 << false;
+    // The course runs from 1000 m to 6000 m of "Col du Test", route 88 of the catalogue or a
+    // local route.
+    QTest::newRow("exact") << true << "Col du Test" << 88 << 1000.0 << 5000.0 << true;
+    QTest::newRow("3 m late, 4 m short") << true << "Col du Test" << 88 << 1003.0 << 4996.0 << true;
+    QTest::newRow("4.9 m early") << true << "Col du Test" << 88 << 995.1 << 5000.0 << true;
+    QTest::newRow("5 m late") << true << "Col du Test" << 88 << 1005.0 << 5000.0 << false;
+    QTest::newRow("5 m early") << true << "Col du Test" << 88 << 995.0 << 5000.0 << false;
+    QTest::newRow("5 m short") << true << "Col du Test" << 88 << 1000.0 << 4995.0 << false;
+    QTest::newRow("longer") << true << "Col du Test" << 88 << 1000.0 << 9000.0 << true;
+    QTest::newRow("other route id") << true << "Col du Test" << 89 << 1000.0 << 5000.0 << false;
+    QTest::newRow("ridden before the service renamed it") << true << "Col du Rest" << 88 << 1000.0 << 5000.0 << true;
+    QTest::newRow("local, exact") << false << "Col du Test" << 0 << 1000.0 << 5000.0 << true;
+    QTest::newRow("local, other name") << false << "Col du Rest" << 0 << 1000.0 << 5000.0 << false;
+    QTest::newRow("local, a catalogue ride's") << false << "Col du Test" << 88 << 1000.0 << 5000.0 << false;
 }
 
 void ActivitySummaryTest::matchesCourseWithinFiveMetres()
 {
+    QFETCH(bool, catalogue);
     QFETCH(QString, rideName);
     QFETCH(int, rideId);
     QFETCH(double, start);
@@ -216,7 +222,11 @@ void ActivitySummaryTest::matchesCourseWithinFiveMetres()
     ActivitySummary summary;
     summary.setRideName(rideName).setVelorinoxRideId(rideId).setStartDistance(start).setDistanceRidden(ridden);
     const Course course = Course::part(QStringLiteral("Summit"), 1000.0, 6000.0);
-    QCOMPARE(summary.matchesCourse(catalogueRoute(88, QStringLiteral("Col du Test")), course), matches);
+    const RealLifeVideo route = catalogue
+        ? catalogueRoute(88, QStringLiteral("Col du Test"))
+        : RealLifeVideo(RideInformation(QStringLiteral("route.gpx"), QStringLiteral("Col du Test"), QString(), RideTypeGpx),
+                        {}, {}, {}, Profile(), {}, {}, {});
+    QCOMPARE(summary.matchesCourse(route, course), matches);
 }
 
 void ActivitySummaryTest::equalityIgnoresAccountFiguresAndStats_data()

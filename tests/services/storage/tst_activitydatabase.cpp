@@ -72,6 +72,10 @@ private slots:
 
     void savesAndReadsBackThroughEveryRead();
     void storesRideSummariesOfLocalRoutesWithoutAccount();
+    void localRouteIsFiledApartFromACatalogueTwin_data();
+    void localRouteIsFiledApartFromACatalogueTwin();
+    void catalogueRideIsFoundByItsIdUnderANewName_data();
+    void catalogueRideIsFoundByItsIdUnderANewName();
     void renamesAndAdoptsRiders();
     void keepsOneNameUnderTwoAccountsApart();
     void failedSaveIsRolledBackAndReported_data();
@@ -235,6 +239,64 @@ void ActivityDatabaseTest::storesRideSummariesOfLocalRoutesWithoutAccount()
     QCOMPARE(scalar("SELECT COUNT(*) FROM ride").toInt(), 2);
     QCOMPARE(scalar("SELECT COUNT(*) FROM activity").toInt(), 4);
     QCOMPARE(database.findActivitySummariesForRide(route).size(), std::size_t(2));
+}
+
+void ActivityDatabaseTest::localRouteIsFiledApartFromACatalogueTwin_data()
+{
+    QTest::addColumn<QString>("localName");
+    QTest::newRow("same name as a catalogue ride") << "Col du Test";
+    QTest::newRow("another name") << "Harbour loop";
+}
+
+void ActivityDatabaseTest::localRouteIsFiledApartFromACatalogueTwin()
+{
+    QFETCH(QString, localName);
+    ActivityDatabase database(m_manager.get(), folder());
+    const RealLifeVideo catalogue = catalogueRoute(88, QStringLiteral("Col du Test"));
+    const RealLifeVideo local = localRoute(localName);
+    save(database, 7, QStringLiteral("Ann"));
+
+    const ActivitySummary saved = database.saveActivity(local, summit, recording(rideStart.addDays(1), 1200.0, 5000.0,
+                                                                                 900500),
+                                                        QString(), ActivityMetaData(), 7, QStringLiteral("Ann"), 70.0);
+    QVERIFY(saved.id() > 0);
+    // Read back, as a retried upload reads it, the ride is of the local route.
+    const ActivitySummary found = database.findById(saved.id());
+    QCOMPARE(found.rideKind(), 0);
+    QCOMPARE(found.velorinoxRideId(), 0);
+    QCOMPARE(found.rideName(), localName);
+    QCOMPARE(database.findActivitySummariesForRide(local).size(), std::size_t(1));
+    QCOMPARE(database.findActivitySummariesForCourse(local, summit).size(), std::size_t(1));
+    QCOMPARE(database.findActivitySummariesForRide(catalogue).size(), std::size_t(1));
+
+    database.saveRideSummary(local, summit, recording(rideStart.addDays(2), 1200.0, 5000.0, 900500),
+                             QStringLiteral("Bob"), 0.0, QStringLiteral("/imports/bob.tcx"));
+    QCOMPARE(database.findActivitySummariesForCourse(local, summit).size(), std::size_t(2));
+    QCOMPARE(database.findActivitySummariesForRide(catalogue).size(), std::size_t(1));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM ride").toInt(), 2);
+}
+
+void ActivityDatabaseTest::catalogueRideIsFoundByItsIdUnderANewName_data()
+{
+    QTest::addColumn<QString>("shownName");
+    QTest::newRow("the name it was ridden under") << "Col du Test";
+    QTest::newRow("renamed at the service") << "Col du Test (new name)";
+}
+
+void ActivityDatabaseTest::catalogueRideIsFoundByItsIdUnderANewName()
+{
+    QFETCH(QString, shownName);
+    ActivityDatabase database(m_manager.get(), folder());
+    save(database, 7, QStringLiteral("Ann"));
+    save(database, 7, QStringLiteral("Ann"), rideStart.addDays(1));
+    // A local route of the shown name is no ride of the catalogue's.
+    database.saveRideSummary(localRoute(shownName), summit, recording(rideStart.addDays(2), 1200.0, 5000.0, 900500),
+                             QStringLiteral("Bob"), 0.0, QStringLiteral("/imports/bob.tcx"));
+
+    const RealLifeVideo shown = catalogueRoute(88, shownName);
+    QCOMPARE(database.findActivitySummariesForRide(shown).size(), std::size_t(2));
+    QCOMPARE(database.findActivitySummariesForCourse(shown, summit).size(), std::size_t(2));
+    QVERIFY(database.hasActivity(shown, summit, recording(rideStart, 1200.0, 5000.0, 900500)));
 }
 
 void ActivityDatabaseTest::renamesAndAdoptsRiders()
