@@ -80,19 +80,31 @@ void CustomCourseManager::importLocalCoursesToApi(RealLifeVideo& rlv, const std:
     for (const Course& local : importer::localCustomCoursesFor(rlv)) {
         const bool known = std::any_of(apiCourses.begin(), apiCourses.end(),
                                        [&local](const Course& api) { return api.name() == local.name(); });
-        if (known)
+        // The details pane fetches each time the route is shown, so a second fetch can come
+        // back while the first copy is on its way: sent again, the service keeps it twice.
+        const std::pair<QString, QString> copy{rlv.name(), local.name()};
+        if (known || m_copiesUnderWay.contains(copy))
             continue;
         qCDebug(lcUtil) << "Importing local course" << local.name() << "to API";
         const Course moved = Course::webCustom(local.name(), local.startDistance(), local.endDistance());
         network::CustomCoursePostReply* reply = m_apiClient->saveCustomCourse(rlv, moved);
         reply->setParent(this);
-        connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv, local, moved]() mutable {
+        m_copiesUnderWay.insert(copy);
+        connect(reply, &network::NetworkReply::finished, this,
+                [this, reply, route = rlv, local, moved, copy]() mutable {
             reply->deleteLater();
+            m_copiesUnderWay.remove(copy);
             if (reply->isSuccessStatus()) {
                 importer::removeLocalCustomCourse(m_settings->customCourses(), route, local);
                 route.addCourse(moved);
             }
             emit customCoursesForRlvChanged(route);
+        });
+        // A copy whose transfer went away unanswered is no longer under way; the course
+        // stays in the store for the next fetch.
+        connect(reply, &network::NetworkReply::abandoned, this, [this, reply, copy] {
+            reply->deleteLater();
+            m_copiesUnderWay.remove(copy);
         });
     }
 }

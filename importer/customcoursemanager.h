@@ -4,6 +4,7 @@
 #include "model/reallifevideo.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -31,7 +32,8 @@ public:
     CustomCourseManager(VelorinSettings* settings, network::VelorinApiClient* apiClient, QObject* parent = nullptr);
 
     // Moves the local courses of the route's name that the service list lacks (by exact
-    // name) to the service; each leaves the store only once the service took it.
+    // name) to the service; each leaves the store only once the service took it. A course
+    // whose copy is still on its way is not sent again.
     void importLocalCoursesToApi(RealLifeVideo& rlv, const std::vector<velorin::model::Course>& apiCourses);
     void requestResumeCourse(RealLifeVideo& rlv);
 
@@ -48,6 +50,8 @@ public slots:
 private:
     VelorinSettings* m_settings;
     network::VelorinApiClient* m_apiClient;
+    // The route name and course name of each copy to the service under way.
+    QSet<std::pair<QString, QString>> m_copiesUnderWay;
 };
 
 } // namespace velorin::util

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -105,6 +106,9 @@ private slots:
     void fetchReplacesWebCoursesAndFollowsTheResumeAnswer();
     void failedFetchKeepsCoursesAndOffersNothing();
     void localCoursesMoveToTheServiceOnce();
+    void aCourseBeingCopiedIsNotOfferedAgain_data();
+    void aCourseBeingCopiedIsNotOfferedAgain();
+    void aCopyWhoseTransferWentAwayIsOfferedAgain();
     void webCoursesAreAddedAndDeleted();
     void answersStillOutGoWithTheManager();
     void localCoursesAreAddedAndDeleted();
@@ -147,6 +151,7 @@ private:
     HttpReply m_resumeReply;
     QStringList m_failingSaves;
     bool m_writesHang = false;
+    bool m_savesHeld = false;
 };
 
 HttpReply CustomCourseManagerTest::answer(const HttpRequestRecord& request)
@@ -162,7 +167,9 @@ HttpReply CustomCourseManagerTest::answer(const HttpRequestRecord& request)
     }
     if (request.method == "POST" && request.path == coursesPath) {
         const QString name = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("courseName")).toString();
-        return m_failingSaves.contains(name) ? HttpReply::withStatus(500) : HttpReply::json(QByteArray("{}"));
+        HttpReply saved = m_failingSaves.contains(name) ? HttpReply::withStatus(500) : HttpReply::json(QByteArray("{}"));
+        saved.held = m_savesHeld;
+        return saved;
     }
     if (request.method == "POST" && request.path.endsWith(QStringLiteral("/delete")))
         return HttpReply::json(QByteArray("{}"));
@@ -193,6 +200,7 @@ void CustomCourseManagerTest::init()
     m_resumeReply = HttpReply::json(QByteArray("{\"Ride\":[]}"));
     m_failingSaves.clear();
     m_writesHang = false;
+    m_savesHeld = false;
 }
 
 void CustomCourseManagerTest::cleanup()
@@ -299,6 +307,71 @@ void CustomCourseManagerTest::localCoursesMoveToTheServiceOnce()
     QCOMPARE(namesOf(localCustomCoursesFor(route)), (QStringList{QStringLiteral("Climb"), QStringLiteral("Sprint")}));
     QCOMPARE(namesOf(coursesOfType(route, Course::WebCustom)),
              (QStringList{QStringLiteral("Climb"), QStringLiteral("climb")}));
+}
+
+void CustomCourseManagerTest::aCourseBeingCopiedIsNotOfferedAgain_data()
+{
+    QTest::addColumn<int>("fetches");
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<int>("savesAfterNextFetch");
+
+    QTest::newRow("one fetch") << 1 << false << 1;
+    QTest::newRow("two fetches in flight") << 2 << false << 1;
+    // The course stays in the store and is offered at the next fetch, once.
+    QTest::newRow("two fetches in flight, the save fails") << 2 << true << 2;
+}
+
+void CustomCourseManagerTest::aCourseBeingCopiedIsNotOfferedAgain()
+{
+    QFETCH(int, fetches);
+    QFETCH(bool, saveFails);
+    QFETCH(int, savesAfterNextFetch);
+
+    const QString name = QStringLiteral("Web route");
+    storeLocal(name, QStringLiteral("Climb"), 1200, 5400);
+    if (saveFails)
+        m_failingSaves = {QStringLiteral("Climb")};
+    m_savesHeld = true;
+    RealLifeVideo route = makeRoute(RideTypeWeb, name);
+
+    // The rider shows the route again before the service answered the first copy.
+    for (int i = 0; i < fetches; ++i)
+        m_manager->requestCustomCoursesForRlv(route);
+    settle(2 * fetches);   // each fetch and its resume answer
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->heldReplyCount(), 1, waitMs);
+    QTest::qWait(50);
+    QCOMPARE(requests("POST", coursesPath).size(), 1);
+    m_server->releaseHeldReplies();
+    settle(2 * fetches + 1);
+
+    m_savesHeld = false;
+    if (!saveFails)
+        m_fetchReply = HttpReply::json(courseList({serviceCourse(5, QStringLiteral("Climb"), 1200, 5400, 1)}));
+    m_manager->requestCustomCoursesForRlv(route);
+    settle(2 * fetches + 3 + (saveFails ? 1 : 0));
+    QCOMPARE(requests("POST", coursesPath).size(), savesAfterNextFetch);
+    QCOMPARE(localCustomCoursesFor(route).size(), std::size_t(saveFails ? 1 : 0));
+}
+
+void CustomCourseManagerTest::aCopyWhoseTransferWentAwayIsOfferedAgain()
+{
+    const QString name = QStringLiteral("Web route");
+    storeLocal(name, QStringLiteral("Climb"), 1200, 5400);
+    m_savesHeld = true;
+    RealLifeVideo route = makeRoute(RideTypeWeb, name);
+    m_manager->requestCustomCoursesForRlv(route);
+    settle(2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->heldReplyCount(), 1, waitMs);
+    QList<QNetworkReply*> transfers = m_client->findChildren<QNetworkReply*>();
+    transfers.removeIf([](const QNetworkReply* transfer) { return transfer->isFinished(); });
+    QCOMPARE(transfers.size(), 1);
+    delete transfers.first();
+
+    m_savesHeld = false;
+    m_manager->requestCustomCoursesForRlv(route);
+    settle(5);
+    QCOMPARE(requests("POST", coursesPath).size(), 2);
+    QVERIFY(localCustomCoursesFor(route).empty());
 }
 
 void CustomCourseManagerTest::webCoursesAreAddedAndDeleted()
