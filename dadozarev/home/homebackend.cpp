@@ -192,6 +192,8 @@ void HomeBackend::clearRiderData()
     m_explorer.clear();
     m_feed.forget();
     m_loading = false;
+    // Its answer would open a ride for the rider who left.
+    dropRideAgainCheck();
     emit homeChanged();
     emit stateChanged();
 }
@@ -223,6 +225,8 @@ bool HomeBackend::openRide(int rideId)
         logNotInCatalogue(rideId);
         return false;
     }
+    // The rider chose this ride; a Ride again check still out must not open its own over it.
+    dropRideAgainCheck();
     emit openRideRequested(route);
     return true;
 }
@@ -239,14 +243,14 @@ bool HomeBackend::rideAgain(int rideId)
         emit openRideRequested(route);
         return true;
     }
-    if (m_rideAgainCheck != 0)
+    if (m_rideAgainCheck)
         return true;
-    m_rideAgainCheck = rideId;
     network::ResumeRideReply* reply = api->requestResumableRide(route);
     reply->setParent(this);
+    m_rideAgainCheck = reply;
     connect(reply, &network::NetworkReply::finished, this, [this, reply, route] {
         reply->deleteLater();
-        m_rideAgainCheck = 0;
+        m_rideAgainCheck = nullptr;
         if (reply->hasResumableRide()) {
             qCInfo(lcGui) << "Home: Ride again" << route.id() << "has an unfinished ride -- opening it on Rides";
             emit openRideInRidesRequested(route);
@@ -256,10 +260,20 @@ bool HomeBackend::rideAgain(int rideId)
     });
     connect(reply, &network::NetworkReply::abandoned, this, [this, reply, route] {
         reply->deleteLater();
-        m_rideAgainCheck = 0;
+        m_rideAgainCheck = nullptr;
         emit openRideRequested(route);
     });
     return true;
+}
+
+void HomeBackend::dropRideAgainCheck()
+{
+    if (network::ResumeRideReply* reply = m_rideAgainCheck) {
+        m_rideAgainCheck = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
 }
 
 void HomeBackend::openUrl(const QString& url)

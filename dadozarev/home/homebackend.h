@@ -16,6 +16,7 @@
 namespace velorin::network {
 class HomeReply;
 class PostReply;
+class ResumeRideReply;
 }
 namespace velorin::services {
 class FullUserProfile;
@@ -93,7 +94,8 @@ public:
     // False, with an info line, when the catalogue has no such web ride.
     Q_INVOKABLE bool openRide(int rideId);
     // A web ride opens on the rides page when the rider left it unfinished, else on the ride
-    // start page; one check at a time.
+    // start page; one check at a time. A check still out when another rider signs in or the
+    // rider opens another ride opens nothing.
     Q_INVOKABLE bool rideAgain(int rideId);
     Q_INVOKABLE void openUrl(const QString& url);
     Q_INVOKABLE void openArticle(const QString& slug);
@@ -124,6 +126,7 @@ private:
     void updateRiderName();
     bool isSignedIn() const;
     void dropArticleRequest();
+    void dropRideAgainCheck();
     RealLifeVideo findWebRide(int rideId) const;
     void logNotInCatalogue(int rideId) const;
 
@@ -143,7 +146,7 @@ private:
     bool m_active = false;
     PageFreshness m_feed{feedMaxAgeMs};
     int m_riderId = 0;
-    int m_rideAgainCheck = 0;
+    QPointer<network::ResumeRideReply> m_rideAgainCheck;
     QString m_riderName;
     QVariantMap m_article;
     bool m_articleOpen = false;

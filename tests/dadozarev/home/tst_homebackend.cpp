@@ -1,6 +1,7 @@
 #include "dadozarev/home/homebackend.h"
 
 #include "app/translations.h"
+#include "core/networkreply.h"
 #include "dadozarev/catalogue/catalogbackend.h"
 #include "dadozarev/home/homerecords.h"
 #include "dadozarev/pictures/flagprovider.h"
@@ -167,6 +168,8 @@ private slots:
     void openRideOutsideTheCatalogue();
     void rideAgainChecksOnceForTwoPresses_data();
     void rideAgainChecksOnceForTwoPresses();
+    void aLateRideAgainCheckOpensNothing_data();
+    void aLateRideAgainCheckOpensNothing();
     void relaysThePictureStores();
     void opensOnlyTheMakersSite_data();
     void opensOnlyTheMakersSite();
@@ -911,6 +914,53 @@ void HomeBackendTest::rideAgainChecksOnceForTwoPresses()
     rig.home.account.api().route("GET", checkPath, HttpReply::json(QByteArray(R"({"Ride":[]})")));
     QVERIFY(backend.rideAgain(2));
     QTRY_COMPARE_WITH_TIMEOUT(opened.size() + openedInRides.size(), 2, waitMs);
+}
+
+void HomeBackendTest::aLateRideAgainCheckOpensNothing_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QList<int>>("opened");
+
+    QTest::newRow("nothing") << "nothing" << QList<int>{2};
+    QTest::newRow("the rider opens another ride") << "another ride" << QList<int>{3};
+    QTest::newRow("another rider signs in") << "another rider" << QList<int>{};
+}
+
+void HomeBackendTest::aLateRideAgainCheckOpensNothing()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QList<int>, opened);
+
+    HomeRig rig;
+    rig.home.setWebRides({route(2, "Italy", 934), route(3, "France", 500)});
+    rig.home.signIn(rider);
+    const QString checkPath = QStringLiteral("/api/user/checkride/2/%1").arg(rider);
+    HttpReply unfinished = HttpReply::json(QByteArray(R"({"Ride":[{"fullride":0,"EndDistance":4000}]})"));
+    unfinished.held = true;
+    rig.home.account.api().route("GET", checkPath, unfinished);
+    HomeBackend& backend = rig.make();
+    QList<int> openedIds;
+    const auto record = [&openedIds](const RealLifeVideo& ride) { openedIds.append(ride.id()); };
+    connect(&backend, &HomeBackend::openRideRequested, this, record);
+    connect(&backend, &HomeBackend::openRideInRidesRequested, this, record);
+
+    QVERIFY(backend.rideAgain(2));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.home.account.api().heldReplyCount(), 1, waitMs);
+    if (meanwhile == QLatin1String("another ride"))
+        QVERIFY(backend.openRide(3));
+    else if (meanwhile == QLatin1String("another rider"))
+        rig.home.signIn(8);
+    rig.home.account.api().releaseHeldReplies();
+    QTRY_VERIFY_WITH_TIMEOUT(backend.findChildren<velorin::network::NetworkReply*>().isEmpty(), waitMs);
+    QCOMPARE(openedIds, opened);
+
+    // The check is over either way: the rider's next press checks and opens.
+    const int signedIn = meanwhile == QLatin1String("another rider") ? 8 : rider;
+    rig.home.account.api().route("GET", QStringLiteral("/api/user/checkride/2/%1").arg(signedIn),
+                                 HttpReply::json(QByteArray(R"({"Ride":[]})")));
+    openedIds.clear();
+    QVERIFY(backend.rideAgain(2));
+    QTRY_COMPARE_WITH_TIMEOUT(openedIds, QList<int>{2}, waitMs);
 }
 
 void HomeBackendTest::relaysThePictureStores()
