@@ -143,6 +143,7 @@ QString BleLiveSensorHub::powerDeviceTrainerName() const
 void BleLiveSensorHub::buildConnectionsFromConfig()
 {
     const SensorConfigurationGroup group = sensor::loadSelectedSensorConfigurationGroup();
+    m_sessionGroupName = group.name();
     const SensorConfiguration heartRate = bleConfiguration(group, AntSensorType::HeartRate);
     const SensorConfiguration power = bleConfiguration(group, AntSensorType::Power);
     const SensorConfiguration cadence = bleConfiguration(group, AntSensorType::Cadence);
@@ -507,9 +508,23 @@ void BleLiveSensorHub::recordSessionOutcome()
                                        [](const ConnectStep& step) { return step.isLinkUp && step.isLinkUp(); });
     if (!anyLinked)
         return;
+    // A sensor taken out of the session's group since the build (a stale one the rider
+    // removed) stays forgotten: counting this session for it would bring its count and its
+    // entry back. The group of a session the rider left for another one still holds its
+    // sensors, and they are counted as ever.
+    const QMap<QString, SensorConfigurationGroup> groups = sensor::loadSensorConfigurationGroups();
+    const auto sessionGroup = groups.constFind(m_sessionGroupName);
+    const auto leftTheGroup = [&](const QString& address) {
+        if (sessionGroup == groups.constEnd())
+            return false;
+        const sensor::SensorConfigurations& sensors = sessionGroup->sensors();
+        return std::none_of(sensors.cbegin(), sensors.cend(), [&](const SensorConfiguration& configuration) {
+            return configuration.bleAddress().compare(address, Qt::CaseInsensitive) == 0;
+        });
+    };
     QSettings store;
     for (const ConnectStep& step : std::as_const(m_connectSteps)) {
-        if (step.address.isEmpty() || !step.isLinkUp)
+        if (step.address.isEmpty() || !step.isLinkUp || leftTheGroup(step.address))
             continue;
         if (step.isLinkUp()) {
             if (SensorHealthSettings::failedSessions(store, step.address) != 0)

@@ -173,6 +173,8 @@ private:
     BleCyclingSpeedCadenceSensor* m_speedSensor = nullptr;
     BleFitnessMachineSensor* m_ftmsTrainer = nullptr;
     BleTacxFecSensor* m_tacxTrainer = nullptr;
+    // The configuration group the current sensors were built from.
+    QString m_sessionGroupName;
     bool m_hasHeartRateSensor = false;
     bool m_powerFromTrainer = false;
 };

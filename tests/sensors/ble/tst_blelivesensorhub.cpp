@@ -220,6 +220,8 @@ private slots:
     void sessionOutcomes();
     void staleSensorsListedAndWarned();
     void removingStaleSensor();
+    void aRemovedSensorStaysForgotten_data();
+    void aRemovedSensorStaysForgotten();
 };
 
 void BleLiveSensorHubTest::storedDeviceInfo()
@@ -801,6 +803,49 @@ void BleLiveSensorHubTest::removingStaleSensor()
              QStringList{"Removed stale sensor from configuration group Indoor/Road : Power meter at " + powerAddress});
 
     QVERIFY(!BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType::Power));
+}
+
+void BleLiveSensorHubTest::aRemovedSensorStaysForgotten_data()
+{
+    QTest::addColumn<bool>("strapLinks");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("powerCount");
+
+    QTest::newRow("removed, another sensor linked") << true << "remove" << 0;
+    QTest::newRow("removed, nothing linked") << false << "remove" << 0;
+    // The session of the group the rider left still counts for its sensors.
+    QTest::newRow("another group chosen") << true << "switch" << 11;
+}
+
+void BleLiveSensorHubTest::aRemovedSensorStaysForgotten()
+{
+    QFETCH(bool, strapLinks);
+    QFETCH(QString, change);
+    QFETCH(int, powerCount);
+
+    HubFixture f;
+    f.powerMeter.ignoreConnections();
+    if (!strapLinks)
+        f.strap.ignoreConnections();
+    select(makeGroup({bleSensor(AntSensorType::Power, powerAddress, "Stages P"),
+                      bleSensor(AntSensorType::HeartRate, strapAddress, "Strap")}));
+    setFailedSessions(powerAddress, 10);
+    f.start();
+    QVERIFY(f.advanceUntil([&] { return f.hub->heartRateSensor()->isLinkUp() == strapLinks; }, 60000));
+    f.clock.advanceMs(40000);
+
+    // What the start-up prompt's "Remove it" and the sensors pane's Remove do: remove, then rebuild.
+    if (change == QLatin1String("remove"))
+        QVERIFY(BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType::Power));
+    else
+        select(makeGroup({bleSensor(AntSensorType::HeartRate, strapAddress, "Strap")}, 1, "Other"));
+    f.reload();
+    QCOMPARE(failedSessions(powerAddress), powerCount);
+    // Its entry in the settings is gone with the count, not written back as 0.
+    const QString countKey = QLatin1String(config::sensorHealthGroup) + QLatin1Char('/')
+        + SensorHealthSettings::sensorHealthKey(powerAddress) + QStringLiteral("/failedSessions");
+    QCOMPARE(QSettings().contains(countKey), powerCount > 0);
+    QVERIFY(BleLiveSensorHub::staleBleSensors().empty());
 }
 
 QTEST_GUILESS_MAIN(BleLiveSensorHubTest)
