@@ -6501,6 +6501,13 @@ Bitte schick diese Datei per E-Mail an </translation>
     </message>
 </context>
 <context>
+    <name>velorin::video::PreDownloadManager</name>
+    <message>
+        <source>The video service did not register this download, so it was stopped. Try to download it again later.</source>
+        <translation>Der Videodienst hat diesen Download nicht registriert, deshalb wurde er gestoppt. Versuche später, ihn erneut herunterzuladen.</translation>
+    </message>
+</context>
+<context>
     <name>velorin::video::PreDownloader</name>
     <message>
         <source>The download location for this video could not be obtained from the server.</source>

@@ -6501,6 +6501,13 @@ Envía ese archivo por correo a </translation>
     </message>
 </context>
 <context>
+    <name>velorin::video::PreDownloadManager</name>
+    <message>
+        <source>The video service did not register this download, so it was stopped. Try to download it again later.</source>
+        <translation>El servicio de vídeo no ha registrado esta descarga, así que se ha detenido. Vuelve a intentar descargarla más tarde.</translation>
+    </message>
+</context>
+<context>
     <name>velorin::video::PreDownloader</name>
     <message>
         <source>The download location for this video could not be obtained from the server.</source>

@@ -6501,6 +6501,13 @@ Veuillez envoyer ce fichier par e-mail à </translation>
     </message>
 </context>
 <context>
+    <name>velorin::video::PreDownloadManager</name>
+    <message>
+        <source>The video service did not register this download, so it was stopped. Try to download it again later.</source>
+        <translation>Le service vidéo n&apos;a pas enregistré ce téléchargement, il a donc été arrêté. Réessayez de le télécharger plus tard.</translation>
+    </message>
+</context>
+<context>
     <name>velorin::video::PreDownloader</name>
     <message>
         <source>The download location for this video could not be obtained from the server.</source>

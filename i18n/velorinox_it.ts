@@ -6501,6 +6501,13 @@ Invia quel file via e-mail a </translation>
     </message>
 </context>
 <context>
+    <name>velorin::video::PreDownloadManager</name>
+    <message>
+        <source>The video service did not register this download, so it was stopped. Try to download it again later.</source>
+        <translation>Il servizio video non ha registrato questo download, perciò è stato interrotto. Riprova a scaricarlo più tardi.</translation>
+    </message>
+</context>
+<context>
     <name>velorin::video::PreDownloader</name>
     <message>
         <source>The download location for this video could not be obtained from the server.</source>

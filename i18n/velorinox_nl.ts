@@ -6501,6 +6501,13 @@ Mail dat bestand naar </translation>
     </message>
 </context>
 <context>
+    <name>velorin::video::PreDownloadManager</name>
+    <message>
+        <source>The video service did not register this download, so it was stopped. Try to download it again later.</source>
+        <translation>De videodienst heeft deze download niet geregistreerd, dus is hij gestopt. Probeer hem later opnieuw te downloaden.</translation>
+    </message>
+</context>
+<context>
     <name>velorin::video::PreDownloader</name>
     <message>
         <source>The download location for this video could not be obtained from the server.</source>
