@@ -235,12 +235,14 @@ BleLiveSensorHub::ConnectAction BleLiveSensorHub::wireSensor(Sensor* BleLiveSens
     };
     if constexpr (std::is_base_of_v<BleSensorBase, Sensor>)
         step.isNotResponding = [this, member] { return this->*member && (this->*member)->isNotResponding(); };
+    const qsizetype stepIndex = m_connectSteps.size();
     m_connectSteps.append(step);
 
-    return [this, member, device, address, connectText] {
+    return [this, member, device, address, connectText, stepIndex] {
         Sensor* sensor = this->*member;
         if (!sensor)
             return;
+        m_connectSteps[stepIndex].turn = m_currentStep;
         armStepSettle(sensor);
         qCDebug(lcRide) << connectText << address;
         sensor->connectToDevice(device);
@@ -531,6 +533,11 @@ void BleLiveSensorHub::recordSessionOutcome()
                 SensorHealthSettings::setFailedSessions(store, step.address, 0);
             continue;
         }
+        // A session that ended before this sensor's turn was over says nothing about it:
+        // a rebuild soon after the last one would otherwise count every sensor still
+        // waiting in the sequence, and make a working one look stale.
+        if (step.turn < 0 || step.turn >= m_currentStep)
+            continue;
         const int failed = SensorHealthSettings::failedSessions(store, step.address) + 1;
         SensorHealthSettings::setFailedSessions(store, step.address, failed);
         qCInfo(lcRide).noquote() << "BleLiveSensorHub:" << step.name << "at" << step.address

@@ -39,6 +39,8 @@ struct ConnectStep {
     std::function<bool(const QBluetoothDeviceInfo&)> tryRescue;
     // Empty for the trainers, which are never given up on.
     std::function<bool()> isNotResponding;
+    // Index of this sensor's turn in the connect sequence, -1 until its turn came.
+    int turn = -1;
 
     // Without a link and not given up on: what a rescue scan looks for.
     bool isMissing() const;

@@ -218,6 +218,7 @@ private slots:
     void rebuildIgnoresTheStoppedScan();
     void noBluetoothSensors();
     void sessionOutcomes();
+    void sessionEndingBeforeASensorsTurn();
     void staleSensorsListedAndWarned();
     void removingStaleSensor();
     void aRemovedSensorStaysForgotten_data();
@@ -722,6 +723,38 @@ void BleLiveSensorHubTest::sessionOutcomes()
     QCOMPARE(failedSessions(powerAddress), 1);
 }
 
+// A rebuild soon after the previous one (another group selected, a sensor dialog closed)
+// ends a session in which the later sensors never got their turn to connect.
+void BleLiveSensorHubTest::sessionEndingBeforeASensorsTurn()
+{
+    HubFixture f;
+    for (FakePeripheral* device : {&f.trainer, &f.powerMeter, &f.strap})
+        device->acceptConnections(2000);
+    select(makeGroup({bleSensor(AntSensorType::SmartTrainer, trainerAddress), bleSensor(AntSensorType::Power, powerAddress),
+                      bleSensor(AntSensorType::HeartRate, strapAddress)}));
+    setFailedSessions(strapAddress, 9);
+
+    // The trainer has linked; the power meter's attempt is under way, the strap not yet asked.
+    BleLiveSensorHub& hub = f.start();
+    f.clock.advanceMs(2000);
+    QVERIFY(hub.fitnessMachineSensor()->isLinkUp());
+    QCOMPARE(hub.currentStep(), 1);
+    f.reload();
+    QCOMPARE(failedSessions(powerAddress), 0);
+    QCOMPARE(failedSessions(strapAddress), 9);
+    QVERIFY(BleLiveSensorHub::staleBleSensors().empty());
+
+    // A sensor whose turn came and went without a link still counts.
+    f.strap.ignoreConnections();
+    f.clock.advanceMs(4000);
+    QCOMPARE(hub.currentStep(), 2);
+    f.clock.advanceMs(BleLiveSensorHub::stepCapMs);
+    QVERIFY(hub.powerMeter()->isLinkUp());
+    f.reload();
+    QCOMPARE(failedSessions(powerAddress), 0);
+    QCOMPARE(failedSessions(strapAddress), 10);
+}
+
 void BleLiveSensorHubTest::staleSensorsListedAndWarned()
 {
     HubFixture f;
@@ -740,9 +773,10 @@ void BleLiveSensorHubTest::staleSensorsListedAndWarned()
     }
     QCOMPARE(BleLiveSensorHub::staleBleSensors().size(), std::size_t(1));
 
-    // The power meter fails once more while the cadence sensor links.
+    // The power meter fails once more while the cadence sensor links; every sensor has had its turn.
     f.start();
-    QVERIFY(f.advanceUntil([&] { return f.hub->speedCadenceSensor()->isLinkUp(); }, 60000));
+    QVERIFY(f.advanceUntil([&] { return f.hub->speedCadenceSensor()->isLinkUp() && f.hub->currentStep() == 4; },
+                           60000));
     f.log.clear();
     f.reload();
     QCOMPARE(failedSessions(powerAddress), 10);
