@@ -141,7 +141,7 @@ ApplicationState::ApplicationState(bool staging, QObject* parent, ApplicationSta
         std::make_unique<network::ThirdPartyUploader>(m_stravaClient, m_activityDatabase, nullptr, m_clock),
         std::make_unique<network::ThirdPartyUploader>(m_trainingPeaksClient, m_activityDatabase, nullptr, m_clock),
         std::make_unique<network::ThirdPartyUploader>(m_intervalsIcuClient, m_activityDatabase, nullptr, m_clock),
-        this);
+        this, [this]() { return userProfile().userId(); });
 
     m_webRideImporter = new importer::WebRideImporter(*m_accountHandler, *m_apiClient, *m_settings,
                                                       m_networkAccessManager, cacheFolder(), options.webRides, this, m_clock);

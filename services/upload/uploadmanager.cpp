@@ -18,10 +18,11 @@ UploadManager::UploadManager(ride::ActivityDatabase* activityDatabase,
                              std::unique_ptr<network::VlNxUploader> velorinoxUploader,
                              std::unique_ptr<network::ThirdPartyUploader> stravaUploader,
                              std::unique_ptr<network::ThirdPartyUploader> trainingPeaksUploader,
-                             std::unique_ptr<network::ThirdPartyUploader> intervalsIcuUploader, QObject* parent)
+                             std::unique_ptr<network::ThirdPartyUploader> intervalsIcuUploader, QObject* parent,
+                             std::function<int()> signedInAccountId)
     : QObject(parent), m_activityDatabase(activityDatabase), m_velorinoxUploader(std::move(velorinoxUploader)),
       m_stravaUploader(std::move(stravaUploader)), m_trainingPeaksUploader(std::move(trainingPeaksUploader)),
-      m_intervalsIcuUploader(std::move(intervalsIcuUploader))
+      m_intervalsIcuUploader(std::move(intervalsIcuUploader)), m_signedInAccountId(std::move(signedInAccountId))
 {
     using network::ThirdPartyUploader;
     using network::VlNxUploader;
@@ -133,6 +134,7 @@ void UploadManager::finishFailedUploads()
         return;
     }
     m_recoveryActive = true;
+    m_runAccountId = m_accountId;
     emit recoveryActiveChanged(true);
     m_triedActivityIds.clear();
     retryUpload(unfinished.front());
@@ -163,6 +165,8 @@ void UploadManager::retryUpload(const ride::ActivityDatabase::UnfinishedUpload& 
 
 void UploadManager::retryNext()
 {
+    if (endRunOfAnotherRider())
+        return;
     for (const ride::ActivityDatabase::UnfinishedUpload& upload : retriableUploads()) {
         if (!m_triedActivityIds.contains(upload.activityId)) {
             retryUpload(upload);
@@ -170,6 +174,18 @@ void UploadManager::retryNext()
         }
     }
     finishRecovery();
+}
+
+bool UploadManager::endRunOfAnotherRider()
+{
+    const int signedIn = m_signedInAccountId ? m_signedInAccountId() : m_accountId;
+    if (!m_recoveryActive || signedIn == m_runAccountId)
+        return false;
+    qCInfo(lcUtil) << "Upload recovery stopped: the rider it ran for is no longer signed in";
+    m_accountId = signedIn;
+    finishRecovery();
+    finishFailedUploads();
+    return true;
 }
 
 void UploadManager::finishRecovery()
@@ -347,6 +363,8 @@ void UploadManager::onIntervalsIcuUploadFailed(const ActivitySummary& summary)
 
 void UploadManager::continueWith(UploadTarget target, Step step, void (UploadManager::*otherwise)())
 {
+    if (endRunOfAnotherRider())
+        return;
     // The stored row decides, not the list the run began with: a row can have ended meanwhile.
     if (m_activityDatabase->activityUploadStatusForTarget(m_currentSummary.id(), target) == UploadStatus::INITIAL)
         (this->*step)(m_currentSummary);

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -34,6 +35,10 @@ class RideSaver;
 // send the ride a second time, or read its files before they are whole. A sign-in during
 // the save (a token refresh) leaves it to its saver; what the saver leaves undone is taken
 // up at the next sign-in.
+//
+// The services' credentials are those of whoever is signed in when a request goes out, so
+// a run belongs to the rider it began for: once another rider is signed in, or nobody, it
+// stops before its next step and leaves the rest pending for that rider's next sign-in.
 class UploadManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool recoveryActive READ recoveryActive NOTIFY recoveryActiveChanged)
@@ -41,7 +46,8 @@ public:
     UploadManager(ride::ActivityDatabase* activityDatabase, std::unique_ptr<network::VlNxUploader> velorinoxUploader,
                   std::unique_ptr<network::ThirdPartyUploader> stravaUploader,
                   std::unique_ptr<network::ThirdPartyUploader> trainingPeaksUploader,
-                  std::unique_ptr<network::ThirdPartyUploader> intervalsIcuUploader, QObject* parent = nullptr);
+                  std::unique_ptr<network::ThirdPartyUploader> intervalsIcuUploader, QObject* parent = nullptr,
+                  std::function<int()> signedInAccountId = {});
     ~UploadManager() override;
 
     bool hasUnfinishedUploads() const;
@@ -86,6 +92,9 @@ private:
     std::vector<ride::ActivityDatabase::UnfinishedUpload> retriableUploads() const;
     void retryUpload(const ride::ActivityDatabase::UnfinishedUpload& upload);
     void retryNext();
+    // Ends a run whose rider is no longer the signed-in one, and starts the signed-in
+    // rider's own; true when it did.
+    bool endRunOfAnotherRider();
     void finishRecovery();
     void collectGivenUp(const ActivitySummary& summary, const QString& targetName, bool hasFile);
 
@@ -129,6 +138,11 @@ private:
     std::set<int> m_triedActivityIds;
     std::multiset<int> m_heldActivityIds;
     int m_accountId = -1;
+    // Who is signed in now, sign-outs included (they are not announced); without it, the
+    // last sign-in heard of.
+    std::function<int()> m_signedInAccountId;
+    // The rider the running run retries the uploads of.
+    int m_runAccountId = -1;
     // The activity being retried as stored, with the maker's id once the maker has one.
     ActivitySummary m_currentSummary;
     // The summary the last result of the current activity carried.

@@ -142,6 +142,8 @@ private slots:
     void givenUpUploadsAreReportedInTheirRun();
     void makerGetsTheRiddenPartOfAStoredRide_data();
     void makerGetsTheRiddenPartOfAStoredRide();
+    void aRidersRideGoesNoFurtherOnceTheRiderLeft_data();
+    void aRidersRideGoesNoFurtherOnceTheRiderLeft();
 
 private:
     // Activities 1..count of the signed-in rider, each with its FIT file on disk.
@@ -242,7 +244,8 @@ void UploadManagerTest::makeManager()
         database, std::make_unique<VlNxUploader>(database, m_rig->apiClient.get()),
         std::make_unique<ThirdPartyUploader>(m_stravaClient.get(), database, nullptr, m_rig->clock),
         std::make_unique<ThirdPartyUploader>(m_trainingPeaksClient.get(), database, nullptr, m_rig->clock),
-        std::make_unique<ThirdPartyUploader>(m_intervalsIcuClient.get(), database, nullptr, m_rig->clock));
+        std::make_unique<ThirdPartyUploader>(m_intervalsIcuClient.get(), database, nullptr, m_rig->clock), nullptr,
+        [accounts = m_rig->accounts.get()]() { return accounts->userProfile().userId(); });
 }
 
 void UploadManagerTest::signInAndRetry()
@@ -600,4 +603,48 @@ void UploadManagerTest::makerGetsTheRiddenPartOfAStoredRide()
     QCOMPARE(record.value(QStringLiteral("rideTimeSec")).toInteger(), ridingSeconds);
     QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX).first, QStringLiteral("OK"));
     QCOMPARE(idsOf(finished), std::vector<int>{summary.id()});
+}
+
+void UploadManagerTest::aRidersRideGoesNoFurtherOnceTheRiderLeft_data()
+{
+    QTest::addColumn<bool>("anotherRiderSignsIn");
+    QTest::newRow("another rider signs in") << true;
+    QTest::newRow("the rider signs out") << false;
+}
+
+// The outside services' credentials are those of whoever is signed in when a request goes
+// out, so a ride's later targets must not follow once its rider has gone.
+void UploadManagerTest::aRidersRideGoesNoFurtherOnceTheRiderLeft()
+{
+    QFETCH(bool, anotherRiderSignsIn);
+    seedActivities(1);
+    seedRow(1, UploadTarget::STRAVA);
+    seedRow(1, UploadTarget::TRAINING_PEAKS);
+    HttpReply heldStrava = HttpReply::withStatus(201);
+    heldStrava.held = true;
+    m_rig->server.route("POST", stravaUploadPath, heldStrava);
+    makeManager();
+    QSignalSpy finished(m_manager.get(), &UploadManager::uploadsFinished);
+
+    signInAndRetry();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->server.heldReplyCount(), 1, 10000);
+    if (anotherRiderSignsIn) {
+        m_rig->accounts->replaceUserProfile(velorin::services::FullUserProfile(
+            velorin::services::ApiUserProfile(8, QStringLiteral("Other"), {}, true, false, {}, 1, 200, 1, false, 0,
+                                              false),
+            UploadRig::rider(dummyRefreshToken, dummyRefreshToken, dummyApiKey, QStringLiteral("other@example.org"))));
+        m_manager->onUserAccountChanged(m_rig->accounts->userProfile());
+    } else {
+        m_rig->accounts->logout();
+    }
+    m_rig->server.releaseHeldReplies();
+    QTRY_COMPARE_WITH_TIMEOUT(m_store->row(1, UploadTarget::STRAVA).first, QStringLiteral("OK"), 10000);
+    QTest::qWait(200);
+
+    QCOMPARE(m_rig->server.requests("POST", trainingPeaksUploadPath).size(), 0);
+    // Left for the rider's own next sign-in.
+    QCOMPARE(m_store->row(1, UploadTarget::TRAINING_PEAKS).first, QStringLiteral("INITIAL"));
+    QVERIFY(!m_manager->recoveryActive());
+    // The run ended, and the rider now signed in had a run of their own.
+    QCOMPARE(finished.size(), anotherRiderSignsIn ? 2 : 1);
 }
