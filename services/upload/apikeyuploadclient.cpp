@@ -24,6 +24,11 @@ QString ApiKeyUploadClient::currentApiKey() const
     return apiKey(m_accountHandler->userProfile().savedUserProfile());
 }
 
+bool ApiKeyUploadClient::hasRider() const
+{
+    return m_accountHandler->userProfile().hasValidSavedProfile();
+}
+
 bool ApiKeyUploadClient::isConfigured() const
 {
     return !currentApiKey().isEmpty();

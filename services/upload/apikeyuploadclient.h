@@ -25,6 +25,7 @@ public:
 
     UploadTarget target() const override { return m_target; }
     bool isConfigured() const override;
+    bool hasRider() const override;
 
     static QString activityTitle(const ActivitySummary& summary) { return uploadActivityTitle(summary); }
 

@@ -77,6 +77,11 @@ ThirdPartyUploadClient::Rider ThirdPartyUploadClient::currentRider() const
     return {saved.email(), saved.subject()};
 }
 
+bool ThirdPartyUploadClient::hasRider() const
+{
+    return m_accountHandler->userProfile().hasValidSavedProfile();
+}
+
 bool ThirdPartyUploadClient::isConfigured() const
 {
     return !savedRefreshToken().isEmpty();

@@ -31,6 +31,12 @@ void ThirdPartyUploader::upload(ActivitySummary activitySummary, QString rlvDesc
                                 QByteArray storedFitBytes)
 {
     qCDebug(lcNetworkUpload) << m_name << "Uploader::upload called";
+    if (!m_client->isConfigured() && !m_client->hasRider()) {
+        qCInfo(lcNetworkUpload) << m_name << "Uploader, nobody signed in -- upload left to the rider's next sign-in";
+        writeStatus(activitySummary, UploadStatus::INITIAL);
+        emit activityUploadFailed(activitySummary);
+        return;
+    }
     if (!m_client->isConfigured()) {
         qCDebug(lcNetworkUpload) << m_name << "Uploader, no token configured. Not uploading";
         if (activitySummary.id() > 0)

@@ -56,6 +56,9 @@ public:
     virtual UploadTarget target() const = 0;
     // The signed-in rider has connected this service.
     virtual bool isConfigured() const = 0;
+    // Someone is signed in. Without a rider, a client that is not configured says nothing
+    // of whether the ride's own rider connected the service.
+    virtual bool hasRider() const { return true; }
 
 public slots:
     // Starts the upload of one activity (the file bytes are FIT) and returns its reply at

@@ -40,6 +40,8 @@ private slots:
 
     void serviceFaults_data();
     void serviceFaults();
+    void withoutASignedInRiderTheRideStaysPending_data();
+    void withoutASignedInRiderTheRideStaysPending();
 
 private:
     std::unique_ptr<UploadRig> m_rig;
@@ -123,6 +125,51 @@ void UploaderOnServicesTest::serviceFaults()
     const int requests = int(m_rig->server.requests("POST", path).size());
     QVERIFY2(requests >= expectedRequests && requests <= mostRequests, qPrintable(QString::number(requests)));
     QCOMPARE(m_store->row(summary.id(), client->target()), qMakePair(QStringLiteral("INITIAL"), expectedAttempts));
+}
+
+void UploaderOnServicesTest::withoutASignedInRiderTheRideStaysPending_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<bool>("signedOut");
+    QTest::addColumn<QString>("rowAfter");
+    for (const QString& service : {QStringLiteral("Strava"), QStringLiteral("TrainingPeaks"),
+                                   QStringLiteral("Intervals.icu")}) {
+        QTest::addRow("%s, rider signed out", qPrintable(service)) << service << true << QStringLiteral("INITIAL");
+        // A rider who never connected the service: nothing to send, ever.
+        QTest::addRow("%s, not connected", qPrintable(service)) << service << false << QStringLiteral("OK");
+    }
+}
+
+// Signed out, no client holds a token or key, which says nothing of whether the ride's own
+// rider connected the service: the ride waits for that rider's next sign-in.
+void UploaderOnServicesTest::withoutASignedInRiderTheRideStaysPending()
+{
+    QFETCH(QString, service);
+    QFETCH(bool, signedOut);
+    QFETCH(QString, rowAfter);
+    const UploadTarget target = service == QStringLiteral("Strava") ? UploadTarget::STRAVA
+        : service == QStringLiteral("TrainingPeaks")                ? UploadTarget::TRAINING_PEAKS
+                                                                    : UploadTarget::INTERVALS_ICU;
+    const std::unique_ptr<UploadClient> client = serviceClient(*m_rig, *m_oauth, target);
+    ThirdPartyUploader uploader(client.get(), m_store->database.get(), nullptr, m_rig->clock);
+    QSignalSpy finished(&uploader, &ThirdPartyUploader::activityUploadFinished);
+    QSignalSpy failed(&uploader, &ThirdPartyUploader::activityUploadFailed);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary summary = m_store->storeActivity(ride);
+    m_store->database->saveActivityUploadStatus(summary.id(), target, UploadStatus::INITIAL);
+    if (signedOut)
+        m_rig->accounts->logout();
+    else
+        m_rig->signIn(UploadRig::rider());
+    QVERIFY(!client->isConfigured());
+
+    uploader.upload(summary, QStringLiteral("Up the col"), ride);
+    QTest::qWait(100);
+
+    QCOMPARE(m_store->row(summary.id(), target).first, rowAfter);
+    QCOMPARE(finished.size(), signedOut ? 0 : 1);
+    QCOMPARE(failed.size(), signedOut ? 1 : 0);
+    QVERIFY(m_rig->server.requests("POST", uploadPathOf(target)).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(UploaderOnServicesTest)
