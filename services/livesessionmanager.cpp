@@ -425,7 +425,12 @@ void LiveSessionManager::onCompetitorAdded(const QJsonObject& payload)
     const auto history = historicalSamplesFromJson(payload.value(QLatin1String("historicalSamples")).toObject(),
                                                    sessionId, m_serverTimeOffset);
     const auto session = m_sessionsById.find(sessionId);
-    if (m_currentActivity && session != m_sessionsById.end()) {
+    // The message names no ride, and one sent while the rider still rode the previous ride
+    // can come after the next has started: a rider whose session is on another ride is not
+    // on this one.
+    const auto sessionRide = session != m_sessionsById.end() ? session->second.rideId() : std::nullopt;
+    const bool otherRide = m_currentActivity && sessionRide && *sessionRide != m_currentActivity->rideId;
+    if (m_currentActivity && session != m_sessionsById.end() && !otherRide) {
         if (const auto competitor =
                 makeLiveCompetitor(session->second, riderWeight, util::time::localDate(m_clock.now()))) {
             m_currentActivity->competitors.insert_or_assign(sessionId, *competitor);

@@ -315,6 +315,35 @@ private slots:
         }
     }
 
+    // The message names no ride: one the server sent while the rider still rode the previous
+    // ride can arrive after the next ride has started.
+    void competitorsJoinOnlyTheRideTheirSessionRides_data()
+    {
+        QTest::addColumn<int>("competitorRide");
+        QTest::addColumn<QStringList>("added");
+        QTest::newRow("late, of the previous ride") << 5 << QStringList{};
+        QTest::newRow("of the ride now ridden") << 7 << QStringList{"added 100000 80kg history 2"};
+    }
+
+    void competitorsJoinOnlyTheRideTheirSessionRides()
+    {
+        QFETCH(int, competitorRide);
+        QFETCH(QStringList, added);
+        m_manager->onUserProfileChanged(rider(true));
+        m_manager->setActivityStarted(5, 70.0);
+        m_client->receive(jsonOf(QStringLiteral(R"({"type":"sessionAdded","sid":12,"uid":3,"name":"Bo","rideId":%1})")
+                                     .arg(competitorRide)));
+        m_manager->setCurrentActivityEnded();
+        m_manager->setActivityStarted(7, 70.0);
+        SignalLog log(*m_manager);
+
+        m_client->receive(jsonOf(R"({"type":"competitorAdded","sessionId":12,"riderWeight":80,"historicalSamples":{
+            "startTimestamp":"2026-12-15T12:00:00.000Z","offsets":[0,1000],"dtrCm":[500000,500900]}})"));
+
+        QCOMPARE(log.lines.filter(QStringLiteral("added")), added);
+        QCOMPARE(m_manager->competitors().size(), std::size_t(added.size()));
+    }
+
     void positionsAnswerOnlyForTheLastRide()
     {
         m_manager->onUserProfileChanged(rider(true));
