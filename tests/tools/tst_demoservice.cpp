@@ -153,18 +153,97 @@ std::vector<RealLifeVideo> importedRoutes(const DemoService& service, const QByt
     return imported.first().first().value<std::vector<RealLifeVideo>>();
 }
 
-// Sends a request to the service and waits (a few real seconds at most) for the answer: its
-// status and body. A null body makes it a GET.
-std::pair<int, QByteArray> exchange(const DemoService& service, const QString& path, const QByteArray& body = {},
-                                    const QByteArray& type = "application/json")
+// Sends a request to the service at that address and waits (a few real seconds at most) for
+// the answer: its status and body. A null body makes it a GET.
+std::pair<int, QByteArray> exchangeAt(const QUrl& base, const QString& path, const QByteArray& body = {},
+                                      const QByteArray& type = "application/json")
 {
     QNetworkAccessManager manager;
-    QNetworkRequest request(service.baseUrl().resolved(QUrl(path)));
+    QNetworkRequest request(base.resolved(QUrl(path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, type);
     std::unique_ptr<QNetworkReply> reply(body.isNull() ? manager.get(request) : manager.post(request, body));
     if (!waitForReply(reply.get(), 10000))
         return {0, {}};
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
+
+std::pair<int, QByteArray> exchange(const DemoService& service, const QString& path, const QByteArray& body = {},
+                                    const QByteArray& type = "application/json")
+{
+    return exchangeAt(service.baseUrl(), path, body, type);
+}
+
+// A whole file; empty when there is none.
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Stops a service started in the background by its pid: asked first, then killed.
+void stopByPid(pid_t pid)
+{
+    if (pid <= 0 || ::kill(pid, SIGTERM) != 0)
+        return;
+    QDeadlineTimer deadline(10000);
+    while (::kill(pid, 0) == 0 && !deadline.hasExpired())
+        QThread::msleep(20);
+    if (::kill(pid, 0) == 0)
+        ::kill(pid, SIGKILL);
+}
+
+// The demo service as the run command starts it: in the background by scripts/demo-service-up,
+// its port file and log in a build folder; stopped by its pid.
+struct RunCommandService {
+    explicit RunCommandService(const QString& buildFolder)
+        : keptFile(buildFolder + QStringLiteral("/demo-service-port"))
+        , log(buildFolder + QStringLiteral("/demo-service.log"))
+        , stateFile(buildFolder + QStringLiteral("/demo-service-state.json"))
+    {
+    }
+    ~RunCommandService() { stopByPid(pid); }
+
+    // False, with what the script said in error, when the service did not come up.
+    bool start()
+    {
+        QProcess script;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("VELORINOX_DEMO_SERVICE_PORT"));
+        script.setProcessEnvironment(environment);
+        script.start(qEnvironmentVariable("VELORINOX_SOURCE_DIR") + QStringLiteral("/scripts/demo-service-up"),
+                     {QStringLiteral(VELORINOX_DEMO_SERVICE_PROGRAM), keptFile, log});
+        const bool finished = script.waitForFinished(60000);
+        const QList<QByteArray> printed = script.readAllStandardOutput().trimmed().split(' ');
+        if (printed.size() == 2) {
+            pid = pid_t(printed.at(0).toInt());
+            base = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(printed.at(1).toUInt()));
+        }
+        error = QString::fromUtf8(script.readAllStandardError());
+        return finished && script.exitCode() == 0 && pid > 0;
+    }
+    void stop()
+    {
+        stopByPid(pid);
+        pid = 0;
+    }
+    QString logText() const { return QString::fromUtf8(fileBytes(log)); }
+
+    QString keptFile;
+    QString log;
+    QString stateFile;
+    pid_t pid = 0;
+    QUrl base;
+    QString error;
+};
+
+// A port nobody listens on, for a run command's first start.
+bool keepAFreePort(const QString& keptFile)
+{
+    QTcpServer had;
+    if (!had.listen(QHostAddress::LocalHost, 0) || !QDir().mkpath(QFileInfo(keptFile).path()))
+        return false;
+    QFile kept(keptFile);
+    return kept.open(QIODevice::WriteOnly) && kept.write(QByteArray::number(had.serverPort()) + '\n') > 0;
 }
 
 // A demo service on 127.0.0.1 and the program's web-API client of the signed-in demo rider
@@ -217,6 +296,9 @@ private slots:
     void startScriptChoosesAFreePortBeforeTheBuild_data();
     void startScriptChoosesAFreePortBeforeTheBuild();
     void twoStartsAtOnceBothComeUp();
+    void restartedAsTheRunCommandStartsItKeepsWhatTheRiderDid();
+    void startsAsNewBesideAStateFileItCannotRead_data();
+    void startsAsNewBesideAStateFileItCannotRead();
     void videoSettingsTestRunsAgainstTheProgram();
     void makesEachVideoOnceAndStreamsItInSegments();
     void keepsTheRidesTheRiderPreDownloads();
@@ -1259,6 +1341,138 @@ void DemoServiceTest::twoStartsAtOnceBothComeUp()
         consent.setQuery(QStringLiteral("client_id=c&state=s&redirect_uri=http://127.0.0.1:40001/"));
         QCOMPARE(ScriptedBrowser::followRedirect(consent).port(), 40001);
     }
+}
+
+// The rider uploads a ride, saves a course, changes a setting and skips a session; the run
+// command's next start finds them all, and the totals and this week they came to, unchanged,
+// and the log still holds the first start's requests.
+void DemoServiceTest::restartedAsTheRunCommandStartsItKeepsWhatTheRiderDid()
+{
+    velorin::test::TempEnvironment environment;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    RunCommandService first(folder.path());
+    QVERIFY(keepAFreePort(first.keptFile));
+    QVERIFY2(first.start(), qPrintable(first.error + first.logText()));
+    const auto home = [](const QUrl& base) {
+        return velorin::network::HomeReply::parse(exchangeAt(base, QString::fromLatin1(velorin::network::apipath::home)).second);
+    };
+    const QJsonObject before = home(first.base);
+
+    const RealLifeVideo route = DemoService::route(4);
+    const QJsonObject sent{{QStringLiteral("userID"), DemoService::riderId},
+                           {QStringLiteral("rideID"), 4},
+                           {QStringLiteral("customCourseID"), 0},
+                           {QStringLiteral("activityLocalTime"),
+                            QDateTime(QDate::currentDate(), QTime(0, 5)).toString(Qt::ISODate)},
+                           {QStringLiteral("rideTimeSec"), 2400},
+                           {QStringLiteral("startDistance"), 0},
+                           {QStringLiteral("rideDistance"), route.totalDistance()},
+                           {QStringLiteral("fullRide"), 1},
+                           {QStringLiteral("eleGain"), route.profile().totalElevationGain()},
+                           {QStringLiteral("avgPwr"), 190},
+                           {QStringLiteral("weight"), 72}};
+    const auto [saveStatus, saveBody] = exchangeAt(
+        first.base, QString::fromLatin1(velorin::network::apipath::saveActivityMetaData), QJsonDocument(sent).toJson());
+    QCOMPARE(saveStatus, 200);
+    const int activityId = velorin::network::SaveActivityMetaDataReply::parse(saveBody);
+    const QString fitPath = QString::fromLatin1(velorin::network::apipath::saveActivityFileFit).arg(activityId);
+    QCOMPARE(exchangeAt(first.base, fitPath, QByteArray("fit bytes"), "application/octet-stream").first, 200);
+    const QJsonObject uploaded = home(first.base);
+    QCOMPARE(uploaded.value(QStringLiteral("recentRides")).toArray().first().toObject().value(QStringLiteral("recordID")).toInt(),
+             activityId);
+    QVERIFY(uploaded.value(QStringLiteral("level")).toObject().value(QStringLiteral("thisWeek")).toInteger()
+            > before.value(QStringLiteral("level")).toObject().value(QStringLiteral("thisWeek")).toInteger());
+
+    const QJsonObject course{{QStringLiteral("rideID"), DemoService::rideId},
+                             {QStringLiteral("courseName"), QStringLiteral("Kept course")},
+                             {QStringLiteral("startDistance"), 100},
+                             {QStringLiteral("endDistance"), 900}};
+    QCOMPARE(exchangeAt(first.base, QString::fromLatin1(velorin::network::apipath::customCourses),
+                        QJsonDocument(course).toJson()).first, 200);
+    const QJsonObject sharing{{QStringLiteral("userID"), DemoService::riderId}, {QStringLiteral("activity_sharing"), 1}};
+    QCOMPARE(exchangeAt(first.base, QString::fromLatin1(velorin::network::apipath::saveUserInformation),
+                        QJsonDocument(sharing).toJson()).first, 200);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString trainingPath = QString::fromLatin1(velorin::network::apipath::training) + QStringLiteral("?today=") + today;
+    exchangeAt(first.base, trainingPath);
+    // A session planned a week on: week 3, a Tuesday, of the plan begun the week before last.
+    QCOMPARE(exchangeAt(first.base, QString::fromLatin1(velorin::network::apipath::trainingSessionSkip).arg(32),
+                        QJsonDocument(QJsonObject{{QStringLiteral("today"), today}}).toJson()).first, 200);
+
+    // What the pages ask, answered by the first start and by the next one.
+    const QStringList asked{QString::fromLatin1(velorin::network::apipath::home),
+                            QStringLiteral("/api/customcourse/%1").arg(DemoService::rideId),
+                            QStringLiteral("/api/ride/4/activities"),
+                            trainingPath};
+    const auto answers = [&asked](const QUrl& base) {
+        QStringList answered;
+        for (const QString& path : asked)
+            answered.append(QString::fromUtf8(exchangeAt(base, path).second).replace(base.toString(), QStringLiteral("<service>")));
+        const QJsonObject account = QJsonDocument::fromJson(exchangeAt(base, QString::fromLatin1(velorin::network::apipath::login),
+                                                                       QByteArray("{}")).second).object();
+        answered.append(QString::number(account.value(QStringLiteral("user")).toArray().first().toObject()
+                                            .value(QStringLiteral("activity_sharing")).toInt()));
+        return answered;
+    };
+    const QStringList firstAnswers = answers(first.base);
+    QVERIFY(firstAnswers.at(1).contains(QLatin1String("Kept course")));
+    QCOMPARE(firstAnswers.last(), QStringLiteral("1"));
+    first.stop();
+
+    RunCommandService second(folder.path());
+    QVERIFY2(second.start(), qPrintable(second.error + second.logText()));
+    const QStringList secondAnswers = answers(second.base);
+    for (qsizetype i = 0; i < firstAnswers.size(); ++i)
+        QVERIFY2(secondAnswers.at(i) == firstAnswers.at(i),
+                 qPrintable(QStringLiteral("%1 was\n%2\nand is\n%3")
+                                .arg(i < asked.size() ? asked.at(i) : QStringLiteral("the account"),
+                                     firstAnswers.at(i).left(3000), secondAnswers.at(i).left(3000))));
+
+    // Both starts in the log, the first one's upload among its lines.
+    const QString log = second.logText();
+    QCOMPARE(log.count(QLatin1String("VELORINOX_API_URL=")), 2);
+    QVERIFY2(log.contains(QStringLiteral("POST ") + fitPath + QStringLiteral(" 200")), qPrintable(log));
+}
+
+void DemoServiceTest::startsAsNewBesideAStateFileItCannotRead_data()
+{
+    QTest::addColumn<QByteArray>("kept");
+    QTest::addColumn<QString>("setAsideAs");
+    QTest::newRow("cut short") << QByteArray(R"({"version":1,"uploads":[{"activityID":70001,"metaD)") << "damaged";
+    QTest::newRow("no object") << QByteArray("[70001]") << "damaged";
+    QTest::newRow("another shape") << QByteArray(R"({"version":1,"uploads":"none"})") << "damaged";
+    QTest::newRow("unknown version") << QByteArray(R"({"version":2,"uploads":[]})") << "unknown-version";
+}
+
+// The service never refuses to start over its own file: it names the file in its log, sets it
+// aside whole and answers as a new service.
+void DemoServiceTest::startsAsNewBesideAStateFileItCannotRead()
+{
+    QFETCH(QByteArray, kept);
+    QFETCH(QString, setAsideAs);
+    velorin::test::TempEnvironment environment;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    RunCommandService service(folder.path());
+    QVERIFY(keepAFreePort(service.keptFile));
+    {
+        QFile state(service.stateFile);
+        QVERIFY(state.open(QIODevice::WriteOnly));
+        state.write(kept);
+    }
+    QVERIFY2(service.start(), qPrintable(service.error + service.logText()));
+
+    const QString aside = service.stateFile + QLatin1Char('.') + setAsideAs;
+    const QString log = service.logText();
+    QVERIFY2(log.contains(service.stateFile) && log.contains(aside), qPrintable(log));
+    QCOMPARE(fileBytes(aside), kept);
+    const QJsonObject home = velorin::network::HomeReply::parse(
+        exchangeAt(service.base, QString::fromLatin1(velorin::network::apipath::home)).second);
+    const QJsonObject fresh = DemoService().homeFeed().value(QStringLiteral("home")).toObject();
+    QCOMPARE(home.value(QStringLiteral("level")), fresh.value(QStringLiteral("level")));
+    QCOMPARE(home.value(QStringLiteral("recentRides")).toArray().size(),
+             fresh.value(QStringLiteral("recentRides")).toArray().size());
 }
 
 void DemoServiceTest::videoSettingsTestRunsAgainstTheProgram()

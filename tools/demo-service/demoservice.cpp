@@ -193,6 +193,7 @@ DemoService::DemoService(QByteArray controlFileKey, QObject* parent)
         QMetaObject::invokeMethod(this, [this] { m_server.clearRequests(); }, Qt::QueuedConnection);
     });
     connect(&m_server, &test::FakeHttpServer::replySent, this, [this](const HttpRequestRecord& request, int status) {
+        saveStateIfChanged();
         emit requestServed(QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(request.method), request.path).arg(status));
     });
 }
@@ -640,6 +641,7 @@ std::optional<HttpReply> DemoService::customCourseReply(const HttpRequestRecord&
                                                   {QStringLiteral("startDistance"), body.value(QStringLiteral("startDistance"))},
                                                   {QStringLiteral("endDistance"), body.value(QStringLiteral("endDistance"))},
                                                   {QStringLiteral("private"), 1}});
+        m_stateChanged = true;
         return HttpReply::json(QByteArray("{}"));
     }
     const QRegularExpressionMatch match = removal.match(request.path);
@@ -650,6 +652,7 @@ std::optional<HttpReply> DemoService::customCourseReply(const HttpRequestRecord&
         for (qsizetype i = 0; i < courses.size(); ++i) {
             if (courses.at(i).toObject().value(QStringLiteral("customCourseID")).toInt() == courseId) {
                 courses.removeAt(i);
+                m_stateChanged = true;
                 return HttpReply::json(QByteArray("{}"));
             }
         }
@@ -679,10 +682,29 @@ void DemoService::addRoutes()
                    [](const HttpRequestRecord&) { return HttpReply::file(riderPicture(), "image/png"); });
 
     // The account: every sign-in becomes the demo rider's.
-    m_server.route("POST", path(network::apipath::login),
-                   HttpReply::json(QJsonDocument(demoRiderAccount()).toJson(QJsonDocument::Compact)));
-    m_server.route("POST", path(network::apipath::saveUserInformation), accepted);
-    m_server.route("PUT", path(network::apipath::saveUserInformation), accepted);
+    m_server.route("POST", path(network::apipath::login), [this](const HttpRequestRecord&) {
+        QJsonObject body = demoRiderAccount();
+        if (m_activitySharing) {
+            QJsonArray users = body.value(QLatin1String(network::accountkey::user)).toArray();
+            QJsonObject user = users.first().toObject();
+            user.insert(QLatin1String(network::accountkey::activitySharing), *m_activitySharing ? 1 : 0);
+            users.replace(0, user);
+            body.insert(QLatin1String(network::accountkey::user), users);
+        }
+        return HttpReply::json(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    });
+    // The settings the rider changes: the account answers them from then on.
+    const auto saveUserInformation = [this](const HttpRequestRecord& request) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const QJsonValue sharing = body.value(QLatin1String(network::accountkey::activitySharing));
+        if (body.value(QStringLiteral("userID")).toInt() == riderId && sharing.isDouble()) {
+            m_activitySharing = sharing.toInt() > 0;
+            m_stateChanged = true;
+        }
+        return HttpReply::json(QByteArray("{}"));
+    };
+    m_server.route("POST", path(network::apipath::saveUserInformation), saveUserInformation);
+    m_server.route("PUT", path(network::apipath::saveUserInformation), saveUserInformation);
     m_server.route("POST", path(network::apipath::logEvent), accepted);
     m_server.route("POST", path(network::apipath::logError), accepted);
     m_server.route("POST", path(network::apipath::logUploadLinks),
@@ -912,6 +934,7 @@ HttpReply DemoService::preDownloadReply(const HttpRequestRecord& request)
                                       {QStringLiteral("videoFileID"), fileId},
                                       {QStringLiteral("shared"), 0},
                                       {QStringLiteral("computerID"), body.value(QStringLiteral("computerID"))}});
+    m_stateChanged = true;
     return HttpReply::json(QByteArray("{}"));
 }
 
@@ -926,6 +949,7 @@ std::optional<HttpReply> DemoService::preDownloadRemovalReply(const HttpRequestR
         if (m_preDownloads.at(i).toObject().value(QStringLiteral("downloadedRideID")).toInt()
             == match.captured(1).toInt()) {
             m_preDownloads.removeAt(i);
+            m_stateChanged = true;
             return HttpReply::json(QByteArray("{}"));
         }
     }

@@ -188,6 +188,16 @@ public:
     // rides list them.
     QJsonArray uploadedActivities(int rideId) const;
 
+    // Keeps what the rider did (the rides uploaded with their files, the courses saved, the
+    // rides kept for riding offline, the training, the settings sent; the totals, this week,
+    // the routes completed and the challenges are counted from those) in this file across the
+    // service's restarts: reads it now, before any request, and writes it anew, whole, after
+    // each change. A file it cannot read is set aside beside it and the service starts as
+    // new. The line says what it found, for the service's log.
+    QString keepStateIn(const QString& file);
+    // The version of the kept file's form; a file of another is set aside as unknown.
+    static constexpr int stateVersion = 1;
+
     // One of the demo rider's rides as the service keeps it.
     struct RiderActivity {
         int recordId = 0;
@@ -232,6 +242,8 @@ signals:
     void requestServed(const QString& line);
     // A ride's FIT file arrived after its figures: the upload is whole.
     void rideUploaded(int activityId);
+    // The kept file could not be written; the service tries again at the next change.
+    void stateNotSaved(const QString& reason);
 
 private:
     void addRoutes();
@@ -260,6 +272,13 @@ private:
     // One upload link per file the request lists, in its order.
     test::HttpReply logUploadLinksReply(const test::HttpRequestRecord& request) const;
     std::unique_ptr<importer::VlrtFileParser> makeSealer() const;
+    // What keepStateIn keeps, and taken back: false, with nothing taken, for a state of
+    // another shape.
+    QJsonObject state() const;
+    bool restore(const QJsonObject& state);
+    // Written before the answer to the change goes out, so a rider is never told of a change
+    // the service would forget.
+    void saveStateIfChanged();
 
     QByteArray m_controlFileKey;
     test::FakeHttpServer m_server;
@@ -278,6 +297,13 @@ private:
     DemoTraining m_training;
     QList<UploadedRide> m_uploads;
     int m_nextActivityId = 70001;
+    // The rider's choice to share their rides, once sent.
+    std::optional<bool> m_activitySharing;
+    QString m_stateFile;
+    // Set by every change of what the file keeps but the training, whose own state is
+    // compared with the one last written.
+    bool m_stateChanged = false;
+    QJsonObject m_savedTraining;
 };
 
 } // namespace velorin::demo

@@ -508,6 +508,79 @@ void DemoTraining::rideSession(int sessionId, int activityId, int workoutSeconds
         kept = {activityId, workoutSeconds};
 }
 
+QJsonObject DemoTraining::state() const
+{
+    QJsonObject state{{QStringLiteral("defaultEnrolmentMade"), m_defaultEnrolmentMade},
+                      {QStringLiteral("userPlanID"), m_userPlanId}};
+    if (m_enrolment) {
+        QJsonArray days;
+        for (const int day : m_enrolment->days)
+            days.append(day);
+        state.insert(QStringLiteral("enrolment"), QJsonObject{{QStringLiteral("slug"), m_enrolment->slug},
+                                                              {QStringLiteral("monday"), iso(m_enrolment->monday)},
+                                                              {QStringLiteral("days"), days},
+                                                              {QStringLiteral("missedPolicy"), m_enrolment->missedPolicy}});
+    }
+    QJsonObject states;
+    for (const auto& [sessionId, status] : m_sessionStates)
+        states.insert(QString::number(sessionId), status);
+    state.insert(QStringLiteral("sessionStates"), states);
+    QJsonObject rides;
+    for (const auto& [sessionId, ride] : m_sessionRides)
+        rides.insert(QString::number(sessionId), QJsonObject{{QStringLiteral("activityID"), ride.activityId},
+                                                             {QStringLiteral("workoutSec"), ride.workoutSeconds}});
+    state.insert(QStringLiteral("sessionRides"), rides);
+    return state;
+}
+
+bool DemoTraining::restore(const QJsonObject& state)
+{
+    const QJsonValue made = state.value(QStringLiteral("defaultEnrolmentMade"));
+    const QJsonValue planId = state.value(QStringLiteral("userPlanID"));
+    const QJsonValue states = state.value(QStringLiteral("sessionStates"));
+    const QJsonValue rides = state.value(QStringLiteral("sessionRides"));
+    if (!made.isBool() || !planId.isDouble() || !states.isObject() || !rides.isObject())
+        return false;
+    std::optional<Enrolment> enrolment;
+    if (const QJsonValue kept = state.value(QStringLiteral("enrolment")); !kept.isUndefined()) {
+        const QJsonObject object = kept.toObject();
+        Enrolment read{object.value(QStringLiteral("slug")).toString(),
+                       QDate::fromString(object.value(QStringLiteral("monday")).toString(), Qt::ISODate),
+                       {},
+                       object.value(QStringLiteral("missedPolicy")).toString()};
+        for (const QJsonValue& day : object.value(QStringLiteral("days")).toArray()) {
+            if (day.toInt() < 1 || day.toInt() > 7)
+                return false;
+            read.days.append(day.toInt());
+        }
+        if (!findPlan(read.slug) || !read.monday.isValid() || read.days.isEmpty())
+            return false;
+        enrolment = read;
+    }
+    std::map<int, QString> sessionStates;
+    const QJsonObject stateObject = states.toObject();
+    for (auto entry = stateObject.constBegin(); entry != stateObject.constEnd(); ++entry) {
+        if (entry.key().toInt() <= 0 || !entry.value().isString())
+            return false;
+        sessionStates[entry.key().toInt()] = entry.value().toString();
+    }
+    std::map<int, SessionRide> sessionRides;
+    const QJsonObject rideObject = rides.toObject();
+    for (auto entry = rideObject.constBegin(); entry != rideObject.constEnd(); ++entry) {
+        const QJsonObject ride = entry.value().toObject();
+        if (entry.key().toInt() <= 0 || ride.value(QStringLiteral("activityID")).toInt() <= 0)
+            return false;
+        sessionRides[entry.key().toInt()] = {ride.value(QStringLiteral("activityID")).toInt(),
+                                             ride.value(QStringLiteral("workoutSec")).toInt()};
+    }
+    m_defaultEnrolmentMade = made.toBool();
+    m_userPlanId = planId.toInt();
+    m_enrolment = enrolment;
+    m_sessionStates = std::move(sessionStates);
+    m_sessionRides = std::move(sessionRides);
+    return true;
+}
+
 void DemoTraining::addRoutes(test::FakeHttpServer& server)
 {
     const auto path = [](const char* text) { return QString::fromLatin1(text); };

@@ -43,6 +43,11 @@ public:
     // workout, and shows how much of it the ride covered before that.
     void rideSession(int sessionId, int activityId, int workoutSeconds);
 
+    // What the rider did with the plans, as the service keeps it across its restarts, and
+    // taken back from there: false, with nothing taken, for a state of another shape.
+    QJsonObject state() const;
+    bool restore(const QJsonObject& state);
+
 private:
     struct Enrolment {
         QString slug;

@@ -72,6 +72,7 @@ HttpReply DemoService::rideSaveReply(const HttpRequestRecord& request)
     ride.activityId = m_nextActivityId++;
     ride.metaData = sent;
     m_uploads.append(ride);
+    m_stateChanged = true;
     return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("ActivityID"), ride.activityId}}));
 }
 
@@ -134,6 +135,7 @@ std::optional<HttpReply> DemoService::uploadReply(const HttpRequestRecord& reque
     for (UploadedRide& ride : m_uploads) {
         if (ride.activityId == activityId) {
             ride.fit = request.body;
+            m_stateChanged = true;
             // The ride of a plan's session counts for that session.
             const int session = ride.metaData.value(QStringLiteral("trainingSessionID")).toInt();
             if (session > 0)

@@ -43,7 +43,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption jobsOption(QStringLiteral("jobs"),
                                         QStringLiteral("Run this many ffmpeg commands at once (default 4)."),
                                         QStringLiteral("count"), QStringLiteral("4"));
+    const QCommandLineOption stateOption(
+        QStringLiteral("state"),
+        QStringLiteral("Keep what the rider did (rides uploaded, courses, training, settings) in this file across "
+                       "restarts; without it the service forgets them when it stops."),
+        QStringLiteral("file"));
     parser.addOption(portOption);
+    parser.addOption(stateOption);
     parser.addOption(nextFreeOption);
     parser.addOption(quietOption);
     parser.addOption(videosOption);
@@ -68,6 +74,12 @@ int main(int argc, char* argv[])
 
     velorin::demo::DemoService service;
     service.setVideoFolder(parser.value(videosOption));
+    // Read before the first request is answered.
+    if (parser.isSet(stateOption)) {
+        out << service.keepStateIn(parser.value(stateOption)) << Qt::endl;
+        QObject::connect(&service, &velorin::demo::DemoService::stateNotSaved, &service,
+                         [&err](const QString& reason) { err << reason << Qt::endl; });
+    }
     // The sign-in works without the key; only the catalogue's one ride cannot be read.
     if (!service.canSealControlFile()) {
         err << "Warning: this build has no control-file key, so the program cannot read the demo ride; configure "
