@@ -1443,6 +1443,13 @@ void DemoServiceTest::startsAsNewBesideAStateFileItCannotRead_data()
     QTest::newRow("no object") << QByteArray("[70001]") << "damaged";
     QTest::newRow("another shape") << QByteArray(R"({"version":1,"uploads":"none"})") << "damaged";
     QTest::newRow("unknown version") << QByteArray(R"({"version":2,"uploads":[]})") << "unknown-version";
+    // Whole but for the id of an upload, which is one of the rider's rides from before.
+    QTest::newRow("an id of the service's own")
+        << QByteArray(R"({"version":1,"uploads":[{"activityID":9001,"metaData":{"userID":1001,"rideID":2},"fit":""}],)"
+                      R"("nextActivityID":70002,"savedCourses":[],"nextCourseID":6001,"preDownloads":[],)"
+                      R"("nextDownloadID":701,"training":{"defaultEnrolmentMade":false,"userPlanID":501,)"
+                      R"("sessionStates":{},"sessionRides":{}}})")
+        << "damaged";
 }
 
 // The service never refuses to start over its own file: it names the file in its log, sets it

@@ -16,6 +16,11 @@ namespace velorin::demo {
 
 namespace {
 
+// The first ids the service hands out: below them lie the ids of the rider's rides from
+// before, and of the courses every ride shares, which a kept one must never take.
+constexpr int firstActivityId = 70001;
+constexpr int firstCourseId = 6001;
+
 // A free name beside the file for setting it aside: an earlier one set aside stays.
 QString asideName(const QString& file, const QString& why)
 {
@@ -69,7 +74,7 @@ bool DemoService::restore(const QJsonObject& state)
         UploadedRide ride{object.value(QStringLiteral("activityID")).toInt(),
                           object.value(QStringLiteral("metaData")).toObject(),
                           QByteArray::fromBase64(object.value(QStringLiteral("fit")).toString().toLatin1())};
-        if (ride.activityId <= 0 || ride.metaData.isEmpty() || ids.contains(ride.activityId))
+        if (ride.activityId < firstActivityId || ride.metaData.isEmpty() || ids.contains(ride.activityId))
             return false;
         ids.insert(ride.activityId);
         nextActivityId = std::max(nextActivityId, ride.activityId + 1);
@@ -82,8 +87,12 @@ bool DemoService::restore(const QJsonObject& state)
         const QJsonValue saved = entry.toObject().value(QStringLiteral("courses"));
         if (rideId <= 0 || !saved.isArray())
             return false;
-        for (const QJsonValue& course : saved.toArray())
-            nextCourseId = std::max(nextCourseId, course.toObject().value(QStringLiteral("customCourseID")).toInt() + 1);
+        for (const QJsonValue& course : saved.toArray()) {
+            const int courseId = course.toObject().value(QStringLiteral("customCourseID")).toInt();
+            if (courseId < firstCourseId)
+                return false;
+            nextCourseId = std::max(nextCourseId, courseId + 1);
+        }
         savedCourses[rideId] = saved.toArray();
     }
     int nextDownloadId = std::max(m_nextDownloadId, state.value(QStringLiteral("nextDownloadID")).toInt());
