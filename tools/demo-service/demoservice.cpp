@@ -611,7 +611,7 @@ QJsonArray DemoService::recordedActivities(const QString& path) const
             {QStringLiteral("avgPwr"), rider.power},
             {QStringLiteral("weight"), rider.weight}});
     }
-    // And the demo rider's own, those of this run among them.
+    // And the demo rider's own, the uploaded ones among them.
     for (const QJsonValue& own : riderRecordedActivities(ride->id, courseId))
         activities.append(own);
     return activities;

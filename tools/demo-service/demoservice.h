@@ -129,7 +129,8 @@ public:
     QByteArray decodingTestVideo();
 
     // The rider's custom courses of a ride as the service lists them: one public course
-    // every ride has, then the ones the rider saved during this run.
+    // every ride has, then the ones the rider saved (kept across restarts in the
+    // state file, when there is one).
     QJsonArray customCourses(int rideId) const;
     // The recorded rides of a ride or of one of its custom courses, as the service lists
     // them for racing: a few riders, the demo rider among them; empty for an unknown one.
@@ -141,7 +142,7 @@ public:
     // its rides and boards. An empty object for a post or challenge there is none of. The
     // rider's figures in them (Rings, level, this week, rides completed, a challenge's rides
     // done and the rider's rows on its boards) are counted from the rider's rides, the ones
-    // uploaded in this run among them, as the service counts them.
+    // the rider uploaded among them, as the service counts them.
     static constexpr char articleSlug[] = "spring-news";
     static constexpr int liveChallengeId = 12;
     // The upcoming and the past challenge, whose pages open too.
@@ -176,7 +177,7 @@ public:
     // The demo rider's account as the sign-in answers it: allowed to ride with a fixed power and
     // to keep a few rides for riding offline.
     static QJsonObject demoRiderAccount();
-    // A ride the program uploaded in this run: the figures it sent, then its FIT file.
+    // A ride the program uploaded: the figures it sent, then its FIT file.
     struct UploadedRide {
         int activityId = 0;
         QJsonObject metaData;
@@ -184,7 +185,7 @@ public:
     };
     QList<UploadedRide> uploads() const { return m_uploads; }
     const UploadedRide* uploadedRide(int activityId) const;
-    // The demo rider's rides of a ride uploaded with their file in this run, as the recorded
+    // The demo rider's rides of a ride uploaded with their file, as the recorded
     // rides list them.
     QJsonArray uploadedActivities(int rideId) const;
 
@@ -220,7 +221,7 @@ public:
         int trainingSessionId = 0;
         int workoutSeconds = 0;
     };
-    // The rider's rides, newest first: those uploaded in this run whose file has come, then
+    // The rider's rides, newest first: those the program uploaded whose file has come, then
     // the ones from before; alsoActivityId adds that upload whose file is still to come.
     QList<RiderActivity> riderActivities(int alsoActivityId = 0) const;
     // The Rings the service gives a ride, unrounded: none for a ride it counts none for.
@@ -283,7 +284,7 @@ private:
     QByteArray m_controlFileKey;
     test::FakeHttpServer m_server;
     test::FakeOAuthServer m_oauth;
-    // Ride id to the courses saved in this run; they go with the service.
+    // Ride id to the courses the rider saved.
     std::map<int, QJsonArray> m_savedCourses;
     // Above every shared course's id (5000 and the ride's), so no two courses share one.
     int m_nextCourseId = 6001;

@@ -19,7 +19,7 @@ namespace velorin::demo {
 // the Monday of the week before the first day asked about; the sessions before that day are
 // done (one of them missed), the ones from it on are planned. Starting, stopping and changing
 // the plan, and skipping, unskipping or marking a session done outdoors, change what later
-// answers say, for as long as the service runs.
+// answers say, across the service's restarts when it keeps its state.
 class DemoTraining {
 public:
     static constexpr char defaultPlan[] = "base-builder";

@@ -108,7 +108,7 @@ std::optional<HttpReply> DemoService::resumableRideReply(const HttpRequestRecord
     const QRegularExpressionMatch match = checkPath.match(request.path);
     if (request.method != "GET" || !match.hasMatch())
         return std::nullopt;
-    // The rider's last ride of the route uploaded in this run, for the start page's offer to
+    // The rider's last ride of the route the program uploaded, for the start page's offer to
     // resume it; none when there is none.
     QJsonArray last;
     if (match.captured(2).toInt() == riderId) {
