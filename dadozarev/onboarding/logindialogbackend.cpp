@@ -20,6 +20,13 @@ struct LoginTexts {
     Q_DECLARE_TR_FUNCTIONS(LoginDialogBackend)
 };
 
+// A Google picture belongs to the one account of that Google identity.
+bool isAccountOf(const services::FullUserProfile& profile, const services::GoogleUserProfile& google)
+{
+    const services::SavedUserProfile& saved = profile.savedUserProfile();
+    return google.hasSubject() && saved.subject() == google.subject && saved.email() == google.email;
+}
+
 } // namespace
 
 LoginDialogBackend::LoginDialogBackend(services::VelorinAccountHandler* accountHandler, QObject* parent,
@@ -162,53 +169,62 @@ void LoginDialogBackend::onGoogleSignInOAuthSucceeded(const services::GoogleUser
     m_lastGoogleProfile = googleUserProfile;
 }
 
-void LoginDialogBackend::onLoginCompleted()
+void LoginDialogBackend::onLoginCompleted(const services::FullUserProfile& userProfile)
 {
     m_signInTimer->stop();
     // The browser has the focus by now; the rider should see the page finish.
     emit bringToFront();
     setSignInAddress(QString());
     setStatusText(LoginTexts::tr("Signing in completed successfully, getting profile picture."));
-    fetchProfilePicture();
+    fetchProfilePicture(userProfile);
 }
 
-void LoginDialogBackend::fetchProfilePicture()
+void LoginDialogBackend::fetchProfilePicture(const services::FullUserProfile& signedIn)
 {
-    if (!m_lastGoogleProfile.hasSubject()) {
+    // Only the account of this page's Google sign-in gets its picture; another rider's
+    // sign-in while the page is open (a refresh, one after the Google account was refused)
+    // keeps its own.
+    if (!isAccountOf(signedIn, m_lastGoogleProfile)) {
         finishSignIn();
         return;
     }
-    const QUrl picture = m_lastGoogleProfile.picture;
+    const services::GoogleUserProfile owner = m_lastGoogleProfile;
+    const QUrl picture = owner.picture;
     const QString scheme = picture.scheme().toLower();
     if (scheme != QLatin1String("https") && scheme != QLatin1String("http")) {
         // The address comes from outside: no local files, no other schemes.
         qCWarning(lcNetwork).noquote() << "LoginDialogBackend: no picture fetched from"
                                        << (picture.isEmpty() ? QStringLiteral("an empty address")
                                                              : QStringLiteral("a %1 address").arg(scheme));
-        storePicture(QImage());
+        storePicture(QImage(), owner);
         finishSignIn();
         return;
     }
     auto* network = new network::NetworkAccessManager(this, m_clock);
     QNetworkReply* reply = network->get(QNetworkRequest(picture));
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onProfilePictureReceived(reply); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, owner] { onProfilePictureReceived(reply, owner); });
 }
 
-void LoginDialogBackend::onProfilePictureReceived(QNetworkReply* reply)
+void LoginDialogBackend::onProfilePictureReceived(QNetworkReply* reply, const services::GoogleUserProfile& owner)
 {
     const QImage picture = QImage::fromData(reply->readAll());
     if (picture.isNull())
         qCWarning(lcNetwork).noquote() << "LoginDialogBackend: no profile picture from"
                                        << network::urlForLog(reply->url()) << "--"
                                        << network::networkErrorName(reply->error());
-    storePicture(picture);
+    storePicture(picture, owner);
     finishSignIn();
     reply->deleteLater();
 }
 
-void LoginDialogBackend::storePicture(const QImage& picture)
+void LoginDialogBackend::storePicture(const QImage& picture, const services::GoogleUserProfile& owner)
 {
     const services::FullUserProfile& current = m_accountHandler->userProfile();
+    // Another rider may have signed in while the picture was on its way.
+    if (!isAccountOf(current, owner)) {
+        qCDebug(lcNetwork) << "LoginDialogBackend: profile picture arrived for a rider no longer signed in, dropped";
+        return;
+    }
     m_accountHandler->replaceUserProfile(
         services::FullUserProfile(current.apiUserProfile(), current.savedUserProfile().withPicture(picture)));
 }

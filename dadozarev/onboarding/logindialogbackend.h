@@ -77,10 +77,10 @@ private:
     void startSignIn(const QString& statusText);
     void showFailure(const QString& statusText);
     void onGoogleSignInOAuthSucceeded(const services::GoogleUserProfile& googleUserProfile);
-    void onLoginCompleted();
-    void fetchProfilePicture();
-    void onProfilePictureReceived(QNetworkReply* reply);
-    void storePicture(const QImage& picture);
+    void onLoginCompleted(const services::FullUserProfile& userProfile);
+    void fetchProfilePicture(const services::FullUserProfile& signedIn);
+    void onProfilePictureReceived(QNetworkReply* reply, const services::GoogleUserProfile& owner);
+    void storePicture(const QImage& picture, const services::GoogleUserProfile& owner);
     void finishSignIn();
     void onSignInTimeout();
 

@@ -80,6 +80,8 @@ private slots:
     void completionFetchesGooglePicture_data();
     void completionFetchesGooglePicture();
     void completionWithoutGoogleSubjectClosesWithoutDownload();
+    void googlePictureOnlyForItsOwnAccount_data();
+    void googlePictureOnlyForItsOwnAccount();
     void addressToOpenByHandUntilTheSignInEnds_data();
     void addressToOpenByHandUntilTheSignInEnds();
 
@@ -317,6 +319,68 @@ void LoginDialogBackendTest::completionWithoutGoogleSubjectClosesWithoutDownload
     QVERIFY(m_events.contains("bringToFront while: " + appleText));
     m_clock->advanceMs(LoginDialogBackend::closeDelay.count());
     QCOMPARE(m_events.last(), QStringLiteral("shouldClose"));
+}
+
+void LoginDialogBackendTest::googlePictureOnlyForItsOwnAccount_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("pictureRequests");
+    // Rider 8 is signed in; the page, opened from the settings, runs a Google sign-in for
+    // another account. Rider 8's next sign-in (a token refresh) completes while the page
+    // is open, or the picture of the Google account arrives after rider 8 signed in again.
+    QTest::newRow("Google account refused, then rider 8 refreshed") << "refused" << 0;
+    QTest::newRow("picture answered after rider 8 signed in again") << "late picture" << 1;
+}
+
+void LoginDialogBackendTest::googlePictureOnlyForItsOwnAccount()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(int, pictureRequests);
+
+    QVERIFY(m_account->signIn(8));
+    const SavedUserProfile rider8 = m_account->handler().userProfile().savedUserProfile();
+    HttpReply picture = HttpReply::file(pngOf(smallPicture()), "image/png");
+    picture.held = true;
+    m_account->api().route("GET", QStringLiteral("/photo=s96-c"), picture);
+    if (meanwhile == QLatin1String("refused"))
+        m_account->api().route(
+            "POST", QString::fromLatin1(AccountFixture::userPath), HttpReply::json(R"({"user": []})"));
+    else
+        m_account->api().route(
+            "POST", QString::fromLatin1(AccountFixture::userPath), HttpReply::json(AccountFixture::userBody(42)));
+
+    VelorinAccountHandler& handler = m_account->handler();
+    LoginDialogBackend backend(&handler, nullptr, *m_clock);
+    backend.signInWithGoogle();
+    QSignalSpy refused(&handler, &VelorinAccountHandler::accountUnknown);
+    QSignalSpy completed(&handler, &VelorinAccountHandler::userLoginCompleted);
+    emit m_googleFlows.first()->loggedIn(GoogleUserProfile{
+        riderEmail, QStringLiteral("google-sub"), m_account->api().url(QStringLiteral("/photo=s96-c"))});
+    if (meanwhile == QLatin1String("refused")) {
+        QVERIFY(refused.wait(5000));
+    } else {
+        QVERIFY(completed.wait(5000));
+        QTRY_COMPARE(m_account->api().heldReplyCount(), 1);
+    }
+
+    m_account->api().route(
+        "POST", QString::fromLatin1(AccountFixture::userPath), HttpReply::json(AccountFixture::userBody(8)));
+    std::unique_ptr<velorin::services::UserLoginResult> again(handler.login(rider8));
+    QSignalSpy ended(again.get(), &velorin::services::UserLoginResult::finished);
+    QVERIFY(ended.wait(5000));
+    QCOMPARE(handler.userProfile().userId(), 8);
+    QTRY_VERIFY(backend.statusText() == doneText || m_account->api().heldReplyCount() > 0);
+    m_account->api().releaseHeldReplies();
+    QTRY_COMPARE(backend.statusText(), doneText);
+    QTest::qWait(50);
+
+    // The other account's face never lands in rider 8's profile, in memory or on disk.
+    QVERIFY(handler.userProfile().savedUserProfile().picture().isNull());
+    for (const SavedUserProfile& saved : m_account->profiles().savedUserProfiles()) {
+        if (saved.email() == rider8.email())
+            QVERIFY(saved.picture().isNull());
+    }
+    QCOMPARE(m_account->api().requests("GET", QStringLiteral("/photo=s96-c")).size(), pictureRequests);
 }
 
 void LoginDialogBackendTest::addressToOpenByHandUntilTheSignInEnds_data()
