@@ -19,14 +19,27 @@ CustomCourseManager::CustomCourseManager(VelorinSettings* settings, network::Vel
 {
 }
 
+bool CustomCourseManager::isForAnotherRider(int rider) const
+{
+    // The route is shared by every list and pane and by the next rider: an answer about the
+    // rider who asked, arriving after a sign-out or a switch of rider, leaves it alone.
+    if (m_apiClient->riderId() == rider)
+        return false;
+    qCDebug(lcUtil) << "Custom course answer for a rider no longer signed in, ignored";
+    return true;
+}
+
 void CustomCourseManager::requestCustomCoursesForRlv(RealLifeVideo& rlv)
 {
     if (!rlv.isWebRide())
         return;
     network::CustomCourseGetReply* reply = m_apiClient->requestCustomCourses(rlv);
     reply->setParent(this);
-    connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv]() mutable {
+    const int rider = m_apiClient->riderId();
+    connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv, rider]() mutable {
         reply->deleteLater();
+        if (isForAnotherRider(rider))
+            return;
         // A failed fetch says nothing about the rider's courses: the ones the route holds
         // stay, and the local ones are not offered again as if the service had none.
         if (!reply->hasFailed()) {
@@ -114,8 +127,11 @@ void CustomCourseManager::requestResumeCourse(RealLifeVideo& rlv)
     network::ResumeRideReply* reply = m_apiClient->requestResumableRide(rlv);
     // An answer still out when the manager goes is freed with it.
     reply->setParent(this);
-    connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv]() mutable {
+    const int rider = m_apiClient->riderId();
+    connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv, rider]() mutable {
         reply->deleteLater();
+        if (isForAnotherRider(rider))
+            return;
         if (reply->hasResumableRide())
             route.setResumeCourse(Course::resumeUnfinishedRide(reply->endDistance(), route.totalDistance()));
         else

@@ -48,6 +48,8 @@ public slots:
     void deleteCustomCourseForRlv(RealLifeVideo& rlv, const velorin::model::Course& course);
 
 private:
+    bool isForAnotherRider(int rider) const;
+
     VelorinSettings* m_settings;
     network::VelorinApiClient* m_apiClient;
     // The route name and course name of each copy to the service under way.

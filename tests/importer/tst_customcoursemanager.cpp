@@ -111,6 +111,8 @@ private slots:
     void aCopyWhoseTransferWentAwayIsOfferedAgain();
     void webCoursesAreAddedAndDeleted();
     void answersStillOutGoWithTheManager();
+    void answersForAnotherRiderChangeNothing_data();
+    void answersForAnotherRiderChangeNothing();
     void localCoursesAreAddedAndDeleted();
     void otherCoursesAreNotDeleted_data();
     void otherCoursesAreNotDeleted();
@@ -420,6 +422,50 @@ void CustomCourseManagerTest::answersStillOutGoWithTheManager()
     m_manager.reset();
     QVERIFY(save.isNull());
     QVERIFY(removal.isNull());
+}
+
+void CustomCourseManagerTest::answersForAnotherRiderChangeNothing_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("switchRider");
+    QTest::addColumn<int>("webCourses");
+    QTest::addColumn<int>("resumeCourses");
+
+    // Rider 42's private course and unfinished ride; the route handle is shared by every
+    // list and pane, and by the next rider who opens it.
+    QTest::newRow("same rider") << "courses" << false << 1 << 1;
+    QTest::newRow("courses answered after a switch of rider") << "courses" << true << 0 << 0;
+    QTest::newRow("unfinished ride answered after a switch of rider") << "resume" << true << 1 << 0;
+}
+
+void CustomCourseManagerTest::answersForAnotherRiderChangeNothing()
+{
+    QFETCH(QString, held);
+    QFETCH(bool, switchRider);
+    QFETCH(int, webCourses);
+    QFETCH(int, resumeCourses);
+
+    m_fetchReply = HttpReply::json(courseList({serviceCourse(9, QStringLiteral("Private of 42"), 100, 200, 1)}));
+    m_resumeReply = HttpReply::json(resumeBody(1200.0));
+    (held == QLatin1String("courses") ? m_fetchReply : m_resumeReply).held = true;
+    RealLifeVideo route = makeRoute(RideTypeWeb, QStringLiteral("Web route"));
+    const RealLifeVideo holder = route;
+    QSignalSpy sent(m_server.get(), &FakeHttpServer::replySent);
+
+    m_manager->requestCustomCoursesForRlv(route);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->heldReplyCount(), 1, waitMs);
+    if (switchRider)
+        m_profile = FullUserProfile(
+            ApiUserProfile(8, QStringLiteral("Other"), {}, true, false, {}, 1, 250, 1, false, 3, false),
+            SavedUserProfile(QStringLiteral("other@example.org"), QStringLiteral("sub-8"), {}, {}, {}));
+    const qsizetype before = sent.size();
+    m_server->releaseHeldReplies();
+    QTRY_VERIFY_WITH_TIMEOUT(sent.size() > before, waitMs);
+    // The answer released, and whatever it starts, has been handled.
+    QTest::qWait(200);
+
+    QCOMPARE(int(coursesOfType(holder, Course::WebCustom).size()), webCourses);
+    QCOMPARE(int(coursesOfType(holder, Course::ResumeUnfinishedRide).size()), resumeCourses);
 }
 
 void CustomCourseManagerTest::localCoursesAreAddedAndDeleted()
