@@ -267,11 +267,12 @@ void BleTacxFecSensor::setRoadSurface(model::RoadSurface surface)
 
 void BleTacxFecSensor::stop()
 {
-    if (m_controlActive) {
-        m_command = Command::TrackResistance;
-        m_gradePercent = 0.0;
-        resendCurrentCommand();
-    }
+    // The ride's command ends with it also while the trainer is away: control is
+    // taken again whenever the link returns, and it must find the trainer flat, not
+    // at the ended ride's target.
+    m_command = Command::TrackResistance;
+    m_gradePercent = 0.0;
+    resendCurrentCommand();
     m_keepAliveTimer->stop();
 }
 

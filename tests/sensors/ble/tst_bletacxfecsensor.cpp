@@ -95,6 +95,7 @@ private slots:
     void controlIsTakenAgainAfterReconnection();
     void roadSurfaceOnlyUnderControl();
     void stopFlattensAndEndsTheRepeat();
+    void stopWhileTheLinkIsDownLeavesNoTargetForItsReturn();
     void refusalStreakRaisesAndNextAcceptanceClears();
     void weightsGivenBeforeReadyGoFirst();
 };
@@ -453,6 +454,25 @@ void BleTacxFecSensorTest::stopFlattensAndEndsTheRepeat()
     f.trainer.stop();
     f.clock.advanceMs(5000);
     QVERIFY(f.device.writes().isEmpty());
+}
+
+void BleTacxFecSensorTest::stopWhileTheLinkIsDownLeavesNoTargetForItsReturn()
+{
+    Fixture f;
+    QVERIFY(f.controlled());
+    f.trainer.setTargetPower(250);
+
+    // The ride ends while the trainer is away; it comes back afterwards.
+    f.device.dropLink();
+    f.trainer.stop();
+    f.device.clearWrites();
+    f.clock.advanceMs(ble::BleLink::firstBackoffMs);
+    QVERIFY(f.trainer.isControlActive());
+    f.clock.advanceMs(3000);
+    const QList<QByteArray> pages = f.pages();
+    QVERIFY(!pages.isEmpty());
+    QVERIFY2(!pages.contains(ant::buildTargetPowerPage(250)), "the ended ride's target power was applied again");
+    QCOMPARE(pages.constLast(), trackPage(0));
 }
 
 void BleTacxFecSensorTest::refusalStreakRaisesAndNextAcceptanceClears()
