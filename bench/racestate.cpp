@@ -67,10 +67,12 @@ void positionsAndRanking(benchmark::State& bench, State& state, double lapLength
     const Competitor self = competitor(Competitor::selfId, Competitor::Self);
     constexpr int quartersInTheHour = 4 * 3600;
     int quarter = 0;
+    // The race fills one list in the room of the last.
+    velorin::ride::CompetitorPositionList positions;
     for (auto _ : bench) {
         quarter = quarter % (quartersInTheHour - 1) + 1;
         const TimestampType t = start + velorin::util::time::fromMilliseconds(quarter * 250LL);
-        const auto positions = state.positionsAt(t);
+        state.fillPositionsAt(t, positions);
         const auto ranking = state.ranking(self, t);
         if (positions.size() != std::size_t(field) || ranking.entries().empty()) {
             bench.SkipWithError("the race placed fewer competitors than ride in it");

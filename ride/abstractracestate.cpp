@@ -47,4 +47,32 @@ model::RacePosition AbstractRaceState::storedPositionAfter(model::RacePositions:
     return model::RacePosition();
 }
 
+CompetitorPositions AbstractRaceState::positionsAt(util::time::TimestampType t) const
+{
+    CompetitorPositionList list;
+    fillPositionsAt(t, list);
+    CompetitorPositions result;
+    for (auto& [competitor, position, next] : list)
+        result.emplace_hint(result.end(), std::move(competitor), std::make_pair(std::move(position), std::move(next)));
+    return result;
+}
+
+void AbstractRaceState::putEntry(CompetitorPositionList& into, std::size_t n, const Competitor& competitor,
+                                 const model::RacePosition& position, model::RacePosition next)
+{
+    if (n == into.size()) {
+        into.push_back({competitor, position, std::move(next)});
+        return;
+    }
+    CompetitorPosition& entry = into[n];
+    entry.competitor = competitor;
+    entry.position = position;
+    entry.next = std::move(next);
+}
+
+void AbstractRaceState::endFill(CompetitorPositionList& into, std::size_t told)
+{
+    into.erase(into.begin() + static_cast<std::ptrdiff_t>(told), into.end());
+}
+
 } // namespace velorin::ride

@@ -25,6 +25,15 @@ enum RaceStatus : std::int32_t {
 // animates at its own clock.
 using CompetitorPositions = std::map<Competitor, std::pair<model::RacePosition, model::RacePosition>>;
 
+// The same, as a list in competitor id order: what the race fills four times a second, in the
+// room of the last time, and hands over whole.
+struct CompetitorPosition {
+    Competitor competitor;
+    model::RacePosition position;
+    model::RacePosition next;
+};
+using CompetitorPositionList = std::vector<CompetitorPosition>;
+
 // The race's store of every competitor's positions. It lives on the race's thread and is
 // called only from there, so it has no locks.
 class AbstractRaceState {
@@ -44,13 +53,16 @@ public:
     virtual void removeCompetitor(const Competitor& competitor) = 0;
     // The stored history; an empty list for a competitor that is not held.
     virtual const model::RacePositions& racePositions(const Competitor& competitor) const = 0;
-    virtual CompetitorPositions positionsAt(util::time::TimestampType t) const = 0;
+    CompetitorPositions positionsAt(util::time::TimestampType t) const;
     virtual Ranking ranking(const Competitor& rider, util::time::TimestampType t) const = 0;
     // Empty for a competitor that is not held.
     virtual std::optional<model::RacePosition> currentPosition(const Competitor& competitor,
                                                                util::time::TimestampType t) const = 0;
     // Renames a held competitor (new name, power...) and keeps its history.
     virtual void replaceCompetitor(const Competitor& held, const Competitor& updated) = 0;
+    // The positions at t into the list, which keeps the entries and room it had: a competitor
+    // rarely comes or goes, so its entry is mostly written over in place.
+    virtual void fillPositionsAt(util::time::TimestampType t, CompetitorPositionList& into) const = 0;
 
     util::time::TimestampType startTime() const { return m_startTime; }
     RaceStatus raceStatus() const { return m_raceStatus; }
@@ -79,6 +91,11 @@ protected:
     // display to animate towards; the invalid position after the last.
     static model::RacePosition storedPositionAfter(model::RacePositions::const_iterator current,
                                                    const model::RacePositions& positions);
+    // A fill of the list: the n-th competitor's entry written over in place, or added after the
+    // last; at the end, the entries beyond the last one told are dropped.
+    static void putEntry(CompetitorPositionList& into, std::size_t n, const Competitor& competitor,
+                         const model::RacePosition& position, model::RacePosition next);
+    static void endFill(CompetitorPositionList& into, std::size_t told);
 
 private:
     util::time::TimestampType m_startTime{};

@@ -87,9 +87,9 @@ const RacePositions& LinearRaceState::racePositions(const Competitor& competitor
     return found == m_positions.end() ? emptyPositions() : found->second;
 }
 
-CompetitorPositions LinearRaceState::positionsAt(TimestampType t) const
+void LinearRaceState::fillPositionsAt(TimestampType t, CompetitorPositionList& into) const
 {
-    CompetitorPositions result;
+    std::size_t told = 0;
     for (const auto& [competitor, positions] : m_positions) {
         if (positions.empty())
             continue;
@@ -99,11 +99,9 @@ CompetitorPositions LinearRaceState::positionsAt(TimestampType t) const
         auto current = std::prev(positions.end());
         if (!(arrivesLive(competitor) && t >= positions.back().timestamp()))
             current = model::findRacePositionAtOrBefore(positions, t);
-        // Walked in the result's own order: each goes in at its end, with no search.
-        result.emplace_hint(result.end(), competitor,
-                            std::make_pair(*current, nextRacePosition(competitor, current, positions)));
+        putEntry(into, told++, competitor, *current, nextRacePosition(competitor, current, positions));
     }
-    return result;
+    endFill(into, told);
 }
 
 Ranking LinearRaceState::ranking(const Competitor& rider, TimestampType t) const

@@ -22,11 +22,11 @@ public:
     bool hasCompetitor(const Competitor& competitor) const override;
     void removeCompetitor(const Competitor& competitor) override;
     const model::RacePositions& racePositions(const Competitor& competitor) const override;
-    CompetitorPositions positionsAt(util::time::TimestampType t) const override;
     Ranking ranking(const Competitor& rider, util::time::TimestampType t) const override;
     std::optional<model::RacePosition> currentPosition(const Competitor& competitor,
                                                        util::time::TimestampType t) const override;
     void replaceCompetitor(const Competitor& held, const Competitor& updated) override;
+    void fillPositionsAt(util::time::TimestampType t, CompetitorPositionList& into) const override;
 
     // Where the course ends: its end distance, or the route's end when no course was chosen.
     double finishDistance() const { return m_finishDistance; }

@@ -270,9 +270,9 @@ const RacePositions& LoopRaceState::racePositions(const Competitor& competitor) 
     return found == m_data.end() ? emptyPositions() : found->second.positions;
 }
 
-CompetitorPositions LoopRaceState::positionsAt(TimestampType t) const
+void LoopRaceState::fillPositionsAt(TimestampType t, CompetitorPositionList& into) const
 {
-    CompetitorPositions result;
+    std::size_t told = 0;
     for (const auto& [competitor, data] : m_data) {
         const RacePositions& positions = data.positions;
         if (positions.empty())
@@ -284,12 +284,10 @@ CompetitorPositions LoopRaceState::positionsAt(TimestampType t) const
         const RacePosition next = nextPosition(competitor, current, positions);
         // Both move from the competitor's own clock onto race time.
         const auto shift = t - u;
-        // Walked in the result's own order: each goes in at its end, with no search.
-        result.emplace_hint(result.end(), competitor,
-                       std::make_pair(current->withTimestamp(current->timestamp() + shift),
-                                      next.isValid() ? next.withTimestamp(next.timestamp() + shift) : next));
+        putEntry(into, told++, competitor, current->withTimestamp(current->timestamp() + shift),
+                 next.isValid() ? next.withTimestamp(next.timestamp() + shift) : next);
     }
-    return result;
+    endFill(into, told);
 }
 
 RacePosition LoopRaceState::nextPosition(const Competitor& competitor, RacePositions::const_iterator current,

@@ -322,10 +322,10 @@ void Race::determinePositions()
     takeInSteps();
     if (m_pacer.exists())
         updatePacer();
-    // The map is ordered by competitor id, which is the order the display relies on.
-    const CompetitorPositions positions = m_raceState->positionsAt(m_currentTime);
-    for (const auto& [competitor, current] : positions)
-        emit competitorUpdated(competitor, current.first, current.second);
+    // In competitor id order, which is the order the display relies on.
+    m_raceState->fillPositionsAt(m_currentTime, m_positions);
+    for (const auto& [competitor, current, next] : m_positions)
+        emit competitorUpdated(competitor, current, next);
 }
 
 void Race::determineRanking()

@@ -139,6 +139,8 @@ private:
     util::time::TimestampType m_raceStartTime = util::time::TimestampType::max();
     util::time::TimestampType m_currentTime;
     util::time::Timer* m_rankingTimer = nullptr;
+    // Filled anew at every positions tick, in the room of the last one.
+    CompetitorPositionList m_positions;
     std::map<Competitor, std::vector<model::ActivitySample>> m_waitingRecordedCompetitors;
 
     QMutex m_stepsMutex;

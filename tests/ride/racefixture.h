@@ -3,6 +3,7 @@
 #include "model/competitor.h"
 #include "model/raceposition.h"
 #include "model/reallifevideo.h"
+#include "ride/abstractracestate.h"
 
 #include <QColor>
 #include <QDate>
@@ -75,6 +76,29 @@ inline Competitor fastestLapPacer()
 {
     return Competitor(Competitor::fastestLapPacerId, "Fastest lap", 70.0, QDate(2026, 5, 1), QColor("orangered"),
                       Competitor::FastestLapPacer);
+}
+
+// Where a list of positions filled in the room of an earlier one differs from the positions
+// told afresh: empty when it tells the same competitors, names, powers and positions in the
+// same order.
+inline QString differenceOf(const velorin::ride::CompetitorPositionList& list,
+                            const velorin::ride::CompetitorPositions& fresh)
+{
+    if (list.size() != fresh.size())
+        return QStringLiteral("%1 entries against %2").arg(list.size()).arg(fresh.size());
+    auto told = fresh.begin();
+    for (const auto& [competitor, position, next] : list) {
+        const Competitor& expected = told->first;
+        if (competitor.id() != expected.id() || competitor.name() != expected.name()
+            || competitor.power() != expected.power())
+            return QStringLiteral("%1 %2 %3W where %4 %5 %6W").arg(competitor.id()).arg(competitor.name())
+                .arg(competitor.power()).arg(expected.id()).arg(expected.name()).arg(expected.power());
+        if (!(position == told->second.first) || !(next == told->second.second))
+            return QStringLiteral("%1 at %2-%3 where %4-%5").arg(competitor.id()).arg(position.distance())
+                .arg(next.distance()).arg(told->second.first.distance()).arg(told->second.second.distance());
+        ++told;
+    }
+    return QString();
 }
 
 } // namespace racefixture

@@ -16,9 +16,13 @@ const Course tenKilometres = Course::part(0.0, 10000.0);
 
 using Points = std::vector<std::pair<std::int64_t, double>>;
 
+// What changes in the field between two fills of one list.
+enum class FieldChange { Nothing, CompetitorsLeft, CompetitorsCame, CoachRenamed, CoachPastTheFinish };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Points)
+Q_DECLARE_METATYPE(FieldChange)
 
 class LinearRaceStateTest : public QObject {
     Q_OBJECT
@@ -39,6 +43,8 @@ private slots:
     void liveRiderIsCarriedOnForThreeSecondsThenFrozen();
 
     void positionsAtGivesTheNextPositionForTheDisplay();
+    void aListFilledAgainTellsWhatAFreshOneTells_data();
+    void aListFilledAgainTellsWhatAFreshOneTells();
     void coachVanishesPastTheFinishButStaysHeld();
     void competitorNotHeldHasNothing();
     void changedCoachPowerRenamesTheHeldCoach();
@@ -268,6 +274,62 @@ void LinearRaceStateTest::positionsAtGivesTheNextPositionForTheDisplay()
     QCOMPARE(at[someone].first.timestamp(), atMs(0));
     at = state.positionsAt(atMs(60000));
     QCOMPARE(at[someone].first.timestamp(), atMs(1000));
+}
+
+void LinearRaceStateTest::aListFilledAgainTellsWhatAFreshOneTells_data()
+{
+    QTest::addColumn<FieldChange>("change");
+    QTest::addColumn<int>("told");
+    QTest::newRow("same field") << FieldChange::Nothing << 4;
+    QTest::newRow("two left") << FieldChange::CompetitorsLeft << 4;
+    QTest::newRow("two came") << FieldChange::CompetitorsCame << 6;
+    QTest::newRow("coach renamed") << FieldChange::CoachRenamed << 4;
+    QTest::newRow("coach past the finish") << FieldChange::CoachPastTheFinish << 3;
+}
+
+// The race fills one list four times a second in the room of the last: what it held before,
+// other competitors or other names among them, never shows through.
+void LinearRaceStateTest::aListFilledAgainTellsWhatAFreshOneTells()
+{
+    QFETCH(FieldChange, change);
+    QFETCH(int, told);
+    const RealLifeVideo route = straightRoute(20000.0);
+    LinearRaceState state(route, tenKilometres);
+    state.setRacePositions(recorded(1), {position(0, 0.0), position(1000, 8.0), position(2000, 16.0)});
+    state.addRacePosition(live(1), position(0, 200.0, 6.0));
+    state.addRacePosition(rider(), position(0, 50.0));
+    state.addRacePosition(coach(200), position(0, 9990.0));
+    if (change == FieldChange::CompetitorsLeft) {
+        state.setRacePositions(recorded(2), {position(0, 30.0), position(1000, 38.0)});
+        state.addRacePosition(live(2), position(0, 300.0));
+    }
+
+    velorin::ride::CompetitorPositionList list;
+    state.fillPositionsAt(atMs(500), list);
+    switch (change) {
+    case FieldChange::Nothing:
+        break;
+    case FieldChange::CompetitorsLeft:
+        state.removeCompetitor(recorded(2));
+        state.removeCompetitor(live(2));
+        break;
+    case FieldChange::CompetitorsCame:
+        state.setRacePositions(recorded(3), {position(0, 40.0), position(2000, 56.0)});
+        state.addRacePosition(live(2), position(1000, 300.0));
+        break;
+    case FieldChange::CoachRenamed:
+        state.addRacePosition(coach(240), position(1000, 9998.0));
+        break;
+    case FieldChange::CoachPastTheFinish:
+        state.addRacePosition(coach(200), position(1000, 10010.0));
+        break;
+    }
+    state.addRacePosition(live(1), position(1000, 206.0, 6.0));
+    state.addRacePosition(rider(), position(1000, 58.0));
+    state.fillPositionsAt(atMs(1500), list);
+
+    QCOMPARE(differenceOf(list, state.positionsAt(atMs(1500))), QString());
+    QCOMPARE(list.size(), std::size_t(told));
 }
 
 void LinearRaceStateTest::coachVanishesPastTheFinishButStaysHeld()

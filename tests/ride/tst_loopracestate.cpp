@@ -47,6 +47,7 @@ private slots:
     void recordedLapTime();
 
     void positionsAtMovesOwnClocksOntoRaceTime();
+    void aListFilledAgainTellsWhatAFreshOneTells();
     void passageAtDistance();
     void competitorsComeAndGo();
 };
@@ -280,6 +281,35 @@ void LoopRaceStateTest::positionsAtMovesOwnClocksOntoRaceTime()
     at = state.positionsAt(atMs(1200000 + 650000));
     QCOMPARE(at[activity].first.timestamp(), atMs(1800000));
     QCOMPARE(at[activity].second.distance(), 1000.0);
+}
+
+// The race fills one list four times a second in the room of the last: the entries of
+// competitors gone since, and the name of a renamed coach, never show through.
+void LoopRaceStateTest::aListFilledAgainTellsWhatAFreshOneTells()
+{
+    LoopRaceState state(straightRoute(1000.0), fastestLapPacer());
+    state.setStartTime(atMs(0));
+    state.setRacePositions(recorded(1), {position(0, 0.0), position(300000, 500.0), position(600000, 1000.0)});
+    state.setRacePositions(recorded(2), {position(0, 10.0), position(300000, 510.0)});
+    state.addRacePosition(live(1), position(0, 100.0));
+    state.addRacePosition(coach(200), position(0, 50.0));
+    velorin::ride::CompetitorPositionList list;
+    state.fillPositionsAt(atMs(1000), list);
+    QCOMPARE(list.size(), std::size_t(4));
+
+    state.removeCompetitor(recorded(2));
+    state.addRacePosition(coach(260), position(2000, 66.0));
+    state.fillPositionsAt(atMs(700000), list);
+    QCOMPARE(differenceOf(list, state.positionsAt(atMs(700000))), QString());
+    QCOMPARE(list.size(), std::size_t(3));
+
+    state.removeCompetitor(live(1));
+    state.removeCompetitor(coach(0));
+    state.addRacePosition(rider(), position(700000, 400.0));
+    state.addRacePosition(live(3), position(700000, 900.0));
+    state.fillPositionsAt(atMs(700500), list);
+    QCOMPARE(differenceOf(list, state.positionsAt(atMs(700500))), QString());
+    QCOMPARE(list.size(), std::size_t(3));
 }
 
 void LoopRaceStateTest::passageAtDistance()
