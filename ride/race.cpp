@@ -324,6 +324,7 @@ void Race::determinePositions()
         updatePacer();
     // In competitor id order, which is the order the display relies on.
     m_raceState->fillPositionsAt(m_currentTime, m_positions);
+    emit positionsDetermined(m_positions);
     for (const auto& [competitor, current, next] : m_positions)
         emit competitorUpdated(competitor, current, next);
 }
@@ -480,6 +481,7 @@ void registerRaceMetaTypes()
         qRegisterMetaType<Ranking>("Ranking");
         qRegisterMetaType<RacePosition>("model::RacePosition");
         qRegisterMetaType<RacePositions>("std::vector<model::RacePosition>");
+        qRegisterMetaType<CompetitorPositionList>("velorin::ride::CompetitorPositionList");
         qRegisterMetaType<model::LiveServerSample>("model::LiveServerSample");
         qRegisterMetaType<std::vector<model::LiveServerSample>>("std::vector<model::LiveServerSample>");
         qRegisterMetaType<model::LiveCompetitorServerSample>("model::LiveCompetitorServerSample");

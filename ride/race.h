@@ -79,6 +79,10 @@ public slots:
     void removeLiveCompetitor(const Competitor& competitor);
 
 signals:
+    // Four times a second, where every competitor is, in competitor id order: first the whole
+    // list at once, for a receiver on another thread to take over in one go, then each
+    // competitor on its own.
+    void positionsDetermined(const velorin::ride::CompetitorPositionList& positions);
     void competitorUpdated(const Competitor& competitor, const velorin::model::RacePosition& racePosition,
                            const velorin::model::RacePosition& nextRacePosition);
     void rankingUpdated(const Ranking& ranking);

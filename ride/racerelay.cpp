@@ -10,16 +10,10 @@
 
 namespace velorin::ride {
 
-using model::RacePosition;
 
 RaceRelay::RaceRelay(Race* race, model::Simulation* steps, QObject* parent) : QObject(parent)
 {
-    connect(
-        race, &Race::competitorUpdated, this,
-        [this](const Competitor& competitor, const RacePosition& position, const RacePosition& next) {
-            enqueue<PositionNews>(competitor, position, next);
-        },
-        Qt::DirectConnection);
+    connect(race, &Race::positionsDetermined, this, &RaceRelay::enqueuePositions, Qt::DirectConnection);
     connect(
         race, &Race::rankingUpdated, this,
         [this](const Ranking& ranking) { enqueue<RankingNews>(ranking); },
@@ -41,16 +35,39 @@ RaceRelay::RaceRelay(Race* race, model::Simulation* steps, QObject* parent) : QO
 template <typename Kind, typename... Parts>
 void RaceRelay::enqueue(const Parts&... parts)
 {
+    bool post = false;
     {
         const QMutexLocker lock(&m_mutex);
         m_pending.emplace_back(std::in_place_type<Kind>, parts...);
-        m_newsWaiting.store(true, std::memory_order_release);
-        // The next wake-up of the relay's thread, or a delivery still waiting, takes this along.
-        if (m_deliveredAtWakes || m_deliveryPosted)
-            return;
-        m_deliveryPosted = true;
+        post = deliveryNeeded();
     }
-    postDelivery();
+    if (post)
+        postDelivery();
+}
+
+void RaceRelay::enqueuePositions(const CompetitorPositionList& positions)
+{
+    if (positions.empty())
+        return;
+    bool post = false;
+    {
+        const QMutexLocker lock(&m_mutex);
+        for (const auto& [competitor, position, next] : positions)
+            m_pending.emplace_back(std::in_place_type<PositionNews>, competitor, position, next);
+        post = deliveryNeeded();
+    }
+    if (post)
+        postDelivery();
+}
+
+bool RaceRelay::deliveryNeeded()
+{
+    m_newsWaiting.store(true, std::memory_order_release);
+    // The next wake-up of the relay's thread, or a delivery still waiting, takes this along.
+    if (m_deliveredAtWakes || m_deliveryPosted)
+        return false;
+    m_deliveryPosted = true;
+    return true;
 }
 
 void RaceRelay::postDelivery()

@@ -3,6 +3,7 @@
 #include "model/competitor.h"
 #include "model/raceposition.h"
 #include "model/ranking.h"
+#include "ride/abstractracestate.h"
 
 #include <QMutex>
 #include <QObject>
@@ -20,9 +21,11 @@ namespace velorin::ride {
 class Race;
 
 // Brings what the race tells on its own thread to the thread the relay lives on, in the order
-// it was told. Four times a second the race tells where each of its competitors is, one signal
-// each; handed over as queued signals, each of them woke the receiving thread on its own. The
-// relay hears the race on the race thread and hands over all that has come in at once.
+// it was told. Four times a second the race tells where each of its competitors is; handed
+// over as queued signals, one for each competitor, each of them woke the receiving thread on its
+// own. The relay hears the race's whole list on the race thread, takes it in at once, and hands
+// over all that has come in at once, each competitor's position in its own signal as the race
+// tells them.
 //
 // While a simulation steps on the relay's thread, that thread wakes fifty times a second
 // anyway: the news is delivered at its next wake-up, a step or anything else, at most one step
@@ -63,6 +66,9 @@ private:
     // On the race thread: the news made in its place in the queue.
     template <typename Kind, typename... Parts>
     void enqueue(const Parts&... parts);
+    void enqueuePositions(const CompetitorPositionList& positions);
+    // Under the mutex: whether a delivery must be posted for the news just queued.
+    bool deliveryNeeded();
     // On the relay's thread.
     void deliver();
     void tell(const News& news);

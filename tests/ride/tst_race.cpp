@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -90,6 +91,7 @@ public:
             if (QThread::currentThread() != raceThread)
                 ++emittedElsewhere;
         };
+        QObject::connect(race, &Race::positionsDetermined, race, onRaceThread, Qt::DirectConnection);
         QObject::connect(race, &Race::competitorUpdated, race, onRaceThread, Qt::DirectConnection);
         QObject::connect(race, &Race::rankingUpdated, race, onRaceThread, Qt::DirectConnection);
         QObject::connect(race, &Race::competitorRemoved, race, onRaceThread, Qt::DirectConnection);
@@ -99,6 +101,12 @@ public:
                          [this, gui](const Competitor& c, const RacePosition& position, const RacePosition& next) {
                              receivedElsewhere += QThread::currentThread() != gui;
                              updates.push_back({c, position, next});
+                         });
+        QObject::connect(race, &Race::positionsDetermined, &m_receiver,
+                         [this, gui](const velorin::ride::CompetitorPositionList& positions) {
+                             receivedElsewhere += QThread::currentThread() != gui;
+                             for (const auto& [c, position, next] : positions)
+                                 listed.push_back({c, position, next});
                          });
         QObject::connect(race, &Race::rankingUpdated, &m_receiver, [this, gui](const Ranking& ranking) {
             receivedElsewhere += QThread::currentThread() != gui;
@@ -117,6 +125,7 @@ public:
     void tick(std::int64_t ms = 250)
     {
         updates.clear();
+        listed.clear();
         rankings.clear();
         m_clock.advanceMs(ms);
         QCoreApplication::sendPostedEvents();
@@ -152,6 +161,16 @@ public:
         return std::nullopt;
     }
 
+    // Whether the lists of the last tick told what the competitors' own updates told, in order.
+    bool listedAsUpdated() const
+    {
+        return std::equal(listed.begin(), listed.end(), updates.begin(), updates.end(),
+                          [](const Update& a, const Update& b) {
+                              return a.competitor.id() == b.competitor.id() && a.competitor.name() == b.competitor.name()
+                                  && a.position == b.position && a.next == b.next;
+                          });
+    }
+
     std::vector<int> updatedIds() const
     {
         std::vector<int> ids;
@@ -179,6 +198,8 @@ public:
     QThread* thread;
     Feed feed;
     std::vector<Update> updates;
+    // The same ticks as the race's whole lists told them.
+    std::vector<Update> listed;
     std::vector<Ranking> rankings;
     std::vector<Competitor> removed;
     std::atomic<int> emittedElsewhere{0};
@@ -250,6 +271,7 @@ void RaceTest::publishesPositionsFourTimesAndRankingOnceASecond()
     const int self = Competitor::selfId;
     const int live = Competitor::firstLiveId + 7;
     QCOMPARE(run.updatedIds(), (std::vector<int>{1, 2, self, live, 1, 2, self, live, 1, 2, self, live, 1, 2, self, live}));
+    QVERIFY(run.listedAsUpdated());
     QCOMPARE(run.rankings.size(), std::size_t(1));
     QCOMPARE(run.rankings[0].rider().id(), Competitor::selfId);
     QCOMPARE(run.rankings[0].rider().name(), QString("Me"));
@@ -265,6 +287,7 @@ void RaceTest::publishesPositionsFourTimesAndRankingOnceASecond()
     emit run.feed.rideFinished();
     run.tick(1000);
     QCOMPARE(run.updates.size(), std::size_t(16));
+    QVERIFY(run.listedAsUpdated());
     QCOMPARE(run.rankings.size(), std::size_t(1));
 
     QCOMPARE(run.emittedElsewhere.load(), 0);
@@ -441,6 +464,7 @@ void RaceTest::liveCompetitorsJoinWithHistoryAndLeave()
     run.tick();
     QVERIFY(!run.updateOf(anna.id()));
     QVERIFY(run.updateOf(ben.id()));
+    QVERIFY(run.listedAsUpdated());
     QCOMPARE(run.removed.size(), std::size_t(2));
     QCOMPARE(run.removed[0].id(), anna.id());
     QCOMPARE(run.removed[1].id(), stranger.id());
@@ -564,6 +588,7 @@ void RaceTest::pacerPowerChangeRenamesAndKeepsItsPlace()
     QCOMPARE(pacer->competitor.name(), QString("Coach 220W"));
     QCOMPARE(pacer->competitor.power(), 220);
     QCOMPARE(pacer->position.distance(), before);
+    QVERIFY(run.listedAsUpdated());
     QVERIFY(run.removed.empty());
     QVERIFY(log.contains(QtDebugMsg, "velorinox.ride", "Recalculating pacer"));
 
@@ -572,6 +597,8 @@ void RaceTest::pacerPowerChangeRenamesAndKeepsItsPlace()
     run.race->updatePacerPower(225);
     run.tick();
     QVERIFY(!run.updateOf(Competitor::coachPacerId));
+    QVERIFY(run.listedAsUpdated());
+    QVERIFY(!run.updates.empty());
 }
 
 void RaceTest::pacerPowerFollowsTheSlope_data()

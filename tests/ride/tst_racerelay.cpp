@@ -82,8 +82,13 @@ public:
         QMetaObject::invokeMethod(
             race,
             [told, firstId, competitors, withRanking, removedId] {
+                velorin::ride::CompetitorPositionList positions;
                 for (int id = firstId; id < firstId + competitors; ++id)
-                    emit told->competitorUpdated(recorded(id), position(0, id * 10.0), position(250, id * 10.0 + 2.0));
+                    positions.push_back({recorded(id), position(0, id * 10.0), position(250, id * 10.0 + 2.0)});
+                emit told->positionsDetermined(positions);
+                // Heard by the relay in the list alone.
+                for (const auto& [competitor, current, next] : positions)
+                    emit told->competitorUpdated(competitor, current, next);
                 if (withRanking)
                     emit told->rankingUpdated(Ranking());
                 if (removedId)
@@ -135,7 +140,7 @@ void RaceRelayTest::aBurstArrivesWholeInOrderInOneDelivery()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(rig.told, updates(1, 11) << QStringLiteral("ranking 0") << QStringLiteral("removed 4"));
     QCOMPARE(rig.elsewhere, 0);
-    // Thirteen signals on the race thread, one wake-up of this one.
+    // Thirteen pieces of news on the race thread, one wake-up of this one.
     QCOMPARE(rig.counter.deliveries, 1);
 }
 
