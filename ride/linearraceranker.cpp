@@ -43,7 +43,7 @@ Ranking LinearRaceRanker::ranking(const Competitor& rider, TimestampType t) cons
     unordered.reserve(m_racePositions->size());
     places.reserve(m_racePositions->size());
     for (const auto& [competitor, positions] : *m_racePositions) {
-        unordered.push_back({competitor, m_positionOf(competitor, t)});
+        unordered.push_back({competitor, m_positionOf(competitor, positions, t)});
         places.push_back({finishTimeOf(competitor), unordered.back().racePosition.distance()});
     }
     std::vector<std::size_t> order(unordered.size());

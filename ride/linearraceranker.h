@@ -19,7 +19,10 @@ using FinishTimes = std::map<Competitor, util::time::TimestampType>;
 // competitor trails it.
 class LinearRaceRanker {
 public:
-    using PositionFunction = std::function<model::RacePosition(const Competitor&, util::time::TimestampType)>;
+    // A competitor's position at a time, from its history as the ranker walks it, so that it is
+    // not looked up again.
+    using PositionFunction = std::function<model::RacePosition(const Competitor&, const model::RacePositions&,
+                                                               util::time::TimestampType)>;
 
     // The maps belong to the race state that owns this ranker; they are only read.
     LinearRaceRanker(PositionFunction positionOf, const RacePositionsByCompetitor* racePositions,

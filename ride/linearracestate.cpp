@@ -16,7 +16,8 @@ LinearRaceState::LinearRaceState(const RealLifeVideo& route, const model::Course
       // Without a chosen course the whole route is ridden; its end of 0 would finish every
       // competitor on its first metre.
       m_finishDistance(course.type() == model::Course::NoCourse ? route.totalDistance() : course.endDistance()),
-      m_ranker([this](const Competitor& c, TimestampType t) { return calculateCurrentPosition(c, t); },
+      m_ranker([this](const Competitor& c, const RacePositions& positions,
+                      TimestampType t) { return calculateCurrentPosition(c, positions, t); },
                &m_positions, &m_finishTimes)
 {
 }
@@ -141,9 +142,16 @@ TimestampType LinearRaceState::finishTime(const Competitor& competitor) const
 RacePosition LinearRaceState::calculateCurrentPosition(const Competitor& competitor, TimestampType t) const
 {
     const auto found = m_positions.find(competitor);
-    if (found == m_positions.end() || found->second.empty())
+    if (found == m_positions.end())
         return RacePosition();
-    const RacePositions& positions = found->second;
+    return calculateCurrentPosition(competitor, found->second, t);
+}
+
+RacePosition LinearRaceState::calculateCurrentPosition(const Competitor& competitor, const RacePositions& positions,
+                                                       TimestampType t) const
+{
+    if (positions.empty())
+        return RacePosition();
     const RacePosition& last = positions.back();
 
     if (arrivesLive(competitor) && t > last.timestamp()) {

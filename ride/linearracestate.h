@@ -35,6 +35,8 @@ public:
 
 private:
     model::RacePosition calculateCurrentPosition(const Competitor& competitor, util::time::TimestampType t) const;
+    model::RacePosition calculateCurrentPosition(const Competitor& competitor, const model::RacePositions& positions,
+                                                 util::time::TimestampType t) const;
     model::RacePosition extrapolateRacePosition(const model::RacePosition& last, util::time::TimestampType t) const;
     model::RacePosition nextRacePosition(const Competitor& competitor, model::RacePositions::const_iterator current,
                                          const model::RacePositions& positions) const;
