@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -325,6 +326,11 @@ void Race::determinePositions()
     // In competitor id order, which is the order the display relies on.
     m_raceState->fillPositionsAt(m_currentTime, m_positions);
     emit positionsDetermined(m_positions);
+    // The ride hears the whole list through its relay; with nobody listening to each
+    // competitor on its own, the dozen signals are not sent at all.
+    static const QMetaMethod eachCompetitor = QMetaMethod::fromSignal(&Race::competitorUpdated);
+    if (!isSignalConnected(eachCompetitor))
+        return;
     for (const auto& [competitor, current, next] : m_positions)
         emit competitorUpdated(competitor, current, next);
 }
