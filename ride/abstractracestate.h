@@ -53,7 +53,8 @@ public:
     virtual void removeCompetitor(const Competitor& competitor) = 0;
     // The stored history; an empty list for a competitor that is not held.
     virtual const model::RacePositions& racePositions(const Competitor& competitor) const = 0;
-    CompetitorPositions positionsAt(util::time::TimestampType t) const;
+    // Made from the list by default; kept in its place among the virtual operations.
+    virtual CompetitorPositions positionsAt(util::time::TimestampType t) const;
     virtual Ranking ranking(const Competitor& rider, util::time::TimestampType t) const = 0;
     // Empty for a competitor that is not held.
     virtual std::optional<model::RacePosition> currentPosition(const Competitor& competitor,
