@@ -48,9 +48,37 @@ bool PreDownloadIODevice::open(OpenMode mode)
         qCWarning(lcVideo) << "PreDownloadIODevice: last segment" << last << "missing in" << m_folder;
         return false;
     }
+    takeSizeFromLastSegment(last);
     qCInfo(lcVideo) << "PreDownloadIODevice: opened —"
-                    << "dir" << m_folder << "file" << m_fileName << "totalSize" << m_fileSize << "segments" << segments;
+                    << "dir" << m_folder << "file" << m_fileName << "totalSize" << m_fileSize << "segments"
+                    << (m_fileSize + segmentSize - 1) / segmentSize;
     return QIODevice::open(mode);
+}
+
+void PreDownloadIODevice::takeSizeFromLastSegment(int last)
+{
+    // The size we are given is the catalogue's, in whole kilobytes rounded down, while the
+    // segments hold the whole file: cut short, a file whose index lies at its end does not
+    // play at all. The rounding can hide a segment past the given size's last one.
+    for (const int segment : {last + 1, last}) {
+        if (!QFile::exists(segmentPath(segment)))
+            continue;
+        auto device = std::make_unique<CryptFileIODevice>(segmentPath(segment), m_key);
+        const qint64 length = device->open(QIODevice::ReadOnly) ? device->contents().size() : 0;
+        if (length < 1 || length > segmentSize)
+            continue;
+        const qint64 size = qint64(segment) * segmentSize + length;
+        if (size != m_fileSize) {
+            qCInfo(lcVideo) << "PreDownloadIODevice: the segments hold" << size << "bytes, not" << m_fileSize
+                            << "-- playing all of them";
+            m_fileSize = size;
+        }
+        // The player reads the end early; the segment is decrypted already.
+        device->seek(0);
+        m_segmentDevice = std::move(device);
+        m_currentSegment = segment;
+        return;
+    }
 }
 
 void PreDownloadIODevice::close()

@@ -38,6 +38,7 @@ protected:
 
 private:
     bool openSegment(int segment);
+    void takeSizeFromLastSegment(int last);
     void signalReadFailed(int segment, const QString& reason);
 
     QString m_folder;

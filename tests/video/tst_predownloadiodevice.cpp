@@ -35,6 +35,8 @@ private slots:
     void readsEqualTheSourceInAnyChunking();
     void randomAccessAcrossSegmentBorders_data();
     void randomAccessAcrossSegmentBorders();
+    void sizeIsTheFilesOwnNotTheGivenOne_data();
+    void sizeIsTheFilesOwnNotTheGivenOne();
     void openRefusesWhatItCannotPlay_data();
     void openRefusesWhatItCannotPlay();
     void missingMiddleSegmentFailsOnceWhenReached();
@@ -135,6 +137,35 @@ void PreDownloadIODeviceTest::randomAccessAcrossSegmentBorders()
     const QByteArray read = device.read(length);
     QCOMPARE(read.size(), expected);
     QVERIFY(read == video.mid(position, expected));
+}
+
+void PreDownloadIODeviceTest::sizeIsTheFilesOwnNotTheGivenOne_data()
+{
+    QTest::addColumn<qint64>("fileSize");
+    QTest::addColumn<qint64>("givenSize");
+    // The catalogue gives sizes in whole kilobytes, rounded down.
+    QTest::newRow("rounded down inside the last segment") << 2 * segmentSize + 123456 << qint64(2220000);
+    QTest::newRow("rounded down across a segment border") << 2 * segmentSize + 300 << qint64(2097000);
+    QTest::newRow("given a little too large") << 2 * segmentSize + 500 << 2 * segmentSize + 501;
+    QTest::newRow("given exactly") << 2 * segmentSize + 500 << 2 * segmentSize + 500;
+}
+
+// The file's last bytes can hold the index a player needs before it shows anything.
+void PreDownloadIODeviceTest::sizeIsTheFilesOwnNotTheGivenOne()
+{
+    QFETCH(qint64, fileSize);
+    QFETCH(qint64, givenSize);
+    const QByteArray video = sourceVideo(fileSize);
+    writeSegments(video);
+    PreDownloadIODevice device(m_dir->path(), videoName, videoKey, givenSize);
+    QSignalSpy failures(&device, &PreDownloadIODevice::readFailed);
+    QVERIFY2(device.open(QIODevice::ReadOnly), qPrintable(device.errorString()));
+    QCOMPARE(device.size(), fileSize);
+    QVERIFY(device.seek(fileSize - 1000));
+    QVERIFY(device.read(5000) == video.right(1000));
+    QVERIFY(device.seek(0));
+    QVERIFY(device.readAll() == video);
+    QCOMPARE(failures.count(), 0);
 }
 
 void PreDownloadIODeviceTest::openRefusesWhatItCannotPlay_data()

@@ -100,6 +100,8 @@ private:
     QString m_baseUrl;
     QTemporaryDir m_clips;
     QByteArray m_clip;
+    // Its index at the end, as a file written without a second pass has it.
+    QByteArray m_indexLastClip;
     QByteArray m_hashDocument;
 };
 
@@ -112,6 +114,11 @@ void VideoPlayerSourcesTest::initTestCase()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     m_clip = file.readAll();
+    const QString indexLast = m_clips.filePath(QStringLiteral("indexlast.mp4"));
+    QVERIFY(velorin::test::makeTestVideo(indexLast, velorin::test::h264TestVideoArguments()));
+    QFile indexLastFile(indexLast);
+    QVERIFY(indexLastFile.open(QIODevice::ReadOnly));
+    m_indexLastClip = indexLastFile.readAll();
     m_hashDocument = velorin::test::hashDocument(velorin::test::segmentHashes(m_clip));
 
     // The content server answers from a thread of its own: the media framework's reads
@@ -389,6 +396,9 @@ void VideoPlayerSourcesTest::realSourcesBecomeReady_data()
     QTest::addColumn<QString>("expectedLine");
     QTest::newRow("local file") << QStringLiteral("local") << QStringLiteral("LOCAL file");
     QTest::newRow("pre-download") << QStringLiteral("predownload") << QStringLiteral("PRE_DOWNLOAD");
+    // The catalogue's size is in whole kilobytes, rounded down: a few bytes short of the file.
+    QTest::newRow("pre-download, index last, catalogue size")
+        << QStringLiteral("predownload index last") << QStringLiteral("PRE_DOWNLOAD");
     QTest::newRow("streaming device") << QStringLiteral("streaming") << QStringLiteral("STREAMING via");
     QTest::newRow("raw stream") << QStringLiteral("raw") << QStringLiteral("raw streaming fallback");
 }
@@ -405,6 +415,11 @@ void VideoPlayerSourcesTest::realSourcesBecomeReady()
                                         0, QString(), QByteArray());
     if (source == QLatin1String("predownload"))
         QVERIFY(writePreDownload(root.path(), QStringLiteral("clip.mp4"), m_clip));
+    if (source == QLatin1String("predownload index last")) {
+        QVERIFY(m_indexLastClip.size() % 1000 != 0);
+        video = remoteVideo(m_baseUrl, m_indexLastClip.size() / 1000 * 1000, true);
+        QVERIFY(writePreDownload(root.path(), QStringLiteral("clip.mp4"), m_indexLastClip));
+    }
     if (source == QLatin1String("raw")) // a size the device cannot work with
         video = remoteVideo(m_baseUrl, 0, false);
 
