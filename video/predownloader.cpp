@@ -184,11 +184,14 @@ void PreDownloader::onSizeProbeFinished(RemoteVideoInformationReply* reply)
     const std::optional<qint64> available = m_volumes.bytesAvailable(root);
     if (!available)
         qCDebug(lcVideo) << "Free space at" << root << "unknown, downloading anyway";
-    // The whole file must fit, even when most of it is on disk already.
-    if (available && *available < m_remoteVideoInformation.size) {
+    // The segments already on disk took their room when they were written: a download
+    // that filled the disk as it went must still be able to carry on.
+    const qint64 needed = bytesStillMissing();
+    if (available && *available < needed) {
         qCDebug(lcVideo) << "Size of video too big, cannot store on disk. Video size is"
-                         << m_remoteVideoInformation.size << "bytes, available space" << *available;
-        emit videoSizeTooBig(m_remoteVideoInformation.size, *available);
+                         << m_remoteVideoInformation.size << "bytes, still to download" << needed
+                         << "bytes, available space" << *available;
+        emit videoSizeTooBig(needed, *available);
         return;
     }
     m_hashChecker->downloadSegmentHashes(m_videoInformation.url(), m_videoInformation.hashFileUrl(), segmentFolder());
@@ -202,13 +205,12 @@ void PreDownloader::onVideoSegmentHashesReceived()
     fillDownloadSlots();
 }
 
-void PreDownloader::scanSegmentFolder()
+QBitArray PreDownloader::segmentsPresent() const
 {
     const int end = std::max(0, VideoSegmentDownloader::segmentCount(m_remoteVideoInformation.size));
     const int first = std::clamp(m_startSegment, 0, end);
-    m_segmentsOnDisk = QBitArray(end);
-    m_segmentsOnDisk.fill(true, 0, first);
-    m_segmentsOnDiskCount = first;
+    QBitArray present(end);
+    present.fill(true, 0, first);
 
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(util::fileNameOfUrl(m_videoInformation.url())) + QStringLiteral("_(\\d+)\\.dat")));
@@ -219,11 +221,29 @@ void PreDownloader::scanSegmentFolder()
             continue;
         bool ok = false;
         const int segment = match.captured(1).toInt(&ok);
-        if (!ok || segment < first || segment >= end || m_segmentsOnDisk.testBit(segment))
-            continue;
-        m_segmentsOnDisk.setBit(segment);
-        ++m_segmentsOnDiskCount;
+        if (ok && segment >= first && segment < end)
+            present.setBit(segment);
     }
+    return present;
+}
+
+qint64 PreDownloader::bytesStillMissing() const
+{
+    const QBitArray present = segmentsPresent();
+    qint64 missing = 0;
+    for (int segment = 0; segment < present.size(); ++segment) {
+        if (!present.testBit(segment))
+            missing += expectedSegmentLength(segment);
+    }
+    return missing;
+}
+
+void PreDownloader::scanSegmentFolder()
+{
+    const int end = std::max(0, VideoSegmentDownloader::segmentCount(m_remoteVideoInformation.size));
+    const int first = std::clamp(m_startSegment, 0, end);
+    m_segmentsOnDisk = segmentsPresent();
+    m_segmentsOnDiskCount = int(m_segmentsOnDisk.count(true));
     m_nextMissingSegment = first;
     while (m_nextMissingSegment < end && m_segmentsOnDisk.testBit(m_nextMissingSegment))
         ++m_nextMissingSegment;

@@ -109,6 +109,9 @@ private:
     void createSegmentFolder();
     void onSizeProbeFinished(RemoteVideoInformationReply* reply);
     void scanSegmentFolder();
+    // Bit n set: segment n lies below the start segment or its file is in the folder.
+    QBitArray segmentsPresent() const;
+    qint64 bytesStillMissing() const;
     int nextSegmentToRequest() const;
     void requestSegment(int segment);
     // The request a reply belongs to, taken off the list; nothing for a cancelled or

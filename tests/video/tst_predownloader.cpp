@@ -111,6 +111,7 @@ private slots:
     void abortsInEveryState();
     void failsBeforeTheFirstSegment_data();
     void failsBeforeTheFirstSegment();
+    void onlyReportsTooLittleFreeSpace_data();
     void onlyReportsTooLittleFreeSpace();
     void writesTimingLinesEveryHundredRequestsAndAtTheEnd();
 
@@ -1063,20 +1064,48 @@ void PreDownloaderTest::failsBeforeTheFirstSegment()
     QVERIFY(!QFile::exists(m_environment->root() + QStringLiteral("/escape.mp4_0.dat")));
 }
 
+void PreDownloaderTest::onlyReportsTooLittleFreeSpace_data()
+{
+    QTest::addColumn<int>("segmentsOnDisk");
+    QTest::addColumn<int>("startSegment");
+    QTest::addColumn<qint64>("spare");
+    QTest::addColumn<qint64>("needed");
+    // The content is four whole segments and a short fifth one.
+    const qint64 lastLength = 12345;
+    QTest::newRow("nothing on disk, one byte short") << 0 << 0 << qint64(-1) << 4 * mebibyte + lastLength;
+    // A download fills the disk as it goes: what it has written needs no room a second time.
+    QTest::newRow("four segments on disk, room for the last") << 4 << 0 << qint64(0) << qint64(-1);
+    QTest::newRow("four segments on disk, one byte short") << 4 << 0 << qint64(-1) << lastLength;
+    QTest::newRow("below the start segment, room for the rest") << 0 << 3 << qint64(0) << qint64(-1);
+}
+
 void PreDownloaderTest::onlyReportsTooLittleFreeSpace()
 {
-    m_volumes->addVolume(m_environment->root(), m_content.size() - 1);
-    // Most of the video on disk already does not matter: the whole file must fit.
-    for (int segment = 0; segment < 4; ++segment)
+    QFETCH(int, segmentsOnDisk);
+    QFETCH(int, startSegment);
+    QFETCH(qint64, spare);
+    QFETCH(qint64, needed);
+    qint64 missing = 0;
+    for (int segment = std::max(segmentsOnDisk, startSegment); segment < segmentCount; ++segment)
+        missing += segmentOfContent(segment).size();
+    m_volumes->addVolume(m_environment->root(), missing + spare);
+    for (int segment = 0; segment < segmentsOnDisk; ++segment)
         m_environment->writeFile(QStringLiteral("Download/%1/%2_%3.dat").arg(videoFileId).arg(fileName).arg(segment), "x");
     PreDownloader* preDownloader = makePreDownloader();
     QSignalSpy tooBig(preDownloader, &PreDownloader::videoSizeTooBig);
     QSignalSpy finished(preDownloader, &PreDownloader::downloadFinished);
     QSignalSpy error(preDownloader, &PreDownloader::error);
-    preDownloader->startDownload();
+    preDownloader->startDownloadFromSegment(startSegment);
+    if (needed < 0) {
+        QVERIFY(waitForFinish(finished));
+        QVERIFY(tooBig.isEmpty());
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(decrypted(segmentPath(segmentCount - 1)), segmentOfContent(segmentCount - 1));
+        return;
+    }
     QVERIFY(tooBig.wait(20000));
-    QCOMPARE(tooBig.first().at(0).toLongLong(), m_content.size());
-    QCOMPARE(tooBig.first().at(1).toLongLong(), m_content.size() - 1);
+    QCOMPARE(tooBig.first().at(0).toLongLong(), needed);
+    QCOMPARE(tooBig.first().at(1).toLongLong(), needed - 1);
     QTest::qWait(100);
     QVERIFY(finished.isEmpty());
     QVERIFY(error.isEmpty());
