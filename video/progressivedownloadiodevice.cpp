@@ -248,6 +248,7 @@ void ProgressiveDownloadIODevice::settleSize(qint64 trueSize)
         qCWarning(lcVideo) << "ProgressiveDownloadIODevice: could not determine the true file size; using the "
                               "catalogue value"
                            << catalogueSize;
+        _sizeIsCatalogues = true;
     } else if (const qint64 delta = trueSize - catalogueSize; delta != 0) {
         if (delta >= 1 && delta <= 999) {
             qCInfo(lcVideo).nospace() << "ProgressiveDownloadIODevice: true size " << trueSize << " (catalogue "
@@ -1029,10 +1030,20 @@ void ProgressiveDownloadIODevice::acceptSegment(int segment, const QByteArray& b
     int fill = 0;
     bool initialReady = false;
     int playhead = 0;
+    qint64 grownTo = 0;
     {
         QMutexLocker lock(&_mutex);
         _memory.insert(segment, bytes);
         clearInFlightLocked(segment);
+        // Without a size from the server the file's last bytes would be cut off: the last
+        // segment comes whole, and says where the file ends.
+        if (_sizeIsCatalogues && segment == segmentCountLocked() - 1) {
+            const qint64 end = qint64(segment) * _segmentSize + bytes.size();
+            if (end > _fileSize) {
+                _fileSize = end;
+                grownTo = end;
+            }
+        }
         recomputeFillLocked();
         fill = _fillPercent;
         if (!_initialBufferReady) {
@@ -1045,6 +1056,9 @@ void ProgressiveDownloadIODevice::acceptSegment(int segment, const QByteArray& b
         playhead = _playhead;
         _segmentArrived.wakeAll();
     }
+    if (grownTo > 0)
+        qCInfo(lcVideo) << "ProgressiveDownloadIODevice: the last segment ends the file at" << grownTo
+                        << "bytes -- reading it to there";
     if (!fromDisk) {
         clearAttempts(segment);
         rearmAfterRecovery();

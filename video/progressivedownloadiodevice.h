@@ -205,6 +205,8 @@ private:
     qint64 _segmentSize;
     bool _hashesReady = false;
     bool _sizeSettled = false;
+    // Settled with the catalogue's size, which is in whole kilobytes, rounded down.
+    bool _sizeIsCatalogues = false;
     bool _sourceReadyEmitted = false;
     qint64 _probedSize = 0;
     bool _metadataStored = false;

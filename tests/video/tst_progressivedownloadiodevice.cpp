@@ -108,6 +108,8 @@ private slots:
     void sizesItsWindowsByBitRate();
     void settlesTheSizeOnceWhateverTheProbeSays_data();
     void settlesTheSizeOnceWhateverTheProbeSays();
+    void unprobedSizeReachesTheEndOfTheLastSegment_data();
+    void unprobedSizeReachesTheEndOfTheLastSegment();
     void readsTheWholeFileByteIdentical_data();
     void readsTheWholeFileByteIdentical();
     void readsStopAtTheEndsTheyMeet();
@@ -546,6 +548,44 @@ void ProgressiveDownloadIODeviceTest::settlesTheSizeOnceWhateverTheProbeSays()
     m_clock->advanceMs(10000);
     QTest::qWait(50);
     QCOMPARE(m_sourceReady->size(), 1);
+}
+
+void ProgressiveDownloadIODeviceTest::unprobedSizeReachesTheEndOfTheLastSegment_data()
+{
+    QTest::addColumn<QString>("probe");
+    QTest::newRow("probe timed out") << "hang";
+    QTest::newRow("probe without Content-Range") << "no range";
+}
+
+// The catalogue gives sizes in whole kilobytes, rounded down; a file whose index lies in
+// its last bytes does not open when they are cut off.
+void ProgressiveDownloadIODeviceTest::unprobedSizeReachesTheEndOfTheLastSegment()
+{
+    QFETCH(QString, probe);
+    serve(videoBytes(3 * mebibyte + 1500, 5));
+    const qint64 trueSize = m_content.size();
+    const qint64 catalogueSize = trueSize / 1000 * 1000;
+    m_segmentOverride = [&](int segment, int) -> std::optional<HttpReply> {
+        if (segment != -1)
+            return std::nullopt;
+        HttpReply reply = HttpReply::withStatus(200, "x");
+        reply.hang = probe == "hang";
+        return reply;
+    };
+    auto device = makeDevice(catalogueSize);
+    QVERIFY(device->open(QIODevice::ReadOnly));
+    QTRY_COMPARE(requestsFor(-1), 1);
+    if (probe == "hang") {
+        QTest::qWait(50);
+        m_clock->advanceMs(5000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_sourceReady->size(), 1, 20000);
+    QCOMPARE(device->size(), trueSize);
+    char tail[1000];
+    QVERIFY(device->seek(trueSize - 1000));
+    QCOMPARE(device->read(tail, 1000), qint64(1000));
+    QVERIFY(QByteArray(tail, 1000) == m_content.right(1000));
+    QCOMPARE(m_readFailed->size(), 0);
 }
 
 void ProgressiveDownloadIODeviceTest::readsTheWholeFileByteIdentical_data()

@@ -135,6 +135,12 @@ void VideoPlayerSourcesTest::initTestCase()
             m_baseUrl = m_server->url(QString()).toString();
             m_server->route("GET", QStringLiteral("/videos/clip.mp4"),
                             [this](const HttpRequestRecord&) { return HttpReply::file(m_clip, "video/mp4"); });
+            // Its size probe gets no usable answer, so the device has only the catalogue's size.
+            m_server->route("GET", QStringLiteral("/videos/indexlast.mp4"), [this](const HttpRequestRecord& request) {
+                if (request.header("range") == "bytes=0-0")
+                    return HttpReply::withStatus(200, "x");
+                return HttpReply::file(m_indexLastClip, "video/mp4");
+            });
             m_server->route("GET", QStringLiteral("/hashes/clip.json"),
                             [this](const HttpRequestRecord&) { return HttpReply::json(m_hashDocument); });
         },
@@ -400,6 +406,8 @@ void VideoPlayerSourcesTest::realSourcesBecomeReady_data()
     QTest::newRow("pre-download, index last, catalogue size")
         << QStringLiteral("predownload index last") << QStringLiteral("PRE_DOWNLOAD");
     QTest::newRow("streaming device") << QStringLiteral("streaming") << QStringLiteral("STREAMING via");
+    QTest::newRow("streaming device, index last, catalogue size")
+        << QStringLiteral("streaming index last") << QStringLiteral("STREAMING via");
     QTest::newRow("raw stream") << QStringLiteral("raw") << QStringLiteral("raw streaming fallback");
 }
 
@@ -420,6 +428,10 @@ void VideoPlayerSourcesTest::realSourcesBecomeReady()
         video = remoteVideo(m_baseUrl, m_indexLastClip.size() / 1000 * 1000, true);
         QVERIFY(writePreDownload(root.path(), QStringLiteral("clip.mp4"), m_indexLastClip));
     }
+    if (source == QLatin1String("streaming index last"))
+        video = VideoInformation(QUrl(m_baseUrl + QStringLiteral("/videos/indexlast.mp4")), QUrl(), 1,
+                                 QStringLiteral("loopback"), 25.0, QStringLiteral("h264"), videoFileId, -1, 3000,
+                                 m_indexLastClip.size() / 1000 * 1000, 100, videoKey, false, 320);
     if (source == QLatin1String("raw")) // a size the device cannot work with
         video = remoteVideo(m_baseUrl, 0, false);
 
