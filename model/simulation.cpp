@@ -145,20 +145,29 @@ void Simulation::simulationStep()
 {
     if (!m_route.isValid())
         return;
-    const ut::TimestampType now = m_clock();
-    const ut::DurationType steadyNow = m_steadyClock();
+    const ut::DurationType dt = takeTimePassed();
     if (isTimeRunning()) {
-        // A wall clock set back must not take ride time away or run the physics backwards,
-        // and one set forward must not add the jump as time ridden: a tick counts no more
-        // than the steady clock saw pass.
-        const ut::DurationType dt = std::clamp(now - m_simulationTime, ut::DurationType{0},
-                                               std::max(steadyNow - m_steadyTime, ut::DurationType{0}));
         advanceTimes(dt);
         advance(dt);
     }
-    m_simulationTime = now;
+    emit simulationTimeChanged(m_simulationTime);
+}
+
+ut::DurationType Simulation::takeTimePassed()
+{
+    const ut::TimestampType now = m_clock();
+    const ut::DurationType steadyNow = m_steadyClock();
+    // A wall clock set back must not take ride time away or run the physics backwards,
+    // and one set forward must not add the jump as time ridden: a tick counts no more
+    // than the steady clock saw pass.
+    const ut::DurationType passed = std::clamp(now - m_wallTime, ut::DurationType{0},
+                                               std::max(steadyNow - m_steadyTime, ut::DurationType{0}));
+    // The race places the earlier rides and the coach by this time, so it follows the time
+    // that passed rather than the wall clock: a clock set during the ride moves none of them.
+    m_simulationTime = m_wallTime == ut::TimestampType{} ? now : m_simulationTime + passed;
+    m_wallTime = now;
     m_steadyTime = steadyNow;
-    emit simulationTimeChanged(now);
+    return passed;
 }
 
 void Simulation::setVideoReady()
@@ -240,8 +249,7 @@ void Simulation::goToState(SimulationState state)
 
 void Simulation::resetSimulationTime()
 {
-    m_simulationTime = m_clock();
-    m_steadyTime = m_steadyClock();
+    takeTimePassed();
     emit simulationTimeChanged(m_simulationTime);
 }
 

@@ -150,6 +150,7 @@ private:
 
     void goToState(SimulationState state);
     void resetSimulationTime();
+    util::time::DurationType takeTimePassed();
     void onPedalStroke();
     void startWarmingUp();
     void finishWarmingUp();
@@ -175,6 +176,7 @@ private:
     util::time::DurationType m_lapTime{0};
     util::time::DurationType m_finishTime{0};
     util::time::TimestampType m_simulationTime{};
+    util::time::TimestampType m_wallTime{};
     util::time::DurationType m_steadyTime{0};
     util::time::DurationType m_accumulator{0};
     std::int64_t m_idleDurationMs = 0;

@@ -24,6 +24,7 @@ namespace {
 struct Told {
     std::vector<RacePosition> riderPositions;
     std::vector<RankingEntry> rankings;
+    std::map<int, RacePosition> lastPositions;
 };
 
 // Counts what reaches the race from other threads: posted events and queued calls.
@@ -49,6 +50,7 @@ public:
         race->installEventFilter(&counter);
         QObject::connect(race, &Race::competitorUpdated, &receiver,
                          [this](const Competitor& competitor, const RacePosition& position, const RacePosition& next) {
+                             told.lastPositions[competitor.id()] = position;
                              if (competitor.id() == Competitor::selfId) {
                                  told.riderPositions.push_back(position);
                                  told.riderPositions.push_back(next);
@@ -110,6 +112,8 @@ private slots:
     void aRideFeedsTheRaceAsTimeAndPositionOneByOneDid();
     void theStepsReachTheRaceAtItsTicksWithoutAnEventEach();
     void aTickHandlesWhatWasPostedBeforeTheLaterSteps();
+    void theSystemClockSetDuringTheRideMovesNoCompetitor_data();
+    void theSystemClockSetDuringTheRideMovesNoCompetitor();
 };
 
 // The ride hands the race each simulation step as it comes. Beside a race fed the time and
@@ -243,6 +247,55 @@ void RaceFeedTest::aTickHandlesWhatWasPostedBeforeTheLaterSteps()
     clock.advanceMs(250);
     QCOMPARE(told[Competitor::coachPacerId].distance(), 40.0);
     QCOMPARE(told[Competitor::selfId].distance(), 40.2);
+}
+
+void RaceFeedTest::theSystemClockSetDuringTheRideMovesNoCompetitor_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("set forward") << 10;
+    QTest::newRow("set back") << -10;
+}
+
+// A time service correcting the system clock in the middle of a ride moves nobody: the ride
+// recorded earlier and the coach go on from where they were, as the rider does.
+void RaceFeedTest::theSystemClockSetDuringTheRideMovesNoCompetitor()
+{
+    QFETCH(int, minutes);
+    ManualClock clock(raceStart);
+    const RideStartModel model(velorin::test::generatedRollingRoute(5000.0), {}, {}, false, 0, false);
+    Ride ride(clock, model);
+    QObject context;
+    RaceOnThread race(clock, model);
+    velorin::ride::feedRaceFromSimulation(race.race, ride.simulation.get(), &context);
+    std::vector<velorin::model::ActivitySample> earlierRide;
+    for (int second = 0; second <= 900; ++second)
+        earlierRide.push_back(
+            velorin::model::ActivitySample::atTime(second * 1000).setDistanceOnTrack(5.0 * second).setSpeed(5.0));
+    race.race->addCompetitorSamples(recorded(5), earlierRide);
+    race.race->addPacer(250);
+    clock.advanceMs(250);
+    ride.start();
+    for (int quarter = 0; quarter < 20; ++quarter) {
+        clock.advanceMs(250);
+        race.sync();
+    }
+    QVERIFY(race.told.lastPositions.count(Competitor::coachPacerId));
+    const double recordedBefore = race.told.lastPositions[5].distance();
+    const double coachBefore = race.told.lastPositions[Competitor::coachPacerId].distance();
+    QVERIFY2(recordedBefore > 15.0, qPrintable(QString::number(recordedBefore)));
+
+    clock.setNow(clock.now() + velorin::util::time::fromMilliseconds(minutes * 60'000));
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        clock.advanceMs(250);
+        race.sync();
+    }
+    // One second on, each has ridden a few metres more.
+    const double recordedAfter = race.told.lastPositions[5].distance();
+    const double coachAfter = race.told.lastPositions[Competitor::coachPacerId].distance();
+    QVERIFY2(recordedAfter > recordedBefore && recordedAfter < recordedBefore + 15.0,
+             qPrintable(QStringLiteral("%1 m, then %2 m").arg(recordedBefore).arg(recordedAfter)));
+    QVERIFY2(coachAfter > coachBefore && coachAfter < coachBefore + 15.0,
+             qPrintable(QStringLiteral("%1 m, then %2 m").arg(coachBefore).arg(coachAfter)));
 }
 
 QTEST_GUILESS_MAIN(RaceFeedTest)
