@@ -69,13 +69,19 @@ QString cacheFolder()
 using ClientDelivery = void (*)(network::VelorinApiClient& client, const QJsonObject& object);
 
 std::function<void(const QJsonObject&)> deliverToClient(QPointer<network::VelorinApiClient> client,
+                                                        QPointer<services::VelorinAccountHandler> account,
                                                         ClientDelivery deliver)
 {
-    return [client, deliver](const QJsonObject& object) {
+    return [client, account, deliver](const QJsonObject& object) {
         QCoreApplication* application = QCoreApplication::instance();
-        const auto run = [client, deliver, object]() {
-            if (client)
-                deliver(*client, object);
+        const auto run = [client, account, deliver, object]() {
+            if (!client)
+                return;
+            // Named after the rider signed in as it leaves: a sign-out is not announced, so the
+            // id stamped when it was made may be of a rider who has gone.
+            QJsonObject stamped = object;
+            stamped.insert(QStringLiteral("userID"), account ? account->userProfile().userId() : -1);
+            deliver(*client, stamped);
         };
         if (!application || QThread::currentThread() == application->thread())
             run();
@@ -209,13 +215,16 @@ ApplicationState::~ApplicationState()
 void ApplicationState::installErrorPipeline()
 {
     const QPointer<network::VelorinApiClient> client(m_apiClient);
-    util::addLogEntrySink(0, deliverToClient(client, [](network::VelorinApiClient& api, const QJsonObject& event) {
-                              api.logEvent(event);
-                          }));
+    const QPointer<services::VelorinAccountHandler> account(m_accountHandler);
+    util::addLogEntrySink(0, deliverToClient(client, account,
+                                             [](network::VelorinApiClient& api, const QJsonObject& event) {
+                                                 api.logEvent(event);
+                                             }));
     util::setUserProfileProvider([riderId = m_reportedRiderId]() { return riderId->load(); });
-    util::setErrorReportSink(deliverToClient(client, [](network::VelorinApiClient& api, const QJsonObject& report) {
-        api.logError(report);
-    }));
+    util::setErrorReportSink(deliverToClient(client, account,
+                                             [](network::VelorinApiClient& api, const QJsonObject& report) {
+                                                 api.logError(report);
+                                             }));
 }
 
 const services::FullUserProfile& ApplicationState::userProfile() const

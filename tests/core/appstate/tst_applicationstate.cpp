@@ -101,6 +101,7 @@ private slots:
     void dataFolderThatCannotBeMadeIsEmpty();
     void reloadsTheCatalogueOnlyForADifferentRider();
     void sendsEventsAndErrorsToTheServiceFromAnyThread();
+    void eventsAndErrorsAfterASignOutNameNoRider();
     void runsTheStartUpTasksAfterTheReadyHandler();
     void reemitsARestoredAutoSave();
     void reportsFailedUploadsOfASaver_data();
@@ -324,6 +325,33 @@ void ApplicationStateTest::sendsEventsAndErrorsToTheServiceFromAnyThread()
     QVERIFY(error.contains("Worker went wrong"));
     // The report names the signed-in rider.
     QVERIFY(error.contains("31"));
+}
+
+// Once the rider has signed out, what the program tells the service is nobody's: neither the
+// events nor the error reports are filed under the account that left.
+void ApplicationStateTest::eventsAndErrorsAfterASignOutNameNoRider()
+{
+    build();
+    QVERIFY(signIn(31));
+    const QString eventPath = QString::fromLatin1(network::apipath::logEvent);
+    const QString errorPath = QString::fromLatin1(network::apipath::logError);
+    m_api->route("POST", eventPath, HttpReply::json(QByteArray("{}")));
+    m_api->route("POST", errorPath, HttpReply::json(QByteArray("{}")));
+    m_state->accountHandler()->logout();
+
+    util::logEntry(QStringLiteral("Ride ended after the sign-out"), 0, 12, 0);
+    std::unique_ptr<QThread> worker(QThread::create([]() {
+        util::reportError(util::ErrorCategory::Logic, QStringLiteral("Went wrong after the sign-out"), nullptr, 0, 1);
+    }));
+    worker->start();
+    QVERIFY(worker->wait(5000));
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_api->requests("POST", eventPath).size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_api->requests("POST", errorPath).size(), 1, 5000);
+    for (const QString& path : {eventPath, errorPath}) {
+        const QJsonObject sent = QJsonDocument::fromJson(m_api->requests("POST", path).first().body).object();
+        QCOMPARE(sent.value(QStringLiteral("userID")).toInt(0), -1);
+    }
 }
 
 void ApplicationStateTest::runsTheStartUpTasksAfterTheReadyHandler()
