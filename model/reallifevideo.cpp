@@ -298,6 +298,11 @@ bool operator==(const RealLifeVideo& a, const RealLifeVideo& b)
     // sides): its own ids tell them apart, and two different ones are never the same ride.
     if (x.rideType == RideTypeWeb && y.rideType == RideTypeWeb && x.id != y.id)
         return false;
+    // Local route files often share a title (a tracker names every export after the time of
+    // day): their files tell them apart. A catalogue ride keeps its id when its control file
+    // is replaced, so its file takes no part.
+    if (x.rideType != RideTypeWeb && x.sourceFile != y.sourceFile)
+        return false;
     return x.name == y.name && x.description == y.description && x.rideType == y.rideType;
 }
 

@@ -171,8 +171,8 @@ void RealLifeVideoTest::equality()
     const RealLifeVideo copy = route;
     QVERIFY(route == copy);
 
-    // Different data objects of local routes: name, description and ride type decide,
-    // nothing else.
+    // Different data objects of local routes: the route file, name, description and ride
+    // type decide, nothing else.
     RideInformation otherId = route.information();
     otherId.id = 99;
     const RealLifeVideo rebuilt = route.withInformation(otherId).withVideoInformations(
@@ -181,6 +181,9 @@ void RealLifeVideoTest::equality()
     QVERIFY(route != validRoute("alp"));
     QVERIFY(route != validRoute("Alp", "Another"));
     QVERIFY(route != validRoute("Alp", "A climb", RideTypeGpx));
+    RideInformation otherFile = route.information();
+    otherFile.sourceFile = QStringLiteral("alp-2.rlv");
+    QVERIFY(route != route.withInformation(otherFile));
     QVERIFY(route != invalid);
 }
 

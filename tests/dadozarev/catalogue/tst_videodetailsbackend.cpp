@@ -217,6 +217,7 @@ private slots:
     void sameRouteKeepsTheCourseChangedFlagsStartAtTheFirst_data();
     void sameRouteKeepsTheCourseChangedFlagsStartAtTheFirst();
     void courseIndexFallsBackToTheFirstCourse();
+    void aSecondLocalRouteOfTheSameTitleIsShown();
 
     void coursesAreFetchedOnceForTheShownRoute();
     void newCourseSelectsTheLastCourseOfItsName_data();
@@ -516,6 +517,20 @@ void VideoDetailsBackendTest::sameRouteKeepsTheCourseChangedFlagsStartAtTheFirst
     QCOMPARE(rlvChanged.size(), 1);
     QCOMPARE(flagsChanged.size(), 1);
     QCOMPARE(downloadChanged.size(), 1);
+}
+
+// Route files exported from a ride tracker all carry the title of the time of day; picking the
+// second one shows that route, whose courses and video the ride then starts with.
+void VideoDetailsBackendTest::aSecondLocalRouteOfTheSameTitleIsShown()
+{
+    VideoDetailsBackend& backend = *m_rig->backend;
+    const RealLifeVideo first = makeRoute(RideTypeGpx, QStringLiteral("Morning Ride"), 0);
+    RideInformation information = first.information();
+    information.sourceFile = QStringLiteral("activity_2.gpx");
+    const RealLifeVideo second = first.withInformation(information);
+    backend.setRlv(first);
+    backend.setRlv(second);
+    QCOMPARE(backend.rlv().sourceFile(), QStringLiteral("activity_2.gpx"));
 }
 
 void VideoDetailsBackendTest::courseIndexFallsBackToTheFirstCourse()
