@@ -80,6 +80,9 @@ public:
     QTime finishTime() const;
     std::chrono::milliseconds currentLapTime() const;
     util::time::TimestampType simulationTime() const { return m_simulationTime; }
+    // The wall clock's reading at the last step. It differs from the simulation time by what
+    // the wall clock was set by during the ride.
+    util::time::TimestampType wallTime() const { return m_wallTime; }
     std::int64_t remainingIdleSeconds() const;
     bool isIdleTimeoutReached() const { return m_idleDurationMs > idleTimeoutMs; }
     RoadSurfaceSection currentRoadSection() const;

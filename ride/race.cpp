@@ -150,10 +150,11 @@ void Race::setRiderUpdate(const RacePosition& racePosition)
     handOver(new RiderUpdateEvent(racePosition));
 }
 
-void Race::setRiderStep(TimestampType simulationTime, RacePosition racePosition)
+void Race::setRiderStep(TimestampType simulationTime, RacePosition racePosition,
+                        util::time::DurationType wallClockLead)
 {
     const QMutexLocker lock(&m_stepsMutex);
-    m_pendingSteps.push_back({simulationTime, std::move(racePosition)});
+    m_pendingSteps.push_back({simulationTime, std::move(racePosition), wallClockLead});
 }
 
 void Race::setLiveSamplesReceived(const std::vector<model::LiveCompetitorServerSample>& samples)
@@ -229,8 +230,9 @@ void Race::takeInSteps()
 
 void Race::applySteps(const std::vector<Step>& steps)
 {
-    for (const auto& [simulationTime, racePosition] : steps) {
+    for (const auto& [simulationTime, racePosition, wallClockLead] : steps) {
         m_currentTime = simulationTime;
+        m_wallClockLead = wallClockLead;
         m_raceState->addRacePosition(m_rider, racePosition);
     }
 }
@@ -477,7 +479,7 @@ RacePosition Race::routePosition(TimestampType t, double distance, int power, do
 
 RacePosition Race::livePosition(const model::LiveServerSample& sample) const
 {
-    return routePosition(sample.timestamp(), sample.distance(), sample.power(), sample.speed());
+    return routePosition(sample.timestamp() - m_wallClockLead, sample.distance(), sample.power(), sample.speed());
 }
 
 void registerRaceMetaTypes()
@@ -505,9 +507,10 @@ void feedRaceFromSimulation(Race* race, model::Simulation* simulation, QObject* 
         simulation, &model::Simulation::simulationTimeChanged, context,
         [race, simulation](TimestampType simulationTime) {
             const Cyclist& cyclist = simulation->cyclist();
-            race->setRiderStep(simulationTime, RacePosition(simulationTime, cyclist.distanceOnTrack(),
-                                                            cyclist.altitude(), cyclist.power(), cyclist.speed(),
-                                                            cyclist.geoPosition()));
+            race->setRiderStep(simulationTime,
+                               RacePosition(simulationTime, cyclist.distanceOnTrack(), cyclist.altitude(),
+                                            cyclist.power(), cyclist.speed(), cyclist.geoPosition()),
+                               simulation->wallTime() - simulationTime);
         },
         Qt::DirectConnection);
     // Handed over like the steps' other inputs rather than as queued calls: the race starts at

@@ -60,7 +60,10 @@ public slots:
     void setRiderUpdate(const velorin::model::RacePosition& racePosition);
     // A simulation step: the time, then the rider there. Handed over without waking the
     // race: it is taken in at the next tick, or before the next input, whichever comes first.
-    void setRiderStep(util::time::TimestampType simulationTime, velorin::model::RacePosition racePosition);
+    // The wall clock's lead over the simulation time places the live riders, whose times
+    // follow the wall clock.
+    void setRiderStep(util::time::TimestampType simulationTime, velorin::model::RacePosition racePosition,
+                      util::time::DurationType wallClockLead = util::time::DurationType{0});
     void setLiveSamplesReceived(const std::vector<velorin::model::LiveCompetitorServerSample>& samples);
     void addCompetitorUsingActivityFile(const Competitor& competitor, const QString& activityFilePath);
     void addCompetitorSamples(const Competitor& competitor,
@@ -110,6 +113,7 @@ private:
     struct Step {
         util::time::TimestampType time;
         model::RacePosition position;
+        util::time::DurationType wallClockLead{0};
     };
 
     // On the GUI thread: posts the input behind the steps handed over so far.
@@ -142,6 +146,7 @@ private:
     std::unique_ptr<AbstractRaceState> m_raceState;
     util::time::TimestampType m_raceStartTime = util::time::TimestampType::max();
     util::time::TimestampType m_currentTime;
+    util::time::DurationType m_wallClockLead{0};
     util::time::Timer* m_rankingTimer = nullptr;
     // Filled anew at every positions tick, in the room of the last one.
     CompetitorPositionList m_positions;

@@ -1,5 +1,6 @@
 #include "ride/race.h"
 
+#include "model/livecompetitorserversample.h"
 #include "model/simulation.h"
 #include "tests/ride/racefixture.h"
 #include "tests/support/generatedroute.h"
@@ -257,7 +258,8 @@ void RaceFeedTest::theSystemClockSetDuringTheRideMovesNoCompetitor_data()
 }
 
 // A time service correcting the system clock in the middle of a ride moves nobody: the ride
-// recorded earlier and the coach go on from where they were, as the rider does.
+// recorded earlier and the coach go on from where they were, as the rider does, and a live
+// rider, whose times the live link reads on the corrected clock, is where he last was.
 void RaceFeedTest::theSystemClockSetDuringTheRideMovesNoCompetitor()
 {
     QFETCH(int, minutes);
@@ -273,6 +275,9 @@ void RaceFeedTest::theSystemClockSetDuringTheRideMovesNoCompetitor()
             velorin::model::ActivitySample::atTime(second * 1000).setDistanceOnTrack(5.0 * second).setSpeed(5.0));
     race.race->addCompetitorSamples(recorded(5), earlierRide);
     race.race->addPacer(250);
+    const Competitor liveRider = live(12);
+    race.race->setLiveSamplesReceived({velorin::model::LiveCompetitorServerSample(
+        liveRider, velorin::model::LiveServerSample(clock.now(), 12, 100.0, 8.0, 200))});
     clock.advanceMs(250);
     ride.start();
     for (int quarter = 0; quarter < 20; ++quarter) {
@@ -287,8 +292,13 @@ void RaceFeedTest::theSystemClockSetDuringTheRideMovesNoCompetitor()
     clock.setNow(clock.now() + velorin::util::time::fromMilliseconds(minutes * 60'000));
     for (int quarter = 0; quarter < 4; ++quarter) {
         clock.advanceMs(250);
+        race.race->setLiveSamplesReceived({velorin::model::LiveCompetitorServerSample(
+            liveRider, velorin::model::LiveServerSample(clock.now(), 12, 130.0 + 2.0 * quarter, 8.0, 200))});
         race.sync();
     }
+    clock.advanceMs(250);
+    race.sync();
+    QCOMPARE(race.told.lastPositions[liveRider.id()].distance(), 136.0);
     // One second on, each has ridden a few metres more.
     const double recordedAfter = race.told.lastPositions[5].distance();
     const double coachAfter = race.told.lastPositions[Competitor::coachPacerId].distance();
