@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "core/numbertext.h"
+#include "importer/companionfiles.h"
 #include "importer/xmlhelpers.h"
 
 #include <QBuffer>
@@ -98,11 +99,9 @@ QUrl GpxFileParser::findVideoFile(const QUrl& gpxFile) const
         return QUrl();
     // "Alpe.d.Huez.gpx" belongs to "Alpe.mp4": both names are cut at their first dot.
     const QString baseName = QFileInfo(gpxFile.toLocalFile()).baseName();
-    for (const QUrl& candidate : m_videoFiles) {
-        if (QFileInfo(candidate.fileName(QUrl::FullyDecoded)).baseName() == baseName)
-            return candidate;
-    }
-    return QUrl();
+    return nearestMatchingFile(gpxFile, m_videoFiles, [&baseName](const QUrl& candidate) {
+        return QFileInfo(candidate.fileName(QUrl::FullyDecoded)).baseName() == baseName;
+    });
 }
 
 GpxFileParser::GpxTrack GpxFileParser::readGpxDocument(QXmlStreamReader& reader,

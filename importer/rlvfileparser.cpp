@@ -1,6 +1,7 @@
 #include "importer/rlvfileparser.h"
 
 #include "core/logging.h"
+#include "importer/companionfiles.h"
 #include "model/fuzzycompare.h"
 
 #include <QFile>
@@ -48,28 +49,30 @@ RlvFileParser::RlvFileParser(const std::vector<QUrl>& pgmfFiles, std::vector<QUr
                              VideoInformationFunction videoInformationReader)
     : m_videoFiles(std::move(videoFiles)), m_videoInformationReader(std::move(videoInformationReader))
 {
-    for (const QUrl& pgmf : pgmfFiles) {
-        const QString baseName = baseNameOf(pgmf);
-        if (!m_pgmfFiles.contains(baseName))
-            m_pgmfFiles.insert(baseName, pgmf);
-    }
+    for (const QUrl& pgmf : pgmfFiles)
+        m_pgmfFiles[baseNameOf(pgmf)].push_back(pgmf);
 }
 
 QUrl RlvFileParser::pgmfUrlFor(const QFile& rlvFile) const
 {
-    return m_pgmfFiles.value(QFileInfo(rlvFile).baseName());
+    const auto found = m_pgmfFiles.constFind(QFileInfo(rlvFile).baseName());
+    if (found == m_pgmfFiles.constEnd())
+        return QUrl();
+    return nearestMatchingFile(QUrl::fromLocalFile(QFileInfo(rlvFile).absoluteFilePath()), *found,
+                               [](const QUrl&) { return true; });
 }
 
-QUrl RlvFileParser::findRlvVideoFile(const QString& storedName) const
+QUrl RlvFileParser::findRlvVideoFile(const QString& storedName, const QUrl& rlvUrl) const
 {
     // The name was stored on Windows, so only a backslash separates folders.
     const QString lastPart = storedName.section(QLatin1Char('\\'), -1);
     const qsizetype lastDot = lastPart.lastIndexOf(QLatin1Char('.'));
     const QString normalised = (lastDot < 0 ? lastPart : lastPart.left(lastDot)).toLower();
-    for (const QUrl& candidate : m_videoFiles) {
-        if (baseNameOf(candidate).toLower() == normalised)
-            return candidate;
-    }
+    const QUrl found = nearestMatchingFile(rlvUrl, m_videoFiles, [&normalised](const QUrl& candidate) {
+        return baseNameOf(candidate).toLower() == normalised;
+    });
+    if (!found.isEmpty())
+        return found;
     qCDebug(lcImporter) << "video file" << storedName << "not found. Normalized file name = " << lastPart;
     return QUrl();
 }
@@ -120,8 +123,10 @@ RealLifeVideo RlvFileParser::readRlvFile(const QUrl& rlvUrl) const
     }
 
     VideoInformation videoInformation;
-    if (content.general)
-        videoInformation = checkRlvVideoFrameRate(findRlvVideoFile(content.general->videoName), *content.general);
+    if (content.general) {
+        videoInformation =
+            checkRlvVideoFrameRate(findRlvVideoFile(content.general->videoName, rlvUrl), *content.general);
+    }
 
     std::vector<model::Course> courses;
     courses.reserve(content.courseSegments.size());

@@ -40,16 +40,17 @@ public:
     // The route, or the default route (not valid) when the files cannot be used.
     RealLifeVideo readRlvFile(const QUrl& rlvUrl) const;
 
-    // The PGMF file of the same base name (case-sensitive), or an empty URL.
+    // The PGMF file of the same base name (case-sensitive) nearest the RLV file, or an empty URL.
     QUrl pgmfUrlFor(const QFile& rlvFile) const;
-    // The candidate video that the name stored in the RLV file designates, or an empty URL.
-    QUrl findRlvVideoFile(const QString& storedName) const;
+    // The candidate video that the name stored in the RLV file designates, the one nearest
+    // the RLV file when several do; or an empty URL.
+    QUrl findRlvVideoFile(const QString& storedName, const QUrl& rlvUrl = QUrl()) const;
     // The video's information as the video information reader gives it; its frame rate
     // wins over the one the route file states.
     VideoInformation checkRlvVideoFrameRate(const QUrl& videoUrl, const RlvGeneralRecord& general) const;
 
 private:
-    QHash<QString, QUrl> m_pgmfFiles;
+    QHash<QString, std::vector<QUrl>> m_pgmfFiles;
     std::vector<QUrl> m_videoFiles;
     VideoInformationFunction m_videoInformationReader;
 };

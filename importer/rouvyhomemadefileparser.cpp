@@ -47,7 +47,7 @@ RealLifeVideo RouvyHomeMadeFileParser::readRide(const QUrl& url, QXmlStreamReade
         else if (isXmlElementNamed(token, reader, QStringLiteral("Description")))
             description = reader.readElementText();
         else if (isXmlElementNamed(token, reader, QStringLiteral("Video")))
-            videoUrl = findVideoFile(reader.readElementText());
+            videoUrl = findVideoFile(reader.readElementText(), url);
         else if (isXmlElementNamed(token, reader, QStringLiteral("AltitudePoints")))
             altitudePoints = readAltitudePoints(reader);
         else if (isXmlElementNamed(token, reader, QStringLiteral("VideoPoints")))
@@ -108,9 +108,9 @@ std::vector<RouvyHomeMadeFileParser::VideoPoint> RouvyHomeMadeFileParser::readVi
     return points;
 }
 
-QUrl RouvyHomeMadeFileParser::findVideoFile(const QString& name) const
+QUrl RouvyHomeMadeFileParser::findVideoFile(const QString& name, const QUrl& routeFile) const
 {
-    return findVideoFileNamed(m_videoFiles, name);
+    return findVideoFileNamed(m_videoFiles, name, routeFile);
 }
 
 Profile RouvyHomeMadeFileParser::buildProfile(const std::vector<AltitudePoint>& points)

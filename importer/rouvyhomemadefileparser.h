@@ -52,7 +52,7 @@ private:
     RealLifeVideo readRide(const QUrl& url, QXmlStreamReader& reader) const;
     static std::vector<AltitudePoint> readAltitudePoints(QXmlStreamReader& reader);
     static std::vector<VideoPoint> readVideoPoints(QXmlStreamReader& reader);
-    QUrl findVideoFile(const QString& name) const;
+    QUrl findVideoFile(const QString& name, const QUrl& routeFile) const;
 
     const std::vector<QUrl>& m_videoFiles;
     VideoInformationFunction m_videoInformationReader;

@@ -80,7 +80,7 @@ RealLifeVideo VirtualTrainingFileParser::readRide(const QUrl& url, QXmlStreamRea
         if (isXmlElementNamed(token, reader, QStringLiteral("name")))
             name = readTextOrNull(reader);
         else if (isXmlElementNamed(token, reader, QStringLiteral("video-file-path")))
-            videoUrl = findVideoFile(reader.readElementText());
+            videoUrl = findVideoFile(reader.readElementText(), url);
         else if (isXmlElementNamed(token, reader, QStringLiteral("framerate")))
             frameRate = util::numberFromText(reader.readElementText()).value_or(0.0);
         else if (isXmlElementNamed(token, reader, QStringLiteral("altitudes")))
@@ -110,9 +110,9 @@ RealLifeVideo VirtualTrainingFileParser::readRide(const QUrl& url, QXmlStreamRea
                          std::move(pointsOfInterest), std::move(positions), {});
 }
 
-QUrl VirtualTrainingFileParser::findVideoFile(const QString& name) const
+QUrl VirtualTrainingFileParser::findVideoFile(const QString& name, const QUrl& routeFile) const
 {
-    return findVideoFileNamed(m_videoFiles, name);
+    return findVideoFileNamed(m_videoFiles, name, routeFile);
 }
 
 std::vector<AltitudeSample> VirtualTrainingFileParser::readAltitudes(QXmlStreamReader& reader)

@@ -39,7 +39,7 @@ public:
 
 private:
     RealLifeVideo readRide(const QUrl& url, QXmlStreamReader& reader) const;
-    QUrl findVideoFile(const QString& name) const;
+    QUrl findVideoFile(const QString& name, const QUrl& routeFile) const;
     static std::vector<AltitudeSample> readAltitudes(QXmlStreamReader& reader);
     static std::vector<model::Course> readSegments(QXmlStreamReader& reader);
     static std::vector<MappingSample> readMappings(QXmlStreamReader& reader);

@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "core/numbertext.h"
+#include "importer/companionfiles.h"
 #include "importer/xmlhelpers.h"
 
 #include <QFile>
@@ -22,15 +23,16 @@ QString readRouteXmlText(const QString& path, QString* errorText)
     return stream.readAll();
 }
 
-QUrl findVideoFileNamed(const std::vector<QUrl>& candidates, const QString& name)
+QUrl findVideoFileNamed(const std::vector<QUrl>& candidates, const QString& name, const QUrl& routeFile)
 {
     qCDebug(lcImporter) << "Searching for video file with name" << name;
     const QString lowerName = name.toLower();
-    for (const QUrl& candidate : candidates) {
-        if (candidate.fileName(QUrl::FullyDecoded).toLower() == lowerName) {
-            qCDebug(lcImporter) << "found video file with name" << name << ":" << candidate.toString();
-            return candidate;
-        }
+    const QUrl found = nearestMatchingFile(routeFile, candidates, [&lowerName](const QUrl& candidate) {
+        return candidate.fileName(QUrl::FullyDecoded).toLower() == lowerName;
+    });
+    if (!found.isEmpty()) {
+        qCDebug(lcImporter) << "found video file with name" << name << ":" << found.toString();
+        return found;
     }
     qCDebug(lcImporter) << "No video file found with name" << name;
     return QUrl();

@@ -24,9 +24,10 @@ struct AltitudeSample {
 // otherwise; the encoding named in the XML declaration is not consulted.
 QString readRouteXmlText(const QString& path, QString* errorText);
 
-// The first candidate whose file name equals name, ignoring case. The whole text is
-// compared: a name with a folder or surrounding blanks finds nothing.
-QUrl findVideoFileNamed(const std::vector<QUrl>& candidates, const QString& name);
+// The candidate whose file name equals name, ignoring case, nearest the route file when
+// several do. The whole text is compared: a name with a folder or surrounding blanks finds
+// nothing.
+QUrl findVideoFileNamed(const std::vector<QUrl>& candidates, const QString& name, const QUrl& routeFile);
 
 // One entry per sample carrying the slope up to the next sample, and one closing entry
 // with the slope before it. Two samples at the same distance have no slope between

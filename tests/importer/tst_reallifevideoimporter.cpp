@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 using velorin::test::TempEnvironment;
@@ -80,6 +81,8 @@ private slots:
     void secondImportComesFromTheCacheWithNewCustomCourses();
     void overlappingImportsEndWithTheNewestList();
     void emptyFoldersGiveAnEmptyList();
+    void routesOfOneNameTakeTheFilesOfTheirOwnFolder_data();
+    void routesOfOneNameTakeTheFilesOfTheirOwnFolder();
 
 private:
     RealLifeVideoList runImport(RealLifeVideoImporter& importer, int* found = nullptr, QStringList* imported = nullptr);
@@ -245,6 +248,107 @@ void RealLifeVideoImporterTest::emptyFoldersGiveAnEmptyList()
     int found = -1;
     QVERIFY(runImport(importer, &found).empty());
     QCOMPARE(found, 0);
+}
+
+namespace {
+
+// Two routes of one name, each in its own folder beside its own video: the route of folder
+// "one" is 30 m long with fewer frame records than the 60 m one of folder "two".
+using RouteFolderFiles = std::function<void(const TempEnvironment&, const QString& folder, int metres)>;
+
+void writeGpxRoute(const TempEnvironment& environment, const QString& folder, int metres)
+{
+    environment.writeFile(folder + QStringLiteral("/Route.gpx"), gpxTrack(metres / 10 + 1));
+}
+
+void writeRlvRoute(const TempEnvironment& environment, const QString& folder, int metres)
+{
+    std::vector<std::pair<quint32, float>> frames{{0, 0.5f}, {25, 1.0f}, {40, 0.5f}};
+    if (metres > 30)
+        frames.emplace_back(60, 0.5f);
+    environment.writeFile(folder + QStringLiteral("/Route.rlv"),
+                          BlockFileWriter::rlv()
+                              .rlvGeneral(QStringLiteral("Route.mp4"), 25.0f)
+                              .rlvFrames(frames)
+                              .bytes());
+    environment.writeFile(folder + QStringLiteral("/Route.pgmf"),
+                          BlockFileWriter::pgmf().pgmfProgram({{float(metres), 2.0f}, {10.0f, 0.0f}}).bytes());
+}
+
+// Points every 30 m, so the longer route has more of them.
+QByteArray points(const char* element, const char* distanceName, const char* frameName, int metres, int frameStep)
+{
+    QByteArray text;
+    for (int distance = 0, frame = 0; distance <= metres; distance += 30, frame += frameStep) {
+        text += QByteArray("<") + element + ' ' + distanceName + "=\"" + QByteArray::number(distance) + "\" "
+            + frameName + "=\"" + QByteArray::number(frame) + "\"/>";
+    }
+    return text;
+}
+
+void writeCourseRoute(const TempEnvironment& environment, const QString& folder, int metres)
+{
+    environment.writeFile(folder + QStringLiteral("/Route.xml"),
+                          "<RouvyCourse><Name>Route</Name><Video>Route.mp4</Video><AltitudePoints>"
+                              + points("AltitudePoint", "Distance", "Alt", metres, 1)
+                              + "</AltitudePoints><VideoPoints>"
+                              + points("VideoPoint", "Distance", "VideoTime", metres, 2)
+                              + "</VideoPoints></RouvyCourse>");
+}
+
+void writeVirtualTrainingRoute(const TempEnvironment& environment, const QString& folder, int metres)
+{
+    environment.writeFile(folder + QStringLiteral("/Route.xml"),
+                          "<ride><name>Route</name><video-file-path>Route.mp4</video-file-path><framerate>25"
+                          "</framerate><altitudes>"
+                              + points("altitude", "distance", "height", metres, 1) + "</altitudes><mappings>"
+                              + points("mapping", "distance", "frame", metres, 50) + "</mappings></ride>");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RouteFolderFiles)
+
+void RealLifeVideoImporterTest::routesOfOneNameTakeTheFilesOfTheirOwnFolder_data()
+{
+    QTest::addColumn<RouteFolderFiles>("writeRoute");
+    QTest::newRow("gpx") << RouteFolderFiles(writeGpxRoute);
+    QTest::newRow("rlv with its program") << RouteFolderFiles(writeRlvRoute);
+    QTest::newRow("course xml") << RouteFolderFiles(writeCourseRoute);
+    QTest::newRow("virtual training xml") << RouteFolderFiles(writeVirtualTrainingRoute);
+}
+
+void RealLifeVideoImporterTest::routesOfOneNameTakeTheFilesOfTheirOwnFolder()
+{
+    QFETCH(RouteFolderFiles, writeRoute);
+    TempEnvironment environment;
+    QVERIFY(environment.isValid());
+    VelorinSettings settings;
+    const QString videoFolder = QDir(environment.root()).relativeFilePath(settings.defaultVideoFolder());
+    for (const auto& [folder, metres] : {std::pair{QStringLiteral("one"), 30}, std::pair{QStringLiteral("two"), 60}}) {
+        environment.writeFile(videoFolder + QLatin1Char('/') + folder + QStringLiteral("/Route.mp4"), "video");
+        writeRoute(environment, videoFolder + QLatin1Char('/') + folder, metres);
+    }
+    const auto videoInformation = [](const QUrl& url) {
+        return VideoInformation::fromUrlAndDetails(url, 25.0, QStringLiteral("h264"), 1000, 5);
+    };
+    RealLifeVideoImporter importer(environment.cacheHome(), &settings, videoInformation);
+
+    RealLifeVideoList routes = runImport(importer);
+    QCOMPARE(routes.size(), std::size_t(2));
+    // The route file's own frame records tell the two apart; its video and its program
+    // must be the ones beside it.
+    std::sort(routes.begin(), routes.end(), [](const RealLifeVideo& a, const RealLifeVideo& b) {
+        return a.distanceMapping().entries().size() < b.distanceMapping().entries().size();
+    });
+    QVERIFY(routes[0].distanceMapping().entries().size() < routes[1].distanceMapping().entries().size());
+    const auto folderOfVideo = [](const RealLifeVideo& route) {
+        return QFileInfo(route.videoInformations().front().url().toLocalFile()).dir().dirName();
+    };
+    QCOMPARE(folderOfVideo(routes[0]), QStringLiteral("one"));
+    QCOMPARE(folderOfVideo(routes[1]), QStringLiteral("two"));
+    QCOMPARE(routes[0].totalDistance() < 45.0, true);
+    QCOMPARE(routes[1].totalDistance() > 45.0, true);
 }
 
 QTEST_MAIN(RealLifeVideoImporterTest)
