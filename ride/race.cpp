@@ -379,7 +379,10 @@ void Race::loadActivityFile(const Competitor& competitor, const QString& path)
 {
     const double startDistance = m_startModel.course().startDistance();
     importer::RideFileSamples ride;
-    if (QFileInfo::exists(path)) {
+    // A competitor loaded from a FIT file is stored under that file's own path.
+    if (path.endsWith(QLatin1String(".fit"), Qt::CaseInsensitive)) {
+        ride = importer::readFitRideFile(path, startDistance);
+    } else if (QFileInfo::exists(path)) {
         ride = importer::readTcxRideFile(path, startDistance);
     } else if (path.endsWith(QLatin1String(".tcx"))) {
         // Every saved ride has its FIT file beside the TCX one, which may have been removed.

@@ -370,7 +370,9 @@ void RaceTest::recordedCompetitorFromFile_data()
     QTest::newRow("tcx before its fit") << QStringList{"ride.tcx", "ride.fit"} << "ride.tcx" << 1050.0;
     QTest::newRow("missing tcx read as fit") << QStringList{"ride.fit"} << "ride.tcx" << 1070.0;
     QTest::newRow("upper-case ending kept") << QStringList{"ride.fit"} << "ride.TCX" << -1.0;
-    QTest::newRow("existing path read as tcx") << QStringList{"tcx-in.fit"} << "tcx-in.fit" << 1050.0;
+    // A competitor loaded from a FIT file is stored under its own path.
+    QTest::newRow("fit path read as fit") << QStringList{"ride.fit"} << "ride.fit" << 1070.0;
+    QTest::newRow("fit path in capitals read as fit") << QStringList{"ride.FIT"} << "ride.FIT" << 1070.0;
     QTest::newRow("nothing") << QStringList{} << "ride.tcx" << -1.0;
     QTest::newRow("no samples") << QStringList{"empty.tcx"} << "empty.tcx" << -1.0;
 }
@@ -394,7 +396,7 @@ void RaceTest::recordedCompetitorFromFile()
         QVERIFY(file.open(QIODevice::WriteOnly));
         if (name == "empty.tcx")
             QVERIFY(velorin::importer::RideFileWriter::writeTcx(ActivityFile("Straight", "", startTime, true), &file));
-        else if (name == "tcx-in.fit" || name.endsWith(".tcx"))
+        else if (name.endsWith(".tcx"))
             QVERIFY(velorin::importer::RideFileWriter::writeTcx(activity(50.0), &file));
         else
             QVERIFY(velorin::importer::FitFileWriter::writeFit(activity(70.0), &file));
