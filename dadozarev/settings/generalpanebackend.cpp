@@ -240,11 +240,14 @@ void GeneralPaneBackend::setUploadStatusText(const QString& text)
 util::LogUploader* GeneralPaneBackend::startUploader()
 {
     auto* uploader = new util::LogUploader(this);
-    // A pane given no opener reveals nothing; the reveal goes the pages' way, whose notice
-    // tells where the folder is when nothing could open it.
+    // A pane given no opener reveals nothing. The bundle's path is in the summary, which the
+    // status line and the box show, so a folder nothing could open brings no notice of its
+    // own over the pane.
     if (m_services.openBrowser) {
         uploader->showInFileManager = [](const QString& path) {
-            LinkOpener::openLink(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+            const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
+            if (!LinkOpener::openLink(folder))
+                LinkOpener::forgetUnopened(folder);
         };
     }
     m_uploader = uploader;

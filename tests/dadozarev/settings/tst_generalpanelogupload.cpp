@@ -1,5 +1,6 @@
 #include "core/loguploader.h"
 #include "core/webendpoints.h"
+#include "dadozarev/common/linkopener.h"
 #include "dadozarev/settings/generalpanebackend.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/panehome.h"
@@ -18,6 +19,7 @@
 #include <utility>
 
 using velorin::dadozarev::GeneralPaneBackend;
+using velorin::dadozarev::LinkOpener;
 using velorin::test::HttpReply;
 using velorin::test::HttpRequestRecord;
 using velorin::test::LogCapture;
@@ -56,6 +58,8 @@ private slots:
     void noNoteWithoutAUserName();
     void failedNoteIsOnlyLogged();
     void savingEndsBeforeTheCallReturns();
+    void savedBundleIsShownOnceWithoutAFileManager_data();
+    void savedBundleIsShownOnceWithoutAFileManager();
     void requestsWhileBusyAreIgnored();
     void linkReaderKeepsTheTextsInOrder_data();
     void linkReaderKeepsTheTextsInOrder();
@@ -305,6 +309,39 @@ void GeneralPaneLogUploadTest::savingEndsBeforeTheCallReturns()
     const QStringList bundles = QDir(m_home->environment.desktop()).entryList({QStringLiteral("Velorinox-logs-*.zip")});
     QCOMPARE(bundles.size(), 1);
     QVERIFY(m_home->account.api().requests().isEmpty());
+}
+
+void GeneralPaneLogUploadTest::savedBundleIsShownOnceWithoutAFileManager_data()
+{
+    QTest::addColumn<bool>("fileManagerOpens");
+    QTest::newRow("a file manager shows the folder") << true;
+    QTest::newRow("nothing can show the folder") << false;
+}
+
+// The box and the pane's status line already name the bundle's path: a folder the desktop
+// could not show must not bring a third notice of it over the pane.
+void GeneralPaneLogUploadTest::savedBundleIsShownOnceWithoutAFileManager()
+{
+    QFETCH(bool, fileManagerOpens);
+    QList<QUrl> handedOn;
+    velorin::dadozarev::BackendServices services = m_home->services();
+    services.openBrowser = [&handedOn, fileManagerOpens](const QUrl& url) {
+        handedOn.append(url);
+        return fileManagerOpens;
+    };
+    LinkOpener::install(services, {});
+    m_backend = std::make_unique<GeneralPaneBackend>(services);
+    QSignalSpy finished(m_backend.get(), &GeneralPaneBackend::uploadFinished);
+    m_backend->saveLogsToFile(QString());
+    LinkOpener opener;
+    const QString unopened = opener.unopenedAddress();
+    LinkOpener::clearUnopened();
+    LinkOpener::uninstall();
+
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(handedOn, QList<QUrl>{QUrl::fromLocalFile(m_home->environment.desktop())});
+    QVERIFY(finished.at(0).at(1).toString().contains(m_home->environment.desktop()));
+    QCOMPARE(unopened, QString());
 }
 
 void GeneralPaneLogUploadTest::requestsWhileBusyAreIgnored()
