@@ -116,11 +116,11 @@ std::optional<StaleSensorAnswer> maybeOfferToRemoveStaleSensors(QWidget* parent,
     const QString kindName = sensor.kindName.toHtmlEscaped();
     const int notNow = int(StaleSensorAnswer::NotNow);
     const int answer = MessageDialogs::showCustom(ui::Icon::Question, parent, Notices::tr("A sensor is not connecting"),
-        Notices::tr("<b>%1</b> has not connected for the last %2 rides, while your other sensors have.<br><br>That "
-                    "usually means it has a flat battery, is out of range or switched off, or is a sensor you no "
-                    "longer use.")
-            .arg(kindName)
-            .arg(sensor.failedSessions),
+        Notices::tr("<b>%1</b> has not connected for the last %n ride(s), while your other sensors have.<br><br>"
+                    "That usually means it has a flat battery, is out of range or switched off, or is a sensor you "
+                    "no longer use.",
+                    nullptr, sensor.failedSessions)
+            .arg(kindName),
         { { Notices::tr("Remove it"), int(StaleSensorAnswer::Remove) }, { Notices::tr("Not now"), notNow },
             { Notices::tr("Never remind me"), int(StaleSensorAnswer::NeverRemind) } },
         notNow, notNow,
@@ -199,8 +199,8 @@ bool offerToResumeUnfinishedDownloads(QWidget* parent, const std::vector<model::
     if (unfinished.empty())
         return false;
     const int answer = MessageDialogs::question(parent, QStringLiteral("Unfinished download(s)"),
-        Notices::tr("You have %1 unfinished video downloads, do you want to continue downloading?")
-            .arg(unfinished.size()),
+        Notices::tr("You have %n unfinished video download(s), do you want to continue downloading?", nullptr,
+                    int(unfinished.size())),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return false;

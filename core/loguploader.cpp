@@ -250,8 +250,7 @@ void LogUploader::completeRun()
         const int attempted = m_succeeded + int(m_failures.size());
         const QString failures = m_failures.join(QStringLiteral("; "));
         const QString reason = m_succeeded > 0
-                                   ? tr("Log upload partially failed (%1 of %2 succeeded): %3")
-                                         .arg(m_succeeded)
+                                   ? tr("Log upload partially failed (%n of %1 succeeded): %2", nullptr, m_succeeded)
                                          .arg(attempted)
                                          .arg(failures)
                                    : tr("Log upload failed: %1").arg(failures);

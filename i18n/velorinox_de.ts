@@ -255,10 +255,6 @@
         <translation>⟳ wird synchronisiert…</translation>
     </message>
     <message>
-        <source>+%1 new</source>
-        <translation>+%1 neu</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -273,6 +269,13 @@
     <message>
         <source>⚠ Couldn&apos;t save -- please try again</source>
         <translation>⚠ Speichern fehlgeschlagen -- bitte versuche es erneut</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n new</source>
+        <translation>
+            <numerusform>+%n neu</numerusform>
+            <numerusform>+%n neu</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -526,14 +529,6 @@
         <translation>%1 (du)</translation>
     </message>
     <message>
-        <source>1 ride</source>
-        <translation>1 Fahrt</translation>
-    </message>
-    <message>
-        <source>%1 rides</source>
-        <translation>%1 Fahrten</translation>
-    </message>
-    <message>
         <source>Athlete</source>
         <translation>Athlet</translation>
     </message>
@@ -578,14 +573,6 @@
         <translation>Abzeichen erhalten</translation>
     </message>
     <message>
-        <source>1 day left</source>
-        <translation>Noch 1 Tag</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>Noch %1 Tage</translation>
-    </message>
-    <message>
         <source>Total distance</source>
         <translation>Gesamtdistanz</translation>
     </message>
@@ -606,20 +593,8 @@
         <translation>Dein Fortschritt</translation>
     </message>
     <message>
-        <source>of 1 ride</source>
-        <translation>von 1 Fahrt</translation>
-    </message>
-    <message>
-        <source>of %1 rides</source>
-        <translation>von %1 Fahrten</translation>
-    </message>
-    <message>
         <source>All done</source>
         <translation>Alles geschafft</translation>
-    </message>
-    <message>
-        <source>%1 to go in %2 days</source>
-        <translation>Noch %1 in %2 Tagen</translation>
     </message>
     <message>
         <source>%1 to go</source>
@@ -666,14 +641,6 @@
         <translation>Schnellste</translation>
     </message>
     <message>
-        <source>1 rider</source>
-        <translation>1 Fahrer</translation>
-    </message>
-    <message>
-        <source>%1 riders</source>
-        <translation>%1 Fahrer</translation>
-    </message>
-    <message>
         <source>My position</source>
         <translation>Meine Position</translation>
     </message>
@@ -682,12 +649,50 @@
         <translation>Noch keine Einträge in der Bestenliste – sei der Erste.</translation>
     </message>
     <message>
-        <source>top %1 · %2 riders</source>
-        <translation>Top %1 · %2 Fahrer</translation>
-    </message>
-    <message>
         <source>This ride is not in your catalogue yet.</source>
         <translation>Diese Fahrt ist noch nicht in deinem Katalog.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s)</source>
+        <translation>
+            <numerusform>%n Fahrt</numerusform>
+            <numerusform>%n Fahrten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>Noch %n Tag</numerusform>
+            <numerusform>Noch %n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n ride(s)</source>
+        <translation>
+            <numerusform>von %n Fahrt</numerusform>
+            <numerusform>von %n Fahrten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to go in %n day(s)</source>
+        <translation>
+            <numerusform>Noch %1 in %n Tag</numerusform>
+            <numerusform>Noch %1 in %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rider(s)</source>
+        <translation>
+            <numerusform>%n Fahrer</numerusform>
+            <numerusform>%n Fahrer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>top %1 · %n rider(s)</source>
+        <translation>
+            <numerusform>den Top %1 · %n Fahrer</numerusform>
+            <numerusform>den Top %1 · %n Fahrer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -712,14 +717,6 @@
         <translation>Vorbei</translation>
     </message>
     <message>
-        <source>1 day left</source>
-        <translation>Noch 1 Tag</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>Noch %1 Tage</translation>
-    </message>
-    <message>
         <source>Your progress</source>
         <translation>Dein Fortschritt</translation>
     </message>
@@ -734,10 +731,6 @@
     <message>
         <source>Ended</source>
         <translation>Beendet</translation>
-    </message>
-    <message>
-        <source>%1 / %2 rides</source>
-        <translation>%1 / %2 Fahrten</translation>
     </message>
     <message>
         <source>Badge earned</source>
@@ -782,6 +775,20 @@
     <message>
         <source>No challenges right now -- check back soon.</source>
         <translation>Gerade keine Challenges – schau bald wieder vorbei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>Noch %n Tag</numerusform>
+            <numerusform>Noch %n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %n ride(s)</source>
+        <translation>
+            <numerusform>%1 / %n Fahrt</numerusform>
+            <numerusform>%1 / %n Fahrten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1397,18 +1404,6 @@
         <translation>Ewig</translation>
     </message>
     <message>
-        <source>1 rider online</source>
-        <translation>1 Fahrer online</translation>
-    </message>
-    <message>
-        <source>%1 riders online</source>
-        <translation>%1 Fahrer online</translation>
-    </message>
-    <message>
-        <source>%1 riding now</source>
-        <translation>%1 gerade unterwegs</translation>
-    </message>
-    <message>
         <source>Welcome back, %1</source>
         <translation>Willkommen zurück, %1</translation>
     </message>
@@ -1473,16 +1468,8 @@
         <translation>Jede Fahrt bringt Ringe: 1 pro Kilometer plus 1 pro 30 Höhenmeter. Eine Fahrt, die tiefer endet als sie begonnen hat, gibt 1 Ring pro 30 Meter Nettogefälle zurück, bringt aber immer mindestens die Hälfte ihrer Kilometer. Deine Summe sinkt nie, also steigst du auch nie ab. Jedes Level bis Transzendent hat 5 Sterne.</translation>
     </message>
     <message>
-        <source>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; of %2 rides completed · &lt;b&gt;%3%&lt;/b&gt;</source>
-        <translation>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; von %2 Fahrten absolviert · &lt;b&gt;%3%&lt;/b&gt;</translation>
-    </message>
-    <message>
         <source>Week %1 of %2</source>
         <translation>Woche %1 von %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 sessions done</source>
-        <translation>%1 von %2 Einheiten erledigt</translation>
     </message>
     <message>
         <source>%1 W</source>
@@ -1617,10 +1604,6 @@
         <translation>Alle News</translation>
     </message>
     <message>
-        <source>All %1 scheduled rides</source>
-        <translation>Alle %1 geplanten Fahrten</translation>
-    </message>
-    <message>
         <source>Your challenges</source>
         <translation>Deine Challenges</translation>
     </message>
@@ -1631,18 +1614,6 @@
     <message>
         <source>✓ Badge earned</source>
         <translation>✓ Abzeichen erhalten</translation>
-    </message>
-    <message>
-        <source>%1 of %2 rides</source>
-        <translation>%1 von %2 Fahrten</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>Noch 1 Tag</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>Noch %1 Tage</translation>
     </message>
     <message>
         <source>Recent rides</source>
@@ -1663,6 +1634,55 @@
     <message>
         <source>Show all</source>
         <translation>Alle anzeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n ride(s)</source>
+        <translation>
+            <numerusform>%1 von %n Fahrt</numerusform>
+            <numerusform>%1 von %n Fahrten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>Noch %n Tag</numerusform>
+            <numerusform>Noch %n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rider(s) online</source>
+        <translation>
+            <numerusform>%n Fahrer online</numerusform>
+            <numerusform>%n Fahrer online</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n riding now</source>
+        <translation>
+            <numerusform>%n gerade unterwegs</numerusform>
+            <numerusform>%n gerade unterwegs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; of %2 ride(s) completed · &lt;b&gt;%3%&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; von %2 Fahrt absolviert · &lt;b&gt;%3%&lt;/b&gt;</numerusform>
+            <numerusform>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; von %2 Fahrten absolviert · &lt;b&gt;%3%&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done</source>
+        <translation>
+            <numerusform>%1 von %n Einheit erledigt</numerusform>
+            <numerusform>%1 von %n Einheiten erledigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n scheduled ride(s)</source>
+        <translation>
+            <numerusform>%n geplante Fahrt</numerusform>
+            <numerusform>Alle %n geplanten Fahrten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1836,10 +1856,6 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
         <translation>Ein Sensor verbindet sich nicht</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; has not connected for the last %2 rides, while your other sensors have.&lt;br&gt;&lt;br&gt;That usually means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; hat sich bei den letzten %2 Fahrten nicht verbunden, deine anderen Sensoren schon.&lt;br&gt;&lt;br&gt;Meist bedeutet das, dass die Batterie leer ist, der Sensor außer Reichweite oder ausgeschaltet ist oder dass du ihn nicht mehr verwendest.</translation>
-    </message>
-    <message>
         <source>Remove it</source>
         <translation>Entfernen</translation>
     </message>
@@ -1922,10 +1938,6 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
         <translation>Upload abgebrochen</translation>
     </message>
     <message>
-        <source>You have %1 unfinished video downloads, do you want to continue downloading?</source>
-        <translation>Du hast %1 unvollständige Video-Downloads. Möchtest du mit dem Herunterladen fortfahren?</translation>
-    </message>
-    <message>
         <source>Interrupted ride recovered</source>
         <translation>Unterbrochene Fahrt wiederhergestellt</translation>
     </message>
@@ -1940,6 +1952,20 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
     <message>
         <source>Press OK to try again or Cancel to only use local rides</source>
         <translation>Drücke OK, um es erneut zu versuchen, oder Abbrechen, um nur lokale Fahrten zu verwenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt; has not connected for the last %n ride(s), while your other sensors have.&lt;br&gt;&lt;br&gt;That usually means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; hat sich bei der letzten Fahrt (%n) nicht verbunden, deine anderen Sensoren schon.&lt;br&gt;&lt;br&gt;Meist bedeutet das, dass die Batterie leer ist, der Sensor außer Reichweite oder ausgeschaltet ist oder dass du ihn nicht mehr verwendest.</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; hat sich bei den letzten %n Fahrten nicht verbunden, deine anderen Sensoren schon.&lt;br&gt;&lt;br&gt;Meist bedeutet das, dass die Batterie leer ist, der Sensor außer Reichweite oder ausgeschaltet ist oder dass du ihn nicht mehr verwendest.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n unfinished video download(s), do you want to continue downloading?</source>
+        <translation>
+            <numerusform>Du hast %n unvollständigen Video-Download. Möchtest du mit dem Herunterladen fortfahren?</numerusform>
+            <numerusform>Du hast %n unvollständige Video-Downloads. Möchtest du mit dem Herunterladen fortfahren?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2669,14 +2695,6 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
 <context>
     <name>RecordedCompetitorsTable</name>
     <message>
-        <source>(%1 selected)</source>
-        <translation>(%1 ausgewählt)</translation>
-    </message>
-    <message>
-        <source>Pick up to %1 activities to race against: your own rides and other riders&apos;.</source>
-        <translation>Wähle bis zu %1 Aktivitäten, gegen die du antreten willst: deine eigenen Fahrten und die anderer Fahrer.</translation>
-    </message>
-    <message>
         <source>Load Competitor from file</source>
         <translation>Gegner aus Datei laden</translation>
     </message>
@@ -2695,10 +2713,6 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
     <message>
         <source>Pick activities to race</source>
         <translation>Wähle Aktivitäten als Gegner</translation>
-    </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 von %2 ausgewählt</translation>
     </message>
     <message>
         <source>Rider</source>
@@ -2723,6 +2737,27 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
     <message>
         <source>Speed</source>
         <translation>Tempo</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n selected)</source>
+        <translation>
+            <numerusform>(%n ausgewählt)</numerusform>
+            <numerusform>(%n ausgewählt)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick up to %n activities to race against: your own rides and other riders&apos;.</source>
+        <translation>
+            <numerusform>Wähle bis zu %n Aktivität, gegen die du antreten willst: deine eigenen Fahrten und die anderer Fahrer.</numerusform>
+            <numerusform>Wähle bis zu %n Aktivitäten, gegen die du antreten willst: deine eigenen Fahrten und die anderer Fahrer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 selected</source>
+        <translation>
+            <numerusform>%n von %1 ausgewählt</numerusform>
+            <numerusform>%n von %1 ausgewählt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4388,18 +4423,6 @@ und Uploads zu Drittanbietern einschließen</translation>
         <translation>%1 h</translation>
     </message>
     <message>
-        <source>1 ride / week</source>
-        <translation>1 Fahrt / Woche</translation>
-    </message>
-    <message>
-        <source>%1 rides / week</source>
-        <translation>%1 Fahrten / Woche</translation>
-    </message>
-    <message>
-        <source>%1 weeks</source>
-        <translation>%1 Wochen</translation>
-    </message>
-    <message>
         <source>%1 % ridden</source>
         <translation>%1 % gefahren</translation>
     </message>
@@ -4480,10 +4503,6 @@ und Uploads zu Drittanbietern einschließen</translation>
         <translation>Du hast %1 abgeschlossen!</translation>
     </message>
     <message>
-        <source>%1 of %2 sessions done. Great work -- ready for the next one?</source>
-        <translation>%1 von %2 Einheiten erledigt. Starke Leistung – bereit für den nächsten?</translation>
-    </message>
-    <message>
         <source>Choose your next plan</source>
         <translation>Wähle deinen nächsten Plan</translation>
     </message>
@@ -4518,18 +4537,6 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Week %1 of %2</source>
         <translation>Woche %1 von %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 sessions done</source>
-        <translation>%1 von %2 Einheiten erledigt</translation>
-    </message>
-    <message>
-        <source>%1 missed</source>
-        <translation>%1 verpasst</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>%1 übersprungen</translation>
     </message>
     <message>
         <source>Plan settings</source>
@@ -4572,18 +4579,6 @@ und Uploads zu Drittanbietern einschließen</translation>
         <translation>Woche %1</translation>
     </message>
     <message>
-        <source>%1 of %2 done</source>
-        <translation>%1 von %2 erledigt</translation>
-    </message>
-    <message>
-        <source>1 ride</source>
-        <translation>1 Fahrt</translation>
-    </message>
-    <message>
-        <source>%1 rides</source>
-        <translation>%1 Fahrten</translation>
-    </message>
-    <message>
         <source>All plans</source>
         <translation>Alle Pläne</translation>
     </message>
@@ -4594,10 +4589,6 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Training days</source>
         <translation>Trainingstage</translation>
-    </message>
-    <message>
-        <source>Pick at least %1. New days move your upcoming sessions, starting today.</source>
-        <translation>Wähle mindestens %1. Neue Tage verschieben deine kommenden Einheiten, ab heute.</translation>
     </message>
     <message>
         <source>If you miss a session</source>
@@ -4622,6 +4613,69 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done</source>
+        <translation>
+            <numerusform>%1 von %n Einheit erledigt</numerusform>
+            <numerusform>%1 von %n Einheiten erledigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <translation>
+            <numerusform>%n verpasst</numerusform>
+            <numerusform>%n verpasst</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n übersprungen</numerusform>
+            <numerusform>%n übersprungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done. Great work -- ready for the next one?</source>
+        <translation>
+            <numerusform>%1 von %n Einheit erledigt. Starke Leistung – bereit für den nächsten?</numerusform>
+            <numerusform>%1 von %n Einheiten erledigt. Starke Leistung – bereit für den nächsten?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ride(s) / week</source>
+        <translation>
+            <numerusform>%1 Fahrt / Woche</numerusform>
+            <numerusform>%1 Fahrten / Woche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 Woche</numerusform>
+            <numerusform>%1 Wochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n. New days move your upcoming sessions, starting today.</source>
+        <translation>
+            <numerusform>Wähle mindestens %n. Neue Tage verschieben deine kommenden Einheiten, ab heute.</numerusform>
+            <numerusform>Wähle mindestens %n. Neue Tage verschieben deine kommenden Einheiten, ab heute.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n done</source>
+        <translation>
+            <numerusform>%1 von %n erledigt</numerusform>
+            <numerusform>%1 von %n erledigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s)</source>
+        <translation>
+            <numerusform>%n Fahrt</numerusform>
+            <numerusform>%n Fahrten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4653,10 +4707,6 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Later</source>
         <translation>Später</translation>
-    </message>
-    <message>
-        <source>Training days · pick at least %1</source>
-        <translation>Trainingstage · wähle mindestens %1</translation>
     </message>
     <message>
         <source>If you miss a session</source>
@@ -4726,6 +4776,13 @@ und Uploads zu Drittanbietern einschließen</translation>
         <source>Week %1</source>
         <translation>Woche %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Training days · pick at least %n</source>
+        <translation>
+            <numerusform>Trainingstage · wähle mindestens %n</numerusform>
+            <numerusform>Trainingstage · wähle mindestens %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrainingWorkoutsPane</name>
@@ -4760,14 +4817,6 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Filters</source>
         <translation>Filter</translation>
-    </message>
-    <message>
-        <source>1 workout</source>
-        <translation>1 Workout</translation>
-    </message>
-    <message>
-        <source>%1 workouts</source>
-        <translation>%1 Workouts</translation>
     </message>
     <message>
         <source>Show</source>
@@ -4820,10 +4869,6 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Reset filters</source>
         <translation>Filter zurücksetzen</translation>
-    </message>
-    <message>
-        <source>%1 workout</source>
-        <translation>%1 Workout</translation>
     </message>
     <message>
         <source>Add your own .zwo, .erg or .mrc files to %1 and they appear here.</source>
@@ -4900,6 +4945,20 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Hardest effort</source>
         <translation>Härteste Belastung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n workout(s)</source>
+        <translation>
+            <numerusform>%n Workout</numerusform>
+            <numerusform>%n Workouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 workout(s)</source>
+        <translation>
+            <numerusform>%1 Workout</numerusform>
+            <numerusform>%1 Workouts</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5223,14 +5282,6 @@ und Uploads zu Drittanbietern einschließen</translation>
         <translation>Suche läuft…</translation>
     </message>
     <message>
-        <source>Found</source>
-        <translation>Gefunden</translation>
-    </message>
-    <message>
-        <source>Not Found</source>
-        <translation>Nicht gefunden</translation>
-    </message>
-    <message>
         <source>This device</source>
         <translation>Dieses Gerät</translation>
     </message>
@@ -5253,6 +5304,14 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>This computer has neither an ANT+ USB stick nor a Bluetooth adapter, so no sensor can be found. Plug one in and open this dialog again, or ride with Fixed Power.</source>
         <translation>Dieser Computer hat weder einen ANT+-USB-Stick noch einen Bluetooth-Adapter, daher kann kein Sensor gefunden werden. Stecke einen ein und öffne diesen Dialog erneut, oder fahre mit fester Leistung.</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -5288,10 +5347,6 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Scanning…</source>
         <translation>Suche läuft…</translation>
-    </message>
-    <message>
-        <source>Scan finished — %1 device(s).</source>
-        <translation>Suche beendet – %1 Gerät(e).</translation>
     </message>
     <message>
         <source>Scan error: %1</source>
@@ -5352,6 +5407,13 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Press “Request Control” first — the trainer must grant control before SIM grade takes effect.</source>
         <translation>Drücke zuerst „Steuerung anfordern“ – der Trainer muss die Steuerung freigeben, bevor die SIM-Steigung wirkt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scan finished — %n device(s).</source>
+        <translation>
+            <numerusform>Suche beendet – %n Gerät.</numerusform>
+            <numerusform>Suche beendet – %n Geräte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5959,9 +6021,12 @@ Road speed is calculated from this power.</source>
         <translation>Die Leistung wird aus deinem Geschwindigkeitssensor und der Leistungskurve des Trainers geschätzt.
 Die Geschwindigkeit auf der Straße wird aus dieser Leistung berechnet.</translation>
     </message>
-    <message>
-        <source>%1 — %2 — has not connected for the last %3 rides, while your other sensors have. Velorinox keeps looking for it every time you ride.</source>
-        <translation>%1 – %2 – hat sich bei den letzten %3 Fahrten nicht verbunden, deine anderen Sensoren schon. Velorinox sucht bei jeder Fahrt weiter danach.</translation>
+    <message numerus="yes">
+        <source>%1 — %2 — has not connected for the last %n ride(s), while your other sensors have. Velorinox keeps looking for it every time you ride.</source>
+        <translation>
+            <numerusform>%1 – %2 – hat sich bei der letzten Fahrt (%n) nicht verbunden, deine anderen Sensoren schon. Velorinox sucht bei jeder Fahrt weiter danach.</numerusform>
+            <numerusform>%1 – %2 – hat sich bei den letzten %n Fahrten nicht verbunden, deine anderen Sensoren schon. Velorinox sucht bei jeder Fahrt weiter danach.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6001,20 +6066,12 @@ Die Geschwindigkeit auf der Straße wird aus dieser Leistung berechnet.</transla
         <translation>TSS %1</translation>
     </message>
     <message>
-        <source>%1 rides · %2 · TSS %3</source>
-        <translation>%1 Fahrten · %2 · TSS %3</translation>
-    </message>
-    <message>
         <source>Today, %1</source>
         <translation>Heute, %1</translation>
     </message>
     <message>
         <source>Tomorrow, %1</source>
         <translation>Morgen, %1</translation>
-    </message>
-    <message>
-        <source>Pick at least %1 training days -- the busiest week has %1 rides.</source>
-        <translation>Wähle mindestens %1 Trainingstage – die umfangreichste Woche hat %1 Fahrten.</translation>
     </message>
     <message>
         <source>this workout</source>
@@ -6041,10 +6098,6 @@ Die Geschwindigkeit auf der Straße wird aus dieser Leistung berechnet.</transla
         <translation>Nutze das nur, wenn du das Workout außerhalb von Velorinox gefahren bist. Es zählt als absolviert und kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <source>Pick at least %1 training days -- a week ahead has %1 rides.</source>
-        <translation>Wähle mindestens %1 Trainingstage – eine kommende Woche hat %1 Fahrten.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t reach Velorinox -- please try again.</source>
         <translation>Velorinox ist nicht erreichbar – bitte versuche es erneut.</translation>
     </message>
@@ -6059,6 +6112,27 @@ Die Geschwindigkeit auf der Straße wird aus dieser Leistung berechnet.</transla
     <message>
         <source>That session can&apos;t be changed any more.</source>
         <translation>Diese Einheit kann nicht mehr geändert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ride(s) · %2 · TSS %3</source>
+        <translation>
+            <numerusform>%1 Fahrt · %2 · TSS %3</numerusform>
+            <numerusform>%1 Fahrten · %2 · TSS %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n training day(s) -- the busiest week has %n ride(s).</source>
+        <translation>
+            <numerusform>Wähle mindestens %n Trainingstag – die umfangreichste Woche hat %n Fahrt.</numerusform>
+            <numerusform>Wähle mindestens %n Trainingstage – die umfangreichste Woche hat %n Fahrten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n training day(s) -- a week ahead has %n ride(s).</source>
+        <translation>
+            <numerusform>Wähle mindestens %n Trainingstag – eine kommende Woche hat %n Fahrt.</numerusform>
+            <numerusform>Wähle mindestens %n Trainingstage – eine kommende Woche hat %n Fahrten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6140,10 +6214,6 @@ Die Geschwindigkeit auf der Straße wird aus dieser Leistung berechnet.</transla
         <translation>Maximale Anzahl an Downloads erreicht</translation>
     </message>
     <message>
-        <source>Your account can keep up to %1 downloaded rides. Delete one of these to download another:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
-        <translation>Dein Konto kann bis zu %1 heruntergeladene Fahrten behalten. Lösche eine davon, um eine weitere herunterzuladen:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</translation>
-    </message>
-    <message>
         <source>Delete downloaded video</source>
         <translation>Heruntergeladenes Video löschen</translation>
     </message>
@@ -6178,6 +6248,13 @@ Die Geschwindigkeit auf der Straße wird aus dieser Leistung berechnet.</transla
     <message>
         <source>%1% %2 remaining</source>
         <translation>%1% – noch %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your account can keep up to %n downloaded ride(s). Delete one of these to download another:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
+        <translation>
+            <numerusform>Dein Konto kann bis zu %n heruntergeladene Fahrt behalten. Lösche eine davon, um eine weitere herunterzuladen:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</numerusform>
+            <numerusform>Dein Konto kann bis zu %n heruntergeladene Fahrten behalten. Lösche eine davon, um eine weitere herunterzuladen:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6457,10 +6534,6 @@ Die Geschwindigkeit auf der Straße wird aus dieser Leistung berechnet.</transla
         <translation>Protokolle erfolgreich hochgeladen. Der Support meldet sich.</translation>
     </message>
     <message>
-        <source>Log upload partially failed (%1 of %2 succeeded): %3</source>
-        <translation>Protokoll-Upload teilweise fehlgeschlagen (%1 von %2 erfolgreich): %3</translation>
-    </message>
-    <message>
         <source>Log upload failed: %1</source>
         <translation>Protokoll-Upload fehlgeschlagen: %1</translation>
     </message>
@@ -6487,6 +6560,13 @@ Please email that file to </source>
 %1
 
 Bitte schick diese Datei per E-Mail an </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log upload partially failed (%n of %1 succeeded): %2</source>
+        <translation>
+            <numerusform>Protokoll-Upload teilweise fehlgeschlagen (%n von %1 erfolgreich): %2</numerusform>
+            <numerusform>Protokoll-Upload teilweise fehlgeschlagen (%n von %1 erfolgreich): %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6526,12 +6606,12 @@ Bitte schick diese Datei per E-Mail an </translation>
         <translation>Die Videodatei konnte nicht vom Server gelesen werden.</translation>
     </message>
     <message>
-        <source>Part %1 of the video could not be downloaded after %2 attempts.</source>
-        <translation>Teil %1 des Videos konnte nach %2 Versuchen nicht heruntergeladen werden.</translation>
-    </message>
-    <message>
         <source>The download link for this video could not be renewed.</source>
         <translation>Der Download-Link für dieses Video konnte nicht erneuert werden.</translation>
+    </message>
+    <message>
+        <source>Part %1 of the video could not be downloaded after %2 attempts.</source>
+        <translation>Teil %1 des Videos konnte nach %2 Versuchen nicht heruntergeladen werden.</translation>
     </message>
 </context>
 </TS>

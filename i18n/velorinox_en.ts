@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CatalogBackends</name>
+    <message numerus="yes">
+        <source>+%n new</source>
+        <translation>
+            <numerusform>+%n new</numerusform>
+            <numerusform>+%n new</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CatalogCard</name>
     <message numerus="yes">
         <source>%n ride(s)</source>
@@ -9,6 +19,68 @@
         <translation>
             <numerusform>%n ride</numerusform>
             <numerusform>%n rides</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeView</name>
+    <message numerus="yes">
+        <source>%n ride(s)</source>
+        <translation>
+            <numerusform>%n ride</numerusform>
+            <numerusform>%n rides</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>%n day left</numerusform>
+            <numerusform>%n days left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n ride(s)</source>
+        <translation>
+            <numerusform>of %n ride</numerusform>
+            <numerusform>of %n rides</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to go in %n day(s)</source>
+        <translation>
+            <numerusform>%1 to go in %n day</numerusform>
+            <numerusform>%1 to go in %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rider(s)</source>
+        <translation>
+            <numerusform>%n rider</numerusform>
+            <numerusform>%n riders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>top %1 · %n rider(s)</source>
+        <translation>
+            <numerusform>top %1 · %n rider</numerusform>
+            <numerusform>top %1 · %n riders</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChallengesPage</name>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>%n day left</numerusform>
+            <numerusform>%n days left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %n ride(s)</source>
+        <translation>
+            <numerusform>%1 / %n ride</numerusform>
+            <numerusform>%1 / %n rides</numerusform>
         </translation>
     </message>
 </context>
@@ -65,6 +137,72 @@
             <numerusform>At your recent pace: %1 in about %n months</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n ride(s)</source>
+        <translation>
+            <numerusform>%1 of %n ride</numerusform>
+            <numerusform>%1 of %n rides</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>%n day left</numerusform>
+            <numerusform>%n days left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rider(s) online</source>
+        <translation>
+            <numerusform>%n rider online</numerusform>
+            <numerusform>%n riders online</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n riding now</source>
+        <translation>
+            <numerusform>%n riding now</numerusform>
+            <numerusform>%n riding now</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; of %2 ride(s) completed · &lt;b&gt;%3%&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; of %2 ride completed · &lt;b&gt;%3%&lt;/b&gt;</numerusform>
+            <numerusform>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; of %2 rides completed · &lt;b&gt;%3%&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done</source>
+        <translation>
+            <numerusform>%1 of %n session done</numerusform>
+            <numerusform>%1 of %n sessions done</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n scheduled ride(s)</source>
+        <translation>
+            <numerusform>%n scheduled ride</numerusform>
+            <numerusform>All %n scheduled rides</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt; has not connected for the last %n ride(s), while your other sensors have.&lt;br&gt;&lt;br&gt;That usually means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; has not connected for the last %n ride, while your other sensors have.&lt;br&gt;&lt;br&gt;That usually means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; has not connected for the last %n rides, while your other sensors have.&lt;br&gt;&lt;br&gt;That usually means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n unfinished video download(s), do you want to continue downloading?</source>
+        <translation>
+            <numerusform>You have %n unfinished video download, do you want to continue downloading?</numerusform>
+            <numerusform>You have %n unfinished video downloads, do you want to continue downloading?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueueSummaryDialog</name>
@@ -74,6 +212,30 @@
         <translation>
             <numerusform>%n ride completed — each saved separately.</numerusform>
             <numerusform>%n rides completed — each saved separately.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecordedCompetitorsTable</name>
+    <message numerus="yes">
+        <source>(%n selected)</source>
+        <translation>
+            <numerusform>(%n selected)</numerusform>
+            <numerusform>(%n selected)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick up to %n activities to race against: your own rides and other riders&apos;.</source>
+        <translation>
+            <numerusform>Pick up to %n activity to race against: your own rides and other riders&apos;.</numerusform>
+            <numerusform>Pick up to %n activities to race against: your own rides and other riders&apos;.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 selected</source>
+        <translation>
+            <numerusform>%n of %1 selected</numerusform>
+            <numerusform>%n of %1 selected</numerusform>
         </translation>
     </message>
 </context>
@@ -91,6 +253,153 @@
         <translation>
             <numerusform>+%1 Ring</numerusform>
             <numerusform>+%1 Rings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrainingPage</name>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done</source>
+        <translation>
+            <numerusform>%1 of %n session done</numerusform>
+            <numerusform>%1 of %n sessions done</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <translation>
+            <numerusform>%n missed</numerusform>
+            <numerusform>%n missed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n skipped</numerusform>
+            <numerusform>%n skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done. Great work -- ready for the next one?</source>
+        <translation>
+            <numerusform>%1 of %n session done. Great work -- ready for the next one?</numerusform>
+            <numerusform>%1 of %n sessions done. Great work -- ready for the next one?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ride(s) / week</source>
+        <translation>
+            <numerusform>%1 ride / week</numerusform>
+            <numerusform>%1 rides / week</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 week</numerusform>
+            <numerusform>%1 weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n. New days move your upcoming sessions, starting today.</source>
+        <translation>
+            <numerusform>Pick at least %n. New days move your upcoming sessions, starting today.</numerusform>
+            <numerusform>Pick at least %n. New days move your upcoming sessions, starting today.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n done</source>
+        <translation>
+            <numerusform>%1 of %n done</numerusform>
+            <numerusform>%1 of %n done</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s)</source>
+        <translation>
+            <numerusform>%n ride</numerusform>
+            <numerusform>%n rides</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrainingPlanView</name>
+    <message numerus="yes">
+        <source>Training days · pick at least %n</source>
+        <translation>
+            <numerusform>Training days · pick at least %n</numerusform>
+            <numerusform>Training days · pick at least %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrainingWorkoutsPane</name>
+    <message numerus="yes">
+        <source>%n workout(s)</source>
+        <translation>
+            <numerusform>%n workout</numerusform>
+            <numerusform>%n workouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 workout(s)</source>
+        <translation>
+            <numerusform>%1 workout</numerusform>
+            <numerusform>%1 workouts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::BleScanDialogBackend</name>
+    <message numerus="yes">
+        <source>Scan finished — %n device(s).</source>
+        <translation>
+            <numerusform>Scan finished — %n device.</numerusform>
+            <numerusform>Scan finished — %n devices.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::SensorsPaneBackend</name>
+    <message numerus="yes">
+        <source>%1 — %2 — has not connected for the last %n ride(s), while your other sensors have. Velorinox keeps looking for it every time you ride.</source>
+        <translation>
+            <numerusform>%1 — %2 — has not connected for the last %n ride, while your other sensors have. Velorinox keeps looking for it every time you ride.</numerusform>
+            <numerusform>%1 — %2 — has not connected for the last %n rides, while your other sensors have. Velorinox keeps looking for it every time you ride.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::TrainingBackend</name>
+    <message numerus="yes">
+        <source>%1 ride(s) · %2 · TSS %3</source>
+        <translation>
+            <numerusform>%1 ride · %2 · TSS %3</numerusform>
+            <numerusform>%1 rides · %2 · TSS %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n training day(s) -- the busiest week has %n ride(s).</source>
+        <translation>
+            <numerusform>Pick at least %n training day -- the busiest week has %n ride.</numerusform>
+            <numerusform>Pick at least %n training days -- the busiest week has %n rides.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n training day(s) -- a week ahead has %n ride(s).</source>
+        <translation>
+            <numerusform>Pick at least %n training day -- a week ahead has %n ride.</numerusform>
+            <numerusform>Pick at least %n training days -- a week ahead has %n rides.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velorin::dadozarev::VideoDetailsBackend</name>
+    <message numerus="yes">
+        <source>Your account can keep up to %n downloaded ride(s). Delete one of these to download another:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
+        <translation>
+            <numerusform>Your account can keep up to %n downloaded ride. Delete one of these to download another:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</numerusform>
+            <numerusform>Your account can keep up to %n downloaded rides. Delete one of these to download another:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</numerusform>
         </translation>
     </message>
 </context>
@@ -118,6 +427,16 @@
         <translation>
             <numerusform>%n of your rides join end to end in several groups, so you will ride each group as one continuous route.</numerusform>
             <numerusform>%n of your rides join end to end in several groups, so you will ride each group as one continuous route.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velorin::util::LogUploader</name>
+    <message numerus="yes">
+        <source>Log upload partially failed (%n of %1 succeeded): %2</source>
+        <translation>
+            <numerusform>Log upload partially failed (%n of %1 succeeded): %2</numerusform>
+            <numerusform>Log upload partially failed (%n of %1 succeeded): %2</numerusform>
         </translation>
     </message>
 </context>

@@ -255,10 +255,6 @@
         <translation>⟳ sincronizando…</translation>
     </message>
     <message>
-        <source>+%1 new</source>
-        <translation>+%1 nuevas</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Todos</translation>
     </message>
@@ -273,6 +269,13 @@
     <message>
         <source>⚠ Couldn&apos;t save -- please try again</source>
         <translation>⚠ No se ha podido guardar -- inténtalo de nuevo</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n new</source>
+        <translation>
+            <numerusform>+%n nueva</numerusform>
+            <numerusform>+%n nuevas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -526,14 +529,6 @@
         <translation>%1 (tú)</translation>
     </message>
     <message>
-        <source>1 ride</source>
-        <translation>1 ruta</translation>
-    </message>
-    <message>
-        <source>%1 rides</source>
-        <translation>%1 rutas</translation>
-    </message>
-    <message>
         <source>Athlete</source>
         <translation>Deportista</translation>
     </message>
@@ -578,14 +573,6 @@
         <translation>Insignia conseguida</translation>
     </message>
     <message>
-        <source>1 day left</source>
-        <translation>Queda 1 día</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>Quedan %1 días</translation>
-    </message>
-    <message>
         <source>Total distance</source>
         <translation>Distancia total</translation>
     </message>
@@ -606,20 +593,8 @@
         <translation>Tu progreso</translation>
     </message>
     <message>
-        <source>of 1 ride</source>
-        <translation>de 1 ruta</translation>
-    </message>
-    <message>
-        <source>of %1 rides</source>
-        <translation>de %1 rutas</translation>
-    </message>
-    <message>
         <source>All done</source>
         <translation>Todo hecho</translation>
-    </message>
-    <message>
-        <source>%1 to go in %2 days</source>
-        <translation>%1 por hacer en %2 días</translation>
     </message>
     <message>
         <source>%1 to go</source>
@@ -666,14 +641,6 @@
         <translation>Más rápidos</translation>
     </message>
     <message>
-        <source>1 rider</source>
-        <translation>1 ciclista</translation>
-    </message>
-    <message>
-        <source>%1 riders</source>
-        <translation>%1 ciclistas</translation>
-    </message>
-    <message>
         <source>My position</source>
         <translation>Mi posición</translation>
     </message>
@@ -682,12 +649,50 @@
         <translation>Aún no hay datos en la clasificación -- sé el primero.</translation>
     </message>
     <message>
-        <source>top %1 · %2 riders</source>
-        <translation>top %1 · %2 ciclistas</translation>
-    </message>
-    <message>
         <source>This ride is not in your catalogue yet.</source>
         <translation>Esta ruta aún no está en tu catálogo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s)</source>
+        <translation>
+            <numerusform>%n ruta</numerusform>
+            <numerusform>%n rutas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>Queda %n día</numerusform>
+            <numerusform>Quedan %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n ride(s)</source>
+        <translation>
+            <numerusform>de %n ruta</numerusform>
+            <numerusform>de %n rutas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to go in %n day(s)</source>
+        <translation>
+            <numerusform>%1 por hacer en %n día</numerusform>
+            <numerusform>%1 por hacer en %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rider(s)</source>
+        <translation>
+            <numerusform>%n ciclista</numerusform>
+            <numerusform>%n ciclistas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>top %1 · %n rider(s)</source>
+        <translation>
+            <numerusform>los %1 mejores · %n ciclista</numerusform>
+            <numerusform>los %1 mejores · %n ciclistas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -712,14 +717,6 @@
         <translation>Finalizado</translation>
     </message>
     <message>
-        <source>1 day left</source>
-        <translation>Queda 1 día</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>Quedan %1 días</translation>
-    </message>
-    <message>
         <source>Your progress</source>
         <translation>Tu progreso</translation>
     </message>
@@ -734,10 +731,6 @@
     <message>
         <source>Ended</source>
         <translation>Terminado</translation>
-    </message>
-    <message>
-        <source>%1 / %2 rides</source>
-        <translation>%1 / %2 rutas</translation>
     </message>
     <message>
         <source>Badge earned</source>
@@ -782,6 +775,20 @@
     <message>
         <source>No challenges right now -- check back soon.</source>
         <translation>No hay retos ahora mismo -- vuelve pronto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>Queda %n día</numerusform>
+            <numerusform>Quedan %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %n ride(s)</source>
+        <translation>
+            <numerusform>%1 / %n ruta</numerusform>
+            <numerusform>%1 / %n rutas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1397,18 +1404,6 @@
         <translation>Eterno</translation>
     </message>
     <message>
-        <source>1 rider online</source>
-        <translation>1 ciclista conectado</translation>
-    </message>
-    <message>
-        <source>%1 riders online</source>
-        <translation>%1 ciclistas conectados</translation>
-    </message>
-    <message>
-        <source>%1 riding now</source>
-        <translation>%1 rodando ahora</translation>
-    </message>
-    <message>
         <source>Welcome back, %1</source>
         <translation>Hola de nuevo, %1</translation>
     </message>
@@ -1473,16 +1468,8 @@
         <translation>Cada ruta da Anillos: 1 por kilómetro más 1 por cada 30 metros de ascenso. Una ruta que termina más abajo de donde empezó devuelve 1 Anillo por cada 30 metros de descenso neto, pero siempre da al menos la mitad de sus kilómetros. Tu total nunca baja, así que nunca pierdes nivel. Cada nivel hasta Trascendente tiene 5 estrellas.</translation>
     </message>
     <message>
-        <source>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; of %2 rides completed · &lt;b&gt;%3%&lt;/b&gt;</source>
-        <translation>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; de %2 rutas completadas · &lt;b&gt;%3%&lt;/b&gt;</translation>
-    </message>
-    <message>
         <source>Week %1 of %2</source>
         <translation>Semana %1 de %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 sessions done</source>
-        <translation>%1 de %2 sesiones hechas</translation>
     </message>
     <message>
         <source>%1 W</source>
@@ -1617,10 +1604,6 @@
         <translation>Todas las noticias</translation>
     </message>
     <message>
-        <source>All %1 scheduled rides</source>
-        <translation>Las %1 rutas programadas</translation>
-    </message>
-    <message>
         <source>Your challenges</source>
         <translation>Tus retos</translation>
     </message>
@@ -1631,18 +1614,6 @@
     <message>
         <source>✓ Badge earned</source>
         <translation>✓ Insignia conseguida</translation>
-    </message>
-    <message>
-        <source>%1 of %2 rides</source>
-        <translation>%1 de %2 rutas</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>Queda 1 día</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>Quedan %1 días</translation>
     </message>
     <message>
         <source>Recent rides</source>
@@ -1663,6 +1634,55 @@
     <message>
         <source>Show all</source>
         <translation>Ver todo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n ride(s)</source>
+        <translation>
+            <numerusform>%1 de %n ruta</numerusform>
+            <numerusform>%1 de %n rutas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>Queda %n día</numerusform>
+            <numerusform>Quedan %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rider(s) online</source>
+        <translation>
+            <numerusform>%n ciclista conectado</numerusform>
+            <numerusform>%n ciclistas conectados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n riding now</source>
+        <translation>
+            <numerusform>%n rodando ahora</numerusform>
+            <numerusform>%n rodando ahora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; of %2 ride(s) completed · &lt;b&gt;%3%&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; de %2 ruta completada · &lt;b&gt;%3%&lt;/b&gt;</numerusform>
+            <numerusform>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; de %2 rutas completadas · &lt;b&gt;%3%&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done</source>
+        <translation>
+            <numerusform>%1 de %n sesión hecha</numerusform>
+            <numerusform>%1 de %n sesiones hechas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n scheduled ride(s)</source>
+        <translation>
+            <numerusform>%n ruta programada</numerusform>
+            <numerusform>Las %n rutas programadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1836,10 +1856,6 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
         <translation>Un sensor no se conecta</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; has not connected for the last %2 rides, while your other sensors have.&lt;br&gt;&lt;br&gt;That usually means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; no se ha conectado en las últimas %2 rutas, mientras que tus otros sensores sí.&lt;br&gt;&lt;br&gt;Eso suele significar que tiene la batería agotada, está fuera de alcance o apagado, o es un sensor que ya no usas.</translation>
-    </message>
-    <message>
         <source>Remove it</source>
         <translation>Quitarlo</translation>
     </message>
@@ -1922,10 +1938,6 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
         <translation>Subida detenida</translation>
     </message>
     <message>
-        <source>You have %1 unfinished video downloads, do you want to continue downloading?</source>
-        <translation>Tienes %1 descargas de vídeo sin terminar, ¿quieres continuar descargándolas?</translation>
-    </message>
-    <message>
         <source>Interrupted ride recovered</source>
         <translation>Ruta interrumpida recuperada</translation>
     </message>
@@ -1940,6 +1952,20 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
     <message>
         <source>Press OK to try again or Cancel to only use local rides</source>
         <translation>Pulsa OK para volver a intentarlo o Cancelar para usar solo las rutas locales</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt; has not connected for the last %n ride(s), while your other sensors have.&lt;br&gt;&lt;br&gt;That usually means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; no se ha conectado en la última ruta (%n), mientras que tus otros sensores sí.&lt;br&gt;&lt;br&gt;Eso suele significar que tiene la batería agotada, está fuera de alcance o apagado, o es un sensor que ya no usas.</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; no se ha conectado en las últimas %n rutas, mientras que tus otros sensores sí.&lt;br&gt;&lt;br&gt;Eso suele significar que tiene la batería agotada, está fuera de alcance o apagado, o es un sensor que ya no usas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n unfinished video download(s), do you want to continue downloading?</source>
+        <translation>
+            <numerusform>Tienes %n descarga de vídeo sin terminar, ¿quieres continuar descargándola?</numerusform>
+            <numerusform>Tienes %n descargas de vídeo sin terminar, ¿quieres continuar descargándolas?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2669,14 +2695,6 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
 <context>
     <name>RecordedCompetitorsTable</name>
     <message>
-        <source>(%1 selected)</source>
-        <translation>(%1 seleccionadas)</translation>
-    </message>
-    <message>
-        <source>Pick up to %1 activities to race against: your own rides and other riders&apos;.</source>
-        <translation>Elige hasta %1 actividades contra las que competir: tus propias rutas y las de otros ciclistas.</translation>
-    </message>
-    <message>
         <source>Load Competitor from file</source>
         <translation>Cargar rival desde un archivo</translation>
     </message>
@@ -2695,10 +2713,6 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
     <message>
         <source>Pick activities to race</source>
         <translation>Elige actividades contra las que competir</translation>
-    </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 de %2 seleccionadas</translation>
     </message>
     <message>
         <source>Rider</source>
@@ -2723,6 +2737,27 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
     <message>
         <source>Speed</source>
         <translation>Velocidad</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n selected)</source>
+        <translation>
+            <numerusform>(%n seleccionada)</numerusform>
+            <numerusform>(%n seleccionadas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick up to %n activities to race against: your own rides and other riders&apos;.</source>
+        <translation>
+            <numerusform>Elige hasta %n actividad contra la que competir: tus propias rutas y las de otros ciclistas.</numerusform>
+            <numerusform>Elige hasta %n actividades contra las que competir: tus propias rutas y las de otros ciclistas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 selected</source>
+        <translation>
+            <numerusform>%n de %1 seleccionada</numerusform>
+            <numerusform>%n de %1 seleccionadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4388,18 +4423,6 @@ en TCX y en las subidas a terceros</translation>
         <translation>%1 h</translation>
     </message>
     <message>
-        <source>1 ride / week</source>
-        <translation>1 sesión / semana</translation>
-    </message>
-    <message>
-        <source>%1 rides / week</source>
-        <translation>%1 sesiones / semana</translation>
-    </message>
-    <message>
-        <source>%1 weeks</source>
-        <translation>%1 semanas</translation>
-    </message>
-    <message>
         <source>%1 % ridden</source>
         <translation>%1 % rodado</translation>
     </message>
@@ -4480,10 +4503,6 @@ en TCX y en las subidas a terceros</translation>
         <translation>¡Has terminado %1!</translation>
     </message>
     <message>
-        <source>%1 of %2 sessions done. Great work -- ready for the next one?</source>
-        <translation>%1 de %2 sesiones hechas. Buen trabajo -- ¿vamos a por el siguiente?</translation>
-    </message>
-    <message>
         <source>Choose your next plan</source>
         <translation>Elige tu próximo plan</translation>
     </message>
@@ -4518,18 +4537,6 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Week %1 of %2</source>
         <translation>Semana %1 de %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 sessions done</source>
-        <translation>%1 de %2 sesiones hechas</translation>
-    </message>
-    <message>
-        <source>%1 missed</source>
-        <translation>%1 no realizadas</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>%1 saltadas</translation>
     </message>
     <message>
         <source>Plan settings</source>
@@ -4572,18 +4579,6 @@ en TCX y en las subidas a terceros</translation>
         <translation>Semana %1</translation>
     </message>
     <message>
-        <source>%1 of %2 done</source>
-        <translation>%1 de %2 hechas</translation>
-    </message>
-    <message>
-        <source>1 ride</source>
-        <translation>1 sesión</translation>
-    </message>
-    <message>
-        <source>%1 rides</source>
-        <translation>%1 sesiones</translation>
-    </message>
-    <message>
         <source>All plans</source>
         <translation>Todos los planes</translation>
     </message>
@@ -4594,10 +4589,6 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Training days</source>
         <translation>Días de entrenamiento</translation>
-    </message>
-    <message>
-        <source>Pick at least %1. New days move your upcoming sessions, starting today.</source>
-        <translation>Elige al menos %1. Los días nuevos mueven tus próximas sesiones, a partir de hoy.</translation>
     </message>
     <message>
         <source>If you miss a session</source>
@@ -4622,6 +4613,69 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done</source>
+        <translation>
+            <numerusform>%1 de %n sesión hecha</numerusform>
+            <numerusform>%1 de %n sesiones hechas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <translation>
+            <numerusform>%n no realizada</numerusform>
+            <numerusform>%n no realizadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n saltada</numerusform>
+            <numerusform>%n saltadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done. Great work -- ready for the next one?</source>
+        <translation>
+            <numerusform>%1 de %n sesión hecha. Buen trabajo -- ¿vamos a por el siguiente?</numerusform>
+            <numerusform>%1 de %n sesiones hechas. Buen trabajo -- ¿vamos a por el siguiente?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ride(s) / week</source>
+        <translation>
+            <numerusform>%1 sesión / semana</numerusform>
+            <numerusform>%1 sesiones / semana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 semana</numerusform>
+            <numerusform>%1 semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n. New days move your upcoming sessions, starting today.</source>
+        <translation>
+            <numerusform>Elige al menos %n. Los días nuevos mueven tus próximas sesiones, a partir de hoy.</numerusform>
+            <numerusform>Elige al menos %n. Los días nuevos mueven tus próximas sesiones, a partir de hoy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n done</source>
+        <translation>
+            <numerusform>%1 de %n hecha</numerusform>
+            <numerusform>%1 de %n hechas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s)</source>
+        <translation>
+            <numerusform>%n sesión</numerusform>
+            <numerusform>%n sesiones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4653,10 +4707,6 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Later</source>
         <translation>Más tarde</translation>
-    </message>
-    <message>
-        <source>Training days · pick at least %1</source>
-        <translation>Días de entrenamiento · elige al menos %1</translation>
     </message>
     <message>
         <source>If you miss a session</source>
@@ -4726,6 +4776,13 @@ en TCX y en las subidas a terceros</translation>
         <source>Week %1</source>
         <translation>Semana %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Training days · pick at least %n</source>
+        <translation>
+            <numerusform>Días de entrenamiento · elige al menos %n</numerusform>
+            <numerusform>Días de entrenamiento · elige al menos %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrainingWorkoutsPane</name>
@@ -4760,14 +4817,6 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Filters</source>
         <translation>Filtros</translation>
-    </message>
-    <message>
-        <source>1 workout</source>
-        <translation>1 entrenamiento</translation>
-    </message>
-    <message>
-        <source>%1 workouts</source>
-        <translation>%1 entrenamientos</translation>
     </message>
     <message>
         <source>Show</source>
@@ -4820,10 +4869,6 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Reset filters</source>
         <translation>Restablecer filtros</translation>
-    </message>
-    <message>
-        <source>%1 workout</source>
-        <translation>%1 entrenamiento</translation>
     </message>
     <message>
         <source>Add your own .zwo, .erg or .mrc files to %1 and they appear here.</source>
@@ -4900,6 +4945,20 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Hardest effort</source>
         <translation>Esfuerzo máximo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n workout(s)</source>
+        <translation>
+            <numerusform>%n entrenamiento</numerusform>
+            <numerusform>%n entrenamientos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 workout(s)</source>
+        <translation>
+            <numerusform>%1 entrenamiento</numerusform>
+            <numerusform>%1 entrenamientos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5223,14 +5282,6 @@ en TCX y en las subidas a terceros</translation>
         <translation>Buscando…</translation>
     </message>
     <message>
-        <source>Found</source>
-        <translation>Encontrado</translation>
-    </message>
-    <message>
-        <source>Not Found</source>
-        <translation>No encontrado</translation>
-    </message>
-    <message>
         <source>This device</source>
         <translation>Este dispositivo</translation>
     </message>
@@ -5253,6 +5304,14 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>This computer has neither an ANT+ USB stick nor a Bluetooth adapter, so no sensor can be found. Plug one in and open this dialog again, or ride with Fixed Power.</source>
         <translation>Este ordenador no tiene ni llave USB ANT+ ni adaptador Bluetooth, así que no se puede encontrar ningún sensor. Conecta uno y vuelve a abrir este diálogo, o rueda con potencia fija.</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Encontrado</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>No encontrado</translation>
     </message>
 </context>
 <context>
@@ -5288,10 +5347,6 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Scanning…</source>
         <translation>Buscando…</translation>
-    </message>
-    <message>
-        <source>Scan finished — %1 device(s).</source>
-        <translation>Búsqueda terminada — %1 dispositivo(s).</translation>
     </message>
     <message>
         <source>Scan error: %1</source>
@@ -5352,6 +5407,13 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Press “Request Control” first — the trainer must grant control before SIM grade takes effect.</source>
         <translation>Pulsa primero “Solicitar control” — el rodillo debe conceder el control antes de que la pendiente SIM surta efecto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scan finished — %n device(s).</source>
+        <translation>
+            <numerusform>Búsqueda terminada — %n dispositivo.</numerusform>
+            <numerusform>Búsqueda terminada — %n dispositivos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5959,9 +6021,12 @@ Road speed is calculated from this power.</source>
         <translation>La potencia se estima a partir de tu sensor de velocidad y la curva de potencia del rodillo.
 La velocidad en carretera se calcula a partir de esta potencia.</translation>
     </message>
-    <message>
-        <source>%1 — %2 — has not connected for the last %3 rides, while your other sensors have. Velorinox keeps looking for it every time you ride.</source>
-        <translation>%1 — %2 — no se ha conectado en las últimas %3 rutas, mientras que tus otros sensores sí. Velorinox sigue buscándolo cada vez que ruedas.</translation>
+    <message numerus="yes">
+        <source>%1 — %2 — has not connected for the last %n ride(s), while your other sensors have. Velorinox keeps looking for it every time you ride.</source>
+        <translation>
+            <numerusform>%1 — %2 — no se ha conectado en la última ruta (%n), mientras que tus otros sensores sí. Velorinox sigue buscándolo cada vez que ruedas.</numerusform>
+            <numerusform>%1 — %2 — no se ha conectado en las últimas %n rutas, mientras que tus otros sensores sí. Velorinox sigue buscándolo cada vez que ruedas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6001,20 +6066,12 @@ La velocidad en carretera se calcula a partir de esta potencia.</translation>
         <translation>TSS %1</translation>
     </message>
     <message>
-        <source>%1 rides · %2 · TSS %3</source>
-        <translation>%1 sesiones · %2 · TSS %3</translation>
-    </message>
-    <message>
         <source>Today, %1</source>
         <translation>Hoy, %1</translation>
     </message>
     <message>
         <source>Tomorrow, %1</source>
         <translation>Mañana, %1</translation>
-    </message>
-    <message>
-        <source>Pick at least %1 training days -- the busiest week has %1 rides.</source>
-        <translation>Elige al menos %1 días de entrenamiento -- la semana más cargada tiene %1 sesiones.</translation>
     </message>
     <message>
         <source>this workout</source>
@@ -6041,10 +6098,6 @@ La velocidad en carretera se calcula a partir de esta potencia.</translation>
         <translation>Úsalo solo si has hecho el entrenamiento fuera de Velorinox. Cuenta como completado y no se puede deshacer.</translation>
     </message>
     <message>
-        <source>Pick at least %1 training days -- a week ahead has %1 rides.</source>
-        <translation>Elige al menos %1 días de entrenamiento -- una semana próxima tiene %1 sesiones.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t reach Velorinox -- please try again.</source>
         <translation>No se ha podido conectar con Velorinox -- vuelve a intentarlo.</translation>
     </message>
@@ -6059,6 +6112,27 @@ La velocidad en carretera se calcula a partir de esta potencia.</translation>
     <message>
         <source>That session can&apos;t be changed any more.</source>
         <translation>Esa sesión ya no se puede cambiar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ride(s) · %2 · TSS %3</source>
+        <translation>
+            <numerusform>%1 sesión · %2 · TSS %3</numerusform>
+            <numerusform>%1 sesiones · %2 · TSS %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n training day(s) -- the busiest week has %n ride(s).</source>
+        <translation>
+            <numerusform>Elige al menos %n día de entrenamiento -- la semana más cargada tiene %n sesión.</numerusform>
+            <numerusform>Elige al menos %n días de entrenamiento -- la semana más cargada tiene %n sesiones.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n training day(s) -- a week ahead has %n ride(s).</source>
+        <translation>
+            <numerusform>Elige al menos %n día de entrenamiento -- una semana próxima tiene %n sesión.</numerusform>
+            <numerusform>Elige al menos %n días de entrenamiento -- una semana próxima tiene %n sesiones.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6140,10 +6214,6 @@ La velocidad en carretera se calcula a partir de esta potencia.</translation>
         <translation>Se ha alcanzado el número máximo de descargas</translation>
     </message>
     <message>
-        <source>Your account can keep up to %1 downloaded rides. Delete one of these to download another:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
-        <translation>Tu cuenta puede guardar hasta %1 rutas descargadas. Elimina una de estas para descargar otra:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</translation>
-    </message>
-    <message>
         <source>Delete downloaded video</source>
         <translation>Eliminar vídeo descargado</translation>
     </message>
@@ -6178,6 +6248,13 @@ La velocidad en carretera se calcula a partir de esta potencia.</translation>
     <message>
         <source>%1% %2 remaining</source>
         <translation>%1%, quedan %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your account can keep up to %n downloaded ride(s). Delete one of these to download another:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
+        <translation>
+            <numerusform>Tu cuenta puede guardar hasta %n ruta descargada. Elimina una de estas para descargar otra:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</numerusform>
+            <numerusform>Tu cuenta puede guardar hasta %n rutas descargadas. Elimina una de estas para descargar otra:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6457,10 +6534,6 @@ La velocidad en carretera se calcula a partir de esta potencia.</translation>
         <translation>Registros subidos correctamente. El soporte se pondrá en contacto.</translation>
     </message>
     <message>
-        <source>Log upload partially failed (%1 of %2 succeeded): %3</source>
-        <translation>Subida de registros parcialmente fallida (%1 de %2 correctos): %3</translation>
-    </message>
-    <message>
         <source>Log upload failed: %1</source>
         <translation>Error al subir los registros: %1</translation>
     </message>
@@ -6487,6 +6560,13 @@ Please email that file to </source>
 %1
 
 Envía ese archivo por correo a </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log upload partially failed (%n of %1 succeeded): %2</source>
+        <translation>
+            <numerusform>Subida de registros parcialmente fallida (%n de %1 correcto): %2</numerusform>
+            <numerusform>Subida de registros parcialmente fallida (%n de %1 correctos): %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6526,12 +6606,12 @@ Envía ese archivo por correo a </translation>
         <translation>No se ha podido leer el archivo de vídeo del servidor.</translation>
     </message>
     <message>
-        <source>Part %1 of the video could not be downloaded after %2 attempts.</source>
-        <translation>No se ha podido descargar la parte %1 del vídeo tras %2 intentos.</translation>
-    </message>
-    <message>
         <source>The download link for this video could not be renewed.</source>
         <translation>No se ha podido renovar el enlace de descarga de este vídeo.</translation>
+    </message>
+    <message>
+        <source>Part %1 of the video could not be downloaded after %2 attempts.</source>
+        <translation>No se ha podido descargar la parte %1 del vídeo tras %2 intentos.</translation>
     </message>
 </context>
 </TS>

@@ -255,10 +255,6 @@
         <translation>⟳ synchronisation…</translation>
     </message>
     <message>
-        <source>+%1 new</source>
-        <translation>+%1 nouveaux</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Tout</translation>
     </message>
@@ -273,6 +269,13 @@
     <message>
         <source>⚠ Couldn&apos;t save -- please try again</source>
         <translation>⚠ Échec de l&apos;enregistrement -- veuillez réessayer</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n new</source>
+        <translation>
+            <numerusform>+%n nouveau</numerusform>
+            <numerusform>+%n nouveaux</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -526,14 +529,6 @@
         <translation>%1 (vous)</translation>
     </message>
     <message>
-        <source>1 ride</source>
-        <translation>1 parcours</translation>
-    </message>
-    <message>
-        <source>%1 rides</source>
-        <translation>%1 parcours</translation>
-    </message>
-    <message>
         <source>Athlete</source>
         <translation>Athlète</translation>
     </message>
@@ -578,14 +573,6 @@
         <translation>Badge obtenu</translation>
     </message>
     <message>
-        <source>1 day left</source>
-        <translation>1 jour restant</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>%1 jours restants</translation>
-    </message>
-    <message>
         <source>Total distance</source>
         <translation>Distance totale</translation>
     </message>
@@ -606,20 +593,8 @@
         <translation>Votre progression</translation>
     </message>
     <message>
-        <source>of 1 ride</source>
-        <translation>sur 1 parcours</translation>
-    </message>
-    <message>
-        <source>of %1 rides</source>
-        <translation>sur %1 parcours</translation>
-    </message>
-    <message>
         <source>All done</source>
         <translation>Tout est terminé</translation>
-    </message>
-    <message>
-        <source>%1 to go in %2 days</source>
-        <translation>Encore %1 à faire en %2 jours</translation>
     </message>
     <message>
         <source>%1 to go</source>
@@ -666,14 +641,6 @@
         <translation>Plus rapides</translation>
     </message>
     <message>
-        <source>1 rider</source>
-        <translation>1 cycliste</translation>
-    </message>
-    <message>
-        <source>%1 riders</source>
-        <translation>%1 cyclistes</translation>
-    </message>
-    <message>
         <source>My position</source>
         <translation>Ma position</translation>
     </message>
@@ -682,12 +649,50 @@
         <translation>Pas encore de classement -- soyez le premier.</translation>
     </message>
     <message>
-        <source>top %1 · %2 riders</source>
-        <translation>top %1 · %2 cyclistes</translation>
-    </message>
-    <message>
         <source>This ride is not in your catalogue yet.</source>
         <translation>Ce parcours n&apos;est pas encore dans votre catalogue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s)</source>
+        <translation>
+            <numerusform>%n parcours</numerusform>
+            <numerusform>%n parcours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>%n jour restant</numerusform>
+            <numerusform>%n jours restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n ride(s)</source>
+        <translation>
+            <numerusform>sur %n parcours</numerusform>
+            <numerusform>sur %n parcours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to go in %n day(s)</source>
+        <translation>
+            <numerusform>Encore %1 à faire en %n jour</numerusform>
+            <numerusform>Encore %1 à faire en %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rider(s)</source>
+        <translation>
+            <numerusform>%n cycliste</numerusform>
+            <numerusform>%n cyclistes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>top %1 · %n rider(s)</source>
+        <translation>
+            <numerusform>le top %1 · %n cycliste</numerusform>
+            <numerusform>le top %1 · %n cyclistes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -712,14 +717,6 @@
         <translation>Passé</translation>
     </message>
     <message>
-        <source>1 day left</source>
-        <translation>1 jour restant</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>%1 jours restants</translation>
-    </message>
-    <message>
         <source>Your progress</source>
         <translation>Votre progression</translation>
     </message>
@@ -734,10 +731,6 @@
     <message>
         <source>Ended</source>
         <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>%1 / %2 rides</source>
-        <translation>%1 / %2 parcours</translation>
     </message>
     <message>
         <source>Badge earned</source>
@@ -782,6 +775,20 @@
     <message>
         <source>No challenges right now -- check back soon.</source>
         <translation>Aucun défi pour le moment -- revenez bientôt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>%n jour restant</numerusform>
+            <numerusform>%n jours restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %n ride(s)</source>
+        <translation>
+            <numerusform>%1 / %n parcours</numerusform>
+            <numerusform>%1 / %n parcours</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1397,18 +1404,6 @@
         <translation>Éternel</translation>
     </message>
     <message>
-        <source>1 rider online</source>
-        <translation>1 cycliste en ligne</translation>
-    </message>
-    <message>
-        <source>%1 riders online</source>
-        <translation>%1 cyclistes en ligne</translation>
-    </message>
-    <message>
-        <source>%1 riding now</source>
-        <translation>%1 en selle</translation>
-    </message>
-    <message>
         <source>Welcome back, %1</source>
         <translation>Bon retour, %1</translation>
     </message>
@@ -1473,16 +1468,8 @@
         <translation>Chaque sortie rapporte des Anneaux : 1 par kilomètre, plus 1 par tranche de 30 mètres de montée. Une sortie qui se termine plus bas qu&apos;elle n&apos;a commencé rend 1 Anneau par tranche de 30 mètres de descente nette, mais rapporte toujours au moins la moitié de ses kilomètres. Votre total ne baisse jamais, vos niveaux non plus. Chaque niveau jusqu&apos;à Transcendant compte 5 étoiles.</translation>
     </message>
     <message>
-        <source>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; of %2 rides completed · &lt;b&gt;%3%&lt;/b&gt;</source>
-        <translation>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; parcours terminés sur %2 · &lt;b&gt;%3 %&lt;/b&gt;</translation>
-    </message>
-    <message>
         <source>Week %1 of %2</source>
         <translation>Semaine %1 sur %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 sessions done</source>
-        <translation>%1 séances effectuées sur %2</translation>
     </message>
     <message>
         <source>%1 W</source>
@@ -1617,10 +1604,6 @@
         <translation>Toutes les actualités</translation>
     </message>
     <message>
-        <source>All %1 scheduled rides</source>
-        <translation>Les %1 parcours planifiés</translation>
-    </message>
-    <message>
         <source>Your challenges</source>
         <translation>Vos défis</translation>
     </message>
@@ -1631,18 +1614,6 @@
     <message>
         <source>✓ Badge earned</source>
         <translation>✓ Badge obtenu</translation>
-    </message>
-    <message>
-        <source>%1 of %2 rides</source>
-        <translation>%1 parcours sur %2</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>1 jour restant</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>%1 jours restants</translation>
     </message>
     <message>
         <source>Recent rides</source>
@@ -1663,6 +1634,55 @@
     <message>
         <source>Show all</source>
         <translation>Tout afficher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n ride(s)</source>
+        <translation>
+            <numerusform>%1 parcours sur %n</numerusform>
+            <numerusform>%1 parcours sur %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>%n jour restant</numerusform>
+            <numerusform>%n jours restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rider(s) online</source>
+        <translation>
+            <numerusform>%n cycliste en ligne</numerusform>
+            <numerusform>%n cyclistes en ligne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n riding now</source>
+        <translation>
+            <numerusform>%n en selle</numerusform>
+            <numerusform>%n en selle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; of %2 ride(s) completed · &lt;b&gt;%3%&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; sur %2 parcours terminé · &lt;b&gt;%3 %&lt;/b&gt;</numerusform>
+            <numerusform>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; sur %2 parcours terminés · &lt;b&gt;%3 %&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done</source>
+        <translation>
+            <numerusform>%1 sur %n séance effectuée</numerusform>
+            <numerusform>%1 sur %n séances effectuées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n scheduled ride(s)</source>
+        <translation>
+            <numerusform>%n parcours planifié</numerusform>
+            <numerusform>Les %n parcours planifiés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1836,10 +1856,6 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
         <translation>Un capteur ne se connecte pas</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; has not connected for the last %2 rides, while your other sensors have.&lt;br&gt;&lt;br&gt;That usually means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; ne s&apos;est pas connecté lors des %2 dernières sorties, alors que vos autres capteurs l&apos;ont fait.&lt;br&gt;&lt;br&gt;Cela signifie généralement que sa pile est à plat, qu&apos;il est hors de portée ou éteint, ou que vous ne l&apos;utilisez plus.</translation>
-    </message>
-    <message>
         <source>Remove it</source>
         <translation>Le retirer</translation>
     </message>
@@ -1922,10 +1938,6 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
         <translation>Envoi interrompu</translation>
     </message>
     <message>
-        <source>You have %1 unfinished video downloads, do you want to continue downloading?</source>
-        <translation>Vous avez %1 téléchargements de vidéos inachevés. Voulez-vous reprendre le téléchargement ?</translation>
-    </message>
-    <message>
         <source>Interrupted ride recovered</source>
         <translation>Sortie interrompue récupérée</translation>
     </message>
@@ -1940,6 +1952,20 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
     <message>
         <source>Press OK to try again or Cancel to only use local rides</source>
         <translation>Appuyez sur OK pour réessayer, ou sur Annuler pour n&apos;utiliser que les parcours locaux</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt; has not connected for the last %n ride(s), while your other sensors have.&lt;br&gt;&lt;br&gt;That usually means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; ne s&apos;est pas connecté lors de la dernière sortie (%n), alors que vos autres capteurs l&apos;ont fait.&lt;br&gt;&lt;br&gt;Cela signifie généralement que sa pile est à plat, qu&apos;il est hors de portée ou éteint, ou que vous ne l&apos;utilisez plus.</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; ne s&apos;est pas connecté lors des %n dernières sorties, alors que vos autres capteurs l&apos;ont fait.&lt;br&gt;&lt;br&gt;Cela signifie généralement que sa pile est à plat, qu&apos;il est hors de portée ou éteint, ou que vous ne l&apos;utilisez plus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n unfinished video download(s), do you want to continue downloading?</source>
+        <translation>
+            <numerusform>Vous avez %n téléchargement de vidéo inachevé. Voulez-vous reprendre le téléchargement ?</numerusform>
+            <numerusform>Vous avez %n téléchargements de vidéos inachevés. Voulez-vous reprendre le téléchargement ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2669,14 +2695,6 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
 <context>
     <name>RecordedCompetitorsTable</name>
     <message>
-        <source>(%1 selected)</source>
-        <translation>(%1 sélectionnée(s))</translation>
-    </message>
-    <message>
-        <source>Pick up to %1 activities to race against: your own rides and other riders&apos;.</source>
-        <translation>Choisissez jusqu&apos;à %1 activités à affronter : vos propres sorties et celles d&apos;autres cyclistes.</translation>
-    </message>
-    <message>
         <source>Load Competitor from file</source>
         <translation>Charger un concurrent depuis un fichier</translation>
     </message>
@@ -2695,10 +2713,6 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
     <message>
         <source>Pick activities to race</source>
         <translation>Choisir des concurrents</translation>
-    </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 sur %2 sélectionnées</translation>
     </message>
     <message>
         <source>Rider</source>
@@ -2723,6 +2737,27 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
     <message>
         <source>Speed</source>
         <translation>Vitesse</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n selected)</source>
+        <translation>
+            <numerusform>(%n sélectionnée)</numerusform>
+            <numerusform>(%n sélectionnées)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick up to %n activities to race against: your own rides and other riders&apos;.</source>
+        <translation>
+            <numerusform>Choisissez jusqu&apos;à %n activité à affronter : vos propres sorties et celles d&apos;autres cyclistes.</numerusform>
+            <numerusform>Choisissez jusqu&apos;à %n activités à affronter : vos propres sorties et celles d&apos;autres cyclistes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 selected</source>
+        <translation>
+            <numerusform>%n sur %1 sélectionnée</numerusform>
+            <numerusform>%n sur %1 sélectionnées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4388,18 +4423,6 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
         <translation>%1 h</translation>
     </message>
     <message>
-        <source>1 ride / week</source>
-        <translation>1 sortie / semaine</translation>
-    </message>
-    <message>
-        <source>%1 rides / week</source>
-        <translation>%1 sorties / semaine</translation>
-    </message>
-    <message>
-        <source>%1 weeks</source>
-        <translation>%1 semaines</translation>
-    </message>
-    <message>
         <source>%1 % ridden</source>
         <translation>Réalisée à %1 %</translation>
     </message>
@@ -4480,10 +4503,6 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
         <translation>Vous avez terminé %1 !</translation>
     </message>
     <message>
-        <source>%1 of %2 sessions done. Great work -- ready for the next one?</source>
-        <translation>%1 séances effectuées sur %2. Beau travail -- prêt pour la suite ?</translation>
-    </message>
-    <message>
         <source>Choose your next plan</source>
         <translation>Choisissez votre prochain plan</translation>
     </message>
@@ -4518,18 +4537,6 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>Week %1 of %2</source>
         <translation>Semaine %1 sur %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 sessions done</source>
-        <translation>%1 séances effectuées sur %2</translation>
-    </message>
-    <message>
-        <source>%1 missed</source>
-        <translation>%1 manquée(s)</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>%1 sautée(s)</translation>
     </message>
     <message>
         <source>Plan settings</source>
@@ -4572,18 +4579,6 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
         <translation>Semaine %1</translation>
     </message>
     <message>
-        <source>%1 of %2 done</source>
-        <translation>%1 sur %2 effectuées</translation>
-    </message>
-    <message>
-        <source>1 ride</source>
-        <translation>1 sortie</translation>
-    </message>
-    <message>
-        <source>%1 rides</source>
-        <translation>%1 sorties</translation>
-    </message>
-    <message>
         <source>All plans</source>
         <translation>Tous les plans</translation>
     </message>
@@ -4594,10 +4589,6 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>Training days</source>
         <translation>Jours d&apos;entraînement</translation>
-    </message>
-    <message>
-        <source>Pick at least %1. New days move your upcoming sessions, starting today.</source>
-        <translation>Choisissez-en au moins %1. Les nouveaux jours déplacent vos prochaines séances, à partir d&apos;aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>If you miss a session</source>
@@ -4622,6 +4613,69 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done</source>
+        <translation>
+            <numerusform>%1 sur %n séance effectuée</numerusform>
+            <numerusform>%1 sur %n séances effectuées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <translation>
+            <numerusform>%n manquée</numerusform>
+            <numerusform>%n manquées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n sautée</numerusform>
+            <numerusform>%n sautées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done. Great work -- ready for the next one?</source>
+        <translation>
+            <numerusform>%1 sur %n séance effectuée. Beau travail -- prêt pour la suite ?</numerusform>
+            <numerusform>%1 sur %n séances effectuées. Beau travail -- prêt pour la suite ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ride(s) / week</source>
+        <translation>
+            <numerusform>%1 sortie / semaine</numerusform>
+            <numerusform>%1 sorties / semaine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 semaine</numerusform>
+            <numerusform>%1 semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n. New days move your upcoming sessions, starting today.</source>
+        <translation>
+            <numerusform>Choisissez-en au moins %n. Les nouveaux jours déplacent vos prochaines séances, à partir d&apos;aujourd&apos;hui.</numerusform>
+            <numerusform>Choisissez-en au moins %n. Les nouveaux jours déplacent vos prochaines séances, à partir d&apos;aujourd&apos;hui.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n done</source>
+        <translation>
+            <numerusform>%1 sur %n effectuée</numerusform>
+            <numerusform>%1 sur %n effectuées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s)</source>
+        <translation>
+            <numerusform>%n sortie</numerusform>
+            <numerusform>%n sorties</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4653,10 +4707,6 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>Later</source>
         <translation>Plus tard</translation>
-    </message>
-    <message>
-        <source>Training days · pick at least %1</source>
-        <translation>Jours d&apos;entraînement · au moins %1</translation>
     </message>
     <message>
         <source>If you miss a session</source>
@@ -4726,6 +4776,13 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
         <source>Week %1</source>
         <translation>Semaine %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Training days · pick at least %n</source>
+        <translation>
+            <numerusform>Jours d&apos;entraînement · au moins %n</numerusform>
+            <numerusform>Jours d&apos;entraînement · au moins %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrainingWorkoutsPane</name>
@@ -4760,14 +4817,6 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>Filters</source>
         <translation>Filtres</translation>
-    </message>
-    <message>
-        <source>1 workout</source>
-        <translation>1 séance</translation>
-    </message>
-    <message>
-        <source>%1 workouts</source>
-        <translation>%1 séances</translation>
     </message>
     <message>
         <source>Show</source>
@@ -4820,10 +4869,6 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>Reset filters</source>
         <translation>Réinitialiser les filtres</translation>
-    </message>
-    <message>
-        <source>%1 workout</source>
-        <translation>%1 séance</translation>
     </message>
     <message>
         <source>Add your own .zwo, .erg or .mrc files to %1 and they appear here.</source>
@@ -4900,6 +4945,20 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>Hardest effort</source>
         <translation>Effort le plus dur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n workout(s)</source>
+        <translation>
+            <numerusform>%n séance</numerusform>
+            <numerusform>%n séances</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 workout(s)</source>
+        <translation>
+            <numerusform>%1 séance</numerusform>
+            <numerusform>%1 séances</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5223,14 +5282,6 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
         <translation>Recherche…</translation>
     </message>
     <message>
-        <source>Found</source>
-        <translation>Trouvée</translation>
-    </message>
-    <message>
-        <source>Not Found</source>
-        <translation>Introuvable</translation>
-    </message>
-    <message>
         <source>This device</source>
         <translation>Cet appareil</translation>
     </message>
@@ -5253,6 +5304,14 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>This computer has neither an ANT+ USB stick nor a Bluetooth adapter, so no sensor can be found. Plug one in and open this dialog again, or ride with Fixed Power.</source>
         <translation>Cet ordinateur n&apos;a ni clé USB ANT+ ni adaptateur Bluetooth : aucun capteur ne peut être trouvé. Branchez-en un et rouvrez cette fenêtre, ou roulez en puissance fixe.</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Trouvée</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Introuvable</translation>
     </message>
 </context>
 <context>
@@ -5288,10 +5347,6 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>Scanning…</source>
         <translation>Recherche en cours…</translation>
-    </message>
-    <message>
-        <source>Scan finished — %1 device(s).</source>
-        <translation>Recherche terminée — %1 appareil(s).</translation>
     </message>
     <message>
         <source>Scan error: %1</source>
@@ -5352,6 +5407,13 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>Press “Request Control” first — the trainer must grant control before SIM grade takes effect.</source>
         <translation>Appuyez d&apos;abord sur « Demander le contrôle » — le home trainer doit accorder le contrôle avant que la pente SIM s&apos;applique.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scan finished — %n device(s).</source>
+        <translation>
+            <numerusform>Recherche terminée — %n appareil.</numerusform>
+            <numerusform>Recherche terminée — %n appareils.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5959,9 +6021,12 @@ Road speed is calculated from this power.</source>
         <translation>La puissance est estimée à partir de votre capteur de vitesse et de la courbe de puissance du home trainer.
 La vitesse sur route est calculée à partir de cette puissance.</translation>
     </message>
-    <message>
-        <source>%1 — %2 — has not connected for the last %3 rides, while your other sensors have. Velorinox keeps looking for it every time you ride.</source>
-        <translation>%1 — %2 — ne s&apos;est pas connecté lors des %3 dernières sorties, alors que vos autres capteurs l&apos;ont fait. Velorinox continue de le chercher à chaque sortie.</translation>
+    <message numerus="yes">
+        <source>%1 — %2 — has not connected for the last %n ride(s), while your other sensors have. Velorinox keeps looking for it every time you ride.</source>
+        <translation>
+            <numerusform>%1 — %2 — ne s&apos;est pas connecté lors de la dernière sortie (%n), alors que vos autres capteurs l&apos;ont fait. Velorinox continue de le chercher à chaque sortie.</numerusform>
+            <numerusform>%1 — %2 — ne s&apos;est pas connecté lors des %n dernières sorties, alors que vos autres capteurs l&apos;ont fait. Velorinox continue de le chercher à chaque sortie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6001,20 +6066,12 @@ La vitesse sur route est calculée à partir de cette puissance.</translation>
         <translation>TSS %1</translation>
     </message>
     <message>
-        <source>%1 rides · %2 · TSS %3</source>
-        <translation>%1 sorties · %2 · TSS %3</translation>
-    </message>
-    <message>
         <source>Today, %1</source>
         <translation>Aujourd&apos;hui, %1</translation>
     </message>
     <message>
         <source>Tomorrow, %1</source>
         <translation>Demain, %1</translation>
-    </message>
-    <message>
-        <source>Pick at least %1 training days -- the busiest week has %1 rides.</source>
-        <translation>Choisissez au moins %1 jours d&apos;entraînement -- la semaine la plus chargée compte %1 sorties.</translation>
     </message>
     <message>
         <source>this workout</source>
@@ -6041,10 +6098,6 @@ La vitesse sur route est calculée à partir de cette puissance.</translation>
         <translation>N&apos;utilisez cette option que si vous avez fait la séance en dehors de Velorinox. Elle compte comme effectuée et ne peut pas être annulée.</translation>
     </message>
     <message>
-        <source>Pick at least %1 training days -- a week ahead has %1 rides.</source>
-        <translation>Choisissez au moins %1 jours d&apos;entraînement -- une des semaines à venir compte %1 sorties.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t reach Velorinox -- please try again.</source>
         <translation>Impossible de joindre Velorinox -- veuillez réessayer.</translation>
     </message>
@@ -6059,6 +6112,27 @@ La vitesse sur route est calculée à partir de cette puissance.</translation>
     <message>
         <source>That session can&apos;t be changed any more.</source>
         <translation>Cette séance ne peut plus être modifiée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ride(s) · %2 · TSS %3</source>
+        <translation>
+            <numerusform>%1 sortie · %2 · TSS %3</numerusform>
+            <numerusform>%1 sorties · %2 · TSS %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n training day(s) -- the busiest week has %n ride(s).</source>
+        <translation>
+            <numerusform>Choisissez au moins %n jour d&apos;entraînement -- la semaine la plus chargée compte %n sortie.</numerusform>
+            <numerusform>Choisissez au moins %n jours d&apos;entraînement -- la semaine la plus chargée compte %n sorties.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n training day(s) -- a week ahead has %n ride(s).</source>
+        <translation>
+            <numerusform>Choisissez au moins %n jour d&apos;entraînement -- une des semaines à venir compte %n sortie.</numerusform>
+            <numerusform>Choisissez au moins %n jours d&apos;entraînement -- une des semaines à venir compte %n sorties.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6140,10 +6214,6 @@ La vitesse sur route est calculée à partir de cette puissance.</translation>
         <translation>Nombre maximal de téléchargements atteint</translation>
     </message>
     <message>
-        <source>Your account can keep up to %1 downloaded rides. Delete one of these to download another:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
-        <translation>Votre compte peut conserver jusqu&apos;à %1 parcours téléchargés. Supprimez l&apos;un d&apos;eux pour en télécharger un autre :&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</translation>
-    </message>
-    <message>
         <source>Delete downloaded video</source>
         <translation>Supprimer la vidéo téléchargée</translation>
     </message>
@@ -6178,6 +6248,13 @@ La vitesse sur route est calculée à partir de cette puissance.</translation>
     <message>
         <source>%1% %2 remaining</source>
         <translation>%1 % (reste %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your account can keep up to %n downloaded ride(s). Delete one of these to download another:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
+        <translation>
+            <numerusform>Votre compte peut conserver jusqu&apos;à %n parcours téléchargé. Supprimez l&apos;un d&apos;eux pour en télécharger un autre :&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</numerusform>
+            <numerusform>Votre compte peut conserver jusqu&apos;à %n parcours téléchargés. Supprimez l&apos;un d&apos;eux pour en télécharger un autre :&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6457,10 +6534,6 @@ La vitesse sur route est calculée à partir de cette puissance.</translation>
         <translation>Journaux envoyés avec succès. Le support vous contactera.</translation>
     </message>
     <message>
-        <source>Log upload partially failed (%1 of %2 succeeded): %3</source>
-        <translation>Envoi des journaux partiellement échoué (%1 sur %2 réussis) : %3</translation>
-    </message>
-    <message>
         <source>Log upload failed: %1</source>
         <translation>Échec de l&apos;envoi des journaux : %1</translation>
     </message>
@@ -6487,6 +6560,13 @@ Please email that file to </source>
 %1
 
 Veuillez envoyer ce fichier par e-mail à </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log upload partially failed (%n of %1 succeeded): %2</source>
+        <translation>
+            <numerusform>Envoi des journaux partiellement échoué (%n sur %1 réussi) : %2</numerusform>
+            <numerusform>Envoi des journaux partiellement échoué (%n sur %1 réussis) : %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6526,12 +6606,12 @@ Veuillez envoyer ce fichier par e-mail à </translation>
         <translation>Le fichier vidéo n&apos;a pas pu être lu depuis le serveur.</translation>
     </message>
     <message>
-        <source>Part %1 of the video could not be downloaded after %2 attempts.</source>
-        <translation>La partie %1 de la vidéo n&apos;a pas pu être téléchargée après %2 tentatives.</translation>
-    </message>
-    <message>
         <source>The download link for this video could not be renewed.</source>
         <translation>Le lien de téléchargement de cette vidéo n&apos;a pas pu être renouvelé.</translation>
+    </message>
+    <message>
+        <source>Part %1 of the video could not be downloaded after %2 attempts.</source>
+        <translation>La partie %1 de la vidéo n&apos;a pas pu être téléchargée après %2 tentatives.</translation>
     </message>
 </context>
 </TS>

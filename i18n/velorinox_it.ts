@@ -255,10 +255,6 @@
         <translation>⟳ sincronizzazione…</translation>
     </message>
     <message>
-        <source>+%1 new</source>
-        <translation>+%1 nuovi</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
@@ -273,6 +269,13 @@
     <message>
         <source>⚠ Couldn&apos;t save -- please try again</source>
         <translation>⚠ Salvataggio non riuscito -- riprova</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n new</source>
+        <translation>
+            <numerusform>+%n nuovo</numerusform>
+            <numerusform>+%n nuovi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -526,14 +529,6 @@
         <translation>%1 (tu)</translation>
     </message>
     <message>
-        <source>1 ride</source>
-        <translation>1 percorso</translation>
-    </message>
-    <message>
-        <source>%1 rides</source>
-        <translation>%1 percorsi</translation>
-    </message>
-    <message>
         <source>Athlete</source>
         <translation>Atleta</translation>
     </message>
@@ -578,14 +573,6 @@
         <translation>Badge ottenuto</translation>
     </message>
     <message>
-        <source>1 day left</source>
-        <translation>Manca 1 giorno</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>Mancano %1 giorni</translation>
-    </message>
-    <message>
         <source>Total distance</source>
         <translation>Distanza totale</translation>
     </message>
@@ -606,20 +593,8 @@
         <translation>I tuoi progressi</translation>
     </message>
     <message>
-        <source>of 1 ride</source>
-        <translation>di 1 percorso</translation>
-    </message>
-    <message>
-        <source>of %1 rides</source>
-        <translation>di %1 percorsi</translation>
-    </message>
-    <message>
         <source>All done</source>
         <translation>Tutto completato</translation>
-    </message>
-    <message>
-        <source>%1 to go in %2 days</source>
-        <translation>%1 da fare in %2 giorni</translation>
     </message>
     <message>
         <source>%1 to go</source>
@@ -666,14 +641,6 @@
         <translation>Più veloci</translation>
     </message>
     <message>
-        <source>1 rider</source>
-        <translation>1 ciclista</translation>
-    </message>
-    <message>
-        <source>%1 riders</source>
-        <translation>%1 ciclisti</translation>
-    </message>
-    <message>
         <source>My position</source>
         <translation>La mia posizione</translation>
     </message>
@@ -682,12 +649,50 @@
         <translation>Ancora nessun dato in classifica -- inizia tu.</translation>
     </message>
     <message>
-        <source>top %1 · %2 riders</source>
-        <translation>primi %1 · %2 ciclisti</translation>
-    </message>
-    <message>
         <source>This ride is not in your catalogue yet.</source>
         <translation>Questo percorso non è ancora nel tuo catalogo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s)</source>
+        <translation>
+            <numerusform>%n percorso</numerusform>
+            <numerusform>%n percorsi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>Manca %n giorno</numerusform>
+            <numerusform>Mancano %n giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n ride(s)</source>
+        <translation>
+            <numerusform>di %n percorso</numerusform>
+            <numerusform>di %n percorsi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to go in %n day(s)</source>
+        <translation>
+            <numerusform>%1 da fare in %n giorno</numerusform>
+            <numerusform>%1 da fare in %n giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rider(s)</source>
+        <translation>
+            <numerusform>%n ciclista</numerusform>
+            <numerusform>%n ciclisti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>top %1 · %n rider(s)</source>
+        <translation>
+            <numerusform>%1 in classifica · %n ciclista</numerusform>
+            <numerusform>%1 in classifica · %n ciclisti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -712,14 +717,6 @@
         <translation>Passata</translation>
     </message>
     <message>
-        <source>1 day left</source>
-        <translation>Manca 1 giorno</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>Mancano %1 giorni</translation>
-    </message>
-    <message>
         <source>Your progress</source>
         <translation>I tuoi progressi</translation>
     </message>
@@ -734,10 +731,6 @@
     <message>
         <source>Ended</source>
         <translation>Terminata</translation>
-    </message>
-    <message>
-        <source>%1 / %2 rides</source>
-        <translation>%1 / %2 percorsi</translation>
     </message>
     <message>
         <source>Badge earned</source>
@@ -782,6 +775,20 @@
     <message>
         <source>No challenges right now -- check back soon.</source>
         <translation>Nessuna sfida al momento -- torna a trovarci presto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>Manca %n giorno</numerusform>
+            <numerusform>Mancano %n giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %n ride(s)</source>
+        <translation>
+            <numerusform>%1 / %n percorso</numerusform>
+            <numerusform>%1 / %n percorsi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1397,18 +1404,6 @@
         <translation>Eterno</translation>
     </message>
     <message>
-        <source>1 rider online</source>
-        <translation>1 ciclista online</translation>
-    </message>
-    <message>
-        <source>%1 riders online</source>
-        <translation>%1 ciclisti online</translation>
-    </message>
-    <message>
-        <source>%1 riding now</source>
-        <translation>%1 in sella ora</translation>
-    </message>
-    <message>
         <source>Welcome back, %1</source>
         <translation>Di nuovo in sella, %1</translation>
     </message>
@@ -1473,16 +1468,8 @@
         <translation>Ogni pedalata fa guadagnare Anelli: 1 per chilometro più 1 ogni 30 metri di salita. Una pedalata che finisce più in basso di dove è iniziata restituisce 1 Anello ogni 30 metri di discesa netta, ma fa sempre guadagnare almeno la metà dei suoi chilometri. Il tuo totale non scende mai, quindi non perdi mai livelli. Ogni livello fino a Trascendente ha 5 stelle.</translation>
     </message>
     <message>
-        <source>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; of %2 rides completed · &lt;b&gt;%3%&lt;/b&gt;</source>
-        <translation>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; di %2 percorsi completati · &lt;b&gt;%3%&lt;/b&gt;</translation>
-    </message>
-    <message>
         <source>Week %1 of %2</source>
         <translation>Settimana %1 di %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 sessions done</source>
-        <translation>%1 di %2 sessioni completate</translation>
     </message>
     <message>
         <source>%1 W</source>
@@ -1617,10 +1604,6 @@
         <translation>Tutte le notizie</translation>
     </message>
     <message>
-        <source>All %1 scheduled rides</source>
-        <translation>Tutti i %1 percorsi in programma</translation>
-    </message>
-    <message>
         <source>Your challenges</source>
         <translation>Le tue sfide</translation>
     </message>
@@ -1631,18 +1614,6 @@
     <message>
         <source>✓ Badge earned</source>
         <translation>✓ Badge ottenuto</translation>
-    </message>
-    <message>
-        <source>%1 of %2 rides</source>
-        <translation>%1 di %2 percorsi</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>Manca 1 giorno</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>Mancano %1 giorni</translation>
     </message>
     <message>
         <source>Recent rides</source>
@@ -1663,6 +1634,55 @@
     <message>
         <source>Show all</source>
         <translation>Mostra tutti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n ride(s)</source>
+        <translation>
+            <numerusform>%1 di %n percorso</numerusform>
+            <numerusform>%1 di %n percorsi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>Manca %n giorno</numerusform>
+            <numerusform>Mancano %n giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rider(s) online</source>
+        <translation>
+            <numerusform>%n ciclista online</numerusform>
+            <numerusform>%n ciclisti online</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n riding now</source>
+        <translation>
+            <numerusform>%n in sella ora</numerusform>
+            <numerusform>%n in sella ora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; of %2 ride(s) completed · &lt;b&gt;%3%&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; di %2 percorso completato · &lt;b&gt;%3%&lt;/b&gt;</numerusform>
+            <numerusform>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; di %2 percorsi completati · &lt;b&gt;%3%&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done</source>
+        <translation>
+            <numerusform>%1 di %n sessione completata</numerusform>
+            <numerusform>%1 di %n sessioni completate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n scheduled ride(s)</source>
+        <translation>
+            <numerusform>%n percorso in programma</numerusform>
+            <numerusform>Tutti i %n percorsi in programma</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1836,10 +1856,6 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
         <translation>Un sensore non si connette</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; has not connected for the last %2 rides, while your other sensors have.&lt;br&gt;&lt;br&gt;That usually means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; non si è connesso nelle ultime %2 pedalate, mentre gli altri sensori sì.&lt;br&gt;&lt;br&gt;Di solito significa che ha la batteria scarica, è fuori portata o spento, oppure è un sensore che non usi più.</translation>
-    </message>
-    <message>
         <source>Remove it</source>
         <translation>Rimuovilo</translation>
     </message>
@@ -1922,10 +1938,6 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
         <translation>Caricamento interrotto</translation>
     </message>
     <message>
-        <source>You have %1 unfinished video downloads, do you want to continue downloading?</source>
-        <translation>Hai %1 download di video non completati: vuoi continuare a scaricarli?</translation>
-    </message>
-    <message>
         <source>Interrupted ride recovered</source>
         <translation>Pedalata interrotta recuperata</translation>
     </message>
@@ -1940,6 +1952,20 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
     <message>
         <source>Press OK to try again or Cancel to only use local rides</source>
         <translation>Premi OK per riprovare o Annulla per usare solo i percorsi locali</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt; has not connected for the last %n ride(s), while your other sensors have.&lt;br&gt;&lt;br&gt;That usually means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; non si è connesso nell&apos;ultima pedalata (%n), mentre gli altri sensori sì.&lt;br&gt;&lt;br&gt;Di solito significa che ha la batteria scarica, è fuori portata o spento, oppure è un sensore che non usi più.</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; non si è connesso nelle ultime %n pedalate, mentre gli altri sensori sì.&lt;br&gt;&lt;br&gt;Di solito significa che ha la batteria scarica, è fuori portata o spento, oppure è un sensore che non usi più.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n unfinished video download(s), do you want to continue downloading?</source>
+        <translation>
+            <numerusform>Hai %n download di video non completato: vuoi continuare a scaricarlo?</numerusform>
+            <numerusform>Hai %n download di video non completati: vuoi continuare a scaricarli?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2669,14 +2695,6 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
 <context>
     <name>RecordedCompetitorsTable</name>
     <message>
-        <source>(%1 selected)</source>
-        <translation>(%1 selezionate)</translation>
-    </message>
-    <message>
-        <source>Pick up to %1 activities to race against: your own rides and other riders&apos;.</source>
-        <translation>Scegli fino a %1 attività da sfidare: pedalate tue e di altri ciclisti.</translation>
-    </message>
-    <message>
         <source>Load Competitor from file</source>
         <translation>Carica avversario da file</translation>
     </message>
@@ -2695,10 +2713,6 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
     <message>
         <source>Pick activities to race</source>
         <translation>Scegli le attività da sfidare</translation>
-    </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 di %2 selezionate</translation>
     </message>
     <message>
         <source>Rider</source>
@@ -2723,6 +2737,27 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
     <message>
         <source>Speed</source>
         <translation>Velocità</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n selected)</source>
+        <translation>
+            <numerusform>(%n selezionata)</numerusform>
+            <numerusform>(%n selezionate)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick up to %n activities to race against: your own rides and other riders&apos;.</source>
+        <translation>
+            <numerusform>Scegli fino a %n attività da sfidare: pedalate tue e di altri ciclisti.</numerusform>
+            <numerusform>Scegli fino a %n attività da sfidare: pedalate tue e di altri ciclisti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 selected</source>
+        <translation>
+            <numerusform>%n di %1 selezionata</numerusform>
+            <numerusform>%n di %1 selezionate</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4388,18 +4423,6 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
         <translation>%1 h</translation>
     </message>
     <message>
-        <source>1 ride / week</source>
-        <translation>1 pedalata / settimana</translation>
-    </message>
-    <message>
-        <source>%1 rides / week</source>
-        <translation>%1 pedalate / settimana</translation>
-    </message>
-    <message>
-        <source>%1 weeks</source>
-        <translation>%1 settimane</translation>
-    </message>
-    <message>
         <source>%1 % ridden</source>
         <translation>%1 % pedalato</translation>
     </message>
@@ -4480,10 +4503,6 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
         <translation>Hai completato %1!</translation>
     </message>
     <message>
-        <source>%1 of %2 sessions done. Great work -- ready for the next one?</source>
-        <translation>%1 di %2 sessioni completate. Ottimo lavoro -- passiamo al prossimo?</translation>
-    </message>
-    <message>
         <source>Choose your next plan</source>
         <translation>Scegli il tuo prossimo piano</translation>
     </message>
@@ -4518,18 +4537,6 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Week %1 of %2</source>
         <translation>Settimana %1 di %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 sessions done</source>
-        <translation>%1 di %2 sessioni completate</translation>
-    </message>
-    <message>
-        <source>%1 missed</source>
-        <translation>%1 mancate</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>%1 saltate</translation>
     </message>
     <message>
         <source>Plan settings</source>
@@ -4572,18 +4579,6 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
         <translation>Settimana %1</translation>
     </message>
     <message>
-        <source>%1 of %2 done</source>
-        <translation>%1 di %2 fatte</translation>
-    </message>
-    <message>
-        <source>1 ride</source>
-        <translation>1 pedalata</translation>
-    </message>
-    <message>
-        <source>%1 rides</source>
-        <translation>%1 pedalate</translation>
-    </message>
-    <message>
         <source>All plans</source>
         <translation>Tutti i piani</translation>
     </message>
@@ -4594,10 +4589,6 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Training days</source>
         <translation>Giorni di allenamento</translation>
-    </message>
-    <message>
-        <source>Pick at least %1. New days move your upcoming sessions, starting today.</source>
-        <translation>Scegline almeno %1. I nuovi giorni spostano le tue prossime sessioni, a partire da oggi.</translation>
     </message>
     <message>
         <source>If you miss a session</source>
@@ -4622,6 +4613,69 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done</source>
+        <translation>
+            <numerusform>%1 di %n sessione completata</numerusform>
+            <numerusform>%1 di %n sessioni completate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <translation>
+            <numerusform>%n mancata</numerusform>
+            <numerusform>%n mancate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n saltata</numerusform>
+            <numerusform>%n saltate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done. Great work -- ready for the next one?</source>
+        <translation>
+            <numerusform>%1 di %n sessione completata. Ottimo lavoro -- passiamo al prossimo?</numerusform>
+            <numerusform>%1 di %n sessioni completate. Ottimo lavoro -- passiamo al prossimo?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ride(s) / week</source>
+        <translation>
+            <numerusform>%1 pedalata / settimana</numerusform>
+            <numerusform>%1 pedalate / settimana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 settimana</numerusform>
+            <numerusform>%1 settimane</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n. New days move your upcoming sessions, starting today.</source>
+        <translation>
+            <numerusform>Scegline almeno %n. I nuovi giorni spostano le tue prossime sessioni, a partire da oggi.</numerusform>
+            <numerusform>Scegline almeno %n. I nuovi giorni spostano le tue prossime sessioni, a partire da oggi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n done</source>
+        <translation>
+            <numerusform>%1 di %n fatta</numerusform>
+            <numerusform>%1 di %n fatte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s)</source>
+        <translation>
+            <numerusform>%n pedalata</numerusform>
+            <numerusform>%n pedalate</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4653,10 +4707,6 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Later</source>
         <translation>Dopo</translation>
-    </message>
-    <message>
-        <source>Training days · pick at least %1</source>
-        <translation>Giorni di allenamento · scegline almeno %1</translation>
     </message>
     <message>
         <source>If you miss a session</source>
@@ -4726,6 +4776,13 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
         <source>Week %1</source>
         <translation>Settimana %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Training days · pick at least %n</source>
+        <translation>
+            <numerusform>Giorni di allenamento · scegline almeno %n</numerusform>
+            <numerusform>Giorni di allenamento · scegline almeno %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrainingWorkoutsPane</name>
@@ -4760,14 +4817,6 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Filters</source>
         <translation>Filtri</translation>
-    </message>
-    <message>
-        <source>1 workout</source>
-        <translation>1 allenamento</translation>
-    </message>
-    <message>
-        <source>%1 workouts</source>
-        <translation>%1 allenamenti</translation>
     </message>
     <message>
         <source>Show</source>
@@ -4820,10 +4869,6 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Reset filters</source>
         <translation>Azzera filtri</translation>
-    </message>
-    <message>
-        <source>%1 workout</source>
-        <translation>%1 allenamento</translation>
     </message>
     <message>
         <source>Add your own .zwo, .erg or .mrc files to %1 and they appear here.</source>
@@ -4900,6 +4945,20 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Hardest effort</source>
         <translation>Sforzo massimo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n workout(s)</source>
+        <translation>
+            <numerusform>%n allenamento</numerusform>
+            <numerusform>%n allenamenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 workout(s)</source>
+        <translation>
+            <numerusform>%1 allenamento</numerusform>
+            <numerusform>%1 allenamenti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5223,14 +5282,6 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
         <translation>Ricerca in corso…</translation>
     </message>
     <message>
-        <source>Found</source>
-        <translation>Trovata</translation>
-    </message>
-    <message>
-        <source>Not Found</source>
-        <translation>Non trovata</translation>
-    </message>
-    <message>
         <source>This device</source>
         <translation>Questo dispositivo</translation>
     </message>
@@ -5253,6 +5304,14 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>This computer has neither an ANT+ USB stick nor a Bluetooth adapter, so no sensor can be found. Plug one in and open this dialog again, or ride with Fixed Power.</source>
         <translation>Questo computer non ha né una chiavetta USB ANT+ né un adattatore Bluetooth, quindi non si può trovare alcun sensore. Collegane uno e riapri questa finestra, oppure pedala con potenza fissa.</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Trovata</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Non trovata</translation>
     </message>
 </context>
 <context>
@@ -5288,10 +5347,6 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Scanning…</source>
         <translation>Scansione in corso…</translation>
-    </message>
-    <message>
-        <source>Scan finished — %1 device(s).</source>
-        <translation>Scansione terminata — dispositivi trovati: %1.</translation>
     </message>
     <message>
         <source>Scan error: %1</source>
@@ -5352,6 +5407,13 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Press “Request Control” first — the trainer must grant control before SIM grade takes effect.</source>
         <translation>Premi prima “Richiedi controllo” — il rullo deve concedere il controllo prima che la pendenza SIM abbia effetto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scan finished — %n device(s).</source>
+        <translation>
+            <numerusform>Scansione terminata — %n dispositivo trovato.</numerusform>
+            <numerusform>Scansione terminata — %n dispositivi trovati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5959,9 +6021,12 @@ Road speed is calculated from this power.</source>
         <translation>La potenza viene stimata dal sensore di velocità e dalla curva di potenza del rullo.
 La velocità su strada viene calcolata da questa potenza.</translation>
     </message>
-    <message>
-        <source>%1 — %2 — has not connected for the last %3 rides, while your other sensors have. Velorinox keeps looking for it every time you ride.</source>
-        <translation>%1 — %2 — non si è connesso nelle ultime %3 pedalate, mentre gli altri sensori sì. Velorinox continua a cercarlo ogni volta che pedali.</translation>
+    <message numerus="yes">
+        <source>%1 — %2 — has not connected for the last %n ride(s), while your other sensors have. Velorinox keeps looking for it every time you ride.</source>
+        <translation>
+            <numerusform>%1 — %2 — non si è connesso nell&apos;ultima pedalata (%n), mentre gli altri sensori sì. Velorinox continua a cercarlo ogni volta che pedali.</numerusform>
+            <numerusform>%1 — %2 — non si è connesso nelle ultime %n pedalate, mentre gli altri sensori sì. Velorinox continua a cercarlo ogni volta che pedali.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6001,20 +6066,12 @@ La velocità su strada viene calcolata da questa potenza.</translation>
         <translation>TSS %1</translation>
     </message>
     <message>
-        <source>%1 rides · %2 · TSS %3</source>
-        <translation>%1 pedalate · %2 · TSS %3</translation>
-    </message>
-    <message>
         <source>Today, %1</source>
         <translation>Oggi, %1</translation>
     </message>
     <message>
         <source>Tomorrow, %1</source>
         <translation>Domani, %1</translation>
-    </message>
-    <message>
-        <source>Pick at least %1 training days -- the busiest week has %1 rides.</source>
-        <translation>Scegli almeno %1 giorni di allenamento -- la settimana più intensa ha %1 pedalate.</translation>
     </message>
     <message>
         <source>this workout</source>
@@ -6041,10 +6098,6 @@ La velocità su strada viene calcolata da questa potenza.</translation>
         <translation>Usalo solo se hai svolto l&apos;allenamento fuori da Velorinox. Viene conteggiato come completato e non si può annullare.</translation>
     </message>
     <message>
-        <source>Pick at least %1 training days -- a week ahead has %1 rides.</source>
-        <translation>Scegli almeno %1 giorni di allenamento -- una delle prossime settimane ha %1 pedalate.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t reach Velorinox -- please try again.</source>
         <translation>Impossibile raggiungere Velorinox -- riprova.</translation>
     </message>
@@ -6059,6 +6112,27 @@ La velocità su strada viene calcolata da questa potenza.</translation>
     <message>
         <source>That session can&apos;t be changed any more.</source>
         <translation>Quella sessione non può più essere modificata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ride(s) · %2 · TSS %3</source>
+        <translation>
+            <numerusform>%1 pedalata · %2 · TSS %3</numerusform>
+            <numerusform>%1 pedalate · %2 · TSS %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n training day(s) -- the busiest week has %n ride(s).</source>
+        <translation>
+            <numerusform>Scegli almeno %n giorno di allenamento -- la settimana più intensa ha %n pedalata.</numerusform>
+            <numerusform>Scegli almeno %n giorni di allenamento -- la settimana più intensa ha %n pedalate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n training day(s) -- a week ahead has %n ride(s).</source>
+        <translation>
+            <numerusform>Scegli almeno %n giorno di allenamento -- una delle prossime settimane ha %n pedalata.</numerusform>
+            <numerusform>Scegli almeno %n giorni di allenamento -- una delle prossime settimane ha %n pedalate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6140,10 +6214,6 @@ La velocità su strada viene calcolata da questa potenza.</translation>
         <translation>Numero massimo di download raggiunto</translation>
     </message>
     <message>
-        <source>Your account can keep up to %1 downloaded rides. Delete one of these to download another:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
-        <translation>Il tuo account può conservare fino a %1 percorsi scaricati. Eliminane uno tra questi per scaricarne un altro:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</translation>
-    </message>
-    <message>
         <source>Delete downloaded video</source>
         <translation>Elimina video scaricato</translation>
     </message>
@@ -6178,6 +6248,13 @@ La velocità su strada viene calcolata da questa potenza.</translation>
     <message>
         <source>%1% %2 remaining</source>
         <translation>%1% · mancano %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your account can keep up to %n downloaded ride(s). Delete one of these to download another:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
+        <translation>
+            <numerusform>Il tuo account può conservare fino a %n percorso scaricato. Eliminane uno tra questi per scaricarne un altro:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</numerusform>
+            <numerusform>Il tuo account può conservare fino a %n percorsi scaricati. Eliminane uno tra questi per scaricarne un altro:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6457,10 +6534,6 @@ La velocità su strada viene calcolata da questa potenza.</translation>
         <translation>Log caricati con successo. Il supporto ti contatterà.</translation>
     </message>
     <message>
-        <source>Log upload partially failed (%1 of %2 succeeded): %3</source>
-        <translation>Caricamento log parzialmente non riuscito (%1 di %2 riusciti): %3</translation>
-    </message>
-    <message>
         <source>Log upload failed: %1</source>
         <translation>Caricamento log non riuscito: %1</translation>
     </message>
@@ -6487,6 +6560,13 @@ Please email that file to </source>
 %1
 
 Invia quel file via e-mail a </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log upload partially failed (%n of %1 succeeded): %2</source>
+        <translation>
+            <numerusform>Caricamento log parzialmente non riuscito (%n di %1 riuscito): %2</numerusform>
+            <numerusform>Caricamento log parzialmente non riuscito (%n di %1 riusciti): %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6526,12 +6606,12 @@ Invia quel file via e-mail a </translation>
         <translation>Impossibile leggere il file video dal server.</translation>
     </message>
     <message>
-        <source>Part %1 of the video could not be downloaded after %2 attempts.</source>
-        <translation>Impossibile scaricare la parte %1 del video dopo %2 tentativi.</translation>
-    </message>
-    <message>
         <source>The download link for this video could not be renewed.</source>
         <translation>Impossibile rinnovare il link di download di questo video.</translation>
+    </message>
+    <message>
+        <source>Part %1 of the video could not be downloaded after %2 attempts.</source>
+        <translation>Impossibile scaricare la parte %1 del video dopo %2 tentativi.</translation>
     </message>
 </context>
 </TS>

@@ -255,10 +255,6 @@
         <translation>⟳ synchroniseren…</translation>
     </message>
     <message>
-        <source>+%1 new</source>
-        <translation>+%1 nieuw</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -273,6 +269,13 @@
     <message>
         <source>⚠ Couldn&apos;t save -- please try again</source>
         <translation>⚠ Opslaan mislukt -- probeer het opnieuw</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n new</source>
+        <translation>
+            <numerusform>+%n nieuw</numerusform>
+            <numerusform>+%n nieuw</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -526,14 +529,6 @@
         <translation>%1 (jij)</translation>
     </message>
     <message>
-        <source>1 ride</source>
-        <translation>1 rit</translation>
-    </message>
-    <message>
-        <source>%1 rides</source>
-        <translation>%1 ritten</translation>
-    </message>
-    <message>
         <source>Athlete</source>
         <translation>Renner</translation>
     </message>
@@ -578,14 +573,6 @@
         <translation>Badge verdiend</translation>
     </message>
     <message>
-        <source>1 day left</source>
-        <translation>Nog 1 dag</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>Nog %1 dagen</translation>
-    </message>
-    <message>
         <source>Total distance</source>
         <translation>Totale afstand</translation>
     </message>
@@ -606,20 +593,8 @@
         <translation>Je voortgang</translation>
     </message>
     <message>
-        <source>of 1 ride</source>
-        <translation>van 1 rit</translation>
-    </message>
-    <message>
-        <source>of %1 rides</source>
-        <translation>van %1 ritten</translation>
-    </message>
-    <message>
         <source>All done</source>
         <translation>Alles voltooid</translation>
-    </message>
-    <message>
-        <source>%1 to go in %2 days</source>
-        <translation>Nog %1 te gaan in %2 dagen</translation>
     </message>
     <message>
         <source>%1 to go</source>
@@ -666,14 +641,6 @@
         <translation>Snelste</translation>
     </message>
     <message>
-        <source>1 rider</source>
-        <translation>1 rijder</translation>
-    </message>
-    <message>
-        <source>%1 riders</source>
-        <translation>%1 rijders</translation>
-    </message>
-    <message>
         <source>My position</source>
         <translation>Mijn positie</translation>
     </message>
@@ -682,12 +649,50 @@
         <translation>Nog geen klassement -- wees de eerste.</translation>
     </message>
     <message>
-        <source>top %1 · %2 riders</source>
-        <translation>top %1 · %2 rijders</translation>
-    </message>
-    <message>
         <source>This ride is not in your catalogue yet.</source>
         <translation>Deze rit staat nog niet in je catalogus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s)</source>
+        <translation>
+            <numerusform>%n rit</numerusform>
+            <numerusform>%n ritten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>Nog %n dag</numerusform>
+            <numerusform>Nog %n dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n ride(s)</source>
+        <translation>
+            <numerusform>van %n rit</numerusform>
+            <numerusform>van %n ritten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to go in %n day(s)</source>
+        <translation>
+            <numerusform>Nog %1 te gaan in %n dag</numerusform>
+            <numerusform>Nog %1 te gaan in %n dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rider(s)</source>
+        <translation>
+            <numerusform>%n rijder</numerusform>
+            <numerusform>%n rijders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>top %1 · %n rider(s)</source>
+        <translation>
+            <numerusform>de top %1 · %n rijder</numerusform>
+            <numerusform>de top %1 · %n rijders</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -712,14 +717,6 @@
         <translation>Afgelopen</translation>
     </message>
     <message>
-        <source>1 day left</source>
-        <translation>Nog 1 dag</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>Nog %1 dagen</translation>
-    </message>
-    <message>
         <source>Your progress</source>
         <translation>Je voortgang</translation>
     </message>
@@ -734,10 +731,6 @@
     <message>
         <source>Ended</source>
         <translation>Afgelopen</translation>
-    </message>
-    <message>
-        <source>%1 / %2 rides</source>
-        <translation>%1 / %2 ritten</translation>
     </message>
     <message>
         <source>Badge earned</source>
@@ -782,6 +775,20 @@
     <message>
         <source>No challenges right now -- check back soon.</source>
         <translation>Op dit moment geen uitdagingen -- kijk binnenkort nog eens.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>Nog %n dag</numerusform>
+            <numerusform>Nog %n dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %n ride(s)</source>
+        <translation>
+            <numerusform>%1 / %n rit</numerusform>
+            <numerusform>%1 / %n ritten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1397,18 +1404,6 @@
         <translation>Eeuwig</translation>
     </message>
     <message>
-        <source>1 rider online</source>
-        <translation>1 rijder online</translation>
-    </message>
-    <message>
-        <source>%1 riders online</source>
-        <translation>%1 rijders online</translation>
-    </message>
-    <message>
-        <source>%1 riding now</source>
-        <translation>%1 nu onderweg</translation>
-    </message>
-    <message>
         <source>Welcome back, %1</source>
         <translation>Welkom terug, %1</translation>
     </message>
@@ -1473,16 +1468,8 @@
         <translation>Elke rit levert Ringen op: 1 per kilometer plus 1 per 30 geklommen meters. Een rit die lager eindigt dan hij begon, geeft 1 Ring terug per 30 meter netto afdaling, maar levert altijd minstens de helft van zijn kilometers op. Je totaal daalt nooit, dus je zakt nooit een niveau. Elk niveau tot en met Transcendent heeft 5 sterren.</translation>
     </message>
     <message>
-        <source>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; of %2 rides completed · &lt;b&gt;%3%&lt;/b&gt;</source>
-        <translation>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; van %2 ritten voltooid · &lt;b&gt;%3%&lt;/b&gt;</translation>
-    </message>
-    <message>
         <source>Week %1 of %2</source>
         <translation>Week %1 van %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 sessions done</source>
-        <translation>%1 van %2 sessies gedaan</translation>
     </message>
     <message>
         <source>%1 W</source>
@@ -1617,10 +1604,6 @@
         <translation>Al het nieuws</translation>
     </message>
     <message>
-        <source>All %1 scheduled rides</source>
-        <translation>Alle %1 geplande ritten</translation>
-    </message>
-    <message>
         <source>Your challenges</source>
         <translation>Je uitdagingen</translation>
     </message>
@@ -1631,18 +1614,6 @@
     <message>
         <source>✓ Badge earned</source>
         <translation>✓ Badge verdiend</translation>
-    </message>
-    <message>
-        <source>%1 of %2 rides</source>
-        <translation>%1 van %2 ritten</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>Nog 1 dag</translation>
-    </message>
-    <message>
-        <source>%1 days left</source>
-        <translation>Nog %1 dagen</translation>
     </message>
     <message>
         <source>Recent rides</source>
@@ -1663,6 +1634,55 @@
     <message>
         <source>Show all</source>
         <translation>Alles tonen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n ride(s)</source>
+        <translation>
+            <numerusform>%1 van %n rit</numerusform>
+            <numerusform>%1 van %n ritten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) left</source>
+        <translation>
+            <numerusform>Nog %n dag</numerusform>
+            <numerusform>Nog %n dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rider(s) online</source>
+        <translation>
+            <numerusform>%n rijder online</numerusform>
+            <numerusform>%n rijders online</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n riding now</source>
+        <translation>
+            <numerusform>%n nu onderweg</numerusform>
+            <numerusform>%n nu onderweg</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; of %2 ride(s) completed · &lt;b&gt;%3%&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; van %2 rit voltooid · &lt;b&gt;%3%&lt;/b&gt;</numerusform>
+            <numerusform>&lt;font size=&quot;5&quot; color=&quot;%4&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; van %2 ritten voltooid · &lt;b&gt;%3%&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done</source>
+        <translation>
+            <numerusform>%1 van %n sessie gedaan</numerusform>
+            <numerusform>%1 van %n sessies gedaan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n scheduled ride(s)</source>
+        <translation>
+            <numerusform>%n geplande rit</numerusform>
+            <numerusform>Alle %n geplande ritten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1836,10 +1856,6 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
         <translation>Een sensor maakt geen verbinding</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; has not connected for the last %2 rides, while your other sensors have.&lt;br&gt;&lt;br&gt;That usually means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; heeft de afgelopen %2 ritten geen verbinding gemaakt, terwijl je andere sensoren dat wel deden.&lt;br&gt;&lt;br&gt;Meestal betekent dat dat de batterij leeg is, dat hij buiten bereik of uitgeschakeld is, of dat het een sensor is die je niet meer gebruikt.</translation>
-    </message>
-    <message>
         <source>Remove it</source>
         <translation>Verwijderen</translation>
     </message>
@@ -1922,10 +1938,6 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
         <translation>Upload gestopt</translation>
     </message>
     <message>
-        <source>You have %1 unfinished video downloads, do you want to continue downloading?</source>
-        <translation>Je hebt %1 onvoltooide videodownloads. Wil je verder gaan met downloaden?</translation>
-    </message>
-    <message>
         <source>Interrupted ride recovered</source>
         <translation>Onderbroken rit hersteld</translation>
     </message>
@@ -1940,6 +1952,20 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
     <message>
         <source>Press OK to try again or Cancel to only use local rides</source>
         <translation>Druk op OK om het opnieuw te proberen of op Annuleren om alleen lokale ritten te gebruiken</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt; has not connected for the last %n ride(s), while your other sensors have.&lt;br&gt;&lt;br&gt;That usually means it has a flat battery, is out of range or switched off, or is a sensor you no longer use.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; heeft de afgelopen rit (%n) geen verbinding gemaakt, terwijl je andere sensoren dat wel deden.&lt;br&gt;&lt;br&gt;Meestal betekent dat dat de batterij leeg is, dat hij buiten bereik of uitgeschakeld is, of dat het een sensor is die je niet meer gebruikt.</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; heeft de afgelopen %n ritten geen verbinding gemaakt, terwijl je andere sensoren dat wel deden.&lt;br&gt;&lt;br&gt;Meestal betekent dat dat de batterij leeg is, dat hij buiten bereik of uitgeschakeld is, of dat het een sensor is die je niet meer gebruikt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n unfinished video download(s), do you want to continue downloading?</source>
+        <translation>
+            <numerusform>Je hebt %n onvoltooide videodownload. Wil je verder gaan met downloaden?</numerusform>
+            <numerusform>Je hebt %n onvoltooide videodownloads. Wil je verder gaan met downloaden?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2669,14 +2695,6 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
 <context>
     <name>RecordedCompetitorsTable</name>
     <message>
-        <source>(%1 selected)</source>
-        <translation>(%1 geselecteerd)</translation>
-    </message>
-    <message>
-        <source>Pick up to %1 activities to race against: your own rides and other riders&apos;.</source>
-        <translation>Kies maximaal %1 activiteiten om tegen te racen: je eigen ritten en die van andere rijders.</translation>
-    </message>
-    <message>
         <source>Load Competitor from file</source>
         <translation>Tegenstander laden uit bestand</translation>
     </message>
@@ -2695,10 +2713,6 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
     <message>
         <source>Pick activities to race</source>
         <translation>Kies activiteiten om tegen te racen</translation>
-    </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 van %2 geselecteerd</translation>
     </message>
     <message>
         <source>Rider</source>
@@ -2723,6 +2737,27 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
     <message>
         <source>Speed</source>
         <translation>Snelheid</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n selected)</source>
+        <translation>
+            <numerusform>(%n geselecteerd)</numerusform>
+            <numerusform>(%n geselecteerd)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick up to %n activities to race against: your own rides and other riders&apos;.</source>
+        <translation>
+            <numerusform>Kies maximaal %n activiteit om tegen te racen: je eigen ritten en die van andere rijders.</numerusform>
+            <numerusform>Kies maximaal %n activiteiten om tegen te racen: je eigen ritten en die van andere rijders.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 selected</source>
+        <translation>
+            <numerusform>%n van %1 geselecteerd</numerusform>
+            <numerusform>%n van %1 geselecteerd</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4388,18 +4423,6 @@ in TCX en uploads naar derden</translation>
         <translation>%1 u</translation>
     </message>
     <message>
-        <source>1 ride / week</source>
-        <translation>1 rit / week</translation>
-    </message>
-    <message>
-        <source>%1 rides / week</source>
-        <translation>%1 ritten / week</translation>
-    </message>
-    <message>
-        <source>%1 weeks</source>
-        <translation>%1 weken</translation>
-    </message>
-    <message>
         <source>%1 % ridden</source>
         <translation>%1 % gereden</translation>
     </message>
@@ -4480,10 +4503,6 @@ in TCX en uploads naar derden</translation>
         <translation>Je hebt %1 voltooid!</translation>
     </message>
     <message>
-        <source>%1 of %2 sessions done. Great work -- ready for the next one?</source>
-        <translation>%1 van %2 sessies gedaan. Goed gedaan -- klaar voor de volgende?</translation>
-    </message>
-    <message>
         <source>Choose your next plan</source>
         <translation>Kies je volgende plan</translation>
     </message>
@@ -4518,18 +4537,6 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Week %1 of %2</source>
         <translation>Week %1 van %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 sessions done</source>
-        <translation>%1 van %2 sessies gedaan</translation>
-    </message>
-    <message>
-        <source>%1 missed</source>
-        <translation>%1 gemist</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>%1 overgeslagen</translation>
     </message>
     <message>
         <source>Plan settings</source>
@@ -4572,18 +4579,6 @@ in TCX en uploads naar derden</translation>
         <translation>Week %1</translation>
     </message>
     <message>
-        <source>%1 of %2 done</source>
-        <translation>%1 van %2 gedaan</translation>
-    </message>
-    <message>
-        <source>1 ride</source>
-        <translation>1 rit</translation>
-    </message>
-    <message>
-        <source>%1 rides</source>
-        <translation>%1 ritten</translation>
-    </message>
-    <message>
         <source>All plans</source>
         <translation>Alle plannen</translation>
     </message>
@@ -4594,10 +4589,6 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Training days</source>
         <translation>Trainingsdagen</translation>
-    </message>
-    <message>
-        <source>Pick at least %1. New days move your upcoming sessions, starting today.</source>
-        <translation>Kies er minstens %1. Nieuwe dagen verplaatsen je komende sessies, vanaf vandaag.</translation>
     </message>
     <message>
         <source>If you miss a session</source>
@@ -4622,6 +4613,69 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Save</source>
         <translation>Opslaan</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done</source>
+        <translation>
+            <numerusform>%1 van %n sessie gedaan</numerusform>
+            <numerusform>%1 van %n sessies gedaan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <translation>
+            <numerusform>%n gemist</numerusform>
+            <numerusform>%n gemist</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n overgeslagen</numerusform>
+            <numerusform>%n overgeslagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n session(s) done. Great work -- ready for the next one?</source>
+        <translation>
+            <numerusform>%1 van %n sessie gedaan. Goed gedaan -- klaar voor de volgende?</numerusform>
+            <numerusform>%1 van %n sessies gedaan. Goed gedaan -- klaar voor de volgende?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ride(s) / week</source>
+        <translation>
+            <numerusform>%1 rit / week</numerusform>
+            <numerusform>%1 ritten / week</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 week</numerusform>
+            <numerusform>%1 weken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n. New days move your upcoming sessions, starting today.</source>
+        <translation>
+            <numerusform>Kies er minstens %n. Nieuwe dagen verplaatsen je komende sessies, vanaf vandaag.</numerusform>
+            <numerusform>Kies er minstens %n. Nieuwe dagen verplaatsen je komende sessies, vanaf vandaag.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n done</source>
+        <translation>
+            <numerusform>%1 van %n gedaan</numerusform>
+            <numerusform>%1 van %n gedaan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s)</source>
+        <translation>
+            <numerusform>%n rit</numerusform>
+            <numerusform>%n ritten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4653,10 +4707,6 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Later</source>
         <translation>Later</translation>
-    </message>
-    <message>
-        <source>Training days · pick at least %1</source>
-        <translation>Trainingsdagen · kies er minstens %1</translation>
     </message>
     <message>
         <source>If you miss a session</source>
@@ -4726,6 +4776,13 @@ in TCX en uploads naar derden</translation>
         <source>Week %1</source>
         <translation>Week %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Training days · pick at least %n</source>
+        <translation>
+            <numerusform>Trainingsdagen · kies er minstens %n</numerusform>
+            <numerusform>Trainingsdagen · kies er minstens %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrainingWorkoutsPane</name>
@@ -4760,14 +4817,6 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Filters</source>
         <translation>Filters</translation>
-    </message>
-    <message>
-        <source>1 workout</source>
-        <translation>1 workout</translation>
-    </message>
-    <message>
-        <source>%1 workouts</source>
-        <translation>%1 workouts</translation>
     </message>
     <message>
         <source>Show</source>
@@ -4820,10 +4869,6 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Reset filters</source>
         <translation>Filters wissen</translation>
-    </message>
-    <message>
-        <source>%1 workout</source>
-        <translation>%1 workout</translation>
     </message>
     <message>
         <source>Add your own .zwo, .erg or .mrc files to %1 and they appear here.</source>
@@ -4900,6 +4945,20 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Hardest effort</source>
         <translation>Zwaarste inspanning</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n workout(s)</source>
+        <translation>
+            <numerusform>%n workout</numerusform>
+            <numerusform>%n workouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 workout(s)</source>
+        <translation>
+            <numerusform>%1 workout</numerusform>
+            <numerusform>%1 workouts</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5223,14 +5282,6 @@ in TCX en uploads naar derden</translation>
         <translation>Zoeken…</translation>
     </message>
     <message>
-        <source>Found</source>
-        <translation>Gevonden</translation>
-    </message>
-    <message>
-        <source>Not Found</source>
-        <translation>Niet gevonden</translation>
-    </message>
-    <message>
         <source>This device</source>
         <translation>Dit apparaat</translation>
     </message>
@@ -5253,6 +5304,14 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>This computer has neither an ANT+ USB stick nor a Bluetooth adapter, so no sensor can be found. Plug one in and open this dialog again, or ride with Fixed Power.</source>
         <translation>Deze computer heeft geen ANT+ USB-stick en geen Bluetooth-adapter, dus er kan geen sensor worden gevonden. Sluit er een aan en open dit venster opnieuw, of rijd met vast vermogen.</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gevonden</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Niet gevonden</translation>
     </message>
 </context>
 <context>
@@ -5288,10 +5347,6 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Scanning…</source>
         <translation>Scannen…</translation>
-    </message>
-    <message>
-        <source>Scan finished — %1 device(s).</source>
-        <translation>Scan klaar — gevonden apparaten: %1.</translation>
     </message>
     <message>
         <source>Scan error: %1</source>
@@ -5352,6 +5407,13 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Press “Request Control” first — the trainer must grant control before SIM grade takes effect.</source>
         <translation>Druk eerst op “Besturing aanvragen” — de trainer moet de besturing toestaan voordat de SIM-helling effect heeft.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scan finished — %n device(s).</source>
+        <translation>
+            <numerusform>Scan klaar — %n apparaat gevonden.</numerusform>
+            <numerusform>Scan klaar — %n apparaten gevonden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5959,9 +6021,12 @@ Road speed is calculated from this power.</source>
         <translation>Het vermogen wordt geschat op basis van je snelheidssensor en de vermogenscurve van de trainer.
 De wegsnelheid wordt met dit vermogen berekend.</translation>
     </message>
-    <message>
-        <source>%1 — %2 — has not connected for the last %3 rides, while your other sensors have. Velorinox keeps looking for it every time you ride.</source>
-        <translation>%1 — %2 — heeft de afgelopen %3 ritten geen verbinding gemaakt, terwijl je andere sensoren dat wel deden. Velorinox blijft er elke rit naar zoeken.</translation>
+    <message numerus="yes">
+        <source>%1 — %2 — has not connected for the last %n ride(s), while your other sensors have. Velorinox keeps looking for it every time you ride.</source>
+        <translation>
+            <numerusform>%1 — %2 — heeft de afgelopen rit (%n) geen verbinding gemaakt, terwijl je andere sensoren dat wel deden. Velorinox blijft er elke rit naar zoeken.</numerusform>
+            <numerusform>%1 — %2 — heeft de afgelopen %n ritten geen verbinding gemaakt, terwijl je andere sensoren dat wel deden. Velorinox blijft er elke rit naar zoeken.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6001,20 +6066,12 @@ De wegsnelheid wordt met dit vermogen berekend.</translation>
         <translation>TSS %1</translation>
     </message>
     <message>
-        <source>%1 rides · %2 · TSS %3</source>
-        <translation>%1 ritten · %2 · TSS %3</translation>
-    </message>
-    <message>
         <source>Today, %1</source>
         <translation>Vandaag, %1</translation>
     </message>
     <message>
         <source>Tomorrow, %1</source>
         <translation>Morgen, %1</translation>
-    </message>
-    <message>
-        <source>Pick at least %1 training days -- the busiest week has %1 rides.</source>
-        <translation>Kies minstens %1 trainingsdagen -- de drukste week heeft %1 ritten.</translation>
     </message>
     <message>
         <source>this workout</source>
@@ -6041,10 +6098,6 @@ De wegsnelheid wordt met dit vermogen berekend.</translation>
         <translation>Gebruik dit alleen als je de workout buiten Velorinox hebt gereden. Hij telt dan als voltooid en dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <source>Pick at least %1 training days -- a week ahead has %1 rides.</source>
-        <translation>Kies minstens %1 trainingsdagen -- een komende week heeft %1 ritten.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t reach Velorinox -- please try again.</source>
         <translation>Kan Velorinox niet bereiken -- probeer het opnieuw.</translation>
     </message>
@@ -6059,6 +6112,27 @@ De wegsnelheid wordt met dit vermogen berekend.</translation>
     <message>
         <source>That session can&apos;t be changed any more.</source>
         <translation>Die sessie kan niet meer worden gewijzigd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ride(s) · %2 · TSS %3</source>
+        <translation>
+            <numerusform>%1 rit · %2 · TSS %3</numerusform>
+            <numerusform>%1 ritten · %2 · TSS %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n training day(s) -- the busiest week has %n ride(s).</source>
+        <translation>
+            <numerusform>Kies minstens %n trainingsdag -- de drukste week heeft %n rit.</numerusform>
+            <numerusform>Kies minstens %n trainingsdagen -- de drukste week heeft %n ritten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick at least %n training day(s) -- a week ahead has %n ride(s).</source>
+        <translation>
+            <numerusform>Kies minstens %n trainingsdag -- een komende week heeft %n rit.</numerusform>
+            <numerusform>Kies minstens %n trainingsdagen -- een komende week heeft %n ritten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6140,10 +6214,6 @@ De wegsnelheid wordt met dit vermogen berekend.</translation>
         <translation>Maximumaantal downloads bereikt</translation>
     </message>
     <message>
-        <source>Your account can keep up to %1 downloaded rides. Delete one of these to download another:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
-        <translation>Je account kan maximaal %1 gedownloade ritten bewaren. Verwijder er een van deze om een andere te downloaden:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</translation>
-    </message>
-    <message>
         <source>Delete downloaded video</source>
         <translation>Gedownloade video verwijderen</translation>
     </message>
@@ -6178,6 +6248,13 @@ De wegsnelheid wordt met dit vermogen berekend.</translation>
     <message>
         <source>%1% %2 remaining</source>
         <translation>%1%, nog %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your account can keep up to %n downloaded ride(s). Delete one of these to download another:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
+        <translation>
+            <numerusform>Je account kan maximaal %n gedownloade rit bewaren. Verwijder er een van deze om een andere te downloaden:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</numerusform>
+            <numerusform>Je account kan maximaal %n gedownloade ritten bewaren. Verwijder er een van deze om een andere te downloaden:&lt;br&gt;&lt;ul&gt;%3&lt;/ul&gt;</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6457,10 +6534,6 @@ De wegsnelheid wordt met dit vermogen berekend.</translation>
         <translation>Logs succesvol geüpload. Support neemt contact op.</translation>
     </message>
     <message>
-        <source>Log upload partially failed (%1 of %2 succeeded): %3</source>
-        <translation>Log-upload deels mislukt (%1 van %2 gelukt): %3</translation>
-    </message>
-    <message>
         <source>Log upload failed: %1</source>
         <translation>Log-upload mislukt: %1</translation>
     </message>
@@ -6487,6 +6560,13 @@ Please email that file to </source>
 %1
 
 Mail dat bestand naar </translation>
+    </message>
+    <message numerus="yes">
+        <source>Log upload partially failed (%n of %1 succeeded): %2</source>
+        <translation>
+            <numerusform>Log-upload deels mislukt (%n van %1 gelukt): %2</numerusform>
+            <numerusform>Log-upload deels mislukt (%n van %1 gelukt): %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6526,12 +6606,12 @@ Mail dat bestand naar </translation>
         <translation>Het videobestand kon niet van de server worden gelezen.</translation>
     </message>
     <message>
-        <source>Part %1 of the video could not be downloaded after %2 attempts.</source>
-        <translation>Deel %1 van de video kon na %2 pogingen niet worden gedownload.</translation>
-    </message>
-    <message>
         <source>The download link for this video could not be renewed.</source>
         <translation>De downloadlink voor deze video kon niet worden vernieuwd.</translation>
+    </message>
+    <message>
+        <source>Part %1 of the video could not be downloaded after %2 attempts.</source>
+        <translation>Deel %1 van de video kon na %2 pogingen niet worden gedownload.</translation>
     </message>
 </context>
 </TS>

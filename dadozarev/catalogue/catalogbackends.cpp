@@ -100,7 +100,7 @@ CatalogBackends::CatalogBackends(const BackendServices& services, QObject* paren
             showSyncStatus(QString(), false);
             return;
         }
-        showSyncStatus(CatalogTexts::tr("+%1 new").arg(newRidesAdded), true);
+        showSyncStatus(CatalogTexts::tr("+%n new", nullptr, newRidesAdded), true);
         m_statusTimer->start();
     });
 

@@ -594,8 +594,8 @@ void VideoDetailsBackend::onDownloadButtonClicked()
         for (const model::PreDownload& own : downloads->accountPreDownloads())
             list += QStringLiteral("<li>%1</li>\n").arg(own.rideName().toHtmlEscaped());
         MessageDialogs::information(nullptr, tr("Maximum number of downloads reached"),
-            tr("Your account can keep up to %1 downloaded rides. Delete one of these to download another:<br><ul>%3</ul>")
-                .arg(downloads->downloadLimit())
+            tr("Your account can keep up to %n downloaded ride(s). Delete one of these to download another:<br><ul>%3</ul>",
+               nullptr, downloads->downloadLimit())
                 .arg(list),
             QMessageBox::Ok);
         return;

@@ -207,7 +207,7 @@ void BleScanDialogBackend::onDeviceDiscovered(const QBluetoothDeviceInfo& device
 
 void BleScanDialogBackend::onScanFinished()
 {
-    setStatusText(tr("Scan finished — %1 device(s).").arg(m_devices.size()));
+    setStatusText(tr("Scan finished — %n device(s).", nullptr, int(m_devices.size())));
     m_scanButtonEnabled = true;
     emit uiStateChanged();
 }

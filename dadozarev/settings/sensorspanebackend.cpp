@@ -144,9 +144,10 @@ QString SensorsPaneBackend::staleSensorWarning() const
     const ble::StaleBleSensor& first = stale.front();
     const QString device = first.bleName.isEmpty() ? first.bleAddress
                                                    : QStringLiteral("%1 (%2)").arg(first.bleName, first.bleAddress);
-    return tr("%1 — %2 — has not connected for the last %3 rides, while your other sensors have. "
-              "Velorinox keeps looking for it every time you ride.")
-        .arg(first.kindName, device, QString::number(first.failedSessions));
+    return tr("%1 — %2 — has not connected for the last %n ride(s), while your other sensors have. "
+              "Velorinox keeps looking for it every time you ride.",
+              nullptr, first.failedSessions)
+        .arg(first.kindName, device);
 }
 
 void SensorsPaneBackend::setCurrentConfigurationName(const QString& name)

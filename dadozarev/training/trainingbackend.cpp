@@ -460,7 +460,7 @@ std::optional<TrainingBackend::PlanView> TrainingBackend::planViewFromReply(cons
         }
         totalSessions += int(sessions.size());
         const int tss = roundedInt(weekTss);
-        const QString totalText = tr("%1 rides · %2 · TSS %3")
+        const QString totalText = tr("%1 ride(s) · %2 · TSS %3", nullptr, int(sessions.size()))
                                       .arg(groupedNumber(int(sessions.size())), durationText(clampedInt(weekSeconds)),
                                            groupedNumber(tss));
         view.weeks.append(QVariantMap{{QStringLiteral("week"), intOf(week, QLatin1String("week"))},
@@ -1081,7 +1081,7 @@ void TrainingBackend::startPlan(const QString& startDate, const QVariantList& da
         return;
     const int rides = m_plan.value(QStringLiteral("ridesPerWeek")).toInt();
     if (days.size() < rides) {
-        m_actionError = tr("Pick at least %1 training days -- the busiest week has %1 rides.").arg(rides);
+        m_actionError = tr("Pick at least %n training day(s) -- the busiest week has %n ride(s).", nullptr, rides);
         emit stateChanged();
         return;
     }
@@ -1137,7 +1137,7 @@ void TrainingBackend::saveSettings(const QString& policy, const QVariantList& da
         return;
     const int minDays = m_myPlan.value(QStringLiteral("minDays")).toInt();
     if (days.size() < minDays) {
-        m_actionError = tr("Pick at least %1 training days -- a week ahead has %1 rides.").arg(minDays);
+        m_actionError = tr("Pick at least %n training day(s) -- a week ahead has %n ride(s).", nullptr, minDays);
         emit stateChanged();
         return;
     }

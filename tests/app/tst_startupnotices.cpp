@@ -1,5 +1,6 @@
 #include "app/startupnotices.h"
 
+#include "app/translations.h"
 #include "core/messagedialogs.h"
 #include "core/velorinsettings.h"
 #include "model/activitysummary.h"
@@ -54,6 +55,11 @@ ble::StaleBleSensor staleSensor(AntSensorType kind, QString kindName, QString na
 class TestStartupNotices : public QObject {
     Q_OBJECT
 private slots:
+    // The counted texts take their English forms from the program's catalogue, as in the program.
+    void initTestCase()
+    {
+        velorin::maingui::installTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
+    }
     void cloudProvider_data()
     {
         QTest::addColumn<QString>("path"); // below the temporary root; "" for an empty path

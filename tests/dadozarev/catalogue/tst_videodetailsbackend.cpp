@@ -1,5 +1,6 @@
 #include "dadozarev/catalogue/videodetailsbackend.h"
 
+#include "app/translations.h"
 #include "core/networkaccessmanager.h"
 #include "dadozarev/pictures/catalogimageproviders.h"
 #include "importer/customcoursemanager.h"
@@ -254,6 +255,8 @@ private:
 void VideoDetailsBackendTest::initTestCase()
 {
     qRegisterMetaType<RealLifeVideo>();
+    // The counted texts take their English forms from the program's catalogue, as in the program.
+    velorin::maingui::installTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
 }
 
 void VideoDetailsBackendTest::init()

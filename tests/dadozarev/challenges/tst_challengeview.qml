@@ -411,7 +411,7 @@ PageTestCase {
               distance: Support.board(30, 187, -1, own), done: "6", of: "of 24 rides", bar: "#2fb344",
               line: "18 to go in 61 days  ·  Rank 9 of 187 by distance" },
             { tag: "live, one day", fields: { totalRides: 4, doneRides: 3, daysLeft: 1 }, done: "3", of: "of 4 rides",
-              bar: "#2fb344", line: "1 to go in 1 days" },
+              bar: "#2fb344", line: "1 to go in 1 day" },
             { tag: "live, days unknown", fields: { totalRides: 4, doneRides: 3, daysLeft: -1 }, done: "3", of: "of 4 rides",
               bar: "#2fb344", line: "1 to go" },
             { tag: "one ride", fields: { totalRides: 1, doneRides: 0, daysLeft: 5 }, done: "0", of: "of 1 ride",

@@ -1,5 +1,6 @@
 #include "dadozarev/settings/sensorspanebackend.h"
 
+#include "app/translations.h"
 #include "core/velorinsettings.h"
 #include "sensors/ble/blelivesensorhub.h"
 #include "sensors/productinformation.h"
@@ -59,6 +60,11 @@ void setFailedSessions(const QString& address, int count)
 class SensorsPaneBackendTest : public QObject {
     Q_OBJECT
 private slots:
+    // The counted texts take their English forms from the program's catalogue, as in the program.
+    void initTestCase()
+    {
+        velorin::maingui::installTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
+    }
     void init();
     void cleanup();
 

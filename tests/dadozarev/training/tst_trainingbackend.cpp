@@ -3,6 +3,7 @@
 // actions, and the workout that waits for a road.
 #include "dadozarev/training/trainingbackend.h"
 
+#include "app/translations.h"
 #include "core/messagedialogs.h"
 #include "core/networkaccessmanager.h"
 #include "core/webendpoints.h"
@@ -227,6 +228,11 @@ class TrainingBackendTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The counted texts take their English forms from the program's catalogue, as in the program.
+    void initTestCase()
+    {
+        velorin::maingui::installTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
+    }
     void init();
     void cleanup();
 

@@ -482,6 +482,34 @@ PageTestCase {
         compare(page.t.callsOf("openPlan"), ["base-builder"])
     }
 
+    // The counts take the forms of the language they are read in: Italian agrees with one,
+    // French takes the singular for none.
+    function test_planCountsTakeTheLanguagesPluralForms_data() {
+        return [
+            { tag: "en, one", language: "", counts: { done: 0, total: 1, missed: 1, skipped: 1 },
+              done: "<b>0</b> of 1 session done", missed: "1 missed · 1 skipped" },
+            { tag: "en, several", language: "", counts: { done: 3, total: 18, missed: 5, skipped: 2 },
+              done: "<b>3</b> of 18 sessions done", missed: "5 missed · 2 skipped" },
+            { tag: "it, one", language: "it", counts: { done: 1, total: 1, missed: 1, skipped: 1 },
+              done: "<b>1</b> di 1 sessione completata", missed: "1 mancata · 1 saltata" },
+            { tag: "it, several", language: "it", counts: { done: 3, total: 18, missed: 5, skipped: 2 },
+              done: "<b>3</b> di 18 sessioni completate", missed: "5 mancate · 2 saltate" },
+            { tag: "fr, none", language: "fr", counts: { done: 0, total: 0, missed: 1, skipped: 0 },
+              done: "<b>0</b> sur 0 séance effectuée", missed: "1 manquée" },
+            { tag: "fr, several", language: "fr", counts: { done: 2, total: 9, missed: 3, skipped: 2 },
+              done: "<b>2</b> sur 9 séances effectuées", missed: "3 manquées · 2 sautées" }
+        ]
+    }
+    function test_planCountsTakeTheLanguagesPluralForms(data) {
+        verify(PageHarness.speak(data.language))
+        const page = make({ myPlan: plan(data.counts) })
+        const done = named(page, "planDoneCount").text
+        const missed = named(page, "planMissedCount").text
+        verify(PageHarness.speak(""))
+        compare(done, data.done)
+        compare(missed, data.missed)
+    }
+
     function test_leaveConfirmationInTheCard() {
         const page = make({ myPlan: plan() })
         mouseClick(named(page, "cardLeaveButton"))

@@ -4,6 +4,9 @@
 #include "dadozarev/training/trainingbackend.h"
 #include "dadozarev/workouts/workoutfacts.h"
 
+#include "app/translations.h"
+
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -100,6 +103,8 @@ void TrainingRecordsTest::initTestCase()
 {
     m_locale = QLocale();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    // The counted texts take their English forms from the program's catalogue, as in the program.
+    velorin::maingui::installTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
 }
 
 void TrainingRecordsTest::cleanupTestCase()

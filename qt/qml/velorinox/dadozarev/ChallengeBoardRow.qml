@@ -27,8 +27,7 @@ Rectangle {
     readonly property string nameText: you ? qsTranslate("ChallengeView", "%1 (you)").arg(Records.textOf(e.name)) : Records.textOf(e.name)
     readonly property bool hasPercent: e.percent !== undefined && e.percent !== null
     readonly property string percentText: hasPercent ? Records.textOf(e.percent) + "%" : ""
-    readonly property string ridesText: Records.numberOf(e.rides) === 1 ? qsTranslate("ChallengeView", "1 ride")
-                                                                    : qsTranslate("ChallengeView", "%1 rides").arg(Records.numberOf(e.rides))
+    readonly property string ridesText: qsTranslate("ChallengeView", "%n ride(s)", "", Records.numberOf(e.rides))
 
     objectName: header ? "boardHeaderRow" : "boardRow"
     Layout.fillWidth: true

@@ -132,7 +132,7 @@ Rectangle {
                     const range = card.m.dateRangeText || ""
                     if (!card.live || !(card.m.daysLeft >= 0))
                         return range
-                    const days = card.m.daysLeft === 1 ? qsTranslate("ChallengesPage", "1 day left") : qsTranslate("ChallengesPage", "%1 days left").arg(card.m.daysLeft)
+                    const days = qsTranslate("ChallengesPage", "%n day(s) left", "", card.m.daysLeft)
                     return range + "  ·  " + days
                 }
                 textFormat: Text.PlainText
@@ -161,7 +161,7 @@ Rectangle {
                 Label {
                     objectName: "cardCount"
                     visible: card.m.hasBadge !== true
-                    text: card.showYours ? qsTranslate("ChallengesPage", "%1 / %2 rides").arg(card.m.doneRides).arg(card.m.totalRides)
+                    text: card.showYours ? qsTranslate("ChallengesPage", "%1 / %n ride(s)", "", card.m.totalRides).arg(card.m.doneRides)
                         : card.live ? Math.round((card.m.elapsed || 0) * 100) + "%"
                         : ""
                     textFormat: Text.PlainText

@@ -134,8 +134,7 @@ Rectangle {
                             const range = Records.textOf(hero.challenge.dateRangeText)
                             if (!hero.live || !(hero.challenge.daysLeft >= 0))
                                 return range
-                            const days = hero.challenge.daysLeft === 1 ? qsTranslate("ChallengeView", "1 day left")
-                                                               : qsTranslate("ChallengeView", "%1 days left").arg(hero.challenge.daysLeft)
+                            const days = qsTranslate("ChallengeView", "%n day(s) left", "", hero.challenge.daysLeft)
                             return range + "  ·  " + days
                         }
                         textFormat: Text.PlainText
@@ -259,7 +258,7 @@ Rectangle {
                     Label {
                         objectName: "ofRides"
                         Layout.alignment: Qt.AlignBaseline
-                        text: hero.total === 1 ? qsTranslate("ChallengeView", "of 1 ride") : qsTranslate("ChallengeView", "of %1 rides").arg(hero.total)
+                        text: qsTranslate("ChallengeView", "of %n ride(s)", "", hero.total)
                         textFormat: Text.PlainText
                         color: look.mutedText
                         font.weight: Font.Medium
@@ -283,7 +282,7 @@ Rectangle {
                         if (hero.challenge.hasBadge === true)
                             first = qsTranslate("ChallengeView", "All done")
                         else if (hero.live)
-                            first = hero.challenge.daysLeft >= 0 ? qsTranslate("ChallengeView", "%1 to go in %2 days").arg(hero.ridesLeft).arg(hero.challenge.daysLeft)
+                            first = hero.challenge.daysLeft >= 0 ? qsTranslate("ChallengeView", "%1 to go in %n day(s)", "", hero.challenge.daysLeft).arg(hero.ridesLeft)
                                                          : qsTranslate("ChallengeView", "%1 to go").arg(hero.ridesLeft)
                         else
                             first = qsTranslate("ChallengeView", "Challenge ended")

@@ -364,7 +364,7 @@ Rectangle {
                         Label {
                             objectName: "ridersCount"
                             visible: boardCard.riders > 0 && !view.narrow
-                            text: boardCard.riders === 1 ? qsTr("1 rider") : qsTr("%1 riders").arg(boardCard.riders)
+                            text: qsTr("%n rider(s)", "", boardCard.riders)
                             textFormat: Text.PlainText
                             color: view.mutedText
                         },
@@ -428,7 +428,7 @@ Rectangle {
                         total: view.boardEntries.length
                         page: view.boardPageShown
                         ofText: boardCard.riders > view.boardEntries.length
-                                ? qsTr("top %1 · %2 riders").arg(view.boardEntries.length).arg(boardCard.riders) : ""
+                                ? qsTr("top %1 · %n rider(s)", "", boardCard.riders).arg(view.boardEntries.length) : ""
                         onPageRequested: requested => view.boardPage = requested
                     }
                 }

@@ -135,7 +135,7 @@ GridLayout {
                                 objectName: "challengeStatus"
                                 Layout.fillWidth: true
                                 text: challengeBlock.badge ? qsTranslate("HomePage", "\u2713 Badge earned")
-                                                           : qsTranslate("HomePage", "%1 of %2 rides").arg(challengeBlock.done).arg(challengeBlock.total)
+                                                           : qsTranslate("HomePage", "%1 of %n ride(s)", "", challengeBlock.total).arg(challengeBlock.done)
                                 textFormat: Text.PlainText
                                 color: challengeBlock.badge ? "#2fb344" : look.mutedText
                                 font.pointSize: grid.base - 1
@@ -144,7 +144,7 @@ GridLayout {
                             Label {
                                 objectName: "challengeDays"
                                 readonly property int days: HomeValues.numberOf(challengeBlock.modelData.daysLeft)
-                                text: days === 1 ? qsTranslate("HomePage", "1 day left") : qsTranslate("HomePage", "%1 days left").arg(days)
+                                text: qsTranslate("HomePage", "%n day(s) left", "", days)
                                 textFormat: Text.PlainText
                                 color: look.mutedText
                                 font.pointSize: grid.base - 1

@@ -102,10 +102,10 @@ Rectangle {
         if (!status)
             return ""
         const online = HomeValues.numberOf(status.ridersOnline)
-        let text = online === 1 ? qsTr("1 rider online") : qsTr("%1 riders online").arg(online)
+        let text = qsTr("%n rider(s) online", "", online)
         const riding = HomeValues.numberOf(status.ridersRiding)
         if (riding > 0)
-            text += separator + qsTr("%1 riding now").arg(riding)
+            text += separator + qsTr("%n riding now", "", riding)
         return text
     }
     readonly property bool ridersOnlineShown: status !== null && HomeValues.numberOf(status.ridersOnline) > 0
@@ -191,7 +191,8 @@ Rectangle {
     function explorerLine() {
         // The share is shown as the service sends it, but only as a number.
         const pct = typeof explorer.pct === "number" && isFinite(explorer.pct) ? String(explorer.pct) : "0"
-        return qsTr("<font size=\"5\" color=\"%4\"><b>%1</b></font> of %2 rides completed \u00b7 <b>%3%</b>")
+        return qsTr("<font size=\"5\" color=\"%4\"><b>%1</b></font> of %2 ride(s) completed \u00b7 <b>%3%</b>", "",
+                    HomeValues.numberOf(explorer.available))
                    .arg(fmt(explorer.completed)).arg(fmt(explorer.available)).arg(pct).arg(String(explorerColor))
     }
 
@@ -201,7 +202,7 @@ Rectangle {
         const week = HomeValues.numberOf(myPlan.currentWeek) || 1
         const weeks = HomeValues.numberOf(myPlan.weeks) || 1
         return HomeValues.textOf(myPlan, "name") + separator + qsTr("Week %1 of %2").arg(week).arg(weeks) + separator
-               + qsTr("%1 of %2 sessions done").arg(HomeValues.numberOf(myPlan.done)).arg(HomeValues.numberOf(myPlan.total))
+               + qsTr("%1 of %n session(s) done", "", HomeValues.numberOf(myPlan.total)).arg(HomeValues.numberOf(myPlan.done))
     }
     // The texts of those keys of the map that are there, joined.
     function joinedTexts(map, keys, transform) {
@@ -491,7 +492,7 @@ Rectangle {
                         objectName: "upNextHeader"
                         readonly property int count: root.home ? HomeValues.numberOf(root.home.scheduledCount) : 0
                         title: qsTr("Up next")
-                        actionText: count > 1 ? qsTr("All %1 scheduled rides").arg(count) : ""
+                        actionText: count > 1 ? qsTr("All %n scheduled ride(s)", "", count) : ""
                         onActionTriggered: root.ridesRequested("scheduled")
                     }
                     GridLayout {

@@ -140,7 +140,7 @@ CalmCard {
             Layout.topMargin: 18
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            text: qsTranslate("TrainingPlanView", "Training days · pick at least %1").arg(startCard.minDays)
+            text: qsTranslate("TrainingPlanView", "Training days · pick at least %n", "", startCard.minDays)
             textFormat: Text.PlainText
             color: look.mutedText
             font.weight: Font.DemiBold

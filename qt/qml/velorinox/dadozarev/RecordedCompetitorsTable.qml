@@ -41,7 +41,7 @@ Item {
         return Qt.rgba(sys.windowText.r, sys.windowText.g, sys.windowText.b, alpha)
     }
     function selectedSuffix() {
-        return compact && selectedCount > 0 ? "  " + qsTr("(%1 selected)").arg(selectedCount) : ""
+        return compact && selectedCount > 0 ? "  " + qsTr("(%n selected)", "", selectedCount) : ""
     }
     // Date, power, W/kg and speed of a compact row, the missing or empty ones left out.
     function detailLine(date, power, wkg, speed) {
@@ -130,7 +130,7 @@ Item {
             Layout.fillWidth: true
             leftPadding: 8
             rightPadding: 8
-            text: qsTr("Pick up to %1 activities to race against: your own rides and other riders'.").arg(root.maxSelected)
+            text: qsTr("Pick up to %n activities to race against: your own rides and other riders'.", "", root.maxSelected)
                   + root.selectedSuffix()
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
@@ -200,7 +200,7 @@ Item {
                 Layout.maximumWidth: root.compact ? 0 : implicitWidth
                 opacity: root.compact ? 0 : 1
                 Accessible.ignored: root.compact
-                text: qsTr("%1 of %2 selected").arg(root.selectedCount).arg(root.maxSelected)
+                text: qsTr("%n of %1 selected", "", root.selectedCount).arg(root.maxSelected)
                 textFormat: Text.PlainText
                 color: full ? sys.highlight : sys.windowText
                 font.bold: full

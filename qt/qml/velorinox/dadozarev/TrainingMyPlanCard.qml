@@ -83,15 +83,16 @@ CalmCard {
             objectName: "planDoneCount"
             Layout.fillWidth: true
             textFormat: Text.StyledText
-            text: qsTranslate("TrainingPage", "%1 of %2 sessions done").arg("<b>" + Records.numberOf(planCard.plan.done) + "</b>").arg(Records.numberOf(planCard.plan.total))
+            text: qsTranslate("TrainingPage", "%1 of %n session(s) done", "", Records.numberOf(planCard.plan.total))
+                      .arg("<b>" + Records.numberOf(planCard.plan.done) + "</b>")
             color: look.mutedText
             font.pointSize: look.pt - 0.5
         }
         Label {
             objectName: "planMissedCount"
             textFormat: Text.PlainText
-            text: [Records.numberOf(planCard.plan.missed) > 0 ? qsTranslate("TrainingPage", "%1 missed").arg(Records.numberOf(planCard.plan.missed)) : "",
-                   Records.numberOf(planCard.plan.skipped) > 0 ? qsTranslate("TrainingPage", "%1 skipped").arg(Records.numberOf(planCard.plan.skipped)) : ""]
+            text: [Records.numberOf(planCard.plan.missed) > 0 ? qsTranslate("TrainingPage", "%n missed", "", Records.numberOf(planCard.plan.missed)) : "",
+                   Records.numberOf(planCard.plan.skipped) > 0 ? qsTranslate("TrainingPage", "%n skipped", "", Records.numberOf(planCard.plan.skipped)) : ""]
                   .filter(part => part.length > 0).join(" · ")
             color: look.mutedText
             font.pointSize: look.pt - 0.5

@@ -238,8 +238,8 @@ Rectangle {
                                 Layout.fillWidth: true
                                 wrapMode: Text.WordWrap
                                 color: page.mutedText
-                                text: qsTr("%1 of %2 sessions done. Great work -- ready for the next one?")
-                                      .arg(Records.numberOf(page.p.done)).arg(Records.numberOf(page.p.total))
+                                text: qsTr("%1 of %n session(s) done. Great work -- ready for the next one?", "", Records.numberOf(page.p.total))
+                                      .arg(Records.numberOf(page.p.done))
                             }
                             PrimaryButton {
                                 objectName: "nextPlanButton"

@@ -25,9 +25,10 @@ AbstractButton {
 
     // The plan's length and rides a week in bold, and its hours as the service words them.
     function factsOf(plan) {
-        const rides = plan.ridesPerWeek === 1 ? qsTranslate("TrainingPage", "1 ride / week")
-                                              : qsTranslate("TrainingPage", "%1 rides / week").arg("<b>" + Records.numberOf(plan.ridesPerWeek) + "</b>")
-        const parts = [qsTranslate("TrainingPage", "%1 weeks").arg("<b>" + Records.numberOf(plan.weeks) + "</b>"), rides]
+        const perWeek = Records.numberOf(plan.ridesPerWeek)
+        const rides = qsTranslate("TrainingPage", "%1 ride(s) / week", "", perWeek)
+                          .arg(plan.ridesPerWeek === 1 ? "1" : "<b>" + perWeek + "</b>")
+        const parts = [qsTranslate("TrainingPage", "%1 week(s)", "", Records.numberOf(plan.weeks)).arg("<b>" + Records.numberOf(plan.weeks) + "</b>"), rides]
         if (Records.textOf(plan.hoursText).length > 0)
             parts.push(StyledText.escaped(plan.hoursText))
         return parts.join("  ·  ")

@@ -95,7 +95,7 @@ Popup {
             Layout.topMargin: 8
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            text: qsTranslate("TrainingPage", "Pick at least %1. New days move your upcoming sessions, starting today.").arg(settingsSheet.minDays)
+            text: qsTranslate("TrainingPage", "Pick at least %n. New days move your upcoming sessions, starting today.", "", settingsSheet.minDays)
             textFormat: Text.PlainText
             color: look.faintText
             font.pointSize: look.pt - 1

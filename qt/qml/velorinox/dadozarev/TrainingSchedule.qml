@@ -168,8 +168,8 @@ ColumnLayout {
                         }
                         Label {
                             objectName: "pastDone"
-                            text: qsTranslate("TrainingPage", "%1 of %2 done").arg(schedule.weekDone(pastWeek.modelData))
-                                                        .arg(Records.sessionsOf(pastWeek.modelData).length)
+                            text: qsTranslate("TrainingPage", "%1 of %n done", "", Records.sessionsOf(pastWeek.modelData).length)
+                                      .arg(schedule.weekDone(pastWeek.modelData))
                             textFormat: Text.PlainText
                             color: look.mutedText
                         }
@@ -238,7 +238,7 @@ ColumnLayout {
                     objectName: "weekSummary"
                     readonly property int rides: Records.sessionsOf(weekCard.modelData).length
                     visible: !schedule.narrow
-                    text: (rides === 1 ? qsTranslate("TrainingPage", "1 ride") : qsTranslate("TrainingPage", "%1 rides").arg(rides)) + "  ·  "
+                    text: qsTranslate("TrainingPage", "%n ride(s)", "", rides) + "  ·  "
                           + schedule.hoursOf(schedule.weekSeconds(weekCard.modelData)) + "  ·  "
                           + qsTranslate("TrainingPage", "TSS %1").arg(schedule.weekTss(weekCard.modelData))
                     textFormat: Text.PlainText

@@ -393,7 +393,7 @@ Pane {
                 }
                 Label {
                     objectName: "compactCount"
-                    text: pane.rows.length === 1 ? qsTr("1 workout") : qsTr("%1 workouts").arg(pane.rows.length)
+                    text: qsTr("%n workout(s)", "", pane.rows.length)
                     textFormat: Text.PlainText
                     color: pal.windowText
                 }
@@ -443,8 +443,7 @@ Pane {
                 Label {
                     objectName: "resultsCount"
                     textFormat: Text.StyledText
-                    text: (pane.rows.length === 1 ? qsTr("%1 workout") : qsTr("%1 workouts"))
-                          .arg("<b>" + pane.rows.length + "</b>")
+                    text: qsTr("%1 workout(s)", "", pane.rows.length).arg("<b>" + pane.rows.length + "</b>")
                     color: pane.mutedText
                 }
                 Label {
