@@ -2630,7 +2630,7 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
     </message>
     <message>
         <source>Coach activated at %1W</source>
-        <translation>Coach aktiviert mit %1W</translation>
+        <translation>Coach aktiviert mit %1 W</translation>
     </message>
     <message>
         <source>Coach deactivated</source>
@@ -2638,11 +2638,11 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
     </message>
     <message>
         <source>Coach power changed to %1W</source>
-        <translation>Leistung des Coachs auf %1W geändert</translation>
+        <translation>Leistung des Coachs auf %1 W geändert</translation>
     </message>
     <message>
         <source>Changed to ERG MODE with target power %1W.&lt;br&gt;Use UP/Down keys to change target power.</source>
-        <translation>In den ERG-MODUS gewechselt, Zielleistung %1W.&lt;br&gt;Ändere die Zielleistung mit den Tasten UP/Down.</translation>
+        <translation>In den ERG-MODUS gewechselt, Zielleistung %1 W.&lt;br&gt;Ändere die Zielleistung mit den Pfeiltasten nach oben und unten.</translation>
     </message>
     <message>
         <source>Changed to SIMULATION MODE.&lt;br&gt;Will use grades of track.</source>
@@ -2650,7 +2650,7 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
     </message>
     <message>
         <source>Changed target power to %1W</source>
-        <translation>Zielleistung auf %1W geändert</translation>
+        <translation>Zielleistung auf %1 W geändert</translation>
     </message>
     <message>
         <source>Ride has ended but workout is not finished. Please continue the workout.</source>
@@ -5307,10 +5307,22 @@ und Uploads zu Drittanbietern einschließen</translation>
     </message>
     <message>
         <source>Found</source>
+        <comment>ANT+ USB stick</comment>
         <translation>Gefunden</translation>
     </message>
     <message>
         <source>Not Found</source>
+        <comment>ANT+ USB stick</comment>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <comment>Bluetooth adapter</comment>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <comment>Bluetooth adapter</comment>
         <translation>Nicht gefunden</translation>
     </message>
 </context>

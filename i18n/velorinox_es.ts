@@ -2630,7 +2630,7 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
     </message>
     <message>
         <source>Coach activated at %1W</source>
-        <translation>Entrenador activado a %1W</translation>
+        <translation>Entrenador activado a %1 W</translation>
     </message>
     <message>
         <source>Coach deactivated</source>
@@ -2638,11 +2638,11 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
     </message>
     <message>
         <source>Coach power changed to %1W</source>
-        <translation>Potencia del entrenador cambiada a %1W</translation>
+        <translation>Potencia del entrenador cambiada a %1 W</translation>
     </message>
     <message>
         <source>Changed to ERG MODE with target power %1W.&lt;br&gt;Use UP/Down keys to change target power.</source>
-        <translation>Cambiado a MODO ERG con potencia objetivo de %1W.&lt;br&gt;Usa las teclas UP/Down para cambiar la potencia objetivo.</translation>
+        <translation>Cambiado a MODO ERG con potencia objetivo de %1 W.&lt;br&gt;Usa las flechas arriba y abajo para cambiar la potencia objetivo.</translation>
     </message>
     <message>
         <source>Changed to SIMULATION MODE.&lt;br&gt;Will use grades of track.</source>
@@ -2650,7 +2650,7 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
     </message>
     <message>
         <source>Changed target power to %1W</source>
-        <translation>Potencia objetivo cambiada a %1W</translation>
+        <translation>Potencia objetivo cambiada a %1 W</translation>
     </message>
     <message>
         <source>Ride has ended but workout is not finished. Please continue the workout.</source>
@@ -5307,10 +5307,22 @@ en TCX y en las subidas a terceros</translation>
     </message>
     <message>
         <source>Found</source>
+        <comment>ANT+ USB stick</comment>
+        <translation>Encontrada</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <comment>ANT+ USB stick</comment>
+        <translation>No encontrada</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <comment>Bluetooth adapter</comment>
         <translation>Encontrado</translation>
     </message>
     <message>
         <source>Not Found</source>
+        <comment>Bluetooth adapter</comment>
         <translation>No encontrado</translation>
     </message>
 </context>

@@ -2642,7 +2642,7 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
     </message>
     <message>
         <source>Changed to ERG MODE with target power %1W.&lt;br&gt;Use UP/Down keys to change target power.</source>
-        <translation>Passage en MODE ERG avec une puissance cible de %1 W.&lt;br&gt;Utilisez les touches UP/Down pour changer la puissance cible.</translation>
+        <translation>Passage en MODE ERG avec une puissance cible de %1 W.&lt;br&gt;Utilisez les flèches haut et bas pour changer la puissance cible.</translation>
     </message>
     <message>
         <source>Changed to SIMULATION MODE.&lt;br&gt;Will use grades of track.</source>
@@ -5307,10 +5307,22 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     </message>
     <message>
         <source>Found</source>
+        <comment>ANT+ USB stick</comment>
         <translation>Trouvée</translation>
     </message>
     <message>
         <source>Not Found</source>
+        <comment>ANT+ USB stick</comment>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <comment>Bluetooth adapter</comment>
+        <translation>Trouvé</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <comment>Bluetooth adapter</comment>
         <translation>Introuvable</translation>
     </message>
 </context>

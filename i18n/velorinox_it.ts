@@ -2630,7 +2630,7 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
     </message>
     <message>
         <source>Coach activated at %1W</source>
-        <translation>Coach attivato a %1W</translation>
+        <translation>Coach attivato a %1 W</translation>
     </message>
     <message>
         <source>Coach deactivated</source>
@@ -2638,11 +2638,11 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
     </message>
     <message>
         <source>Coach power changed to %1W</source>
-        <translation>Potenza del coach cambiata a %1W</translation>
+        <translation>Potenza del coach cambiata a %1 W</translation>
     </message>
     <message>
         <source>Changed to ERG MODE with target power %1W.&lt;br&gt;Use UP/Down keys to change target power.</source>
-        <translation>Passato alla MODALITÀ ERG con potenza obiettivo %1W.&lt;br&gt;Usa i tasti UP/Down per cambiare la potenza obiettivo.</translation>
+        <translation>Passato alla MODALITÀ ERG con potenza obiettivo %1 W.&lt;br&gt;Usa i tasti freccia su e giù per cambiare la potenza obiettivo.</translation>
     </message>
     <message>
         <source>Changed to SIMULATION MODE.&lt;br&gt;Will use grades of track.</source>
@@ -2650,7 +2650,7 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
     </message>
     <message>
         <source>Changed target power to %1W</source>
-        <translation>Potenza obiettivo cambiata a %1W</translation>
+        <translation>Potenza obiettivo cambiata a %1 W</translation>
     </message>
     <message>
         <source>Ride has ended but workout is not finished. Please continue the workout.</source>
@@ -5307,11 +5307,23 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     </message>
     <message>
         <source>Found</source>
+        <comment>ANT+ USB stick</comment>
         <translation>Trovata</translation>
     </message>
     <message>
         <source>Not Found</source>
+        <comment>ANT+ USB stick</comment>
         <translation>Non trovata</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <comment>Bluetooth adapter</comment>
+        <translation>Trovato</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <comment>Bluetooth adapter</comment>
+        <translation>Non trovato</translation>
     </message>
 </context>
 <context>

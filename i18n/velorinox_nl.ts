@@ -2630,7 +2630,7 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
     </message>
     <message>
         <source>Coach activated at %1W</source>
-        <translation>Coach geactiveerd op %1W</translation>
+        <translation>Coach geactiveerd op %1 W</translation>
     </message>
     <message>
         <source>Coach deactivated</source>
@@ -2638,11 +2638,11 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
     </message>
     <message>
         <source>Coach power changed to %1W</source>
-        <translation>Vermogen coach gewijzigd naar %1W</translation>
+        <translation>Vermogen coach gewijzigd naar %1 W</translation>
     </message>
     <message>
         <source>Changed to ERG MODE with target power %1W.&lt;br&gt;Use UP/Down keys to change target power.</source>
-        <translation>Overgeschakeld naar ERG-MODUS met doelvermogen %1W.&lt;br&gt;Gebruik de toetsen UP/Down om het doelvermogen te wijzigen.</translation>
+        <translation>Overgeschakeld naar ERG-MODUS met doelvermogen %1 W.&lt;br&gt;Gebruik de pijltjestoetsen omhoog en omlaag om het doelvermogen te wijzigen.</translation>
     </message>
     <message>
         <source>Changed to SIMULATION MODE.&lt;br&gt;Will use grades of track.</source>
@@ -2650,7 +2650,7 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
     </message>
     <message>
         <source>Changed target power to %1W</source>
-        <translation>Doelvermogen gewijzigd naar %1W</translation>
+        <translation>Doelvermogen gewijzigd naar %1 W</translation>
     </message>
     <message>
         <source>Ride has ended but workout is not finished. Please continue the workout.</source>
@@ -5307,10 +5307,22 @@ in TCX en uploads naar derden</translation>
     </message>
     <message>
         <source>Found</source>
+        <comment>ANT+ USB stick</comment>
         <translation>Gevonden</translation>
     </message>
     <message>
         <source>Not Found</source>
+        <comment>ANT+ USB stick</comment>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <comment>Bluetooth adapter</comment>
+        <translation>Gevonden</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <comment>Bluetooth adapter</comment>
         <translation>Niet gevonden</translation>
     </message>
 </context>

@@ -172,12 +172,13 @@ bool AddSensorConfigDialogBackend::antStickPresent() const
 
 QString AddSensorConfigDialogBackend::antUsbStickStatusText() const
 {
-    return antStickPresent() ? tr("Found") : tr("Not Found");
+    // The stick and the adapter take different genders in several languages.
+    return antStickPresent() ? tr("Found", "ANT+ USB stick") : tr("Not Found", "ANT+ USB stick");
 }
 
 QString AddSensorConfigDialogBackend::bluetoothAdapterStatusText() const
 {
-    return m_bluetoothAdapterPresent ? tr("Found") : tr("Not Found");
+    return m_bluetoothAdapterPresent ? tr("Found", "Bluetooth adapter") : tr("Not Found", "Bluetooth adapter");
 }
 
 QString AddSensorConfigDialogBackend::noRadioText() const

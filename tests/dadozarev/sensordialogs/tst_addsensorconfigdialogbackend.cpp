@@ -8,9 +8,11 @@
 #include "tests/support/fakebluetooth.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -187,6 +189,8 @@ private slots:
     void savingUnderNames_data();
     void savingUnderNames();
     void antStickStatus();
+    void radioStatusAgreesWithItsRadio_data();
+    void radioStatusAgreesWithItsRadio();
     void searchesOnlyWhileADeviceCanCome_data();
     void searchesOnlyWhileADeviceCanCome();
     void noAntStickWarningOnce_data();
@@ -762,6 +766,44 @@ void AddSensorConfigDialogBackendTest::antStickStatus()
     QVERIFY(rig.plugIn());
     QCOMPARE(stick.size(), 2);
     QCOMPARE(dialog.antUsbStickStatusText(), "Found");
+}
+
+void AddSensorConfigDialogBackendTest::radioStatusAgreesWithItsRadio_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("stickText");
+    QTest::addColumn<QString>("adapterText");
+
+    // The stick (chiavetta, llave, clé) and the adapter (adattatore, adaptador, adaptateur)
+    // differ in gender.
+    QTest::newRow("it, found") << "it" << true << "Trovata" << "Trovato";
+    QTest::newRow("it, not found") << "it" << false << "Non trovata" << "Non trovato";
+    QTest::newRow("es, found") << "es" << true << "Encontrada" << "Encontrado";
+    QTest::newRow("es, not found") << "es" << false << "No encontrada" << "No encontrado";
+    QTest::newRow("fr, found") << "fr" << true << QStringLiteral("Trouvée") << QStringLiteral("Trouvé");
+}
+
+void AddSensorConfigDialogBackendTest::radioStatusAgreesWithItsRadio()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, present);
+    QFETCH(QString, stickText);
+    QFETCH(QString, adapterText);
+
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral("velorinox_") + language, QStringLiteral(":/i18n")));
+    QCoreApplication::installTranslator(&catalogue);
+    const auto english = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+
+    Rig rig;
+    if (present)
+        QVERIFY(rig.start());
+    else
+        rig.radio.setAdapters({});
+    const AddSensorConfigDialogBackend& dialog = rig.open({}, present);
+    QCOMPARE(dialog.antUsbStickStatusText(), stickText);
+    QCOMPARE(dialog.bluetoothAdapterStatusText(), adapterText);
 }
 
 void AddSensorConfigDialogBackendTest::searchesOnlyWhileADeviceCanCome_data()
