@@ -173,15 +173,15 @@ void ThirdPartyUploader::recordFailedAttempt(const ActivitySummary& summary, boo
 
 void ThirdPartyUploader::deferToMergedQueue(const ActivitySummary& summary)
 {
-    if (!m_client->isConfigured())
+    if (signedInRiderHasNotConnected())
         return;
     qCDebug(lcNetworkUpload) << m_name << "upload deferred into a merged queue activity; row kept pending";
     writeStatus(summary, UploadStatus::INITIAL);
 }
 
-void ThirdPartyUploader::leaveForRetry(const ActivitySummary& summary)
+void ThirdPartyUploader::leaveForRetry(const ActivitySummary& summary, bool ofTheSignedInRider)
 {
-    if (!m_client->isConfigured())
+    if (ofTheSignedInRider && signedInRiderHasNotConnected())
         return;
     qCInfo(lcNetworkUpload) << m_name << "upload of activity" << summary.id() << "left to the retries of the next start";
     writeStatus(summary, UploadStatus::INITIAL);
@@ -193,6 +193,11 @@ void ThirdPartyUploader::markMerged(const ActivitySummary& summary)
         return;
     qCDebug(lcNetworkUpload) << m_name << "activity uploaded as part of a merged queue activity";
     writeStatus(summary, UploadStatus::MERGED);
+}
+
+bool ThirdPartyUploader::signedInRiderHasNotConnected() const
+{
+    return !m_client->isConfigured() && m_client->hasRider();
 }
 
 void ThirdPartyUploader::writeStatus(const ActivitySummary& summary, UploadStatus status)

@@ -51,8 +51,9 @@ public slots:
     // A ride-queue segment whose upload waits for the merged activity: its row stays pending.
     void deferToMergedQueue(const ActivitySummary& summary);
     // An upload that will not be started in this run: its row stays pending, so the next
-    // start's retries send it.
-    void leaveForRetry(const ActivitySummary& summary);
+    // start's retries send it. The client's state says whether the service is connected
+    // only for the rider signed in now; for a ride of someone else the row is kept.
+    void leaveForRetry(const ActivitySummary& summary, bool ofTheSignedInRider = true);
     // A ride-queue segment delivered inside another activity's merged upload.
     void markMerged(const ActivitySummary& summary);
 
@@ -67,6 +68,9 @@ private:
     // The service asked to be left alone for longer than a try may take: the run ends
     // without counting against the activity.
     void onUploadPostponed(const ActivitySummary& summary, int seconds);
+    // Only then is there nothing to keep: with nobody signed in the ride's own rider may
+    // well have connected the service.
+    bool signedInRiderHasNotConnected() const;
     // An activity that was never stored (id 0) has no row to keep.
     void writeStatus(const ActivitySummary& summary, UploadStatus status);
 

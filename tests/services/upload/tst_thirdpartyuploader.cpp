@@ -91,6 +91,8 @@ private slots:
     void storedFileGoesOutUnchanged();
     void pendingAndMergedRowsOnlyForAConfiguredClient_data();
     void pendingAndMergedRowsOnlyForAConfiguredClient();
+    void pendingRowsKeptWhileNobodyIsSignedIn_data();
+    void pendingRowsKeptWhileNobodyIsSignedIn();
     void unsavedActivityGetsNoRows();
 
 private:
@@ -323,6 +325,30 @@ void ThirdPartyUploaderTest::pendingAndMergedRowsOnlyForAConfiguredClient()
     QCOMPARE(m_rig->logCount(QStringLiteral("TrainingPeaks")), 0);
     QVERIFY(!strava.watch.ended());
     QVERIFY(strava.client.sentBytes.isEmpty());
+}
+
+void ThirdPartyUploaderTest::pendingRowsKeptWhileNobodyIsSignedIn_data()
+{
+    pendingAndMergedRowsOnlyForAConfiguredClient_data();
+}
+
+// A client that is not configured says nothing of the ride's own rider once nobody is
+// signed in: the ride's row must stay pending for that rider's next sign-in.
+void ThirdPartyUploaderTest::pendingRowsKeptWhileNobodyIsSignedIn()
+{
+    QFETCH(bool, leftForRetry);
+    Uploading up(*m_rig, UploadTarget::STRAVA);
+    up.client.configured = false;
+    up.client.riderSignedIn = false;
+    const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
+
+    if (leftForRetry)
+        up.uploader.leaveForRetry(summary);
+    else
+        up.uploader.deferToMergedQueue(summary);
+
+    QCOMPARE(m_rig->row(summary.id(), UploadTarget::STRAVA), qMakePair(QStringLiteral("INITIAL"), 0));
+    QVERIFY(up.client.sentBytes.isEmpty());
 }
 
 void ThirdPartyUploaderTest::unsavedActivityGetsNoRows()

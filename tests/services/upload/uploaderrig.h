@@ -44,6 +44,7 @@ public:
 
     UploadTarget target() const override { return m_target; }
     bool isConfigured() const override { return configured; }
+    bool hasRider() const override { return riderSignedIn; }
 
     network::ThirdPartyActivityUploadReply* uploadRide(const ActivitySummary& summary, const QString& description,
                                                        const QByteArray& bytes) override
@@ -75,6 +76,7 @@ public:
     }
 
     bool configured = true;
+    bool riderSignedIn = true;
     std::deque<ScriptedAnswer> answers;
     std::vector<ActivitySummary> sentSummaries;
     QStringList sentDescriptions;
