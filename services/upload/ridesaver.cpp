@@ -173,6 +173,7 @@ void RideSaver::saveRide(const ActivityFile& activityFile, const RideStartModel&
 void RideSaver::saveToDatabase()
 {
     const services::FullUserProfile& profile = m_accountHandler->userProfile();
+    m_riderAccountId = profile.userId();
     m_activitySummary = m_activityDatabase->saveActivity(
         m_rideStartModel.realLifeVideo(), m_rideStartModel.course(), m_activityFile,
         m_rideStartModel.workout().name(), m_activityMetaData, profile.userId(), profile.userName(),
@@ -206,9 +207,37 @@ void RideSaver::startThirdPartyUploads()
         deferThirdPartyUploads();
         return;
     }
+    if (riderHasLeft()) {
+        leaveUploadsOfARiderWhoLeft();
+        return;
+    }
     startExternalUpload(m_stravaUploadStarted, m_stravaUploader);
     startExternalUpload(m_trainingPeaksUploadStarted, m_trainingPeaksUploader);
     startExternalUpload(m_intervalsIcuUploadStarted, m_intervalsIcuUploader);
+}
+
+bool RideSaver::riderHasLeft() const
+{
+    return m_accountHandler->userProfile().userId() != m_riderAccountId;
+}
+
+void RideSaver::leaveUploadsOfARiderWhoLeft()
+{
+    qCInfo(lcUtil) << "The ride's rider is no longer signed in -- its outside uploads are left to their next sign-in";
+    const std::pair<bool*, network::ThirdPartyUploader*> targets[] = {
+        {&m_stravaUploadStarted, m_stravaUploader},
+        {&m_trainingPeaksUploadStarted, m_trainingPeaksUploader},
+        {&m_intervalsIcuUploadStarted, m_intervalsIcuUploader}};
+    for (const auto& [started, uploader] : targets) {
+        if (!*started)
+            uploader->leaveForRetry(m_activitySummary, false);
+        *started = true;
+    }
+    m_stravaUploadDone = m_trainingPeaksUploadDone = m_intervalsIcuUploadDone = true;
+    emit stravaUploadProgress(100);
+    emit trainingPeaksUploadProgress(100);
+    emit intervalsIcuUploadProgress(100);
+    checkAllDone();
 }
 
 void RideSaver::startExternalUpload(bool& started, network::ThirdPartyUploader* uploader)

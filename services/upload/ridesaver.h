@@ -90,6 +90,9 @@ private:
     void createTcxInBackground();
     void onTcxCreated(const QByteArray& tcxBytes);
     void startThirdPartyUploads();
+    // The ride's rider signed out or another signed in before the outside uploads began.
+    bool riderHasLeft() const;
+    void leaveUploadsOfARiderWhoLeft();
     // Each target is started at most once.
     void startExternalUpload(bool& started, network::ThirdPartyUploader* uploader);
     void deferThirdPartyUploads();
@@ -126,6 +129,9 @@ private:
     ActivityFile m_activityFile;
     RideStartModel m_rideStartModel;
     ActivitySummary m_activitySummary;
+    // The account the ride was stored under; the outside services' credentials are those
+    // of whoever is signed in when their uploads start.
+    int m_riderAccountId = 0;
     model::ActivityMetaData m_activityMetaData;
     QByteArray m_tcxBytes;
 

@@ -122,6 +122,8 @@ private slots:
     void servicesReceiveTheFileOnDisk();
     void deferredUploadsGoToTheMergedQueue();
     void stravaWithoutAccountCountsAsDone();
+    void uploadsOfARiderWhoLeftDuringTheSaveStayPending_data();
+    void uploadsOfARiderWhoLeftDuringTheSaveStayPending();
     void completedOnlyForAWholeRouteRiddenToTheEnd_data();
     void completedOnlyForAWholeRouteRiddenToTheEnd();
     void twoSaversKeepTheirOwnResults_data();
@@ -377,6 +379,53 @@ void RideSaverTest::stravaWithoutAccountCountsAsDone()
     QCOMPARE(watch.stravaFinished.first().at(0).toBool(), false);
     QVERIFY(saver->stravaUploadSucceeded());
     QVERIFY(m_stravaClient->sentBytes.isEmpty());
+}
+
+void RideSaverTest::uploadsOfARiderWhoLeftDuringTheSaveStayPending_data()
+{
+    QTest::addColumn<bool>("anotherRiderSignsIn");
+    QTest::newRow("the rider signs out") << false;
+    QTest::newRow("another rider signs in") << true;
+}
+
+// The outside services' credentials are those of whoever is signed in when the uploads
+// start, after the maker's record: a ride must not go out under someone else's accounts.
+void RideSaverTest::uploadsOfARiderWhoLeftDuringTheSaveStayPending()
+{
+    QFETCH(bool, anotherRiderSignsIn);
+    routeMaker(4711);
+    m_rig->server.route("POST", metaDataPath, [](const velorin::test::HttpRequestRecord&) {
+        HttpReply record = savedWithId(4711);
+        record.held = true;
+        return record;
+    });
+    // The other rider never connected TrainingPeaks; without a rider nothing is connected.
+    m_trainingPeaksClient->configured = false;
+    if (!anotherRiderSignsIn) {
+        for (ScriptedUploadClient* client : {m_stravaClient.get(), m_trainingPeaksClient.get(), m_intervalsIcuClient.get()}) {
+            client->configured = false;
+            client->riderSignedIn = false;
+        }
+    }
+    auto saver = makeSaver();
+    SaverWatch watch(*saver);
+    saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
+                    velorin::model::ActivityMetaData());
+    QTRY_COMPARE_WITH_TIMEOUT(watch.localSaved.size(), 1, savingBound);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->server.requests("POST", metaDataPath).size(), 1, savingBound);
+    if (anotherRiderSignsIn)
+        m_rig->signIn(UploadRig::rider({}, {}, {}, QStringLiteral("other@example.org")), 8);
+    else
+        m_rig->accounts->logout();
+    m_rig->server.releaseHeldReplies();
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, savingBound);
+
+    const ActivitySummary summary = m_store->database->findActivitySummariesForRide(route()).back();
+    for (ScriptedUploadClient* client : {m_stravaClient.get(), m_trainingPeaksClient.get(), m_intervalsIcuClient.get()})
+        QCOMPARE(client->sentBytes.size(), 0);
+    for (UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU})
+        QCOMPARE(m_store->row(summary.id(), target), qMakePair(QStringLiteral("INITIAL"), 0));
+    QVERIFY(!saver->stravaUploadSucceeded());
 }
 
 void RideSaverTest::completedOnlyForAWholeRouteRiddenToTheEnd_data()

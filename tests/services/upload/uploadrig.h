@@ -97,10 +97,10 @@ public:
     }
 
     // The rider as the account handler keeps them after a sign-in, saved to the store.
-    void signIn(const services::SavedUserProfile& saved)
+    void signIn(const services::SavedUserProfile& saved, int accountId = 7)
     {
         accounts->replaceUserProfile(services::FullUserProfile(
-            services::ApiUserProfile(7, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1, false, 0, false),
+            services::ApiUserProfile(accountId, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1, false, 0, false),
             saved));
     }
 
