@@ -88,6 +88,10 @@ void VlNxUploader::uploadMetaData(const model::ActivityMetaData& metaData, const
         return;
     }
     writeStatus(summary, UploadStatus::INITIAL);
+    if (nobodySignedIn()) {
+        emit metaDataUploadFailed(summary);
+        return;
+    }
     qCDebug(lcNetworkUpload) << "Uploading activity metadata to API, attempt nr" << attempt;
     SaveActivityMetaDataReply* reply = m_apiClient->saveActivityMetaData(uploadRecord(metaData), summary);
     connect(reply, &NetworkReply::finished, this, [this, reply, metaData, summary, riding, attempt]() {
@@ -111,7 +115,7 @@ void VlNxUploader::onMetaDataSaved(int serverId, const ActivitySummary& summary,
     writeStatus(summary, UploadStatus::PREPARED);
     const ActivitySummary uploaded = summary.withVelorinoxActivityId(serverId);
     uploadContentForSummary(uploaded, riding);
-    if (serverId > 0)
+    if (serverId > 0 && m_apiClient->riderId() > 0)
         requestStats(uploaded);
     else
         emit metaDataUploadFinished(uploaded);
@@ -159,6 +163,10 @@ void VlNxUploader::uploadContentForSummary(const ActivitySummary& summary, const
 
 void VlNxUploader::uploadContent(const ActivitySummary& summary, const QByteArray& fitBytes, int attempt)
 {
+    if (nobodySignedIn()) {
+        emit activityUploadFailed(summary);
+        return;
+    }
     qCDebug(lcNetworkUpload) << "Uploading activity content data to API, attempt" << attempt << "(FIT)";
     SaveActivityDataReply* reply = m_apiClient->saveActivityFileFit(summary.velorinoxActivityId(), fitBytes);
     connect(reply, &SaveActivityDataReply::uploadProgress, this, [this](qlonglong bytesSent, qlonglong bytesTotal) {
@@ -215,6 +223,14 @@ bool VlNxUploader::recordFailedAttempt(const ActivitySummary& summary)
     qCWarning(lcNetworkUpload) << "Velorinox upload: GIVING UP on activity" << summary.id() << "(failed"
                                << failedRunsBeforeGivingUp << "sessions)";
     writeStatus(summary, UploadStatus::FAIL);
+    return true;
+}
+
+bool VlNxUploader::nobodySignedIn() const
+{
+    if (m_apiClient->riderId() > 0)
+        return false;
+    qCInfo(lcNetworkUpload) << "Velorinox upload: nobody signed in -- left to the rider's next sign-in";
     return true;
 }
 

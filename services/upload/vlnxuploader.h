@@ -56,6 +56,9 @@ private:
     void onMetaDataUploadFailed(const ActivitySummary& summary);
     void onContentUploadFailed(const ActivitySummary& summary);
     bool recordFailedAttempt(const ActivitySummary& summary);
+    // A request without a rider goes out without a token and can only be refused: the
+    // step fails without counting against the ride, whose row stays pending.
+    bool nobodySignedIn() const;
     // An activity that was never stored (id 0) has no row to keep.
     void writeStatus(const ActivitySummary& summary, UploadStatus status);
 

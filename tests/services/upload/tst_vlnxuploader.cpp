@@ -96,6 +96,8 @@ private slots:
     void progressOfOddTotals();
     void storedServerIdSendsOnlyTheFile();
     void unsavedActivityGetsNoRows();
+    void nothingGoesOutWhileNobodyIsSignedIn_data();
+    void nothingGoesOutWhileNobodyIsSignedIn();
 
 private:
     std::unique_ptr<UploadRig> m_rig;
@@ -353,6 +355,50 @@ void VlNxUploaderTest::storedServerIdSendsOnlyTheFile()
     QCOMPARE(m_rig->server.requests().first().path, fitPath);
     QVERIFY(watch.metaDataFinished.isEmpty());
     QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX).first, QStringLiteral("OK"));
+}
+
+void VlNxUploaderTest::nothingGoesOutWhileNobodyIsSignedIn_data()
+{
+    QTest::addColumn<bool>("signedOutAfterTheRecord");
+    QTest::addColumn<QString>("expectedStatus");
+    QTest::newRow("signed out before the upload") << false << "INITIAL";
+    QTest::newRow("signed out while the record was on its way") << true << "PREPARED";
+}
+
+// Without a rider the service can only refuse: the upload waits for the rider's next
+// sign-in and does not count as a failed run against the ride.
+void VlNxUploaderTest::nothingGoesOutWhileNobodyIsSignedIn()
+{
+    QFETCH(bool, signedOutAfterTheRecord);
+    QFETCH(QString, expectedStatus);
+    Watch watch(*m_uploader);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary summary = m_store->storeActivity(ride);
+    m_rig->server.route("POST", metaDataPath, [signedOutAfterTheRecord](const HttpRequestRecord&) {
+        HttpReply record = savedWithId(4711);
+        record.held = signedOutAfterTheRecord;
+        return record;
+    });
+    m_rig->server.route("POST", fitPath, HttpReply::withStatus(401));
+    m_rig->server.route("GET", statsPath, HttpReply::withStatus(401));
+
+    if (!signedOutAfterTheRecord)
+        m_rig->accounts->logout();
+    m_uploader->uploadActivity(velorin::model::ActivityMetaData(), summary, ride);
+    if (signedOutAfterTheRecord) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig->server.heldReplyCount(), 1, 10000);
+        m_rig->accounts->logout();
+        m_rig->server.releaseHeldReplies();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.failed.isEmpty() || !watch.metaDataFailed.isEmpty() || !watch.finished.isEmpty(),
+                             10000);
+
+    QCOMPARE(m_rig->server.requests("POST", metaDataPath).size(), signedOutAfterTheRecord ? 1 : 0);
+    QCOMPARE(m_rig->server.requests("POST", fitPath).size(), 0);
+    QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX), qMakePair(expectedStatus, 0));
+    QCOMPARE(watch.metaDataFailed.size(), signedOutAfterTheRecord ? 0 : 1);
+    QCOMPARE(watch.failed.size(), signedOutAfterTheRecord ? 1 : 0);
+    QVERIFY(watch.givenUp.isEmpty());
 }
 
 void VlNxUploaderTest::unsavedActivityGetsNoRows()
