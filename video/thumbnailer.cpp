@@ -8,6 +8,7 @@
 #include "video/thumbnailcreatingvideoreader.h"
 
 #include <QDeadlineTimer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -103,7 +104,13 @@ QString Thumbnailer::existingFolder(const char* subfolder, const char* kind, con
 
 QString Thumbnailer::previewFileName(const RealLifeVideo& rlv, double distance)
 {
-    const QString ride = rlv.isWebRide() ? QString::number(rlv.id()) : rlv.name();
+    QString ride = rlv.isWebRide() ? QString::number(rlv.id()) : rlv.name();
+    // Local routes of one name can lie in two folders: the video's place tells them apart.
+    if (!rlv.isWebRide() && !rlv.videoInformations().empty() && !rlv.videoInformations().front().url().isEmpty()) {
+        const QByteArray location = rlv.videoInformations().front().url().toString(QUrl::FullyEncoded).toUtf8();
+        ride += QLatin1Char('-')
+            + QString::fromLatin1(QCryptographicHash::hash(location, QCryptographicHash::Sha1).toHex().left(8));
+    }
     // Distances that agree in six digits share one file.
     return velorin::util::neutralizedFileName(
         QStringLiteral("%1_%2.jpg").arg(ride, QString::number(distance, 'g', 6)));

@@ -52,7 +52,8 @@ public:
     // The folders, created when missing.
     QString titleImageFolder() const;
     QString previewFolder() const;
-    // "<ride id or name>_<distance in 6 significant digits>.jpg", made safe as a file name.
+    // "<ride id or name>_<distance in 6 significant digits>.jpg", made safe as a file name;
+    // a local ride's name is followed by a short fingerprint of its video's location.
     static QString previewFileName(const RealLifeVideo& rlv, double distance);
 
     // Where frames are grabbed; it ends with the thumbnailer.

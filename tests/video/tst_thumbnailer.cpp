@@ -103,6 +103,7 @@ private slots:
     void titleImageIsFetchedOnlyOverHttp();
     void previewFileNames_data();
     void previewFileNames();
+    void localPreviewsOfOneNameInTwoFoldersApart();
     void requestPicksTitleImageOrPreview_data();
     void requestPicksTitleImageOrPreview();
     void previewIsGrabbedFromTheVideoStoredAndReread();
@@ -285,6 +286,19 @@ void ThumbnailerTest::previewFileNames_data()
     QTest::newRow("local by name") << localRide("Colours", {}) << 30.0 << "Colours_30.jpg";
 }
 
+// Two local routes of one name in two folders are two rides: each keeps its own frames.
+void ThumbnailerTest::localPreviewsOfOneNameInTwoFoldersApart()
+{
+    const RealLifeVideo first = localRide("Colours", QUrl::fromLocalFile(QStringLiteral("/rides/a/Colours.mp4")));
+    const RealLifeVideo again = localRide("Colours", QUrl::fromLocalFile(QStringLiteral("/rides/a/Colours.mp4")));
+    const RealLifeVideo other = localRide("Colours", QUrl::fromLocalFile(QStringLiteral("/rides/b/Colours.mp4")));
+
+    const QString name = Thumbnailer::previewFileName(first, 30.0);
+    QVERIFY2(name != Thumbnailer::previewFileName(other, 30.0), qPrintable(name));
+    QCOMPARE(Thumbnailer::previewFileName(again, 30.0), name);
+    QVERIFY2(name.startsWith(QStringLiteral("Colours")) && name.endsWith(QStringLiteral("_30.jpg")), qPrintable(name));
+}
+
 void ThumbnailerTest::previewFileNames()
 {
     QFETCH(RealLifeVideo, ride);
@@ -300,7 +314,8 @@ void ThumbnailerTest::requestPicksTitleImageOrPreview_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("web ride without distance") << true << false << "vlnx/giau.png";
     QTest::newRow("web ride at 0 m") << true << true << "previews/1234_0.jpg";
-    QTest::newRow("local ride without distance") << false << false << "previews/Colours_0.jpg";
+    QTest::newRow("local ride without distance")
+        << false << false << "previews/" + Thumbnailer::previewFileName(localRide("Colours", m_colours), 0.0);
 }
 
 void ThumbnailerTest::requestPicksTitleImageOrPreview()
@@ -311,7 +326,8 @@ void ThumbnailerTest::requestPicksTitleImageOrPreview()
     // Each candidate file has a size of its own, so the picture tells which one was read.
     const QMap<QString, QSize> sizes{{"vlnx/giau.png", {11, 11}},
                                      {"previews/1234_0.jpg", {22, 22}},
-                                     {"previews/Colours_0.jpg", {33, 33}}};
+                                     {"previews/" + Thumbnailer::previewFileName(localRide("Colours", m_colours), 0.0),
+                                      {33, 33}}};
     for (auto it = sizes.begin(); it != sizes.end(); ++it) {
         QImage image(it.value(), QImage::Format_RGB32);
         image.fill(Qt::gray);
@@ -332,7 +348,8 @@ void ThumbnailerTest::previewIsGrabbedFromTheVideoStoredAndReread()
     const RealLifeVideo ride = localRide("Colours", m_colours);
     // An empty file is what an interrupted save leaves: it does not count.
     QVERIFY(QDir().mkpath(previewFolder()));
-    QFile empty(previewFolder() + "/Colours_30.jpg");
+    const QString path = previewFolder() + "/" + Thumbnailer::previewFileName(ride, 30.0);
+    QFile empty(path);
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     QSignalSpy previews(m_thumbnailer.get(), &Thumbnailer::previewPixmapUpdated);
@@ -349,7 +366,7 @@ void ThumbnailerTest::previewIsGrabbedFromTheVideoStoredAndReread()
     QCOMPARE(frame.size(), QSize(64, 48));
     QVERIFY(isGreen(frame.toImage()));
 
-    const QFileInfo stored(previewFolder() + "/Colours_30.jpg");
+    const QFileInfo stored(path);
     QVERIFY(stored.size() > 0);
     const QPixmap reread = m_thumbnailer->requestImage(ride, 30.0);
     QCOMPARE(reread.size(), QSize(64, 48));
@@ -367,7 +384,7 @@ void ThumbnailerTest::unreadableVideoStoresTheFailurePicture()
     const QPixmap failure = previews.front().at(2).value<QPixmap>();
     QCOMPARE(failure.size(), QSize(1920, 1080));
     QVERIFY(failure.cacheKey() != loadingPicture().cacheKey());
-    const QImage stored(previewFolder() + "/Broken_10.jpg");
+    const QImage stored(previewFolder() + "/" + Thumbnailer::previewFileName(ride, 10.0));
     QCOMPARE(stored.size(), QSize(1920, 1080));
     // Black with white writing in the middle band.
     QVERIFY(qGray(stored.pixel(5, 5)) < 40);
@@ -420,7 +437,9 @@ void ThumbnailerTest::namesFromOutsideStayInTheirFolders()
     QVERIFY(previews.wait(30000));
 
     QCOMPARE(filesBelow(m_environment->cacheHome()),
-             QStringList({"Velorinox/thumbnails/previews/_________escape_30.jpg", "Velorinox/" + storedTitle}));
+             QStringList({"Velorinox/thumbnails/previews/" + Thumbnailer::previewFileName(local, 30.0),
+                          "Velorinox/" + storedTitle}));
+    QVERIFY(Thumbnailer::previewFileName(local, 30.0).startsWith(QStringLiteral("_________escape-")));
     QVERIFY(filesBelow(m_environment->root()).filter("escape").size() == 2);
 }
 
