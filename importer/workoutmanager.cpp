@@ -15,6 +15,8 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <utility>
+
 namespace velorin::util {
 
 namespace {
@@ -60,6 +62,19 @@ void WorkoutManager::fetchWorkouts()
 {
     fetchTrainingLibrary(true);
     loadLocalWorkoutsInBackground();
+}
+
+void WorkoutManager::onRiderChanged()
+{
+    ++m_legacyGeneration;
+    m_legacyQueue.clear();
+    const std::set<QString> previous = std::exchange(m_legacyIds, {});
+    for (const QString& id : previous) {
+        if (m_workouts.erase(id) > 0)
+            emit workoutRemoved(id);
+    }
+    if (m_legacyListAsked && m_trainingLibrary.isEmpty())
+        fetchLegacyWorkoutList();
 }
 
 void WorkoutManager::refreshTrainingLibrary()
@@ -126,9 +141,16 @@ void WorkoutManager::onTrainingLibraryUnavailable(int statusCode, bool allowLega
 
 void WorkoutManager::fetchLegacyWorkoutList()
 {
+    m_legacyListAsked = true;
     network::WorkoutListReply* reply = m_api->listWorkouts();
     reply->setParent(this);
-    connect(reply, &network::NetworkReply::finished, this, [this, reply] { onLegacyWorkoutList(reply); });
+    connect(reply, &network::NetworkReply::finished, this, [this, reply, generation = m_legacyGeneration] {
+        if (generation != m_legacyGeneration) {
+            reply->deleteLater();
+            return;
+        }
+        onLegacyWorkoutList(reply);
+    });
     connect(reply, &network::NetworkReply::abandoned, reply, &QObject::deleteLater);
 }
 
@@ -148,10 +170,16 @@ void WorkoutManager::fetchNextLegacyWorkout()
         return;
     const network::WorkoutListReply::Entry entry = m_legacyQueue.dequeue();
     const QString id = QString::number(entry.workoutId);
-    const auto store = [this, id](network::NetworkReply* reply, const model::Workout& workout) {
+    const auto store = [this, id, generation = m_legacyGeneration](network::NetworkReply* reply,
+                                                                    const model::Workout& workout) {
         reply->deleteLater();
-        if (!workout.isEmpty())
+        // The previous rider's chain ends here; the new rider's list runs its own.
+        if (generation != m_legacyGeneration)
+            return;
+        if (!workout.isEmpty()) {
+            m_legacyIds.insert(id);
             storeWorkout(id, workout);
+        }
         fetchNextLegacyWorkout();
     };
     network::NetworkReply* reply = nullptr;

@@ -73,6 +73,8 @@ public:
 
 public slots:
     void fetchWorkouts();
+    // Another rider signed in: the legacy workouts listed so far were the previous rider's.
+    void onRiderChanged();
 
 signals:
     void trainingLibraryFinished(bool ok);
@@ -99,6 +101,12 @@ private:
     QString m_workoutCacheFolder;
     QFileSystemWatcher* m_folderWatcher = nullptr;
     QQueue<network::WorkoutListReply::Entry> m_legacyQueue;
+    // The legacy list belongs to the rider signed in when it was asked for: the ids it
+    // brought, whether it was ever asked for, and a count that a change of rider moves on
+    // so that the previous rider's answers still on their way change nothing.
+    std::set<QString> m_legacyIds;
+    bool m_legacyListAsked = false;
+    std::uint64_t m_legacyGeneration = 0;
     WorkoutMap m_workouts;
     QJsonArray m_trainingLibrary;
     std::optional<time::DurationType> m_trainingLibraryLoadedAt;

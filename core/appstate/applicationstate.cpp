@@ -266,6 +266,9 @@ void ApplicationState::onUserLoginCompleted(const services::FullUserProfile& pro
         qCInfo(lcUtil).noquote() << riderChangedText;
         m_rideManager->importWebRides();
     }
+    // A legacy workout list asked for before the first sign-in was nobody's.
+    if (m_lastRiderId != riderId)
+        m_workoutManager->onRiderChanged();
     m_lastRiderId = riderId;
 }
 

@@ -99,6 +99,7 @@ private slots:
     void oneTrainingLibraryRequestAtATime();
     void libraryElementsByWorkoutId();
     void legacyWorkoutsOneAtATimeInOrder();
+    void legacyWorkoutsFollowTheSignedInRider();
     void localFilesAreScanned();
     void scanSignalsAdditionsChangesAndRemovals();
     void staleScanResultIsDropped();
@@ -360,6 +361,42 @@ void WorkoutManagerTest::legacyWorkoutsOneAtATimeInOrder()
     // Library workouts survive a scan of an empty folder.
     QVERIFY(scan(*manager));
     QCOMPARE(manager->workouts().size(), std::size_t(3));
+}
+
+// The legacy list is the signed-in rider's own: another rider sees none of the previous
+// one's workouts, not even one whose download was still on its way.
+void WorkoutManagerTest::legacyWorkoutsFollowTheSignedInRider()
+{
+    auto manager = makeManager();
+    SignalLog log(*manager);
+    m_server->route("GET", listPath,
+                    HttpReply::json(QJsonDocument(QJsonObject{
+                        {"Workouts", QJsonArray{QJsonObject{{"workoutID", 5}}, QJsonObject{{"workoutID", 6}}}}})));
+    m_server->route("GET", "/api/workout/5/data",
+                    HttpReply::json(QByteArray(R"({"name":"Five","workout":[{"type":"FREE_RIDE","onDuration":60}]})")));
+    HttpReply six = HttpReply::json(QByteArray(R"({"name":"Six","workout":[{"type":"FREE_RIDE","onDuration":60}]})"));
+    six.held = true;
+    m_server->route("GET", "/api/workout/6/data", six);
+    m_server->route("GET", "/api/workout/43",
+                    HttpReply::json(QJsonDocument(QJsonObject{{"Workouts", QJsonArray{QJsonObject{{"workoutID", 9}}}}})));
+    m_server->route("GET", "/api/workout/9/data",
+                    HttpReply::json(QByteArray(R"({"name":"Nine","workout":[{"type":"FREE_RIDE","onDuration":60}]})")));
+
+    QVERIFY(loadLibrary(*manager, HttpReply::withStatus(404)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->heldReplyCount(), 1, waitMs);
+    QCOMPARE(log.lines, QStringList({"library failed", "added 5 Five"}));
+
+    m_service->profile = velorin::services::FullUserProfile(
+        velorin::services::ApiUserProfile(43, QStringLiteral("Other"), {}, true, false, {}, 1, 250, 1, false, 3, false),
+        velorin::services::SavedUserProfile(QStringLiteral("other@example.org"), QStringLiteral("sub-2"), {}, {}, {}));
+    manager->onRiderChanged();
+    QTRY_VERIFY_WITH_TIMEOUT(manager->workouts().contains(QStringLiteral("9")), waitMs);
+    m_server->releaseHeldReplies();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests("GET", "/api/workout/6/data").size(), 1, waitMs);
+    QTest::qWait(100);
+
+    QCOMPARE(log.lines, QStringList({"library failed", "added 5 Five", "removed 5", "added 9 Nine"}));
+    QCOMPARE(manager->workouts().size(), std::size_t(1));
 }
 
 void WorkoutManagerTest::localFilesAreScanned()

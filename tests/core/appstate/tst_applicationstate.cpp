@@ -100,6 +100,7 @@ private slots:
     void handsOutTheRecordsOfTheRideAndTheStartUp();
     void dataFolderThatCannotBeMadeIsEmpty();
     void reloadsTheCatalogueOnlyForADifferentRider();
+    void asksForTheLegacyWorkoutsOfANewRider();
     void sendsEventsAndErrorsToTheServiceFromAnyThread();
     void eventsAndErrorsAfterASignOutNameNoRider();
     void runsTheStartUpTasksAfterTheReadyHandler();
@@ -294,6 +295,22 @@ void ApplicationStateTest::reloadsTheCatalogueOnlyForADifferentRider()
     QCOMPARE(log.count(QtInfoMsg, utilCategory, QString::fromLatin1(ApplicationState::riderChangedText)), 1);
     for (const test::LogCapture::Entry& entry : log.entries())
         QVERIFY2(!entry.message.contains(QLatin1String(AccountFixture::apiKey)), qPrintable(entry.message));
+}
+
+void ApplicationStateTest::asksForTheLegacyWorkoutsOfANewRider()
+{
+    build();
+    QVERIFY(signIn(7));
+    // No training library to be had: the library falls back to the rider's own list.
+    QSignalSpy libraryEnded(m_state->workoutManager(), &util::WorkoutManager::trainingLibraryFinished);
+    m_state->workoutManager()->fetchTrainingLibrary(true);
+    QVERIFY(libraryEnded.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_api->requests("GET", QStringLiteral("/api/workout/7")).size(), 1, 5000);
+
+    QVERIFY(signIn(7));
+    QVERIFY(signIn(8));
+    QTRY_COMPARE_WITH_TIMEOUT(m_api->requests("GET", QStringLiteral("/api/workout/8")).size(), 1, 5000);
+    QCOMPARE(m_api->requests("GET", QStringLiteral("/api/workout/7")).size(), 1);
 }
 
 void ApplicationStateTest::sendsEventsAndErrorsToTheServiceFromAnyThread()
