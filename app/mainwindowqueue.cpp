@@ -212,7 +212,8 @@ util::QueueUploadMerger* MainWindow::queueUploadMerger()
 {
     if (!m_queueUploadMerger) {
         m_queueUploadMerger = new util::QueueUploadMerger(m_appState.stravaUploader(),
-            m_appState.trainingPeaksUploader(), m_appState.intervalsIcuUploader(), m_appState.uploadManager(), this);
+            m_appState.trainingPeaksUploader(), m_appState.intervalsIcuUploader(), m_appState.uploadManager(), this,
+            [this]() { return m_appState.userProfile().userId(); });
         connect(m_queueUploadMerger, &util::QueueUploadMerger::settled, this, &MainWindow::onSaveSettled);
     }
     return m_queueUploadMerger;

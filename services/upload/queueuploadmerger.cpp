@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace velorin::util {
 
@@ -42,9 +43,9 @@ std::optional<QGeoCoordinate> firstPosition(const ActivityFile& file)
 
 QueueUploadMerger::QueueUploadMerger(network::ThirdPartyUploader* strava, network::ThirdPartyUploader* trainingPeaks,
                                      network::ThirdPartyUploader* intervalsIcu, UploadManager* uploadRetries,
-                                     QObject* parent)
+                                     QObject* parent, std::function<int()> signedInAccountId)
     : QObject(parent), m_strava(strava), m_trainingPeaks(trainingPeaks), m_intervalsIcu(intervalsIcu),
-      m_uploadRetries(uploadRetries)
+      m_uploadRetries(uploadRetries), m_signedInAccountId(std::move(signedInAccountId))
 {
     const std::pair<network::ThirdPartyUploader*, UploadTarget> uploaders[] = {
         {strava, UploadTarget::STRAVA},
@@ -68,6 +69,7 @@ QueueUploadMerger::~QueueUploadMerger()
 void QueueUploadMerger::arm(const std::vector<std::vector<int>>& runs)
 {
     ++m_arming;
+    m_queueAccountId = m_signedInAccountId ? m_signedInAccountId() : 0;
     m_runs = runs;
     for (const CollectedSegment& segment : m_collected)
         release(segment.summary);
@@ -201,9 +203,24 @@ int QueueUploadMerger::pendingCount(UploadTarget target) const
                              [](const PendingMergedUpload& pending) { return !pending.carried.empty(); }));
 }
 
+bool QueueUploadMerger::leaveCollectedOfARiderWhoLeft()
+{
+    if (!m_signedInAccountId || m_signedInAccountId() == m_queueAccountId)
+        return false;
+    qCInfo(lcUtil).nospace() << "Queue merge: the queue's rider is no longer signed in -- " << m_collected.size()
+                             << " segment(s) left to that rider's upload retries";
+    for (const CollectedSegment& segment : m_collected) {
+        for (network::ThirdPartyUploader* uploader : {m_strava, m_trainingPeaks, m_intervalsIcu})
+            uploader->leaveForRetry(segment.summary, false);
+        release(segment.summary);
+    }
+    m_collected.clear();
+    return true;
+}
+
 void QueueUploadMerger::flushCollected()
 {
-    if (m_collected.empty())
+    if (m_collected.empty() || leaveCollectedOfARiderWhoLeft())
         return;
     std::vector<CollectedSegment> collected = std::move(m_collected);
     m_collected.clear();

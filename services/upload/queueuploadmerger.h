@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -36,9 +37,11 @@ public:
     static constexpr double joinDistanceMetres = 50.0;
 
     // The retries are told which activities the merger holds; without them nobody is.
+    // The outside services' credentials are those of whoever is signed in when an upload
+    // goes out; signedInAccountId tells who that is (without it, nobody is checked).
     QueueUploadMerger(network::ThirdPartyUploader* strava, network::ThirdPartyUploader* trainingPeaks,
                       network::ThirdPartyUploader* intervalsIcu, UploadManager* uploadRetries = nullptr,
-                      QObject* parent = nullptr);
+                      QObject* parent = nullptr, std::function<int()> signedInAccountId = {});
     ~QueueUploadMerger() override;
 
     // The runs of a new queue (consecutive queue indices; runs of one entry merge nothing).
@@ -82,6 +85,9 @@ private:
 
     int lastIndexOfRun(int queueIndex) const;
     void flushCollected();
+    // The queue's rider signed out or another signed in: the collected segments keep
+    // their pending rows for that rider's own sign-in.
+    bool leaveCollectedOfARiderWhoLeft();
     bool areJoined(const CollectedSegment& earlier, const CollectedSegment& later) const;
     void uploadMerged(const std::vector<CollectedSegment>& group);
     void onMergedAccepted(network::ThirdPartyUploader* uploader, int target, const ActivitySummary& summary);
@@ -100,6 +106,9 @@ private:
     network::ThirdPartyUploader* m_intervalsIcu;
     QPointer<UploadManager> m_uploadRetries;
     int m_arming = 0;
+    std::function<int()> m_signedInAccountId;
+    // The rider the queue was armed for: its segments are that rider's rides.
+    int m_queueAccountId = 0;
     std::vector<std::vector<int>> m_runs;
     std::vector<CollectedSegment> m_collected;
     bool m_queueFinished = false;

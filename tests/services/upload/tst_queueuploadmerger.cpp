@@ -170,7 +170,8 @@ public:
             std::make_unique<ThirdPartyUploader>(clients[0].get(), database, nullptr, rig.clock),
             std::make_unique<ThirdPartyUploader>(clients[1].get(), database, nullptr, rig.clock),
             std::make_unique<ThirdPartyUploader>(clients[2].get(), database, nullptr, rig.clock));
-        merger = std::make_unique<QueueUploadMerger>(shared[0].get(), shared[1].get(), shared[2].get(), retries.get());
+        merger = std::make_unique<QueueUploadMerger>(shared[0].get(), shared[1].get(), shared[2].get(), retries.get(),
+                                                     nullptr, [this] { return rig.accounts->userProfile().userId(); });
         QObject::connect(rig.accounts.get(), &velorin::services::VelorinAccountHandler::userLoginCompleted,
                          retries.get(), &UploadManager::onUserAccountChanged);
     }
@@ -262,6 +263,7 @@ private slots:
     void joinedPairReachesEachServiceOnceThroughSignIns();
     void segmentOfAnEarlierQueueStaysOutOfTheNext();
     void segmentsOfADroppedQueueGoToTheRetries();
+    void aQueueOfARiderWhoLeftIsNotSentWithTheNextRidersAccounts();
 
 private:
     std::unique_ptr<MergerRig> m_rig;
@@ -585,6 +587,30 @@ void QueueUploadMergerTest::segmentsOfADroppedQueueGoToTheRetries()
         QCOMPARE(queue.received(target), 1);
         QCOMPARE(queue.store.row(dropped, target).first, QStringLiteral("OK"));
     }
+}
+
+// The merged upload goes out with the credentials of whoever is signed in at the flush:
+// once the queue's rider has left, its segments wait for that rider's own sign-in.
+void QueueUploadMergerTest::aQueueOfARiderWhoLeftIsNotSentWithTheNextRidersAccounts()
+{
+    WiredQueue queue;
+    queue.merger->arm({{0, 1, 2}});
+    const int first = queue.ride(0, segmentFile(0, home));
+    const int second = queue.ride(1, segmentFile(1, home.atDistanceAndAzimuth(1010.0, 90.0)));
+    // Another rider, who connected none of the services.
+    queue.rig.signIn(velorin::test::UploadRig::rider({}, {}, {}, QStringLiteral("other@example.org")), 8);
+    queue.merger->onQueueFinished();
+    for (int turn = 0; turn < 20; ++turn) {
+        QThreadPool::globalInstance()->waitForDone(5000);
+        QCoreApplication::processEvents();
+    }
+
+    for (const UploadTarget target : WiredQueue::targets) {
+        QCOMPARE(queue.received(target), 0);
+        for (const int activity : {first, second})
+            QCOMPARE(queue.store.row(activity, target).first, QStringLiteral("INITIAL"));
+    }
+    QVERIFY(!queue.merger->isBusy());
 }
 
 QTEST_GUILESS_MAIN(QueueUploadMergerTest)
