@@ -213,7 +213,10 @@ util::QueueUploadMerger* MainWindow::queueUploadMerger()
     if (!m_queueUploadMerger) {
         m_queueUploadMerger = new util::QueueUploadMerger(m_appState.stravaUploader(),
             m_appState.trainingPeaksUploader(), m_appState.intervalsIcuUploader(), m_appState.uploadManager(), this,
-            [this]() { return m_appState.userProfile().userId(); });
+            [this]() {
+                const services::SavedUserProfile& saved = m_appState.userProfile().savedUserProfile();
+                return saved.email() + QLatin1Char('\n') + saved.subject();
+            });
         connect(m_queueUploadMerger, &util::QueueUploadMerger::settled, this, &MainWindow::onSaveSettled);
     }
     return m_queueUploadMerger;

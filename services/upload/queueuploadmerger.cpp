@@ -43,9 +43,9 @@ std::optional<QGeoCoordinate> firstPosition(const ActivityFile& file)
 
 QueueUploadMerger::QueueUploadMerger(network::ThirdPartyUploader* strava, network::ThirdPartyUploader* trainingPeaks,
                                      network::ThirdPartyUploader* intervalsIcu, UploadManager* uploadRetries,
-                                     QObject* parent, std::function<int()> signedInAccountId)
+                                     QObject* parent, std::function<QString()> signedInRider)
     : QObject(parent), m_strava(strava), m_trainingPeaks(trainingPeaks), m_intervalsIcu(intervalsIcu),
-      m_uploadRetries(uploadRetries), m_signedInAccountId(std::move(signedInAccountId))
+      m_uploadRetries(uploadRetries), m_signedInRider(std::move(signedInRider))
 {
     const std::pair<network::ThirdPartyUploader*, UploadTarget> uploaders[] = {
         {strava, UploadTarget::STRAVA},
@@ -69,7 +69,7 @@ QueueUploadMerger::~QueueUploadMerger()
 void QueueUploadMerger::arm(const std::vector<std::vector<int>>& runs)
 {
     ++m_arming;
-    m_queueAccountId = m_signedInAccountId ? m_signedInAccountId() : 0;
+    m_queueRider = m_signedInRider ? m_signedInRider() : QString();
     m_runs = runs;
     for (const CollectedSegment& segment : m_collected)
         release(segment.summary);
@@ -205,7 +205,7 @@ int QueueUploadMerger::pendingCount(UploadTarget target) const
 
 bool QueueUploadMerger::leaveCollectedOfARiderWhoLeft()
 {
-    if (!m_signedInAccountId || m_signedInAccountId() == m_queueAccountId)
+    if (!m_signedInRider || m_signedInRider() == m_queueRider)
         return false;
     qCInfo(lcUtil).nospace() << "Queue merge: the queue's rider is no longer signed in -- " << m_collected.size()
                              << " segment(s) left to that rider's upload retries";

@@ -38,10 +38,10 @@ public:
 
     // The retries are told which activities the merger holds; without them nobody is.
     // The outside services' credentials are those of whoever is signed in when an upload
-    // goes out; signedInAccountId tells who that is (without it, nobody is checked).
+    // goes out; signedInRider names who that is (without it, nobody is checked).
     QueueUploadMerger(network::ThirdPartyUploader* strava, network::ThirdPartyUploader* trainingPeaks,
                       network::ThirdPartyUploader* intervalsIcu, UploadManager* uploadRetries = nullptr,
-                      QObject* parent = nullptr, std::function<int()> signedInAccountId = {});
+                      QObject* parent = nullptr, std::function<QString()> signedInRider = {});
     ~QueueUploadMerger() override;
 
     // The runs of a new queue (consecutive queue indices; runs of one entry merge nothing).
@@ -106,9 +106,9 @@ private:
     network::ThirdPartyUploader* m_intervalsIcu;
     QPointer<UploadManager> m_uploadRetries;
     int m_arming = 0;
-    std::function<int()> m_signedInAccountId;
+    std::function<QString()> m_signedInRider;
     // The rider the queue was armed for: its segments are that rider's rides.
-    int m_queueAccountId = 0;
+    QString m_queueRider;
     std::vector<std::vector<int>> m_runs;
     std::vector<CollectedSegment> m_collected;
     bool m_queueFinished = false;

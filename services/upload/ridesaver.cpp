@@ -173,7 +173,7 @@ void RideSaver::saveRide(const ActivityFile& activityFile, const RideStartModel&
 void RideSaver::saveToDatabase()
 {
     const services::FullUserProfile& profile = m_accountHandler->userProfile();
-    m_riderAccountId = profile.userId();
+    m_rider = riderOf(profile);
     m_activitySummary = m_activityDatabase->saveActivity(
         m_rideStartModel.realLifeVideo(), m_rideStartModel.course(), m_activityFile,
         m_rideStartModel.workout().name(), m_activityMetaData, profile.userId(), profile.userName(),
@@ -216,9 +216,16 @@ void RideSaver::startThirdPartyUploads()
     startExternalUpload(m_intervalsIcuUploadStarted, m_intervalsIcuUploader);
 }
 
+QString RideSaver::riderOf(const services::FullUserProfile& profile)
+{
+    // The saved sign-in names the rider also while the service cannot be reached.
+    const services::SavedUserProfile& saved = profile.savedUserProfile();
+    return saved.email() + QLatin1Char('\n') + saved.subject();
+}
+
 bool RideSaver::riderHasLeft() const
 {
-    return m_accountHandler->userProfile().userId() != m_riderAccountId;
+    return riderOf(m_accountHandler->userProfile()) != m_rider;
 }
 
 void RideSaver::leaveUploadsOfARiderWhoLeft()

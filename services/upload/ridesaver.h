@@ -13,6 +13,7 @@ namespace velorin::config {
 class UserSimulationSettings;
 }
 namespace velorin::services {
+class FullUserProfile;
 class VelorinAccountHandler;
 }
 namespace velorin::ride {
@@ -92,6 +93,7 @@ private:
     void startThirdPartyUploads();
     // The ride's rider signed out or another signed in before the outside uploads began.
     bool riderHasLeft() const;
+    static QString riderOf(const services::FullUserProfile& profile);
     void leaveUploadsOfARiderWhoLeft();
     // Each target is started at most once.
     void startExternalUpload(bool& started, network::ThirdPartyUploader* uploader);
@@ -129,9 +131,9 @@ private:
     ActivityFile m_activityFile;
     RideStartModel m_rideStartModel;
     ActivitySummary m_activitySummary;
-    // The account the ride was stored under; the outside services' credentials are those
-    // of whoever is signed in when their uploads start.
-    int m_riderAccountId = 0;
+    // The rider the ride was stored for; the outside services' credentials are those of
+    // whoever is signed in when their uploads start.
+    QString m_rider;
     model::ActivityMetaData m_activityMetaData;
     QByteArray m_tcxBytes;
 

@@ -171,7 +171,10 @@ public:
             std::make_unique<ThirdPartyUploader>(clients[1].get(), database, nullptr, rig.clock),
             std::make_unique<ThirdPartyUploader>(clients[2].get(), database, nullptr, rig.clock));
         merger = std::make_unique<QueueUploadMerger>(shared[0].get(), shared[1].get(), shared[2].get(), retries.get(),
-                                                     nullptr, [this] { return rig.accounts->userProfile().userId(); });
+                                                     nullptr, [this] {
+                                                         const auto& saved = rig.accounts->userProfile().savedUserProfile();
+                                                         return saved.email() + QLatin1Char('\n') + saved.subject();
+                                                     });
         QObject::connect(rig.accounts.get(), &velorin::services::VelorinAccountHandler::userLoginCompleted,
                          retries.get(), &UploadManager::onUserAccountChanged);
     }

@@ -383,16 +383,20 @@ void RideSaverTest::stravaWithoutAccountCountsAsDone()
 
 void RideSaverTest::uploadsOfARiderWhoLeftDuringTheSaveStayPending_data()
 {
-    QTest::addColumn<bool>("anotherRiderSignsIn");
-    QTest::newRow("the rider signs out") << false;
-    QTest::newRow("another rider signs in") << true;
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("uploaded");
+    QTest::newRow("the rider signs out") << "signOut" << false;
+    QTest::newRow("another rider signs in") << "otherRider" << false;
+    // A sign-in that completes late (after an offline start) or a token refresh.
+    QTest::newRow("the rider's own sign-in completes") << "sameRider" << true;
 }
 
 // The outside services' credentials are those of whoever is signed in when the uploads
 // start, after the maker's record: a ride must not go out under someone else's accounts.
 void RideSaverTest::uploadsOfARiderWhoLeftDuringTheSaveStayPending()
 {
-    QFETCH(bool, anotherRiderSignsIn);
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, uploaded);
     routeMaker(4711);
     m_rig->server.route("POST", metaDataPath, [](const velorin::test::HttpRequestRecord&) {
         HttpReply record = savedWithId(4711);
@@ -400,8 +404,9 @@ void RideSaverTest::uploadsOfARiderWhoLeftDuringTheSaveStayPending()
         return record;
     });
     // The other rider never connected TrainingPeaks; without a rider nothing is connected.
-    m_trainingPeaksClient->configured = false;
-    if (!anotherRiderSignsIn) {
+    if (meanwhile == QLatin1String("otherRider"))
+        m_trainingPeaksClient->configured = false;
+    if (meanwhile == QLatin1String("signOut")) {
         for (ScriptedUploadClient* client : {m_stravaClient.get(), m_trainingPeaksClient.get(), m_intervalsIcuClient.get()}) {
             client->configured = false;
             client->riderSignedIn = false;
@@ -413,8 +418,10 @@ void RideSaverTest::uploadsOfARiderWhoLeftDuringTheSaveStayPending()
                     velorin::model::ActivityMetaData());
     QTRY_COMPARE_WITH_TIMEOUT(watch.localSaved.size(), 1, savingBound);
     QTRY_COMPARE_WITH_TIMEOUT(m_rig->server.requests("POST", metaDataPath).size(), 1, savingBound);
-    if (anotherRiderSignsIn)
+    if (meanwhile == QLatin1String("otherRider"))
         m_rig->signIn(UploadRig::rider({}, {}, {}, QStringLiteral("other@example.org")), 8);
+    else if (meanwhile == QLatin1String("sameRider"))
+        m_rig->signIn(UploadRig::rider(), 9);
     else
         m_rig->accounts->logout();
     m_rig->server.releaseHeldReplies();
@@ -422,10 +429,10 @@ void RideSaverTest::uploadsOfARiderWhoLeftDuringTheSaveStayPending()
 
     const ActivitySummary summary = m_store->database->findActivitySummariesForRide(route()).back();
     for (ScriptedUploadClient* client : {m_stravaClient.get(), m_trainingPeaksClient.get(), m_intervalsIcuClient.get()})
-        QCOMPARE(client->sentBytes.size(), 0);
+        QCOMPARE(client->sentBytes.size(), uploaded ? 1 : 0);
     for (UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU})
-        QCOMPARE(m_store->row(summary.id(), target), qMakePair(QStringLiteral("INITIAL"), 0));
-    QVERIFY(!saver->stravaUploadSucceeded());
+        QCOMPARE(m_store->row(summary.id(), target), qMakePair(uploaded ? QStringLiteral("OK") : QStringLiteral("INITIAL"), 0));
+    QCOMPARE(saver->stravaUploadSucceeded(), uploaded);
 }
 
 void RideSaverTest::completedOnlyForAWholeRouteRiddenToTheEnd_data()
