@@ -95,9 +95,10 @@ void RideSaver::leaveUnsentUploadsToRetries()
         {m_stravaUploadStarted || m_stravaUploadDone, m_stravaUploader},
         {m_trainingPeaksUploadStarted || m_trainingPeaksUploadDone, m_trainingPeaksUploader},
         {m_intervalsIcuUploadStarted || m_intervalsIcuUploadDone, m_intervalsIcuUploader}};
+    const bool ofTheSignedInRider = !riderHasLeft();
     for (const auto& [started, uploader] : targets) {
         if (!started)
-            uploader->leaveForRetry(m_activitySummary);
+            uploader->leaveForRetry(m_activitySummary, ofTheSignedInRider);
     }
 }
 

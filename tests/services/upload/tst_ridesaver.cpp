@@ -124,6 +124,7 @@ private slots:
     void stravaWithoutAccountCountsAsDone();
     void uploadsOfARiderWhoLeftDuringTheSaveStayPending_data();
     void uploadsOfARiderWhoLeftDuringTheSaveStayPending();
+    void programEndAfterARiderSwitchKeepsTheRidesRows();
     void completedOnlyForAWholeRouteRiddenToTheEnd_data();
     void completedOnlyForAWholeRouteRiddenToTheEnd();
     void twoSaversKeepTheirOwnResults_data();
@@ -433,6 +434,33 @@ void RideSaverTest::uploadsOfARiderWhoLeftDuringTheSaveStayPending()
     for (UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU})
         QCOMPARE(m_store->row(summary.id(), target), qMakePair(uploaded ? QStringLiteral("OK") : QStringLiteral("INITIAL"), 0));
     QCOMPARE(saver->stravaUploadSucceeded(), uploaded);
+}
+
+// The program ends while the maker's record is on its way and another rider, who connected
+// no service, is signed in: the ride's own rider keeps the pending rows for their uploads.
+void RideSaverTest::programEndAfterARiderSwitchKeepsTheRidesRows()
+{
+    routeMaker(4711);
+    m_rig->server.route("POST", metaDataPath, [](const velorin::test::HttpRequestRecord&) {
+        HttpReply record = savedWithId(4711);
+        record.held = true;
+        return record;
+    });
+    auto saver = makeSaver();
+    SaverWatch watch(*saver);
+    saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
+                    velorin::model::ActivityMetaData());
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->server.requests("POST", metaDataPath).size(), 1, savingBound);
+    m_rig->signIn(UploadRig::rider({}, {}, {}, QStringLiteral("other@example.org")), 8);
+    for (ScriptedUploadClient* client : {m_stravaClient.get(), m_trainingPeaksClient.get(), m_intervalsIcuClient.get()})
+        client->configured = false;
+
+    saver->leaveUnsentUploadsToRetries();
+
+    const ActivitySummary summary = m_store->database->findActivitySummariesForRide(route()).back();
+    for (UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU})
+        QCOMPARE(m_store->row(summary.id(), target), qMakePair(QStringLiteral("INITIAL"), 0));
+    QTRY_COMPARE_WITH_TIMEOUT(watch.localSaved.size(), 1, savingBound);
 }
 
 void RideSaverTest::completedOnlyForAWholeRouteRiddenToTheEnd_data()
