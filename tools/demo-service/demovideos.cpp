@@ -1,5 +1,7 @@
 #include "tools/demo-service/demovideos.h"
 
+#include "tools/demo-service/demorides.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -119,6 +121,14 @@ QStringList demoVideoArguments(const DemoVideo& video, std::optional<int> second
             // The index first, so a stream can start playing from its first segment.
             QStringLiteral("-movflags"),
             QStringLiteral("+faststart")};
+}
+
+std::vector<DemoVideo> demoRideVideos()
+{
+    std::vector<DemoVideo> videos;
+    for (const DemoRide& ride : demoRides)
+        videos.push_back({ride.id, videoFileName(ride.id), ride.videoSeconds, ride.length / ride.videoSeconds});
+    return videos;
 }
 
 bool makeDemoVideos(const std::vector<DemoVideo>& videos, const QString& folder, int jobs, QTextStream& log)

@@ -26,6 +26,9 @@ inline constexpr int demoVideoFrameRate = 25;
 inline constexpr int demoVideoWidth = 1280;
 inline constexpr int demoVideoHeight = 720;
 
+// The videos of the demo catalogue's rides.
+std::vector<DemoVideo> demoRideVideos();
+
 // The ffmpeg arguments (inputs, filters, codec) that make the video, without the output
 // file; a length in seconds makes a shorter clip of the same picture, for the tests.
 QStringList demoVideoArguments(const DemoVideo& video, std::optional<int> seconds = std::nullopt);
