@@ -217,6 +217,22 @@ PageTestCase {
         verify(item.width > width)
     }
 
+    // Names are chosen by other riders: however long one is, the table keeps to a corner of
+    // the video and the name is cut instead.
+    function test_longNameBounded_data() {
+        return [
+            { tag: "one word", name: "W".repeat(300) },
+            { tag: "first names and a long last one", name: "Anna Maria " + "Featherstonehaugh".repeat(12) }
+        ]
+    }
+    function test_longNameBounded(data) {
+        const item = ranking()
+        RideScene.setRanking(item.competitors, [{ "name": data.name, "rank": 1, "seconds": -5, "type": 4 },
+                                                 { "name": "Me", "self": true, "rank": 2 }])
+        verify(item.width < holder.width / 3, "ranking " + item.width + " px wide")
+        verify(findChild(part(item, "rankingRow0"), "rankingName").truncated)
+    }
+
     // A host deletes its scene outright, its objects first and the page last, as they were
     // made (the screenshot tool's ride scenes, a window whose race went before its page): the
     // ranking goes with rows on it, without a word.

@@ -182,7 +182,10 @@ Item {
         }
         function determineWidth() {
             const longest = root.competitors ? root.competitors.rankingListModel.longestName() : ""
-            const line1 = (w(longest) + w("-1:00:00")) * 1.15 + 8
+            // Other riders choose their names: the room is that of a long name at most, and a
+            // longer one is cut on its row rather than widen the table across the video.
+            const nameRoom = Math.min(w(longest), w("MMMMMMMMMMMMMMMM"))
+            const line1 = (nameRoom + w("-1:00:00")) * 1.15 + 8
             const line2 = (w("0.0 W/kg  ·  00.0 km/h") + w("+ 9.99 km")) * 0.85 + 8
             return Math.max(line1, line2) + 16 + 4 + root._numberColumnWidth + 4
                     + (measure.ascent + measure.descent) * 0.56 + 6
