@@ -3,6 +3,7 @@
 #include "dadozarev/profile/profilepainter.h"
 #include "model/fuzzycompare.h"
 #include "model/quantityprinter.h"
+#include "model/unitconverter.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -156,7 +157,9 @@ QString RideProfileItem::imageKey() const
         + (m_transparentBackground ? QStringLiteral("t") : QString()) + bar
         + QString::number(m_highlightStartDistance, 'f', 1) + bar + QString::number(m_highlightEndDistance, 'f', 1)
         + bar + QString::number(m_highlightColor.isValid() ? m_highlightColor.rgba() : 0u) + bar
-        + QString::number(QGuiApplication::palette().cacheKey());
+        + QString::number(QGuiApplication::palette().cacheKey())
+        // The rulers are labelled in the rider's units, which the settings change at once.
+        + bar + QString::number(UnitConverter::unitSystem());
 }
 
 QImage RideProfileItem::render(int width, int height) const

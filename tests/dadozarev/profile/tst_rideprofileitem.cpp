@@ -95,6 +95,7 @@ private slots:
     void imageKey();
     void equalSettingsShareOneEntry();
     void themeColourRepaintsFromTheCache();
+    void labelsFollowAChangeOfUnits();
     void pictureLargerThanTheCacheIsNotKept();
     void windowsOnTwoRenderThreadsShareTheCache();
     void settersNotifyOnlyOnChange();
@@ -372,7 +373,8 @@ void RideProfileItemTest::imageKey()
     RideProfileItem item;
     item.setSize(QSizeF(299.6, 80.2));
     item.setRlv(routeWithProfile(fourStretches(), 12, QStringLiteral("N")));
-    const QString palette = QString::number(QGuiApplication::palette().cacheKey());
+    const UnitHome home(false);
+    const QString palette = QString::number(QGuiApplication::palette().cacheKey()) + QStringLiteral("|0");
     QCOMPARE(item.imageKey(), QStringLiteral("12|N|300x80|0|-1.0|-1.0|0|") + palette);
 
     item.setShowMarkers(true);
@@ -429,6 +431,32 @@ void RideProfileItemTest::themeColourRepaintsFromTheCache()
     QCOMPARE(scene.grab().pixelColor(120, 40), dark);
     QVERIFY(scene.item->imageKey() != firstKey);
     QCOMPARE(RideProfileItem::imageCache().size(), 2);
+}
+
+// The rider switches to miles in the settings: a route shown before with its rulers in
+// kilometres shows them in miles the next time, not the picture kept from before.
+void RideProfileItemTest::labelsFollowAChangeOfUnits()
+{
+    const UnitHome home(false);
+    {
+        Scene before(QSizeF(300, 120));
+        before.item->setRlv(routeWithProfile(fourStretches()));
+        before.item->setShowMarkers(true);
+        before.grab();
+    }
+    velorin::test::storeUnitSystem(true);
+    Scene after(QSizeF(300, 120));
+    after.item->setRlv(routeWithProfile(fourStretches()));
+    after.item->setShowMarkers(true);
+    const QImage shown = after.grab();
+
+    QImage expected(300, 120, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter onImage(&expected);
+        ProfilePainter().paintFullProfile(&onImage, Profile(1, fourStretches()), QRectF(0, 0, 300, 120));
+    }
+    QCOMPARE(shown, overTheScene(expected, QSize(400, 200)));
 }
 
 void RideProfileItemTest::pictureLargerThanTheCacheIsNotKept()
