@@ -155,6 +155,7 @@ void AccountPaneBackend::setActivitySharing(bool enabled)
 {
     if (m_sharingReply) {
         m_pendingSharing = enabled;
+        m_pendingAccountId = m_services.accountHandler->userProfile().apiUserProfile().userId();
         return;
     }
     sendActivitySharing(enabled);
@@ -167,6 +168,7 @@ bool AccountPaneBackend::sendActivitySharing(bool enabled)
         return false;
     network::NetworkReply* reply = m_services.apiClient->saveUserInformation(account.userId(), enabled);
     m_sharingReply = reply;
+    m_sharingAccountId = account.userId();
     connect(reply, &network::NetworkReply::finished, this,
             [this, reply, enabled] { onActivitySharingSaved(reply, enabled); });
     return true;
@@ -176,14 +178,17 @@ void AccountPaneBackend::onActivitySharingSaved(network::NetworkReply* reply, bo
 {
     reply->deleteLater();
     m_sharingReply.clear();
-    if (reply->isSuccessStatus()) {
+    // After a sign-out or a switch the answer is about an account no longer shown: the
+    // profile now held is another's and keeps its own flag.
+    const int currentId = m_services.accountHandler->userProfile().apiUserProfile().userId();
+    if (reply->isSuccessStatus() && currentId == m_sharingAccountId) {
         m_services.accountHandler->replaceApiUserProfile(
             m_services.accountHandler->userProfile().apiUserProfile().withActivitySharing(enabled));
     }
     // The rider may have changed the switch again while this request ran: that choice
-    // goes out now, unless the service already holds it.
+    // goes out now, for the account it was made on, unless the service already holds it.
     const std::optional<bool> pending = std::exchange(m_pendingSharing, std::nullopt);
-    if (pending && sendActivitySharing(*pending))
+    if (pending && m_pendingAccountId == currentId && sendActivitySharing(*pending))
         return;
     // Puts the switch back on what the service holds when the request failed.
     emit activitySharingChanged();

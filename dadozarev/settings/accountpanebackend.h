@@ -90,8 +90,11 @@ private:
     // Both are this pane's to delete; a pane that goes first takes them along.
     QPointer<network::NetworkReply> m_sharingReply;
     QPointer<services::UserLoginResult> m_switchLogin;
-    // The rider's latest choice while a request runs.
+    // The account the request in flight was made for.
+    int m_sharingAccountId = 0;
+    // The rider's latest choice while a request runs, and the account it was made on.
     std::optional<bool> m_pendingSharing;
+    int m_pendingAccountId = 0;
 };
 
 } // namespace velorin::dadozarev

@@ -67,6 +67,8 @@ private slots:
     void sharingSendsNothingWithoutAChange();
     void togglesDuringARequestEndOnTheLastChoice_data();
     void togglesDuringARequestEndOnTheLastChoice();
+    void sharingAnswerAfterASwitchLeavesTheNewRiderAlone_data();
+    void sharingAnswerAfterASwitchLeavesTheNewRiderAlone();
 
 private:
     std::unique_ptr<PaneHome> m_home;
@@ -321,6 +323,46 @@ void AccountPaneBackendTest::togglesDuringARequestEndOnTheLastChoice()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(m_home->account.api().requests("POST", savePath).size(), requests);
     QTEST(m_backend->activitySharingEnabled(), "shared");
+}
+
+void AccountPaneBackendTest::sharingAnswerAfterASwitchLeavesTheNewRiderAlone_data()
+{
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QList<bool>>("laterToggles");
+
+    QTest::newRow("answer lands") << false << QList<bool>{};
+    QTest::newRow("a later choice waits") << false << QList<bool>{true};
+}
+
+// The first rider changes the switch and moves to another saved account before the service
+// answers: the answer and the first rider's later choice are about the first account only.
+void AccountPaneBackendTest::sharingAnswerAfterASwitchLeavesTheNewRiderAlone()
+{
+    QFETCH(bool, asked);
+    QFETCH(QList<bool>, laterToggles);
+    m_home->putRider(PaneHome::accountOf(42, 0, false, !asked), riderEmail);
+    int answered = 0;
+    m_home->account.api().route("POST", savePath, [&answered](const velorin::test::HttpRequestRecord&) {
+        HttpReply reply = HttpReply::withStatus(200);
+        reply.held = answered++ == 0;
+        return reply;
+    });
+    QSignalSpy changed(m_backend.get(), &AccountPaneBackend::activitySharingChanged);
+
+    m_backend->setActivitySharing(asked);
+    QTRY_COMPARE(m_home->account.api().heldReplyCount(), 1);
+    for (bool toggle : laterToggles)
+        m_backend->setActivitySharing(toggle);
+    m_home->putRider(PaneHome::accountOf(7, 0, false, true), QStringLiteral("b@example.org"));
+    m_home->account.api().releaseHeldReplies();
+    QTRY_VERIFY(changed.count() >= 1);
+    // A request sent after the answer is answered at once.
+    QTest::qWait(50);
+
+    QVERIFY(m_backend->activitySharingEnabled());
+    const QList<velorin::test::HttpRequestRecord> sent = m_home->account.api().requests("POST", savePath);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(QJsonDocument::fromJson(sent.at(0).body).object().value(QStringLiteral("userID")).toInt(), 42);
 }
 
 QTEST_GUILESS_MAIN(AccountPaneBackendTest)
