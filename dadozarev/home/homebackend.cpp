@@ -238,16 +238,20 @@ bool HomeBackend::rideAgain(int rideId)
         logNotInCatalogue(rideId);
         return false;
     }
+    // A second press on the same ride waits for the check already out; a press on another
+    // ride is the rider's newer choice, and the older check must not open its ride over it.
+    if (m_rideAgainCheck && m_rideAgainRideId == rideId)
+        return true;
+    dropRideAgainCheck();
     network::VelorinApiClient* api = m_services.apiClient;
     if (!route.isWebRide() || !api) {
         emit openRideRequested(route);
         return true;
     }
-    if (m_rideAgainCheck)
-        return true;
     network::ResumeRideReply* reply = api->requestResumableRide(route);
     reply->setParent(this);
     m_rideAgainCheck = reply;
+    m_rideAgainRideId = rideId;
     connect(reply, &network::NetworkReply::finished, this, [this, reply, route] {
         reply->deleteLater();
         m_rideAgainCheck = nullptr;

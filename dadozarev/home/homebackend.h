@@ -147,6 +147,7 @@ private:
     PageFreshness m_feed{feedMaxAgeMs};
     int m_riderId = 0;
     QPointer<network::ResumeRideReply> m_rideAgainCheck;
+    int m_rideAgainRideId = 0;
     QString m_riderName;
     QVariantMap m_article;
     bool m_articleOpen = false;

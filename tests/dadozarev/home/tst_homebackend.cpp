@@ -923,6 +923,7 @@ void HomeBackendTest::aLateRideAgainCheckOpensNothing_data()
 
     QTest::newRow("nothing") << "nothing" << QList<int>{2};
     QTest::newRow("the rider opens another ride") << "another ride" << QList<int>{3};
+    QTest::newRow("the rider rides another ride again") << "another ride again" << QList<int>{3};
     QTest::newRow("another rider signs in") << "another rider" << QList<int>{};
 }
 
@@ -948,6 +949,12 @@ void HomeBackendTest::aLateRideAgainCheckOpensNothing()
     QTRY_COMPARE_WITH_TIMEOUT(rig.home.account.api().heldReplyCount(), 1, waitMs);
     if (meanwhile == QLatin1String("another ride"))
         QVERIFY(backend.openRide(3));
+    else if (meanwhile == QLatin1String("another ride again")) {
+        rig.home.account.api().route("GET", QStringLiteral("/api/user/checkride/3/%1").arg(rider),
+                                     HttpReply::json(QByteArray(R"({"Ride":[]})")));
+        QVERIFY(backend.rideAgain(3));
+        QTRY_COMPARE_WITH_TIMEOUT(openedIds.size(), 1, waitMs);
+    }
     else if (meanwhile == QLatin1String("another rider"))
         rig.home.signIn(8);
     rig.home.account.api().releaseHeldReplies();
