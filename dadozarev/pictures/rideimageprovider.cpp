@@ -5,9 +5,11 @@
 #include "dadozarev/common/programinstance.h"
 #include "dadozarev/pictures/picturefetcher.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace velorin::util {
@@ -20,6 +22,23 @@ bool isCacheableSuffix(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
+}
+
+// Through a save file: a disk that fills up or a kill halfway leaves no short picture under
+// the final name, which the next run would read back, grey where the data ends, and never
+// fetch again. The file is flushed before the commit, which does not see a failed last write.
+bool saveWhole(const QImage& image, const QString& path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, QFileInfo(path).suffix().toLatin1().constData()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 QImage cappedToMaximumHeight(const QImage& image)
@@ -110,7 +129,7 @@ void RideImageProvider::handleFetched(const QUrl& key, const QString& diskPath, 
     }
 
     const QImage image = cappedToMaximumHeight(fetched.image);
-    if (diskPath.isEmpty() || !isCacheableSuffix(diskPath) || !image.save(diskPath))
+    if (diskPath.isEmpty() || !isCacheableSuffix(diskPath) || !saveWhole(image, diskPath))
         qCDebug(lcUtil) << "RideImageProvider: failed to save disk cache for" << network::urlForLog(key) << "to"
                         << diskPath;
 

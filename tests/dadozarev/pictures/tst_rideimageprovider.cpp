@@ -1,7 +1,9 @@
 #include "dadozarev/pictures/rideimageprovider.h"
 #include "tests/dadozarev/pictures/imagehostrig.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/logcapture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +63,7 @@ private slots:
     void memoryStaysInBudgetEvictedPicturesComeFromDisk();
     void addressesThatEndAlikeKeepTheirOwnPictures();
     void aCacheNamedByTheLastSegmentIsDroppedOnce();
+    void aPictureCutShortOnSavingIsFetchedAgainNextRun();
     void rideSlugAndWebPath_data();
     void rideSlugAndWebPath();
 
@@ -305,6 +308,36 @@ void RideImageProviderTest::aCacheNamedByTheLastSegmentIsDroppedOnce()
     auto later = makeProvider();
     QVERIFY(isMostly(later->imagePixmap(alps), Qt::red));
     QCOMPARE(m_rig->server.requestCount(), 1);
+}
+
+void RideImageProviderTest::aPictureCutShortOnSavingIsFetchedAgainNextRun()
+{
+    const QByteArray picture = encodedPicture(QSize(300, 200), "JPEG", Qt::red);
+    m_rig->server.route("GET", QStringLiteral("/Images/thumb/alps.jpg"), HttpReply::file(picture, "image/jpeg"));
+    const QUrl alps = lowres(QStringLiteral("alps.jpg"));
+    {
+        auto provider = makeProvider();
+        // The disk fills up two thirds into the picture's scan, past its headers.
+        QByteArray written;
+        QBuffer buffer(&written);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && QImage::fromData(picture).save(&buffer, "JPG"));
+        velorin::test::FileSizeLimit diskFull(rlim_t(written.size() * 2 / 3));
+        QVERIFY(diskFull.isValid());
+        QVERIFY(waitForPicture(*provider, alps));
+        QVERIFY(isMostly(provider->imagePixmap(alps), Qt::red));
+    }
+    // The next run shows the whole picture, not what the full disk kept of it.
+    auto later = makeProvider();
+    QPixmap fromDisk = later->imagePixmap(alps);
+    if (fromDisk.isNull()) {
+        QVERIFY(waitForPicture(*later, alps));
+        fromDisk = later->imagePixmap(alps);
+    }
+    const QImage shown = fromDisk.toImage();
+    QCOMPARE(shown.size(), QSize(300, 200));
+    QVERIFY2(isMostly(QPixmap::fromImage(shown.copy(0, 180, 300, 20)), Qt::red),
+             qPrintable(shown.pixelColor(150, 195).name()));
+    QCOMPARE(m_rig->server.requestCount(), 2);
 }
 
 void RideImageProviderTest::rideSlugAndWebPath_data()
