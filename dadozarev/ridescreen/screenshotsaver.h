@@ -31,7 +31,8 @@ public:
     // directly in the folder.
     static QString screenshotPath(const RealLifeVideo& rlv, const util::time::Clock& clock);
     // The route's name with every character a file name cannot hold on any desktop (path
-    // separators, <>:"|?* and control characters) turned into "_".
+    // separators, <>:"|?* and control characters) turned into "_", cut in whole letters to
+    // at most 120 bytes of file name.
     static QString fileNamePart(const QString& name);
 
 signals:

@@ -143,6 +143,9 @@ void ScreenshotSaverTest::grabBecomesAJpegNamedAfterRouteAndTime_data()
                                                 << ".._Alpe d'Huez _ Bourg_2026_03_14_15_09_26.jpg";
     QTest::newRow("characters no desktop takes") << true << "a\\b<c>d:e\"f|g?h*i\tj\nk\x7fl"
                                                  << "a_b_c_d_e_f_g_h_i_j_k_l_2026_03_14_15_09_26.jpg";
+    // 400 bytes of name: the file system takes some 255 a file name.
+    QTest::newRow("name longer than a file name") << true << QString(200, QChar(0xe9))
+                                                   << QString(60, QChar(0xe9)) + "_2026_03_14_15_09_26.jpg";
     QTest::newRow("no ride") << false << QString() << "_2026_03_14_15_09_26.jpg";
 }
 
