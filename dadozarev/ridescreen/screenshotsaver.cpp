@@ -30,7 +30,8 @@ struct ScreenshotJob {
 };
 
 // Through a save file, so the folder never holds a half-written picture under the final
-// name, and success means the whole file is on disk.
+// name, and success means the whole file is on disk. The file is flushed before the commit,
+// which does not see a last write that failed (a full disk).
 bool writeJpeg(const QImage& image, const QString& path)
 {
     QSaveFile file(path);
@@ -38,7 +39,7 @@ bool writeJpeg(const QImage& image, const QString& path)
         return false;
     QImageWriter writer(&file, "JPG");
     writer.setQuality(100);
-    if (!writer.write(image)) {
+    if (!writer.write(image) || !file.flush()) {
         file.cancelWriting();
         return false;
     }

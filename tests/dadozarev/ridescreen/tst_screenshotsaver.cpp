@@ -2,6 +2,7 @@
 #include "dadozarev/ridescreen/ridewrapper.h"
 #include "dadozarev/ridescreen/screenshotsaver.h"
 
+#include "tests/support/filesizelimit.h"
 #include "tests/support/generatedroute.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
@@ -61,6 +62,7 @@ private slots:
     void grabBecomesAJpegNamedAfterRouteAndTime_data();
     void grabBecomesAJpegNamedAfterRouteAndTime();
     void unwritableFolderGivesTheFailureBanner();
+    void fullDiskGivesTheFailureBannerAndNoPicture();
     void nullGrabWritesNothing();
     void noControllerToTell_data();
     void noControllerToTell();
@@ -229,6 +231,24 @@ void ScreenshotSaverTest::unwritableFolderGivesTheFailureBanner()
     QFile file(blocker);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("not a folder"));
+}
+
+void ScreenshotSaverTest::fullDiskGivesTheFailureBannerAndNoPicture()
+{
+    const QSharedPointer<QQuickItemGrabResult> grab = grabScene();
+    QVERIFY(grab);
+    RideScreen screen(*m_settings, *m_clock, QStringLiteral("Col"));
+    const RideGuiControl& control = *screen.control;
+    {
+        // The disk fills up a few hundred bytes into the picture.
+        velorin::test::FileSizeLimit diskFull(400);
+        QVERIFY(diskFull.isValid());
+        screen.saver.saveScreenshot(grab.data(), &screen.ride);
+        finishSaves();
+    }
+    const QString path = QDir(m_folder).filePath(QStringLiteral("Col_2026_03_14_15_09_26.jpg"));
+    QCOMPARE(control.topMessageText(), QStringLiteral("Unable to save screenshot %1").arg(path));
+    QCOMPARE(savedFiles(), QStringList());
 }
 
 void ScreenshotSaverTest::nullGrabWritesNothing()
