@@ -180,15 +180,24 @@ HeroImageQmlProvider::HeroImageQmlProvider()
 void HeroImageQmlProvider::setPixmap(const QPixmap& pixmap)
 {
     QMutexLocker lock(&m_mutex);
-    m_pixmap = pixmap;
+    m_pictures.append(pixmap);
+    while (m_pictures.size() > keptPictures)
+        m_pictures.removeFirst();
 }
 
-QPixmap HeroImageQmlProvider::requestPixmap(const QString&, QSize* size, const QSize& requestedSize)
+QPixmap HeroImageQmlProvider::requestPixmap(const QString& id, QSize* size, const QSize& requestedSize)
 {
+    bool isKey = false;
+    const qint64 key = id.toLongLong(&isKey);
     QPixmap picture;
     {
         QMutexLocker lock(&m_mutex);
-        picture = m_pixmap;
+        if (!m_pictures.isEmpty())
+            picture = m_pictures.last();
+        for (const QPixmap& kept : std::as_const(m_pictures)) {
+            if (isKey && !kept.isNull() && kept.cacheKey() == key)
+                picture = kept;
+        }
     }
     // Before a picture is set, a null one of size 0 x 0.
     return reportAndScale(picture, size, requestedSize);

@@ -60,18 +60,23 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
 
-// The one picture of the details panes, set by the backend that shows it. The backend puts
+// The pictures of the details panes, set by the backend that shows one. The backend puts
 // the picture's cache key into its "image://hero/<key>" address so that the page loads each
-// new picture; the id itself is not read.
+// new picture. The route details pane and the start page share the provider, so each address
+// is served its own picture while it is among the last few set; an address of none of them
+// gets the last one.
 class HeroImageQmlProvider : public QQuickImageProvider {
 public:
+    static constexpr int keptPictures = 6;
+
     HeroImageQmlProvider();
     void setPixmap(const QPixmap& pixmap);
     QPixmap requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
     QMutex m_mutex;
-    QPixmap m_pixmap;
+    // The last picture set at the back.
+    QList<QPixmap> m_pictures;
 };
 
 // Adds the "rides", "flags" and "mappin" providers to the engine, which owns them; a null

@@ -50,7 +50,7 @@ private slots:
     void drawsPins();
     void fitsPicturesIntoTheRequestedBox_data();
     void fitsPicturesIntoTheRequestedBox();
-    void heroServesTheLastPictureSet();
+    void heroServesEachPictureByItsAddress();
     void ridesIdIsDecodedWhole();
     void imageThreadWaitsForTheGuiThreadOnlyWithinTheBound_data();
     void imageThreadWaitsForTheGuiThreadOnlyWithinTheBound();
@@ -166,23 +166,28 @@ void CatalogImageProvidersTest::fitsPicturesIntoTheRequestedBox()
     QCOMPARE(m_rig->server.requestCount(), 0);
 }
 
-void CatalogImageProvidersTest::heroServesTheLastPictureSet()
+void CatalogImageProvidersTest::heroServesEachPictureByItsAddress()
 {
     HeroImageQmlProvider provider;
     QSize reported(5, 5);
     QVERIFY(provider.requestPixmap(QStringLiteral("1"), &reported, QSize()).isNull());
     QCOMPARE(reported, QSize(0, 0));
 
-    QPixmap first(10, 10);
-    first.fill(Qt::red);
-    QPixmap second(20, 10);
-    second.fill(Qt::blue);
-    provider.setPixmap(first);
-    provider.setPixmap(second);
-    const QPixmap hero = provider.requestPixmap(QString::number(first.cacheKey()), &reported, QSize());
-    QCOMPARE(hero.size(), QSize(20, 10));
-    QCOMPARE(hero.toImage().pixelColor(3, 3), QColor(Qt::blue));
+    // The details pane shows one route, then the start page another, through the one provider.
+    QPixmap pane(10, 10);
+    pane.fill(Qt::red);
+    QPixmap startPage(20, 10);
+    startPage.fill(Qt::blue);
+    provider.setPixmap(pane);
+    provider.setPixmap(startPage);
+    // The pane's page, loading its address again, gets the pane's picture.
+    const QPixmap forPane = provider.requestPixmap(QString::number(pane.cacheKey()), &reported, QSize());
+    QCOMPARE(forPane.toImage().pixelColor(3, 3), QColor(Qt::red));
+    QCOMPARE(reported, QSize(10, 10));
+    const QPixmap forStartPage = provider.requestPixmap(QString::number(startPage.cacheKey()), &reported, QSize());
+    QCOMPARE(forStartPage.toImage().pixelColor(3, 3), QColor(Qt::blue));
     QCOMPARE(reported, QSize(20, 10));
+    // An address of none of them: the last picture set.
     QCOMPARE(provider.requestPixmap(QString(), &reported, QSize(10, 10)).size(), QSize(10, 5));
     QCOMPARE(reported, QSize(20, 10));
 }
