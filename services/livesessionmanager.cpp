@@ -189,6 +189,8 @@ void LiveSessionManager::onUserProfileChanged(const services::FullUserProfile& u
     m_userId = userProfile.userId();
     m_activitySharingEnabled = userProfile.activitySharing();
     m_webRidingEnabled = userProfile.isEnabled();
+    // The link is up before the sign-in answers: sessions heard until now were not yet known as ours.
+    forgetOwnSessions();
     sendUserInformation();
 }
 
@@ -406,6 +408,15 @@ void LiveSessionManager::onSessionUpdated(const QJsonObject& payload)
         return;
     }
     const auto oldRide = found->second.rideId();
+    if (isOwnSession(session)) {
+        // Our own session, named only now: the rider is no live rider of their own ride.
+        m_sessionsById.erase(found);
+        emit liveSessionsChanged(sessions());
+        if (oldRide) {
+            emit nrOfSessionsForRideChanged(*oldRide, nrOfSessionsForRide(*oldRide));
+        }
+        return;
+    }
     found->second = session;
     emit liveSessionsChanged(sessions());
     if (oldRide != session.rideId()) {
@@ -492,6 +503,30 @@ void LiveSessionManager::clearSessions()
     emit liveSessionsChanged({});
     for (const int rideId : rides) {
         emit nrOfSessionsForRideChanged(rideId, 0);
+    }
+}
+
+void LiveSessionManager::forgetOwnSessions()
+{
+    std::set<int> rides;
+    bool forgotten = false;
+    for (auto it = m_sessionsById.begin(); it != m_sessionsById.end();) {
+        if (!isOwnSession(it->second)) {
+            ++it;
+            continue;
+        }
+        if (it->second.rideId()) {
+            rides.insert(*it->second.rideId());
+        }
+        it = m_sessionsById.erase(it);
+        forgotten = true;
+    }
+    if (!forgotten) {
+        return;
+    }
+    emit liveSessionsChanged(sessions());
+    for (const int rideId : rides) {
+        emit nrOfSessionsForRideChanged(rideId, nrOfSessionsForRide(rideId));
     }
 }
 

@@ -103,6 +103,7 @@ private:
     void onCompetitorRemoved(const QJsonObject& payload);
     void onCurrentPositionsReply(const QJsonObject& payload);
     void clearSessions();
+    void forgetOwnSessions();
     void removeAllCompetitors();
     void clearLatestSamples();
 

@@ -365,6 +365,46 @@ private slots:
         QCOMPARE(m_manager->currentPositionsForRide(5).size(), std::size_t(1));
     }
 
+    // The link comes up before the sign-in has answered, so the first session list can hold the
+    // rider's own session (one left by the previous run, or this one before it is named).
+    void ownSessionNeverCountsAsALiveRider_data()
+    {
+        QTest::addColumn<QString>("beforeSignIn");
+        QTest::addColumn<QString>("afterSignIn");
+        const QString other = R"({"sid":12,"uid":3,"name":"Bo","rideId":5})";
+        QTest::newRow("listed before the sign-in")
+            << R"({"type":"allSessions","sessions":[{"sid":9,"uid":7,"name":"Anna","rideId":5},)" + other + "]}"
+            << QString();
+        QTest::newRow("added before the sign-in")
+            << R"({"type":"sessionAdded","sid":9,"uid":7,"name":"Anna","rideId":5})" "\n"
+               R"({"type":"sessionAdded","sid":12,"uid":3,"name":"Bo","rideId":5})"
+            << QString();
+        QTest::newRow("named ours by an update")
+            << R"({"type":"allSessions","sessions":[{"sid":9,"uid":0,"name":"","rideId":5},)" + other + "]}"
+            << R"({"type":"sessionUpdated","sid":9,"uid":7,"name":"Anna","rideId":5})";
+    }
+
+    void ownSessionNeverCountsAsALiveRider()
+    {
+        QFETCH(QString, beforeSignIn);
+        QFETCH(QString, afterSignIn);
+        SignalLog log(*m_manager);
+        for (const auto& line : beforeSignIn.split(u'\n', Qt::SkipEmptyParts)) {
+            m_client->receive(jsonOf(line));
+        }
+        m_manager->onUserProfileChanged(rider(true));
+        for (const auto& line : afterSignIn.split(u'\n', Qt::SkipEmptyParts)) {
+            m_client->receive(jsonOf(line));
+        }
+        m_manager->setActivityStarted(5, 70.0);
+        m_client->receive(jsonOf(R"({"type":"competitorAdded","sessionId":9,"riderWeight":70})"));
+
+        QCOMPARE(m_manager->competitors().size(), std::size_t(0));
+        QCOMPARE(m_manager->nrOfSessionsForRide(5), 1);
+        QCOMPARE(log.lines.filter(QStringLiteral("ride 5=")).constLast(), QStringLiteral("ride 5=1"));
+        QCOMPARE(m_manager->sessions(), (std::vector<LiveSession>{LiveSession(12, 3, "Bo", 5)}));
+    }
+
     void historicalSamplesRead()
     {
         const auto history = LiveSessionManager::historicalSamplesFromJson(
