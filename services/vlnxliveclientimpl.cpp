@@ -44,6 +44,7 @@ VlNxLiveClientImpl::VlNxLiveClientImpl(QUrl url, QString clientId, QObject* pare
     , m_pongTimeoutTimer(clock.createTimer(this))
     , m_timeSyncTimer(clock.createTimer(this))
     , m_reconnectTimer(clock.createTimer(this))
+    , m_attemptTimer(clock.createTimer(this))
     , m_lastReceivedAt(clock.steadyNow())
     , m_backoff(m_options.reconnectInitial, m_options.reconnectMaximum)
 {
@@ -54,6 +55,8 @@ VlNxLiveClientImpl::VlNxLiveClientImpl(QUrl url, QString clientId, QObject* pare
     m_pongTimeoutTimer->setSingleShot(true);
     m_timeSyncTimer->setInterval(ticksOf(m_options.timeSyncInterval));
     m_reconnectTimer->setSingleShot(true);
+    m_attemptTimer->setInterval(ticksOf(m_options.deadLinkAfter));
+    m_attemptTimer->setSingleShot(true);
 
     m_thread->setObjectName(QStringLiteral("VlNxLiveClientThread"));
     connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
@@ -72,6 +75,7 @@ VlNxLiveClientImpl::VlNxLiveClientImpl(QUrl url, QString clientId, QObject* pare
     connect(m_pongTimeoutTimer, &util::time::Timer::timeout, this, &VlNxLiveClientImpl::onPongTimeout);
     connect(m_timeSyncTimer, &util::time::Timer::timeout, this, &VlNxLiveClientImpl::sendTimeRequest);
     connect(m_reconnectTimer, &util::time::Timer::timeout, this, &VlNxLiveClientImpl::connectToHostInternal);
+    connect(m_attemptTimer, &util::time::Timer::timeout, this, &VlNxLiveClientImpl::onAttemptTimeout);
 }
 
 VlNxLiveClientImpl::~VlNxLiveClientImpl()
@@ -109,12 +113,12 @@ void VlNxLiveClientImpl::shutDownOnClientThread()
         stopTimers();
         // Deleted here, on their own thread, rather than by the destructor on the owner's.
         for (QObject* object : std::initializer_list<QObject*>{m_socket, m_pingTimer, m_pongTimeoutTimer,
-                                                               m_timeSyncTimer, m_reconnectTimer}) {
+                                                               m_timeSyncTimer, m_reconnectTimer, m_attemptTimer}) {
             object->disconnect(this);
             delete object;
         }
         m_socket = nullptr;
-        m_pingTimer = m_pongTimeoutTimer = m_timeSyncTimer = m_reconnectTimer = nullptr;
+        m_pingTimer = m_pongTimeoutTimer = m_timeSyncTimer = m_reconnectTimer = m_attemptTimer = nullptr;
     }
     QThread::currentThread()->quit();
 }
@@ -159,12 +163,14 @@ void VlNxLiveClientImpl::connectToHostInternal()
     QNetworkRequest request(m_url);
     request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(credential).toLatin1());
     m_attemptOpen = true;
+    m_attemptTimer->start();
     m_socket->open(request);
 }
 
 void VlNxLiveClientImpl::onConnected()
 {
     qCDebug(lcNetwork) << "Connection to live server established.";
+    m_attemptTimer->stop();
     m_lastReceivedAt = m_clock.steadyNow();
     m_backoff.reset();
     emit connected();
@@ -179,6 +185,15 @@ void VlNxLiveClientImpl::onStateChanged(QAbstractSocket::SocketState state)
     // a disconnection of its own.
     if (state == QAbstractSocket::UnconnectedState)
         onDisconnected();
+}
+
+void VlNxLiveClientImpl::onAttemptTimeout()
+{
+    if (!m_socket || m_socket->state() == QAbstractSocket::ConnectedState)
+        return;
+    qCDebug(lcNetwork) << "Live server did not answer the connection attempt. Will retry";
+    // Ends in the unconnected state, and with it in the retry of a failed attempt.
+    m_socket->abort();
 }
 
 void VlNxLiveClientImpl::onDisconnected()
@@ -293,6 +308,7 @@ void VlNxLiveClientImpl::stopTimers()
     m_pongTimeoutTimer->stop();
     m_timeSyncTimer->stop();
     m_reconnectTimer->stop();
+    m_attemptTimer->stop();
 }
 
 VlNxLiveClientImpl* createLiveClient(const QString& clientId)

@@ -68,6 +68,7 @@ private slots:
 private:
     void onPong(quint64 elapsedTime, const QByteArray& payload);
     void onStateChanged(QAbstractSocket::SocketState state);
+    void onAttemptTimeout();
     void sendTimeRequest();
     void onTimeResponse(const QJsonObject& message);
     void stopTimers();
@@ -86,6 +87,8 @@ private:
     util::time::Timer* m_pongTimeoutTimer = nullptr;
     util::time::Timer* m_timeSyncTimer = nullptr;
     util::time::Timer* m_reconnectTimer = nullptr;
+    // Bounds an attempt that the server took but never answered.
+    util::time::Timer* m_attemptTimer = nullptr;
     // Steady time of the last frame or pong: the dead-link rule must not be stretched or
     // cut short when the wall clock is set.
     util::time::DurationType m_lastReceivedAt;

@@ -90,6 +90,7 @@ private slots:
     void pongGivesHalfTheRoundTrip();
     void silentPeerIsClosedOnlyPastTheDeadLinkRule();
     void reconnectsWithBackoff();
+    void attemptLeftUnansweredIsEndedAndRetried();
     void destructionClosesTheLinkPromptly();
     void noLiveHostMakesNoAttempt_data();
     void noLiveHostMakesNoAttempt();
@@ -357,6 +358,28 @@ void VlNxLiveClientTest::reconnectsWithBackoff()
     m_server->closeClients(QWebSocketProtocol::CloseCodeGoingAway);
     QTRY_COMPARE(disconnected.size(), int(delays.size() + 2));
     QTRY_COMPARE(pendingRetry(*m_clock), 250ms);
+}
+
+// A server that takes the connection and then says nothing must not hold the link in its
+// attempt for the rest of the run: no ping runs there, and no retry would follow.
+void VlNxLiveClientTest::attemptLeftUnansweredIsEndedAndRetried()
+{
+    SilentWebSocketPeer peer;
+    peer.holdUpgrade();
+    QVERIFY(peer.listen());
+    m_client = makeClient(peer.url());
+    QSignalSpy disconnected(m_events.get(), &LinkEvents::disconnected);
+    m_client->connectToHost();
+    QTRY_COMPARE(peer.connectionCount(), 1);
+
+    m_clock->advance(9999ms);
+    QTest::qWait(50);
+    QCOMPARE(disconnected.size(), 0);
+    m_clock->advance(1ms);
+    QTRY_COMPARE(disconnected.size(), 1);
+    QTRY_COMPARE(pendingRetry(*m_clock), 250ms);
+    m_clock->advance(250ms);
+    QTRY_COMPARE(peer.connectionCount(), 2);
 }
 
 void VlNxLiveClientTest::destructionClosesTheLinkPromptly()

@@ -137,6 +137,8 @@ void SilentWebSocketPeer::onReadyRead(QTcpSocket* socket)
 {
     m_buffer += socket->readAll();
     if (!m_upgraded) {
+        if (m_holdUpgrade)
+            return;
         const qsizetype end = m_buffer.indexOf("\r\n\r\n");
         if (end < 0)
             return;

@@ -84,6 +84,8 @@ public:
 
     bool listen();
     QUrl url() const;
+    // Accepts the connection but never answers the upgrade, as a stalled server does.
+    void holdUpgrade() { m_holdUpgrade = true; }
     int connectionCount() const { return m_connections; }
     bool clientGone() const { return m_clientGone; }
     QList<Frame> frames() const { return m_frames; }
@@ -101,6 +103,7 @@ private:
     QTcpServer* m_server;
     QByteArray m_buffer;
     bool m_upgraded = false;
+    bool m_holdUpgrade = false;
     int m_connections = 0;
     bool m_clientGone = false;
     QList<Frame> m_frames;
