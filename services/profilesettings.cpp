@@ -126,10 +126,17 @@ QString ProfileSettings::readCredential(const QString& email, const QString& key
             qCDebug(lcConfig).noquote() << "ProfileSettings: moved" << keyName << "of" << util::maskEmailAddress(email)
                                         << "out of the settings file";
         }
-        if (!leftover.isEmpty())
+        if (!leftover.isEmpty()) {
+            m_heldCredentials.insert(email + QLatin1Char('/') + keyName);
             return leftover;
+        }
     }
     const std::optional<QString> stored = m_credentials.read(email, keyName);
+    const QString entry = email + QLatin1Char('/') + keyName;
+    if (!stored || stored->isEmpty())
+        m_heldCredentials.remove(entry);
+    else
+        m_heldCredentials.insert(entry);
     if (!stored) {
         qCWarning(lcConfig).noquote() << "ProfileSettings: unable to read" << keyName << "of"
                                       << util::maskEmailAddress(email);
@@ -140,9 +147,18 @@ QString ProfileSettings::readCredential(const QString& email, const QString& key
 
 void ProfileSettings::storeCredential(const QString& email, const QString& keyName, const QString& value)
 {
-    // An empty value removes the entry.
+    const QString entry = email + QLatin1Char('/') + keyName;
+    // An empty value removes the entry, but only one this run knew the value of: a keyring
+    // that did not answer at the read gives an empty value too, and the rider's link to the
+    // service must not go because of it.
+    if (value.isEmpty() && !m_heldCredentials.contains(entry))
+        return;
     if (m_credentials.write(email, keyName, value)) {
         m_settings.remove(keyName);
+        if (value.isEmpty())
+            m_heldCredentials.remove(entry);
+        else
+            m_heldCredentials.insert(entry);
         return;
     }
     qCWarning(lcConfig).noquote() << "ProfileSettings: unable to" << (value.isEmpty() ? "remove" : "store")

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSettings>
 #include <QString>
 
@@ -48,6 +49,8 @@ private:
     void storeCredential(const QString& email, const QString& keyName, const QString& value);
 
     CredentialStore& m_credentials;
+    // The credentials whose value was last read or stored here, as "e-mail/key name".
+    QSet<QString> m_heldCredentials;
     // Entering a group to read is no change of the store.
     mutable QSettings m_settings;
 };

@@ -134,6 +134,56 @@ int runKeyringChild()
     return failures.isEmpty() ? 0 : 1;
 }
 
+// The child's side of a keyring that is away while the profile is read and back when it is
+// saved: the bus is the test's, the keyring the child's own, so it can come and go in one run.
+int runKeyringReturnsChild()
+{
+    QCoreApplication::setOrganizationName(QString::fromLatin1(velorin::config::organisationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(velorin::config::applicationName));
+    const QString folder = qEnvironmentVariable(folderVariable);
+    PrivateSessionBus bus(folder + QStringLiteral("/bus"));
+    bus.attach(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
+    const QString password = QStringLiteral("test-keyring-password");
+    if (!bus.startKeyring(password)) {
+        std::fprintf(stderr, "keyring child: %s\n", qPrintable(bus.errorText()));
+        return 2;
+    }
+    CredentialStore store(folder);
+    ProfileSettings profiles(store);
+    profiles.saveUserProfile(SavedUserProfile(rider, QStringLiteral("sub-1"), stravaSecret, {}, {}));
+
+    bus.stopKeyring();
+    const SavedUserProfile read = profiles.currentUserProfile();
+    if (read.hasStravaRefreshToken()) {
+        std::fprintf(stderr, "keyring child: the token was read while the keyring was away\n");
+        return 3;
+    }
+    if (!bus.startKeyring(password)) {
+        std::fprintf(stderr, "keyring child: %s\n", qPrintable(bus.errorText()));
+        return 2;
+    }
+    // What every sign-in and token refresh does with the profile it holds.
+    profiles.saveUserProfile(read);
+    return 0;
+}
+
+// A fresh process with the keyring up again: exits 0 when the rider's token is still there.
+int runKeyringHoldsChild()
+{
+    QCoreApplication::setApplicationName(QString::fromLatin1(velorin::config::applicationName));
+    PrivateSessionBus bus(qEnvironmentVariable(folderVariable) + QStringLiteral("/bus"));
+    bus.attach(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
+    if (!bus.startKeyring(QStringLiteral("test-keyring-password"))) {
+        std::fprintf(stderr, "keyring child: %s\n", qPrintable(bus.errorText()));
+        return 2;
+    }
+    const KeyringClient::Answer kept =
+        KeyringClient(QString::fromLatin1(velorin::config::applicationName)).read(rider + QLatin1Char('/') + stravaKey);
+    std::fprintf(stderr, "keyring child: the keyring holds %s (%s)\n", kept.value == stravaSecret ? "the token" : "no token",
+                 kept.outcome == KeyringClient::Outcome::NotFound ? "not found" : qPrintable(kept.reason));
+    return kept.value == stravaSecret ? 0 : 1;
+}
+
 } // namespace
 
 class CredentialStoreTest : public QObject {
@@ -149,6 +199,7 @@ private slots:
     void entryListToleratesOddEntries_data();
     void entryListToleratesOddEntries();
     void realKeyringHoldsCredentials();
+    void keyringAwayAtReadKeepsItsCredentials();
     // Last: a time-out holds for the rest of the process.
     void keyringTimeOutLeavesItForTheRun();
 
@@ -295,6 +346,23 @@ void CredentialStoreTest::realKeyringHoldsCredentials()
              QStringList());
 }
 
+void CredentialStoreTest::keyringAwayAtReadKeepsItsCredentials()
+{
+    PrivateSessionBus bus(m_environment->filePath(QStringLiteral("bus")));
+    QVERIFY2(bus.start(), qPrintable(bus.errorText()));
+    ChildProcess child(QStringLiteral("keyringreturns"));
+    child.setEnvironmentVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    child.setEnvironmentVariable(QString::fromLatin1(folderVariable), m_folder);
+    QVERIFY2(child.run({}, 120000), qPrintable(child.description()));
+    QVERIFY2(!child.crashed() && child.exitCode() == 0, qPrintable(child.description()));
+    ChildProcess check(QStringLiteral("keyringholds"));
+    check.setEnvironmentVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    check.setEnvironmentVariable(QString::fromLatin1(folderVariable), m_folder);
+    QVERIFY2(check.run({}, 120000), qPrintable(check.description()));
+    QVERIFY2(!check.crashed() && check.exitCode() == 0, qPrintable(check.description()));
+    bus.stop();
+}
+
 void CredentialStoreTest::keyringTimeOutLeavesItForTheRun()
 {
     LogCapture capture;
@@ -315,6 +383,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (ChildProcess::currentMode() == QLatin1String("keyring"))
         return runKeyringChild();
+    if (ChildProcess::currentMode() == QLatin1String("keyringreturns"))
+        return runKeyringReturnsChild();
+    if (ChildProcess::currentMode() == QLatin1String("keyringholds"))
+        return runKeyringHoldsChild();
     CredentialStoreTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

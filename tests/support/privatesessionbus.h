@@ -26,8 +26,12 @@ public:
 
     // Starts the bus and waits (at most a few seconds) for its address.
     bool start();
+    // Takes a bus that another process started, for a keyring of this process's own there.
+    void attach(const QString& address) { m_address = address; }
     // Starts the keyring's Secret Service on the bus and waits until it has taken its name.
     bool startKeyring(const QString& password);
+    // Ends the Secret Service alone, as a keyring that went away while the bus stays.
+    void stopKeyring() { stopProcess(m_keyring); }
     void stop();
 
     QString address() const { return m_address; }
