@@ -1113,7 +1113,11 @@ RealLifeVideo WebRideImporter::cachedRideFor(const Ride& ride)
 void WebRideImporter::downloadRidesFromWeb()
 {
     qCDebug(lcImporter) << "Importing" << m_pendingRides.size() << "rides from Velorinox";
-    ensureControlFilesBaseUrl(this, [this](bool ok) {
+    ensureControlFilesBaseUrl(this, [this, sequenceNumber = m_importSequenceNumber](bool ok) {
+        // An import overtaken while the address was asked for: the current one asked for
+        // its own and starts its downloads from that answer, once.
+        if (!isCurrentImport(sequenceNumber))
+            return;
         if (ok) {
             disconnect(m_bulkControlFilesDownloader, &BulkControlFilesDownloader::ready, this, nullptr);
             connect(m_bulkControlFilesDownloader, &BulkControlFilesDownloader::ready, this,

@@ -125,6 +125,7 @@ private slots:
     void importGuardAndRevalidationTimer();
     void baseUrlUnavailable_data();
     void baseUrlUnavailable();
+    void baseUrlAnswerOfAnOvertakenImport();
 
 private:
     WebRideImporter& makeImporter();
@@ -989,6 +990,46 @@ void WebRideImporterTest::baseUrlUnavailable()
     const std::vector<RealLifeVideo> routes = importOnce(importer);
     QCOMPARE(routes.size(), size_t(1));
     QCOMPARE(requestCount(controlFilesPath), 2);
+}
+
+// The first import of a run asks for the store's address; another rider signs in before the
+// answer, and the new import asks again. Each answer must drive the import that asked.
+void WebRideImporterTest::baseUrlAnswerOfAnOvertakenImport()
+{
+    // A control file already in the folder: the bulk download is settled at once.
+    QVERIFY(m_account->signIn(41));
+    serveCatalogue(QJsonArray{rideJson(1)});
+    QCOMPARE(importOnce(makeImporter()).size(), size_t(1));
+
+    auto& api = m_account->api();
+    HttpReply store = HttpReply::json(QJsonDocument(QJsonObject{
+        {QStringLiteral("ControlFiles"),
+         QJsonArray{QJsonObject{{QStringLiteral("LocationURL"), api.url(QStringLiteral("/store/")).toString()},
+                                {QStringLiteral("SASKey"), QStringLiteral("?sig=dummy")}}}}}));
+    store.held = true;
+    api.route("POST", QString::fromLatin1(controlFilesPath), store);
+    WebRideImporter& importer = makeImporter();
+    QSignalSpy imported(&importer, &WebRideImporter::allRlvsImported);
+    QSignalSpy announced(&importer, &WebRideImporter::rlvDownloaded);
+    const int before = requestCount(controlFilesPath);
+    QVERIFY(m_account->signIn(42));
+    serveCatalogue(QJsonArray{rideJson(2)});
+    importer.startImport();
+    QTRY_COMPARE_WITH_TIMEOUT(requestCount(controlFilesPath), before + 1, realWorkBound);
+    QVERIFY(m_account->signIn(43));
+    serveCatalogue(QJsonArray{rideJson(3)});
+    importer.startImport();
+    QTRY_COMPARE_WITH_TIMEOUT(requestCount(controlFilesPath), before + 2, realWorkBound);
+
+    api.releaseHeldReplies();
+    QVERIFY(imported.wait(realWorkBound));
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(300);
+    // Announced once: a revalidation counts these to know when its downloads are over.
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(api.requests("GET", QStringLiteral("/store/ride3.vlrt")).size(), 1);
+    QCOMPARE(imported.size(), 1);
+    QCOMPARE(idsOf(imported.last().first().value<std::vector<RealLifeVideo>>()), (std::vector<int>{3}));
 }
 
 QTEST_GUILESS_MAIN(WebRideImporterTest)
