@@ -755,6 +755,10 @@ void TrainingBackend::onUserLoginCompleted(const services::FullUserProfile& prof
     const int riderId = signedInRiderId(profile);
     if (riderId != m_riderId) {
         resetMyPlan();
+        // A waiting session is of the last rider's plan; the next rider's ride is not
+        // recorded against it. A workout without a session belongs to no rider and waits on.
+        if (m_pendingSessionId > 0)
+            cancelPendingRide();
         m_riderId = riderId;
     }
     emit stateChanged();

@@ -1158,6 +1158,7 @@ void TrainingBackendTest::rideSessionRules()
 {
     LogCapture logs;
     TrainingBackend& backend = *m_rig->backend;
+    m_rig->home.signIn(riderId);
     QVERIFY(m_rig->loadRiderPlan());
     SignalOrder order(&backend);
     QVERIFY(!backend.rideSession(99));   // no such session
@@ -1176,8 +1177,10 @@ void TrainingBackendTest::rideSessionRules()
     QVERIFY(!backend.rideSession(12));
     QCOMPARE(backend.pendingTitle(), QStringLiteral("Sweet spot 2x20"));
 
-    // The wait survives a reload of the plan and a change of rider.
-    m_rig->home.signIn(43);
+    // The wait survives a reload of the plan and the same rider signing in again.
+    backend.refresh();
+    QVERIFY(m_rig->settle());
+    m_rig->home.signIn(riderId);
     QVERIFY(m_rig->settle());
     Workout workout;
     int sessionId = -1;
@@ -1185,6 +1188,14 @@ void TrainingBackendTest::rideSessionRules()
     QCOMPARE(workout.name(), QStringLiteral("Sweet spot 2x20"));
     QCOMPARE(workout.duration(), std::int64_t(2400));
     QCOMPARE(sessionId, 11);
+
+    // The session is of this rider's plan: another rider's road is not recorded against it.
+    QVERIFY(backend.rideSession(11));
+    order.take();
+    m_rig->home.signIn(43);
+    QVERIFY(order.take().contains(QStringLiteral("pendingChanged")));
+    QVERIFY(backend.pendingTitle().isEmpty());
+    QVERIFY(!backend.takePendingWorkout());
 }
 
 void TrainingBackendTest::rideWorkoutKeys()
@@ -1216,6 +1227,8 @@ void TrainingBackendTest::rideWorkoutKeys()
     // A key that is no number names the id 0.
     QVERIFY(backend.rideWorkout(QStringLiteral("w:abc")));
     QCOMPARE(backend.pendingTitle(), QStringLiteral("Without an id"));
+    // A workout of no plan waits on for the next rider.
+    m_rig->home.signIn(43);
     Workout workout;
     int sessionId = -1;
     QVERIFY(backend.takePendingWorkout(&workout, &sessionId));
