@@ -7,6 +7,7 @@
 #include "dadozarev/pictures/heropicture.h"
 #include "dadozarev/ridestart/livecompetitorstablemodel.h"
 #include "dadozarev/ridestart/previousactivitiestablemodel.h"
+#include "dadozarev/shell/shellpages.h"
 #include "dadozarev/workouts/workoutfacts.h"
 #include "importer/rideetaestimator.h"
 #include "importer/workoutmanager.h"
@@ -56,6 +57,8 @@ RideDetailsBackend::RideDetailsBackend(const BackendServices& services, QObject*
     // The own rows follow the rider signed in now (followSignedInRider), as the own-rides
     // flag and filter do.
     m_recordedModel = new PreviousActivitiesTableModel(userName(), this);
+    if (m_services.accountHandler)
+        m_riderId = signedInRiderId(m_services.accountHandler->userProfile());
     m_recordedProxy->setSourceModel(m_recordedModel);
     m_recordedProxy->setFilterKeyColumn(1);
     m_recordedProxy->setSortRole(PreviousActivitiesTableModel::SortValueRole);
@@ -536,6 +539,13 @@ void RideDetailsBackend::updateOwnActivitiesFlag()
 
 void RideDetailsBackend::followSignedInRider()
 {
+    // A plan session waiting on this page is the last rider's: the next rider's ride is
+    // not recorded against it.
+    const int riderId = m_services.accountHandler ? signedInRiderId(m_services.accountHandler->userProfile()) : 0;
+    if (riderId != m_riderId) {
+        m_riderId = riderId;
+        m_trainingSessionId = 0;
+    }
     m_recordedModel->setOwnRiderName(userName());
     if (m_showOnlyMyActivities)
         m_recordedProxy->setFilterRegularExpression(ownRiderPattern(userName()));

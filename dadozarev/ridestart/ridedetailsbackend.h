@@ -242,6 +242,7 @@ private:
     QString m_pacerEstimatedRideTimeText;
     model::Workout m_workout;
     int m_trainingSessionId = 0;
+    int m_riderId = 0;
     QVariantList m_workoutPowerSamples;
     int m_workoutMaxPowerWatts = 1;
 

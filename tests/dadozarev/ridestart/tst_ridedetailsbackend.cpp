@@ -219,13 +219,14 @@ public:
         account.reset();
     }
 
-    void setRider(const QString& name, int accountFtp, double weight, std::optional<int> ownFtp = std::nullopt)
+    void setRider(const QString& name, int accountFtp, double weight, std::optional<int> ownFtp = std::nullopt,
+                  int accountId = PreDownloadManagerRig::accountId)
     {
         velorin::config::UserSimulationSettings simulation = velorin::config::UserSimulationSettings().withUserWeight(weight);
         if (ownFtp)
             simulation = simulation.withUseUserSuppliedFtp(true).withUserSuppliedFtp(*ownFtp);
         account->replaceUserProfile(velorin::services::FullUserProfile(
-            velorin::services::ApiUserProfile(PreDownloadManagerRig::accountId, name, {}, true, false, {}, 1, accountFtp,
+            velorin::services::ApiUserProfile(accountId, name, {}, true, false, {}, 1, accountFtp,
                                               0, false, 5, false),
             velorin::services::SavedUserProfile(QStringLiteral("rider@example.org"), QStringLiteral("subject"), {}, {},
                                                 simulation)));
@@ -722,6 +723,20 @@ void RideDetailsBackendTest::workoutSessionIdsAndTheCoach()
     QVERIFY(!backend.hasWorkout());
     QCOMPARE(backend.trainingSessionId(), 0);
     QCOMPARE(coachChanged.size(), 4);
+
+    // The session is of the signed-in rider's plan: a sign-in again keeps it, another
+    // rider's ride is recorded against none (the workout stays on the page).
+    const auto signIn = [this](int accountId) {
+        m_rig->setRider(QStringLiteral("Rider %1").arg(accountId), 250, 72.0, std::nullopt, accountId);
+        emit m_rig->account->userLoginCompleted(m_rig->account->userProfile());
+    };
+    backend.setWorkout(steadyWorkout(60), 4);
+    signIn(PreDownloadManagerRig::accountId);
+    QCOMPARE(backend.rideStartModel().trainingSessionId(), 4);
+    signIn(PreDownloadManagerRig::accountId + 1);
+    QVERIFY(backend.hasWorkout());
+    QCOMPARE(backend.trainingSessionId(), 0);
+    QCOMPARE(backend.rideStartModel().trainingSessionId(), 0);
 }
 
 void RideDetailsBackendTest::chooserAcceptedAndCancelled()
