@@ -168,24 +168,29 @@ void IntegrationsPaneBackend::testIntervalsIcuConnection()
         QObject::disconnect(*succeeded);
         QObject::disconnect(*failed);
     };
-    *succeeded = connect(client, &network::IntervalsIcuClient::testConnectionSucceeded, this, [this, disconnectBoth] {
-        disconnectBoth();
-        onTestFinished(QString::fromLatin1(testPassedHtml));
-    });
+    // The answer is about the key of the rider signed in now; after a switch it tells the
+    // next rider nothing.
+    const QString tested = savedProfile().email();
+    *succeeded = connect(client, &network::IntervalsIcuClient::testConnectionSucceeded, this,
+                         [this, disconnectBoth, tested] {
+                             disconnectBoth();
+                             onTestFinished(tested, QString::fromLatin1(testPassedHtml));
+                         });
     *failed = connect(client, &network::IntervalsIcuClient::testConnectionFailed, this,
-                      [this, disconnectBoth](const QString& errorMessage) {
+                      [this, disconnectBoth, tested](const QString& errorMessage) {
                           disconnectBoth();
                           // The client's text may carry what a server sent.
-                          onTestFinished(QString::fromLatin1(testFailedHtml).arg(errorMessage.toHtmlEscaped()));
+                          onTestFinished(tested,
+                                         QString::fromLatin1(testFailedHtml).arg(errorMessage.toHtmlEscaped()));
                       });
     // The client tests the key of the saved profile, never what the field holds unsaved.
     client->testConnection();
 }
 
-void IntegrationsPaneBackend::onTestFinished(const QString& statusHtml)
+void IntegrationsPaneBackend::onTestFinished(const QString& testedRider, const QString& statusHtml)
 {
     setTestInFlight(false);
-    setStatusHtml(statusHtml);
+    setStatusHtml(testedRider == savedProfile().email() ? statusHtml : QString());
 }
 
 void IntegrationsPaneBackend::setStatusHtml(const QString& html)

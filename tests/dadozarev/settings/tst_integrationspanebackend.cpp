@@ -48,6 +48,7 @@ private slots:
     void testsTheSavedKeyNotTheTypedOne();
     void clientErrorIsEscaped();
     void anotherRiderBringsTheirKey();
+    void aTestOfTheLastRidersKeyPassesNothingToTheNext();
 
 private:
     void makePane(const velorin::services::SavedUserProfile& rider);
@@ -333,6 +334,24 @@ void IntegrationsPaneBackendTest::anotherRiderBringsTheirKey()
     emit m_rig->accounts->userLoginCompleted(other);
     QVERIFY(m_pane->intervalsIcuApiKey().isEmpty());
     QCOMPARE(state.size(), 1);
+}
+
+void IntegrationsPaneBackendTest::aTestOfTheLastRidersKeyPassesNothingToTheNext()
+{
+    makePaneWithAHeldAnswer();
+    m_pane->testIntervalsIcuConnection();
+    QTRY_COMPARE(m_rig->server.heldReplyCount(), 1);
+    // Another rider, without a key, signs in while the first rider's key is tested.
+    const velorin::services::FullUserProfile other(
+        velorin::services::ApiUserProfile(8, QStringLiteral("Other"), {}, true, false, {}, 1, 200, 1, false, 0, false),
+        UploadRig::rider({}, {}, {}, QStringLiteral("other@example.org")));
+    m_rig->accounts->replaceUserProfile(other);
+    emit m_rig->accounts->userLoginCompleted(other);
+    m_rig->server.releaseHeldReplies();
+    QTRY_VERIFY(!m_pane->intervalsIcuTestInFlight());
+    QTest::qWait(50);
+    QVERIFY2(m_pane->intervalsIcuStatusHtml() != html(IntegrationsPaneBackend::testPassedHtml),
+             qPrintable(m_pane->intervalsIcuStatusHtml()));
 }
 
 QTEST_GUILESS_MAIN(IntegrationsPaneBackendTest)
