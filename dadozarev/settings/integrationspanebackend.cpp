@@ -168,29 +168,36 @@ void IntegrationsPaneBackend::testIntervalsIcuConnection()
         QObject::disconnect(*succeeded);
         QObject::disconnect(*failed);
     };
-    // The answer is about the key of the rider signed in now; after a switch it tells the
-    // next rider nothing.
-    const QString tested = savedProfile().email();
+    // The answer speaks of the rider and the key saved now; another rider signed in, or the
+    // key saved anew or removed, by the time it comes, it says nothing of the key the pane holds.
+    const QString testedRider = savedProfile().email();
+    const QString testedKey = savedProfile().intervalsIcuApiKey();
     *succeeded = connect(client, &network::IntervalsIcuClient::testConnectionSucceeded, this,
-                         [this, disconnectBoth, tested] {
+                         [this, disconnectBoth, testedRider, testedKey] {
                              disconnectBoth();
-                             onTestFinished(tested, QString::fromLatin1(testPassedHtml));
+                             onTestFinished(testedRider, testedKey, QString::fromLatin1(testPassedHtml));
                          });
     *failed = connect(client, &network::IntervalsIcuClient::testConnectionFailed, this,
-                      [this, disconnectBoth, tested](const QString& errorMessage) {
+                      [this, disconnectBoth, testedRider, testedKey](const QString& errorMessage) {
                           disconnectBoth();
                           // The client's text may carry what a server sent.
-                          onTestFinished(tested,
+                          onTestFinished(testedRider, testedKey,
                                          QString::fromLatin1(testFailedHtml).arg(errorMessage.toHtmlEscaped()));
                       });
     // The client tests the key of the saved profile, never what the field holds unsaved.
     client->testConnection();
 }
 
-void IntegrationsPaneBackend::onTestFinished(const QString& testedRider, const QString& statusHtml)
+void IntegrationsPaneBackend::onTestFinished(const QString& testedRider, const QString& testedKey,
+                                             const QString& statusHtml)
 {
     setTestInFlight(false);
-    setStatusHtml(testedRider == savedProfile().email() ? statusHtml : QString());
+    const QString savedKey = savedProfile().intervalsIcuApiKey();
+    if (testedRider != savedProfile().email() || savedKey != testedKey) {
+        setStatusHtml(savedKey.isEmpty() ? QString() : QString::fromLatin1(keySavedHtml));
+        return;
+    }
+    setStatusHtml(statusHtml);
 }
 
 void IntegrationsPaneBackend::setStatusHtml(const QString& html)

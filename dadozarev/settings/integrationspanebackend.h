@@ -88,7 +88,7 @@ private:
     // Keeps the changed saved part as the rider's current profile and stores it.
     void setStatusHtml(const QString& html);
     void setTestInFlight(bool inFlight);
-    void onTestFinished(const QString& testedRider, const QString& statusHtml);
+    void onTestFinished(const QString& testedRider, const QString& testedKey, const QString& statusHtml);
 
     BackendServices m_services;
     QString m_heldKey;

@@ -47,6 +47,8 @@ private slots:
     void twoPressesStartOneTest();
     void testsTheSavedKeyNotTheTypedOne();
     void clientErrorIsEscaped();
+    void anAnswerForAKeyNoLongerSavedSaysNothingOfIt_data();
+    void anAnswerForAKeyNoLongerSavedSaysNothingOfIt();
     void anotherRiderBringsTheirKey();
     void aTestOfTheLastRidersKeyPassesNothingToTheNext();
 
@@ -321,6 +323,41 @@ void IntegrationsPaneBackendTest::clientErrorIsEscaped()
              html(IntegrationsPaneBackend::testFailedHtml).arg("&lt;img src=x&gt; &amp; more"));
     QVERIFY(!m_pane->intervalsIcuTestInFlight());
     m_rig->server.releaseHeldReplies();
+}
+
+void IntegrationsPaneBackendTest::anAnswerForAKeyNoLongerSavedSaysNothingOfIt_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("another key saved") << "save" << html(IntegrationsPaneBackend::keySavedHtml);
+    QTest::newRow("key removed") << "remove" << QString();
+    QTest::newRow("another rider without a key") << "rider" << QString();
+}
+
+void IntegrationsPaneBackendTest::anAnswerForAKeyNoLongerSavedSaysNothingOfIt()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, status);
+    makePaneWithAHeldAnswer();
+    m_pane->testIntervalsIcuConnection();
+    QTRY_COMPARE(m_rig->server.heldReplyCount(), 1);
+    if (change == QLatin1String("save")) {
+        m_pane->setIntervalsIcuApiKey(typedKey);
+        m_pane->saveIntervalsIcuApiKey();
+    } else if (change == QLatin1String("remove")) {
+        m_pane->confirmIntervalsIcuDisconnect();
+    } else {
+        const velorin::services::FullUserProfile other(
+            velorin::services::ApiUserProfile(8, QStringLiteral("Other"), {}, true, false, {}, 1, 200, 1, false, 0,
+                                              false),
+            UploadRig::rider({}, {}, {}, QStringLiteral("other@example.org")));
+        m_rig->accounts->replaceUserProfile(other);
+        emit m_rig->accounts->userLoginCompleted(other);
+    }
+    // The old key passed; the pane must not say so of what it holds now.
+    m_rig->server.releaseHeldReplies();
+    QTRY_VERIFY(!m_pane->intervalsIcuTestInFlight());
+    QCOMPARE(m_pane->intervalsIcuStatusHtml(), status);
 }
 
 void IntegrationsPaneBackendTest::anotherRiderBringsTheirKey()
