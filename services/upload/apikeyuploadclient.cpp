@@ -24,6 +24,12 @@ QString ApiKeyUploadClient::currentApiKey() const
     return apiKey(m_accountHandler->userProfile().savedUserProfile());
 }
 
+QString ApiKeyUploadClient::signedInRider() const
+{
+    const services::SavedUserProfile& saved = m_accountHandler->userProfile().savedUserProfile();
+    return saved.email() + QLatin1Char('\n') + saved.subject();
+}
+
 bool ApiKeyUploadClient::hasRider() const
 {
     return m_accountHandler->userProfile().hasValidSavedProfile();

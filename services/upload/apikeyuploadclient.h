@@ -26,6 +26,7 @@ public:
     UploadTarget target() const override { return m_target; }
     bool isConfigured() const override;
     bool hasRider() const override;
+    QString signedInRider() const override;
 
     static QString activityTitle(const ActivitySummary& summary) { return uploadActivityTitle(summary); }
 

@@ -77,6 +77,12 @@ ThirdPartyUploadClient::Rider ThirdPartyUploadClient::currentRider() const
     return {saved.email(), saved.subject()};
 }
 
+QString ThirdPartyUploadClient::signedInRider() const
+{
+    const services::SavedUserProfile& saved = m_accountHandler->userProfile().savedUserProfile();
+    return saved.email() + QLatin1Char('\n') + saved.subject();
+}
+
 bool ThirdPartyUploadClient::hasRider() const
 {
     return m_accountHandler->userProfile().hasValidSavedProfile();

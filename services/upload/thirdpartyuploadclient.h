@@ -74,6 +74,7 @@ public:
     UploadTarget target() const override { return m_config.target; }
     bool isConfigured() const override;
     bool hasRider() const override;
+    QString signedInRider() const override;
     bool hasValidAccessToken() const;
     const OAuthClientConfig& config() const { return m_config; }
     // The loopback address of the latest authorization ("http://localhost:<port>").

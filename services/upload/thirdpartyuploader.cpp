@@ -45,18 +45,19 @@ void ThirdPartyUploader::upload(ActivitySummary activitySummary, QString rlvDesc
         return;
     }
     writeStatus(activitySummary, UploadStatus::INITIAL);
+    const QString rider = m_client->signedInRider();
     if (!storedFitBytes.isEmpty()) {
-        attemptUpload(activitySummary, rlvDescription, storedFitBytes, 1);
+        attemptUpload(activitySummary, rlvDescription, storedFitBytes, 1, rider);
         return;
     }
-    createFitAndUpload(activitySummary, rlvDescription, activityFile);
+    createFitAndUpload(activitySummary, rlvDescription, activityFile, rider);
 }
 
 void ThirdPartyUploader::createFitAndUpload(const ActivitySummary& summary, const QString& rlvDescription,
-                                            const ActivityFile& activityFile)
+                                            const ActivityFile& activityFile, const QString& rider)
 {
     auto* watcher = new QFutureWatcher<QByteArray>(this);
-    connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher, summary, rlvDescription]() {
+    connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher, summary, rlvDescription, rider]() {
         watcher->deleteLater();
         const QByteArray fitBytes = watcher->result();
         if (fitBytes.isEmpty()) {
@@ -64,14 +65,23 @@ void ThirdPartyUploader::createFitAndUpload(const ActivitySummary& summary, cons
             recordFailedAttempt(summary, true);
             return;
         }
-        attemptUpload(summary, rlvDescription, fitBytes, 1);
+        attemptUpload(summary, rlvDescription, fitBytes, 1, rider);
     });
     watcher->setFuture(QtConcurrent::run([activityFile]() { return activityToFitBytes(activityFile); }));
 }
 
 void ThirdPartyUploader::attemptUpload(const ActivitySummary& summary, const QString& rlvDescription,
-                                       const QByteArray& fitBytes, int attempt)
+                                       const QByteArray& fitBytes, int attempt, const QString& rider)
 {
+    // The client sends with the credentials of whoever is signed in now: another rider's
+    // would put this ride into their account.
+    if (m_client->signedInRider() != rider) {
+        qCInfo(lcNetworkUpload) << m_name << "Uploader, the ride's rider is no longer signed in -- upload of activity"
+                                << summary.id() << "left to their next sign-in";
+        emit uploadProgress(100);
+        emit activityUploadFailed(summary);
+        return;
+    }
     qCDebug(lcNetworkUpload) << m_name << "Uploader, attempting upload";
     ThirdPartyActivityUploadReply* reply = m_client->uploadRide(summary, rlvDescription, fitBytes);
     // The transfer is the uploader's until it ends: one still open goes with the uploader.
@@ -90,7 +100,7 @@ void ThirdPartyUploader::attemptUpload(const ActivitySummary& summary, const QSt
     watchdog->start(util::time::fromMilliseconds(watchdogMs));
 
     connect(reply, &ThirdPartyActivityUploadReply::finished, this,
-            [this, reply, summary, rlvDescription, fitBytes, attempt]() {
+            [this, reply, summary, rlvDescription, fitBytes, attempt, rider]() {
                 disconnect(reply, nullptr, this, nullptr);
                 reply->deleteLater();
                 if (reply->isSuccess()) {
@@ -111,12 +121,12 @@ void ThirdPartyUploader::attemptUpload(const ActivitySummary& summary, const QSt
                 qCDebug(lcNetworkUpload) << m_name << "Uploader, upload failed in attempt nr" << attempt << ", retrying";
                 if (wait > 0) {
                     m_clock.singleShot(util::time::fromMilliseconds(qint64(wait) * 1000), this,
-                                       [this, summary, rlvDescription, fitBytes, attempt]() {
-                                           attemptUpload(summary, rlvDescription, fitBytes, attempt + 1);
+                                       [this, summary, rlvDescription, fitBytes, attempt, rider]() {
+                                           attemptUpload(summary, rlvDescription, fitBytes, attempt + 1, rider);
                                        });
                     return;
                 }
-                attemptUpload(summary, rlvDescription, fitBytes, attempt + 1);
+                attemptUpload(summary, rlvDescription, fitBytes, attempt + 1, rider);
             });
     connect(reply, &ThirdPartyActivityUploadReply::uploadProgress, this,
             [this](qlonglong bytesSent, qlonglong bytesTotal) {

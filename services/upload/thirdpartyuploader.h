@@ -59,9 +59,10 @@ public slots:
 
 private:
     void createFitAndUpload(const ActivitySummary& summary, const QString& rlvDescription,
-                            const ActivityFile& activityFile);
+                            const ActivityFile& activityFile, const QString& rider);
+    // Each try goes out only for the rider the upload was started for.
     void attemptUpload(const ActivitySummary& summary, const QString& rlvDescription, const QByteArray& fitBytes,
-                       int attempt);
+                       int attempt, const QString& rider);
     void onUploadSucceeded(const ActivitySummary& summary);
     void onUploadFailed(const ActivitySummary& summary);
     void recordFailedAttempt(const ActivitySummary& summary, bool noFitData);

@@ -59,6 +59,9 @@ public:
     // Someone is signed in. Without a rider, a client that is not configured says nothing
     // of whether the ride's own rider connected the service.
     virtual bool hasRider() const { return true; }
+    // Who is signed in, as the client's credentials follow them; empty for a client whose
+    // credentials belong to no rider.
+    virtual QString signedInRider() const { return {}; }
 
 public slots:
     // Starts the upload of one activity (the file bytes are FIT) and returns its reply at

@@ -85,6 +85,8 @@ private slots:
     void triesAndRuns_data();
     void triesAndRuns();
     void watchdogEndsTheRunAndIgnoresTheLateAnswer();
+    void anotherRiderSignedInBeforeATryKeepsTheUploadForItsOwn_data();
+    void anotherRiderSignedInBeforeATryKeepsTheUploadForItsOwn();
     void progressOfOddTotals_data();
     void progressOfOddTotals();
     void activityWithoutFitDataIsGivenUpAtOnce();
@@ -234,6 +236,36 @@ void ThirdPartyUploaderTest::watchdogEndsTheRunAndIgnoresTheLateAnswer()
     QCOMPARE(up.client.sentBytes.size(), 1);
     QCOMPARE(m_rig->row(summary.id(), UploadTarget::TRAINING_PEAKS), qMakePair(QStringLiteral("INITIAL"), 1));
     QCOMPARE(up.watch.progressValues().last(), 100);
+}
+
+void ThirdPartyUploaderTest::anotherRiderSignedInBeforeATryKeepsTheUploadForItsOwn_data()
+{
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<int>("triesBeforeTheSwitch");
+    // While the FIT file is made, and while the service's short wait runs.
+    QTest::newRow("during the encoding") << Answers{} << 0;
+    QTest::newRow("during a wait the service asked for") << Answers{ScriptedAnswer::busy(30)} << 1;
+}
+
+void ThirdPartyUploaderTest::anotherRiderSignedInBeforeATryKeepsTheUploadForItsOwn()
+{
+    QFETCH(Answers, answers);
+    QFETCH(int, triesBeforeTheSwitch);
+    Uploading up(*m_rig, UploadTarget::INTERVALS_ICU);
+    up.client.answers.assign(answers.begin(), answers.end());
+    const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
+
+    up.uploader.upload(summary, {}, recordedRide(rideStart));
+    if (triesBeforeTheSwitch > 0)
+        QTRY_COMPARE(int(up.client.sentBytes.size()), triesBeforeTheSwitch);
+    // The client sends with the credentials of whoever is signed in when a try starts.
+    up.client.rider = QStringLiteral("ben@example.org");
+    QVERIFY(runUntilEnded(*m_rig, up.watch, 45));
+
+    QCOMPARE(int(up.client.sentBytes.size()), triesBeforeTheSwitch);
+    QCOMPARE(up.watch.finished.size(), 0);
+    QCOMPARE(up.watch.failed.size(), 1);
+    QCOMPARE(m_rig->row(summary.id(), UploadTarget::INTERVALS_ICU), qMakePair(QStringLiteral("INITIAL"), 0));
 }
 
 void ThirdPartyUploaderTest::progressOfOddTotals_data()

@@ -45,6 +45,7 @@ public:
     UploadTarget target() const override { return m_target; }
     bool isConfigured() const override { return configured; }
     bool hasRider() const override { return riderSignedIn; }
+    QString signedInRider() const override { return rider; }
 
     network::ThirdPartyActivityUploadReply* uploadRide(const ActivitySummary& summary, const QString& description,
                                                        const QByteArray& bytes) override
@@ -77,6 +78,7 @@ public:
 
     bool configured = true;
     bool riderSignedIn = true;
+    QString rider = QStringLiteral("ann@example.org");
     std::deque<ScriptedAnswer> answers;
     std::vector<ActivitySummary> sentSummaries;
     QStringList sentDescriptions;
