@@ -42,6 +42,8 @@ private slots:
     void serviceFaults();
     void withoutASignedInRiderTheRideStaysPending_data();
     void withoutASignedInRiderTheRideStaysPending();
+    void anotherRiderSignedInMeanwhileGetsNothing_data();
+    void anotherRiderSignedInMeanwhileGetsNothing();
 
 private:
     std::unique_ptr<UploadRig> m_rig;
@@ -170,6 +172,39 @@ void UploaderOnServicesTest::withoutASignedInRiderTheRideStaysPending()
     QCOMPARE(finished.size(), signedOut ? 0 : 1);
     QCOMPARE(failed.size(), signedOut ? 1 : 0);
     QVERIFY(m_rig->server.requests("POST", uploadPathOf(target)).isEmpty());
+}
+
+void UploaderOnServicesTest::anotherRiderSignedInMeanwhileGetsNothing_data()
+{
+    QTest::addColumn<QString>("service");
+    for (const QString& service : {QStringLiteral("Strava"), QStringLiteral("TrainingPeaks"),
+                                   QStringLiteral("Intervals.icu")})
+        QTest::addRow("%s", qPrintable(service)) << service;
+}
+
+// The ride's file is still being made when another rider, who connected the service too,
+// signs in: the ride is not theirs to receive.
+void UploaderOnServicesTest::anotherRiderSignedInMeanwhileGetsNothing()
+{
+    QFETCH(QString, service);
+    const UploadTarget target = service == QStringLiteral("Strava") ? UploadTarget::STRAVA
+        : service == QStringLiteral("TrainingPeaks")                ? UploadTarget::TRAINING_PEAKS
+                                                                    : UploadTarget::INTERVALS_ICU;
+    const std::unique_ptr<UploadClient> client = serviceClient(*m_rig, *m_oauth, target);
+    ThirdPartyUploader uploader(client.get(), m_store->database.get(), nullptr, m_rig->clock);
+    QSignalSpy failed(&uploader, &ThirdPartyUploader::activityUploadFailed);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary summary = m_store->storeActivity(ride);
+
+    uploader.upload(summary, QStringLiteral("Up the col"), ride);
+    m_rig->signIn(UploadRig::rider(dummyRefreshToken, dummyRefreshToken, dummyApiKey,
+                                   QStringLiteral("other@example.org")), 8);
+    QVERIFY(client->isConfigured());
+    QTRY_COMPARE(failed.size(), 1);
+    QTest::qWait(100);
+
+    QVERIFY(m_rig->server.requests("POST", uploadPathOf(target)).isEmpty());
+    QCOMPARE(m_store->row(summary.id(), target), qMakePair(QStringLiteral("INITIAL"), 0));
 }
 
 QTEST_GUILESS_MAIN(UploaderOnServicesTest)
