@@ -1,0 +1,14 @@
+#pragma once
+
+class QSaveFile;
+
+namespace velorin::util {
+
+// Commits a save file only once every byte written to it has reached the file. Qt 6.4's commit
+// reports success when writes that stayed in the device's buffer fail at its final flush (a
+// full disk, a file-size limit), which leaves the file cut short under its final name and is
+// read back later as whole. A flush first turns that into a failed commit, and the file is
+// thrown away as any failed save file is.
+bool commitWhole(QSaveFile& file);
+
+} // namespace velorin::util
