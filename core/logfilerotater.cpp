@@ -1,5 +1,7 @@
 #include "core/logfilerotater.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/appidentity.h"
 #include "core/compression.h"
 #include "core/logging.h"
@@ -64,7 +66,7 @@ void LogFileRotater::compressLogFile(const QFileInfo& file, const QString& prefi
         return;
     }
     archive.write(gzipCompress(source.readAll()));
-    if (!archive.commit())
+    if (!util::commitWhole(archive))
         qCWarning(lcUtil, "Unable to write file %s: %s", qUtf8Printable(target), qUtf8Printable(archive.errorString()));
 }
 

@@ -1,5 +1,7 @@
 #include "importer/bulkcontrolfilesdownloader.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
 #include "core/urlfilename.h"
@@ -232,7 +234,7 @@ int BulkControlFilesDownloader::extractControlFiles(const QString& folder,
             ++skipped;
             continue;
         }
-        if (!file.commit()) {
+        if (!util::commitWhole(file)) {
             qCWarning(lcImporter) << "BulkControlFilesDownloader: cannot write" << path << ":" << file.errorString();
             ++skipped;
             continue;

@@ -1,5 +1,7 @@
 #include "importer/controlfiledownloader.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
 #include "core/urlfilename.h"
@@ -158,7 +160,7 @@ void ControlFileDownloader::writeCacheFile(const QString& path, const QByteArray
         qCWarning(lcImporter, "Unable to write control cache file %s", qUtf8Printable(path));
         return;
     }
-    if (file.write(data) != data.size() || !file.commit())
+    if (file.write(data) != data.size() || !util::commitWhole(file))
         qCWarning(lcImporter) << "Unable to write control cache file" << path << ":" << file.errorString();
 }
 

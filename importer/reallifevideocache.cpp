@@ -1,5 +1,7 @@
 #include "importer/reallifevideocache.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/buildversion.h"
 #include "core/logging.h"
 
@@ -472,7 +474,7 @@ bool saveRlvCache(const QString& cacheRoot, const QUrl& routeUrl, const RealLife
         qCWarning(lcImporter) << "Cache save failed -- cannot open for writing" << path << ":" << file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !util::commitWhole(file)) {
         qCWarning(lcImporter) << "Cache save failed -- cannot write" << path << ":" << file.errorString();
         return false;
     }

@@ -1,5 +1,7 @@
 #include "importer/ridedescriptionimporter.h"
 
+#include "core/wholesavefile.h"
+
 #include "buildsettings.h"
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
@@ -220,7 +222,7 @@ void RideDescriptionImporter::saveDescriptionsCache(const QJsonArray& descriptio
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
-    file.commit();
+    util::commitWhole(file);
 }
 
 void RideDescriptionImporter::becomeReady()

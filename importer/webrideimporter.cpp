@@ -1,5 +1,7 @@
 #include "importer/webrideimporter.h"
 
+#include "core/wholesavefile.h"
+
 #include "buildsettings.h"
 #include "core/compactjson.h"
 #include "core/errorreporting.h"
@@ -636,7 +638,7 @@ void WebRideImporter::persistSearchResponse(const QJsonDocument& document)
         qCWarning(lcImporter) << "[swr] failed to open" << path << "for write:" << file.errorString();
         return;
     }
-    if (file.write(sealed) != sealed.size() || !file.commit()) {
+    if (file.write(sealed) != sealed.size() || !util::commitWhole(file)) {
         qCWarning(lcImporter) << "[swr] write failed for" << path << ":" << file.errorString();
         file.cancelWriting();
         return;

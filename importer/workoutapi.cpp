@@ -1,5 +1,7 @@
 #include "importer/workoutapi.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
 #include "core/urlfilename.h"
@@ -120,7 +122,7 @@ void WorkoutApiImpl::storeInCache(const QUrl& url, const QString& cacheFolder, c
     // Through a save file: a copy cut short by a full disk would otherwise be served as
     // the workout by every later "not modified".
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !util::commitWhole(file))
         qCWarning(lcNetwork).noquote() << "WorkoutApiImpl: unable to cache workout file" << path << file.errorString();
 }
 

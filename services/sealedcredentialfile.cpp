@@ -1,5 +1,7 @@
 #include "services/sealedcredentialfile.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/logging.h"
 
 #include <QDir>
@@ -228,7 +230,7 @@ bool writePrivateFile(const QString& path, const QByteArray& content)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return util::commitWhole(file);
 }
 
 } // namespace velorin::services

@@ -1,5 +1,7 @@
 #include "video/decodingtest.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
 #include "video/decodingtestvideoreader.h"
@@ -118,7 +120,7 @@ void DecodingTest::onTestFileDownloaded(QNetworkReply* reply)
         emit testFailed(tr("Unable to save downloaded test file"));
         return;
     }
-    if (file.write(body) != body.size() || !file.commit()) {
+    if (file.write(body) != body.size() || !util::commitWhole(file)) {
         qCWarning(lcVideo) << "Cannot write decoding test file" << file.fileName() << ":" << file.errorString();
         emit testFailed(tr("Unable to save downloaded test file"));
         return;

@@ -1,5 +1,7 @@
 #include "video/downloadfolders.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/appidentity.h"
 #include "core/logging.h"
 #include "core/numbertext.h"
@@ -87,7 +89,7 @@ bool removeFolderOwner(const QString& folder, int accountId)
         content += QByteArray::number(owner) + '\n';
     // Whole or not at all: a file cut short would lose the owners still using the folder.
     QSaveFile file(ownersFilePath(folder));
-    return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(content) == content.size() && file.commit();
+    return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(content) == content.size() && util::commitWhole(file);
 }
 
 bool hasSegmentFiles(const QString& folder)

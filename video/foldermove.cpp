@@ -1,5 +1,7 @@
 #include "video/foldermove.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/logging.h"
 #include "core/velorinsettings.h"
 #include "video/downloadfolders.h"
@@ -200,7 +202,7 @@ bool writeJournal(const QString& path, const FolderMoveJournal& journal)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(journal.toJson());
-    return file.commit();
+    return util::commitWhole(file);
 }
 
 QString gigabytes(qint64 bytes)

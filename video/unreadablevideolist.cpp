@@ -1,5 +1,7 @@
 #include "video/unreadablevideolist.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/numbertext.h"
 
 #include <QDir>
@@ -83,6 +85,6 @@ void UnreadableVideoList::save()
     QSaveFile file(m_filePath);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
-        file.commit();
+        velorin::util::commitWhole(file);
     }
 }

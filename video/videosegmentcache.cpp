@@ -1,5 +1,7 @@
 #include "video/videosegmentcache.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/appidentity.h"
 #include "core/logging.h"
 #include "core/namedthreadpool.h"
@@ -417,7 +419,7 @@ void VideoSegmentCache::storeVideoMetadata(const QByteArray& document)
     // The save file replaces the old document only once the new one is complete,
     // so a reader on another thread sees one or the other, whole.
     QSaveFile file(path);
-    const bool stored = file.open(QIODevice::WriteOnly) && file.write(document) == document.size() && file.commit();
+    const bool stored = file.open(QIODevice::WriteOnly) && file.write(document) == document.size() && util::commitWhole(file);
     if (stored)
         qCDebug(lcVideo) << "VideoSegmentCache: stored size + hashes at" << path;
     else

@@ -1,5 +1,7 @@
 #include "video/videosegmenthashchecker.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/errorreporting.h"
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
@@ -232,7 +234,7 @@ void VideoSegmentHashChecker::storeHashDocument(const QByteArray& document, cons
         return;
     }
     const qint64 written = file.write(document);
-    if (written != document.size() || file.error() != QFileDevice::NoError || !file.commit()) {
+    if (written != document.size() || file.error() != QFileDevice::NoError || !util::commitWhole(file)) {
         qCWarning(lcVideo).noquote() << QStringLiteral("Failed to store the hash file (%1 of %2 bytes): %3 -- removing "
                                                        "the partial file %4")
                                             .arg(written)

@@ -1,5 +1,7 @@
 #include "dadozarev/maps/tilestore.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/logging.h"
 
 #include <QDir>
@@ -104,7 +106,7 @@ util::DecodedPicture TileStore::decodeAndStore(const QString& path, qint64 capBy
     const QString file = QDir(path).filePath(relative);
     QDir().mkpath(QFileInfo(file).path());
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !util::commitWhole(out)) {
         // The tile still shows; it is fetched again next time.
         qCWarning(lcGui).noquote() << "Map tile cache: cannot write" << relative << "in" << path << ":"
                                    << out.errorString();

@@ -1,5 +1,7 @@
 #include "dadozarev/pictures/rideimageprovider.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
 #include "dadozarev/common/programinstance.h"
@@ -26,7 +28,7 @@ bool isCacheableSuffix(const QString& path)
 
 // Through a save file: a disk that fills up or a kill halfway leaves no short picture under
 // the final name, which the next run would read back, grey where the data ends, and never
-// fetch again. The file is flushed before the commit, which does not see a failed last write.
+// fetch again.
 bool saveWhole(const QImage& image, const QString& path)
 {
     QByteArray bytes;
@@ -34,11 +36,7 @@ bool saveWhole(const QImage& image, const QString& path)
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, QFileInfo(path).suffix().toLatin1().constData()))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && util::commitWhole(file);
 }
 
 QImage cappedToMaximumHeight(const QImage& image)

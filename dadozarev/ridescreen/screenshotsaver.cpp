@@ -1,5 +1,7 @@
 #include "dadozarev/ridescreen/screenshotsaver.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/logging.h"
 #include "core/velorinsettings.h"
 
@@ -30,8 +32,7 @@ struct ScreenshotJob {
 };
 
 // Through a save file, so the folder never holds a half-written picture under the final
-// name, and success means the whole file is on disk. The file is flushed before the commit,
-// which does not see a last write that failed (a full disk).
+// name, and success means the whole file is on disk.
 bool writeJpeg(const QImage& image, const QString& path)
 {
     QSaveFile file(path);
@@ -39,11 +40,7 @@ bool writeJpeg(const QImage& image, const QString& path)
         return false;
     QImageWriter writer(&file, "JPG");
     writer.setQuality(100);
-    if (!writer.write(image) || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writer.write(image) && util::commitWhole(file);
 }
 
 void runJob(const ScreenshotJob& job)

@@ -1,5 +1,7 @@
 #include "services/storage/autosaverecoverer.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/errorreporting.h"
 #include "core/logging.h"
 #include "importer/ridefilewriter.h"
@@ -75,7 +77,7 @@ void AutoSaveRecoverer::recover(const QString& autoSavePath)
         warnNotWritten(path, file.errorString());
         return;
     }
-    if (!m_writer->writeTcx(activity, &file) || !file.commit()) {
+    if (!m_writer->writeTcx(activity, &file) || !util::commitWhole(file)) {
         warnNotWritten(path, file.errorString());
         return;
     }

@@ -1,5 +1,7 @@
 #include "services/upload/ridesaver.h"
 
+#include "core/wholesavefile.h"
+
 #include "core/logging.h"
 #include "core/usersimulationsettings.h"
 #include "core/velorinsettings.h"
@@ -30,14 +32,14 @@ bool ensureFolder(const QString& path)
 
 // Written aside and renamed into place, so a crash or a full disk never leaves half a
 // file that a later retry would read.
-bool commitWhole(const QString& path, const QByteArray& bytes, const char* openError, const char* writeError)
+bool writeWhole(const QString& path, const QByteArray& bytes, const char* openError, const char* writeError)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCCritical(lcUtil, openError, qPrintable(QDir::toNativeSeparators(path)));
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !util::commitWhole(file)) {
         qCCritical(lcUtil, writeError, qPrintable(QDir::toNativeSeparators(path)));
         return false;
     }
@@ -135,7 +137,7 @@ bool RideSaver::writeFitFile(const QString& path, const QByteArray& bytes)
         qCCritical(lcUtil) << "Unable to create rides folder. FIT cannot be saved";
         return false;
     }
-    if (!commitWhole(path, bytes, "Unable to open file %s for writing. FIT not saved",
+    if (!writeWhole(path, bytes, "Unable to open file %s for writing. FIT not saved",
                      "Error writing fit to file %s. FIT not saved"))
         return false;
     qCDebug(lcUtil) << "Saved FIT to" << path;
@@ -151,7 +153,7 @@ bool RideSaver::writeTcxFile(const QString& path, const QByteArray& bytes)
             return false;
         }
     }
-    return commitWhole(path, bytes, "Unable to open file %s for writing. TCX not saved",
+    return writeWhole(path, bytes, "Unable to open file %s for writing. TCX not saved",
                        "Error writing tcx to file %s. TCX not saved");
 }
 

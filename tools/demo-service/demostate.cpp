@@ -3,6 +3,8 @@
 // so a service killed while writing leaves the last whole one.
 #include "tools/demo-service/demoservice.h"
 
+#include "core/wholesavefile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -164,7 +166,7 @@ void DemoService::saveStateIfChanged()
         return;
     QSaveFile file(m_stateFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(state()).toJson(QJsonDocument::Compact)) < 0
-        || !file.commit()) {
+        || !util::commitWhole(file)) {
         emit stateNotSaved(QStringLiteral("Cannot write the rider's state %1: %2").arg(m_stateFile, file.errorString()));
         return;
     }
