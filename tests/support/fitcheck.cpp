@@ -658,6 +658,10 @@ FitRules programFitRules()
         QStringLiteral("CatalogCard/metricsText"),
         // The recorded competitors' column titles and the short hint beside their chip.
         QStringLiteral("RecordedCompetitorsTable/sortTitle"), QStringLiteral("RecordedCompetitorsTable/shortLabel"),
+        // Their cells, at the widths the columns share, and a narrow table's line of details.
+        QStringLiteral("RecordedCompetitorsTable/cellText"), QStringLiteral("RecordedCompetitorsTable/detailLine"),
+        // The hint over the catalogue while a queue is built, beside the tabs and switches.
+        QStringLiteral("CatalogPage/queueHint"),
         // Where the ride's file goes, under the end-of-ride window's decision (in the middle).
         QStringLiteral("EndRunDialog/savePath"),
         // On the home page a challenge's name, a recent ride's name and its line of facts, each

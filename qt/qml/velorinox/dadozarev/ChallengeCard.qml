@@ -138,7 +138,9 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: look.faintText
                 font.pointSize: look.pt - 0.5
-                maximumLineCount: 1
+                // The days left go to a second line where the card is too narrow for both.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             RowLayout {

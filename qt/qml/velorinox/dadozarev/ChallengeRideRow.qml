@@ -365,9 +365,16 @@ Rectangle {
             }
         }
         Item {
-            Layout.preferredWidth: 60
+            // As wide as its title with the sort arrow needs, in every row alike, so the column
+            // lines up under a title longer than the figures (Italian, Dutch).
+            Layout.preferredWidth: Math.max(60, Math.ceil(ratingTitle.implicitWidth))
             implicitHeight: ratingText.implicitHeight
 
+            ChallengeTableHeaderLabel {
+                id: ratingTitle
+                visible: false
+                text: qsTranslate("ChallengeView", "Rating") + " ▼"
+            }
             ChallengeSortHeader {
                 width: Math.min(parent.width, implicitWidth)
                 visible: rideRow.header

@@ -262,12 +262,25 @@ Rectangle {
                             color: view.mutedText
                         },
                         PrefComboBox {
+                            id: sortChoice
                             objectName: "sortChoice"
                             visible: view.narrow
+                            // Wide enough for the longest order once picked, in every language.
+                            Layout.preferredWidth: {
+                                let widest = 0
+                                for (const entry of view.sortKeys)
+                                    widest = Math.max(widest, sortChoiceMetrics.advanceWidth(entry.text))
+                                return Math.max(implicitWidth, Math.ceil(widest) + leftPadding + rightPadding)
+                            }
                             model: view.sortKeys
                             textRole: "text"
                             valueRole: "key"
                             currentIndex: Math.max(0, view.sortKeys.findIndex(entry => entry.key === view.sortKey))
+
+                            FontMetrics {
+                                id: sortChoiceMetrics
+                                font: sortChoice.font
+                            }
                             onActivated: index => {
                                 view.sortKey = view.sortKeys[index].key
                                 view.sortDesc = false
@@ -278,6 +291,9 @@ Rectangle {
                             objectName: "sortDirection"
                             visible: view.narrow
                             implicitWidth: 40
+                            // The arrow alone: the kit's wide padding would leave it no room.
+                            leftPadding: 8
+                            rightPadding: 8
                             text: view.sortDesc ? "▼" : "▲"
                             Accessible.name: view.sortDesc ? qsTr("Descending") : qsTr("Ascending")
                             onClicked: {

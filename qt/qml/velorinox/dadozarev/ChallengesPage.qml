@@ -140,7 +140,9 @@ Rectangle {
                 Label {
                     objectName: "bandNote"
                     visible: band.note.length > 0
-                    Layout.maximumWidth: implicitWidth
+                    // Whole pixels: a layout that rounds the note's width down cuts its last letter.
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
+                    Layout.preferredWidth: Math.ceil(implicitWidth)
                     Layout.fillWidth: true
                     text: band.note
                     textFormat: Text.PlainText

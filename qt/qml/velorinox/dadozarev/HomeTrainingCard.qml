@@ -72,6 +72,9 @@ HomeCard {
                 text: card.facts
                 textFormat: Text.PlainText
                 color: look.mutedText
+                // On a narrow window the facts go on over a second line.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
         }

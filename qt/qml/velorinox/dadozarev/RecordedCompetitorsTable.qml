@@ -379,6 +379,7 @@ Item {
                             ]
                             Label {
                                 required property var modelData
+                                objectName: "cellText"
                                 Layout.fillWidth: modelData.width < 0
                                 Layout.preferredWidth: modelData.width < 0 ? 1 : modelData.width
                                 Layout.maximumWidth: modelData.width < 0 ? Number.POSITIVE_INFINITY : modelData.width

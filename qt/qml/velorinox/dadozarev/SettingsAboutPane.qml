@@ -213,6 +213,9 @@ Rectangle {
                                     Layout.alignment: Qt.AlignVCenter
                                     text: root.useText(componentRow.modelData)
                                     textFormat: Text.PlainText
+                                    // A second line where a narrow window leaves too little room.
+                                    wrapMode: Text.WordWrap
+                                    maximumLineCount: 2
                                     elide: Text.ElideRight
                                     color: root.mutedText
                                 }
