@@ -86,11 +86,32 @@ bool isPressable(const QQuickItem* item)
         || item->inherits("QQuickRangeSlider") || item->inherits("QQuickSpinBox");
 }
 
+// Where a text's layout lies in its own coordinates. A Text reports its layout aligned in its
+// whole box, as though it had no padding (Qt 6.4), and draws it inside the padding: a check
+// box's label starts past its box.
+QRectF paddedLayout(const QQuickItem& text)
+{
+    QRectF laidOut = text.boundingRect();
+    if (!text.inherits("QQuickText"))
+        return laidOut;
+    const auto padding = [&text](const char* side) { return text.property(side).toReal(); };
+    const int horizontal = text.property("effectiveHorizontalAlignment").toInt();
+    const int vertical = text.property("verticalAlignment").toInt();
+    const double left = padding("leftPadding");
+    const double right = padding("rightPadding");
+    const double top = padding("topPadding");
+    const double bottom = padding("bottomPadding");
+    const double dx = (horizontal & Qt::AlignRight) ? -right : (horizontal & Qt::AlignHCenter) ? (left - right) / 2 : left;
+    const double dy = (vertical & Qt::AlignBottom) ? -bottom : (vertical & Qt::AlignVCenter) ? (top - bottom) / 2 : top;
+    laidOut.translate(dx, dy);
+    return laidOut;
+}
+
 // Where the letters of a text lie, in its own coordinates: for a plain line its ink (no blank
 // before or after the letters, no line spacing), else the laid-out text.
 QRectF inkOf(const QQuickItem& text)
 {
-    const QRectF laidOut = text.boundingRect();
+    const QRectF laidOut = paddedLayout(text);
     if (!text.inherits("QQuickText") || text.property("truncated").toBool() || text.property("lineCount").toInt() != 1)
         return laidOut;
     const QString content = text.property("text").toString();
@@ -322,7 +343,7 @@ private:
         if (judged) {
             if (!within(m_bounds, drawn.shown))
                 breach(item, drawn.shown, QStringLiteral("outside ") + m_where);
-            if (drawn.text && item->property("truncated").toBool() && !mayElide(item))
+            if (drawn.text && item->property("truncated").toBool() && !mayElide(item) && !labelMayElide(item))
                 breach(item, drawn.shown, QStringLiteral("elided: \"%1\"").arg(shortened(item->property("text").toString())));
             if (item->inherits("QQuickComboBox") && !mayElide(item))
                 lookAtChoices(*item, drawn.shown);
@@ -343,6 +364,19 @@ private:
     {
         return !item->objectName().isEmpty()
             && m_rules.mayElide.contains(documentOf(item) + QLatin1Char('/') + item->objectName());
+    }
+
+    // A control named to cut its text (a drop-down of names, a button of the rider's words)
+    // shortens its own label, in whatever document the control is written.
+    bool labelMayElide(const QQuickItem* item) const
+    {
+        for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            if (isControl(up)) {
+                const auto* label = up->property("contentItem").value<QQuickItem*>();
+                return label && (label == item || isAncestor(label, item)) && mayElide(up);
+            }
+        }
+        return false;
     }
 
     // A drop-down shows the picked choice in its label, which cuts what is longer than its room:

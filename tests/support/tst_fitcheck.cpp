@@ -60,6 +60,15 @@ void FitCheckTest::findsWhatTheRiderSeesWrong_data()
         << QByteArray("Text { objectName: 'name'; text: 'PWR' }"
                       "\nText { objectName: 'value'; width: 80; horizontalAlignment: Text.AlignRight; text: '        180' }")
         << QStringList{};
+    // A check box's label leaves room for the box on its left with its padding.
+    QTest::newRow("a text beside what its padding leaves room for")
+        << QByteArray("Text { objectName: 'glyph'; x: 4; text: 'X' }"
+                      "\nText { objectName: 'label'; leftPadding: 30; text: 'I agree' }")
+        << QStringList{};
+    QTest::newRow("a padded text over another")
+        << QByteArray("Text { objectName: 'glyph'; x: 34; text: 'X' }"
+                      "\nText { objectName: 'label'; leftPadding: 30; text: 'I agree' }")
+        << QStringList{"label: overlaps glyph"};
     QTest::newRow("a list's pooled rows are not drawn")
         << QByteArray("ListView { width: 200; height: 100; clip: true; reuseItems: true"
                       "\n  model: ListModel { id: rows; ListElement { name: 'Ok' } ListElement { name: 'Ok' }"
@@ -181,6 +190,14 @@ void FitCheckTest::findsWhatTheRiderSeesWrong_data()
         << QByteArray("Item { Component.onCompleted: Qt.createQmlObject(\"import QtQuick; Text { objectName: 'nameLabel';"
                       " width: 40; elide: Text.ElideRight; text: 'A long ride name' }\", this, 'qrc:/fixture/Other.qml') }")
         << QStringList{"nameLabel: elided"};
+    // A control that may cut its text shortens its own label, not one of another control.
+    QTest::newRow("the labels of controls that may be cut")
+        << QByteArray("ComboBox { objectName: 'devices'; width: 80; model: ['A sensor with a long name'] }"
+                      "Button { objectName: 'longAction'; y: 50; width: 80; text: 'A label too long for its button' }")
+        << QStringList{};
+    QTest::newRow("the label of a control held to its text")
+        << QByteArray("Button { objectName: 'start'; width: 80; text: 'A label too long for its button' }")
+        << QStringList{"label: elided"};
     QTest::newRow("a drop-down whose other choice would be cut")
         << QByteArray("ComboBox { objectName: 'kind'; width: 120; model: ['Power', 'Speed and cadence of the wheel'] }")
         << QStringList{"kind: its choice \"Speed and cadence of the wheel\" would be cut"};
@@ -223,7 +240,8 @@ void FitCheckTest::findsWhatTheRiderSeesWrong()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     FitRules rules;
-    rules.mayElide = QStringList{QStringLiteral("Fixture/nameLabel"), QStringLiteral("Fixture/devices")};
+    rules.mayElide = QStringList{QStringLiteral("Fixture/nameLabel"), QStringLiteral("Fixture/devices"),
+                                 QStringLiteral("Fixture/longAction")};
     rules.openedOver = QStringList{QStringLiteral("overlayContent")};
     const QList<FitBreach> found = velorin::test::itemFitBreaches(window, rules);
     QStringList seen;
