@@ -701,12 +701,25 @@ FitRules programFitRules()
         // On the home page a challenge's name, a recent ride's name and its line of facts, each
         // one line cut at the right.
         QStringLiteral("HomeChallengesAndRides/challengeName"), QStringLiteral("HomeChallengesAndRides/recentName"),
-        QStringLiteral("HomeChallengesAndRides/recentFacts")};
+        QStringLiteral("HomeChallengesAndRides/recentFacts"),
+        // A device's name as it came in the sensor diagnostic's list, one row each.
+        QStringLiteral("BleScanDialog/deviceRowText"),
+        // A queued ride's name in the queue pane and in the window after the queue.
+        QStringLiteral("QueueBuilder/rideName"), QStringLiteral("QueueSummaryDialog/rideName"),
+        // A competitor's power and speed, on the ranking's second line beside the distance gap.
+        QStringLiteral("Ranking/rankingPerformance"),
+        // A workout's summary line in the workouts list.
+        QStringLiteral("WorkoutsList/rowSummary"),
+        // A theme's name in the rail's theme menu, beside its check slot and swatch.
+        QStringLiteral("ThemeMenuItem/themeName")};
     rules.openedOver = QStringList{
         // The shell's cards (a message box, a dialog shown in the window) and the scrim under them.
         QStringLiteral("overlayContent"), QStringLiteral("overlayScrim"),
         // The card between two rides of a queue, over the ride's picture.
-        QStringLiteral("queueBoundaryOverlay")};
+        QStringLiteral("queueBoundaryOverlay"),
+        // The note that a link found no browser, over the bottom of the window the rider clicked
+        // it in, until they close it.
+        QStringLiteral("unopenedLinkNotice")};
     return rules;
 }
 

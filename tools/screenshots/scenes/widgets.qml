@@ -36,7 +36,9 @@ Pane {
                 text: qsTr("Disabled")
                 enabled: false
             }
+            // Too narrow on purpose: the label ends in "…".
             PrimaryButton {
+                objectName: "longLabel"
                 Layout.preferredWidth: 120
                 text: qsTr("Choose a ride for the next day of the plan")
             }

@@ -114,7 +114,9 @@ Pane {
                 SettingsRow {
                     label: qsTr("Metrics layout")
                     last: true
+                    // Too narrow on purpose: the drop-down ends its choice in "…".
                     PrefComboBox {
+                        objectName: "longChoice"
                         Layout.preferredWidth: 150
                         model: [qsTr("Essentials with the workout targets and the route profile")]
                     }
@@ -264,7 +266,9 @@ Pane {
                         accent: true
                         enabled: false
                     }
+                    // Too narrow on purpose: the label ends in "…".
                     SettingsButton {
+                        objectName: "longLabel"
                         Layout.preferredWidth: 90
                         text: qsTr("A label too long for its button")
                     }
