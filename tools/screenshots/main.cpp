@@ -89,6 +89,7 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -570,7 +571,14 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 ++failures;
                 continue;
             }
-            window.resize(qMax(1, int(item->width())), qMax(1, int(item->height())));
+            // The window follows the scene's size, as the program's dialog windows follow their
+            // page: a box grows with the notice of a link no browser opened.
+            const auto fit = [&window, item] {
+                window.resize(qMax(1, int(std::ceil(item->width()))), qMax(1, int(std::ceil(item->height()))));
+            };
+            fit();
+            QObject::connect(item, &QQuickItem::widthChanged, &window, fit);
+            QObject::connect(item, &QQuickItem::heightChanged, &window, fit);
             window.show();
             // A scene that is a window of its own (the shell) is pictured in place of the
             // tool's window.
