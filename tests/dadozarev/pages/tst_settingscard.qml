@@ -171,12 +171,14 @@ PageTestCase {
         late.destroy()
     }
 
-    function test_longHeadingRunsPastTheBox() {
+    // A narrow pane keeps a long heading inside the box, on more lines, and the card below them.
+    function test_longHeadingWrapsInItsBox() {
         const box = makeDocument("SettingsGroupBox.qml", { width: 120, title: "A heading far wider than its narrow box" })
         const heading = findChild(box, "titleText")
-        verify(heading.width > box.width)
+        verify(heading.x + heading.contentWidth <= box.width)
         verify(!heading.truncated)
-        compare(heading.lineCount, 1)
+        verify(heading.lineCount > 1)
+        compare(findChild(box, "card").y, Math.trunc(heading.implicitHeight + 10))
     }
 
     // Stacked when the room left of the controls falls under 180 px, strictly.

@@ -28,12 +28,15 @@ Item {
         colorGroup: SystemPalette.Active
     }
 
-    // Given no width: a long title is neither wrapped nor elided.
+    // As wide as the card past its inset: a long title, or a narrow pane, wraps it to another
+    // line, which the card moves down for.
     Label {
         id: titleText
         objectName: "titleText"
         x: 4
         y: 0
+        width: Math.max(0, box.width - 4)
+        wrapMode: Text.Wrap
         visible: box.title.length > 0
         text: box.title
         textFormat: Text.PlainText
