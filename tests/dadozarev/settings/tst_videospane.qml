@@ -181,6 +181,21 @@ PageTestCase {
         compare(JSON.parse(Support.recorded(fake)).slice(1), [{ call: "addVideoFolder" }, { call: "runDownloadTest" }])
     }
 
+    // Side by side where they fit; on a pane too narrow for both, the second goes under the
+    // first, inside the card.
+    function test_folderButtonsStayInTheCard_data() {
+        return [{ tag: "wide", width: 860, below: false }, { tag: "narrow", width: 380, below: true }]
+    }
+    function test_folderButtonsStayInTheCard(data) {
+        make({}, false, data.width)
+        const card = item("card", item("localGroup"))
+        const add = item("addFolderButton")
+        const remove = item("removeFolderButton")
+        const right = remove.mapToItem(card, remove.width, 0).x
+        verify(right <= card.width, right + " > " + card.width)
+        compare(remove.mapToItem(card, 0, 0).y > add.mapToItem(card, 0, 0).y, data.below)
+    }
+
     // A long list scrolls up and down in its 120 px box, never sideways.
     function test_longFolderListScrollsVertically() {
         const folders = []

@@ -198,7 +198,11 @@ SettingsPaneFrame {
                     }
                 }
             }
-            RowLayout {
+            // Side by side at the card's left, the second under the first where a language's
+            // captions are wider together than the card.
+            Flow {
+                objectName: "folderButtons"
+                Layout.fillWidth: true
                 Layout.bottomMargin: 2
                 spacing: 8
 
