@@ -30,11 +30,11 @@ PageTestCase {
     property var pane: null
     property var fake: null
 
-    function make(values, noBackend) {
+    function make(values, noBackend, width) {
         fake = fakeMaker.createObject(test)
         fake.put(values || {})
         pane = PageHarness.createPage(PageHarness.document("SettingsGeneralPane.qml"), holder,
-                                      { width: 860, height: 1400 }, noBackend ? {} : { general: fake })
+                                      { width: width || 860, height: 1400 }, noBackend ? {} : { general: fake })
         verify(pane)
         // The cards' inner layouts settle in the frames after the column's.
         waitForRendering(pane)
@@ -176,6 +176,19 @@ PageTestCase {
         item("issueDescription").text = "HRM dropped"
         fake.uploadFinished(data.success, "Upload Logs")
         compare(item("issueDescription").text, data.left)
+    }
+
+    // On a narrow pane the note's example runs on over more lines, whole, until the rider types.
+    function test_notePlaceholderWrapsWhole() {
+        make({}, false, 480)
+        const note = item("issueDescription")
+        const example = item("issuePlaceholder")
+        verify(example.visible)
+        verify(!example.truncated)
+        verify(example.lineCount > 1)
+        verify(example.x + example.contentWidth <= note.width)
+        note.text = "HRM dropped"
+        verify(!example.visible)
     }
 
     // The status comes as it is: tags shown as characters, selectable, hidden when empty.

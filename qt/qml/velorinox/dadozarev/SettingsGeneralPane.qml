@@ -189,18 +189,35 @@ SettingsPaneFrame {
                 TextArea {
                     id: note
                     objectName: "issueDescription"
-                    placeholderText: qsTr("e.g. My heart rate stopped recording about 10 minutes into the ride. Sensors are an ANT+ HRM and a smart trainer.")
-                    placeholderTextColor: Qt.rgba(root.pal.windowText.r, root.pal.windowText.g, root.pal.windowText.b, 0.4)
                     color: root.pal.windowText
                     wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                     inputMethodHints: Qt.ImhMultiLine
                     enabled: !root.m.uploadInProgress
+                    // Tall enough for every line of the example while it shows.
+                    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                             contentHeight + topPadding + bottomPadding,
+                                             (example.visible ? example.implicitHeight : 0) + topPadding + bottomPadding)
                     background: Rectangle {
                         objectName: "noteBackground"
                         radius: 10
                         color: Qt.rgba(root.pal.windowText.r, root.pal.windowText.g, root.pal.windowText.b, 0.06)
                         border.width: note.activeFocus ? 1 : 0
                         border.color: root.pal.highlight
+                    }
+
+                    // The example note, in place of the style's placeholder, which keeps to one
+                    // line and cuts a longer language's example short.
+                    Label {
+                        id: example
+                        objectName: "issuePlaceholder"
+                        x: note.leftPadding
+                        y: note.topPadding
+                        width: Math.max(0, note.width - note.leftPadding - note.rightPadding)
+                        visible: note.length === 0 && note.preeditText === ""
+                        text: qsTr("e.g. My heart rate stopped recording about 10 minutes into the ride. Sensors are an ANT+ HRM and a smart trainer.")
+                        wrapMode: Text.Wrap
+                        font: note.font
+                        color: Qt.rgba(root.pal.windowText.r, root.pal.windowText.g, root.pal.windowText.b, 0.4)
                     }
                 }
             }
