@@ -325,8 +325,7 @@ private:
         drawn.pressable = control && isPressable(item);
         drawn.covers = item->inherits("QQuickRectangle") && opacity >= coveringOpacity
             && fillAlpha(*item) >= coveringOpacity;
-        if (drawn.covers)
-            drawn.layer = layerOf(item);
+        drawn.layer = layerOf(item);
         if (const QVariantList painted = paintedTextsOf(*item); !painted.isEmpty())
             lookAtPaintedTexts(item, painted, clips);
         if (!drawn.text && !control && !drawn.covers)
@@ -491,6 +490,10 @@ private:
                 if (shared.width() <= overlapSlack || shared.height() <= overlapSlack)
                     continue;
                 if (isAncestor(below.item, above.item) || isAncestor(above.item, below.item) || covered(below, above, shared))
+                    continue;
+                // A layer opened over the page on purpose lies over what it opened on, even
+                // where it lets it show through.
+                if (above.layer && above.layer != below.layer)
                     continue;
                 const Drawn& text = above.text ? above : below;
                 const Drawn& other = above.text ? below : above;

@@ -115,6 +115,14 @@ void FitCheckTest::findsWhatTheRiderSeesWrong_data()
                       "property var shownIn: Window.window\n"
                       "onShownInChanged: if (shownIn) Qt.callLater(() => menu.popup(0, 0))")
         << QStringList{};
+    QTest::newRow("a see-through menu opened over the page")
+        << QByteArray("Text { objectName: 'page'; x: 8; y: 8; text: 'Underneath' }"
+                      "Menu { id: menu; objectName: 'menu'; enter: null\n"
+                      "  background: Rectangle { implicitWidth: 150; color: '#99353839' }\n"
+                      "  MenuItem { text: 'Stop ride' } }"
+                      "property var shownIn: Window.window\n"
+                      "onShownInChanged: if (shownIn) Qt.callLater(() => menu.popup(0, 0))")
+        << QStringList{};
     // A list's rows pass under what frames it while they scroll; a text that cannot scroll out
     // from under a bar stays hidden.
     QTest::newRow("rows scrolled under a list's frame")
