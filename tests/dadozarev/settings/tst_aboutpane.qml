@@ -167,11 +167,13 @@ PageTestCase {
         compare(PageHarness.openedLinks, [VelorinWebsite.url, "https://www.gnu.org/licenses/lgpl-3.0.html"])
     }
 
-    // A narrow pane ends a long use text in an ellipsis; the name keeps its width.
-    function test_longUseTextElides() {
+    // A narrow pane gives a long use text a second line, whole; the name keeps its width.
+    function test_longUseTextTakesASecondLine() {
         make(withBackends(), 420)
         const row = rows()[1]
-        verify(Dialogs.find(row, "componentUse").truncated)
+        const use = Dialogs.find(row, "componentUse")
+        verify(!use.truncated)
+        compare(use.lineCount, 2)
         compare(Dialogs.find(row, "componentName").width, 110)
         verify(Dialogs.find(row, "componentLicence").width > 0)
     }
