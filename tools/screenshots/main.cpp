@@ -1,7 +1,6 @@
 // velorinox-screenshots [--out <folder>] [--scene <name>]... [--language <code>] [--list-cut]
-// velorinox-screenshots --walk [--out <folder>] [--language <code>]
+// velorinox-screenshots --walk [--maximized] [--out <folder>] [--language <code>]
 // velorinox-screenshots [--out <folder>] [--scene <name>]...
-// velorinox-screenshots --walk [--out <folder>]
 // velorinox-screenshots [--out <folder>] [--scene <name>]... [--native-text] --compare <earlier folder>
 // velorinox-screenshots --outside-text [--scene <name>]...
 //
@@ -14,10 +13,12 @@
 // tests/support/display-launcher.
 // With --walk it runs the whole program instead, against the demo service, through a
 // newcomer's first ride (terms, sign-in, wizard, catalogue, details, start, a minute of ride,
-// end, save, upload) and saves the window the rider sees at each step as
-// walk-<number>-<step>.png. Every window it pictures must fit: its screen, the program's
-// window it belongs to, and every text and control inside it (tests/support/fitcheck.h); and
-// the log of the ride must hold no layout loop.
+// end, save, upload, then the other pages: Challenges and a challenge, Training's tabs, every
+// settings pane) and saves the window the rider sees at each step as walk-<number>-<step>.png;
+// with --maximized the program starts maximized on its screen, as a rider's start without
+// --windowed does. Every window it pictures must fit: its screen, the program's window it
+// belongs to, and every text and control inside it (tests/support/fitcheck.h); and the log of
+// the ride must hold no layout loop.
 // With --compare the scenes' pictures of this run are set against those an earlier run left in
 // the folder given: each picture whose pixels differ (how many, by how much at most in one
 // channel, and the rectangle holding them), each picture one run made and the other did not
@@ -105,6 +106,8 @@ struct Options {
     int scale = 0;
     QString theme;
     bool walk = false;
+    // The walk's program maximized, as it starts without --windowed.
+    bool maximized = false;
     bool nativeText = false;
     // The folder of an earlier run to compare this run's pictures with; empty: none.
     QString compare;
@@ -122,7 +125,7 @@ struct Options {
 constexpr char usage[]
     = "usage: velorinox-screenshots [--out <folder>] [--scene <name>]... [--scale 1|2] [--theme light|dark_slate]\n"
       "                             [--language <code>] [--list-cut] [--native-text] [--compare <earlier folder>]\n"
-      "       velorinox-screenshots --walk [--out <folder>] [--language <code>]\n"
+      "       velorinox-screenshots --walk [--maximized] [--out <folder>] [--language <code>]\n"
       "       velorinox-screenshots --outside-text [--scene <name>]...\n";
 
 // The command line read whole, before the application exists: the scale must be in place by
@@ -145,6 +148,7 @@ std::optional<Options> readOptions(int argc, char** argv, bool& help)
                    : std::strcmp(argument, "--native-text") == 0    ? &options.nativeText
                    : std::strcmp(argument, "--outside-text") == 0   ? &options.outsideText
                    : std::strcmp(argument, "--list-cut") == 0       ? &options.listCut
+                   : std::strcmp(argument, "--maximized") == 0      ? &options.maximized
                                                                     : nullptr;
         if (flag) {
             *flag = true;
@@ -760,7 +764,8 @@ int walk(const Options& options, int argc, char** argv)
             return 1;
         }
     }
-    velorin::test::FirstRide ride;
+    velorin::test::FirstRide ride(options.maximized ? velorin::test::FirstRide::Start::Maximized
+                                                    : velorin::test::FirstRide::Start::Windowed);
     if (!ride.isValid()) {
         err << "walk: the demo service cannot listen" << Qt::endl;
         return 1;

@@ -87,8 +87,13 @@ public:
     // The key the demo service seals its control files with and the program opens them with.
     static QByteArray controlFileKey() { return QByteArray(32, '\x5a'); }
 
-    FirstRide()
+    // How the program's window starts: windowed (its command line's --windowed), or maximized
+    // on the screen as a rider's plain start has it.
+    enum class Start { Windowed, Maximized };
+
+    explicit FirstRide(Start start = Start::Windowed)
         : m_service(controlFileKey())
+        , m_start(start)
     {
         // The newcomer's machine: a plain display with no web browser to start, no Bluetooth
         // adapter and no ANT+ stick.
@@ -134,8 +139,9 @@ public:
 
     // Runs the program from its command line to its end, the rider going the whole way:
     // terms, Google sign-in, wizard with a fixed-power configuration, catalogue, details,
-    // start page, a minute of ride, end, save, and the upload arriving at the service. The
-    // program's exit code; stepsDone and timedOut say how far the rider came.
+    // start page, a minute of ride, end, save, and the upload arriving at the service; then a
+    // look at the other pages: Challenges and a challenge, Training's three tabs and every
+    // settings pane. The program's exit code; stepsDone and timedOut say how far the rider came.
     int run(StepSeen seen = {})
     {
         m_seen = std::move(seen);
@@ -151,9 +157,12 @@ public:
                 QCoreApplication::exit(-1);
         });
         stuck.start(100);
+        QStringList commandLine{QStringLiteral("velorinox")};
+        if (m_start == Start::Windowed)
+            commandLine.append(QStringLiteral("--windowed"));
         const int result = maingui::doRun(
-            *qApp, [this](bool staging) { return makeState(staging); }, m_clock,
-            {QStringLiteral("velorinox"), QStringLiteral("--windowed")}, [this] { return mainWindowParts(); });
+            *qApp, [this](bool staging) { return makeState(staging); }, m_clock, commandLine,
+            [this] { return mainWindowParts(); });
         maingui::finishRun();
         timedOut = rider.timedOut() || !rider.isDone();
         stepsDone = rider.stepsDone();
@@ -799,7 +808,8 @@ private:
                 return false;
             savedNotice = namedItem(notice, "noticeText")->property("text").toString();
             see(QStringLiteral("after-the-ride"), shell());
-            return true;
+            // Read, the notice is put away: it would lie over the top of every page after it.
+            return press(namedItem(notice, "noticeClose"));
         });
         // Home: the ride among the recent rides, as on the website, with its Rings.
         rider.then([this] {
@@ -828,9 +838,75 @@ private:
             recentRideRings = namedItem(rides.first(), "ringsPill")->property("pillText").toString();
             recentRideOnTheWebsite = namedItem(rides.first(), "activityLink")->isVisible();
             see(QStringLiteral("home-recent-ride"), shell());
+            return clickRail("Challenges");
+        });
+        addPageVisits(rider);
+        rider.then([] {
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
             return true;
         });
+    }
+
+    // After the ride, the pages the rider has not been to yet, each once its content has come:
+    // the challenges and the first one's view, Training's three tabs, and every settings pane.
+    void addPageVisits(RiderScript& rider)
+    {
+        rider.then([this] {
+            QQuickItem* page = shell()->findChild<QQuickItem*>(QStringLiteral("challengesPage"));
+            if (!page || !page->isVisible() || namedItem(page, "listBusy")->isVisible())
+                return false;
+            const QList<QQuickItem*> cards = shownItems(page, QStringLiteral("challengeCard"));
+            if (cards.isEmpty() || !pictureShown(cards.first(), "homeImagePicture"))
+                return false;
+            see(QStringLiteral("challenges"), shell());
+            return press(namedItem(cards.first(), "viewButton"));
+        });
+        rider.then([this] {
+            QQuickItem* view = shell()->findChild<QQuickItem*>(QStringLiteral("challengeView"));
+            if (!view || !view->isVisible() || namedItem(view, "detailBusy")->isVisible()
+                || !namedItem(view, "challengeBoard")->isVisible())
+                return false;
+            see(QStringLiteral("challenge-view"), shell());
+            return clickRail("Training");
+        });
+        for (const char* tab : {"tabMine", "tabPlans", "tabWorkouts"}) {
+            rider.then([this, tab] {
+                QQuickItem* page = shell()->findChild<QQuickItem*>(QStringLiteral("trainingPage"));
+                QQuickItem* button = page && page->isVisible() ? namedItem(page, tab) : nullptr;
+                if (!button || namedItem(page, "busyIndicator")->isVisible())
+                    return false;
+                // "tabMine" shows the section "mine".
+                const QString section = QString::fromLatin1(tab + 3).toLower();
+                if (page->property("shown").toString() != section) {
+                    click(button);
+                    return false;
+                }
+                const QList<QQuickItem*> lists = shownItems(page, QStringLiteral("workoutList"));
+                if (section == QLatin1String("workouts") && (lists.isEmpty() || lists.first()->property("count").toInt() == 0))
+                    return false;
+                see(QStringLiteral("training-") + section, shell());
+                return true;
+            });
+        }
+        rider.then([this] { return clickRail("Settings"); });
+        for (const char* pane : {"general", "rideExperience", "account", "rider", "videos", "sensors", "trainer",
+                                 "integrations", "about"}) {
+            rider.then([this, pane] {
+                QQuickItem* page = shell()->findChild<QQuickItem*>(QStringLiteral("settingsPage"));
+                if (!page || !page->isVisible())
+                    return false;
+                // The list's entries and the panes' slots are a repeater's.
+                if (page->property("currentKey").toString() != QLatin1String(pane)) {
+                    click(shownItems(page, QStringLiteral("paneEntry_") + QLatin1String(pane)).value(0));
+                    return false;
+                }
+                QQuickItem* slot = shownItems(page, QStringLiteral("paneSlot_") + QLatin1String(pane)).value(0);
+                if (!slot || !slot->property("item").value<QObject*>())
+                    return false;
+                see(QStringLiteral("settings-") + QLatin1String(pane), shell());
+                return true;
+            });
+        }
     }
 
     QQuickItem* catalogue() const
@@ -912,6 +988,7 @@ private:
 
     ManualClock m_clock;
     demo::DemoService m_service;
+    Start m_start = Start::Windowed;
     bool m_listening = false;
     FakeLiveServer m_live;
     ScriptedBrowser m_browser;

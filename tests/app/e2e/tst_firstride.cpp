@@ -126,7 +126,11 @@ void FirstRideTest::aNewcomerRidesTheDemoAndTheServiceHasTheRide()
                              "ride-docked-all", "ride-docked-allProfileOnTop", "ride-docked-profileAndVideo",
                              "ride-docked-dialsAndVideo", "ride-profile-onlyZoomed", "ride-profile-onlyComplete",
                              "ride-map-street", "ride-map-medium", "ride-map-large", "ride-ranking",
-                             "end-of-ride", "message-box", "saved", "after-the-ride", "home-recent-ride"};
+                             "end-of-ride", "message-box", "saved", "after-the-ride", "home-recent-ride",
+                             "challenges", "challenge-view", "training-mine", "training-plans", "training-workouts",
+                             "settings-general", "settings-rideExperience", "settings-account", "settings-rider",
+                             "settings-videos", "settings-sensors", "settings-trainer", "settings-integrations",
+                             "settings-about"};
     QVERIFY2(!ride.timedOut, qPrintable(QStringLiteral("stuck after: ") + ride.steps.join(QStringLiteral(", "))));
     QCOMPARE(ride.steps, walked);
     // The rider thought of discarding the ride, and kept it when asked.
