@@ -722,7 +722,10 @@ FitRules programFitRules()
         QStringLiteral("queueBoundaryOverlay"),
         // The note that a link found no browser, over the bottom of the window the rider clicked
         // it in, until they close it.
-        QStringLiteral("unopenedLinkNotice")};
+        QStringLiteral("unopenedLinkNotice"),
+        // The shell's word on what has just happened, over the top of the pages for a few
+        // seconds until it goes or the rider closes it.
+        QStringLiteral("shellNotice")};
     return rules;
 }
 

@@ -274,26 +274,40 @@ PageTestCase {
     }
 
     // What the shell status tells over the pages: its lines, wrapped within the shell, the
-    // close button asking the backend, and nothing over a ride.
+    // close button asking the backend, and nothing over a ride. Coming and going, it moves
+    // neither the rail nor the pages under the rider's pointer.
     function test_noticeOverThePages() {
         const shell = rig.open()
         const notice = part("shellNotice")
+        const rail = part("navRail")
+        const pages = part("pageStack")
+        const railAt = rail.mapToItem(null, 0, 0)
+        const pagesAt = pages.mapToItem(null, 0, 0)
         verify(!notice.visible)
         rig.fakes.shellStatus.notice = "Ride has been saved successfully\nActivity uploaded to Velorinox"
         verify(notice.visible)
         compare(part("noticeText").text, "Ride has been saved successfully\nActivity uploaded to Velorinox")
-        // A line each, across the top as the shell's banners are, and the pages below it.
+        // A line each, across the top of the pages, beside the rail.
         verify(part("noticeText").lineCount >= 2)
         tryCompare(notice, "height", notice.implicitHeight)
-        tryCompare(notice, "width", part("contentColumn").width)
-        verify(part("railRow").y >= notice.y + notice.height)
+        const noticeAt = notice.mapToItem(null, 0, 0)
+        compare(noticeAt.x, railAt.x + rail.width)
+        compare(noticeAt.y, pagesAt.y)
+        compare(notice.width, pages.width)
+        wait(0)
+        compare(rail.mapToItem(null, 0, 0), railAt)
+        compare(pages.mapToItem(null, 0, 0), pagesAt)
+        mouseClick(part("noticeClose"))
+        compare(rig.fakes.shellStatus.dismissals, 1)
+        verify(!notice.visible)
+        wait(0)
+        compare(rail.mapToItem(null, 0, 0), railAt)
+        compare(pages.mapToItem(null, 0, 0), pagesAt)
+        rig.fakes.shellStatus.notice = "Ride has been saved successfully"
         startRide()
         verify(!notice.visible)
         shell.rideActive = false
         verify(notice.visible)
-        mouseClick(part("noticeClose"))
-        compare(rig.fakes.shellStatus.dismissals, 1)
-        verify(!notice.visible)
     }
 
     function test_pickBanner_data() {

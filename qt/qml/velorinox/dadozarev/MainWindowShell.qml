@@ -361,18 +361,6 @@ ApplicationWindow {
             }
         }
 
-        // What has just happened (a ride saved and uploaded), above the pages for a few seconds.
-        ShellNotice {
-            objectName: "shellNotice"
-            Layout.fillWidth: true
-            Layout.preferredHeight: implicitHeight
-            text: !shell.rideActive && shell.statusModel && shell.statusModel.notice ? shell.statusModel.notice : ""
-            onDismissed: {
-                if (shell.statusModel)
-                    shell.statusModel.dismissNotice()
-            }
-        }
-
         // The rail and the pages side by side. Anchored rather than laid out: the rail's width
         // follows its height (compact when short), and a layout drops a width change that
         // comes while it places the rail, as it does the rail hiding while the window goes
@@ -515,6 +503,22 @@ ApplicationWindow {
                     }
                     onChallengesRequested: (challengeId) => shell.showChallenges(challengeId)
                     onSettingsRequested: (key) => shell.openSettings(key)
+                }
+            }
+
+            // What has just happened (a ride saved and uploaded), for a few seconds across the
+            // top of the pages, over them: it comes and goes on its own time, so it takes no
+            // room of theirs, and the rail and the pages stay where the rider's pointer is.
+            ShellNotice {
+                objectName: "shellNotice"
+                anchors.top: parent.top
+                anchors.left: rail.right
+                anchors.right: parent.right
+                height: implicitHeight
+                text: !shell.rideActive && shell.statusModel && shell.statusModel.notice ? shell.statusModel.notice : ""
+                onDismissed: {
+                    if (shell.statusModel)
+                        shell.statusModel.dismissNotice()
                 }
             }
         }

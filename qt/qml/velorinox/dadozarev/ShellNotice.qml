@@ -1,6 +1,7 @@
 // A short notice across the top of the shell's pages, as the shell's banners are: what has just
 // happened (a ride saved and where it was uploaded), a line each, for the few seconds its
-// backend keeps it; the rider can close it sooner. It takes its room while it shows.
+// backend keeps it; the rider can close it sooner. It lies over the pages and takes none of
+// their room, so nothing under the rider's pointer moves when it comes or goes.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
