@@ -103,6 +103,29 @@ PageTestCase {
                                                          { call: "deleteConfiguration" }, { call: "runBleScan" }]))
     }
 
+    // A button's tip shows after half a second of hover and goes with the press that opens
+    // the button's window, which would otherwise wear it; it comes back only on a new hover.
+    function test_tipGoesWhenTheButtonOpensItsWindow_data() {
+        return [{ tag: "create", button: "createButton" }, { tag: "BLE scan", button: "bleScanButton" }]
+    }
+    function test_tipGoesWhenTheButtonOpensItsWindow(data) {
+        make()
+        const button = item(data.button)
+        // As on a desktop, where the controls hear the pointer pass.
+        button.hoverEnabled = true
+        mouseMove(button, button.width / 2, button.height / 2)
+        PageHarness.advance(500)
+        verify(button.ToolTip.visible)
+        mouseClick(button)
+        verify(!button.ToolTip.visible)
+        PageHarness.advance(2000)
+        verify(!button.ToolTip.visible)
+        mouseMove(item("paneColumn"), 1, 1)
+        mouseMove(button, button.width / 2, button.height / 2)
+        PageHarness.advance(500)
+        verify(button.ToolTip.visible)
+    }
+
     // Hidden, the notice takes no room; shown, it is as tall as its wrapped warning and 28 px.
     function test_staleNotice() {
         make()

@@ -154,6 +154,7 @@ Item {
                 HoverDelay {
                     id: tcxDelay
                     hovered: tcxButton.hovered
+                    pressed: tcxButton.pressed
                 }
                 ToolTip.visible: tcxDelay.shown
                 ToolTip.text: qsTr("Load a FIT or TCX file (for example from Strava or Garmin Connect) to race it on this ride.")
@@ -171,6 +172,7 @@ Item {
                 HoverDelay {
                     id: chipDelay
                     hovered: mineChip.hovered
+                    pressed: mineChip.pressed
                 }
                 ToolTip.visible: chipDelay.shown
                 ToolTip.text: qsTr("Show only your own activities. Available once you've ridden this course.")

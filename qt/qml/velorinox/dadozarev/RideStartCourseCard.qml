@@ -99,6 +99,7 @@ Rectangle {
                 HoverDelay {
                     id: lapsDelay
                     hovered: multipleLapsCheck.hovered
+                    pressed: multipleLapsCheck.pressed
                 }
                 ToolTip.visible: lapsDelay.shown && ToolTip.text.length > 0
                 ToolTip.text: section.b ? section.b.multipleLapsTooltip : ""

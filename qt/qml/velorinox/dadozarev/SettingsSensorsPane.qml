@@ -99,10 +99,16 @@ SettingsPaneFrame {
                 spacing: 8
 
                 SettingsButton {
+                    id: createButton
                     objectName: "createButton"
                     text: qsTr("Create New Configuration (ANT+ / BLE)…")
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 500
+                    HoverDelay {
+                        id: createTip
+                        hovered: createButton.hovered
+                        pressed: createButton.pressed
+                    }
+                    ToolTip.visible: createTip.shown
+                    ToolTip.delay: 0
                     ToolTip.text: qsTr("Opens the sensor pairing dialog. Auto-scans BLE on open and lets you pair both ANT+ and Bluetooth sensors into a single saved profile that your rides will use.")
                     onClicked: root.m.createConfiguration()
                 }
@@ -234,12 +240,18 @@ SettingsPaneFrame {
     }
 
     SettingsButton {
+        id: bleScanButton
         objectName: "bleScanButton"
         Layout.alignment: Qt.AlignLeft
         Layout.bottomMargin: 9
         text: qsTr("Test BLE Scan…")
-        ToolTip.visible: hovered
-        ToolTip.delay: 500
+        HoverDelay {
+            id: bleScanTip
+            hovered: bleScanButton.hovered
+            pressed: bleScanButton.pressed
+        }
+        ToolTip.visible: bleScanTip.shown
+        ToolTip.delay: 0
         ToolTip.text: qsTr("Diagnostic tool: scans for BLE devices and shows their raw data. To pair sensors for riding, use Create New Configuration (ANT+ / BLE)… above.")
         onClicked: root.m.runBleScan()
     }
