@@ -257,6 +257,34 @@ PageTestCase {
         compare(flick.boundsBehavior, Flickable.StopAtBounds)
     }
 
+    // A pane opened again, from the list or with the page coming back on screen, shows its
+    // top: its first rows (General's language) are where the rider looks for them.
+    function test_reopenedPaneShowsItsTop_data() {
+        return [
+            { tag: "general, from the list", key: "general", other: "about", leave: false },
+            { tag: "general, page back on screen", key: "general", other: "", leave: true },
+            { tag: "about, from the list", key: "about", other: "general", leave: false },
+            { tag: "about, page back on screen", key: "about", other: "", leave: true }
+        ]
+    }
+    function test_reopenedPaneShowsItsTop(data) {
+        make({ active: true, height: 400 })
+        page.openPane(data.key)
+        const scroll = Dialogs.find(slotOf(data.key).item, data.key === "about" ? "aboutScroll" : "paneScroll")
+        verify(scroll)
+        const flick = scroll.contentItem
+        tryVerify(() => flick.contentHeight > flick.height + 100)
+        flick.contentY = flick.contentHeight - flick.height
+        if (data.leave) {
+            page.active = false
+            page.active = true
+        } else {
+            page.openPane(data.other)
+            page.openPane(data.key)
+        }
+        compare(flick.contentY, 0)
+    }
+
     // The stack stays left-aligned at no more than 900 px.
     function test_stackWidth_data() {
         return [

@@ -14,6 +14,8 @@ Rectangle {
     readonly property var info: typeof aboutInfo !== "undefined" && aboutInfo ? aboutInfo : null
     readonly property var host: typeof settingsHost !== "undefined" && settingsHost ? settingsHost : null
     readonly property bool wide: width >= 800
+    // The settings page brings a reopened pane back to its top through it.
+    readonly property alias scrollView: scrollView
     readonly property var components: [
         { name: "Qt 6", use: qsTr("Application framework"), licence: "LGPL-3.0",
           url: "https://www.gnu.org/licenses/lgpl-3.0.html", note: "" },

@@ -52,11 +52,17 @@ Rectangle {
         return typeof settingsHost !== "undefined" && settingsHost !== null
     }
 
-    // The slot of that row makes its pane now, if it has not yet.
+    // The slot of that row makes its pane now, if it has not yet. A pane opened again shows
+    // its top: it keeps what the rider set in it, not where it was scrolled to, so its first
+    // rows are where the rider looks for them.
     function visit(index) {
         const slot = slots.itemAt(index)
-        if (slot)
-            slot.visited = true
+        if (!slot)
+            return
+        slot.visited = true
+        const scroll = slot.item ? slot.item.scrollView : null
+        if (scroll)
+            (scroll.contentItem as Flickable).contentY = 0
     }
 
     color: pal.window
