@@ -115,6 +115,24 @@ PageTestCase {
         compare(writes[writes.length - 1], { write: data.member, value: data.value })
     }
 
+    // Every choice, once picked, reads whole in its dropdown: the longest metrics layout names
+    // five metrics. The pane's own lists hold the backend's texts.
+    function test_everyChoiceReadsWholeOncePicked_data() {
+        return [{ tag: "preset", combo: "presetCombo" }, { tag: "opacity", combo: "opacityCombo" },
+                { tag: "averaging", combo: "averagingCombo" }]
+    }
+    function test_everyChoiceReadsWholeOncePicked(data) {
+        make({}, true)
+        const combo = item(data.combo)
+        const shown = item("comboText", combo)
+        verify(combo.count > 1)
+        for (let row = 0; row < combo.count; ++row) {
+            combo.currentIndex = row
+            verify(shown.implicitWidth <= shown.width, combo.textAt(row) + ": " + shown.implicitWidth + " in " + shown.width)
+        }
+        verify(combo.width >= 300)
+    }
+
     // A stored value the list lacks: a dropdown shows nothing, a segment the first choice;
     // nothing is written until a pick.
     function test_unknownStoredValue() {

@@ -96,13 +96,29 @@ SettingsPaneFrame {
         signal picked(var id)
 
         PrefComboBox {
+            id: dropdown
+
+            // The widest choice, so that each reads whole once picked: 300 px, or more for a
+            // long one (a metrics layout names up to five metrics).
+            readonly property real widestChoice: {
+                let widest = 0
+                for (const entry of dropdownRow.list)
+                    widest = Math.max(widest, choiceMetrics.advanceWidth(String(entry.displayName)))
+                return Math.ceil(widest)
+            }
+
             objectName: dropdownRow.objectName + "Combo"
-            Layout.preferredWidth: 300
+            Layout.preferredWidth: Math.max(300, widestChoice + leftPadding + rightPadding)
             model: dropdownRow.list
             textRole: "displayName"
             valueRole: "id"
             currentIndex: Choices.rowOfValue(dropdownRow.list, "id", dropdownRow.value)
             onActivated: dropdownRow.picked(currentValue)
+
+            FontMetrics {
+                id: choiceMetrics
+                font: dropdown.font
+            }
         }
     }
     component SettingsSwitchRow: SettingsRow {
