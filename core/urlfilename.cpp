@@ -1,5 +1,7 @@
 #include "core/urlfilename.h"
 
+#include <QFile>
+
 #include <QDir>
 
 namespace velorin::util {
@@ -85,6 +87,26 @@ QUrl urlWithFileName(const QUrl& root, const QString& fileName)
         path += QLatin1Char('/');
     url.setPath(path + fileName, QUrl::DecodedMode);
     return url;
+}
+
+QString boundedFileNamePart(const QString& name)
+{
+    constexpr qsizetype maxBytes = 120;
+    if (QFile::encodeName(name).size() <= maxBytes)
+        return name;
+    QString bounded;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < name.size();) {
+        const qsizetype units = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const QString letter = name.mid(i, units);
+        const qsizetype letterBytes = QFile::encodeName(letter).size();
+        if (bytes + letterBytes > maxBytes)
+            break;
+        bounded += letter;
+        bytes += letterBytes;
+        i += units;
+    }
+    return bounded;
 }
 
 } // namespace velorin::util

@@ -18,6 +18,12 @@ QString fileNameOfUrl(const QUrl& url);
 // of two or more, and a lone ".". An empty text stays empty.
 QString neutralizedFileName(const QString& name);
 
+// A part of a file name made from a text of any length (a route's name), cut in whole letters
+// to at most 120 bytes of its encoded form: a file system takes some 255 bytes a name, and the
+// rest leaves room for what the program adds (a time, "-recovered-2", a suffix, a save file's
+// temporary suffix). A text within the bound comes back as it is.
+QString boundedFileNamePart(const QString& name);
+
 // The last segment of the URL's path, percent-decoded and neutralised as above.
 QString neutralizedFileNameOfUrl(const QUrl& url);
 

@@ -5,6 +5,7 @@
 #include "core/buildversion.h"
 #include "core/logging.h"
 #include "core/numberwriting.h"
+#include "core/urlfilename.h"
 #include "core/velorinsettings.h"
 #include "importer/activitylaps.h"
 #include "importer/xmlbyteswriter.h"
@@ -193,34 +194,6 @@ QString RideFileWriter::formatTime(const QDateTime& dateTime, bool withMilliseco
     return dateTime.toUTC().toString(format) + QLatin1Char('Z');
 }
 
-namespace {
-
-// Route names come from outside and may be of any length, while a file system takes some
-// 255 bytes a name. Cut in whole letters, counted in the bytes the name is stored in, it
-// leaves room for the rest of the name, a "-recovered-2" and a temporary name's suffix.
-constexpr qsizetype maxNameBytes = 120;
-
-QString boundedForFileName(const QString& name)
-{
-    if (QFile::encodeName(name).size() <= maxNameBytes)
-        return name;
-    QString bounded;
-    qsizetype bytes = 0;
-    for (qsizetype i = 0; i < name.size();) {
-        const qsizetype units = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
-        const QString letter = name.mid(i, units);
-        const qsizetype letterBytes = QFile::encodeName(letter).size();
-        if (bytes + letterBytes > maxNameBytes)
-            break;
-        bounded += letter;
-        bytes += letterBytes;
-        i += units;
-    }
-    return bounded;
-}
-
-} // namespace
-
 QString RideFileWriter::tcxFileName(const QString& rideName, const QDateTime& startTime)
 {
     const VelorinSettings settings;
@@ -234,7 +207,7 @@ QString RideFileWriter::tcxFileName(const QString& rideName, const QDateTime& st
         if (c == QLatin1Char(' ') || isUnsafeInFileName(c))
             c = QLatin1Char('_');
     }
-    name = boundedForFileName(name);
+    name = util::boundedFileNamePart(name);
     const QString fileName = QStringLiteral("Velorinox-%1-%2.tcx")
                                  .arg(name, startTime.toString(QStringLiteral("yyyy_MM_dd_HH_mm_ss")));
     return dir.filePath(fileName);

@@ -1,5 +1,6 @@
 #include "dadozarev/ridescreen/screenshotsaver.h"
 
+#include "core/urlfilename.h"
 #include "core/wholesavefile.h"
 
 #include "core/logging.h"
@@ -74,34 +75,6 @@ ScreenshotSaver::ScreenshotSaver(QObject* parent, const util::time::Clock& clock
 {
 }
 
-namespace {
-
-// A route's name may be of any length, while a file system takes some 255 bytes a file name.
-// Cut in whole letters, counted in the bytes the name is stored in, it leaves room for the
-// time, the suffix and the save file's temporary suffix.
-constexpr qsizetype maxNameBytes = 120;
-
-QString boundedForFileName(const QString& name)
-{
-    if (QFile::encodeName(name).size() <= maxNameBytes)
-        return name;
-    QString bounded;
-    qsizetype bytes = 0;
-    for (qsizetype i = 0; i < name.size();) {
-        const qsizetype units = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
-        const QString letter = name.mid(i, units);
-        const qsizetype letterBytes = QFile::encodeName(letter).size();
-        if (bytes + letterBytes > maxNameBytes)
-            break;
-        bounded += letter;
-        bytes += letterBytes;
-        i += units;
-    }
-    return bounded;
-}
-
-} // namespace
-
 QString ScreenshotSaver::fileNamePart(const QString& name)
 {
     static const QString forbidden = QStringLiteral("/\\<>:\"|?*");
@@ -110,7 +83,7 @@ QString ScreenshotSaver::fileNamePart(const QString& name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c))
             c = QLatin1Char('_');
     }
-    return boundedForFileName(part);
+    return util::boundedFileNamePart(part);
 }
 
 QString ScreenshotSaver::screenshotPath(const RealLifeVideo& rlv, const util::time::Clock& clock)
