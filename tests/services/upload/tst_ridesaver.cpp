@@ -461,6 +461,9 @@ void RideSaverTest::programEndAfterARiderSwitchKeepsTheRidesRows()
     for (UploadTarget target : {UploadTarget::STRAVA, UploadTarget::TRAINING_PEAKS, UploadTarget::INTERVALS_ICU})
         QCOMPARE(m_store->row(summary.id(), target), qMakePair(QStringLiteral("INITIAL"), 0));
     QTRY_COMPARE_WITH_TIMEOUT(watch.localSaved.size(), 1, savingBound);
+    // The maker's answer lets the saver end, and its request with it.
+    m_rig->server.releaseHeldReplies();
+    QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, savingBound);
 }
 
 void RideSaverTest::completedOnlyForAWholeRouteRiddenToTheEnd_data()
