@@ -3,7 +3,7 @@
 // copy, fed power and cadence four times a second, and the race on its own thread, fed at
 // every simulation step with ten recorded competitors and the coach. The figure is the CPU
 // time of every thread of the process per second of wall clock (the table's "time").
-// Target: at most 1.5 times the share of the bare 20 ms timer loop, the floor that one
+// Target: at most 1.4 times the share of the bare 20 ms timer loop, the floor that one
 // wake-up per simulation step costs on this machine. The bare loop, the ride alone and the
 // ride with the race each ride a stretch per round (VELORINOX_RIDELOOP_SECONDS, 8 s by
 // default; 11 rounds by default, --benchmark_repetitions). A round rides the three side by
@@ -60,7 +60,7 @@ constexpr int trainerNumber = 1700;
 constexpr int powerMeterNumber = 1800;
 constexpr int recordedCompetitors = 10;
 constexpr int startSeconds = 5;
-constexpr double ratioTarget = 1.5;
+constexpr double ratioTarget = 1.4;
 constexpr int defaultRounds = 11;
 constexpr char anchorName[] = "bareTimerLoop";
 constexpr char rideLoopName[] = "rideLoop";
