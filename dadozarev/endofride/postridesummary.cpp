@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <limits>
 
 namespace velorin::dadozarev {
@@ -115,6 +116,21 @@ private:
     std::int64_t m_sum = 0;
 };
 
+// A sample of a moment the power meter gave nothing for (none on the bike, or the meter
+// lost) holds -1: it is no power of -1 W, nor of 0 W, and takes no part in the power figures.
+bool hasPowerReading(const ActivitySample& sample)
+{
+    return sample.power() >= 0;
+}
+
+std::vector<ActivitySample> powerReadings(const std::vector<ActivitySample>& samples)
+{
+    std::vector<ActivitySample> readings;
+    readings.reserve(samples.size());
+    std::copy_if(samples.begin(), samples.end(), std::back_inserter(readings), hasPowerReading);
+    return readings;
+}
+
 double normalizedPower(const std::vector<ActivitySample>& samples)
 {
     if (samples.empty())
@@ -168,7 +184,7 @@ QVariantList timeInZones(const std::vector<ActivitySample>& samples, int ftp)
     std::vector<std::int64_t> times(zones.size(), 0);
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const std::int64_t dt = samples[i].timeMs() - samples[i - 1].timeMs();
-        if (dt < 1 || dt > longestSampleGapMs)
+        if (dt < 1 || dt > longestSampleGapMs || !hasPowerReading(samples[i - 1]))
             continue;
         times[std::size_t(zoneOfPower(zones, samples[i - 1].power()))] += dt;
     }
@@ -311,7 +327,8 @@ PostRideSummary::PostRideSummary(const ActivityFile& activity, int ftp, double w
     m_workText = QStringLiteral("%1 kJ").arg(work);
     m_caloriesText = QStringLiteral("%1 kcal").arg(work);
 
-    const double np = normalizedPower(samples);
+    const std::vector<ActivitySample> readings = powerReadings(samples);
+    const double np = normalizedPower(readings);
     m_hasTrainingLoad = ftp > 0 && np > 0.0 && seconds > 0;
     if (m_hasTrainingLoad) {
         m_normalizedPowerText = withUnit(rounded(np), Quantity::Power);
@@ -320,7 +337,7 @@ PostRideSummary::PostRideSummary(const ActivityFile& activity, int ftp, double w
     }
 
     if (m_hasPower) {
-        m_peakPowers = bestEfforts(samples);
+        m_peakPowers = bestEfforts(readings);
         if (ftp > 0 && samples.size() >= 2)
             m_powerZones = timeInZones(samples, ftp);
     }

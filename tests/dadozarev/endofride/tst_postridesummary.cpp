@@ -110,6 +110,8 @@ private slots:
     void everyTextOfAFullRide_data();
     void everyTextOfAFullRide();
     void rideWithoutAPowerMeter();
+    void noTrainingLoadWithoutAPowerReading();
+    void powerFiguresLeaveOutASilentPowerMeter();
     void missingRiderFigures_data();
     void missingRiderFigures();
     void bestEffortsNeedTheirWindowCovered_data();
@@ -205,6 +207,48 @@ void PostRideSummaryTest::rideWithoutAPowerMeter()
     QCOMPARE(summary.normalizedPowerText(), QString());
     QCOMPARE(summary.tssText(), QString());
     QCOMPARE(summary.maxSpeedText(), "28.8 km/h");
+}
+
+void PostRideSummaryTest::noTrainingLoadWithoutAPowerReading()
+{
+    const UnitHome home(false);
+    // As the sampler records a ride without a power meter: no reading reads -1.
+    Samples samples;
+    for (int second = 0; second <= 120; ++second)
+        samples.push_back(ActivitySample::atTime(second * 1000).setPower(-1).setSpeed(8.0));
+    const PostRideSummary summary(rideOf(std::move(samples)), 250, 75.0);
+
+    QVERIFY(!summary.hasPower());
+    QVERIFY(!summary.hasTrainingLoad());
+    QCOMPARE(summary.normalizedPowerText(), QString());
+    QCOMPARE(summary.intensityFactorText(), QString());
+    QCOMPARE(summary.tssText(), QString());
+    QVERIFY(!summary.hasPeakPower());
+    QVERIFY(!summary.hasPowerZones());
+}
+
+void PostRideSummaryTest::powerFiguresLeaveOutASilentPowerMeter()
+{
+    const UnitHome home(false);
+    // Ten minutes at a steady 200 W, but the power meter gave nothing from 2 to 8 minutes:
+    // those samples hold -1. What was not measured is in no zone and in no effort.
+    Samples samples = steadyPower(600'000, 200);
+    for (ActivitySample& sample : samples) {
+        if (sample.timeMs() >= 120'000 && sample.timeMs() < 480'000)
+            sample.setPower(-1);
+    }
+    const PostRideSummary summary(rideOf(std::move(samples)), 250, 75.0);
+
+    QCOMPARE(summary.avgPowerText(), "200 W");
+    QVERIFY(summary.hasTrainingLoad());
+    QCOMPARE(summary.normalizedPowerText(), "200 W");
+    QCOMPARE(summary.intensityFactorText(), "0.80");
+    // No five minutes were measured on end.
+    QCOMPARE(labelsOf(summary.peakPowers()), (QStringList{"5s", "30s", "1m"}));
+    QCOMPARE(valuesOf(summary.peakPowers(), "valueText"), QStringList(3, QStringLiteral("200 W")));
+    // The four measured minutes, all in the tempo zone of 188 to 225 W.
+    QCOMPARE(valuesOf(summary.powerZones(), "timeText"), (QStringList{"0:00", "0:00", "4:00", "0:00", "0:00", "0:00"}));
+    QCOMPARE(valuesOf(summary.powerZones(), "percentText"), (QStringList{"0%", "0%", "100%", "0%", "0%", "0%"}));
 }
 
 void PostRideSummaryTest::missingRiderFigures_data()
