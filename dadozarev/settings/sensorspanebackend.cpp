@@ -42,6 +42,11 @@ sensor::SensorConfigurationGroup SensorsPaneBackend::selectedGroup() const
     return sensor::loadSelectedSensorConfigurationGroup(fixedPowerAllowed());
 }
 
+bool SensorsPaneBackend::showsSelectedGroup() const
+{
+    return !selectedGroup().name().isEmpty();
+}
+
 QStringList SensorsPaneBackend::availableConfigurations() const
 {
     return sensor::loadSensorConfigurationGroups(fixedPowerAllowed()).keys();
@@ -131,13 +136,18 @@ QString SensorsPaneBackend::simulationSettingLabel() const
     return {};
 }
 
+// The health record reads the stored selection whoever rides: a group this rider may not
+// ride (another rider's fixed-power group) is not shown, so neither are its sensors, and
+// they are not this rider's to remove.
 bool SensorsPaneBackend::hasStaleSensor() const
 {
-    return !ble::BleLiveSensorHub::staleBleSensors().empty();
+    return showsSelectedGroup() && !ble::BleLiveSensorHub::staleBleSensors().empty();
 }
 
 QString SensorsPaneBackend::staleSensorWarning() const
 {
+    if (!showsSelectedGroup())
+        return {};
     const std::vector<ble::StaleBleSensor> stale = ble::BleLiveSensorHub::staleBleSensors();
     if (stale.empty())
         return {};
@@ -194,6 +204,8 @@ void SensorsPaneBackend::runBleScan()
 
 void SensorsPaneBackend::removeStaleSensor()
 {
+    if (!showsSelectedGroup())
+        return;
     const std::vector<ble::StaleBleSensor> stale = ble::BleLiveSensorHub::staleBleSensors();
     if (stale.empty() || !ble::BleLiveSensorHub::removeStaleSensorFromConfiguration(stale.front().kind))
         return;

@@ -83,6 +83,8 @@ signals:
 private:
     bool fixedPowerAllowed() const;
     sensor::SensorConfigurationGroup selectedGroup() const;
+    // Whether the stored selection is a group this rider may ride, and so one the pane shows.
+    bool showsSelectedGroup() const;
     QString sensorLabel(ant::AntSensorType kind) const;
     void notifyAntProfileChange();
     void announceAll();

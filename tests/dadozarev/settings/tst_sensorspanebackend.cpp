@@ -74,6 +74,7 @@ private slots:
     void powerSourceTexts();
     void emptyStoreShowsNothingSelected();
     void staleWarningNamesAndRemovesTheFirstOnly();
+    void staleWarningKeepsToTheGroupShown();
     void channelGroupChangeAsksForOneRestart();
     void selectingTheSelectedGroupNotifiesNothing();
     void deletingKeepsTheSelectionKey();
@@ -222,6 +223,33 @@ void SensorsPaneBackendTest::staleWarningNamesAndRemovesTheFirstOnly()
     QCOMPARE(m_signals, (QStringList{"antProfile", "configurations", "current", "current"}));
     QCOMPARE(m_pane->powerSensorLabel(), QStringLiteral("-"));
     QCOMPARE(m_pane->heartRateSensorLabel(), "[BLE] Strap, " + strapAddress);
+    QVERIFY(m_pane->staleSensorWarning().contains("Strap (" + strapAddress + ") — has not connected for the last 10"));
+}
+
+void SensorsPaneBackendTest::staleWarningKeepsToTheGroupShown()
+{
+    // A studio's fixed-power group, chosen by a rider who may ride on a fixed power, with a
+    // strap that keeps failing.
+    const QString strapAddress = QStringLiteral("AA:00:00:00:00:78");
+    store(makeGroup(QStringLiteral("Studio"),
+                    {SensorConfiguration(AntSensorType::HeartRate, strapAddress, QStringLiteral("Strap"))}, 0, 150),
+          true);
+    setFailedSessions(strapAddress, 10);
+    QVERIFY(m_pane->hasStaleSensor());
+
+    // Another rider, without that permission, is shown no group at all: nothing of it is
+    // warned of, and its sensors are not the pane's to remove.
+    signIn(false);
+    QVERIFY(m_pane->currentConfigurationName().isEmpty());
+    QVERIFY(!m_pane->hasStaleSensor());
+    QVERIFY(m_pane->staleSensorWarning().isEmpty());
+    m_signals.clear();
+    m_pane->removeStaleSensor();
+    QVERIFY(m_signals.isEmpty());
+    const SensorConfigurationGroup kept = velorin::sensor::loadSelectedSensorConfigurationGroup(true);
+    QCOMPARE(kept.sensor(AntSensorType::HeartRate).bleAddress(), strapAddress);
+
+    signIn(true);
     QVERIFY(m_pane->staleSensorWarning().contains("Strap (" + strapAddress + ") — has not connected for the last 10"));
 }
 
