@@ -652,8 +652,13 @@ void PreferencesQmlWindow::handleSignOutConfirmRequested(const QString& email)
         MessageDialogs::textWithOutsideParts(
             tr("Sign out from %1?\n\nYour profile and settings are kept — you can sign back in at any time."), {email}),
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (accepted(answer, QMessageBox::Yes) && m_account)
-        m_account->confirmSignOut();
+    if (!accepted(answer, QMessageBox::Yes) || !m_account)
+        return;
+    m_account->confirmSignOut();
+    // A sign-in is announced to every pane, a sign-out to none: the panes shown before
+    // would go on showing the rider who left (their FTP, weights and connections) and take
+    // a change from there.
+    refreshPanes();
 }
 
 void PreferencesQmlWindow::handleStravaDisconnectConfirmRequested()

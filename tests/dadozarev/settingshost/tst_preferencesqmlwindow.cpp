@@ -106,6 +106,7 @@ private slots:
     void confirmations_data();
     void confirmations();
     void aRemovalWithoutANameAsksNothing();
+    void aSignOutReannouncesThePanesOfTheRiderWhoLeft();
     void aFolderChosenForAPaneThatWentIsDropped();
     void notices_data();
     void notices();
@@ -458,6 +459,34 @@ void PreferencesQmlWindowTest::aRemovalWithoutANameAsksNothing()
     host.ensurePaneBackends();
     emit sensors()->deleteConfigurationConfirmRequested(QString());
     QVERIFY(m_rig->boxes.shown.isEmpty());
+}
+
+void PreferencesQmlWindowTest::aSignOutReannouncesThePanesOfTheRiderWhoLeft()
+{
+    PreferencesQmlWindow& host = m_rig->makeHost();
+    host.ensurePaneBackends();
+    // The rider's panes, shown once already: they read the rider again only when told.
+    RiderProfilePaneBackend* rider = host.riderPane();
+    QVERIFY(rider->derivedFtpValid());
+    QSignalSpy ftp(rider, &RiderProfilePaneBackend::derivedFtpChanged);
+    QSignalSpy weight(rider, &RiderProfilePaneBackend::userWeightChanged);
+    QSignalSpy connections(host.integrationsPane(), &IntegrationsPaneBackend::stateChanged);
+    QSignalSpy sensorGroup(sensors(), &SensorsPaneBackend::currentConfigurationChanged);
+    QSignalSpy sensorProfile(&m_rig->home.account.handler(),
+                             &velorin::services::VelorinAccountHandler::userAntProfileChanged);
+
+    m_rig->boxes.answers.append(int(QMessageBox::Yes));
+    host.accountPane()->requestSignOut();
+    QVERIFY(!m_rig->home.account.handler().userProfile().isLoggedIn());
+
+    // Nobody's figures now, on every pane that showed the rider's.
+    QCOMPARE(ftp.size(), 1);
+    QVERIFY(!rider->derivedFtpValid());
+    QVERIFY(!weight.isEmpty());
+    QVERIFY(!connections.isEmpty());
+    QVERIFY(!sensorGroup.isEmpty());
+    // Shown again, not taken up again: the sensors are not restarted for it.
+    QCOMPARE(sensorProfile.size(), 0);
 }
 
 void PreferencesQmlWindowTest::aFolderChosenForAPaneThatWentIsDropped()
