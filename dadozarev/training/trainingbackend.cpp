@@ -672,6 +672,10 @@ void TrainingBackend::ensureLoaded()
 {
     if ((!m_active && !m_homeActive) || !isSignedIn())
         return;
+    // Drawn for another FTP (the rider gave one of their own since), the plan's watts would
+    // stand beside the new FTP as if they were its share of it.
+    if (m_myPlanFreshness.loaded() && m_myPlanFtp != ftp())
+        m_myPlanFreshness.markStale();
     if (m_myPlanReply.isNull() && m_myPlanFreshness.isDue(m_clock))
         loadMyPlan();
     // The home page shows the rider's plan alone.
@@ -716,8 +720,9 @@ void TrainingBackend::onMyPlanReply(JsonReply* reply)
 {
     m_myPlanReply.clear();
     std::optional<RiderPlan> taken;
+    const int riderFtp = ftp();
     if (!reply->hasFailed())
-        taken = riderPlanFromReply(reply->json(), m_categories, today(), m_workoutCache, ftp());
+        taken = riderPlanFromReply(reply->json(), m_categories, today(), m_workoutCache, riderFtp);
     if (!taken) {
         qCWarning(lcNetwork) << "Training: my plan failed --" << reply->statusCode();
         m_myPlanFreshness.markFailed();
@@ -728,6 +733,7 @@ void TrainingBackend::onMyPlanReply(JsonReply* reply)
     m_schedule = std::move(taken->schedule);
     m_nextSession = std::move(taken->nextSession);
     m_sessions = std::move(taken->sessions);
+    m_myPlanFtp = riderFtp;
     m_myPlanFreshness.accepted(m_clock);
     const QString name = m_myPlan.value(QStringLiteral("name")).toString();
     qCDebug(lcNetwork).noquote() << "Training: my plan" << (m_myPlan.isEmpty() ? QStringLiteral("none") : name) << "--"

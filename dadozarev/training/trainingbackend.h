@@ -283,6 +283,9 @@ private:
     bool m_active = false;
     bool m_homeActive = false;
     PageFreshness m_myPlanFreshness{planMaxAgeMs};
+    // The FTP the rider's plan was drawn for: its sessions' graphs and hardest efforts are
+    // in its watts.
+    int m_myPlanFtp = 0;
     PageFreshness m_catalogueFreshness{catalogueMaxAgeMs};
     int m_libraryGeneration = 0;
     bool m_workoutsStale = false;

@@ -250,6 +250,7 @@ private slots:
     // The rider's plan and the load policy.
     void pagesAndSignInDecideWhatLoads();
     void thePlanIsAskedForAgainWhenOldOrStale();
+    void anotherFtpAsksForThePlanAgain();
     void aFailureIsNoStaleness();
     void aReplyWithoutTrainingFailsEvenWith200();
     void aRiderOnNoPlan();
@@ -516,6 +517,26 @@ void TrainingBackendTest::thePlanIsAskedForAgainWhenOldOrStale()
     backend.setHomeActive(true);
     QVERIFY(!backend.loading());
     QCOMPARE(m_rig->requests("GET", myPlanPath), 4);
+}
+
+void TrainingBackendTest::anotherFtpAsksForThePlanAgain()
+{
+    TrainingBackend& backend = *m_rig->backend;
+    QVERIFY(m_rig->loadRiderPlan());
+    // Today's steady 60 % at an FTP of 250.
+    QCOMPARE(backend.nextSession().value("maxPower").toInt(), 150);
+
+    // The rider gives an FTP of their own and is back within the plan's five minutes: its
+    // sessions' watts are drawn for the FTP the page now shows beside them.
+    m_rig->signIn(riderId, 300);
+    backend.setHomeActive(true);
+    QVERIFY(m_rig->seen("GET", myPlanPath, 2));
+    QVERIFY(m_rig->settle());
+    QCOMPARE(backend.nextSession().value("maxPower").toInt(), 180);
+    // The same FTP again asks for nothing.
+    backend.setHomeActive(true);
+    QVERIFY(!backend.loading());
+    QCOMPARE(m_rig->requests("GET", myPlanPath), 2);
 }
 
 void TrainingBackendTest::aFailureIsNoStaleness()
