@@ -62,14 +62,10 @@ CatalogBackends::CatalogBackends(const BackendServices& services, QObject* paren
     }
     if (estimator)
         connect(estimator, &util::RideEtaEstimator::cleared, this, &CatalogBackends::updateRideTimeBounds);
-    // A sign-in empties the estimator's memo without a word (the bounds and the rider's
-    // ride-time filter stay as they are); the cards still show what the memo held.
-    if (services::VelorinAccountHandler* account = m_services.accountHandler) {
-        connect(account, &services::VelorinAccountHandler::userLoginCompleted, m_webBackend,
-                &CatalogBackend::onRideTimesChanged);
-        connect(account, &services::VelorinAccountHandler::userLoginCompleted, m_localBackend,
-                &CatalogBackend::onRideTimesChanged);
-    }
+    // A sign-in empties the estimator's memo without a word; the estimator, built before the
+    // catalogue, has done so by the time this hears of it.
+    if (services::VelorinAccountHandler* account = m_services.accountHandler)
+        connect(account, &services::VelorinAccountHandler::userLoginCompleted, this, &CatalogBackends::onSignedIn);
     // The list models were connected to the manager when they were made, so they hold the
     // new list by the time these slots read it.
     connect(manager, &util::RideManager::webRidesChanged, this, &CatalogBackends::onWebRidesChanged);
@@ -185,15 +181,42 @@ void CatalogBackends::updateRideTimeBounds()
     setRideTimeBounds(*m_localBackend, m_localRidesModel->videos());
 }
 
+void CatalogBackends::onSignedIn()
+{
+    followNewRideTimes(*m_webBackend, *m_webProxy, m_webRidesModel->videos());
+    followNewRideTimes(*m_localBackend, *m_localProxy, m_localRidesModel->videos());
+}
+
+void CatalogBackends::followNewRideTimes(CatalogBackend& tab, RlvSortFilterProxyModel& proxy,
+                                         const std::vector<RealLifeVideo>& routes)
+{
+    // Another rider's times lie elsewhere: under the last rider's limits the routes beyond
+    // them would drop out at the next search, and the local list is not loaded again to set
+    // them anew. Limits that stay put (the same rider signing in again) keep the rider's own
+    // ride-time filter.
+    if (m_services.estimator) {
+        const auto [lo, hi] = rideTimeBounds(routes);
+        if (lo != tab.rideTimeMin() || hi != tab.rideTimeMax())
+            tab.setRideTimeBounds(lo, hi);
+    }
+    // The rows were let through and put in order with the last rider's times.
+    proxy.invalidate();
+    tab.onRideTimesChanged();
+}
+
 void CatalogBackends::setRideTimeBounds(CatalogBackend& tab, const std::vector<RealLifeVideo>& routes)
 {
-    // A route not estimated yet is estimated now, on this thread, and kept for the next time.
     if (!m_services.estimator)
         return;
-    const auto [lo, hi] = bounds(routes, [this](const RealLifeVideo& route) {
+    const auto [lo, hi] = rideTimeBounds(routes);
+    tab.setRideTimeBounds(lo, hi);
+}
+
+std::pair<int, int> CatalogBackends::rideTimeBounds(const std::vector<RealLifeVideo>& routes) const
+{
+    return bounds(routes, [this](const RealLifeVideo& route) {
         return double(m_services.estimator->cachedEstimateSeconds(route));
     });
-    tab.setRideTimeBounds(lo, hi);
 }
 
 void CatalogBackends::onRideMarkedCompleted(int rideId)

@@ -78,7 +78,12 @@ private:
     void onFlagRequestEnded(int rideId, bool scheduled, bool on, bool failed, int status);
     void onImportTimedOut();
     void updateRideTimeBounds();
+    void onSignedIn();
+    void followNewRideTimes(CatalogBackend& tab, RlvSortFilterProxyModel& proxy,
+                            const std::vector<RealLifeVideo>& routes);
     void setRideTimeBounds(CatalogBackend& tab, const std::vector<RealLifeVideo>& routes);
+    // A route not estimated yet is estimated now, on this thread, and kept for the next time.
+    std::pair<int, int> rideTimeBounds(const std::vector<RealLifeVideo>& routes) const;
     void showSyncStatus(const QString& text, bool visible);
 
     BackendServices m_services;

@@ -3,6 +3,7 @@
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
 #include "dadozarev/catalogue/catalogbackend.h"
+#include "dadozarev/catalogue/rlvsortfilterproxymodel.h"
 #include "dadozarev/catalogue/videodetailsbackend.h"
 #include "dadozarev/queue/queuebuilderbackend.h"
 #include "importer/reallifevideoimporter.h"
@@ -166,6 +167,7 @@ private slots:
     void countriesInTheRidersLanguage();
     void emptyListsGetTheDefaultBounds();
     void aSignInHasTheCardsAskForTheirTimesAgain();
+    void anotherRidersSignInMakesTheRideTimesAnew();
     void boundsRule_data();
     void boundsRule();
     void syncStatusLine();
@@ -301,6 +303,48 @@ void CatalogBackendsTest::aSignInHasTheCardsAskForTheirTimesAgain()
     QCOMPARE(localCards.size(), 1);
     QCOMPARE(webLimits.size(), 0);
     QCOMPARE(rig.web().model()->rowCount(), 1);
+}
+
+// Another rider signs in: their times differ from the last rider's, so the limits of the
+// ride-time filter, the rows it lets through and a list in ride-time order must follow, on
+// the local tab too, whose list is not loaded again. Left as they were, a slower rider's
+// longest route lay beyond the old upper limit and dropped out at the next search, with no
+// ride-time filter set.
+void CatalogBackendsTest::anotherRidersSignInMakesTheRideTimesAnew()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    velorin::services::VelorinAccountHandler& handler = rig.account.handler();
+    const auto signInAs = [&handler](int userId, int ftp) {
+        const velorin::services::ApiUserProfile api(userId, QStringLiteral("Rider %1").arg(userId), {}, true, false,
+                                                    {}, 1, ftp, 1, false, 3, false);
+        handler.replaceUserProfile(velorin::services::FullUserProfile(api, handler.userProfile().savedUserProfile()));
+        emit handler.userLoginCompleted(handler.userProfile());
+    };
+    signInAs(42, 400);
+    rig.build();
+    // A strong rider is quicker up the short climb than along the long flat road; a weak
+    // one is not.
+    const RealLifeVideo flat = localRoute(QStringLiteral("Flat"), 0.0, 30000.0);
+    const RealLifeVideo steep = localRoute(QStringLiteral("Steep"), 600.0, 6000.0);
+    rig.setLocalRides({flat, steep});
+    CatalogBackend& local = rig.local();
+    local.applySortField(RlvSortFilterProxyModel::RideTime);
+    QCoreApplication::processEvents();
+    QCOMPARE(local.model()->rowCount(), 2);
+    QCOMPARE(local.rlvAt(0).name(), QStringLiteral("Steep"));
+
+    signInAs(43, 100);
+    QCoreApplication::processEvents();
+    const int flatSeconds = rig.estimator.cachedEstimateSeconds(flat);
+    const int steepSeconds = rig.estimator.cachedEstimateSeconds(steep);
+    QVERIFY2(flatSeconds < steepSeconds, qPrintable(QStringLiteral("%1 s, %2 s").arg(flatSeconds).arg(steepSeconds)));
+    QCOMPARE(local.rlvAt(0).name(), QStringLiteral("Flat"));
+    // The rider searches, and every route still shows.
+    local.applyNameFilter(QString());
+    QCOMPARE(local.model()->rowCount(), 2);
+    QCOMPARE(local.rideTimeMin(), flatSeconds);
+    QCOMPARE(local.rideTimeMax(), steepSeconds);
 }
 
 void CatalogBackendsTest::boundsRule_data()
