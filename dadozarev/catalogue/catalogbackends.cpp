@@ -185,6 +185,8 @@ void CatalogBackends::onSignedIn()
 {
     followNewRideTimes(*m_webBackend, *m_webProxy, m_webRidesModel->videos());
     followNewRideTimes(*m_localBackend, *m_localProxy, m_localRidesModel->videos());
+    // The queue's times were worked out for the last rider too.
+    m_queueBuilderBackend->onEstimatesCleared();
 }
 
 void CatalogBackends::followNewRideTimes(CatalogBackend& tab, RlvSortFilterProxyModel& proxy,

@@ -88,6 +88,10 @@ public:
     Q_INVOKABLE void clear();
     Q_INVOKABLE void startQueue();
 
+    // The rider's times are made anew (the estimator emptied for new rider settings, another
+    // rider signed in): every ride is asked for again, and an answer still on its way is dropped.
+    void onEstimatesCleared();
+
 signals:
     void countChanged();
     void rideAdded(const QString& name);
@@ -99,7 +103,6 @@ signals:
 private:
     void updateRuns();
     void requestEstimate(const RideQueueEntry& entry);
-    void onEstimatesCleared();
 
     QList<RideQueueEntry> m_entries;
     QVector<QueueRunInfo> m_runs;

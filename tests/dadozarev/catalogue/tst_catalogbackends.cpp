@@ -168,6 +168,7 @@ private slots:
     void emptyListsGetTheDefaultBounds();
     void aSignInHasTheCardsAskForTheirTimesAgain();
     void anotherRidersSignInMakesTheRideTimesAnew();
+    void anotherRidersSignInMakesTheQueueTimeAnew();
     void boundsRule_data();
     void boundsRule();
     void syncStatusLine();
@@ -345,6 +346,38 @@ void CatalogBackendsTest::anotherRidersSignInMakesTheRideTimesAnew()
     QCOMPARE(local.model()->rowCount(), 2);
     QCOMPARE(local.rideTimeMin(), flatSeconds);
     QCOMPARE(local.rideTimeMax(), steepSeconds);
+}
+
+// The queue keeps the time of each ride it was told; another rider signing in rides them
+// at another pace, and the total must be theirs.
+void CatalogBackendsTest::anotherRidersSignInMakesTheQueueTimeAnew()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    velorin::services::VelorinAccountHandler& handler = rig.account.handler();
+    const auto signInAs = [&handler](int userId, int ftp) {
+        const velorin::services::ApiUserProfile api(userId, QStringLiteral("Rider %1").arg(userId), {}, true, false,
+                                                    {}, 1, ftp, 1, false, 3, false);
+        handler.replaceUserProfile(velorin::services::FullUserProfile(api, handler.userProfile().savedUserProfile()));
+        emit handler.userLoginCompleted(handler.userProfile());
+    };
+    signInAs(42, 400);
+    CatalogBackends& backends = rig.build();
+    velorin::dadozarev::QueueBuilderBackend& queue = *backends.queueBuilderBackend();
+    const RealLifeVideo route = localRoute(QStringLiteral("Flat"), 0.0, 30000.0);
+    queue.addRide(route);
+    const QString unknown = QString::fromUtf16(velorin::dadozarev::QueueBuilderBackend::unknownTimeText);
+    QTRY_VERIFY(queue.totalTimeText() != unknown);
+    const QString strong = queue.totalTimeText();
+
+    signInAs(43, 100);
+    velorin::util::RideEtaEstimationReply* own = rig.estimator.estimateAsync(route, queue.entries().front().course);
+    QSignalSpy ownDone(own, &velorin::util::RideEtaEstimationReply::finished);
+    QVERIFY(ownDone.wait());
+    const QString weak = velorin::dadozarev::QueueBuilderBackend::formatRideTime(int(own->estimate().count()));
+    own->deleteLater();
+    QVERIFY2(weak != strong, qPrintable(weak));
+    QTRY_COMPARE(queue.totalTimeText(), weak);
 }
 
 void CatalogBackendsTest::boundsRule_data()
