@@ -701,6 +701,7 @@ void WebRideImporter::startImport()
     ++m_importSequenceNumber;
     m_liveFetchAttempts = 0;
     m_importTimedOut = false;
+    m_importFailed = false;
     m_cachedMode = false;
     m_phase1Done = false;
     m_queuedLiveResponse.reset();
@@ -772,6 +773,7 @@ void WebRideImporter::handleListRidesReply(int requestImportSequenceNumber, cons
             util::logEntry(QStringLiteral("Unable to download rides list (%1)").arg(m_lastReplyTiming), 0, 0, 0);
         } else {
             util::logEntry(QStringLiteral("Unable to download rides list (%1)").arg(m_lastReplyTiming), 0, 0, 0);
+            m_importFailed = true;
             emit error(DownloadFailed);
         }
         return;

@@ -123,6 +123,8 @@ public:
     ~WebRideImporter() override;
 
     bool importTimedOut() const { return m_importTimedOut; }
+    // The last import found no ride list, neither from the service nor cached.
+    bool importFailed() const { return m_importFailed; }
 
     static std::vector<Ride> parseRides(const QJsonDocument& document);
     static std::vector<Ride> parseRides(const CachedSearch& cached);
@@ -218,6 +220,7 @@ private:
     qint32 m_liveFetchAttempts = 0;
     QString m_lastReplyTiming;
     bool m_importTimedOut = false;
+    bool m_importFailed = false;
     bool m_cachedMode = false;
     bool m_phase1Done = false;
     std::optional<QJsonDocument> m_queuedLiveResponse;

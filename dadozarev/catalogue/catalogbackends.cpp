@@ -78,8 +78,17 @@ CatalogBackends::CatalogBackends(const BackendServices& services, QObject* paren
     if (m_services.webRideImporter) {
         connect(m_services.webRideImporter, &importer::WebRideImporter::controlFilesImportTimedOut, this,
                 &CatalogBackends::onImportTimedOut);
-        // The import may have given up before the catalogue page was built.
-        if (m_services.webRideImporter->importTimedOut())
+        // A ride list that could not be had at all leaves the web tab empty for good, as a
+        // time-out with nothing loaded does: the page shows the failure, not a load that never
+        // ends.
+        connect(m_services.webRideImporter, &importer::WebRideImporter::error, this,
+                [this](importer::WebRideImporter::Error theError) {
+                    if (theError == importer::WebRideImporter::DownloadFailed)
+                        onImportTimedOut();
+                });
+        // The import may have given up before the catalogue page was built (the rider went
+        // on offline after the failure).
+        if (m_services.webRideImporter->importTimedOut() || m_services.webRideImporter->importFailed())
             onImportTimedOut();
     }
 

@@ -810,6 +810,8 @@ void WebRideImporterTest::listFailures()
     QCOMPARE(errors.size(), (!secondSucceeds && !withCache) ? 1 : 0);
     if (!errors.isEmpty())
         QCOMPARE(errors.first().first().value<WebRideImporter::Error>(), WebRideImporter::DownloadFailed);
+    // Only a list that could not be had at all, with none cached, leaves the catalogue empty.
+    QCOMPARE(importer.importFailed(), !secondSucceeds && !withCache);
     QVERIFY(abandoned.isEmpty());
     QVERIFY(revalidated.isEmpty());
 }

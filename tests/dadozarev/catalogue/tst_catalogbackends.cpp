@@ -174,6 +174,8 @@ private slots:
     void syncStatusLine();
     void importTimeOutBeforeConstruction();
     void importTimeOutAfterConstruction();
+    void aFailedImportShowsAsFailed_data();
+    void aFailedImportShowsAsFailed();
     void toggleIsShownAtOnceAndSent();
     void refusedToggleGoesBack_data();
     void refusedToggleGoesBack();
@@ -490,6 +492,46 @@ void CatalogBackendsTest::importTimeOutAfterConstruction()
     emit rig.importer->controlFilesImportTimedOut(3, 5);
     QVERIFY(rig.web().importTimedOut());
     QCOMPARE(statusOf(rig.web()), timedOut);
+}
+
+// A ride list that cannot be had at all, with no cached one to show, leaves the web tab
+// empty for good: the page shows the failure, not "still loading", whether the import
+// failed before the page was built (the rider went on offline) or while it was shown.
+void CatalogBackendsTest::aFailedImportShowsAsFailed_data()
+{
+    QTest::addColumn<bool>("builtFirst");
+    QTest::newRow("failed before the page was built") << false;
+    QTest::newRow("failed while the page was shown") << true;
+}
+
+void CatalogBackendsTest::aFailedImportShowsAsFailed()
+{
+    QFETCH(bool, builtFirst);
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    QVERIFY(rig.account.signIn(rider));
+    auto& api = rig.account.api();
+    const QString search = QStringLiteral("/api/ride/search");
+    api.route("POST", search, HttpReply::withStatus(500));
+    if (builtFirst)
+        rig.build();
+    QSignalSpy failed(rig.importer.get(), &WebRideImporter::error);
+    velorin::test::LogCapture logs;
+    rig.importer->startImport();
+    // The one silent retry waits for the clock.
+    QTRY_VERIFY_WITH_TIMEOUT(logs.contains(QtWarningMsg, QStringLiteral("velorinox.importer"),
+                                           QStringLiteral("retrying silently")),
+                             10000);
+    rig.clock.advanceMs(WebRideImporter::listRetryDelayMs);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
+    QCOMPARE(failed.first().first().value<WebRideImporter::Error>(), WebRideImporter::DownloadFailed);
+    if (!builtFirst)
+        rig.build();
+
+    QCOMPARE(rig.web().sourceCount(), 0);
+    QVERIFY(rig.web().importTimedOut());
+    QCOMPARE(statusOf(rig.web()), timedOut);
+    QVERIFY(!rig.local().importTimedOut());
 }
 
 void CatalogBackendsTest::toggleIsShownAtOnceAndSent()
