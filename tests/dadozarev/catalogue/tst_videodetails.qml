@@ -494,7 +494,8 @@ PageTestCase {
         ]
     }
     function test_narrowAtACardColumnBelow480(data) {
-        const pane = make({ width: data.card + 32, height: 1900, b: webBackend() })
+        // Two courses: the stacked card holds them and the description within its 460.
+        const pane = make({ width: data.card + 32, height: 1900, b: webBackend({}, { courses: courses.slice(0, 2) }) })
         const cardCol = child(pane, "cardCol")
         verify(!child(pane, "detailFlick").needsScroll)
         compare(cardCol.width, data.card)
@@ -514,6 +515,35 @@ PageTestCase {
             compare(time.y, distance.y)
             fuzzyCompare(child(pane, "elevationStat").width, distance.width, 1)
         }
+    }
+
+    // Stacked on a narrow card, the courses keep their rows and the description below them
+    // still shows its first lines: the card grows and the pane scrolls, rather than the
+    // description being squeezed away and the preview link pushed onto the profile.
+    function test_aNarrowCardKeepsTheDescriptionInSight_data() {
+        const longText = "<span>" + "Up the valley and over the pass. ".repeat(30) + "</span>"
+        return [
+            { tag: "three courses, a long description", courses: 3, description: longText },
+            { tag: "five courses, a long description", courses: 5, description: longText },
+            { tag: "eight courses, one line", courses: 8, description: "<span>Up the valley.</span>" },
+        ]
+    }
+    function test_aNarrowCardKeepsTheDescriptionInSight(data) {
+        const list = [courses[0]]
+        for (let i = 1; i < data.courses; ++i)
+            list.push({ name: "Part " + i, kind: "part", start: i * 100, end: i * 100 + 50 })
+        const pane = make({ width: 470, height: 700, b: webBackend({ descriptionHtml: data.description },
+                                                                  { courses: list }) })
+        verify(child(pane, "cardCol").narrow)
+        const area = child(pane, "descriptionArea")
+        const body = child(pane, "descriptionText")
+        const lines = Math.min(body.lineCount, 3)
+        verify(area.height + 0.5 >= lines * body.contentHeight / body.lineCount,
+               "the description shows " + area.height + " px of " + body.contentHeight)
+        const card = child(pane, "detailsCard")
+        const link = child(pane, "previewLink")
+        verify(link.mapToItem(card, 0, link.height).y <= card.height - 16, "the link inside the card")
+        compare(PageHarness.fitBreaches(pane), [])
     }
 
     function test_compactCardIsNeverNarrowAndSizesToItsContent() {

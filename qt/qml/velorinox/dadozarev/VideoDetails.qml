@@ -193,7 +193,10 @@ Pane {
                 Layout.fillHeight: true
                 // The floors keep the figures and the description from being squeezed under
                 // the photo; on a phone the card takes its content's height, the pane scrolls.
-                Layout.preferredHeight: root.compact ? Math.max(260, detailsCard.columnHeight + 32) : detailsCard.narrow ? 460 : 330
+                // Stacked, it grows for a long course list, which would otherwise squeeze the
+                // description away and push the preview link onto the profile.
+                Layout.preferredHeight: root.compact ? Math.max(260, detailsCard.columnHeight + 32)
+                                                     : detailsCard.narrow ? Math.max(460, detailsCard.stackedHeight + 32) : 330
                 Layout.minimumHeight: root.compact ? 200 : detailsCard.narrow ? 360 : 260
                 b: root.b
                 compact: root.compact

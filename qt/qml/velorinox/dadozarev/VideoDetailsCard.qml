@@ -20,6 +20,15 @@ Rectangle {
     // Figures 2 by 2 and the courses above the description.
     readonly property bool narrow: cardCol.narrow
     readonly property real columnHeight: cardCol.implicitHeight
+    // What the stacked (narrow) card needs: the courses keep their own height above the
+    // description, so the card holds them and the description's first three lines (all of a
+    // shorter one), however many courses there are; the rest of the text scrolls in place.
+    readonly property real stackedHeight: {
+        if (!descriptionArea.visible || descriptionText.lineCount <= 3)
+            return cardCol.implicitHeight
+        const lineHeight = descriptionText.contentHeight / descriptionText.lineCount
+        return cardCol.implicitHeight - (descriptionText.lineCount - 3) * lineHeight
+    }
     // The application's font, which the card's sizes follow; held untyped: the linter takes
     // Qt.application for the QtQml one, which has no font.
     readonly property var application: Qt.application
@@ -508,6 +517,7 @@ Rectangle {
                     }
 
                     TextArea {
+                        id: descriptionText
                         objectName: "descriptionText"
                         readOnly: true
                         activeFocusOnTab: false
