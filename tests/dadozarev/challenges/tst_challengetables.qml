@@ -422,6 +422,36 @@ PageTestCase {
         compare(pagerTexts(findChild(view, "boardPager")), ["1", "2", "3", "4", "5"])
     }
 
+    // The board's header as the challenge arrives with the rider on the board: the tabs at the
+    // start, the riders count and My position at the end of the row, each clear of the others,
+    // so a click on a tab picks the tab.
+    function test_boardHeaderAsTheChallengeArrives_data() {
+        return [
+            { tag: "wide", page: 1464, count: true },
+            { tag: "narrow", page: 900, count: false },
+        ]
+    }
+    function test_boardHeaderAsTheChallengeArrives(data) {
+        const view = make(data.page, { fastest: Support.board(30, 187, 3), distance: Support.board(30, 187, 3) })
+        const tray = findChild(view, "tabTray")
+        const count = findChild(view, "ridersCount")
+        const button = findChild(view, "myPosition")
+        const row = tray.parent
+        compare(count.visible, data.count)
+        verify(button.visible)
+        compare(button.x + button.width, row.width)
+        const trayEnd = tray.x + tray.width
+        verify(button.x > trayEnd, "My position at " + button.x + " over the tabs ending at " + trayEnd)
+        if (data.count) {
+            verify(count.x > trayEnd, "the riders count at " + count.x + " over the tabs ending at " + trayEnd)
+            verify(count.x + count.width <= button.x, "the riders count under My position")
+        }
+        view.boardTab = 1
+        click(view, findChild(view, "fastestTab"))
+        compare(view.boardTab, 0)
+        compare(view.boardPageShown, 0)
+    }
+
     // The rider below the top entries is pinned under every page.
     function test_pinnedRow() {
         const own = Support.entry(57, { name: "Demo Rider", isYou: true })

@@ -41,10 +41,22 @@ Rectangle {
                 font.weight: Font.DemiBold
                 font.pointSize: look.pt + 5
             }
-            RowLayout {
-                id: extrasRow
+            // The extras' row stands on an item of its own, not straight in the title's row: a
+            // layout nested there is not arranged again when the card turns visible in the same
+            // change that shows its extras, which would then all sit at its start, over the tabs.
+            Item {
                 Layout.fillWidth: true
-                spacing: 12
+                Layout.fillHeight: true
+                // The room the extras need, as the nested row asked for it.
+                Layout.minimumWidth: implicitWidth
+                implicitWidth: extrasRow.implicitWidth
+                implicitHeight: extrasRow.implicitHeight
+
+                RowLayout {
+                    id: extrasRow
+                    anchors.fill: parent
+                    spacing: 12
+                }
             }
         }
         Rectangle {
