@@ -112,6 +112,45 @@ PageTestCase {
         }
     }
 
+    // A library of thousands on a middle page, in the wide form from its narrowest: the page
+    // buttons keep to the list's column, under the range when they do not fit beside it, and the
+    // selected workout's panel stays in the pane with its button.
+    function test_pagerKeepsToTheListColumn_data() {
+        return [
+            { tag: "900", width: 900, oneLine: false, firstPage: false },
+            { tag: "1000", width: 1000, oneLine: false, firstPage: true },
+            { tag: "1300", width: 1300, oneLine: true, firstPage: true },
+        ]
+    }
+    function test_pagerKeepsToTheListColumn(data) {
+        const item = pane(Support.numbered(3000), { width: data.width })
+        item.goToPage(40)
+        verify(item.wide)
+        compare(item.pageButtons, [0, -1, 39, 40, 41, -1, 119])
+        const column = part(item, "listColumn")
+        const panel = part(item, "detailPanel")
+        const pager = part(item, "pager")
+        tryVerify(() => panel.x + panel.width <= item.width, 5000,
+                  "the panel ends at " + (panel.x + panel.width) + " in a pane of " + item.width)
+        tryCompare(pager, "oneLine", data.oneLine)
+        waitForRendering(item)
+        verify(panel.x + panel.width <= item.width)
+        verify(column.x + column.width <= panel.x)
+        verify(pager.width <= column.width)
+        const range = part(pager, "rangeText")
+        for (const button of all(pager, "pageButton").concat([part(pager, "previousPage"), part(pager, "nextPage")])) {
+            const place = button.mapToItem(column, 0, 0)
+            verify(place.x >= 0 && place.x + button.width <= column.width, button.text + " at " + place.x + " in a column of " + column.width)
+            compare(place.y > range.mapToItem(column, 0, 0).y + range.height, !data.oneLine)
+        }
+        const action = part(panel, "actionButton")
+        verify(action.mapToItem(item, 0, 0).x + action.width <= item.width)
+        // Fewer buttons on the first page: one line again where they fit beside the range.
+        item.goToPage(0)
+        compare(item.pageButtons, [0, 1, -1, 119])
+        tryCompare(pager, "oneLine", data.firstPage)
+    }
+
     // What the pager shows for the number of workouts, at 25 a page.
     function test_pager_data() {
         return [

@@ -5,7 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-RowLayout {
+GridLayout {
     id: pager
 
     property int rowCount: 0
@@ -17,10 +17,31 @@ RowLayout {
     // The page numbers of the buttons, -1 for a gap.
     property var pageButtons: []
 
+    // Whether the page buttons fit on the line of the range and the chip. The list's column is
+    // narrowest in the wide form, beside the selected workout, where a middle page of a large
+    // library asks for more room than it has: the buttons then take a line of their own under
+    // the range, rather than push the panel out of the pane.
+    property bool oneLine: true
+
     signal pageRequested(int page)
     signal pageSizePicked(int size)
 
-    spacing: 12
+    // The room of two lines, whichever line it shows: asked for the room of one, the pager
+    // would get it by pushing the panel aside, and never see that it does not fit.
+    Layout.minimumWidth: Math.max(rangeLabel.implicitWidth + columnSpacing + perPageChip.implicitWidth,
+                                  pageButtonsRow.visible ? pageButtonsRow.implicitWidth : 0)
+    columns: oneLine ? 4 : 3
+    columnSpacing: 12
+    rowSpacing: 6
+
+    // Told once the buttons have settled: a change of the grid's columns while their row is
+    // still growing would place the row at its former width.
+    Binding on oneLine {
+        delayed: true
+        value: pager.pageCount <= 1
+               || pager.width >= rangeLabel.implicitWidth + perPageChip.implicitWidth
+                                 + pageButtonsRow.implicitWidth + 3 * pager.columnSpacing
+    }
 
     PageLook {
         id: look
@@ -53,6 +74,7 @@ RowLayout {
     }
 
     Label {
+        id: rangeLabel
         objectName: "rangeText"
         text: qsTranslate("TrainingWorkoutsPane", "%1–%2 of %3").arg(pager.pageStart + 1)
                                                                 .arg(Math.min(pager.pageStart + pager.pageSize, pager.rowCount))
@@ -78,7 +100,10 @@ RowLayout {
         Layout.fillWidth: true
     }
     Row {
+        id: pageButtonsRow
         objectName: "pageButtons"
+        Layout.columnSpan: pager.oneLine ? 1 : 3
+        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
         spacing: 4
         visible: pager.pageCount > 1
 
