@@ -103,6 +103,22 @@ PageTestCase {
             { tag: "Plus", key: Qt.Key_Plus, expect: ["key " + Qt.Key_Plus] },
             { tag: "Equal", key: Qt.Key_Equal, expect: ["key " + Qt.Key_Equal] },
             { tag: "no shortcut", key: Qt.Key_K, expect: [] },
+            // A held key that marks, skips, switches or saves something acts once, at its
+            // press: the rider's ride never gets a lap, a skipped interval, a trainer mode or a
+            // screenshot per repeat.
+            { tag: "Space held", key: Qt.Key_Space, repeat: true, expect: [] },
+            { tag: "Esc held", key: Qt.Key_Escape, repeat: true, expect: [] },
+            { tag: "S held", key: Qt.Key_S, repeat: true, expect: [] },
+            { tag: "F held", key: Qt.Key_F, repeat: true, expect: [] },
+            { tag: "E held", key: Qt.Key_E, repeat: true, expect: [] },
+            { tag: "C held", key: Qt.Key_C, repeat: true, expect: [] },
+            { tag: "Tab held workout", key: Qt.Key_Tab, repeat: true, workout: w, expect: [] },
+            { tag: "I held workout", key: Qt.Key_I, repeat: true, workout: w, expect: [] },
+            // Keys that step a figure go on stepping while held.
+            { tag: "Up held free ride", key: Qt.Key_Up, repeat: true, expect: ["key " + Qt.Key_Up] },
+            { tag: "Up held workout", key: Qt.Key_Up, repeat: true, workout: w, expect: ["ftp up"] },
+            { tag: "Period held", key: Qt.Key_Period, repeat: true, expect: ["increaseFixedPowerRequested"] },
+            { tag: "Plus held", key: Qt.Key_Plus, repeat: true, expect: ["key " + Qt.Key_Plus] },
             { tag: "card Enter", key: Qt.Key_Return, card: true, accepted: true, expect: ["boundaryContinueRequested"] },
             { tag: "card keypad Enter", key: Qt.Key_Enter, card: true, accepted: true,
               expect: ["boundaryContinueRequested"] },
@@ -154,6 +170,18 @@ PageTestCase {
         compare(seen["spacePressed"], 1)
         keyClick(Qt.Key_P, Qt.ShiftModifier)
         compare(seen["profileModeAsStringChanged"], 1, "modifiers are not looked at")
+    }
+
+    // Held down with its automatic repeats, Space marks one lap and Up goes on stepping.
+    function test_heldKeyThroughFocus() {
+        const page = Screen.makePage(test, holder, {})
+        PageHarness.advance(300)
+        const seen = watch(page)
+        const frame = Screen.part(test, page, "contentRect")
+        PageHarness.holdKey(frame, Qt.Key_Space, 6)
+        compare(seen["spacePressed"], 1)
+        PageHarness.holdKey(frame, Qt.Key_Up, 6)
+        compare(seen["key " + Qt.Key_Up], 7)
     }
 
     // T on a queue segment flips the totals, switches lap figures off and shows no banner; L

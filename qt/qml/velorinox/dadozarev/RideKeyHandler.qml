@@ -12,6 +12,10 @@ QtObject {
     property RideVideo video: null
     property ProfileRow profile: null
 
+    // What these keys do is an event of the ride, not a step of a figure.
+    readonly property var _oncePerPress: [Qt.Key_Space, Qt.Key_Escape, Qt.Key_S, Qt.Key_F, Qt.Key_E,
+                                          Qt.Key_C, Qt.Key_Tab, Qt.Key_I]
+
     signal screenshotRequested()
     signal nextViewRequested()
     signal overlayToggleRequested()
@@ -45,6 +49,13 @@ QtObject {
             }
         }
         const player = keys.workoutPlayer
+        // A key held past the repeat delay would mark a lap, skip an interval, flip the
+        // trainer's mode or save a screenshot at every repeat: what marks, skips, switches or
+        // saves acts once, at the press. Keys that step a figure go on stepping.
+        if (event.isAutoRepeat && keys._oncePerPress.indexOf(event.key) >= 0) {
+            keys.refocusRequested()
+            return
+        }
         switch (event.key) {
         case Qt.Key_P:
             keys.profile.nextState()
