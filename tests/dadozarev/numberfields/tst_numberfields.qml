@@ -107,6 +107,9 @@ PageTestCase {
     function test_typedNumbers_data() {
         const rows = []
         // One field's cases: [case, typed, the value it gives, or null for a refusal].
+        // Beyond a 32-bit whole number: the field's upper end (or a refusal), as for any
+        // number above its range, never a figure the number wraps round to.
+        const huge = "4294967396"
         function field(document, name, cases, values) {
             for (const [what, typed, value] of cases)
                 rows.push({ tag: name + ": " + what, document: document, field: name, typed: typed,
@@ -116,59 +119,61 @@ PageTestCase {
         field("BleScanDialog.qml", "gradeSb", [
             ["decimal point", "2.5", 25], ["decimal comma", "2,5", 20], ["blanks", " 3.5 % ", 35],
             ["sign", "-2.25", -22], ["letters", "abc", -200], ["empty", "", -200],
-            ["above max", "30", 250], ["below min", "-25", -200]])
+            ["beyond a whole number", huge, 250], ["above max", "30", 250], ["below min", "-25", -200]])
         field("BleScanDialog.qml", "targetPowerSb", [
             ["decimal point", "2.5", 2], ["decimal comma", "2,5", 2], ["blanks", " 250 W", 250],
             ["sign", "+90", 90], ["letters", "abc", 0], ["empty", "", 0],
-            ["above max", "2000", 1500], ["below min", "-20", 0]])
+            ["beyond a whole number", huge, 1500], ["above max", "2000", 1500], ["below min", "-20", 0]])
         field("AddSensorConfigDialog.qml", "fixedPowerSb", [
             ["decimal point", "250.5", 250], ["decimal comma", "250,5", 250], ["blanks", " 230 W ", 230],
             ["sign", "+300", 300], ["hexadecimal", "0x1F4", 500], ["letters", "abc", 10], ["empty", "", 10],
-            ["above max", "2000", 1500], ["below min", "5", 10]], fixedPower)
+            ["beyond a whole number", huge, 1500], ["above max", "2000", 1500], ["below min", "5", 10]],
+            fixedPower)
         // No rule of its own: a comma is a decimal separator, and a size out of range is refused.
         field("AddSensorConfigDialog.qml", "customSizeSb", [
             ["decimal point", "2100.4", 2100], ["decimal comma", "2100,5", 2101], ["blanks", " 2150 ", 2150],
             ["sign", "+2200", 2200], ["letters", "abc", null], ["empty", "", null],
-            ["above max", "3500", null], ["below min", "-2100", null], ["group separator", "2,096", null]],
+            ["beyond a whole number", huge, null], ["above max", "3500", null], ["below min", "-2100", null],
+            ["group separator", "2,096", null]],
             virtualPower)
         field("FirstRunWizard.qml", "riderWeightSb", [
             ["decimal point", "80.25 kg", 803], ["decimal comma", "80,5", 800], ["blanks", "  72 kg", 720],
             ["sign", "-75", 400], ["letters", "kg", 400], ["empty", "", 400],
-            ["above max", "500", 2000], ["below min", "10", 400]])
+            ["beyond a whole number", huge, 2000], ["above max", "500", 2000], ["below min", "10", 400]])
         field("FirstRunWizard.qml", "bikeWeightSb", [
             ["decimal point", "9.5", 95], ["decimal comma", "9,5", 90], ["blanks", " 12 ", 120],
             ["sign", "+7", 70], ["letters", "abc", 50], ["empty", "", 50],
-            ["above max", "40", 250], ["below min", "1", 50]])
+            ["beyond a whole number", huge, 250], ["above max", "40", 250], ["below min", "1", 50]])
         field("SettingsRiderProfilePane.qml", "userWeightSb", [
             ["decimal point", "72.34 kg", 723], ["decimal comma", "80,5", 800], ["blanks", "  68.5 ", 685],
             ["sign", "-75", 450], ["letters", "abc", 450], ["empty", "", 450],
-            ["above max", "500", 4000], ["below min", "20", 450]])
+            ["beyond a whole number", huge, 4000], ["above max", "500", 4000], ["below min", "20", 450]])
         field("SettingsRiderProfilePane.qml", "roadBikeWeightSb", [
             ["decimal point", "7.8", 78], ["decimal comma", "7,8", 70], ["blanks", " 9 kg", 90],
             ["sign", "+9", 68], ["letters", "kg", 68], ["empty", "", 68],
-            ["above max", "1000", 600], ["below min", "2", 68]])
+            ["beyond a whole number", huge, 600], ["above max", "1000", 600], ["below min", "2", 68]])
         field("SettingsRiderProfilePane.qml", "gravelBikeWeightSb", [
             ["decimal point", "10.25", 103], ["decimal comma", "10,25", 100], ["blanks", " 11 ", 110],
             ["sign", "-11", 75], ["letters", "abc", 75], ["empty", "", 75],
-            ["above max", "150", 990], ["below min", "3", 75]])
+            ["beyond a whole number", huge, 990], ["above max", "150", 990], ["below min", "3", 75]])
         field("SettingsRiderProfilePane.qml", "customFtpSb", [
             ["decimal point", "250.7", 250], ["decimal comma", "250,7", 250], ["blanks", " 260 W", 260],
             ["sign", "+240", 240], ["letters", "abc", 25], ["empty", "", 25],
-            ["above max", "1200", 700], ["below min", "10", 25]])
+            ["beyond a whole number", huge, 700], ["above max", "1200", 700], ["below min", "10", 25]])
         field("SettingsTrainerPane.qml", "overrideField", [
             ["decimal point", "235.7", 235], ["decimal comma", "235,7", 235], ["blanks", " 235 W", 235],
             ["sign", "-20", 10], ["letters", "abc", 10], ["empty", "", 10],
-            ["above max", "600", 500], ["below min", "5", 10]])
+            ["beyond a whole number", huge, 500], ["above max", "600", 500], ["below min", "5", 10]])
         field("SettingsTrainerPane.qml", "correctionField", [
             ["decimal point", "12.7", 12], ["decimal comma", "12,7", 12], ["blanks", " 15 %", 15],
             ["sign", "+4", 4], ["letters", "abc", 0], ["empty", "", 0],
-            ["above max", "20", 15], ["below min", "-3", 0]])
+            ["beyond a whole number", huge, 15], ["above max", "20", 15], ["below min", "-3", 0]])
         // Its rule keeps the value for a text that does not start with a number; a power out of
         // range has no rule, so it is refused.
         field("RideDetails.qml", "pacerSpin", [
             ["decimal point", "230.5", 230], ["decimal comma", "240,5", 240], ["blanks", " 245 W", 245],
             ["sign", "-5", "kept"], ["letters", "abc", "kept"], ["empty", "", "kept"],
-            ["above max", "900", null], ["below min", "0", null]])
+            ["beyond a whole number", huge, null], ["above max", "900", null], ["below min", "0", null]])
         return rows
     }
 

@@ -2,7 +2,8 @@
 // quiet tiles at both ends, bigger targets than the style's arrows, dimmed at the end of the
 // range. Only the look differs from the style's SpinBox, and a notice under the field when an
 // instance refuses what the rider typed: stepping, keys, the wheel and the conversion between
-// value and text stay the base control's and the instance's.
+// value and text stay the base control's and the instance's, the figure an instance reads held
+// to the range.
 import QtQuick
 import QtQuick.Controls
 
@@ -15,6 +16,17 @@ SpinBox {
     // Why the field refused what the rider typed: shown under the field until the rider types
     // again or the value changes; empty while nothing is refused.
     property string notice: ""
+    // The base control makes a 32-bit whole number of what valueFromText gives before it limits
+    // it to the range, so a typed 4294967396 would come back as 100 and a weight of
+    // 720000000 kg as the lightest one: the instance's reading is kept here and its figure
+    // limited to the range first, the range every page relies on the field to hold.
+    property var _reading: null
+    readonly property var _limitedReading: (text, locale) => {
+        const read = control._reading ? control._reading(text, locale) : NaN
+        return typeof read === "number" && !isNaN(read)
+                ? Math.max(Math.min(control.from, control.to), Math.min(Math.max(control.from, control.to), read))
+                : read
+    }
 
     function ink(alpha) {
         return Qt.rgba(_ink.r, _ink.g, _ink.b, alpha)
@@ -35,6 +47,14 @@ SpinBox {
         notice = reason || qsTr("Type a number from %1 to %2.").arg(Math.min(from, to)).arg(Math.max(from, to))
         contentItem.text = Qt.binding(() => control.displayText)
         return value
+    }
+
+    // Whatever reading the instance gives, the base control calls it through the limit.
+    function _holdReading() {
+        if (valueFromText !== _limitedReading) {
+            _reading = valueFromText
+            valueFromText = _limitedReading
+        }
     }
 
     // A number as a rider types it where the page reads no other way: blanks around it, a sign,
@@ -75,6 +95,8 @@ SpinBox {
     }
 
     onValueModified: notice = ""
+    onValueFromTextChanged: _holdReading()
+    Component.onCompleted: _holdReading()
 
     contentItem: TextInput {
         objectName: "spinText"
