@@ -75,6 +75,21 @@ PageTestCase {
         }
     }
 
+    Component {
+        id: rowWithDropdown
+        SettingsRow {
+            width: 560
+            label: "Theme"
+            tip: "The colours of the program's pages and dialogs."
+            property alias dropdown: dropdown
+            PrefComboBox {
+                id: dropdown
+                Layout.preferredWidth: 300
+                model: ["Light", "Dark slate", "Sepia", "Night"]
+            }
+        }
+    }
+
     property var made: []
 
     function make(component, properties) {
@@ -293,6 +308,27 @@ PageTestCase {
         verify(row.toolTipShown)
         mouseClick(row.button)
         compare(row.button.clicks, 1)
+    }
+
+    // A press on one of the row's controls puts the tip away: what the control opens (here
+    // the dropdown's list, which the tip would stand over near the window's top) is in front
+    // of the rider. It comes back only once the pointer has left and returned.
+    function test_rowTooltipGoesWhenItsControlOpens() {
+        const row = settled(make(rowWithDropdown))
+        const box = row.dropdown
+        mouseMove(box, 150, 18)
+        PageHarness.advance(500)
+        verify(row.toolTipShown)
+        mouseClick(box, 150, 18)
+        verify(box.popup.visible, "the press reaches the dropdown")
+        verify(!row.toolTipShown)
+        PageHarness.advance(1000)
+        verify(!row.toolTipShown)
+        box.popup.close()
+        mouseMove(holder, 595, 495)
+        mouseMove(box, 150, 18)
+        PageHarness.advance(500)
+        verify(row.toolTipShown)
     }
 
     function test_rowWithoutTipShowsNothing() {

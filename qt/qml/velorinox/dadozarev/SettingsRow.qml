@@ -93,6 +93,20 @@ Item {
         color: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.09)
     }
 
+    // Above the controls, it only sees a press and lets it through to them: what the pressed
+    // control opens (a dropdown's list, a dialog) is then in front of the rider, and the tip,
+    // placed below the row near the window's top, would stand over it.
+    MouseArea {
+        objectName: "rowPress"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton
+        onPressed: mouse => {
+            mouse.accepted = false
+            tipDelay.pressed = true
+            tipDelay.pressed = false
+        }
+    }
+
     ToolTip.visible: row.tip.length > 0 && tipDelay.shown
     ToolTip.delay: 0
     ToolTip.text: row.tip
