@@ -36,7 +36,9 @@ GridLayout {
 
     // Told once the buttons have settled: a change of the grid's columns while their row is
     // still growing would place the row at its former width.
-    Binding on oneLine {
+    Binding {
+        target: pager
+        property: "oneLine"
         delayed: true
         value: pager.pageCount <= 1
                || pager.width >= rangeLabel.implicitWidth + perPageChip.implicitWidth
