@@ -9,7 +9,8 @@
 // a run of its own (the scale and the controls' palette are fixed when the first page starts). The scenes
 // run in the page harness: the program's fonts and registrations, named fakes, a manual clock,
 // and the demo service (in this process) for the map tiles. A warning, a scene that cannot be
-// made or a picture of one colour fails the run. It needs OpenGL: run it through
+// made, a picture of one colour or a scene that does not fit its window by the walk's rules
+// (tests/support/fitcheck.h) fails the run. It needs OpenGL: run it through
 // tests/support/display-launcher.
 // With --walk it runs the whole program instead, against the demo service, through a
 // newcomer's first ride (terms, sign-in, wizard, catalogue, details, start, a minute of ride,
@@ -658,6 +659,15 @@ int render(const Options& options, velorin::test::PageHarness& harness)
             }
             if (reportMisplaced(lookups.get(), name, err))
                 ++failures;
+            // A page and state the walk never reaches is held to the walk's rules: every text
+            // whole but where its page lets it elide, nothing covered, nothing outside its window.
+            if (const QList<velorin::test::FitBreach> breaches = velorin::test::itemFitBreaches(*pictured);
+                !breaches.isEmpty()) {
+                err << name << ": does not fit:\n  "
+                    << velorin::test::describeBreaches(breaches).replace(QLatin1Char('\n'), QStringLiteral("\n  "))
+                    << Qt::endl;
+                ++failures;
+            }
             const QStringList warnings = logs.warnings();
             if (!warnings.isEmpty()) {
                 err << name << ": warnings:\n  " << warnings.join(QStringLiteral("\n  ")) << Qt::endl;
