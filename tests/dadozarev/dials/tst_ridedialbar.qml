@@ -222,8 +222,9 @@ PageTestCase {
             // span the 1970 px of the strip.
             { tag: "docked essentials capped", width: 2000, preset: "essentials", fill: true, cap: 120, vertical: false,
               scale: 0.714286, zoom: 1.0, sevenRow: 1.000635 },
+            // A column stacks its seven cells a slot apart, each slot holding its figures' room.
             { tag: "vertical full", width: 2800, preset: "full", fill: false, cap: 0, vertical: true,
-              scale: 1.0, row: 1.0, zoom: 1.0, cell: 281.25, height: 682.5, rendered: 682.5, seven: 682.5 }
+              scale: 1.0, row: 1.0, zoom: 1.0, cell: 281.25, slots: 7 }
         ]
     }
     function test_scalesAndHeights(data) {
@@ -240,14 +241,17 @@ PageTestCase {
         verify(room >= 12, "room for the figures: " + room)
         const slot = 97.5 + room
         const row = data.row !== undefined ? data.row : data.cap / slot
+        const height = data.slots !== undefined ? slot * data.slots : data.height
+        const rendered = data.slots !== undefined ? height : data.rendered
         fuzzyCompare(dialBar.scaleFactor, data.scale, 1e-6)
         fuzzyCompare(dialBar._rowScale, row, 1e-6)
         fuzzyCompare(dialBar._dialZoom, data.zoom, 1e-12)
         fuzzyCompare(dialBar.cellWidth, data.cell !== undefined ? data.cell : (data.width - 30) / row / 4, 1e-3)
-        fuzzyCompare(dialBar.height, data.fill ? slot * row : data.height, 1e-3)
-        fuzzyCompare(dialBar.renderedHeight, data.fill ? slot * row : data.rendered, 1e-3)
-        fuzzyCompare(dialBar.sevenCellHeight, data.fill ? 97.5 * data.sevenRow : data.seven, 1e-3)
-        fuzzyCompare(dialBar.sevenCellBarHeight, data.fill ? slot * data.sevenRow : data.seven, 1e-3)
+        fuzzyCompare(dialBar.height, data.fill ? slot * row : height, 1e-3)
+        fuzzyCompare(dialBar.renderedHeight, data.fill ? slot * row : rendered, 1e-3)
+        fuzzyCompare(dialBar.sevenCellHeight, data.fill ? 97.5 * data.sevenRow : data.seven !== undefined ? data.seven : height, 1e-3)
+        fuzzyCompare(dialBar.sevenCellBarHeight, data.fill ? slot * data.sevenRow : data.seven !== undefined ? data.seven : height,
+                     1e-3)
 
         // On screen: the panel spans what the placement says, from the bar's own coordinates.
         const panel = child(dialBar, "panel")
@@ -303,7 +307,9 @@ PageTestCase {
         const panel = child(dialBar, "panel")
         verify(panel.mapToItem(dialBar, 0, 0).y >= 0)
         compare(child(dialBar, "timeItem").x, 0)
-        compare(child(dialBar, "timeItem").y, 97.5 * 4)
+        // The fifth slot, below the value's rise within it.
+        compare(child(dialBar, "timeItem").y, (97.5 + dialBar._overhangAbove + dialBar._overhangBelow) * 4
+                                              + dialBar._overhangAbove)
     }
 
     function test_separators() {
@@ -598,19 +604,20 @@ PageTestCase {
 
     // The figures of a long ride in every cell, on the seven-segment faces as much as on the
     // plain one: no text runs into another, and none leaves its cell, at any window width
-    // down to the program's smallest.
+    // down to the program's smallest, in a row floating or docked and in a column, where each
+    // cell's value stands under the second line of the cell above.
     function test_textsNeverOverlap_data() {
         const rows = []
         for (const theme of ["modern", "classic", "daylight"]) {
             for (const width of [1024, 1280, 1600, 1920, 2560, 3840]) {
-                for (const docked of [false, true]) {
+                for (const placement of ["floating", "docked", "vertical"]) {
                     for (const preset of ["full", "training", "workout"]) {
                         // German and French labels are the longest, at the widths where room is least.
                         for (const language of width <= 1280 ? ["", "de", "fr"] : [""])
-                            rows.push({ tag: theme + " " + width + (docked ? " docked " : " floating ") + preset
+                            rows.push({ tag: theme + " " + width + " " + placement + " " + preset
                                              + (language ? " " + language : ""),
-                                        theme: theme, width: width, docked: docked, preset: preset,
-                                        language: language })
+                                        theme: theme, width: width, docked: placement === "docked",
+                                        vertical: placement === "vertical", preset: preset, language: language })
                     }
                 }
             }
@@ -630,7 +637,10 @@ PageTestCase {
         figures.setElevation(2888)
         figures.setDistanceTravelled(188430)
         figures.setRideDurationString("10:41:27")
-        const guiControl = control({ "rideHudTheme": data.theme, "metricsPreset": data.preset })
+        const settings = { "rideHudTheme": data.theme, "metricsPreset": data.preset }
+        if (data.vertical)
+            settings["layoutOrientationMetricsBar"] = "vertical_left"
+        const guiControl = control(settings)
         if (data.docked)
             guiControl.setShowTransparentProfile(false)
         const player = data.preset === "workout"

@@ -68,7 +68,11 @@ Item {
     readonly property real _baseGuiScale: bar.width / 2800
     readonly property real _fillRowScale: (bar.width - 30) / Math.max(1, bar._designCellWidth * Math.max(1, bar.activeCount))
     readonly property bool _horizontal: bar.guiControl.metricsHorizontally
-    readonly property real _rowHeight: bar._horizontal ? bar._designCellHeight : bar._designCellHeight * bar.activeCount
+    // A column stacks its cells one slot apart; each slot holds its cell's figures, which reach
+    // beyond the cell, so a value never rises into the second line of the cell above.
+    readonly property real _cellPitch: bar._horizontal ? bar._designCellHeight
+                                                       : bar._designCellHeight + bar._overhangAbove + bar._overhangBelow
+    readonly property real _rowHeight: bar._horizontal ? bar._designCellHeight : bar._cellPitch * bar.activeCount
     // Docked, where the profile strip or the frame's edge touches the bar and would hide the
     // figures the cells set beyond their boxes, the bar holds that room within its own height;
     // over the video the host keeps them clear.
@@ -107,7 +111,7 @@ Item {
         return bar._horizontal ? bar.cellWidth * Math.max(0, bar.slot(cellId)) : 0
     }
     function _cellY(cellId) {
-        return bar._horizontal ? 0 : bar._designCellHeight * Math.max(0, bar.slot(cellId))
+        return bar._horizontal ? 0 : bar._cellPitch * Math.max(0, bar.slot(cellId)) + bar._overhangAbove
     }
 
     objectName: "rideDialBar"
@@ -169,7 +173,7 @@ Item {
             x: bar._horizontal ? (row.width - panel.width) / 2 : 0
             y: bar._horizontal ? 0 : 15 / rowScale.yScale
             width: bar._horizontal ? bar.cellWidth * bar.activeCount : bar.cellWidth
-            height: bar._horizontal ? bar._designCellHeight : bar._designCellHeight * bar.activeCount
+            height: bar._horizontal ? bar._designCellHeight : bar._cellPitch * bar.activeCount
             radius: bar._theme ? bar._theme.metricsPanelRadius : 0
             color: bar._boxed ? "transparent" : bar._panelColor
 
@@ -180,9 +184,9 @@ Item {
                     objectName: "box" + index
                     visible: bar._boxed && index < bar.activeCount
                     x: bar._horizontal ? bar.cellWidth * index : 0
-                    y: bar._horizontal ? 0 : bar._designCellHeight * index
+                    y: bar._horizontal ? 0 : bar._cellPitch * index
                     width: bar.cellWidth
-                    height: bar._designCellHeight
+                    height: bar._cellPitch
                     color: bar._overVideo ? bar._panelColor : (bar._theme ? bar._theme.metricsCellGroundColor : "transparent")
                     border.color: bar._theme ? bar._theme.metricsCellBorderColor : "transparent"
                     border.width: bar._theme ? bar._theme.metricsCellBorderWidth : 0
@@ -198,7 +202,7 @@ Item {
                     objectName: "separator" + boundary
                     visible: boundary < bar.activeCount
                     x: bar._horizontal ? bar.cellWidth * boundary - 1 : (panel.width - width) / 2
-                    y: bar._horizontal ? (panel.height - height) / 2 : bar._designCellHeight * boundary - 1
+                    y: bar._horizontal ? (panel.height - height) / 2 : bar._cellPitch * boundary - 1
                     width: bar._horizontal ? 2 : panel.width - 40
                     height: bar._horizontal ? panel.height - 40 : 2
                     color: bar._theme ? bar._theme.metricsSeparatorColor : "#30FFFFFF"
