@@ -215,6 +215,35 @@ PageTestCase {
         compare(tag.y + tag.height, 97.5)
     }
 
+    function test_queueTagBesideTheSecondRow_data() {
+        const rows = []
+        for (const theme of ["modern", "classic", "daylight"]) {
+            for (const tag of ["2/3", "12/15"]) {
+                rows.push({ tag: theme + " " + tag + " time of day", theme: theme, queueTag: tag })
+                rows.push({ tag: theme + " " + tag + " queue totals", theme: theme, queueTag: tag, queue: true })
+                rows.push({ tag: theme + " " + tag + " lap", theme: theme, queueTag: tag, lap: "10:41:27" })
+                rows.push({ tag: theme + " " + tag + " workout left", theme: theme, queueTag: tag, left: "1:05:00" })
+            }
+        }
+        return rows
+    }
+    // A ride of a queue tells its place in the bottom-right corner, beside whatever the second
+    // row shows: the clock with its designator (the harness's 12-hour clock), a long lap, the
+    // workout's time left; none of them runs into it.
+    function test_queueTagBesideTheSecondRow(data) {
+        dialRig.setDisplaySettings({ "rideHudTheme": data.theme })
+        const theme = keep(controlMaker.createObject(test)).hudTheme
+        const metrics = keep(metricsMaker.createObject(test))
+        metrics.setLapDurationString(data.lap || "00:00:00")
+        const dial = make("TimeDialItem.qml", { "activityMetrics": metrics, "hudTheme": theme, "queueTag": data.queueTag,
+                                                "showQueue": !!data.queue, "showLap": !!data.lap,
+                                                "workoutLeft": data.left || "" })
+        // The figures reach above and below the cell: its frame holds them.
+        dial.y = 20
+        verify(child(dial, "queueTagLabel").visible)
+        compare(PageHarness.fitBreaches(holder), [])
+    }
+
     function test_timeSizes_data() {
         return [
             { tag: "scale 1", scale: 1, value: 72, label: 24, second: 44, suffix: 21, gap: 4 },

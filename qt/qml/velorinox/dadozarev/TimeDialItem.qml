@@ -107,8 +107,13 @@ AbstractDialItem {
         anchors.bottomMargin: -dial.secondaryDrop
         // On the cell's centre line, not snapped to a pixel; the pair of value and designator
         // straddles it.
-        x: (dial.width - secondaryValue.width) / 2
-           - (secondarySuffix.text.length > 0 ? DialRounding.halfUp(secondarySuffix.implicitWidth / 2) : 0)
+        readonly property real _centred: (dial.width - secondaryValue.width) / 2
+                                         - (secondarySuffix.text.length > 0 ? DialRounding.halfUp(secondarySuffix.implicitWidth / 2) : 0)
+        // The queue's place in the corner keeps the pair off: it ends 8 px before the tag.
+        readonly property real _clearOfTag: queueTagLabel.x - 8 - secondarySuffix.anchors.leftMargin
+                                            - secondarySuffix.implicitWidth - secondaryValue.width
+
+        x: queueTagLabel.visible ? Math.min(secondaryValue._centred, secondaryValue._clearOfTag) : secondaryValue._centred
         text: secondaryParts.value
         textFormat: Text.PlainText
         color: dial.fontColor
