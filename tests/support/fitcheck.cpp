@@ -261,6 +261,17 @@ public:
         return shown;
     }
 
+    // After run or collect: where the texts drawn lie, together.
+    QRectF textBounds() const
+    {
+        QRectF bounds;
+        for (const Drawn& drawn : m_drawn) {
+            if (drawn.text)
+                bounds |= drawn.shown;
+        }
+        return bounds;
+    }
+
 private:
     void visit(QQuickItem* item, double parentOpacity, std::vector<QQuickItem*>& clips)
     {
@@ -837,6 +848,14 @@ QStringList shownTexts(QQuickWindow& window)
     Walk walk(*window.contentItem(), QRectF(0, 0, window.width(), window.height()), QString(), windowName(window), rules);
     walk.collect();
     return walk.texts();
+}
+
+QRectF shownTextBounds(QQuickItem& root)
+{
+    const FitRules rules = programFitRules();
+    Walk walk(root, root.mapRectToScene(QRectF(0, 0, root.width(), root.height())), QString(), QString(), rules);
+    walk.collect();
+    return walk.textBounds();
 }
 
 QString describeBreaches(const QList<FitBreach>& breaches)

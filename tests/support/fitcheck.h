@@ -78,6 +78,11 @@ QList<FitBreach> widgetFitBreaches(const QWidget& window);
 // check looks at (shown, neither hidden, scrolled nor clipped away), the painted ones among them.
 QStringList shownTexts(QQuickWindow& window);
 
+// Where the letters of the texts shown under the item lie, all together, in the window's
+// coordinates: each text's ink as the check judges it (its painted texts too), what the clips
+// around it leave of it; an empty rectangle when it shows none.
+QRectF shownTextBounds(QQuickItem& root);
+
 // One line a breach.
 QString describeBreaches(const QList<FitBreach>& breaches);
 

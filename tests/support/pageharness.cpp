@@ -345,6 +345,11 @@ QStringList PageHarness::fitBreaches(QQuickItem* frame) const
     return lines;
 }
 
+QRectF PageHarness::shownTextBounds(QQuickItem* item) const
+{
+    return item ? velorin::test::shownTextBounds(*item) : QRectF();
+}
+
 void PageHarness::holdKey(QQuickItem* item, int key, int repeats)
 {
     QQuickWindow* window = item ? item->window() : nullptr;

@@ -110,6 +110,9 @@ public:
     // What a rider would see wrong inside the item (tests/support/fitcheck.h), one line a
     // breach; empty when everything of it fits.
     Q_INVOKABLE QStringList fitBreaches(QQuickItem* frame) const;
+    // Where the letters of the texts shown under the item lie, all together, in its window's
+    // coordinates (tests/support/fitcheck.h); an empty rectangle when it shows none.
+    Q_INVOKABLE QRectF shownTextBounds(QQuickItem* item) const;
     // The items of the item's tree (itself among them) that ask to hear of every move of the
     // view they are in, by object name or else type: each keeps every move of a list walking
     // the path down to it.

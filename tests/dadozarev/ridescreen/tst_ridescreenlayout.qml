@@ -86,7 +86,9 @@ PageTestCase {
                 // 97.5: the room the bar keeps for its figures does not raise the profile.
                 const docked = Screen.part(test, page, "column").dockedProfileHeight
                 Screen.near(test, docked, 208.742, "docked profile height")
-                Screen.near(test, video.height, 1600 - (profileShown ? profile.height : 0) - (barShown ? bar.height : 0),
+                // A bar on the frame's foot stands 15 px above it, which the video gives up too.
+                const foot = data.view === "allProfileOnTop" || data.view === "dialsAndVideo" ? 15 : 0
+                Screen.near(test, video.height, 1600 - (profileShown ? profile.height : 0) - (barShown ? bar.height + foot : 0),
                             "the video gives way to what is shown")
                 verify(barItem.fillWidth, "the docked bar stretches")
                 if (profileShown) {
@@ -96,10 +98,10 @@ PageTestCase {
                     Screen.near(test, profile.bottom, 1600, "profile at the frame's bottom")
                     Screen.near(test, bar.bottom, profile.y, "bar on the profile")
                 } else if (data.view === "allProfileOnTop") {
-                    Screen.near(test, bar.bottom, 1600, "bar at the frame's bottom")
+                    Screen.near(test, bar.bottom, 1600 - 15, "bar 15 px above the frame's bottom")
                     Screen.near(test, profile.bottom, bar.y, "profile on the bar")
                 } else if (data.view === "dialsAndVideo") {
-                    Screen.near(test, bar.bottom, 1600, "bar at the frame's bottom")
+                    Screen.near(test, bar.bottom, 1600 - 15, "bar 15 px above the frame's bottom")
                 } else if (data.view === "profileAndVideo") {
                     Screen.near(test, profile.bottom, 1600, "profile at the frame's bottom")
                 }
@@ -225,6 +227,49 @@ PageTestCase {
         compare(PageHarness.fitBreaches(frame), [], "over the video again")
     }
 
+    function test_dockedDialsClearOfTheFramesFoot_data() {
+        const cases = []
+        for (const theme of ["modern", "classic", "daylight"]) {
+            for (const view of ["allProfileOnTop", "dialsAndVideo"])
+                cases.push({ tag: theme + " " + view, theme: theme, view: view })
+        }
+        return cases
+    }
+    // Where the bar stands on the foot of the frame (the dials alone, or under the profile), its
+    // lower row and its panel keep as far from that edge docked (O) as over the picture, on a
+    // laptop's 1280 x 720: not on the screen's last row of pixels.
+    function test_dockedDialsClearOfTheFramesFoot(data) {
+        holder.width = 1280
+        holder.height = 720
+        const page = Screen.makePage(test, holder, { "below": false, "view": data.view, "theme": data.theme })
+        const figures = page.activityMetrics
+        figures.speedMeasure.currentValue = 8.3
+        figures.powerMeasure.currentValue = 180
+        figures.cadenceMeasure.currentValue = 90
+        figures.heartRateMeasure.currentValue = 140
+        const frame = Screen.part(test, page, "contentRect")
+        const bar = Screen.part(test, page, "bottomRow")
+        const panel = Screen.part(test, bar, "panel")
+        // How far the lowest of the bar's letters and its panel stand above the frame's foot.
+        const clearance = () => {
+            const foot = frame.mapToItem(null, 0, frame.height).y
+            const letters = PageHarness.shownTextBounds(bar)
+            verify(letters.height > 0, "the bar shows its figures")
+            return { "letters": foot - (letters.y + letters.height), "panel": foot - panel.mapToItem(null, 0, panel.height).y }
+        }
+        const over = clearance()
+        frame._handleKey({ "key": Qt.Key_O, "isAutoRepeat": false, "accepted": false })
+        verify(!page.guiControl.showTransparentProfile, "docked")
+        const docked = clearance()
+        verify(docked.letters >= over.letters - 0.5,
+               "docked, the lower row stands " + docked.letters.toFixed(1) + " px above the foot, over the picture "
+               + over.letters.toFixed(1))
+        verify(docked.panel >= over.panel - 0.5,
+               "docked, the panel ends " + docked.panel.toFixed(1) + " px above the foot, over the picture "
+               + over.panel.toFixed(1))
+        compare(PageHarness.fitBreaches(frame), [])
+    }
+
     // The vertical bar hangs from the picture's top; V skips the profile-on-top view and O does
     // nothing in any view.
     function test_verticalBar() {
@@ -257,8 +302,9 @@ PageTestCase {
         frame.toggleOverlay()
         verify(!control.showTransparentProfile, "docked")
         const bar = Screen.box(test, page, "bottomRow")
-        Screen.near(test, Screen.box(test, page, "videoRect").height, 1600 - bar.height, "the picture shrinks by the bar")
-        Screen.near(test, bar.bottom, 1600, "the bar at the frame's bottom")
+        Screen.near(test, Screen.box(test, page, "videoRect").height, 1600 - bar.height - 15,
+                    "the picture shrinks by the bar and the room below it")
+        Screen.near(test, bar.bottom, 1600 - 15, "the bar 15 px above the frame's bottom")
         frame.toggleOverlay()
         verify(control.showTransparentProfile, "over the video again")
         const after = names.map(name => Screen.box(test, page, name))

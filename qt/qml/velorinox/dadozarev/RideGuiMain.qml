@@ -241,9 +241,14 @@ FocusScope {
             readonly property bool profileOnTop: root.guiControl.mainViewModeVal === "allProfileOnTop"
                                                  && root.guiControl.metricsHorizontally
             readonly property real dockedProfileHeight: bottomRow.sevenCellHeight * 1.666
+            // A bar that stands on the foot of the picture or of the frame keeps this far above
+            // it, over the picture and docked alike: its lower row's figures hang a little below
+            // its cells, and on the foot they would sit on the screen's last row of pixels.
+            readonly property real barFootMargin: !profile.visible || column.profileOnTop ? 15 : 0
             readonly property real dockedBarMaxHeight: Math.max(bottomRow.sevenCellBarHeight, column.height
                                                                 - column.dockedProfileHeight
-                                                                - column.width / column.videoAspect)
+                                                                - column.width / column.videoAspect
+                                                                - column.barFootMargin)
             readonly property real _filmAspect: 1288 / 624
             readonly property real videoAspect: {
                 const output = videoRect.videoOutputLoader.item
@@ -269,7 +274,7 @@ FocusScope {
                 height: root.guiControl.showTransparentProfile
                         ? column.height
                         : column.height - (profile.visible ? profile.height : 0)
-                          - (bottomRow.visible ? bottomRow.height : 0)
+                          - (bottomRow.visible ? bottomRow.height + column.barFootMargin : 0)
                 guiControl: root.guiControl
                 workoutPlayer: root.workoutPlayer
                 competitors: root.competitors
@@ -297,11 +302,12 @@ FocusScope {
                 anchors.bottom: root.guiControl.metricsHorizontally
                                 ? (profile.visible && !column.profileOnTop ? profile.top : column.bottom)
                                 : undefined
-                // Over the picture, a bar at its bottom stands 15 px inside it: there its lower
-                // row's digits, which hang a little below the cells, stay clear of the edge.
-                anchors.bottomMargin: root.guiControl.showTransparentProfile
-                                      && (!profile.visible || column.profileOnTop)
-                                      ? videoRect.letterboxMargin + 15 : 0
+                // Over the picture, a bar at its bottom stands inside it, and docked one at the
+                // frame's bottom above that; on the profile it stands right on it.
+                anchors.bottomMargin: column.barFootMargin > 0
+                                      ? (root.guiControl.showTransparentProfile ? videoRect.letterboxMargin : 0)
+                                        + column.barFootMargin
+                                      : 0
                 anchors.top: root.guiControl.metricsHorizontally ? undefined : videoRect.top
                 anchors.topMargin: videoRect.letterboxMargin
             }
@@ -318,9 +324,7 @@ FocusScope {
                           : bottomRow.height / Math.max(1, bottomRow.activeCount) / 0.75 * 1.666
                 anchors.bottom: column.bottom
                 anchors.bottomMargin: (root.guiControl.showTransparentProfile ? videoRect.letterboxMargin : 0)
-                                      + (column.profileOnTop
-                                         ? bottomRow.renderedHeight + (root.guiControl.showTransparentProfile ? 15 : 0)
-                                         : 0)
+                                      + (column.profileOnTop ? bottomRow.renderedHeight + column.barFootMargin : 0)
                 ride: root.ride
                 activityMetrics: root.activityMetrics
                 competitors: root.competitors
