@@ -460,13 +460,27 @@ private:
                 if (const QQuickItem* scroller = scrollerWithin(item, area)) {
                     if (!within(reachableContent(*scroller), shown))
                         breach(item, shown, QStringLiteral("out of reach in the scroll area %1").arg(itemName(scroller)));
-                } else if (!within(inside, shown) && !(area == item && isTextEntry(item))) {
+                } else if (!within(inside, shown) && !(area == item && isTextEntry(item))
+                           && !slidesThrough(*item, *area, inside, shown)) {
                     breach(item, shown, QStringLiteral("cut off by %1 at %2").arg(itemName(area), rectText(inside)));
                 }
             }
             shown = inside;
         }
         return shown;
+    }
+
+    // A text the rules let slide through the clip's sides, cut at neither its top nor its bottom.
+    bool slidesThrough(const QQuickItem& item, const QQuickItem& clip, const QRectF& inside, const QRectF& shown) const
+    {
+        if (!isText(&item) || item.objectName().isEmpty() || clip.objectName().isEmpty())
+            return false;
+        const QString document = documentOf(&item);
+        if (document != documentOf(&clip)
+            || !m_rules.slideThrough.contains(document + QLatin1Char('/') + clip.objectName() + QLatin1Char('/')
+                                              + item.objectName()))
+            return false;
+        return shown.top() >= inside.top() - slack && shown.bottom() <= inside.bottom() + slack;
     }
 
     // The innermost scroll area between the item and a clip around it, the clip included:
@@ -737,6 +751,11 @@ FitRules programFitRules()
         // The shell's word on what has just happened, over the top of the pages for a few
         // seconds until it goes or the rider closes it.
         QStringLiteral("shellNotice")};
+    rules.slideThrough = QStringList{
+        // The zoomed profile's distance labels hang right of their lines and never flip: each
+        // scrolls in cut at the window's right edge and leaves cut at its left, the first one
+        // naming a line already left of the window.
+        QStringLiteral("RidersAndProfileItem/zoomedProfileChart/distanceLabel")};
     return rules;
 }
 

@@ -53,6 +53,12 @@ struct FitRules {
     // scrim, ...): what they hide is hidden by the rider's choice. Menus, drop-downs, tool tips
     // and dialogs of Qt Quick Controls are such layers without being named.
     QStringList openedOver;
+    // The texts that slide through a clip's sides as the ride goes on, each as the document's
+    // name, the clip's object name and the text's, all of that document: "Doc/clip/text" (the
+    // zoomed profile's distance labels, which scroll in at its right edge and out at its left).
+    // Such a text may be cut at that clip's left or right edge, never at its top or bottom; the
+    // same text in another clip, and another text in that clip, are held to the rule.
+    QStringList slideThrough;
 };
 
 // The texts of the program that shorten themselves with an ellipsis when too long.

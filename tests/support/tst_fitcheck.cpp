@@ -180,6 +180,24 @@ void FitCheckTest::findsWhatTheRiderSeesWrong_data()
         << QByteArray("Item { objectName: 'box'; width: 40; height: 50; clip: true"
                       "\n  Text { objectName: 'wide'; text: 'Much wider than its box' } }")
         << QStringList{"wide: cut off by box"};
+    // A window onto the course whose labels scroll through its sides as the ride goes on.
+    QTest::newRow("labels sliding through a window's sides")
+        << QByteArray("Item { objectName: 'window'; width: 120; height: 50; clip: true\n"
+                      "  Text { objectName: 'passing'; x: 90; text: '9.80 km' }\n"
+                      "  Text { objectName: 'passing'; x: -30; y: 20; text: '9.00 km' } }")
+        << QStringList{};
+    QTest::newRow("a sliding label cut at the window's foot")
+        << QByteArray("Item { objectName: 'window'; width: 120; height: 50; clip: true\n"
+                      "  Text { objectName: 'passing'; y: 42; text: '9.80 km' } }")
+        << QStringList{"passing: cut off by window"};
+    QTest::newRow("another text in the sliding window")
+        << QByteArray("Item { objectName: 'window'; width: 120; height: 50; clip: true\n"
+                      "  Text { objectName: 'altitude'; x: 90; text: '440 m and more' } }")
+        << QStringList{"altitude: cut off by window"};
+    QTest::newRow("a sliding label in a window that does not slide")
+        << QByteArray("Item { objectName: 'still'; width: 120; height: 50; clip: true\n"
+                      "  Text { objectName: 'passing'; x: 90; text: '9.80 km' } }")
+        << QStringList{"passing: cut off by still"};
     QTest::newRow("a text wholly outside a clip is not seen")
         << QByteArray("Item { width: 40; height: 50; clip: true\n  Text { x: 60; text: 'Outside' } }") << QStringList{};
     QTest::newRow("a text shrunk to its width is measured as drawn")
@@ -251,6 +269,7 @@ void FitCheckTest::findsWhatTheRiderSeesWrong()
     rules.mayElide = QStringList{QStringLiteral("Fixture/nameLabel"), QStringLiteral("Fixture/devices"),
                                  QStringLiteral("Fixture/longAction")};
     rules.openedOver = QStringList{QStringLiteral("overlayContent")};
+    rules.slideThrough = QStringList{QStringLiteral("Fixture/window/passing")};
     const QList<FitBreach> found = velorin::test::itemFitBreaches(window, rules);
     QStringList seen;
     for (const FitBreach& breach : found) {

@@ -44,7 +44,7 @@ PageTestCase {
         return RideScene.ride(holder, points, start, end)
     }
     function chartOf(item) {
-        const chart = findChild(item, "profileChart")
+        const chart = findChild(item, item.moving ? "zoomedProfileChart" : "profileChart")
         verify(chart)
         return chart
     }

@@ -58,7 +58,8 @@ Item {
         CombinedProfileItem {
             id: profileItem
 
-            objectName: "profileChart"
+            // Named apart when it is the zoomed window, whose labels scroll through its sides.
+            objectName: root.moving ? "zoomedProfileChart" : "profileChart"
             anchors.fill: parent
             anchors.margins: _paint.inset
             clip: true
