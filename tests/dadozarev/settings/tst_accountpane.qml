@@ -131,6 +131,31 @@ PageTestCase {
         verify(item("detailsText").text.indexOf(VelorinWebsite.link("/ManageAccount")) > 0)
     }
 
+    // A sign-in or sign-out button's tip shows after half a second of hover and goes with the
+    // press, so that it does not stand over the sign-in window or the question the press opens;
+    // it comes back only on a new hover.
+    function test_tipGoesWithThePress_data() {
+        return [{ tag: "sign in", button: "signInButton" }, { tag: "sign out", button: "signOutButton" }]
+    }
+    function test_tipGoesWithThePress(data) {
+        make()
+        const button = item(data.button)
+        // As on a desktop, where the controls hear the pointer pass.
+        button.hoverEnabled = true
+        mouseMove(button, button.width / 2, button.height / 2)
+        PageHarness.advance(500)
+        verify(button.ToolTip.visible)
+        mousePress(button)
+        verify(!button.ToolTip.visible)
+        mouseRelease(button)
+        PageHarness.advance(2000)
+        verify(!button.ToolTip.visible)
+        mouseMove(item("paneColumn"), 1, 1)
+        mouseMove(button, button.width / 2, button.height / 2)
+        PageHarness.advance(500)
+        verify(button.ToolTip.visible)
+    }
+
     // Signed out with saved accounts: the picker lists them with none current.
     function test_savedAccountsAfterSignOut() {
         make()

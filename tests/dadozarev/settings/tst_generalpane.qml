@@ -215,6 +215,30 @@ PageTestCase {
     }
 
     // The save's tooltip ends with the support team's address, a setting of the build.
+    // A log button's tip shows after half a second of hover and goes with the press, so that it
+    // does not stand over what the upload or the save says; it comes back only on a new hover.
+    function test_tipGoesWithThePress_data() {
+        return [{ tag: "upload", button: "uploadButton" }, { tag: "save", button: "saveLogsButton" }]
+    }
+    function test_tipGoesWithThePress(data) {
+        make()
+        const button = item(data.button)
+        // As on a desktop, where the controls hear the pointer pass.
+        button.hoverEnabled = true
+        mouseMove(button, button.width / 2, button.height / 2)
+        PageHarness.advance(500)
+        verify(button.ToolTip.visible)
+        mousePress(button)
+        verify(!button.ToolTip.visible)
+        mouseRelease(button)
+        PageHarness.advance(2000)
+        verify(!button.ToolTip.visible)
+        mouseMove(item("paneColumn"), 1, 1)
+        mouseMove(button, button.width / 2, button.height / 2)
+        PageHarness.advance(500)
+        verify(button.ToolTip.visible)
+    }
+
     function test_saveLogsTipNamesTheSupportAddress() {
         make()
         verify(VelorinWebsite.supportEmail.indexOf("@") > 0, VelorinWebsite.supportEmail)

@@ -106,10 +106,12 @@ PageTestCase {
     // A button's tip shows after half a second of hover and goes with the press that opens
     // the button's window, which would otherwise wear it; it comes back only on a new hover.
     function test_tipGoesWhenTheButtonOpensItsWindow_data() {
-        return [{ tag: "create", button: "createButton" }, { tag: "BLE scan", button: "bleScanButton" }]
+        return [{ tag: "create", button: "createButton" }, { tag: "BLE scan", button: "bleScanButton" },
+                { tag: "remove stale sensor", button: "removeStaleButton",
+                  values: { hasStaleSensor: true, staleSensorWarning: "Heart rate monitor has not connected." } }]
     }
     function test_tipGoesWhenTheButtonOpensItsWindow(data) {
-        make()
+        make(data.values)
         const button = item(data.button)
         // As on a desktop, where the controls hear the pointer pass.
         button.hoverEnabled = true

@@ -776,6 +776,26 @@ PageTestCase {
         compare(page.t.callsOf("skipSession"), ["7"])
     }
 
+    // An action's name shows after a short hover and goes with the press, so that it does not
+    // stand over the row the action changes; it comes back only on a new hover.
+    function test_actionTipGoesWithThePress() {
+        const page = make({ myPlan: plan(), schedule: scheduleWeeks() })
+        const today = named(rowsOf(named(page, "weekCard2"))[1], "wideRow")
+        const icon = named(today, "skipIcon")
+        mouseMove(icon, icon.width / 2, icon.height / 2)
+        PageHarness.advance(400)
+        verify(icon.ToolTip.visible)
+        mousePress(icon)
+        verify(!icon.ToolTip.visible)
+        mouseRelease(icon)
+        PageHarness.advance(2000)
+        verify(!icon.ToolTip.visible)
+        mouseMove(today, 1, 1)
+        mouseMove(icon, icon.width / 2, icon.height / 2)
+        PageHarness.advance(400)
+        verify(icon.ToolTip.visible)
+    }
+
     function test_pastWeeksFoldAndUnfold() {
         const page = make({ myPlan: plan(), schedule: scheduleWeeks() })
         verify(named(page, "pastWeeks").visible)

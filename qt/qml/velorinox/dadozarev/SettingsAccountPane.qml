@@ -112,8 +112,13 @@ SettingsPaneFrame {
                         id: signInButton
                         objectName: "signInButton"
                         text: root.m.signInButtonText
-                        ToolTip.visible: hovered
-                        ToolTip.delay: 500
+                        HoverDelay {
+                            id: signInTip
+                            hovered: signInButton.hovered
+                            pressed: signInButton.pressed
+                        }
+                        ToolTip.visible: signInTip.shown
+                        ToolTip.delay: 0
                         ToolTip.text: qsTr("Add another Velorinox user account on this PC — useful for a shared trainer with multiple riders.")
                         onClicked: root.m.requestSignIn()
                     }
@@ -122,8 +127,13 @@ SettingsPaneFrame {
                         objectName: "signOutButton"
                         visible: root.m.signOutVisible
                         text: qsTr("Sign Out")
-                        ToolTip.visible: hovered
-                        ToolTip.delay: 500
+                        HoverDelay {
+                            id: signOutTip
+                            hovered: signOutButton.hovered
+                            pressed: signOutButton.pressed
+                        }
+                        ToolTip.visible: signOutTip.shown
+                        ToolTip.delay: 0
                         ToolTip.text: qsTr("Sign out of your Velorinox account. Your profile and settings are kept — you can sign back in at any time.")
                         onClicked: root.m.requestSignOut()
                     }

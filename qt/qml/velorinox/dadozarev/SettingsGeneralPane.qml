@@ -230,20 +230,32 @@ SettingsPaneFrame {
                 spacing: 8
 
                 SettingsButton {
+                    id: uploadButton
                     objectName: "uploadButton"
                     text: qsTr("Upload Logs to Support…")
                     enabled: !root.m.uploadInProgress
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 500
+                    HoverDelay {
+                        id: uploadTip
+                        hovered: uploadButton.hovered
+                        pressed: uploadButton.pressed
+                    }
+                    ToolTip.visible: uploadTip.shown
+                    ToolTip.delay: 0
                     ToolTip.text: qsTr("Sends your logs, and your note if you wrote one, straight to Velorinox support. No email needed.")
                     onClicked: root.m.uploadLogs(note.text)
                 }
                 SettingsButton {
+                    id: saveLogsButton
                     objectName: "saveLogsButton"
                     text: qsTr("Save Logs to File…")
                     enabled: !root.m.uploadInProgress
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 500
+                    HoverDelay {
+                        id: saveLogsTip
+                        hovered: saveLogsButton.hovered
+                        pressed: saveLogsButton.pressed
+                    }
+                    ToolTip.visible: saveLogsTip.shown
+                    ToolTip.delay: 0
                     ToolTip.text: qsTr("Can't upload (network blocked or offline)? Save velorinox.log and the other diagnostics into a single .zip on your Desktop, then email it to")
                                   + " " + VelorinWebsite.supportEmail + "."
                     onClicked: root.m.saveLogsToFile(note.text)

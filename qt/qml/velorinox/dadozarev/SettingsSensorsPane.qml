@@ -155,10 +155,16 @@ SettingsPaneFrame {
                 color: root.pal.windowText
             }
             SettingsButton {
+                id: removeStaleButton
                 objectName: "removeStaleButton"
                 text: qsTr("Remove")
-                ToolTip.visible: hovered
-                ToolTip.delay: 500
+                HoverDelay {
+                    id: removeStaleTip
+                    hovered: removeStaleButton.hovered
+                    pressed: removeStaleButton.pressed
+                }
+                ToolTip.visible: removeStaleTip.shown
+                ToolTip.delay: 0
                 ToolTip.text: qsTr("Remove this sensor from the configuration. You can pair it again at any time.")
                 onClicked: root.m.removeStaleSensor()
             }

@@ -69,8 +69,14 @@ Rectangle {
         focusPolicy: Qt.NoFocus
         enabled: !!row.t && !row.t.busy
         Accessible.name: tip
-        ToolTip.visible: hovered
-        ToolTip.delay: 400
+        HoverDelay {
+            id: iconTip
+            interval: 400
+            hovered: icon.hovered
+            pressed: icon.pressed
+        }
+        ToolTip.visible: iconTip.shown
+        ToolTip.delay: 0
         ToolTip.text: tip
 
         contentItem: Label {
