@@ -295,6 +295,22 @@ PageTestCase {
         fuzzyCompare(child(tab.bar, "rightHalf").width, child(tab.bar, "leftHalf").width, 1)
     }
 
+    // Every choice of the three drop-downs fits its box once picked, at the narrowest two-column
+    // form, at the width of a 1280-pixel window's list and wider, and in one column: the Show
+    // and sort choices are long sentences in every language, a country's name can be long too.
+    function test_everyChoiceFitsItsBox_data() {
+        return [{ tag: "one column", width: 600 }, { tag: "two columns at their edge", width: 680 },
+                { tag: "list of a 1280 window", width: 727 }, { tag: "wider", width: 900 },
+                { tag: "full", width: 1200 }]
+    }
+    function test_everyChoiceFitsItsBox(data) {
+        const backend = catalogue.tab(holder, true, [Support.route(1, { country: "Bosnia and Herzegovina" }),
+                                                     Support.route(2, { country: "Italy" })])
+        const bar = make({ m: backend, width: data.width })
+        waitForItemPolished(child(bar, "filterGrid"))
+        compare(PageHarness.fitBreaches(bar), [])
+    }
+
     function test_countWithoutSeparatorAndSyncStatus() {
         const backend = catalogue.generatedTab(holder, 1234)
         const bar = make({ m: backend, width: 700 })

@@ -508,6 +508,9 @@ PageTestCase {
         verify(!child(rig.page, "webTab").mapActive)
         const back = child(rig.page, "backToListButton")
         verify(back.visible)
+        // The row gives the details the page's width in its next layout; a rider's click comes
+        // after it, never on the places of the list beside them.
+        waitForItemPolished(child(rig.page, "pageRow"))
         mouseClick(back)
         verify(!rig.page.showingDetails)
         verify(child(rig.page, "listSide").visible)

@@ -12,6 +12,24 @@ PrefComboBox {
     }
 
     implicitHeight: 38
+    // The width that shows its widest choice whole once picked, which the form measures to give
+    // each box the room its choices need: they are sentences in most languages. Read from the
+    // list itself (the filter's are plain lists of texts or of maps).
+    readonly property real neededWidth: {
+        const choices = model || []
+        let widest = 0
+        for (let row = 0; row < choices.length; ++row) {
+            const choice = choices[row]
+            const text = textRole !== "" && choice ? choice[textRole] : choice
+            widest = Math.max(widest, choiceMetrics.advanceWidth(String(text)))
+        }
+        return Math.ceil(widest) + leftPadding + rightPadding
+    }
+
+    FontMetrics {
+        id: choiceMetrics
+        font: combo.font
+    }
     background: Rectangle {
         objectName: "calmComboBackground"
         radius: 10

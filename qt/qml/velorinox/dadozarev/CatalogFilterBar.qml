@@ -45,6 +45,18 @@ Pane {
         return Math.ceil(2 * w + valueMetrics.advanceWidth(" \u2013 ")) + 12
     }
 
+    // The width of each half, from the bar's width alone: the halves' own forms follow from it
+    // and never feed back into it, as their laid-out widths would.
+    readonly property real halfWidth: width < 680 ? width - 36 : (width - 36 - 28) / 2
+    // Sort by stands left of its box while the box, over the slider and value columns, is as
+    // wide as its widest choice; else it stands above its box, which takes the half's width.
+    readonly property bool sortBeside: {
+        let labels = Math.max(elevLabel.implicitWidth, timeLabel.implicitWidth, sortLabel.implicitWidth)
+        if (web)
+            labels = Math.max(labels, diffLabel.implicitWidth)
+        return halfWidth - labels - 14 >= sortCombo.neededWidth
+    }
+
     // The rider changed a filter or the sort: the list shows its first ride again.
     signal filtersApplied()
 
@@ -231,6 +243,7 @@ Pane {
                     hasBackend: root.hasBackend
                     web: root.web
                     compact: root.compact
+                    formWidth: root.halfWidth
                     mutedText: root.mutedText
                     surface2: root.surface2
                     surface3: root.surface3
@@ -248,6 +261,7 @@ Pane {
                     rowSpacing: 6
 
                     Label {
+                        id: elevLabel
                         text: qsTr("Elevation")
                         color: root.mutedText
                     }
@@ -290,6 +304,7 @@ Pane {
                     }
 
                     Label {
+                        id: diffLabel
                         visible: root.web
                         text: qsTr("Difficulty")
                         color: root.mutedText
@@ -393,16 +408,20 @@ Pane {
                     }
 
                     Label {
+                        id: sortLabel
+                        objectName: "sortLabel"
                         Layout.topMargin: 4
+                        Layout.columnSpan: root.sortBeside ? 1 : 3
                         text: qsTr("Sort by")
                         color: root.mutedText
                     }
                     CatalogCalmCombo {
                         id: sortCombo
                         objectName: "sortCombo"
-                        Layout.columnSpan: 2
+                        Layout.columnSpan: root.sortBeside ? 2 : 3
                         Layout.fillWidth: true
-                        Layout.topMargin: 4
+                        Layout.preferredWidth: 1
+                        Layout.topMargin: root.sortBeside ? 4 : 0
                         textRole: "text"
                         model: root.hasBackend ? root.m.sortOptions : []
                         onActivated: index => {

@@ -13,6 +13,16 @@ ColumnLayout {
     property bool hasBackend: false
     property bool web: false
     property bool compact: false
+    // The width the bar gives this half, known from the bar's own width; the half never reads
+    // its laid-out width, which its own form would change.
+    property real formWidth: 0
+    // Country and Show stand side by side while both boxes, which share the row's room equally,
+    // are as wide as their widest choices; else each takes a row of its own.
+    readonly property bool choicesSideBySide: {
+        const labels = countryLabel.implicitWidth + showLabel.implicitWidth + 8
+        const room = (formWidth - labels - 3 * choiceRow.columnSpacing) / 2
+        return room >= Math.max(countryCombo.neededWidth, completedCombo.neededWidth)
+    }
     // The bar's colours.
     property color mutedText: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.65)
     property color surface2: "transparent"
@@ -68,13 +78,17 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    GridLayout {
+        id: choiceRow
         objectName: "choiceRow"
         Layout.fillWidth: true
         visible: choices.web
-        spacing: 8
+        columns: choices.choicesSideBySide ? 4 : 2
+        columnSpacing: 8
+        rowSpacing: 10
 
         Label {
+            id: countryLabel
             text: qsTranslate("CatalogFilterBar", "Country")
             color: choices.mutedText
         }
@@ -101,7 +115,8 @@ ColumnLayout {
             ToolTip.text: qsTranslate("CatalogFilterBar", "Filter by country")
         }
         Label {
-            Layout.leftMargin: 8
+            id: showLabel
+            Layout.leftMargin: choices.choicesSideBySide ? 8 : 0
             text: qsTranslate("CatalogFilterBar", "Show")
             color: choices.mutedText
         }
