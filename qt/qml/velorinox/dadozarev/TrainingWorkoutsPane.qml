@@ -403,6 +403,7 @@ Pane {
                 id: filterRow
                 objectName: "filterRow"
                 Layout.fillWidth: true
+                Layout.preferredHeight: wrappedHeight
                 visible: !pane.compact || pane.filtersExpanded
                 compact: pane.compact
                 source: pane.source

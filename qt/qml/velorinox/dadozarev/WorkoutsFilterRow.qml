@@ -61,6 +61,10 @@ Flow {
         return options
     }
 
+    function takeWrappedHeight() {
+        wrappedHeight = implicitHeight
+    }
+
     // The handles back on the bounds; the user's ranges follow on their own.
     function snapSliders() {
         timeSlider.setValues(timeLo, timeHi)
@@ -69,6 +73,11 @@ Flow {
     }
 
     spacing: 10
+    // The height of the lines the chips wrap onto, for the column that holds the row. It follows
+    // a moment after the chips took their places: the row learns its width while the column lays
+    // it out, and a new height told in the middle of that layout would be lost.
+    property real wrappedHeight: implicitHeight
+    onImplicitHeightChanged: Qt.callLater(takeWrappedHeight)
 
     PageLook {
         id: look
