@@ -346,6 +346,26 @@ PageTestCase {
             verify(Dialogs.find(item(name), "switchRowSeparator").visible)
     }
 
+    // The done page's last help text can be scrolled to its last line: a help text's box holds
+    // all it draws, on a wizard as wide as it gets and on a short one whose page scrolls.
+    function test_lastHelpTextScrollsIntoViewWhole_data() {
+        return [{ tag: "tall", height: 0 }, { tag: "short", height: 420 }]
+    }
+    function test_lastHelpTextScrollsIntoViewWhole(data) {
+        makeCard()
+        goTo(5)
+        if (data.height > 0) {
+            overlay.height = 560
+            page.height = data.height
+        }
+        waitForItemPolished(item("wizardColumn"))
+        wait(0)
+        const done = item("donePage")
+        done.ScrollBar.vertical.position = 1 - done.ScrollBar.vertical.size
+        wait(0)
+        compare(PageHarness.fitBreaches(done), [])
+    }
+
     // The shortcuts card grows with its text on a narrow wizard and the page scrolls.
     function test_shortcutsCardGrowsAndThePageScrolls() {
         makeCard()

@@ -5,6 +5,9 @@ import QtQuick.Layouts
 
 Label {
     Layout.fillWidth: true
+    // Rich text with a line height draws a little below the height it asks for: the box takes
+    // what the text draws, so that a page that scrolls reaches its last line.
+    Layout.preferredHeight: Math.ceil(Math.max(implicitHeight, contentHeight))
     textFormat: Text.RichText
     wrapMode: Text.WordWrap
     color: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.82)
