@@ -117,7 +117,10 @@ CalmCard {
                         // Read again on every change of the plan: the view lives as long
                         // as the program, and today moves on.
                         void startCard.plan
-                        return startCard.t ? startCard.t.dateLabel(startCard.startOffset) : ""
+                        // A backend on its way out (the program ends) has lost its functions
+                        // while the plan it gave empties: nothing is asked of it then.
+                        return startCard.t && typeof startCard.t.dateLabel === "function"
+                               ? startCard.t.dateLabel(startCard.startOffset) : ""
                     }
                     textFormat: Text.PlainText
                 }
