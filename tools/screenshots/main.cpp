@@ -444,6 +444,16 @@ bool reportMisplaced(CatalogueLookups* lookups, const QString& name, QTextStream
     return true;
 }
 
+// The program's rules, and the controls the kit's scenes make too narrow on purpose to show how
+// their labels end in an ellipsis.
+velorin::test::FitRules sceneFitRules()
+{
+    velorin::test::FitRules rules = velorin::test::programFitRules();
+    rules.mayElide << QStringLiteral("KitGallery/longChoice") << QStringLiteral("KitGallery/longLabel")
+                   << QStringLiteral("widgets/longLabel");
+    return rules;
+}
+
 // One scale in this process.
 int render(const Options& options, velorin::test::PageHarness& harness)
 {
@@ -661,7 +671,8 @@ int render(const Options& options, velorin::test::PageHarness& harness)
                 ++failures;
             // A page and state the walk never reaches is held to the walk's rules: every text
             // whole but where its page lets it elide, nothing covered, nothing outside its window.
-            if (const QList<velorin::test::FitBreach> breaches = velorin::test::itemFitBreaches(*pictured);
+            if (const QList<velorin::test::FitBreach> breaches =
+                    velorin::test::itemFitBreaches(*pictured, sceneFitRules());
                 !breaches.isEmpty()) {
                 err << name << ": does not fit:\n  "
                     << velorin::test::describeBreaches(breaches).replace(QLatin1Char('\n'), QStringLiteral("\n  "))
