@@ -117,6 +117,23 @@ PageTestCase {
         compare(box.currentIndex, 0)
     }
 
+    // A scan that finds one more device sends each list anew while the picks stay where they
+    // were: every list still shows the device chosen, not the head entry.
+    function test_aDeviceFoundKeepsThePickShown_data() {
+        return test_eachPickShowsItsListAndWritesItsIndex_data()
+    }
+    function test_aDeviceFoundKeepsThePickShown(data) {
+        make()
+        const box = combo(data.pick)
+        fake.put(data.options, ["Don't use", "[BLE] Kickr  -  AA:BB", "[ANT+] 4711"])
+        fake.put(data.index, 2)
+        compare(box.currentText, "[ANT+] 4711")
+        fake.put(data.options, ["Don't use", "[BLE] Kickr  -  AA:BB", "[ANT+] 4711", "[ANT+] 815"])
+        compare(box.currentIndex, 2)
+        compare(box.currentText, "[ANT+] 4711")
+        compare(fake.record(), [])
+    }
+
     // A long role name is cut at 150 px; the list takes the rest of the row.
     function test_longRoleNameElides() {
         make()

@@ -42,6 +42,9 @@ DialogCard {
             Layout.fillWidth: true
             model: sp.options
             currentIndex: sp.index
+            // Every device found sends the list anew, and a new model puts the box back on
+            // its first entry while the backend's pick stays: the pick is read again.
+            onModelChanged: currentIndex = Qt.binding(() => sp.index)
             onActivated: sp.picked(currentIndex)
         }
     }
