@@ -169,6 +169,20 @@ PageTestCase {
         compare(Support.recorded(fake), JSON.stringify([{ call: "selectProfile", value: 0 }]))
     }
 
+    // A sign-in as a new account: the backend names the new current account first and then
+    // sends the longer list; the picker names the account signed in, not the first saved one.
+    function test_aNewAccountSignedInIsTheOneShown() {
+        make()
+        const combo = item("profileCombo")
+        fake.put({ userEmail: "eva.ruiz@example.com", userName: "Eva Ruiz", currentProfileIndex: 2 })
+        fake.put({ availableProfiles: [{ email: "ana.ruiz@example.com" }, { email: "tom.ruiz@example.com" },
+                                       { email: "eva.ruiz@example.com" }] })
+        compare(combo.count, 3)
+        compare(combo.currentIndex, 2)
+        compare(combo.displayText, "eva.ruiz@example.com")
+        compare(Support.recorded(fake), "[]")
+    }
+
     // The current entry again calls nothing; another one asks for the switch.
     function test_pickingAProfile() {
         make()

@@ -102,6 +102,9 @@ SettingsPaneFrame {
                         model: root.m.availableProfiles
                         textRole: "email"
                         currentIndex: root.m.currentProfileIndex
+                        // A new list puts the box back on its first account while the one
+                        // signed in stays: the current one is read again.
+                        onModelChanged: currentIndex = Qt.binding(() => root.m.currentProfileIndex)
                         // The current account again is no switch.
                         onActivated: (index) => {
                             if (index !== root.m.currentProfileIndex)
