@@ -181,6 +181,23 @@ PageTestCase {
         compare(JSON.parse(Support.recorded(fake)).slice(1), [{ call: "addVideoFolder" }, { call: "runDownloadTest" }])
     }
 
+    // A folder added (the list comes anew) selects nothing by itself, with or without a row
+    // chosen before: Remove waits for the rider's own pick, so it never takes a folder they did
+    // not choose.
+    function test_aNewListSelectsNothing_data() {
+        return [{ tag: "nothing chosen", chosen: -1 }, { tag: "a row chosen", chosen: 1 }]
+    }
+    function test_aNewListSelectsNothing(data) {
+        make()
+        const list = item("folderList")
+        if (data.chosen >= 0)
+            mouseClick(item("folder" + data.chosen, list))
+        fake.put({ localVideoFolders: ["/home/rider/Videos/Own rides", "/media/usb/Alps", "/media/usb/Dolomites"] })
+        compare(list.count, 3)
+        compare(list.currentIndex, -1)
+        compare(item("removeFolderButton").enabled, false)
+    }
+
     // Side by side where they fit; on a pane too narrow for both, the second goes under the
     // first, inside the card.
     function test_folderButtonsStayInTheCard_data() {

@@ -161,6 +161,9 @@ SettingsPaneFrame {
                     currentIndex: -1
                     highlight: null
                     model: root.m.localVideoFolders
+                    // A new list would put the view on its first row, a folder the rider never
+                    // chose for Remove: the selection waits for their click again.
+                    onModelChanged: currentIndex = -1
                     ScrollBar.vertical: ScrollBar {
                         objectName: "folderScroll"
                         policy: ScrollBar.AsNeeded
