@@ -72,6 +72,15 @@ QString statusOf(const CatalogBackend& tab)
     return tab.syncStatusVisible() ? tab.syncStatusText() : QStringLiteral("(hidden) ") + tab.syncStatusText();
 }
 
+// A rider of this id and FTP signs in, as the account handler announces a sign-in.
+void signInAsRider(velorin::services::VelorinAccountHandler& handler, int userId, int ftp)
+{
+    const velorin::services::ApiUserProfile api(userId, QStringLiteral("Rider %1").arg(userId), {}, true, false, {}, 1,
+                                                ftp, 1, false, 3, false);
+    handler.replaceUserProfile(velorin::services::FullUserProfile(api, handler.userProfile().savedUserProfile()));
+    emit handler.userLoginCompleted(handler.userProfile());
+}
+
 } // namespace
 
 // The catalogue on the real ride manager and importer, the web service a fake on the loopback.
@@ -317,13 +326,7 @@ void CatalogBackendsTest::anotherRidersSignInMakesTheRideTimesAnew()
 {
     CatalogueRig rig;
     QVERIFY(rig.isValid());
-    velorin::services::VelorinAccountHandler& handler = rig.account.handler();
-    const auto signInAs = [&handler](int userId, int ftp) {
-        const velorin::services::ApiUserProfile api(userId, QStringLiteral("Rider %1").arg(userId), {}, true, false,
-                                                    {}, 1, ftp, 1, false, 3, false);
-        handler.replaceUserProfile(velorin::services::FullUserProfile(api, handler.userProfile().savedUserProfile()));
-        emit handler.userLoginCompleted(handler.userProfile());
-    };
+    const auto signInAs = [&rig](int userId, int ftp) { signInAsRider(rig.account.handler(), userId, ftp); };
     signInAs(42, 400);
     rig.build();
     // A strong rider is quicker up the short climb than along the long flat road; a weak
@@ -356,13 +359,7 @@ void CatalogBackendsTest::anotherRidersSignInMakesTheQueueTimeAnew()
 {
     CatalogueRig rig;
     QVERIFY(rig.isValid());
-    velorin::services::VelorinAccountHandler& handler = rig.account.handler();
-    const auto signInAs = [&handler](int userId, int ftp) {
-        const velorin::services::ApiUserProfile api(userId, QStringLiteral("Rider %1").arg(userId), {}, true, false,
-                                                    {}, 1, ftp, 1, false, 3, false);
-        handler.replaceUserProfile(velorin::services::FullUserProfile(api, handler.userProfile().savedUserProfile()));
-        emit handler.userLoginCompleted(handler.userProfile());
-    };
+    const auto signInAs = [&rig](int userId, int ftp) { signInAsRider(rig.account.handler(), userId, ftp); };
     signInAs(42, 400);
     CatalogBackends& backends = rig.build();
     velorin::dadozarev::QueueBuilderBackend& queue = *backends.queueBuilderBackend();
