@@ -320,6 +320,30 @@ PageTestCase {
         compare(Dialogs.find(item("networkSummary"), "resultText").text, "<p>Download region: <b>North America</b></p>")
     }
 
+    // A saved configuration is named by the rider, with or without blanks; a summary with a
+    // long name wraps inside its card on the narrowest wizard and nothing of it is cut off.
+    function test_longConfigurationNameStaysInItsCard_data() {
+        return [
+            {tag: "one word", name: "Wahoo".repeat(40)},
+            {tag: "with blanks", name: "My trainer in the garage ".repeat(8)},
+            {tag: "address", name: "https://example.org/" + "x".repeat(150)},
+        ]
+    }
+    function test_longConfigurationNameStaysInItsCard(data) {
+        makeCard()
+        page.width = 420
+        page.height = 500
+        goTo(2)
+        page.m.put("sensorSummaryHtml", "<p><b>Saved configurations:</b></p>&bull; " + data.name)
+        waitForItemPolished(item("wizardColumn"))
+        waitForRendering(page)
+        const card = item("sensorSummary")
+        const text = Dialogs.find(card, "resultText")
+        verify(text.contentWidth <= text.width + 0.5, text.contentWidth + " in " + text.width)
+        compare(card.height, text.implicitHeight + 28)
+        compare(PageHarness.fitBreaches(page), [])
+    }
+
     // The ride screen: one write per flip, the map choice, and an unknown stored mode as off.
     function test_rideScreenPage() {
         makeCard()

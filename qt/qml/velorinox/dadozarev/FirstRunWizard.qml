@@ -33,7 +33,9 @@ DialogCard {
             anchors.margins: 14
             text: rc.html
             textFormat: Text.RichText
-            wrapMode: Text.WordWrap
+            // A configuration's name is the rider's own and may have no blank to break at: it
+            // breaks inside the word rather than run out of the card.
+            wrapMode: Text.Wrap
             color: root.pal.windowText
         }
     }
