@@ -309,7 +309,8 @@ std::vector<RoadSurfaceSection> readRoadSurfaces(QDataStream& in)
 }
 
 // A file a local route was built from, as it was when the route was stored: the route file
-// itself and each of its videos. A file that is missing has size and time -1.
+// itself, each of its videos and the other files it was read from. A file that is missing
+// has size and time -1.
 struct SourceFile {
     QString path;
     qint64 size = -1;
@@ -326,13 +327,16 @@ SourceFile sourceFileNow(const QString& path)
     return SourceFile{path, info.size(), info.lastModified().toMSecsSinceEpoch()};
 }
 
-std::vector<SourceFile> sourceFilesOf(const QUrl& routeUrl, const RealLifeVideo& route)
+std::vector<SourceFile> sourceFilesOf(const QUrl& routeUrl, const RealLifeVideo& route,
+                                      const QStringList& otherSourceFiles)
 {
     std::vector<SourceFile> files{sourceFileNow(routeUrl.toLocalFile())};
     for (const VideoInformation& video : route.videoInformations()) {
         if (video.url().isLocalFile())
             files.push_back(sourceFileNow(video.url().toLocalFile()));
     }
+    for (const QString& path : otherSourceFiles)
+        files.push_back(sourceFileNow(path));
     return files;
 }
 
@@ -443,7 +447,8 @@ RealLifeVideo loadRlvCache(const QString& cacheRoot, const QUrl& routeUrl)
                          std::move(points), std::move(positions), std::move(surfaces));
 }
 
-bool saveRlvCache(const QString& cacheRoot, const QUrl& routeUrl, const RealLifeVideo& route)
+bool saveRlvCache(const QString& cacheRoot, const QUrl& routeUrl, const RealLifeVideo& route,
+                  const QStringList& otherSourceFiles)
 {
     const QString path = rlvCacheFilePath(cacheRoot, routeUrl);
 
@@ -461,7 +466,7 @@ bool saveRlvCache(const QString& cacheRoot, const QUrl& routeUrl, const RealLife
         if (routeUrl.isLocalFile()) {
             writePositions(out, route.track().entries());
             writeRoadSurfaces(out, route.roadSurfaceSections());
-            writeSourceFiles(out, sourceFilesOf(routeUrl, route));
+            writeSourceFiles(out, sourceFilesOf(routeUrl, route, otherSourceFiles));
         } else {
             out << qint32(0) << qint32(0);
         }

@@ -3,6 +3,7 @@
 #include "model/reallifevideo.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace velorin::importer {
@@ -12,8 +13,9 @@ namespace velorin::importer {
 // A local route's file name carries a hash of the route file's full path, because riders
 // keep routes of the same name in different folders. Files of another program version,
 // damaged files and files older than their local route file are passed over, and so is a
-// local route's file when its route file or one of its videos has changed in size or time
-// since it was written (the file keeps both after the route's parts).
+// local route's file when its route file, one of its videos or another file it was built
+// from has changed in size or time since it was written (the file keeps them all after the
+// route's parts).
 //
 // Called from the importers' worker threads, several routes at a time; each call touches
 // only its own route's file and every write replaces the file whole.
@@ -25,9 +27,11 @@ QString rlvCacheFilePath(const QString& cacheRoot, const QUrl& routeUrl);
 RealLifeVideo loadRlvCache(const QString& cacheRoot, const QUrl& routeUrl);
 
 // Positions and road surfaces are stored for local routes only: a service route's track
-// stays inside its encrypted control file. False when the file could not be written; an
-// earlier file of the route is then left as it was.
-bool saveRlvCache(const QString& cacheRoot, const QUrl& routeUrl, const RealLifeVideo& route);
+// stays inside its encrypted control file. otherSourceFiles are the local files besides the
+// route file and its videos that the route was built from (an RLV route's program). False
+// when the file could not be written; an earlier file of the route is then left as it was.
+bool saveRlvCache(const QString& cacheRoot, const QUrl& routeUrl, const RealLifeVideo& route,
+                  const QStringList& otherSourceFiles = {});
 
 // Removes every cache file; true when there was at least one.
 bool clearRlvCache(const QString& cacheRoot);

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
@@ -66,12 +67,29 @@ bool videosStillPresent(const RealLifeVideo& route, const std::vector<QUrl>& vid
                        });
 }
 
+// A route whose video was not found is read again at every import: a stored copy would
+// go on without the video after the rider copied it in, since it lists no video to watch.
+bool everyVideoFound(const RealLifeVideo& route)
+{
+    return std::all_of(route.videoInformations().begin(), route.videoInformations().end(),
+                       [](const VideoInformation& video) { return video.url().isLocalFile(); });
+}
+
+// otherSourceFiles gets the files besides the route file and its videos that the route
+// was built from.
 RealLifeVideo readRouteFile(const QUrl& routeFile, const std::vector<QUrl>& videoFiles,
-                            const std::vector<QUrl>& pgmfFiles, const VideoInformationFunction& videoInformation)
+                            const std::vector<QUrl>& pgmfFiles, const VideoInformationFunction& videoInformation,
+                            QStringList& otherSourceFiles)
 {
     const QString path = routeFile.toLocalFile();
-    if (path.endsWith(QLatin1String(".rlv"), Qt::CaseInsensitive))
-        return RlvFileParser(pgmfFiles, videoFiles, videoInformation).readRlvFile(routeFile);
+    if (path.endsWith(QLatin1String(".rlv"), Qt::CaseInsensitive)) {
+        const RlvFileParser parser(pgmfFiles, videoFiles, videoInformation);
+        // The profile is the program's: a program corrected since must reach the route.
+        const QUrl program = parser.pgmfUrlFor(QFile(path));
+        if (!program.isEmpty())
+            otherSourceFiles.append(program.toLocalFile());
+        return parser.readRlvFile(routeFile);
+    }
     if (path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) {
         RealLifeVideo route = VirtualTrainingFileParser(videoFiles).parse(routeFile);
         if (!route.isValid())
@@ -127,12 +145,13 @@ RealLifeVideo parseRealLiveVideoFile(const QUrl& routeFile, const std::vector<QU
 {
     RealLifeVideo route = loadRlvCache(cacheFolder, routeFile);
     const bool fromCache = route.isValid() && videosStillPresent(route, videoFiles);
+    QStringList otherSourceFiles;
     if (!fromCache)
-        route = readRouteFile(routeFile, videoFiles, pgmfFiles, videoInformation);
+        route = readRouteFile(routeFile, videoFiles, pgmfFiles, videoInformation, otherSourceFiles);
     if (!route.isValid())
         return route;
-    if (!fromCache)
-        saveRlvCache(cacheFolder, routeFile, route);
+    if (!fromCache && everyVideoFound(route))
+        saveRlvCache(cacheFolder, routeFile, route, otherSourceFiles);
     // The rider's own courses are never cached: one added since the last import shows up.
     for (const model::Course& course : localCustomCoursesFor(route))
         route.addCourse(course);

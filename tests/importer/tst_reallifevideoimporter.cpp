@@ -83,6 +83,8 @@ private slots:
     void emptyFoldersGiveAnEmptyList();
     void routesOfOneNameTakeTheFilesOfTheirOwnFolder_data();
     void routesOfOneNameTakeTheFilesOfTheirOwnFolder();
+    void nextImportSeesTheFilesBesideTheRouteChanged_data();
+    void nextImportSeesTheFilesBesideTheRouteChanged();
 
 private:
     RealLifeVideoList runImport(RealLifeVideoImporter& importer, int* found = nullptr, QStringList* imported = nullptr);
@@ -307,7 +309,11 @@ void writeVirtualTrainingRoute(const TempEnvironment& environment, const QString
 
 } // namespace
 
+// What the rider does in a route's folder between two imports.
+using FolderChange = std::function<void(const TempEnvironment&, const QString& folder)>;
+
 Q_DECLARE_METATYPE(RouteFolderFiles)
+Q_DECLARE_METATYPE(FolderChange)
 
 void RealLifeVideoImporterTest::routesOfOneNameTakeTheFilesOfTheirOwnFolder_data()
 {
@@ -349,6 +355,60 @@ void RealLifeVideoImporterTest::routesOfOneNameTakeTheFilesOfTheirOwnFolder()
     QCOMPARE(folderOfVideo(routes[1]), QStringLiteral("two"));
     QCOMPARE(routes[0].totalDistance() < 45.0, true);
     QCOMPARE(routes[1].totalDistance() > 45.0, true);
+}
+
+void RealLifeVideoImporterTest::nextImportSeesTheFilesBesideTheRouteChanged_data()
+{
+    QTest::addColumn<RouteFolderFiles>("writeRoute");
+    QTest::addColumn<bool>("videoAtFirst");
+    QTest::addColumn<FolderChange>("change");
+    // A longer program of one more record, so the file differs in size as well as in time.
+    const FolderChange replaceProgram = [](const TempEnvironment& environment, const QString& folder) {
+        environment.writeFile(folder + QStringLiteral("/Route.pgmf"),
+                              BlockFileWriter::pgmf().pgmfProgram({{60.0f, 2.0f}, {10.0f, 0.0f}, {10.0f, 1.0f}}).bytes());
+    };
+    const FolderChange copyVideoIn = [](const TempEnvironment& environment, const QString& folder) {
+        environment.writeFile(folder + QStringLiteral("/Route.mp4"), "video");
+    };
+    QTest::newRow("rlv program replaced") << RouteFolderFiles(writeRlvRoute) << true << replaceProgram;
+    QTest::newRow("rlv video copied in") << RouteFolderFiles(writeRlvRoute) << false << copyVideoIn;
+    QTest::newRow("virtual training video copied in")
+        << RouteFolderFiles(writeVirtualTrainingRoute) << false << copyVideoIn;
+}
+
+// The cached route must come out as a fresh read of the folder would.
+void RealLifeVideoImporterTest::nextImportSeesTheFilesBesideTheRouteChanged()
+{
+    QFETCH(RouteFolderFiles, writeRoute);
+    QFETCH(bool, videoAtFirst);
+    QFETCH(FolderChange, change);
+    TempEnvironment environment;
+    QVERIFY(environment.isValid());
+    VelorinSettings settings;
+    const QString folder =
+        QDir(environment.root()).relativeFilePath(settings.defaultVideoFolder()) + QStringLiteral("/route");
+    if (videoAtFirst)
+        environment.writeFile(folder + QStringLiteral("/Route.mp4"), "video");
+    writeRoute(environment, folder, 30);
+    const auto videoInformation = [](const QUrl& url) {
+        return VideoInformation::fromUrlAndDetails(url, 25.0, QStringLiteral("h264"), 1000, 5);
+    };
+    RealLifeVideoImporter importer(environment.cacheHome(), &settings, videoInformation);
+    const RealLifeVideoList first = runImport(importer);
+    QCOMPARE(first.size(), std::size_t(1));
+
+    change(environment, folder);
+    const RealLifeVideoList again = runImport(importer);
+    RealLifeVideoImporter freshImporter(environment.filePath(QStringLiteral("fresh-cache")), &settings,
+                                        videoInformation);
+    const RealLifeVideoList fresh = runImport(freshImporter);
+    QCOMPARE(again.size(), std::size_t(1));
+    QCOMPARE(fresh.size(), std::size_t(1));
+    const auto videoOf = [](const RealLifeVideo& route) { return route.videoInformations().front().url(); };
+    // The change is one the route shows.
+    QVERIFY(first.front().totalDistance() != fresh.front().totalDistance() || videoOf(first.front()) != videoOf(fresh.front()));
+    QCOMPARE(again.front().totalDistance(), fresh.front().totalDistance());
+    QCOMPARE(videoOf(again.front()), videoOf(fresh.front()));
 }
 
 QTEST_MAIN(RealLifeVideoImporterTest)
