@@ -70,15 +70,16 @@ void VlNxUploader::uploadActivity(model::ActivityMetaData activityMetaData, Acti
                                               riding.maximumCadence(), riding.maximumHeartRate(),
                                               riding.totalAscent(), riding.totalDescent(),
                                               activitySummary.metrics().riderWeight()));
+    const int rider = m_apiClient->riderId();
     if (summary.isUploaded()) {
-        uploadContentForSummary(summary, riding);
+        uploadContentForSummary(summary, riding, rider);
         return;
     }
-    uploadMetaData(activityMetaData, summary, riding, 1);
+    uploadMetaData(activityMetaData, summary, riding, 1, rider);
 }
 
 void VlNxUploader::uploadMetaData(const model::ActivityMetaData& metaData, const ActivitySummary& summary,
-                                  const ActivityFile& riding, int attempt)
+                                  const ActivityFile& riding, int attempt, int rider)
 {
     if (summary.rideKind() != 1 || summary.rideDuration() <= 5) {
         if (summary.id() > 0)
@@ -88,19 +89,19 @@ void VlNxUploader::uploadMetaData(const model::ActivityMetaData& metaData, const
         return;
     }
     writeStatus(summary, UploadStatus::INITIAL);
-    if (nobodySignedIn()) {
+    if (nobodySignedIn() || anotherRiderSignedIn(summary, rider)) {
         emit metaDataUploadFailed(summary);
         return;
     }
     qCDebug(lcNetworkUpload) << "Uploading activity metadata to API, attempt nr" << attempt;
     SaveActivityMetaDataReply* reply = m_apiClient->saveActivityMetaData(uploadRecord(metaData), summary);
-    connect(reply, &NetworkReply::finished, this, [this, reply, metaData, summary, riding, attempt]() {
+    connect(reply, &NetworkReply::finished, this, [this, reply, metaData, summary, riding, attempt, rider]() {
         reply->deleteLater();
         if (reply->isSuccessStatus()) {
             qCDebug(lcNetworkUpload) << "Activity meta data saved to API";
-            onMetaDataSaved(reply->activityId(), summary, riding);
+            onMetaDataSaved(reply->activityId(), summary, riding, rider);
         } else if (attempt < triesPerRun) {
-            uploadMetaData(metaData, summary, riding, attempt + 1);
+            uploadMetaData(metaData, summary, riding, attempt + 1, rider);
         } else {
             qCWarning(lcNetworkUpload) << "Unable to save activity meta data, not uploading activity";
             onMetaDataUploadFailed(summary);
@@ -108,14 +109,16 @@ void VlNxUploader::uploadMetaData(const model::ActivityMetaData& metaData, const
     });
 }
 
-void VlNxUploader::onMetaDataSaved(int serverId, const ActivitySummary& summary, const ActivityFile& riding)
+void VlNxUploader::onMetaDataSaved(int serverId, const ActivitySummary& summary, const ActivityFile& riding,
+                                   int rider)
 {
     if (summary.id() > 0)
         m_database->saveActivityVelorinVrId(summary.id(), serverId);
     writeStatus(summary, UploadStatus::PREPARED);
     const ActivitySummary uploaded = summary.withVelorinoxActivityId(serverId);
-    uploadContentForSummary(uploaded, riding);
-    if (serverId > 0 && m_apiClient->riderId() > 0)
+    uploadContentForSummary(uploaded, riding, rider);
+    // Another rider's token would ask for statistics of a ride not in their account.
+    if (serverId > 0 && rider > 0 && m_apiClient->riderId() == rider)
         requestStats(uploaded);
     else
         emit metaDataUploadFinished(uploaded);
@@ -151,19 +154,19 @@ void VlNxUploader::requestStats(const ActivitySummary& summary)
     });
 }
 
-void VlNxUploader::uploadContentForSummary(const ActivitySummary& summary, const ActivityFile& riding)
+void VlNxUploader::uploadContentForSummary(const ActivitySummary& summary, const ActivityFile& riding, int rider)
 {
     auto* watcher = new QFutureWatcher<QByteArray>(this);
-    connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher, summary]() {
+    connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher, summary, rider]() {
         watcher->deleteLater();
-        uploadContent(summary, watcher->result(), 1);
+        uploadContent(summary, watcher->result(), 1, rider);
     });
     watcher->setFuture(QtConcurrent::run([riding]() { return saveFitToBytes(riding); }));
 }
 
-void VlNxUploader::uploadContent(const ActivitySummary& summary, const QByteArray& fitBytes, int attempt)
+void VlNxUploader::uploadContent(const ActivitySummary& summary, const QByteArray& fitBytes, int attempt, int rider)
 {
-    if (nobodySignedIn()) {
+    if (nobodySignedIn() || anotherRiderSignedIn(summary, rider)) {
         emit activityUploadFailed(summary);
         return;
     }
@@ -172,13 +175,13 @@ void VlNxUploader::uploadContent(const ActivitySummary& summary, const QByteArra
     connect(reply, &SaveActivityDataReply::uploadProgress, this, [this](qlonglong bytesSent, qlonglong bytesTotal) {
         emit uploadProgress(uploadPercent(bytesSent, bytesTotal));
     });
-    connect(reply, &NetworkReply::finished, this, [this, reply, summary, fitBytes, attempt]() {
+    connect(reply, &NetworkReply::finished, this, [this, reply, summary, fitBytes, attempt, rider]() {
         reply->deleteLater();
         if (reply->isSuccessStatus()) {
             qCDebug(lcNetworkUpload) << "Activity uploaded to API";
             onContentUploaded(summary);
         } else if (attempt < triesPerRun) {
-            uploadContent(summary, fitBytes, attempt + 1);
+            uploadContent(summary, fitBytes, attempt + 1, rider);
         } else {
             qCWarning(lcNetworkUpload) << "Unable to upload activity content to API";
             onContentUploadFailed(summary);
@@ -231,6 +234,15 @@ bool VlNxUploader::nobodySignedIn() const
     if (m_apiClient->riderId() > 0)
         return false;
     qCInfo(lcNetworkUpload) << "Velorinox upload: nobody signed in -- left to the rider's next sign-in";
+    return true;
+}
+
+bool VlNxUploader::anotherRiderSignedIn(const ActivitySummary& summary, int rider) const
+{
+    if (m_apiClient->riderId() == rider)
+        return false;
+    qCInfo(lcNetworkUpload) << "Velorinox upload: the ride's rider is no longer signed in -- upload of activity"
+                            << summary.id() << "left to their next sign-in";
     return true;
 }
 

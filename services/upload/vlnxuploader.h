@@ -46,12 +46,13 @@ public slots:
                         ActivityFile activityFile);
 
 private:
+    // rider is the account signed in when the upload began: each try goes out only for them.
     void uploadMetaData(const model::ActivityMetaData& metaData, const ActivitySummary& summary,
-                        const ActivityFile& riding, int attempt);
-    void onMetaDataSaved(int serverId, const ActivitySummary& summary, const ActivityFile& riding);
+                        const ActivityFile& riding, int attempt, int rider);
+    void onMetaDataSaved(int serverId, const ActivitySummary& summary, const ActivityFile& riding, int rider);
     void requestStats(const ActivitySummary& summary);
-    void uploadContentForSummary(const ActivitySummary& summary, const ActivityFile& riding);
-    void uploadContent(const ActivitySummary& summary, const QByteArray& fitBytes, int attempt);
+    void uploadContentForSummary(const ActivitySummary& summary, const ActivityFile& riding, int rider);
+    void uploadContent(const ActivitySummary& summary, const QByteArray& fitBytes, int attempt, int rider);
     void onContentUploaded(const ActivitySummary& summary);
     void onMetaDataUploadFailed(const ActivitySummary& summary);
     void onContentUploadFailed(const ActivitySummary& summary);
@@ -59,6 +60,10 @@ private:
     // A request without a rider goes out without a token and can only be refused: the
     // step fails without counting against the ride, whose row stays pending.
     bool nobodySignedIn() const;
+    // The client sends with the token of whoever is signed in now: another rider's would put
+    // the ride into their account, or have it refused and counted against it. The step fails
+    // the same way, and the ride waits for its own rider.
+    bool anotherRiderSignedIn(const ActivitySummary& summary, int rider) const;
     // An activity that was never stored (id 0) has no row to keep.
     void writeStatus(const ActivitySummary& summary, UploadStatus status);
 

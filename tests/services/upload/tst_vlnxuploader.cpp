@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 using velorin::network::VlNxUploader;
 using velorin::test::ActivityStore;
@@ -38,6 +39,17 @@ velorin::test::HttpHandler inTurn(const Statuses& statuses, std::function<HttpRe
         const int status = statuses.at(qMin(int(*count), int(statuses.size()) - 1));
         ++*count;
         return status == 200 ? success() : HttpReply::withStatus(status);
+    };
+}
+
+// Holds the first answer until released and gives the later ones at once.
+velorin::test::HttpHandler firstHeld(HttpReply reply, bool hold)
+{
+    auto answered = std::make_shared<int>(0);
+    return [reply, hold, answered](const HttpRequestRecord&) {
+        HttpReply answer = reply;
+        answer.held = hold && (*answered)++ == 0;
+        return answer;
     };
 }
 
@@ -98,6 +110,8 @@ private slots:
     void unsavedActivityGetsNoRows();
     void nothingGoesOutWhileNobodyIsSignedIn_data();
     void nothingGoesOutWhileNobodyIsSignedIn();
+    void noTryGoesOutForAnotherRider_data();
+    void noTryGoesOutForAnotherRider();
 
 private:
     std::unique_ptr<UploadRig> m_rig;
@@ -398,6 +412,54 @@ void VlNxUploaderTest::nothingGoesOutWhileNobodyIsSignedIn()
     QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX), qMakePair(expectedStatus, 0));
     QCOMPARE(watch.metaDataFailed.size(), signedOutAfterTheRecord ? 0 : 1);
     QCOMPARE(watch.failed.size(), signedOutAfterTheRecord ? 1 : 0);
+    QVERIFY(watch.givenUp.isEmpty());
+}
+
+void VlNxUploaderTest::noTryGoesOutForAnotherRider_data()
+{
+    QTest::addColumn<int>("recordStatus");
+    QTest::addColumn<bool>("fileHeld");
+    QTest::addColumn<int>("expectedFiles");
+    QTest::addColumn<int>("expectedStats");
+    QTest::addColumn<QString>("expectedStatus");
+    QTest::newRow("the record's next try") << 500 << false << 0 << 0 << "INITIAL";
+    QTest::newRow("the file and statistics after the record") << 200 << false << 0 << 0 << "PREPARED";
+    // The statistics were asked for while the ride's rider was still signed in.
+    QTest::newRow("the file's next try") << 200 << true << 1 << 1 << "PREPARED";
+}
+
+// A try sent after another rider signed in would carry their token: the record would land
+// in their account, or the file be refused and count against this ride. The ride waits for
+// its own rider instead.
+void VlNxUploaderTest::noTryGoesOutForAnotherRider()
+{
+    QFETCH(int, recordStatus);
+    QFETCH(bool, fileHeld);
+    QFETCH(int, expectedFiles);
+    QFETCH(int, expectedStats);
+    QFETCH(QString, expectedStatus);
+    Watch watch(*m_uploader);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary summary = m_store->storeActivity(ride);
+    m_rig->server.route("POST", metaDataPath,
+                        firstHeld(recordStatus == 200 ? savedWithId(4711) : HttpReply::withStatus(recordStatus),
+                                  !fileHeld));
+    m_rig->server.route("POST", fitPath, firstHeld(HttpReply::withStatus(500), fileHeld));
+    m_rig->server.route("GET", statsPath, HttpReply::json(QByteArray("{}")));
+
+    m_uploader->uploadActivity(velorin::model::ActivityMetaData(), summary, ride);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->server.heldReplyCount(), 1, 10000);
+    m_rig->signIn(UploadRig::rider({}, {}, {}, QStringLiteral("other@example.org")), 8);
+    m_rig->server.releaseHeldReplies();
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.failed.isEmpty() || !watch.metaDataFailed.isEmpty(), 10000);
+    QTest::qWait(50);
+
+    QCOMPARE(m_rig->server.requests("POST", metaDataPath).size(), 1);
+    QCOMPARE(m_rig->server.requests("POST", fitPath).size(), expectedFiles);
+    QCOMPARE(m_rig->server.requests("GET", statsPath).size(), expectedStats);
+    QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX), qMakePair(expectedStatus, 0));
+    QCOMPARE(watch.metaDataFailed.size(), recordStatus == 200 ? 0 : 1);
+    QCOMPARE(watch.failed.size(), recordStatus == 200 ? 1 : 0);
     QVERIFY(watch.givenUp.isEmpty());
 }
 
