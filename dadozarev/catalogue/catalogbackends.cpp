@@ -86,6 +86,11 @@ CatalogBackends::CatalogBackends(const BackendServices& services, QObject* paren
                     if (theError == importer::WebRideImporter::DownloadFailed)
                         onImportTimedOut();
                 });
+        // A new import loads again: its empty list is a load under way, not the last failure.
+        connect(m_services.webRideImporter, &importer::WebRideImporter::importStarted, this, [this] {
+            m_webBackend->setImportTimedOut(false);
+            showSyncStatus(QString(), false);
+        });
         // The import may have given up before the catalogue page was built (the rider went
         // on offline after the failure).
         if (m_services.webRideImporter->importTimedOut() || m_services.webRideImporter->importFailed())

@@ -529,6 +529,12 @@ void CatalogBackendsTest::aFailedImportShowsAsFailed()
     QVERIFY(rig.web().importTimedOut());
     QCOMPARE(statusOf(rig.web()), timedOut);
     QVERIFY(!rig.local().importTimedOut());
+
+    // The next import (the rider pressed OK on the failure, or applied the download test's
+    // settings) loads again: its empty list is a load under way, not the last failure.
+    rig.importer->startImport();
+    QVERIFY(!rig.web().importTimedOut());
+    QCOMPARE(statusOf(rig.web()), QStringLiteral("(hidden) "));
 }
 
 void CatalogBackendsTest::toggleIsShownAtOnceAndSent()
