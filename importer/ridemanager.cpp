@@ -33,8 +33,10 @@ RideManager::RideManager(QString cacheDir, importer::WebRideImporter* webRideImp
                 &RideManager::onWebRidesRevalidated);
         connect(m_webRideImporter, &importer::WebRideImporter::liveRevalidationStarted, this,
                 &RideManager::webRidesSyncStarted);
-        connect(m_webRideImporter, &importer::WebRideImporter::liveRevalidationAbandoned, this,
-                [this] { emit webRidesSyncFinished(0); });
+        // A check given up, or one whose list could not be had, leaves the list as it is and is over.
+        const auto endSync = [this] { emit webRidesSyncFinished(0); };
+        connect(m_webRideImporter, &importer::WebRideImporter::liveRevalidationAbandoned, this, endSync);
+        connect(m_webRideImporter, &importer::WebRideImporter::liveRevalidationFailed, this, endSync);
     }
     connect(m_rlvImporter, &RealLifeVideoImporter::importFinished, this, &RideManager::onLocalRidesImported);
     if (m_liveSessionManager) {

@@ -771,6 +771,7 @@ void WebRideImporter::handleListRidesReply(int requestImportSequenceNumber, cons
             qCWarning(lcImporter) << "[swr] live /api/ride/search returned empty after" << m_liveFetchAttempts
                                   << "attempts -- carrying on with cached set, no revalidation";
             util::logEntry(QStringLiteral("Unable to download rides list (%1)").arg(m_lastReplyTiming), 0, 0, 0);
+            emit liveRevalidationFailed();
         } else {
             util::logEntry(QStringLiteral("Unable to download rides list (%1)").arg(m_lastReplyTiming), 0, 0, 0);
             m_importFailed = true;

@@ -155,6 +155,8 @@ signals:
     void webRidesRevalidated(const std::vector<RealLifeVideo>& rlvs);
     void liveRevalidationStarted();
     void liveRevalidationAbandoned();
+    // The live list could not be had: the cached catalogue stays as it is.
+    void liveRevalidationFailed();
     void controlFilesImportTimedOut(int loaded, int total);
 
 public slots:

@@ -788,6 +788,7 @@ void WebRideImporterTest::listFailures()
     QSignalSpy errors(&importer, &WebRideImporter::error);
     QSignalSpy imported(&importer, &WebRideImporter::allRlvsImported);
     QSignalSpy abandoned(&importer, &WebRideImporter::liveRevalidationAbandoned);
+    QSignalSpy failed(&importer, &WebRideImporter::liveRevalidationFailed);
     QSignalSpy revalidated(&importer, &WebRideImporter::webRidesRevalidated);
     const int before = requestCount(searchPath);
     importer.startImport();
@@ -814,6 +815,8 @@ void WebRideImporterTest::listFailures()
     QCOMPARE(importer.importFailed(), !secondSucceeds && !withCache);
     QVERIFY(abandoned.isEmpty());
     QVERIFY(revalidated.isEmpty());
+    // The check the cached list was shown with ends, once.
+    QCOMPARE(failed.size(), (withCache && !secondSucceeds) ? 1 : 0);
 }
 
 void WebRideImporterTest::notLoggedIn()

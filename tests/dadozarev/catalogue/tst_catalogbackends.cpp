@@ -13,6 +13,7 @@
 #include "importer/webrideimporter.h"
 #include "services/livesessionmanager.h"
 #include "services/velorinaccounthandler.h"
+#include "tests/importer/controlfilebody.h"
 #include "tests/support/accountfixture.h"
 #include "tests/support/generatedcatalogue.h"
 #include "tests/support/logcapture.h"
@@ -25,6 +26,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <limits>
@@ -44,6 +46,7 @@ namespace {
 constexpr int rider = 4711;
 constexpr char favoritePath[] = "/api/user/favorite/save";
 constexpr char scheduledPath[] = "/api/user/scheduled/save";
+constexpr char searchPath[] = "/api/ride/search";
 const QString syncing = QStringLiteral("\u27F3 syncing\u2026");
 const QString couldNotSave = QStringLiteral("\u26A0 Couldn't save -- please try again");
 const QString signIn = QStringLiteral("\u26A0 Sign in to save your rides");
@@ -90,6 +93,7 @@ public:
     {
         velorin::importer::WebRideImporter::Options options;
         options.cacheKey = QByteArray(velorin::importer::VlrtFileParser::keyLength, 'k');
+        options.controlFileKey = controlFileKey();
         options.descriptionsArchiveUrl = account.api().url(QStringLiteral("/desc_data.zip"));
         importer = std::make_unique<WebRideImporter>(account.handler(), account.client(), account.settings(), &network,
                                                      cacheDir(), options, nullptr, clock);
@@ -114,6 +118,35 @@ public:
 
     bool isValid() const { return environment.isValid() && account.isValid(); }
     QString cacheDir() const { return environment.cacheHome() + QStringLiteral("/velorinox"); }
+    static QByteArray controlFileKey() { return QByteArray(velorin::importer::VlrtFileParser::keyLength, 'c'); }
+
+    // The service lists one ride, whose control file the store answers with the reply.
+    void serveOneRide(const HttpReply& controlFile)
+    {
+        auto& api = account.api();
+        const QJsonObject video{{QStringLiteral("fileID"), 10}, {QStringLiteral("resolution"), 1280},
+                                {QStringLiteral("effectiveBitRate"), 4000},
+                                {QStringLiteral("formatName"), QStringLiteral("h264")}, {QStringLiteral("size"), 900}};
+        const QJsonObject ride{{QStringLiteral("rideID"), 1}, {QStringLiteral("name"), QStringLiteral("Ride 1")},
+                               {QStringLiteral("videoFrameRate"), 30},
+                               {QStringLiteral("controlFileUrl"), QStringLiteral("https://store.invalid/cf/ride1.vlrt")},
+                               {QStringLiteral("videoFiles"), QJsonArray{video}}};
+        api.route("POST", QString::fromLatin1(searchPath), HttpReply::json(QJsonDocument(QJsonArray{ride})));
+        api.route("POST", QStringLiteral("/api/ride/controlfiles"),
+                  HttpReply::json(QJsonDocument(QJsonObject{
+                      {QStringLiteral("ControlFiles"),
+                       QJsonArray{QJsonObject{{QStringLiteral("LocationURL"), api.url(QStringLiteral("/store/")).toString()},
+                                              {QStringLiteral("SASKey"), QStringLiteral("?sig=dummy")}}}}})));
+        api.route("GET", QStringLiteral("/store/ride1.vlrt"), controlFile);
+    }
+    // A control file as the store keeps it.
+    static QByteArray sealedControlFile()
+    {
+        const QByteArray body = velorin::test::controlFileBody(
+            {{473000000, 85000000, 40000}, {473009000, 85000000, 41000}, {473018000, 85000000, 42500}});
+        return velorin::importer::VlrtFileParser(controlFileKey(), {}, [](const QUrl&) { return VideoInformation(); })
+            .encrypt(body);
+    }
 
     CatalogBackends& build()
     {
@@ -181,6 +214,7 @@ private slots:
     void boundsRule_data();
     void boundsRule();
     void syncStatusLine();
+    void aLiveListThatCannotBeHadEndsTheSync();
     void importTimeOutBeforeConstruction();
     void importTimeOutAfterConstruction();
     void aFailedImportShowsAsFailed_data();
@@ -439,6 +473,35 @@ void CatalogBackendsTest::syncStatusLine()
     QCOMPARE(statusOf(rig.local()), QStringLiteral("(hidden) "));
 }
 
+// A catalogue shown from the cache whose live list fails at both tries keeps the cached
+// rides, and the page no longer says it is syncing a list that will not come.
+void CatalogBackendsTest::aLiveListThatCannotBeHadEndsTheSync()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    QVERIFY(rig.account.signIn(rider));
+    rig.serveOneRide(HttpReply::file(CatalogueRig::sealedControlFile()));
+    rig.build();
+    rig.manager->importWebRides();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.manager->webRides().size(), std::size_t(1), 60000);
+    // The route's cache reaches the disk on the pool.
+    QThreadPool::globalInstance()->waitForDone();
+
+    velorin::test::LogCapture logs;
+    rig.answer(searchPath, 500);
+    const qsizetype before = rig.posted(searchPath).size();
+    rig.manager->importWebRides();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        logs.count(QtWarningMsg, QStringLiteral("velorinox.importer"), QStringLiteral("retrying silently")), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.manager->webRides().size(), std::size_t(1), 60000);
+    QCOMPARE(statusOf(rig.web()), syncing);
+    rig.clock.advanceMs(WebRideImporter::listRetryDelayMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.posted(searchPath).size(), before + 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(rig.web()), QStringLiteral("(hidden) "), 5000);
+    QCOMPARE(rig.manager->webRides().size(), std::size_t(1));
+    QVERIFY(!rig.web().importTimedOut());
+}
+
 void CatalogBackendsTest::importTimeOutBeforeConstruction()
 {
     CatalogueRig rig;
@@ -446,22 +509,9 @@ void CatalogBackendsTest::importTimeOutBeforeConstruction()
     QVERIFY(rig.account.signIn(rider));
     // One ride whose control file never comes.
     auto& api = rig.account.api();
-    const QJsonObject video{{QStringLiteral("fileID"), 10}, {QStringLiteral("resolution"), 1280},
-                            {QStringLiteral("effectiveBitRate"), 4000}, {QStringLiteral("formatName"), QStringLiteral("h264")},
-                            {QStringLiteral("size"), 900}};
-    const QJsonObject ride{{QStringLiteral("rideID"), 1}, {QStringLiteral("name"), QStringLiteral("Ride 1")},
-                           {QStringLiteral("videoFrameRate"), 30},
-                           {QStringLiteral("controlFileUrl"), QStringLiteral("https://store.invalid/cf/ride1.vlrt")},
-                           {QStringLiteral("videoFiles"), QJsonArray{video}}};
-    api.route("POST", QStringLiteral("/api/ride/search"), HttpReply::json(QJsonDocument(QJsonArray{ride})));
-    api.route("POST", QStringLiteral("/api/ride/controlfiles"),
-              HttpReply::json(QJsonDocument(QJsonObject{
-                  {QStringLiteral("ControlFiles"),
-                   QJsonArray{QJsonObject{{QStringLiteral("LocationURL"), api.url(QStringLiteral("/store/")).toString()},
-                                          {QStringLiteral("SASKey"), QStringLiteral("?sig=dummy")}}}}})));
     HttpReply never = HttpReply::withStatus(200);
     never.hang = true;
-    api.route("GET", QStringLiteral("/store/ride1.vlrt"), never);
+    rig.serveOneRide(never);
     rig.importer->startImport();
     QTRY_COMPARE_WITH_TIMEOUT(api.requests("GET", QStringLiteral("/store/ride1.vlrt")).size(), 1, 60000);
     rig.clock.advanceMs(WebRideImporter::importGuardMs);
