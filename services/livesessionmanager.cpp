@@ -39,8 +39,9 @@ QString text(const QJsonObject& object, const char* key)
 
 } // namespace
 
-LiveSessionManager::LiveSessionManager(VlNxLiveClient* client, QObject* parent, const vtime::Clock& clock)
-    : QObject(parent), m_client(client), m_clock(clock)
+LiveSessionManager::LiveSessionManager(VlNxLiveClient* client, QObject* parent, const vtime::Clock& clock,
+                                       std::function<std::int32_t()> signedInUserId)
+    : QObject(parent), m_client(client), m_clock(clock), m_signedInUserId(std::move(signedInUserId))
 {
     if (client) {
         connect(client, &VlNxLiveClient::connected, this, &LiveSessionManager::onConnected);
@@ -178,6 +179,20 @@ void LiveSessionManager::send(const QJsonObject& payload)
     }
 }
 
+bool LiveSessionManager::forgetRiderWhoLeft()
+{
+    if (m_userId <= 0 || !m_signedInUserId || m_signedInUserId() == m_userId) {
+        return false;
+    }
+    qCInfo(lcNetwork) << "Live session: the rider of the last sign-in is no longer signed in";
+    m_username.clear();
+    m_userId = 0;
+    m_activitySharingEnabled = false;
+    m_webRidingEnabled = false;
+    m_currentActivity.reset();
+    return true;
+}
+
 bool LiveSessionManager::isOwnSession(const LiveSession& session) const
 {
     return m_userId > 0 && session.userId() == m_userId;
@@ -196,6 +211,7 @@ void LiveSessionManager::onUserProfileChanged(const services::FullUserProfile& u
 
 void LiveSessionManager::setActivityStarted(int rideId, double riderWeight)
 {
+    forgetRiderWhoLeft();
     if (!m_activitySharingEnabled) {
         return;
     }
@@ -237,6 +253,7 @@ void LiveSessionManager::requestCurrentPositionsOnRide(int rideId)
 
 void LiveSessionManager::onConnected()
 {
+    forgetRiderWhoLeft();
     if (m_userId > 0) {
         sendUserInformation();
     }
@@ -291,6 +308,10 @@ void LiveSessionManager::onLiveMessageReceived(const QJsonObject& payload)
 
 void LiveSessionManager::sendUserInformation()
 {
+    // A session goes out only while a rider is signed in; the one who left is not named again.
+    if (forgetRiderWhoLeft()) {
+        return;
+    }
     const auto& version = BuildVersion::current();
     send(QJsonObject{{QStringLiteral("type"), QStringLiteral("session")},
                      {QStringLiteral("userId"), m_userId},

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -41,9 +42,11 @@ class LiveSessionManager : public QObject {
 
 public:
     // The client is not owned; it may be deleted before the manager, after which nothing
-    // more is sent.
+    // more is sent. The signed-in rider's id tells of sign-outs, which are not announced;
+    // without it, the rider of the last sign-in stays the rider.
     explicit LiveSessionManager(VlNxLiveClient* client, QObject* parent = nullptr,
-                                const util::time::Clock& clock = util::time::currentClock());
+                                const util::time::Clock& clock = util::time::currentClock(),
+                                std::function<std::int32_t()> signedInUserId = {});
 
     std::vector<model::LiveSession> sessions() const;
     std::vector<Competitor> competitors() const;
@@ -93,6 +96,9 @@ public slots:
 
 private:
     void send(const QJsonObject& payload);
+    // Drops the rider of the last sign-in, and their activity, once they are no longer the
+    // one signed in; true when it did.
+    bool forgetRiderWhoLeft();
     bool isOwnSession(const model::LiveSession& session) const;
     void onUpdate(const QJsonObject& payload);
     void onAllSessions(const QJsonObject& payload);
@@ -110,6 +116,7 @@ private:
     // Guarded: the application state deletes the client at exit while the manager lives on.
     QPointer<VlNxLiveClient> m_client;
     const util::time::Clock& m_clock;
+    std::function<std::int32_t()> m_signedInUserId;
     QString m_username;
     std::int32_t m_userId = 0;
     bool m_activitySharingEnabled = false;

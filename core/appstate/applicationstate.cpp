@@ -108,7 +108,10 @@ ApplicationState::ApplicationState(bool staging, QObject* parent, ApplicationSta
         m_liveClient.reset(network::createLiveClient(clientId));
     else
         m_liveClient = std::make_unique<network::VlNxLiveClientImpl>(options.liveEndpoint, clientId, nullptr, m_clock);
-    m_liveSessionManager = std::make_unique<network::LiveSessionManager>(m_liveClient.get(), nullptr, m_clock);
+    // The account handler is made below; the live link is heard of on a later turn.
+    m_liveSessionManager = std::make_unique<network::LiveSessionManager>(
+        m_liveClient.get(), nullptr, m_clock,
+        [this]() { return m_accountHandler ? userProfile().userId() : std::int32_t(-1); });
 
     const auto profile = [this]() -> const services::FullUserProfile& { return userProfile(); };
     m_apiClient = options.apiKey.isEmpty()

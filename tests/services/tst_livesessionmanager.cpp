@@ -237,6 +237,34 @@ private slots:
         QVERIFY(m_client->sentPayloads().value(1).contains("historicalSamples"));
     }
 
+    void onlyTheSignedInRiderIsAnnounced_data()
+    {
+        QTest::addColumn<int>("signedIn");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("still signed in") << riderId << QStringList{"activityStarted", "session", "activityStarted"};
+        QTest::newRow("signed out") << -1 << QStringList{};
+        QTest::newRow("another rider's profile") << 8 << QStringList{};
+    }
+
+    // A new ride and every reconnection speak for the rider signed in now, who may not be
+    // the one of the last sign-in: sign-outs are not announced.
+    void onlyTheSignedInRiderIsAnnounced()
+    {
+        QFETCH(int, signedIn);
+        QFETCH(QStringList, sent);
+        int current = riderId;
+        LiveSessionManager manager(m_client.get(), nullptr, *m_clock, [&current] { return current; });
+        m_client->bringUp();
+        manager.onUserProfileChanged(rider(true));
+        m_client->clearSent();
+
+        current = signedIn;
+        manager.setActivityStarted(5, 70.0);
+        m_client->bringDown();
+        m_client->bringUp();
+        QCOMPARE(m_client->sentTypes(), sent);
+    }
+
     void incomingMessages_data()
     {
         QTest::addColumn<QString>("script");

@@ -103,6 +103,8 @@ private slots:
     void asksForTheLegacyWorkoutsOfANewRider();
     void sendsEventsAndErrorsToTheServiceFromAnyThread();
     void eventsAndErrorsAfterASignOutNameNoRider();
+    void theLiveServerHearsNoMoreOfARiderWhoLeft_data();
+    void theLiveServerHearsNoMoreOfARiderWhoLeft();
     void runsTheStartUpTasksAfterTheReadyHandler();
     void reemitsARestoredAutoSave();
     void reportsFailedUploadsOfASaver_data();
@@ -118,7 +120,7 @@ private:
     void build();
     // North America listed before Europe; no server for Australia.
     void routeTwoServers();
-    bool signIn(int riderId);
+    bool signIn(int riderId, bool sharesRides = false);
     QString savePath() const { return m_env->documents() + QStringLiteral("/Velo-Rin/activity-autosave.dat"); }
 
     std::unique_ptr<test::TempEnvironment> m_env;
@@ -176,13 +178,14 @@ void ApplicationStateTest::routeTwoServers()
                                               server(1, QStringLiteral("Frankfurt"), QStringLiteral("https://eu.example.org"))})));
 }
 
-bool ApplicationStateTest::signIn(int riderId)
+bool ApplicationStateTest::signIn(int riderId, bool sharesRides)
 {
     // An account that may pre-download, so the pre-download manager acts on the sign-in.
     QJsonObject body = QJsonDocument::fromJson(AccountFixture::userBody(riderId)).object();
     QJsonArray users = body.value(QStringLiteral("user")).toArray();
     QJsonObject user = users.first().toObject();
     user.insert(QString::fromLatin1(network::accountkey::downloadLimit), 5);
+    user.insert(QString::fromLatin1(network::accountkey::activitySharing), sharesRides ? 1 : 0);
     users.replace(0, user);
     body.insert(QStringLiteral("user"), users);
     m_api->route("POST", QString::fromLatin1(AccountFixture::userPath), HttpReply::json(QJsonDocument(body)));
@@ -369,6 +372,64 @@ void ApplicationStateTest::eventsAndErrorsAfterASignOutNameNoRider()
         const QJsonObject sent = QJsonDocument::fromJson(m_api->requests("POST", path).first().body).object();
         QCOMPARE(sent.value(QStringLiteral("userID")).toInt(0), -1);
     }
+}
+
+void ApplicationStateTest::theLiveServerHearsNoMoreOfARiderWhoLeft_data()
+{
+    QTest::addColumn<bool>("inThePane");
+    QTest::newRow("signed out in the account pane") << true;
+    QTest::newRow("profile reset by the start-up") << false;
+}
+
+// Sign-outs are not announced, yet the live server must not go on showing the rider who
+// left: not at a ride pressed afterwards, nor at every reconnection of the link.
+void ApplicationStateTest::theLiveServerHearsNoMoreOfARiderWhoLeft()
+{
+    QFETCH(bool, inThePane);
+    const auto heard = [this](const QString& fragment) {
+        return m_live->textMessages().join(QLatin1Char('\n')).contains(fragment);
+    };
+    build();
+    QVERIFY(signIn(31, true));
+    QTRY_VERIFY_WITH_TIMEOUT(heard(QStringLiteral("\"userId\":31")), 5000);
+    if (inThePane)
+        m_state->accountHandler()->logout();
+    else
+        m_state->accountHandler()->resetUserProfile();
+    m_live->clearTextMessages();
+    const auto liveMessages = [this](const QString& type) {
+        QList<QJsonObject> found;
+        for (const QString& text : m_live->textMessages()) {
+            const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+            const QJsonObject payload = message.value(QStringLiteral("payload")).toObject();
+            if (message.value(QStringLiteral("type")).toString() == QLatin1String("live")
+                && payload.value(QStringLiteral("type")).toString() == type)
+                found << payload;
+        }
+        return found;
+    };
+
+    m_state->liveSessionManager()->setActivityStarted(5, 70.0);
+    m_state->liveSessionManager()->setCurrentActivityEnded();
+    const int connections = m_live->connectionCount();
+    m_live->closeClients(QWebSocketProtocol::CloseCodeGoingAway);
+    for (int i = 0; i < 100 && m_live->connectionCount() == connections; ++i) {
+        m_clock->advanceMs(250);
+        QTest::qWait(20);
+    }
+    QCOMPARE(m_live->connectionCount(), connections + 1);
+    // The link tells the manager it is up before it asks the server's time.
+    QTRY_VERIFY_WITH_TIMEOUT(heard(QStringLiteral("time-request")), 5000);
+    // The next rider's sign-in is heard after anything the reconnection sent.
+    QVERIFY(signIn(32));
+    QTRY_VERIFY_WITH_TIMEOUT(heard(QStringLiteral("\"userId\":32")), 5000);
+
+    QList<int> announced;
+    for (const QJsonObject& session : liveMessages(QStringLiteral("session")))
+        announced << session.value(QStringLiteral("userId")).toInt();
+    QCOMPARE(announced.count(31), 0);
+    QCOMPARE(liveMessages(QStringLiteral("activityStarted")).size(), 0);
+    QCOMPARE(liveMessages(QStringLiteral("activityEnded")).size(), 0);
 }
 
 void ApplicationStateTest::runsTheStartUpTasksAfterTheReadyHandler()
