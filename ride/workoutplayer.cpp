@@ -135,7 +135,9 @@ void WorkoutPlayer::setPaused(bool paused)
 void WorkoutPlayer::skipToNextInterval()
 {
     m_offset += intervalDurationToGo();
-    step(m_activityDuration + m_offset);
+    // While paused the ride time runs on without the workout, and the pause is counted out
+    // only on resuming: the skip starts from where the workout stands.
+    step((m_paused ? m_pausedAt : m_activityDuration) + m_offset);
 }
 
 void WorkoutPlayer::step(DurationType time)

@@ -106,6 +106,7 @@ private slots:
     void ftpMultiplierRoundsForTheListAndTruncatesForTheTarget();
     void ftpMultiplierStepsStopAtZeroOnly();
     void pausedSpanDoesNotCount();
+    void skippingWhilePausedMovesTheClockAtOnce_data();
     void skippingWhilePausedMovesTheClockAtOnce();
     void autoPauseLeavesTheFirstSecondsAndTheFinishAlone();
     void autoPausePausesWithoutPedallingAndResumesOnTheNextTime();
@@ -350,13 +351,24 @@ void WorkoutPlayerTest::pausedSpanDoesNotCount()
     QCOMPARE(player.workoutTime(), seconds(170));
 }
 
+void WorkoutPlayerTest::skippingWhilePausedMovesTheClockAtOnce_data()
+{
+    QTest::addColumn<qint64>("pauseS");
+    QTest::newRow("skipped at once") << qint64(0);
+    // The ride time runs on while the workout stands still: the pause is no part of the skip.
+    QTest::newRow("skipped after a long pause") << qint64(30);
+}
+
 void WorkoutPlayerTest::skippingWhilePausedMovesTheClockAtOnce()
 {
+    QFETCH(qint64, pauseS);
     WorkoutPlayer player(workoutOf({steady(20, 100), steady(20, 200), steady(20, 300)}), 250);
     player.setActivityDuration(seconds(0));
     player.setActivityDuration(seconds(5));
     player.setPaused(true);
     QSignalSpy time(&player, &WorkoutPlayer::currentTimeChanged);
+    for (qint64 s = 6; s <= 5 + pauseS; ++s)
+        player.setActivityDuration(seconds(s));
 
     player.skipToNextInterval();
     QCOMPARE(player.workoutTime(), seconds(20));
@@ -367,7 +379,7 @@ void WorkoutPlayerTest::skippingWhilePausedMovesTheClockAtOnce()
     QCOMPARE(effortText(player.targetEffort()), "300 W");
 
     player.setPaused(false);
-    player.setActivityDuration(seconds(6));
+    player.setActivityDuration(seconds(6 + pauseS));
     QCOMPARE(player.workoutTime(), seconds(41));
 }
 
