@@ -280,6 +280,13 @@ void RealLifeVideo::setWebCustomCourses(const std::vector<Course>& webCourses)
     });
 }
 
+QUrl RealLifeVideo::localVideoLocation() const
+{
+    if (isWebRide() || m_data->videoInformations.empty())
+        return {};
+    return m_data->videoInformations.front().url();
+}
+
 bool RealLifeVideo::hasCourse(const Course& course) const
 {
     const auto state = riderState();
@@ -299,9 +306,11 @@ bool operator==(const RealLifeVideo& a, const RealLifeVideo& b)
     if (x.rideType == RideTypeWeb && y.rideType == RideTypeWeb && x.id != y.id)
         return false;
     // Local route files often share a title (a tracker names every export after the time of
-    // day): their files tell them apart. A catalogue ride keeps its id when its control file
-    // is replaced, so its file takes no part.
-    if (x.rideType != RideTypeWeb && x.sourceFile != y.sourceFile)
+    // day), and two folders may hold files of one name: the file and its video's place tell
+    // them apart. A catalogue ride keeps its id when its control file is replaced, so its
+    // file takes no part.
+    if (x.rideType != RideTypeWeb
+        && (x.sourceFile != y.sourceFile || a.localVideoLocation() != b.localVideoLocation()))
         return false;
     return x.name == y.name && x.description == y.description && x.rideType == y.rideType;
 }

@@ -157,6 +157,10 @@ public:
     const DistanceMapping& distanceMapping() const { return m_data->distanceMapping; }
     const DistanceIndexedList<GeoPosition>& track() const { return m_data->track; }
     const std::vector<VideoInformation>& videoInformations() const { return m_data->videoInformations; }
+    // Where a local route's video lies. The readers keep only the route file's name, which
+    // files in two folders may share; the video beside each file is in a place of its own.
+    // Empty for a web ride, whose id tells it apart.
+    QUrl localVideoLocation() const;
     // The list as it is now: later changes to the route's courses do not reach this copy.
     std::vector<velorin::model::Course> courses() const { return riderState()->courses; }
     const std::vector<velorin::model::PointOfInterest>& pointsOfInterest() const { return m_data->pointsOfInterest; }

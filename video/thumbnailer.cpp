@@ -106,8 +106,8 @@ QString Thumbnailer::previewFileName(const RealLifeVideo& rlv, double distance)
 {
     QString ride = rlv.isWebRide() ? QString::number(rlv.id()) : rlv.name();
     // Local routes of one name can lie in two folders: the video's place tells them apart.
-    if (!rlv.isWebRide() && !rlv.videoInformations().empty() && !rlv.videoInformations().front().url().isEmpty()) {
-        const QByteArray location = rlv.videoInformations().front().url().toString(QUrl::FullyEncoded).toUtf8();
+    if (const QUrl place = rlv.localVideoLocation(); !place.isEmpty()) {
+        const QByteArray location = place.toString(QUrl::FullyEncoded).toUtf8();
         ride += QLatin1Char('-')
             + QString::fromLatin1(QCryptographicHash::hash(location, QCryptographicHash::Sha1).toHex().left(8));
     }

@@ -171,12 +171,12 @@ void RealLifeVideoTest::equality()
     const RealLifeVideo copy = route;
     QVERIFY(route == copy);
 
-    // Different data objects of local routes: the route file, name, description and ride
-    // type decide, nothing else.
+    // Different data objects of local routes: the route file, its video's place, name,
+    // description and ride type decide, nothing else (a video read again keeps its place).
     RideInformation otherId = route.information();
     otherId.id = 99;
     const RealLifeVideo rebuilt = route.withInformation(otherId).withVideoInformations(
-        {VideoInformation::fromUrl(QUrl("https://cdn.invalid/x.mp4"))});
+        {VideoInformation::fromUrlAndDetails(route.videoInformations().front().url(), 25.0, "hevc", 750, 4096)});
     QVERIFY(route == rebuilt);
     QVERIFY(route != validRoute("alp"));
     QVERIFY(route != validRoute("Alp", "Another"));
@@ -184,6 +184,12 @@ void RealLifeVideoTest::equality()
     RideInformation otherFile = route.information();
     otherFile.sourceFile = QStringLiteral("alp-2.rlv");
     QVERIFY(route != route.withInformation(otherFile));
+    // A file of the same name in another folder: its video lies elsewhere.
+    const auto inFolder = [&route](const QString& folder) {
+        return route.withVideoInformations({VideoInformation::fromUrl(QUrl::fromLocalFile(folder + "/alp.avi"))});
+    };
+    QVERIFY(inFolder("/rides") == inFolder("/rides"));
+    QVERIFY(inFolder("/rides") != inFolder("/more rides"));
     QVERIFY(route != invalid);
 }
 

@@ -218,6 +218,7 @@ private slots:
     void sameRouteKeepsTheCourseChangedFlagsStartAtTheFirst_data();
     void sameRouteKeepsTheCourseChangedFlagsStartAtTheFirst();
     void courseIndexFallsBackToTheFirstCourse();
+    void aSecondLocalRouteOfTheSameTitleIsShown_data();
     void aSecondLocalRouteOfTheSameTitleIsShown();
 
     void coursesAreFetchedOnceForTheShownRoute();
@@ -522,18 +523,35 @@ void VideoDetailsBackendTest::sameRouteKeepsTheCourseChangedFlagsStartAtTheFirst
     QCOMPARE(downloadChanged.size(), 1);
 }
 
+void VideoDetailsBackendTest::aSecondLocalRouteOfTheSameTitleIsShown_data()
+{
+    QTest::addColumn<QString>("sourceFile");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("another file") << QStringLiteral("activity_2.gpx") << QStringLiteral("/rides");
+    // Two exports, or two folders the rider added, hold a file of one name.
+    QTest::newRow("a file of that name in another folder") << QStringLiteral("route.vlrt")
+                                                           << QStringLiteral("/more rides");
+}
+
 // Route files exported from a ride tracker all carry the title of the time of day; picking the
 // second one shows that route, whose courses and video the ride then starts with.
 void VideoDetailsBackendTest::aSecondLocalRouteOfTheSameTitleIsShown()
 {
+    QFETCH(QString, sourceFile);
+    QFETCH(QString, folder);
     VideoDetailsBackend& backend = *m_rig->backend;
-    const RealLifeVideo first = makeRoute(RideTypeGpx, QStringLiteral("Morning Ride"), 0);
+    const auto videoIn = [](const QString& place) {
+        return std::vector{VideoInformation::fromUrl(QUrl::fromLocalFile(place + QStringLiteral("/Morning Ride.mp4")))};
+    };
+    const RealLifeVideo first =
+        makeRoute(RideTypeGpx, QStringLiteral("Morning Ride"), 0).withVideoInformations(videoIn(QStringLiteral("/rides")));
     RideInformation information = first.information();
-    information.sourceFile = QStringLiteral("activity_2.gpx");
-    const RealLifeVideo second = first.withInformation(information);
+    information.sourceFile = sourceFile;
+    const RealLifeVideo second = first.withInformation(information).withVideoInformations(videoIn(folder));
     backend.setRlv(first);
     backend.setRlv(second);
-    QCOMPARE(backend.rlv().sourceFile(), QStringLiteral("activity_2.gpx"));
+    QCOMPARE(backend.rlv().sourceFile(), sourceFile);
+    QCOMPARE(backend.rlv().videoInformations().front().url(), second.videoInformations().front().url());
 }
 
 void VideoDetailsBackendTest::courseIndexFallsBackToTheFirstCourse()
