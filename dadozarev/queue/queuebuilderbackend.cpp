@@ -125,10 +125,13 @@ QString QueueBuilderBackend::formatRideTime(int seconds)
 
 QString QueueBuilderBackend::estimateKey(const RideQueueEntry& entry)
 {
-    // Two catalogue rides may share a title (a climb from both sides): their ids keep their
-    // times apart, as they keep the rides apart everywhere else.
-    const QString ride = entry.rlv.isWebRide() ? QStringLiteral("%1#%2").arg(entry.rlv.name()).arg(entry.rlv.id())
-                                               : entry.rlv.name();
+    // Two catalogue rides may share a title (a climb from both sides), and so may route files
+    // in two folders: the ids of the ones, the files and their videos' places of the others
+    // keep their times apart, as they keep the rides apart everywhere else.
+    const QString ride = entry.rlv.isWebRide()
+        ? QStringLiteral("%1#%2").arg(entry.rlv.name()).arg(entry.rlv.id())
+        : QStringLiteral("%1@%2@%3").arg(entry.rlv.name(), entry.rlv.sourceFile(),
+                                         entry.rlv.localVideoLocation().toString(QUrl::FullyEncoded));
     return QStringLiteral("%1|%2|%3")
         .arg(ride, QString::number(entry.course.startDistance(), 'f', 1),
              QString::number(entry.course.endDistance(), 'f', 1));

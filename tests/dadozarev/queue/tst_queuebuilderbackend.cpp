@@ -47,6 +47,16 @@ RealLifeVideo route(const QString& name, int id, const QGeoCoordinate& start, co
                          Profile(1, std::move(profile)), {}, track, {});
 }
 
+// A route file of that name in a folder of its own: the readers keep only the file's name,
+// and its video lies beside it.
+RealLifeVideo localRoute(const QString& name, const QString& folder, const QGeoCoordinate& start,
+                         const QGeoCoordinate& end, double slopePercent)
+{
+    return route(name, 0, start, end, {}, slopePercent)
+        .withInformation(RideInformation(name + QStringLiteral(".gpx"), name, QString(), RideTypeGpx))
+        .withVideoInformations({VideoInformation::fromUrl(QUrl::fromLocalFile(folder + QLatin1Char('/') + name + QStringLiteral(".mp4")))});
+}
+
 // A route heading east from the start.
 RealLifeVideo eastFrom(const QString& name, int id, const QGeoCoordinate& start, std::vector<Course> courses = {})
 {
@@ -110,6 +120,7 @@ private slots:
     void rideTimeText_data();
     void rideTimeText();
     void oneEstimatePerRouteAndCourse();
+    void ridesOfOneTitleKeepTheirOwnTimes_data();
     void ridesOfOneTitleKeepTheirOwnTimes();
     void anAnswerAskedBeforeAClearingIsDropped();
     void startingNeedsTwoRides();
@@ -397,17 +408,29 @@ void QueueBuilderBackendTest::oneEstimatePerRouteAndCourse()
     QCOMPARE(QueueBuilderBackend::estimateKey(queue.entries().first()), QStringLiteral("P#1|0.0|3000.0"));
 }
 
-// Two catalogue rides of one title over the same distance, one of them much steeper: each
-// is estimated and keeps its own time.
+void QueueBuilderBackendTest::ridesOfOneTitleKeepTheirOwnTimes_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::newRow("two catalogue rides") << false;
+    QTest::newRow("two route files of one name in two folders") << true;
+}
+
+// Two rides of one title over the same distance, one of them much steeper: each is estimated
+// and keeps its own time.
 void QueueBuilderBackendTest::ridesOfOneTitleKeepTheirOwnTimes()
 {
+    QFETCH(bool, local);
     QueueBuilderBackend queue(&m_home->estimator);
     const QGeoCoordinate end = home.atDistanceAndAzimuth(legLength, 90.0);
-    queue.addRide(route(QStringLiteral("Col"), 1, home, end, {}, 1.0));
+    const auto col = [&](int nr, double slopePercent) {
+        return local ? localRoute(QStringLiteral("Col"), QStringLiteral("/rides/%1").arg(nr), home, end, slopePercent)
+                     : route(QStringLiteral("Col"), nr, home, end, {}, slopePercent);
+    };
+    queue.addRide(col(1, 1.0));
     QTRY_VERIFY(queue.totalTimeText() != QStringLiteral("\u2014"));
     const QString gentle = queue.totalTimeText();
     queue.clear();
-    queue.addRide(route(QStringLiteral("Col"), 2, home, end, {}, 9.0));
+    queue.addRide(col(2, 9.0));
     QTRY_VERIFY(queue.totalTimeText() != QStringLiteral("\u2014"));
     QVERIFY2(queue.totalTimeText() != gentle, qPrintable(gentle));
 }
