@@ -27,11 +27,13 @@ IntegrationsPaneBackend::IntegrationsPaneBackend(const BackendServices& services
     , m_services(services)
     , m_heldKey(savedProfile().intervalsIcuApiKey())
     , m_statusHtml(m_heldKey.isEmpty() ? QString() : QString::fromLatin1(keySavedHtml))
+    , m_statusRider(savedProfile().email())
 {
     if (m_services.accountHandler) {
         connect(m_services.accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this,
                 [this](const services::FullUserProfile& profile) {
                     m_heldKey = profile.savedUserProfile().intervalsIcuApiKey();
+                    followRider();
                     emit intervalsIcuApiKeyChanged();
                     emit stateChanged();
                 });
@@ -200,8 +202,19 @@ void IntegrationsPaneBackend::onTestFinished(const QString& testedRider, const Q
     setStatusHtml(statusHtml);
 }
 
+void IntegrationsPaneBackend::followRider()
+{
+    // A test's answer or a saved key speaks of the rider it was for: the next rider, or
+    // nobody after a sign-out, hears only of the key they hold themselves.
+    const services::SavedUserProfile saved = savedProfile();
+    if (saved.email() == m_statusRider)
+        return;
+    setStatusHtml(saved.hasIntervalsIcuApiKey() ? QString::fromLatin1(keySavedHtml) : QString());
+}
+
 void IntegrationsPaneBackend::setStatusHtml(const QString& html)
 {
+    m_statusRider = savedProfile().email();
     if (html == m_statusHtml)
         return;
     m_statusHtml = html;
@@ -224,6 +237,7 @@ void IntegrationsPaneBackend::refreshStateAfterAuth()
 void IntegrationsPaneBackend::refreshAll()
 {
     setIntervalsIcuApiKey(savedProfile().intervalsIcuApiKey());
+    followRider();
     emit stateChanged();
 }
 

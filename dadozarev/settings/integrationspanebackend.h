@@ -87,12 +87,16 @@ private:
     services::SavedUserProfile savedProfile() const;
     // Keeps the changed saved part as the rider's current profile and stores it.
     void setStatusHtml(const QString& html);
+    // Clears the status of another rider than the one signed in now.
+    void followRider();
     void setTestInFlight(bool inFlight);
     void onTestFinished(const QString& testedRider, const QString& testedKey, const QString& statusHtml);
 
     BackendServices m_services;
     QString m_heldKey;
     QString m_statusHtml;
+    // The e-mail of the rider the status speaks of.
+    QString m_statusRider;
     bool m_testInFlight = false;
 };
 

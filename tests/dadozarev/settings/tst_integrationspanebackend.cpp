@@ -51,6 +51,8 @@ private slots:
     void anAnswerForAKeyNoLongerSavedSaysNothingOfIt();
     void anotherRiderBringsTheirKey();
     void aTestOfTheLastRidersKeyPassesNothingToTheNext();
+    void anAnsweredTestStaysWithItsRider_data();
+    void anAnsweredTestStaysWithItsRider();
 
 private:
     void makePane(const velorin::services::SavedUserProfile& rider);
@@ -389,6 +391,42 @@ void IntegrationsPaneBackendTest::aTestOfTheLastRidersKeyPassesNothingToTheNext(
     QTest::qWait(50);
     QVERIFY2(m_pane->intervalsIcuStatusHtml() != html(IntegrationsPaneBackend::testPassedHtml),
              qPrintable(m_pane->intervalsIcuStatusHtml()));
+}
+
+void IntegrationsPaneBackendTest::anAnsweredTestStaysWithItsRider_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("the page shows again") << "refresh" << html(IntegrationsPaneBackend::testPassedHtml);
+    QTest::newRow("another rider without a key") << "rider" << QString();
+    QTest::newRow("another rider with a key") << "rider with key" << html(IntegrationsPaneBackend::keySavedHtml);
+    QTest::newRow("signed out") << "sign out" << QString();
+}
+
+void IntegrationsPaneBackendTest::anAnsweredTestStaysWithItsRider()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, status);
+    makePaneWithAHeldAnswer();
+    m_pane->testIntervalsIcuConnection();
+    QTRY_COMPARE(m_rig->server.heldReplyCount(), 1);
+    m_rig->server.releaseHeldReplies();
+    QTRY_COMPARE(m_pane->intervalsIcuStatusHtml(), html(IntegrationsPaneBackend::testPassedHtml));
+    if (change == QLatin1String("sign out")) {
+        m_rig->accounts->logout();
+        m_pane->refreshAll();
+    } else if (change == QLatin1String("refresh")) {
+        m_pane->refreshAll();
+    } else {
+        const QString key = change == QLatin1String("rider with key") ? typedKey : QString();
+        const velorin::services::FullUserProfile other(
+            velorin::services::ApiUserProfile(8, QStringLiteral("Other"), {}, true, false, {}, 1, 200, 1, false, 0,
+                                              false),
+            UploadRig::rider({}, {}, key, QStringLiteral("other@example.org")));
+        m_rig->accounts->replaceUserProfile(other);
+        emit m_rig->accounts->userLoginCompleted(other);
+    }
+    QCOMPARE(m_pane->intervalsIcuStatusHtml(), status);
 }
 
 QTEST_GUILESS_MAIN(IntegrationsPaneBackendTest)
