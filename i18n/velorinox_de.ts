@@ -5325,6 +5325,10 @@ und Uploads zu Drittanbietern einschließen</translation>
         <comment>Bluetooth adapter</comment>
         <translation>Nicht gefunden</translation>
     </message>
+    <message>
+        <source>This name belongs to a configuration this account can&apos;t use. Choose another name.</source>
+        <translation>Dieser Name gehört zu einer Konfiguration, die dieses Konto nicht nutzen kann. Wähle einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::BleScanDialogBackend</name>

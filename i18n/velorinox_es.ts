@@ -5325,6 +5325,10 @@ en TCX y en las subidas a terceros</translation>
         <comment>Bluetooth adapter</comment>
         <translation>No encontrado</translation>
     </message>
+    <message>
+        <source>This name belongs to a configuration this account can&apos;t use. Choose another name.</source>
+        <translation>Este nombre pertenece a una configuración que esta cuenta no puede usar. Elige otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::BleScanDialogBackend</name>

@@ -5325,6 +5325,10 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
         <comment>Bluetooth adapter</comment>
         <translation>Introuvable</translation>
     </message>
+    <message>
+        <source>This name belongs to a configuration this account can&apos;t use. Choose another name.</source>
+        <translation>Ce nom appartient à une configuration que ce compte ne peut pas utiliser. Choisissez un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::BleScanDialogBackend</name>

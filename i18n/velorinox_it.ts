@@ -5325,6 +5325,10 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
         <comment>Bluetooth adapter</comment>
         <translation>Non trovato</translation>
     </message>
+    <message>
+        <source>This name belongs to a configuration this account can&apos;t use. Choose another name.</source>
+        <translation>Questo nome appartiene a una configurazione che questo account non può usare. Scegli un altro nome.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::BleScanDialogBackend</name>

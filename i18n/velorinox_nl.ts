@@ -5325,6 +5325,10 @@ in TCX en uploads naar derden</translation>
         <comment>Bluetooth adapter</comment>
         <translation>Niet gevonden</translation>
     </message>
+    <message>
+        <source>This name belongs to a configuration this account can&apos;t use. Choose another name.</source>
+        <translation>Deze naam hoort bij een configuratie die dit account niet kan gebruiken. Kies een andere naam.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::BleScanDialogBackend</name>

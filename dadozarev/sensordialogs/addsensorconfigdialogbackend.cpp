@@ -165,6 +165,25 @@ bool AddSensorConfigDialogBackend::fixedPowerAllowed() const
     return m_profile.apiUserProfile().fixedPowerAllowed();
 }
 
+bool AddSensorConfigDialogBackend::nameHeldByAHiddenGroup() const
+{
+    return !m_configurationName.isEmpty() && !fixedPowerAllowed()
+           && sensor::loadSensorConfigurationGroups(true).contains(m_configurationName)
+           && !sensor::loadSensorConfigurationGroups(false).contains(m_configurationName);
+}
+
+bool AddSensorConfigDialogBackend::saveButtonEnabled() const
+{
+    return !m_configurationName.isEmpty() && !nameHeldByAHiddenGroup();
+}
+
+QString AddSensorConfigDialogBackend::nameTakenText() const
+{
+    return nameHeldByAHiddenGroup() ? tr("This name belongs to a configuration this account can't use. Choose "
+                                         "another name.")
+                                    : QString();
+}
+
 bool AddSensorConfigDialogBackend::antStickPresent() const
 {
     return m_dispatch && m_dispatch->isAntAdapterPresent();
@@ -510,6 +529,10 @@ void AddSensorConfigDialogBackend::saveConfiguration()
     // and read back: nothing is removed or written, and the dialog stays open.
     if (m_configurationName.isEmpty()) {
         qCInfo(lcGui) << "AddSensorConfig: refused to save a configuration without a name";
+        return;
+    }
+    if (nameHeldByAHiddenGroup()) {
+        qCInfo(lcGui) << "AddSensorConfig: refused to save over a configuration this account cannot use";
         return;
     }
     // A configuration renamed while editing must not stay under its former name.

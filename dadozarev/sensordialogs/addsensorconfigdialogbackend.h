@@ -67,6 +67,8 @@ class AddSensorConfigDialogBackend : public QObject {
     Q_PROPERTY(QString configurationName READ configurationName WRITE setConfigurationName NOTIFY
                    configurationNameChanged)
     Q_PROPERTY(bool saveButtonEnabled READ saveButtonEnabled NOTIFY saveButtonEnabledChanged)
+    // Why the name cannot be saved under although it is not empty; empty otherwise.
+    Q_PROPERTY(QString nameTakenText READ nameTakenText NOTIFY saveButtonEnabledChanged)
     Q_PROPERTY(bool antUsbStickVisible READ antUsbStickVisible CONSTANT)
     Q_PROPERTY(QString antUsbStickStatusText READ antUsbStickStatusText NOTIFY antStickChanged)
     // Whether the computer has a Bluetooth adapter to scan with, as the stick's status says it.
@@ -128,7 +130,8 @@ public:
     const QList<DeviceOption>& options(SensorRole role) const;
 
     QString configurationName() const { return m_configurationName; }
-    bool saveButtonEnabled() const { return !m_configurationName.isEmpty(); }
+    bool saveButtonEnabled() const;
+    QString nameTakenText() const;
     bool antUsbStickVisible() const { return true; }
     QString antUsbStickStatusText() const;
     QString bluetoothAdapterStatusText() const;
@@ -195,6 +198,9 @@ private:
     static constexpr int virtualPowerMode = 2;
 
     bool fixedPowerAllowed() const;
+    // The groups are the computer's, not the account's: a fixed-power group this rider may
+    // not ride may be another account's, and is neither shown nor replaced here.
+    bool nameHeldByAHiddenGroup() const;
     QStringList optionTexts(SensorRole role) const;
     int selection(SensorRole role) const { return m_selections.at(std::size_t(role)); }
     void setSelection(SensorRole role, int index);

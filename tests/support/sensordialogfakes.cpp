@@ -42,6 +42,7 @@ QVariantMap FakeAddSensorConfig::newConfiguration()
         tyres.append(QStringLiteral("%1 %2 mm").arg(size.label).arg(size.circumferenceMillimetres));
     return {{QStringLiteral("configurationName"), QString()},
             {QStringLiteral("saveButtonEnabled"), false},
+            {QStringLiteral("nameTakenText"), QString()},
             {QStringLiteral("antUsbStickVisible"), true},
             {QStringLiteral("antUsbStickStatusText"), QStringLiteral("Found")},
             {QStringLiteral("bluetoothAdapterStatusText"), QStringLiteral("Found")},

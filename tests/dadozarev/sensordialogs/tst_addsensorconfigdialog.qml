@@ -210,6 +210,28 @@ PageTestCase {
         compare(fake.record(), [])
     }
 
+    // A name held by a configuration this account may not use: the note below the field and
+    // the disabled Save's tip say why, and both go with the name.
+    function test_aTakenNameIsExplained() {
+        make()
+        const text = "This name belongs to a configuration this account can't use. Choose another name."
+        verify(!item("nameTakenNote").visible)
+        fake.putAll({ configurationName: "Studio", nameTakenText: text })
+        laidOut()
+        const note = item("nameTakenNote")
+        verify(note.visible)
+        compare(item("nameTakenText").text, text)
+        verify(note.width <= item("cardBody").width)
+        verify(note.mapToItem(page, 0, 0).y > item("nameField").mapToItem(page, 0, 0).y)
+        const save = item("saveButton")
+        verify(!save.enabled)
+        hoverSave(500)
+        tryVerify(() => save.ToolTip.visible)
+        compare(save.ToolTip.text, text)
+        fake.putAll({ configurationName: "Studio 2", nameTakenText: "", saveButtonEnabled: true })
+        verify(!note.visible)
+    }
+
     // Each edit writes the whole text; the backend's answer enables Save with the accent.
     function test_typingWritesTheNameAndSaveFollowsTheBackend() {
         make()

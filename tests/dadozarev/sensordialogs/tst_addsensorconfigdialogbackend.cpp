@@ -188,6 +188,8 @@ private slots:
     void editKeepsOneOptionPerStoredDevice();
     void savingUnderNames_data();
     void savingUnderNames();
+    void aNameHeldByAGroupTheRiderMayNotUse_data();
+    void aNameHeldByAGroupTheRiderMayNotUse();
     void antStickStatus();
     void radioStatusAgreesWithItsRadio_data();
     void radioStatusAgreesWithItsRadio();
@@ -625,10 +627,12 @@ void AddSensorConfigDialogBackendTest::editOpensTheStoredConfiguration_data()
     QTest::newRow("stored fixed power 0 keeps 100")
         << true << storedGroup("Spin", {}, 0, 0) << QVariantMap{{"fixedPower", 100}}
         << QVariantList{0, 100, QVariant(), QVariant()};
+    // It may be another account's: it opens at the start values, and Save leaves it as stored.
     QTest::newRow("fixed power group the rider may not use")
         << false << storedGroup("Spin", {}, 0, 180)
-        << QVariantMap{{"configurationName", "Spin"}, {"simulationMode", "fixed"}, {"fixedPower", 100}}
-        << QVariantList{0, 100, QVariant(), QVariant()};
+        << QVariantMap{{"configurationName", "Spin"}, {"simulationMode", "fixed"}, {"fixedPower", 100},
+                       {"saveButtonEnabled", false}}
+        << QVariantList{0, 180, QVariant(), QVariant()};
 }
 
 void AddSensorConfigDialogBackendTest::editOpensTheStoredConfiguration()
@@ -642,7 +646,7 @@ void AddSensorConfigDialogBackendTest::editOpensTheStoredConfiguration()
 
     AddSensorConfigDialogBackend& dialog = rig.open(group.name(), false);
     QCOMPARE(dialog.configurationName(), group.name());
-    QVERIFY(dialog.saveButtonEnabled());
+    QCOMPARE(dialog.saveButtonEnabled(), opened.value("saveButtonEnabled", true).toBool());
     for (auto value = opened.cbegin(); value != opened.cend(); ++value)
         QCOMPARE(dialog.property(value.key().toLatin1().constData()), value.value());
 
@@ -748,6 +752,54 @@ void AddSensorConfigDialogBackendTest::savingUnderNames()
         QCOMPARE(saved.sensors(), editName.isEmpty() ? sensor::SensorConfigurations() : heartRate);
     } else {
         QCOMPARE(sensor::loadSensorConfigurationGroups().value("Road").sensors(), heartRate);
+    }
+}
+
+void AddSensorConfigDialogBackendTest::aNameHeldByAGroupTheRiderMayNotUse_data()
+{
+    QTest::addColumn<bool>("fixedPowerAllowed");
+    QTest::addColumn<QString>("editName");
+    QTest::addColumn<QStringList>("groups");
+
+    // "Studio", a fixed-power group of 180 W, and "Road" are stored, "Road" selected, before
+    // each row. Another account on this computer may ride "Studio"; this rider sees no such group.
+    QTest::newRow("a new one") << false << "" << QStringList{"Road", "Studio"};
+    QTest::newRow("a rename") << false << "Road" << QStringList{"Road", "Studio"};
+    // A rider who may ride fixed power sees the group and replaces it, as any other.
+    QTest::newRow("a group the rider sees") << true << "Road" << QStringList{"Studio"};
+}
+
+void AddSensorConfigDialogBackendTest::aNameHeldByAGroupTheRiderMayNotUse()
+{
+    QFETCH(bool, fixedPowerAllowed);
+    QFETCH(QString, editName);
+    QFETCH(QStringList, groups);
+    Rig rig(fixedPowerAllowed);
+    sensor::addNamedSensorConfigurationGroup(storedGroup("Studio", {}, 0, 180));
+    sensor::addNamedSensorConfigurationGroup(storedGroup("Road", {}, 1));
+    sensor::saveSelectedConfigurationGroup(QStringLiteral("Road"));
+
+    AddSensorConfigDialogBackend& dialog = rig.open(editName, false);
+    dialog.setConfigurationName(QStringLiteral("Studio"));
+    dialog.setSimulationMode(QStringLiteral("direct"));
+    QSignalSpy closing(&dialog, &AddSensorConfigDialogBackend::shouldClose);
+    dialog.saveConfiguration();
+
+    const SensorConfigurationGroup studio = sensor::loadSensorConfigurationGroups(true).value("Studio");
+    QCOMPARE(storedGroupNames(), groups);
+    QCOMPARE(studio.fixedPower(), fixedPowerAllowed ? 0 : 180);
+    QCOMPARE(studio.simulationSetting(), fixedPowerAllowed ? 1 : 0);
+    QCOMPARE(selectedName(), fixedPowerAllowed ? "Studio" : "Road");
+    // The dialog stays open, its Save held back, and says why.
+    QCOMPARE(closing.size(), fixedPowerAllowed ? 1 : 0);
+    QCOMPARE(dialog.saveButtonEnabled(), fixedPowerAllowed);
+    QCOMPARE(dialog.nameTakenText().isEmpty(), fixedPowerAllowed);
+    if (!fixedPowerAllowed) {
+        QSignalSpy saveButton(&dialog, &AddSensorConfigDialogBackend::saveButtonEnabledChanged);
+        dialog.setConfigurationName(QStringLiteral("Studio 2"));
+        QCOMPARE(saveButton.size(), 1);
+        QVERIFY(dialog.saveButtonEnabled());
+        QCOMPARE(dialog.nameTakenText(), QString());
     }
 }
 

@@ -82,6 +82,7 @@ DialogCard {
 
         property string configurationName: ""
         property bool saveButtonEnabled: false
+        property string nameTakenText: ""
         property bool antUsbStickVisible: true
         property string antUsbStickStatusText: "Searching…"
         property string bluetoothAdapterStatusText: ""
@@ -139,7 +140,7 @@ DialogCard {
             }
             ToolTip.visible: saveTip.shown && !saveButton.enabled
             ToolTip.delay: 0
-            ToolTip.text: qsTr("Set a name for the configuration")
+            ToolTip.text: root.m.nameTakenText !== "" ? root.m.nameTakenText : qsTr("Set a name for the configuration")
         }
     ]
 
@@ -226,6 +227,13 @@ DialogCard {
             placeholderText: qsTr("Set a name for the configuration")
             text: root.m.configurationName
             onTextEdited: root.m.configurationName = text
+        }
+        TintedNote {
+            objectName: "nameTakenNote"
+            Layout.fillWidth: true
+            visible: root.m.nameTakenText !== ""
+            text: root.m.nameTakenText
+            label.objectName: "nameTakenText"
         }
     }
 
