@@ -58,6 +58,8 @@ private:
     void makePane(const velorin::services::SavedUserProfile& rider);
     // A rider with a saved key, and a service that holds its answer until the test lets it go.
     void makePaneWithAHeldAnswer();
+    // Another rider, of the key given, signs in from the account pane.
+    void signInAnotherRider(const QString& apiKey = {});
     velorin::services::SavedUserProfile saved() const { return m_rig->accounts->userProfile().savedUserProfile(); }
 
     std::unique_ptr<UploadRig> m_rig;
@@ -100,6 +102,15 @@ void IntegrationsPaneBackendTest::makePaneWithAHeldAnswer()
     HttpReply held = HttpReply::withStatus(200, "{}");
     held.held = true;
     m_rig->server.route("GET", athletePath, held);
+}
+
+void IntegrationsPaneBackendTest::signInAnotherRider(const QString& apiKey)
+{
+    const velorin::services::FullUserProfile other(
+        velorin::services::ApiUserProfile(8, QStringLiteral("Other"), {}, true, false, {}, 1, 200, 1, false, 0, false),
+        UploadRig::rider({}, {}, apiKey, QStringLiteral("other@example.org")));
+    m_rig->accounts->replaceUserProfile(other);
+    emit m_rig->accounts->userLoginCompleted(other);
 }
 
 void IntegrationsPaneBackendTest::statesFollowTheSavedProfile_data()
@@ -349,12 +360,7 @@ void IntegrationsPaneBackendTest::anAnswerForAKeyNoLongerSavedSaysNothingOfIt()
     } else if (change == QLatin1String("remove")) {
         m_pane->confirmIntervalsIcuDisconnect();
     } else {
-        const velorin::services::FullUserProfile other(
-            velorin::services::ApiUserProfile(8, QStringLiteral("Other"), {}, true, false, {}, 1, 200, 1, false, 0,
-                                              false),
-            UploadRig::rider({}, {}, {}, QStringLiteral("other@example.org")));
-        m_rig->accounts->replaceUserProfile(other);
-        emit m_rig->accounts->userLoginCompleted(other);
+        signInAnotherRider();
     }
     // The old key passed; the pane must not say so of what it holds now.
     m_rig->server.releaseHeldReplies();
@@ -366,11 +372,7 @@ void IntegrationsPaneBackendTest::anotherRiderBringsTheirKey()
 {
     makePane(UploadRig::rider({}, {}, dummyApiKey));
     QSignalSpy state(m_pane.get(), &IntegrationsPaneBackend::stateChanged);
-    const velorin::services::FullUserProfile other(
-        velorin::services::ApiUserProfile(8, QStringLiteral("Other"), {}, true, false, {}, 1, 200, 1, false, 0, false),
-        UploadRig::rider({}, {}, {}, QStringLiteral("other@example.org")));
-    m_rig->accounts->replaceUserProfile(other);
-    emit m_rig->accounts->userLoginCompleted(other);
+    signInAnotherRider();
     QVERIFY(m_pane->intervalsIcuApiKey().isEmpty());
     QCOMPARE(state.size(), 1);
 }
@@ -381,11 +383,7 @@ void IntegrationsPaneBackendTest::aTestOfTheLastRidersKeyPassesNothingToTheNext(
     m_pane->testIntervalsIcuConnection();
     QTRY_COMPARE(m_rig->server.heldReplyCount(), 1);
     // Another rider, without a key, signs in while the first rider's key is tested.
-    const velorin::services::FullUserProfile other(
-        velorin::services::ApiUserProfile(8, QStringLiteral("Other"), {}, true, false, {}, 1, 200, 1, false, 0, false),
-        UploadRig::rider({}, {}, {}, QStringLiteral("other@example.org")));
-    m_rig->accounts->replaceUserProfile(other);
-    emit m_rig->accounts->userLoginCompleted(other);
+    signInAnotherRider();
     m_rig->server.releaseHeldReplies();
     QTRY_VERIFY(!m_pane->intervalsIcuTestInFlight());
     QTest::qWait(50);
@@ -418,13 +416,7 @@ void IntegrationsPaneBackendTest::anAnsweredTestStaysWithItsRider()
     } else if (change == QLatin1String("refresh")) {
         m_pane->refreshAll();
     } else {
-        const QString key = change == QLatin1String("rider with key") ? typedKey : QString();
-        const velorin::services::FullUserProfile other(
-            velorin::services::ApiUserProfile(8, QStringLiteral("Other"), {}, true, false, {}, 1, 200, 1, false, 0,
-                                              false),
-            UploadRig::rider({}, {}, key, QStringLiteral("other@example.org")));
-        m_rig->accounts->replaceUserProfile(other);
-        emit m_rig->accounts->userLoginCompleted(other);
+        signInAnotherRider(change == QLatin1String("rider with key") ? typedKey : QString());
     }
     QCOMPARE(m_pane->intervalsIcuStatusHtml(), status);
 }
