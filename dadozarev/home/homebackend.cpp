@@ -70,6 +70,10 @@ void HomeBackend::refreshIfDue()
 void HomeBackend::setActive(bool active)
 {
     m_active = active;
+    // Off Home the rider picks a ride elsewhere; a Ride again check still out must not
+    // open its own over that choice.
+    if (!active)
+        dropRideAgainCheck();
     refreshIfDue();
 }
 

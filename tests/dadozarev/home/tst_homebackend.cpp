@@ -925,6 +925,7 @@ void HomeBackendTest::aLateRideAgainCheckOpensNothing_data()
     QTest::newRow("the rider opens another ride") << "another ride" << QList<int>{3};
     QTest::newRow("the rider rides another ride again") << "another ride again" << QList<int>{3};
     QTest::newRow("another rider signs in") << "another rider" << QList<int>{};
+    QTest::newRow("the rider leaves Home") << "leaves Home" << QList<int>{};
 }
 
 void HomeBackendTest::aLateRideAgainCheckOpensNothing()
@@ -945,6 +946,8 @@ void HomeBackendTest::aLateRideAgainCheckOpensNothing()
     connect(&backend, &HomeBackend::openRideRequested, this, record);
     connect(&backend, &HomeBackend::openRideInRidesRequested, this, record);
 
+    if (meanwhile == QLatin1String("leaves Home"))
+        backend.setActive(true);
     QVERIFY(backend.rideAgain(2));
     QTRY_COMPARE_WITH_TIMEOUT(rig.home.account.api().heldReplyCount(), 1, waitMs);
     if (meanwhile == QLatin1String("another ride"))
@@ -957,6 +960,8 @@ void HomeBackendTest::aLateRideAgainCheckOpensNothing()
     }
     else if (meanwhile == QLatin1String("another rider"))
         rig.home.signIn(8);
+    else if (meanwhile == QLatin1String("leaves Home"))
+        backend.setActive(false);
     rig.home.account.api().releaseHeldReplies();
     QTRY_VERIFY_WITH_TIMEOUT(backend.findChildren<velorin::network::NetworkReply*>().isEmpty(), waitMs);
     QCOMPARE(openedIds, opened);
