@@ -765,6 +765,10 @@ void TrainingBackend::onUserLoginCompleted(const services::FullUserProfile& prof
         // recorded against it. A workout without a session belongs to no rider and waits on.
         if (m_pendingSessionId > 0)
             cancelPendingRide();
+        // The last rider's action is not aborted (the service may have taken it already), only
+        // no longer listened for, and the next rider may act at once.
+        m_actionReply.clear();
+        m_actionError.clear();
         m_riderId = riderId;
     }
     emit stateChanged();
@@ -1181,8 +1185,9 @@ void TrainingBackend::startAction(JsonReply* reply, const QString& action)
     connect(reply, &NetworkReply::finished, this, [this, reply, action] { onActionReply(reply, action); });
     connect(reply, &NetworkReply::abandoned, this, [this, reply] {
         reply->deleteLater();
-        if (m_actionReply == reply)
-            m_actionReply.clear();
+        if (m_actionReply != reply)
+            return;
+        m_actionReply.clear();
         m_actionError = tr("Couldn't reach Velorinox -- please try again.");
         emit stateChanged();
     });
@@ -1192,8 +1197,10 @@ void TrainingBackend::startAction(JsonReply* reply, const QString& action)
 void TrainingBackend::onActionReply(JsonReply* reply, const QString& action)
 {
     reply->deleteLater();
-    if (m_actionReply == reply)
-        m_actionReply.clear();
+    // An answer no longer listened for was for the rider before: this page is another's now.
+    if (m_actionReply != reply)
+        return;
+    m_actionReply.clear();
     if (!reply->hasFailed()) {
         qCInfo(lcNetwork).noquote() << "Training:" << action << "OK";
         if (action == QLatin1String("start")) {

@@ -6,6 +6,7 @@
 #include "app/translations.h"
 #include "core/messagedialogs.h"
 #include "core/networkaccessmanager.h"
+#include "core/networkreply.h"
 #include "core/webendpoints.h"
 #include "importer/workoutapi.h"
 #include "importer/workoutmanager.h"
@@ -276,6 +277,8 @@ private slots:
     void actionOutcomes_data();
     void actionOutcomes();
     void aLostActionReply();
+    void anActionAnsweredForTheRiderWhoLeftChangesNothing_data();
+    void anActionAnsweredForTheRiderWhoLeftChangesNothing();
     void outdoorsAsksFirst_data();
     void outdoorsAsksFirst();
     void aStartClosesThePlan();
@@ -1101,6 +1104,50 @@ void TrainingBackendTest::aLostActionReply()
     QVERIFY(!backend.busy());
     QCOMPARE(backend.actionError(), QStringLiteral("Couldn't reach Velorinox -- please try again."));
     QVERIFY(!backend.loading());
+}
+
+void TrainingBackendTest::anActionAnsweredForTheRiderWhoLeftChangesNothing_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("started") << 200;
+    QTest::newRow("already on a plan") << 409;
+    QTest::newRow("server error") << 500;
+    QTest::newRow("lost") << 0;
+}
+
+void TrainingBackendTest::anActionAnsweredForTheRiderWhoLeftChangesNothing()
+{
+    QFETCH(int, status);
+    TrainingBackend& backend = *m_rig->backend;
+    m_rig->home.signIn(riderId);
+    const QString startPath = QString::fromLatin1(apipath::trainingStart);
+    m_rig->api().route("GET", QStringLiteral("/api/training/plans/p"), HttpReply::json(QJsonDocument(planDetail("P", 3))));
+    m_rig->api().route("GET", QStringLiteral("/api/training/plans/q"), HttpReply::json(QJsonDocument(planDetail("Q", 3))));
+    HttpReply answer = status == 0 ? hung() : HttpReply::withStatus(status);
+    answer.held = status != 0;
+    m_rig->api().route("POST", startPath, answer);
+    backend.openPlan(QStringLiteral("p"));
+    QVERIFY(QTest::qWaitFor([&] { return !backend.planLoading(); }, waitMs));
+    backend.startPlan(QStringLiteral("2026-12-21"), {2, 4, 6}, QStringLiteral("skip"));
+    QVERIFY(m_rig->seen("POST", startPath, 1));
+
+    // Rider 42's start is still on its way when rider 43 signs in and opens a plan.
+    m_rig->home.signIn(43);
+    QVERIFY(!backend.busy());
+    backend.openPlan(QStringLiteral("q"));
+    QVERIFY(QTest::qWaitFor([&] { return !backend.planLoading(); }, waitMs));
+    QSignalSpy started(&backend, &TrainingBackend::planStarted);
+    if (status == 0)
+        QVERIFY(m_rig->home.abandonTransfer());
+    else
+        m_rig->api().releaseHeldReplies();
+    QTRY_VERIFY_WITH_TIMEOUT(backend.findChildren<velorin::network::NetworkReply*>().isEmpty(), waitMs);
+    QVERIFY(backend.planOpen());
+    QCOMPARE(backend.plan().value("name").toString(), QStringLiteral("Q"));
+    QVERIFY(started.isEmpty());
+    QVERIFY(backend.actionError().isEmpty());
+    QCOMPARE(m_rig->requests("GET", myPlanPath), 0);
+    QVERIFY(!backend.busy());
 }
 
 void TrainingBackendTest::outdoorsAsksFirst_data()
