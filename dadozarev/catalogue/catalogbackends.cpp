@@ -291,6 +291,11 @@ void CatalogBackends::onRideFlagSetRequested(int rideId, bool scheduled, bool on
     sendFlag(rlv, scheduled, on);
 }
 
+int CatalogBackends::riderId() const
+{
+    return m_services.apiClient ? m_services.apiClient->riderId() : 0;
+}
+
 void CatalogBackends::sendFlag(const RealLifeVideo& rlv, bool scheduled, bool on)
 {
     const int rideId = rlv.id();
@@ -298,7 +303,7 @@ void CatalogBackends::sendFlag(const RealLifeVideo& rlv, bool scheduled, bool on
     m_services.rideManager->setRideFlag(rideId, scheduled, on);
 
     network::VelorinApiClient* api = m_services.apiClient;
-    const int userId = api ? api->riderId() : 0;
+    const int userId = riderId();
     const QJsonObject body{{QStringLiteral("rideID"), rideId}, {QStringLiteral("userID"), userId},
                            {QStringLiteral("favoriteFlag"), on ? 1 : 0}};
     const QString path = QString::fromLatin1(scheduled ? network::apipath::saveScheduled
@@ -307,20 +312,26 @@ void CatalogBackends::sendFlag(const RealLifeVideo& rlv, bool scheduled, bool on
         api ? api->postJson(api->createRequest(path), QJsonDocument(body), flagRequestTimeoutMs) : nullptr);
     reply->setParent(this);
     m_pendingFlagRequests.insert(flagKey(rideId, scheduled));
-    connect(reply, &network::NetworkReply::finished, this, [this, reply, rideId, scheduled, on] {
+    connect(reply, &network::NetworkReply::finished, this, [this, reply, rideId, scheduled, on, userId] {
         reply->deleteLater();
-        onFlagRequestEnded(rideId, scheduled, on, reply->hasFailed(), reply->statusCode());
+        onFlagRequestEnded(rideId, scheduled, on, userId, reply->hasFailed(), reply->statusCode());
     });
-    connect(reply, &network::NetworkReply::abandoned, this, [this, reply, rideId, scheduled, on] {
+    connect(reply, &network::NetworkReply::abandoned, this, [this, reply, rideId, scheduled, on, userId] {
         reply->deleteLater();
-        onFlagRequestEnded(rideId, scheduled, on, true, 0);
+        onFlagRequestEnded(rideId, scheduled, on, userId, true, 0);
     });
 }
 
-void CatalogBackends::onFlagRequestEnded(int rideId, bool scheduled, bool on, bool failed, int status)
+void CatalogBackends::onFlagRequestEnded(int rideId, bool scheduled, bool on, int sentFor, bool failed, int status)
 {
     const qint64 key = flagKey(rideId, scheduled);
     m_pendingFlagRequests.remove(key);
+    // Sent for a rider who has left since: the rows are the next rider's, who is told nothing
+    // of it, and a wish still waiting was made against the rows before.
+    if (sentFor != riderId()) {
+        m_wantedFlags.remove(key);
+        return;
+    }
     if (failed) {
         m_services.rideManager->setRideFlag(rideId, scheduled, !on);
         qCWarning(lcNetwork) << "Ride flag:" << (scheduled ? "scheduled" : "favorite") << "for ride" << rideId

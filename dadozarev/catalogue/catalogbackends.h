@@ -74,8 +74,10 @@ public slots:
 
 private:
     static qint64 flagKey(int rideId, bool scheduled) { return qint64(rideId) * 2 + (scheduled ? 1 : 0); }
+    // The rider whose flags the requests set: the one signed in at the API client.
+    int riderId() const;
     void sendFlag(const RealLifeVideo& rlv, bool scheduled, bool on);
-    void onFlagRequestEnded(int rideId, bool scheduled, bool on, bool failed, int status);
+    void onFlagRequestEnded(int rideId, bool scheduled, bool on, int sentFor, bool failed, int status);
     void onImportTimedOut();
     void updateRideTimeBounds();
     void onSignedIn();

@@ -1,6 +1,7 @@
 #include "dadozarev/catalogue/catalogbackends.h"
 
 #include "core/networkaccessmanager.h"
+#include "core/networkreply.h"
 #include "core/velorinsettings.h"
 #include "dadozarev/catalogue/catalogbackend.h"
 #include "dadozarev/catalogue/rlvsortfilterproxymodel.h"
@@ -225,6 +226,8 @@ private slots:
     void oneRequestPerRideAndFlag();
     void togglesThatSendNothing();
     void wantedStates();
+    void aFlagAnsweredForTheRiderWhoLeftChangesNothing_data();
+    void aFlagAnsweredForTheRiderWhoLeftChangesNothing();
     void aChangedRouteIsShownAgainOnlyWhereShown_data();
     void aChangedRouteIsShownAgainOnlyWhereShown();
     void completionReachesTheRows();
@@ -755,6 +758,52 @@ void CatalogBackendsTest::wantedStates()
     // No wish left: the second failure stands and nothing more is sent.
     QTest::qWait(50);
     QCOMPARE(rig.flagsPosted(favoritePath).size(), 2);
+}
+
+void CatalogBackendsTest::aFlagAnsweredForTheRiderWhoLeftChangesNothing_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("wishAgain");
+    QTest::newRow("refused") << 500 << false;
+    QTest::newRow("accepted, a wish waiting") << 200 << true;
+    QTest::newRow("refused, a wish waiting") << 500 << true;
+}
+
+void CatalogBackendsTest::aFlagAnsweredForTheRiderWhoLeftChangesNothing()
+{
+    QFETCH(int, status);
+    QFETCH(bool, wishAgain);
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    QVERIFY(rig.account.signIn(rider));
+    rig.setWebRides({webRoute(1, "Italy")});
+    CatalogBackends& backends = rig.build();
+    rig.answer(favoritePath, status, true);
+    backends.onRideFlagSetRequested(1, false, true);
+    if (wishAgain)
+        backends.onRideFlagSetRequested(1, false, false);
+    QTRY_COMPARE(rig.account.api().heldReplyCount(), 1);
+
+    // Another rider signs in while the first rider's request is out; ride 1 is their favourite.
+    signInAsRider(rig.account.handler(), rider + 1, 250);
+    RealLifeVideo theirs = webRoute(1, "Italy");
+    theirs.setFavorite(true);
+    rig.setWebRides({theirs});
+    const QString statusBefore = statusOf(rig.web());
+    // Whatever might still be sent is answered at once.
+    rig.answer(favoritePath, 200);
+    rig.release(1);
+    QTRY_VERIFY(backends.findChildren<velorin::network::NetworkReply*>().isEmpty());
+    QVERIFY(rig.favourite(1));
+    QCOMPARE(statusOf(rig.web()), statusBefore);
+    QCOMPARE(rig.flagsPosted(favoritePath), QList<int>{1});
+
+    // The flag is the new rider's own to change at once, and under their own id.
+    backends.onRideFlagToggleRequested(1, false);
+    QVERIFY(!rig.favourite(1));
+    QTRY_COMPARE(rig.flagsPosted(favoritePath), (QList<int>{1, 0}));
+    QCOMPARE(QJsonDocument::fromJson(rig.posted(favoritePath).last().body).object().value("userID").toInt(),
+             rider + 1);
 }
 
 void CatalogBackendsTest::aChangedRouteIsShownAgainOnlyWhereShown_data()
