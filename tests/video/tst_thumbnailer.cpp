@@ -4,8 +4,10 @@
 #include "services/videourlchooserreply.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/fakevideourlchooser.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/picturefixtures.h"
 #include "tests/support/tempenvironment.h"
 #include "tests/support/testvideos.h"
 
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -65,6 +68,19 @@ QByteArray pngOfSize(int width, int height)
     return bytes;
 }
 
+// Noise packs badly, so even a small picture's file is long enough for a full disk to cut
+// it well past its headers.
+QImage noise(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random.generate() | 0xff000000u);
+    }
+    return image;
+}
+
 bool isGreen(const QImage& image)
 {
     const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
@@ -108,6 +124,8 @@ private slots:
     void requestPicksTitleImageOrPreview();
     void previewIsGrabbedFromTheVideoStoredAndReread();
     void unreadableVideoStoresTheFailurePicture();
+    void aPictureCutShortOnSavingIsMadeAgain_data();
+    void aPictureCutShortOnSavingIsMadeAgain();
     void previewWithoutVideoInformationEndsSilently();
     void namesFromOutsideStayInTheirFolders_data();
     void namesFromOutsideStayInTheirFolders();
@@ -392,6 +410,55 @@ void ThumbnailerTest::unreadableVideoStoresTheFailurePicture()
     // The failure stays on disk: no second attempt.
     QCOMPARE(m_thumbnailer->requestImage(ride, 10.0).size(), QSize(1920, 1080));
     QCOMPARE(m_chooser->requests().size(), 1);
+}
+
+void ThumbnailerTest::aPictureCutShortOnSavingIsMadeAgain_data()
+{
+    QTest::addColumn<bool>("title");
+    QTest::newRow("title image") << true;
+    QTest::newRow("preview") << false;
+}
+
+void ThumbnailerTest::aPictureCutShortOnSavingIsMadeAgain()
+{
+    QFETCH(bool, title);
+    // Small enough for the whole file to wait in the device's buffer: the disk refuses it
+    // only when the file is flushed, as the picture's writer has reported success.
+    const QImage picture = noise(64, 48);
+    const QByteArray png = velorin::test::encodedImage(picture, "PNG");
+    m_server->route("GET", QStringLiteral("/img/noise.png"), HttpReply::file(png, "image/png"));
+    m_chooser->setScript([](const FakeVideoUrlChooser::Request&) {
+        return FakeVideoUrlChooser::Answer{{}, QStringLiteral("No valid video information found"), {}, false};
+    });
+    const RealLifeVideo ride = title ? webRide(5, m_server->url(QStringLiteral("/img/noise.png")))
+                                     : localRide("Noise", m_colours);
+    QSignalSpy titles(m_thumbnailer.get(), &Thumbnailer::titleImagePixmapUpdated);
+    QSignalSpy previews(m_thumbnailer.get(), &Thumbnailer::previewPixmapUpdated);
+    {
+        // The disk fills up halfway into the picture's file.
+        const qint64 size = title ? png.size() : velorin::test::encodedImage(picture, "JPG").size();
+        velorin::test::FileSizeLimit diskFull(rlim_t(size / 2));
+        QVERIFY(diskFull.isValid());
+        if (title) {
+            m_thumbnailer->requestImage(ride);
+            QVERIFY(titles.wait(10000));
+        } else {
+            m_thumbnailer->onThumbnailFrameReady(ride, 30.0, picture);
+            QCOMPARE(previews.size(), 1);
+        }
+    }
+    // What was made is still shown.
+    const QVariantList shown = title ? titles.front() : previews.front();
+    QCOMPARE(shown.last().value<QPixmap>().size(), QSize(64, 48));
+    QVERIFY2(filesBelow(cacheFolder()).isEmpty(), qPrintable(filesBelow(cacheFolder()).join(", ")));
+
+    // The next request makes the picture again instead of reading back what the full disk kept of it.
+    const QPixmap again = title ? m_thumbnailer->requestImage(ride) : m_thumbnailer->requestImage(ride, 30.0);
+    QCOMPARE(again.cacheKey(), loadingPicture().cacheKey());
+    if (title)
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(), 2, 10000);
+    else
+        QCOMPARE(m_chooser->requests().size(), 1);
 }
 
 void ThumbnailerTest::previewWithoutVideoInformationEndsSilently()
