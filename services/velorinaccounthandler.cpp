@@ -324,6 +324,7 @@ void VelorinAccountHandler::logout()
     m_profileSettings.removeUserProfile(saved);
     m_currentUserProfile = FullUserProfile();
     ++m_signInGeneration;
+    emit userLoggedOut();
 }
 
 FullUserProfile VelorinAccountHandler::resetUserProfile()
@@ -331,6 +332,7 @@ FullUserProfile VelorinAccountHandler::resetUserProfile()
     // Signed out as well: a sign-in still under way must not sign the rider in again.
     ++m_signInGeneration;
     replaceUserProfile(FullUserProfile());
+    emit userLoggedOut();
     return m_currentUserProfile;
 }
 

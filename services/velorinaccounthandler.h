@@ -55,6 +55,8 @@ public:
 signals:
     void userAntProfileChanged(const velorin::services::FullUserProfile& userProfile);
     void userLoginCompleted(const velorin::services::FullUserProfile& userProfile);
+    // The rider signed out, or the profile was emptied: the next sign-in is a new one even for them.
+    void userLoggedOut();
     void accountUnknown(const velorin::services::SavedUserProfile& userProfile);
     void accountDisabled(const velorin::services::SavedUserProfile& userProfile);
     void loginFromBadIpAddress(const velorin::services::SavedUserProfile& userProfile);
@@ -75,7 +77,7 @@ public slots:
     velorin::services::UserLoginResult* verifyUserProfile(const QString& email, const QString& subject);
     void signInWithGoogle();
     void signInWithApple();
-    // Forgets the rider's saved profile; nothing goes to the service and nothing is announced.
+    // Forgets the rider's saved profile; nothing goes to the service, and only userLoggedOut is announced.
     void logout();
     // Empties the current profile; the saved profiles stay.
     velorin::services::FullUserProfile resetUserProfile();

@@ -516,6 +516,14 @@ void PreDownloadManager::setRideActive(bool active)
 
 void PreDownloadManager::onUserLoggedIn()
 {
+    // A refreshed token completes a sign-in of the rider already signed in: their downloads,
+    // and the answers still on their way for them, carry on.
+    const int account = accountId();
+    if (account > 0 && account == m_signedInAccount) {
+        qCDebug(lcUtil) << "Sign-in of the rider already signed in: the downloads carry on";
+        return;
+    }
+    m_signedInAccount = account;
     ++m_signInGeneration;
     abortAllDownloads();
     m_listRetryCount = 0;
@@ -524,6 +532,12 @@ void PreDownloadManager::onUserLoggedIn()
     m_cleanupDone = false;
     m_clock.singleShot(util::time::fromMilliseconds(listRequestDelayAfterLoginMs), this,
                        [this] { requestCurrentDownloadsFromApi(); });
+}
+
+void PreDownloadManager::onUserLoggedOut()
+{
+    // Whoever signs in next starts afresh, the same rider too.
+    m_signedInAccount = 0;
 }
 
 QString PreDownloadManager::downloadingRideNames(bool html) const

@@ -124,7 +124,10 @@ public:
     static qint64 secondsRemaining(int segment, int totalSegments, int speedKbps);
 
 public slots:
+    // Ends every download and asks for the rider's list, unless the account that signed in
+    // is the one signed in already, with no sign-out between: a refresh of its token.
     void onUserLoggedIn();
+    void onUserLoggedOut();
     void onWebRidesChanged();
     void requestCurrentDownloadsFromApi();
 
@@ -202,6 +205,8 @@ private:
     bool m_preDownloadListReceived = false;
     // Counted up at every sign-in: the answers to requests of an earlier one count no more.
     int m_signInGeneration = 0;
+    // The account the downloads run for; none before the first sign-in and after a sign-out.
+    int m_signedInAccount = 0;
     int m_listRetryCount = 0;
     bool m_listRetryPending = false;
     bool m_rideActive = false;

@@ -188,6 +188,8 @@ ApplicationState::ApplicationState(bool staging, QObject* parent, ApplicationSta
     m_liveClient->connectToHost();
     connect(m_accountHandler, &services::VelorinAccountHandler::userLoginCompleted, m_preDownloadManager,
             &video::PreDownloadManager::onUserLoggedIn);
+    connect(m_accountHandler, &services::VelorinAccountHandler::userLoggedOut, m_preDownloadManager,
+            &video::PreDownloadManager::onUserLoggedOut);
     connect(m_accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this,
             &ApplicationState::onUserLoginCompleted);
 

@@ -573,13 +573,16 @@ void VelorinAccountHandlerTest::logoutForgetsRiderResetKeepsSaved()
     VelorinAccountHandler& handler = makeHandler();
     handler.replaceApiUserProfile(signedIn(rider(), tokenExpiringAfter(3600)).apiUserProfile());
     QVERIFY(handler.isLoggedIn());
+    QSignalSpy signedOut(&handler, &VelorinAccountHandler::userLoggedOut);
 
     QCOMPARE(handler.resetUserProfile().savedUserProfile().email(), QString());
+    QCOMPARE(signedOut.size(), 1);
     QVERIFY(!handler.userProfile().hasValidSavedProfile());
     QCOMPARE(handler.savedUserProfiles().size(), 2);
 
     handler.replaceSavedUserProfile(rider());
     handler.logout();
+    QCOMPARE(signedOut.size(), 2);
     QVERIFY(!handler.userProfile().hasValidSavedProfile());
     const QList<SavedUserProfile> saved = handler.savedUserProfiles();
     QCOMPARE(saved.size(), 1);

@@ -35,6 +35,8 @@ private slots:
 
     // The registry at the service.
     void fetchesTheListAfterSignIn();
+    void aTokenRefreshLeavesTheDownloadsAlone_data();
+    void aTokenRefreshLeavesTheDownloadsAlone();
     void failedListRepliesKeepTheRows_data();
     void failedListRepliesKeepTheRows();
     void retriesTheListAtMostThreeTimes();
@@ -74,6 +76,10 @@ private slots:
     void downloadsWithARealPreDownloader();
 
 private:
+    // Asks for the removal of the ride's row (its download id is the ride's times 100) and
+    // holds the service's agreement back; true once the request has arrived.
+    bool removeWithTheAnswerHeld(const RealLifeVideo& ride);
+
     std::unique_ptr<PreDownloadManagerRig> m_rig;
     std::unique_ptr<LogCapture> m_log;
 };
@@ -89,6 +95,16 @@ void PreDownloadManagerTest::cleanup()
 {
     m_rig.reset();
     m_log.reset();
+}
+
+bool PreDownloadManagerTest::removeWithTheAnswerHeld(const RealLifeVideo& ride)
+{
+    const QString path = QStringLiteral("/api/download/%1/delete").arg(ride.id() * 100);
+    HttpReply agreed = HttpReply::json(QByteArray("{}"));
+    agreed.held = true;
+    m_rig->api.route("POST", path, agreed);
+    m_rig->manager->removePreDownloadForRlv(ride);
+    return QTest::qWaitFor([&] { return m_rig->api.requests("POST", path).size() == 1; }, 5000);
 }
 
 void PreDownloadManagerTest::fetchesTheListAfterSignIn()
@@ -128,6 +144,62 @@ void PreDownloadManagerTest::fetchesTheListAfterSignIn()
     QVERIFY(m_rig->receiveList({}));
     QVERIFY(manager.isPreDownloadListReceived());
     QVERIFY(manager.preDownloads().empty());
+}
+
+void PreDownloadManagerTest::aTokenRefreshLeavesTheDownloadsAlone_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("leftAlone");
+    QTest::newRow("the rider's token is refreshed") << "refresh" << true;
+    QTest::newRow("another rider signs in") << "switch" << false;
+    QTest::newRow("the rider signs out and in again") << "sign-out" << false;
+}
+
+void PreDownloadManagerTest::aTokenRefreshLeavesTheDownloadsAlone()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, leftAlone);
+    PreDownloadManager& manager = m_rig->makeManager();
+    const RealLifeVideo kept = m_rig->addWebRide(1, 10);
+    m_rig->serveList({m_rig->row(1, 10)});
+    QSignalSpy changed(&manager, &PreDownloadManager::preDownloadsChanged);
+    manager.onUserLoggedIn();
+    m_rig->clock.advanceMs(100);
+    QTRY_COMPARE(changed.size(), 1);
+    m_rig->writeSegments(10, {0, 1});
+    manager.startPreDownload(m_rig->addWebRide(7, 70));
+    manager.startPreDownload(m_rig->addWebRide(8, 80));
+    QTRY_COMPARE(changed.size(), 3);
+    // The rider deletes a download; the service's answer is still on its way.
+    QSignalSpy removed(&manager, &PreDownloadManager::preDownloadRemoved);
+    QSignalSpy finished(&manager, &PreDownloadManager::finished);
+    QVERIFY(removeWithTheAnswerHeld(kept));
+
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [this] { m_rig->clock.advanceMs(250); });
+    ticker.start(1);
+    if (meanwhile == QLatin1String("switch"))
+        m_rig->setProfile(7, 5);
+    if (meanwhile == QLatin1String("sign-out"))
+        manager.onUserLoggedOut();
+    manager.onUserLoggedIn();
+    ticker.stop();
+    m_rig->api.releaseHeldReplies();
+    QTRY_VERIFY(m_log->contains(QtDebugMsg, utilCategory, "Removal answered for an earlier sign-in ignored")
+                || !removed.isEmpty());
+
+    if (leftAlone) {
+        QVERIFY(finished.isEmpty());
+        QVERIFY(manager.isDownloadActive(m_rig->webRides[7]));
+        QVERIFY(manager.downloaderFor(m_rig->webRides[8]));
+        QCOMPARE(removed.size(), 1);
+        QVERIFY(!QFileInfo::exists(m_rig->folder(10)));
+    } else {
+        QCOMPARE(finished.size(), 2);
+        QVERIFY(!manager.hasDownloadsInProgress());
+        QVERIFY(removed.isEmpty());
+        QVERIFY(QFileInfo::exists(m_rig->folder(10) + "/video.mp4_0.dat"));
+    }
 }
 
 void PreDownloadManagerTest::failedListRepliesKeepTheRows_data()
@@ -752,13 +824,9 @@ void PreDownloadManagerTest::keepsAFolderWhoseRemovalIsAnsweredAfterASwitch()
     const RealLifeVideo ride = m_rig->addWebRide(1, 10);
     QVERIFY(m_rig->receiveList({m_rig->row(1, 10)}));
     m_rig->writeSegments(10, {0, 1});
-    HttpReply agreed = HttpReply::json(QByteArray("{}"));
-    agreed.held = true;
-    m_rig->api.route("POST", "/api/download/100/delete", agreed);
     QSignalSpy removed(&manager, &PreDownloadManager::preDownloadRemoved);
     QSignalSpy refused(&manager, &PreDownloadManager::unableToRemoveDownload);
-    manager.removePreDownloadForRlv(ride);
-    QTRY_COMPARE(m_rig->api.requests("POST", "/api/download/100/delete").size(), 1);
+    QVERIFY(removeWithTheAnswerHeld(ride));
 
     // Another rider signs in while the removal is on its way; the folder may be theirs too.
     m_rig->setProfile(7, 5);

@@ -101,6 +101,7 @@ private slots:
     void dataFolderThatCannotBeMadeIsEmpty();
     void reloadsTheCatalogueOnlyForADifferentRider();
     void asksForTheLegacyWorkoutsOfANewRider();
+    void aTokenRefreshLeavesThePreDownloadsAlone();
     void sendsEventsAndErrorsToTheServiceFromAnyThread();
     void eventsAndErrorsAfterASignOutNameNoRider();
     void theLiveServerHearsNoMoreOfARiderWhoLeft_data();
@@ -314,6 +315,30 @@ void ApplicationStateTest::asksForTheLegacyWorkoutsOfANewRider()
     QVERIFY(signIn(8));
     QTRY_COMPARE_WITH_TIMEOUT(m_api->requests("GET", QStringLiteral("/api/workout/8")).size(), 1, 5000);
     QCOMPARE(m_api->requests("GET", QStringLiteral("/api/workout/7")).size(), 1);
+}
+
+void ApplicationStateTest::aTokenRefreshLeavesThePreDownloadsAlone()
+{
+    build();
+    // The rider's token has run out: the service refuses the download list, and the sign-in
+    // is refreshed.
+    const QString list = QString::fromLatin1(network::apipath::preDownloads).arg(7);
+    m_api->route("GET", list, HttpReply::withStatus(401));
+    QSignalSpy completed(m_state->accountHandler(), &services::VelorinAccountHandler::userLoginCompleted);
+    QVERIFY(signIn(7));
+    m_clock->advanceMs(100);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 2, 5000);
+    QCOMPARE(m_api->requests("POST", QString::fromLatin1(AccountFixture::userPath)).size(), 2);
+    // The pre-downloads carry on as they were: nothing is ended or asked for again.
+    m_clock->advanceMs(100);
+    QTest::qWait(50);
+    QCOMPARE(m_api->requests("GET", list).size(), 1);
+
+    // After a sign-out the rider's next sign-in starts afresh.
+    m_state->accountHandler()->logout();
+    QVERIFY(signIn(7));
+    m_clock->advanceMs(100);
+    QTRY_COMPARE_WITH_TIMEOUT(m_api->requests("GET", list).size(), 2, 5000);
 }
 
 void ApplicationStateTest::sendsEventsAndErrorsToTheServiceFromAnyThread()
