@@ -316,6 +316,30 @@ PageTestCase {
         compare(dial.intervalCount, 0)
     }
 
+    function test_longIntervalCountBesideItsLabel_data() {
+        return [
+            { tag: "en", language: "", position: "100 OF 120" },
+            { tag: "de", language: "de", position: "100 VON 120" }
+        ]
+    }
+    // A workout file's repeats can run to three-digit interval counts, and a language's word
+    // for "of" is longer: the second row still stays clear of its label.
+    function test_longIntervalCountBesideItsLabel(data) {
+        const intervals = []
+        for (let i = 0; i < 120; ++i)
+            intervals.push({ seconds: 10, watts: 150 + i % 2 * 50 })
+        const player = dialRig.player(intervals, 250)
+        dialRig.rideTo(player, 995)
+        dialRig.setDisplaySettings({ "rideHudTheme": "daylight" })
+        const daylight = keep(controlMaker.createObject(test)).hudTheme
+        const dial = make("WorkoutOverviewDialItem.qml", { "workoutPlayer": player, "hudTheme": daylight })
+        // The figures reach above and below the cell: its frame holds them.
+        dial.y = 20
+        verify(PageHarness.speak(data.language))
+        compare(child(dial, "secondaryValue").text, data.position)
+        compare(PageHarness.fitBreaches(holder), [])
+    }
+
     function test_targetsWithoutPlayer() {
         const dial = make("WorkoutTargetsDialItem.qml")
         for (const name of ["primaryName", "primaryValue", "primaryUnit", "secondaryName", "secondaryValue", "secondaryUnit"])

@@ -114,5 +114,27 @@ AbstractDialItem {
         font.bold: true
         font.pixelSize: dial.secondaryValueSize
         horizontalAlignment: Text.AlignRight
+        // A workout's repeats run to three-digit counts and a language's "of" is longer: the
+        // text shrinks toward the cell's edge, on its baseline, rather than run into its label.
+        transform: Scale {
+            origin.x: secondaryValue.width
+            origin.y: secondaryValue.baselineOffset
+            xScale: secondaryValueFit.scale
+            yScale: secondaryValueFit.scale
+        }
+    }
+
+    DialValueFit {
+        id: secondaryValueFit
+        objectName: "secondaryValueFit"
+        value: secondaryValue
+        room: secondaryValue.x + secondaryValue.width - dial.labelInset - secondaryNameMetrics.advanceWidth - 8
+    }
+
+    TextMetrics {
+        id: secondaryNameMetrics
+        objectName: "secondaryNameMetrics"
+        text: secondaryName.text
+        font: secondaryName.font
     }
 }
