@@ -201,6 +201,7 @@ void ProgressiveDownloadIODevice::startFromContentServer()
         if (_closing)
             return;
         _hashesReady = true;
+        countSegmentsByTheHashes();
         ensureReadAheadNow(0);
         offerForStoring();
     });
@@ -249,6 +250,7 @@ void ProgressiveDownloadIODevice::settleSize(qint64 trueSize)
                               "catalogue value"
                            << catalogueSize;
         _sizeIsCatalogues = true;
+        countSegmentsByTheHashes();
     } else if (const qint64 delta = trueSize - catalogueSize; delta != 0) {
         if (delta >= 1 && delta <= 999) {
             qCInfo(lcVideo).nospace() << "ProgressiveDownloadIODevice: true size " << trueSize << " (catalogue "
@@ -274,6 +276,23 @@ void ProgressiveDownloadIODevice::settleSize(qint64 trueSize)
     maybeEmitSourceReady();
     if (_hashesReady)
         ensureReadAheadNow(0);
+}
+
+void ProgressiveDownloadIODevice::countSegmentsByTheHashes()
+{
+    if (!_sizeIsCatalogues || !_hashesReady)
+        return;
+    {
+        QMutexLocker lock(&_mutex);
+        const int count = segmentCountLocked();
+        // Rounded down to kilobytes, the catalogue's size can fall short of a segment
+        // boundary that the file crosses; the hash list still names that last segment.
+        // A size one byte into it makes it the last, which then says where the file ends.
+        if (_hashChecker->hashCount() != count + 1)
+            return;
+        _fileSize = qint64(count) * _segmentSize + 1;
+    }
+    sizeWindows();
 }
 
 bool ProgressiveDownloadIODevice::startupSegmentsSettledLocked() const

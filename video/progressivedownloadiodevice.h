@@ -134,6 +134,7 @@ private:
     void startFromContentServer();
     void startSizeProbe();
     void settleSize(qint64 trueSize);
+    void countSegmentsByTheHashes();
     void maybeEmitSourceReady();
     // Reads and read-ahead.
     void trackPlayheadLocked(int segment);

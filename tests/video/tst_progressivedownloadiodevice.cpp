@@ -553,8 +553,12 @@ void ProgressiveDownloadIODeviceTest::settlesTheSizeOnceWhateverTheProbeSays()
 void ProgressiveDownloadIODeviceTest::unprobedSizeReachesTheEndOfTheLastSegment_data()
 {
     QTest::addColumn<QString>("probe");
-    QTest::newRow("probe timed out") << "hang";
-    QTest::newRow("probe without Content-Range") << "no range";
+    QTest::addColumn<qint64>("trueSize");
+    QTest::newRow("probe timed out") << "hang" << 3 * mebibyte + 1500;
+    QTest::newRow("probe without Content-Range") << "no range" << 3 * mebibyte + 1500;
+    // Rounded down, the size falls short of the segment that holds the last bytes.
+    QTest::newRow("probe timed out, rounded below a segment") << "hang" << 3 * mebibyte + 200;
+    QTest::newRow("probe without Content-Range, rounded below a segment") << "no range" << 3 * mebibyte + 200;
 }
 
 // The catalogue gives sizes in whole kilobytes, rounded down; a file whose index lies in
@@ -562,8 +566,8 @@ void ProgressiveDownloadIODeviceTest::unprobedSizeReachesTheEndOfTheLastSegment_
 void ProgressiveDownloadIODeviceTest::unprobedSizeReachesTheEndOfTheLastSegment()
 {
     QFETCH(QString, probe);
-    serve(videoBytes(3 * mebibyte + 1500, 5));
-    const qint64 trueSize = m_content.size();
+    QFETCH(qint64, trueSize);
+    serve(videoBytes(trueSize, 5));
     const qint64 catalogueSize = trueSize / 1000 * 1000;
     m_segmentOverride = [&](int segment, int) -> std::optional<HttpReply> {
         if (segment != -1)
@@ -581,10 +585,12 @@ void ProgressiveDownloadIODeviceTest::unprobedSizeReachesTheEndOfTheLastSegment(
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_sourceReady->size(), 1, 20000);
     QCOMPARE(device->size(), trueSize);
+    // A read ends at the end of its segment, so the tail is read from the last one only.
+    const qint64 length = std::min<qint64>(1000, trueSize % mebibyte);
     char tail[1000];
-    QVERIFY(device->seek(trueSize - 1000));
-    QCOMPARE(device->read(tail, 1000), qint64(1000));
-    QVERIFY(QByteArray(tail, 1000) == m_content.right(1000));
+    QVERIFY(device->seek(trueSize - length));
+    QCOMPARE(device->read(tail, length), length);
+    QVERIFY(QByteArray(tail, length) == m_content.right(length));
     QCOMPARE(m_readFailed->size(), 0);
 }
 
