@@ -1,5 +1,6 @@
 #include "core/urlfilename.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <QDir>
@@ -57,6 +58,12 @@ QString neutralizedFileName(const QString& name)
 QString neutralizedFileNameOfUrl(const QUrl& url)
 {
     return neutralizedFileName(lastPathSegment(url));
+}
+
+QString urlFingerprint(const QUrl& url)
+{
+    const QByteArray location = url.toString(QUrl::FullyEncoded).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(location, QCryptographicHash::Sha1).toHex().left(8));
 }
 
 QString filePathInFolder(const QString& folder, const QString& fileName)

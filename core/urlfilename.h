@@ -27,6 +27,10 @@ QString boundedFileNamePart(const QString& name);
 // The last segment of the URL's path, percent-decoded and neutralised as above.
 QString neutralizedFileNameOfUrl(const QUrl& url);
 
+// Eight hex digits of the SHA-1 of the whole URL, encoded: a short mark that tells apart
+// files of one name that come from different places.
+QString urlFingerprint(const QUrl& url);
+
 // Whether a name can stand for one file directly inside a folder (the rules above).
 bool isSafeFileName(const QString& fileName);
 

@@ -20,12 +20,17 @@ namespace velorin::network {
 namespace {
 
 // The decoded last segment of the URL's path, cut after its last separator of either
-// kind; empty when it is empty or holds "..".
+// kind, with a fingerprint of the whole URL before its suffix: the service may name the
+// files of two workouts alike, in two folders or told apart by a query only. Empty when
+// the name is empty or holds "..".
 QString cacheFileName(const QUrl& url)
 {
     QString name = url.fileName(QUrl::FullyDecoded);
     name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
-    return name.contains(QLatin1String("..")) ? QString() : name;
+    if (name.isEmpty() || name.contains(QLatin1String("..")))
+        return {};
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.insert(dot > 0 ? dot : name.size(), QLatin1Char('-') + util::urlFingerprint(url));
 }
 
 } // namespace

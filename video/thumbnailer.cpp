@@ -9,7 +9,6 @@
 #include "video/thumbnailcreatingvideoreader.h"
 
 #include <QDeadlineTimer>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -120,11 +119,8 @@ QString Thumbnailer::previewFileName(const RealLifeVideo& rlv, double distance)
 {
     QString ride = rlv.isWebRide() ? QString::number(rlv.id()) : rlv.name();
     // Local routes of one name can lie in two folders: the video's place tells them apart.
-    if (const QUrl place = rlv.localVideoLocation(); !place.isEmpty()) {
-        const QByteArray location = place.toString(QUrl::FullyEncoded).toUtf8();
-        ride += QLatin1Char('-')
-            + QString::fromLatin1(QCryptographicHash::hash(location, QCryptographicHash::Sha1).toHex().left(8));
-    }
+    if (const QUrl place = rlv.localVideoLocation(); !place.isEmpty())
+        ride += QLatin1Char('-') + velorin::util::urlFingerprint(place);
     // Distances that agree in six digits share one file.
     return velorin::util::neutralizedFileName(
         QStringLiteral("%1_%2.jpg").arg(ride, QString::number(distance, 'g', 6)));

@@ -1,5 +1,6 @@
 #include "importer/workoutapi.h"
 
+#include "core/urlfilename.h"
 #include "tests/importer/workoutfixtures.h"
 #include "tests/support/logcapture.h"
 
@@ -70,6 +71,8 @@ private slots:
     void cachedWorkoutSurvives();
     void freshDownloadReplacesTheCache();
     void emptyDownloadWritesNothing();
+    void filesOfOneNameKeepTheirOwnCachedCopy_data();
+    void filesOfOneNameKeepTheirOwnCachedCopy();
     void suspiciousFileNamesAreRefused_data();
     void suspiciousFileNamesAreRefused();
     void cachePathsStayInTheCacheFolder_data();
@@ -83,6 +86,11 @@ private:
     Reply* finish(Reply* reply);
     QString cacheFolder() const { return m_service->environment.filePath(QStringLiteral("cache/Workouts")); }
     QString writeCachedCopy(const QString& name, const QByteArray& content, const QDateTime& time);
+    // The name the cache gives the file of the URL.
+    QString cachedName(const QUrl& url) const
+    {
+        return QFileInfo(WorkoutApiImpl::cacheFilePath(url, cacheFolder())).fileName();
+    }
     // Fetches the file through the cache folder, moving the clock on by advanceMs once the
     // request is out.
     ZwoOutcome fetchZwo(const QUrl& url, int advanceMs = 0);
@@ -260,7 +268,7 @@ void WorkoutApiTest::serviceWorkoutIsRead()
 void WorkoutApiTest::cachedCopyIsAskedForByItsTime()
 {
     const QDateTime time(QDate(2026, 3, 5), QTime(14, 7, 9), Qt::UTC);
-    writeCachedCopy(QStringLiteral("plan.zwo"), cachedZwo, time);
+    writeCachedCopy(cachedName(m_server->url(QStringLiteral("/plan.zwo"))), cachedZwo, time);
     QCOMPARE(WorkoutApiImpl::cachedFileTime(m_server->url(QStringLiteral("/plan.zwo")), cacheFolder()), time);
 
     m_server->route("GET", QStringLiteral("/plan.zwo"), HttpReply::withStatus(304));
@@ -289,7 +297,7 @@ void WorkoutApiTest::cachedWorkoutSurvives()
     QFETCH(int, advanceMs);
 
     const QDateTime time(QDate(2026, 3, 5), QTime(14, 7, 9), Qt::UTC);
-    const QString cached = writeCachedCopy(QStringLiteral("plan.zwo"), cachedZwo, time);
+    const QString cached = writeCachedCopy(cachedName(m_server->url(QStringLiteral("/plan.zwo"))), cachedZwo, time);
     m_server->route("GET", QStringLiteral("/plan.zwo"), answer);
 
     const ZwoOutcome outcome = fetchZwo(m_server->url(QStringLiteral("/plan.zwo")), advanceMs);
@@ -306,7 +314,8 @@ void WorkoutApiTest::cachedWorkoutSurvives()
 void WorkoutApiTest::freshDownloadReplacesTheCache()
 {
     const QString cached =
-        writeCachedCopy(QStringLiteral("plan.zwo"), cachedZwo, QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9), Qt::UTC));
+        writeCachedCopy(cachedName(m_server->url(QStringLiteral("/plan.zwo"))), cachedZwo,
+                        QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9), Qt::UTC));
     m_server->route("GET", QStringLiteral("/plan.zwo"), HttpReply::file(freshZwo));
 
     const ZwoOutcome outcome = fetchZwo(m_server->url(QStringLiteral("/plan.zwo")));
@@ -315,25 +324,57 @@ void WorkoutApiTest::freshDownloadReplacesTheCache()
     QVERIFY(outcome.isLibraryWorkout);
     QCOMPARE(outcome.body, freshZwo);
     QCOMPARE(fileContent(cached), freshZwo);
-    QCOMPARE(QDir(cacheFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.zwo"});
+    QCOMPARE(QDir(cacheFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{cachedName(m_server->url(QStringLiteral("/plan.zwo")))});
 
     // Without a cached copy the first download makes one.
     m_server->route("GET", QStringLiteral("/new.zwo"), HttpReply::file(freshZwo));
     const ZwoOutcome first = fetchZwo(m_server->url(QStringLiteral("/new.zwo")));
     QVERIFY(first.preFilled.isEmpty());
     QCOMPARE(first.name, QStringLiteral("Fresh"));
-    QCOMPARE(fileContent(cacheFolder() + QStringLiteral("/new.zwo")), freshZwo);
+    QCOMPARE(fileContent(cacheFolder() + QLatin1Char('/') + cachedName(m_server->url(QStringLiteral("/new.zwo")))),
+             freshZwo);
 }
 
 void WorkoutApiTest::emptyDownloadWritesNothing()
 {
     const QString cached =
-        writeCachedCopy(QStringLiteral("plan.zwo"), cachedZwo, QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9), Qt::UTC));
+        writeCachedCopy(cachedName(m_server->url(QStringLiteral("/plan.zwo"))), cachedZwo,
+                        QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9), Qt::UTC));
     m_server->route("GET", QStringLiteral("/plan.zwo"), HttpReply::withStatus(200));
     const ZwoOutcome outcome = fetchZwo(m_server->url(QStringLiteral("/plan.zwo")));
     QVERIFY(outcome.finished);
     QVERIFY(outcome.intervals.isEmpty());
     QCOMPARE(fileContent(cached), cachedZwo);
+}
+
+void WorkoutApiTest::filesOfOneNameKeepTheirOwnCachedCopy_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("two folders") << QStringLiteral("/12/workout.zwo") << QStringLiteral("/13/workout.zwo");
+    QTest::newRow("two queries") << QStringLiteral("/download?id=12") << QStringLiteral("/download?id=13");
+}
+
+// The service may name the files of two workouts alike: the second must not be answered
+// with the first one's copy.
+void WorkoutApiTest::filesOfOneNameKeepTheirOwnCachedCopy()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    m_server->setFallback([first](const HttpRequestRecord& request) {
+        return QString::fromLatin1(request.target) == first ? HttpReply::file(freshZwo) : HttpReply::withStatus(304);
+    });
+    const QString root = m_server->url(QStringLiteral("/")).toString(QUrl::RemovePath);
+    QVERIFY(QDir().mkpath(cacheFolder()));
+
+    QCOMPARE(fetchZwo(QUrl(root + first)).name, QStringLiteral("Fresh"));
+    const ZwoOutcome other = fetchZwo(QUrl(root + second));
+    QVERIFY(other.finished);
+    QVERIFY2(other.name.isEmpty(), qPrintable(other.name));
+    QVERIFY(other.intervals.isEmpty());
+    QVERIFY(!m_server->requests().constLast().hasHeader("If-Modified-Since"));
+    QCOMPARE(fetchZwo(QUrl(root + first)).preFilled, QStringLiteral("Fresh"));
 }
 
 void WorkoutApiTest::suspiciousFileNamesAreRefused_data()
@@ -395,7 +436,11 @@ void WorkoutApiTest::cachePathsStayInTheCacheFolder()
     QFETCH(QString, url);
     QFETCH(QString, folder);
     QFETCH(QString, path);
-    QCOMPARE(WorkoutApiImpl::cacheFilePath(QUrl(url, QUrl::TolerantMode), folder), path);
+    const QUrl address(url, QUrl::TolerantMode);
+    // The file's name carries a fingerprint of the whole address before its suffix.
+    if (!path.isEmpty())
+        path.insert(path.lastIndexOf(QLatin1Char('.')), QLatin1Char('-') + velorin::util::urlFingerprint(address));
+    QCOMPARE(WorkoutApiImpl::cacheFilePath(address, folder), path);
 }
 
 void WorkoutApiTest::onlyHttpAddressesAreFetched_data()
@@ -410,9 +455,10 @@ void WorkoutApiTest::onlyHttpAddressesAreFetched()
 {
     QFETCH(QString, scheme);
     const QString local = m_service->environment.writeFile(QStringLiteral("secret/plan.zwo"), freshZwo);
-    writeCachedCopy(QStringLiteral("plan.zwo"), cachedZwo, QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9), Qt::UTC));
     QUrl url = QUrl::fromLocalFile(local);
     url.setScheme(scheme);
+    const QString cached =
+        writeCachedCopy(cachedName(url), cachedZwo, QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9), Qt::UTC));
 
     const ZwoOutcome outcome = fetchZwo(url);
     QVERIFY(outcome.finished);
@@ -420,7 +466,7 @@ void WorkoutApiTest::onlyHttpAddressesAreFetched()
     QVERIFY(outcome.intervals.isEmpty());
     QVERIFY(outcome.body.isEmpty());
     QCOMPARE(m_server->requestCount(), 0);
-    QCOMPARE(fileContent(cacheFolder() + QStringLiteral("/plan.zwo")), cachedZwo);
+    QCOMPARE(fileContent(cached), cachedZwo);
 }
 
 QTEST_GUILESS_MAIN(WorkoutApiTest)

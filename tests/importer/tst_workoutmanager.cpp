@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QNetworkReply>
 #include <QSemaphore>
@@ -356,7 +357,10 @@ void WorkoutManagerTest::legacyWorkoutsOneAtATimeInOrder()
     QCOMPARE(log.lines, QStringList({"library failed", "added 5 Five", "added 6 Six", "added 8 Eight"}));
     QVERIFY(manager->workouts().at("5").isLibraryWorkout());
     QVERIFY(manager->workouts().at("6").isLibraryWorkout());
-    QCOMPARE(QDir(m_service->environment.cacheHome() + "/Workouts").entryList(QDir::Files), QStringList{"five.zwo"});
+    const QString cache = m_service->environment.cacheHome() + "/Workouts";
+    QCOMPARE(QDir(cache).entryList(QDir::Files),
+             QStringList{QFileInfo(velorin::network::WorkoutApiImpl::cacheFilePath(m_server->url("/files/five.zwo"), cache))
+                             .fileName()});
 
     // Library workouts survive a scan of an empty folder.
     QVERIFY(scan(*manager));
