@@ -903,6 +903,10 @@ void ProgressiveDownloadIODevice::onCdnReplyFinished(VideoSegmentDownloadReply* 
     if (_closing)
         return;
     const int segment = reply->segmentNumber();
+    if (segment == _segmentPastTheEnd && reply->statusCode() == 416) {
+        endBefore(segment);
+        return;
+    }
     if (reply->hasFailed()) {
         const int status = reply->statusCode();
         const bool forbidden = status == 403 || status == 404;
@@ -927,6 +931,10 @@ void ProgressiveDownloadIODevice::onCdnReplyFinished(VideoSegmentDownloadReply* 
         return;
     }
     const QByteArray body = reply->bytes();
+    if (segment == _segmentPastTheEnd && body.isEmpty()) {
+        endBefore(segment);
+        return;
+    }
     bool acceptable = false;
     qint64 expected = 0;
     {
@@ -939,6 +947,18 @@ void ProgressiveDownloadIODevice::onCdnReplyFinished(VideoSegmentDownloadReply* 
         return;
     }
     verifySegmentAsync(segment, body, reply->downloadSpeedKbps(), false);
+}
+
+void ProgressiveDownloadIODevice::endBefore(int segment)
+{
+    {
+        QMutexLocker lock(&_mutex);
+        clearInFlightLocked(segment);
+        _fileSize = qint64(segment) * _segmentSize;
+    }
+    qCInfo(lcVideo) << "ProgressiveDownloadIODevice: nothing follows segment" << segment - 1
+                    << "-- the file ends at" << _fileSize.load() << "bytes";
+    maybeEmitSourceReady();
 }
 
 void ProgressiveDownloadIODevice::onCdnReplyAbandoned(int segment, VideoSegmentDownloadReply* reply)
@@ -1061,6 +1081,13 @@ void ProgressiveDownloadIODevice::acceptSegment(int segment, const QByteArray& b
             if (end > _fileSize) {
                 _fileSize = end;
                 grownTo = end;
+            }
+            // Without a hash list to count the segments, a whole last segment may be
+            // followed by one the rounding hid: it is asked for once, and a refusal or an
+            // empty answer ends the file here.
+            if (bytes.size() == _segmentSize && _hashChecker->isEmpty() && _segmentPastTheEnd < 0) {
+                _segmentPastTheEnd = segment + 1;
+                _fileSize = end + 1;
             }
         }
         recomputeFillLocked();

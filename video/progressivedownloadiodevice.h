@@ -149,6 +149,8 @@ private:
     void fetchFromCdn(int segment);
     void onCdnReplyFinished(VideoSegmentDownloadReply* reply);
     void onCdnReplyAbandoned(int segment, VideoSegmentDownloadReply* reply);
+    // The segment asked for past a whole last one is not there: the file ends before it.
+    void endBefore(int segment);
     void onValidationFailure(int segment, const QString& reason);
     // One more failed fetch of a segment, counted.
     struct FailedFetch {
@@ -208,6 +210,8 @@ private:
     bool _sizeSettled = false;
     // Settled with the catalogue's size, which is in whole kilobytes, rounded down.
     bool _sizeIsCatalogues = false;
+    // The segment asked for once past a whole last one; -1 until then.
+    int _segmentPastTheEnd = -1;
     bool _sourceReadyEmitted = false;
     qint64 _probedSize = 0;
     bool _metadataStored = false;

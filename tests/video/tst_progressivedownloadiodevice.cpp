@@ -554,11 +554,14 @@ void ProgressiveDownloadIODeviceTest::unprobedSizeReachesTheEndOfTheLastSegment_
 {
     QTest::addColumn<QString>("probe");
     QTest::addColumn<qint64>("trueSize");
-    QTest::newRow("probe timed out") << "hang" << 3 * mebibyte + 1500;
-    QTest::newRow("probe without Content-Range") << "no range" << 3 * mebibyte + 1500;
+    QTest::addColumn<bool>("hashes");
+    QTest::newRow("probe timed out") << "hang" << 3 * mebibyte + 1500 << true;
+    QTest::newRow("probe without Content-Range") << "no range" << 3 * mebibyte + 1500 << true;
     // Rounded down, the size falls short of the segment that holds the last bytes.
-    QTest::newRow("probe timed out, rounded below a segment") << "hang" << 3 * mebibyte + 200;
-    QTest::newRow("probe without Content-Range, rounded below a segment") << "no range" << 3 * mebibyte + 200;
+    QTest::newRow("probe timed out, rounded below a segment") << "hang" << 3 * mebibyte + 200 << true;
+    QTest::newRow("probe without Content-Range, rounded below a segment") << "no range" << 3 * mebibyte + 200 << true;
+    QTest::newRow("no hash list, rounded below a segment") << "no range" << 3 * mebibyte + 200 << false;
+    QTest::newRow("no hash list, ends with a whole segment") << "no range" << 3 * mebibyte << false;
 }
 
 // The catalogue gives sizes in whole kilobytes, rounded down; a file whose index lies in
@@ -567,7 +570,10 @@ void ProgressiveDownloadIODeviceTest::unprobedSizeReachesTheEndOfTheLastSegment(
 {
     QFETCH(QString, probe);
     QFETCH(qint64, trueSize);
+    QFETCH(bool, hashes);
     serve(videoBytes(trueSize, 5));
+    if (!hashes)
+        m_hashOverride = [](int) -> std::optional<HttpReply> { return HttpReply::withStatus(404); };
     const qint64 catalogueSize = trueSize / 1000 * 1000;
     m_segmentOverride = [&](int segment, int) -> std::optional<HttpReply> {
         if (segment != -1)
@@ -583,15 +589,20 @@ void ProgressiveDownloadIODeviceTest::unprobedSizeReachesTheEndOfTheLastSegment(
         QTest::qWait(50);
         m_clock->advanceMs(5000);
     }
+    // The missing hash list is asked for again on the clock, until its tries run out.
+    if (!hashes)
+        QVERIFY(advanceUntil([&] { return m_hashRequests == VideoSegmentHashChecker::maximumAttempts; }, 10));
     QTRY_COMPARE_WITH_TIMEOUT(m_sourceReady->size(), 1, 20000);
     QCOMPARE(device->size(), trueSize);
     // A read ends at the end of its segment, so the tail is read from the last one only.
-    const qint64 length = std::min<qint64>(1000, trueSize % mebibyte);
+    const qint64 length = std::min<qint64>(1000, trueSize % mebibyte == 0 ? mebibyte : trueSize % mebibyte);
     char tail[1000];
     QVERIFY(device->seek(trueSize - length));
     QCOMPARE(device->read(tail, length), length);
     QVERIFY(QByteArray(tail, length) == m_content.right(length));
     QCOMPARE(m_readFailed->size(), 0);
+    // The segment after the third is asked for once, also where a refusal ends the file.
+    QCOMPARE(requestsFor(3), 1);
 }
 
 void ProgressiveDownloadIODeviceTest::readsTheWholeFileByteIdentical_data()
