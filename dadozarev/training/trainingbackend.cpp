@@ -1046,28 +1046,27 @@ void TrainingBackend::rebuildWorkouts()
               [](const Own& a, const Own& b) { return a.built->sortKey->compare(*b.built->sortKey) < 0; });
 
     m_ownWorkouts.clear();
-    m_ownWorkouts.reserve(own.size());
     std::map<QString, BuiltRow> ownRows;
-    for (std::size_t i = 0; i < own.size(); ++i) {
-        BuiltRow& built = *own[i].built;
-        const QString key = QStringLiteral("mine:%1").arg(i);
+    std::map<QString, qulonglong> keyNumbers;
+    for (Own& mine : own) {
+        BuiltRow& built = *mine.built;
+        const auto kept = m_ownKeyNumbers.find(*mine.file);
+        const qulonglong number = kept != m_ownKeyNumbers.end() ? kept->second : m_nextOwnKeyNumber++;
         if (built.row.isNull()) {
             built.row = QVariant(QMetaType::fromType<TrainingWorkoutRow>());
-            fillWorkoutRecord(*static_cast<TrainingWorkoutRow*>(built.row.data()), *own[i].workout, key,
-                              QStringLiteral("mine"), QString(), QString(), riderFtp, texts);
+            fillWorkoutRecord(*static_cast<TrainingWorkoutRow*>(built.row.data()), *mine.workout,
+                              QStringLiteral("mine:%1").arg(number), QStringLiteral("mine"), QString(), QString(),
+                              riderFtp, texts);
         } else {
-            if (static_cast<const TrainingWorkoutRow*>(built.row.constData())->key != key) {
-                // Another file came or went before it: the same row under its new place (the
-                // list handed out before keeps its own).
-                static_cast<TrainingWorkoutRow*>(built.row.data())->key = key;
-            }
             built.redraw(riderFtp);
         }
         rows.append(built.row);
-        m_ownWorkouts.push_back(*own[i].workout);
-        ownRows.insert_or_assign(*own[i].file, std::move(built));
+        m_ownWorkouts.emplace(number, *mine.workout);
+        keyNumbers.emplace(*mine.file, number);
+        ownRows.insert_or_assign(*mine.file, std::move(built));
     }
     m_ownRows = std::move(ownRows);
+    m_ownKeyNumbers = std::move(keyNumbers);
     m_workouts = std::move(rows);
     emit workoutsChanged();
 }
@@ -1275,9 +1274,9 @@ bool TrainingBackend::rideWorkout(const QString& key)
             found = &held->second;
     } else if (key.startsWith(QLatin1String("mine:"))) {
         bool number = false;
-        const qulonglong index = key.mid(5).toULongLong(&number, 10);
-        if (number && index < m_ownWorkouts.size())
-            found = &m_ownWorkouts[std::size_t(index)];
+        const auto held = m_ownWorkouts.find(key.mid(5).toULongLong(&number, 10));
+        if (number && held != m_ownWorkouts.end())
+            found = &held->second;
     }
     if (!found || found->isEmpty())
         return false;

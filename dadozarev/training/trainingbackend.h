@@ -301,8 +301,12 @@ private:
     bool m_planLoading = false;
     bool m_planFailed = false;
     QVariantList m_workouts;
-    // The rider's own workouts in the list's order: a "mine:" key's number is an index here.
-    std::vector<model::Workout> m_ownWorkouts;
+    // The rider's own workouts by their "mine:" key's number. A file keeps its number while it
+    // stays in the folder and no other file ever gets it, so the pane's selection and Ride it
+    // keep naming the rider's choice while files come, go or are renamed around it.
+    std::map<qulonglong, model::Workout> m_ownWorkouts;
+    std::map<QString, qulonglong> m_ownKeyNumbers;
+    qulonglong m_nextOwnKeyNumber = 0;
     // A row of the workouts list as last built, with what it was built of.
     struct BuiltRow {
         model::Workout workout;

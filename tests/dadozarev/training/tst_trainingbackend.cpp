@@ -286,6 +286,8 @@ private slots:
     // The pending ride.
     void rideSessionRules();
     void rideWorkoutKeys();
+    void anOwnWorkoutKeepsItsKeyAsTheFolderChanges_data();
+    void anOwnWorkoutKeepsItsKeyAsTheFolderChanges();
     void takeAndCancel();
 
 private:
@@ -850,15 +852,16 @@ void TrainingBackendTest::rowsFollowTheFtpTheCacheAndTheFiles()
     const auto own = [](const QString& name, int seconds, double power) {
         return Workout::ownWorkout(name, {}, {}, {}, {Interval::steadyPower(seconds, power, 1, 0)});
     };
-    // Each row as it would be built afresh from what it stands for.
+    // Each row as it would be built afresh from what it stands for; an own file's key numbers
+    // count from 0 in the order the files first came.
     const auto expected = [&](const QJsonObject& libraryEntry, const Workout& cached,
-                              const QList<Workout>& mine, int ftp) {
+                              const QList<Workout>& mine, int ftp, const QList<int>& keyNumbers = {}) {
         TrainingBackend::WorkoutCache cache;
         cache.emplace(7, cached);
         QVariantList rows{QVariant::fromValue(*TrainingBackend::libraryWorkoutRecord(libraryEntry, cache, ftp))};
         for (qsizetype i = 0; i < mine.size(); ++i) {
-            rows.append(QVariant::fromValue(
-                TrainingBackend::workoutRecord(mine.at(i), QStringLiteral("mine:%1").arg(i), "mine", {}, {}, ftp)));
+            const QString key = QStringLiteral("mine:%1").arg(keyNumbers.value(i, int(i)));
+            rows.append(QVariant::fromValue(TrainingBackend::workoutRecord(mine.at(i), key, "mine", {}, {}, ftp)));
         }
         return rows;
     };
@@ -897,18 +900,62 @@ void TrainingBackendTest::rowsFollowTheFtpTheCacheAndTheFiles()
     QCOMPARE(backend.workouts(),
              expected(seven, TrainingBackend::workoutFromJson(sevenOfThePlan), {own("B", 60, 0.5)}, 300));
 
-    // A file that comes first in the order moves the others on; a changed file is read anew.
+    // A file that comes first in the order comes before the others under a key of its own; a
+    // changed file is read anew.
     QVERIFY(m_rig->loadOwnFiles({{"/w/a.zwo", own("A", 30, 0.9)}, {"/w/b.zwo", own("B", 60, 0.5)}}));
     QCOMPARE(backend.workouts(), expected(seven, TrainingBackend::workoutFromJson(sevenOfThePlan),
-                                          {own("A", 30, 0.9), own("B", 60, 0.5)}, 300));
+                                          {own("A", 30, 0.9), own("B", 60, 0.5)}, 300, {1, 0}));
     QVERIFY(m_rig->loadOwnFiles({{"/w/a.zwo", own("A", 30, 0.9)}, {"/w/b.zwo", own("B", 120, 0.8)}}));
     QCOMPARE(backend.workouts(), expected(seven, TrainingBackend::workoutFromJson(sevenOfThePlan),
-                                          {own("A", 30, 0.9), own("B", 120, 0.8)}, 300));
+                                          {own("A", 30, 0.9), own("B", 120, 0.8)}, 300, {1, 0}));
     QVERIFY(m_rig->loadOwnFiles({{"/w/b.zwo", own("B", 120, 0.8)}}));
     QCOMPARE(backend.workouts(),
              expected(seven, TrainingBackend::workoutFromJson(sevenOfThePlan), {own("B", 120, 0.8)}, 300));
     QVERIFY(backend.rideWorkout(QStringLiteral("mine:0")));
     QCOMPARE(backend.pendingTitle(), QStringLiteral("B"));
+}
+
+void TrainingBackendTest::anOwnWorkoutKeepsItsKeyAsTheFolderChanges_data()
+{
+    const auto own = [](const QString& name) {
+        return Workout::ownWorkout(name, {}, {}, {}, {Interval::steadyPower(60, 0.7, 1, 0)});
+    };
+    QTest::addColumn<WorkoutManager::WorkoutMap>("before");
+    QTest::addColumn<WorkoutManager::WorkoutMap>("after");
+    QTest::newRow("a file comes before it")
+        << WorkoutManager::WorkoutMap{{"/w/a.zwo", own("A")}, {"/w/c.zwo", own("C")}}
+        << WorkoutManager::WorkoutMap{{"/w/a.zwo", own("A")}, {"/w/b.zwo", own("B")}, {"/w/c.zwo", own("C")}};
+    QTest::newRow("a file before it goes")
+        << WorkoutManager::WorkoutMap{{"/w/a.zwo", own("A")}, {"/w/b.zwo", own("B")}, {"/w/c.zwo", own("C")}}
+        << WorkoutManager::WorkoutMap{{"/w/b.zwo", own("B")}, {"/w/c.zwo", own("C")}};
+    QTest::newRow("a file before it renamed after it")
+        << WorkoutManager::WorkoutMap{{"/w/a.zwo", own("A")}, {"/w/c.zwo", own("C")}}
+        << WorkoutManager::WorkoutMap{{"/w/a.zwo", own("D")}, {"/w/c.zwo", own("C")}};
+}
+
+void TrainingBackendTest::anOwnWorkoutKeepsItsKeyAsTheFolderChanges()
+{
+    QFETCH(WorkoutManager::WorkoutMap, before);
+    QFETCH(WorkoutManager::WorkoutMap, after);
+    TrainingBackend& backend = *m_rig->backend;
+    m_rig->signIn();
+    QVERIFY(m_rig->loadOwnFiles(before));
+    backend.setActive(true);
+    const auto keyOf = [&](const QString& name) {
+        for (const QVariant& row : backend.workouts()) {
+            if (row.value<TrainingWorkoutRow>().name == name)
+                return row.value<TrainingWorkoutRow>().key;
+        }
+        return QString();
+    };
+    // The pane holds the key of the rider's choice across every change of its rows.
+    const QString selected = keyOf(QStringLiteral("C"));
+    QVERIFY(!selected.isEmpty());
+
+    QVERIFY(m_rig->loadOwnFiles(after));
+    QCOMPARE(keyOf(QStringLiteral("C")), selected);
+    QVERIFY(backend.rideWorkout(selected));
+    QCOMPARE(backend.pendingTitle(), QStringLiteral("C"));
 }
 
 // ---- Actions
