@@ -2,6 +2,8 @@
 
 #include "core/timeformat.h"
 
+#include <algorithm>
+
 namespace velorin::util {
 
 namespace {
@@ -15,7 +17,7 @@ WorkoutItemModel::WorkoutItemModel(const std::map<QString, model::Workout>& work
 {
     m_rows.reserve(qsizetype(workouts.size()));
     for (const auto& [id, workout] : workouts)
-        m_rows.append({id, workout});
+        m_rows.append({id, workout, m_nextNumber++});
 }
 
 WorkoutItemModel::~WorkoutItemModel() = default;
@@ -110,6 +112,22 @@ const model::Workout* WorkoutItemModel::workoutOfRow(int row) const
     return &m_rows.at(row).workout;
 }
 
+int WorkoutItemModel::numberOfRow(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return -1;
+    return m_rows.at(row).number;
+}
+
+int WorkoutItemModel::rowOfNumber(int number) const
+{
+    const auto found = std::lower_bound(m_rows.cbegin(), m_rows.cend(), number,
+                                        [](const Row& row, int wanted) { return row.number < wanted; });
+    if (found == m_rows.cend() || found->number != number)
+        return -1;
+    return int(found - m_rows.cbegin());
+}
+
 qsizetype WorkoutItemModel::rowOf(const QString& id) const
 {
     for (qsizetype row = 0; row < m_rows.size(); ++row) {
@@ -123,7 +141,7 @@ void WorkoutItemModel::onWorkoutAdded(const QString& id, const model::Workout& w
 {
     const int row = rowCount();
     beginInsertRows(QModelIndex(), row, row);
-    m_rows.append({id, workout});
+    m_rows.append({id, workout, m_nextNumber++});
     endInsertRows();
 }
 
@@ -142,7 +160,7 @@ void WorkoutItemModel::onWorkoutChanged(const QString& id, const model::Workout&
     const qsizetype row = rowOf(id);
     if (row < 0)
         return;
-    m_rows[row] = {id, workout};
+    m_rows[row].workout = workout;
     emit dataChanged(index(int(row), 0), index(int(row), columnCount() - 1), {});
 }
 

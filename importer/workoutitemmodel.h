@@ -36,6 +36,12 @@ public:
     // The workout of a row as the table holds it, for a pass over all of them; null for no
     // such row. Valid until the table next changes.
     const model::Workout* workoutOfRow(int row) const;
+    // The row's own number: given to the workout as it came into the table (the first ones
+    // count from 0 in their order) and never to another, so a name made of it stays the
+    // workout's while rows before it come and go. -1 for no such row.
+    int numberOfRow(int row) const;
+    // The row whose workout has that number; -1 when none has it.
+    int rowOfNumber(int number) const;
 
     // The tags in their set's order, joined with ", ".
     static QString tagsText(const model::Workout& workout);
@@ -50,11 +56,14 @@ private:
     struct Row {
         QString id;
         model::Workout workout;
+        int number = 0;
     };
 
     qsizetype rowOf(const QString& id) const;
 
+    // The rows' numbers rise with the rows: a row is only ever appended or removed.
     QList<Row> m_rows;
+    int m_nextNumber = 0;
 };
 
 } // namespace velorin::util

@@ -39,8 +39,8 @@ bool outlasts(std::int64_t workoutSeconds, std::int64_t rideSeconds)
     return workoutSeconds * 10 > rideSeconds * 9;
 }
 
-// The key's source row: "c:" and a decimal number of digits alone (no sign, no blanks).
-std::optional<int> sourceRowOfKey(const QString& key)
+// The key's number of a table row: "c:" and a decimal number of digits alone (no sign, no blanks).
+std::optional<int> rowNumberOfKey(const QString& key)
 {
     if (!key.startsWith(QLatin1String("c:")))
         return std::nullopt;
@@ -287,10 +287,11 @@ void WorkoutChooserDialogBackend::handleTooLongAnswer(bool yes)
 
 void WorkoutChooserDialogBackend::rideWorkout(const QString& key)
 {
-    const std::optional<int> row = sourceRowOfKey(key);
-    if (!row || !m_source || *row >= m_source->rowCount())
+    const std::optional<int> number = rowNumberOfKey(key);
+    const int row = number && m_source ? m_source->rowOfNumber(*number) : -1;
+    if (row < 0)
         return;
-    const QModelIndex shown = m_proxy->mapFromSource(m_source->index(*row, 0));
+    const QModelIndex shown = m_proxy->mapFromSource(m_source->index(row, 0));
     if (!shown.isValid())
         return;
     m_acceptPending = true;
@@ -304,19 +305,19 @@ void WorkoutChooserDialogBackend::rideWorkout(const QString& key)
 
 // ---- the rows of the workouts pane
 
-WorkoutRow WorkoutChooserDialogBackend::workoutRow(int sourceRow, const model::Workout& workout, int ftp,
+WorkoutRow WorkoutChooserDialogBackend::workoutRow(int rowNumber, const model::Workout& workout, int ftp,
                                                    const QJsonObject& library, const RowTexts& texts)
 {
     WorkoutRow row;
-    fillWorkoutRow(row, sourceRow, workout, ftp, library, texts);
+    fillWorkoutRow(row, rowNumber, workout, ftp, library, texts);
     return row;
 }
 
-void WorkoutChooserDialogBackend::fillWorkoutRow(WorkoutRow& row, int sourceRow, const model::Workout& workout,
+void WorkoutChooserDialogBackend::fillWorkoutRow(WorkoutRow& row, int rowNumber, const model::Workout& workout,
                                                  int ftp, const QJsonObject& library, const RowTexts& texts)
 {
     char key[16] = {'c', ':'};
-    const char* keyEnd = std::to_chars(key + 2, key + sizeof key, sourceRow).ptr;
+    const char* keyEnd = std::to_chars(key + 2, key + sizeof key, rowNumber).ptr;
     row.key = QString::fromLatin1(key, keyEnd - key);
     row.source = workout.isLibraryWorkout() ? QStringLiteral("velorinox") : QStringLiteral("mine");
     row.name = workout.name();
@@ -361,7 +362,8 @@ QVariantList WorkoutChooserDialogBackend::workoutRows(const util::WorkoutItemMod
         const QJsonObject library = workoutManager ? workoutManager->libraryJsonForWorkout(workout) : QJsonObject();
         // Made in its place in the list, not copied there.
         QVariant value(QMetaType::fromType<WorkoutRow>());
-        fillWorkoutRow(*static_cast<WorkoutRow*>(value.data()), row, workout, ftp, library, texts);
+        fillWorkoutRow(*static_cast<WorkoutRow*>(value.data()), source.numberOfRow(row), workout, ftp, library,
+                       texts);
         rows.append(std::move(value));
     }
     return rows;

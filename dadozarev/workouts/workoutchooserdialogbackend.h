@@ -107,10 +107,11 @@ public:
     static QString durationText(std::int64_t seconds) { return RowTexts().durationText(seconds); }
     // One workout's row of the workouts pane; the library's record (empty when the workout is
     // not in the library) overrides the workout's own texts and figures.
-    static WorkoutRow workoutRow(int sourceRow, const model::Workout& workout, int ftp, const QJsonObject& library,
+    static WorkoutRow workoutRow(int rowNumber, const model::Workout& workout, int ftp, const QJsonObject& library,
                                  const RowTexts& texts = RowTexts());
     // The rows of every workout of the table (WorkoutRow values), in its own order; a workout
-    // without intervals gives no row, and the keys keep the table's row numbers.
+    // without intervals gives no row, and the keys hold each row's own number in the table, so
+    // the pane's selection stays on its workout while others come and go.
     static QVariantList workoutRows(const util::WorkoutItemModel& source, int ftp,
                                     const util::WorkoutManager* workoutManager);
     // The text above the list: where the rider's own files go, and a website to make more.
@@ -142,7 +143,7 @@ signals:
     void workoutsChanged();
 
 private:
-    static void fillWorkoutRow(WorkoutRow& row, int sourceRow, const model::Workout& workout, int ftp,
+    static void fillWorkoutRow(WorkoutRow& row, int rowNumber, const model::Workout& workout, int ftp,
                                const QJsonObject& library, const RowTexts& texts);
     void recalculateRideTime();
     void handleEstimateFinished(const model::Workout& workout, std::int64_t seconds);

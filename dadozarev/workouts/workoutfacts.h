@@ -66,8 +66,8 @@ struct WorkoutRow {
 
 public:
     // What the page hands back to its owner to name the workout: the chooser's "c:" and the
-    // workout's row in its table, the training page's "w:" and the library's id, or "mine:"
-    // and the number the rider's own file keeps while it stays in the folder.
+    // number its row keeps in the table, the training page's "w:" and the library's id, or
+    // "mine:" and the number the rider's own file keeps while it stays in the folder.
     QString key;
     // "velorinox" for a workout of the maker's training library, "mine" for a file of the rider's.
     QString source;

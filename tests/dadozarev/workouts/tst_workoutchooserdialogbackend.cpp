@@ -181,6 +181,7 @@ private slots:
     void sortingReversesAndKeepsTheSelection();
     void keysNameVisibleSourceRows_data();
     void keysNameVisibleSourceRows();
+    void aKeyStaysWithItsWorkoutWhenAnotherGoes();
     void loopRouteRule_data();
     void loopRouteRule();
     void ninetyPercentRule_data();
@@ -283,7 +284,7 @@ void WorkoutChooserDialogBackendTest::rowsOverTheLibraryTable()
     QCOMPARE(rowOf(backend, 2).key, QStringLiteral("c:3"));
     library->onWorkoutRemoved(QStringLiteral("a"));
     QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 2, waitMs);
-    QCOMPARE(rowOf(backend, 0).key, QStringLiteral("c:1"));
+    QCOMPARE(rowOf(backend, 0).key, QStringLiteral("c:2"));
     // A library loading its workouts in one go: the rows are made once for all of them.
     for (int n = 0; n < 20; ++n)
         library->onWorkoutAdded(QStringLiteral("e%1").arg(n), steady(QStringLiteral("Loaded %1").arg(n), 60));
@@ -623,6 +624,33 @@ void WorkoutChooserDialogBackendTest::keysNameVisibleSourceRows()
     QCOMPARE(estimates.calls.size(), callsBefore + (taken ? 1 : 0));
     if (taken)
         QCOMPARE(backend.selectedName(), QStringLiteral("Workout 7"));
+}
+
+void WorkoutChooserDialogBackendTest::aKeyStaysWithItsWorkoutWhenAnotherGoes()
+{
+    std::unique_ptr<WorkoutItemModel> library = table({{QStringLiteral("a"), steady(QStringLiteral("Alpha"), 60)},
+                                                       {QStringLiteral("b"), steady(QStringLiteral("Bravo"), 60)},
+                                                       {QStringLiteral("c"), steady(QStringLiteral("Charlie"), 60)}});
+    ScriptedEstimates estimates;
+    WorkoutChooserDialogBackend backend(route(), wholeCourse, {}, library.get(), QString(), ftp, nullptr, nullptr,
+                                        estimates.function());
+    // The pane holds the key of the rider's choice across every change of its rows.
+    const QString selected = rowOf(backend, 1).key;
+    QCOMPARE(rowOf(backend, 1).name, QStringLiteral("Bravo"));
+
+    QSignalSpy changed(&backend, &WorkoutChooserDialogBackend::workoutsChanged);
+    library->onWorkoutRemoved(QStringLiteral("a"));
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, waitMs);
+    QCOMPARE(backend.workouts().size(), 2);
+    QString held;
+    for (const QVariant& row : backend.workouts()) {
+        if (row.value<WorkoutRow>().key == selected)
+            held = row.value<WorkoutRow>().name;
+    }
+    QCOMPARE(held, QStringLiteral("Bravo"));
+    backend.rideWorkout(selected);
+    QVERIFY(backend.isAcceptPending());
+    QCOMPARE(backend.selectedName(), QStringLiteral("Bravo"));
 }
 
 void WorkoutChooserDialogBackendTest::loopRouteRule_data()
