@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velorin::ride {
 
@@ -433,6 +434,8 @@ void RideContext::handleStopRideRequest()
             m_videoWidget->requestRefocus();
     }
     m_stopRequestOpen = false;
+    if (std::exchange(m_finishDeferred, false) && !ended)
+        handleStopRideRequest();
 }
 
 void RideContext::setQueueSegment(const QueueSegment& segment)
@@ -444,7 +447,12 @@ void RideContext::setQueueSegment(const QueueSegment& segment)
 void RideContext::onActivityFinished()
 {
     if (!m_queueSegment) {
-        handleStopRideRequest();
+        // The end window runs a nested event loop: a ride that ends while the rider reads it
+        // asks again once they ride on, or the finished ride would wait for another Esc.
+        if (m_stopRequestOpen)
+            m_finishDeferred = true;
+        else
+            handleStopRideRequest();
         return;
     }
     // A segment with a next one ends at its boundary.

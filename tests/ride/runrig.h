@@ -23,7 +23,9 @@
 #include <QFileInfo>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace velorin::test {
 
@@ -36,6 +38,9 @@ public:
     {
         shownInputs.push_back(inputs);
         shownWorkoutSeconds.append(workoutSeconds);
+        // What goes on in the ride while the rider reads the window, once.
+        if (std::function<void()> hook = std::exchange(whileOpen, {}))
+            hook();
         if (result == Result::SAVE) {
             util::RideSaver* saver = inputs.services.createRideSaver();
             saver->setParent(&saverOwner);
@@ -55,6 +60,7 @@ public:
     }
 
     Result result = Result::CANCEL;
+    std::function<void()> whileOpen;
     std::vector<Inputs> shownInputs;
     QList<int> shownWorkoutSeconds;
     std::vector<std::pair<int, bool>> metaDataRequests;

@@ -4,6 +4,7 @@
 #include "core/errorreporting.h"
 #include "core/messagedialogs.h"
 #include "model/activitymetrics.h"
+#include "model/simulation.h"
 #include "ride/quickvideowidget.h"
 #include "ride/race.h"
 #include "ride/ridesensors.h"
@@ -274,6 +275,8 @@ private slots:
     void webRideLiveActivity();
     void stopOfASingleRide_data();
     void stopOfASingleRide();
+    void aFinishWhileTheEndWindowIsOpenAsksAgain_data();
+    void aFinishWhileTheEndWindowIsOpenAsksAgain();
 
 private:
     QList<MessageDialogs::OpenBox> m_boxes;
@@ -458,6 +461,37 @@ void RideContextTest::stopOfASingleRide()
         emit widget->activityStopRequested();
         QCOMPARE(rig.rig.dialog.shownInputs.size(), std::size_t(2));
     }
+}
+
+void RideContextTest::aFinishWhileTheEndWindowIsOpenAsksAgain_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("cancel") << int(EndRunDialog::Result::CANCEL);
+    QTest::newRow("continue") << int(EndRunDialog::Result::CONTINUE);
+}
+
+void RideContextTest::aFinishWhileTheEndWindowIsOpenAsksAgain()
+{
+    QFETCH(int, answer);
+    ContextRig rig(localRide());
+    RideContext* context = rig.makeContext();
+    QVERIFY(context->start());
+    velorin::model::Simulation* simulation = context->run()->simulation();
+    simulation->setVideoReady();
+    rig.rig.ride(3);
+    QSignalSpy finished(simulation, &velorin::model::Simulation::activityFinished);
+    rig.rig.dialog.result = EndRunDialog::Result(answer);
+    // Over the line with the window open, a little cooling down, then idle until the ride ends.
+    rig.rig.dialog.whileOpen = [&rig, simulation]() {
+        simulation->finishRide(true);
+        rig.rig.ride(2);
+        rig.rig.clock.advanceMs(velorin::model::Simulation::idleTimeoutMs + 2000);
+    };
+    emit context->videoWidget()->activityStopRequested();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(rig.rig.dialog.shownInputs.size(), std::size_t(2));
+    QCOMPARE(rig.rig.dialog.shownInputs[0].ridePhase, 1);
+    QCOMPARE(rig.rig.dialog.shownInputs[1].ridePhase, 2);
 }
 
 namespace {
