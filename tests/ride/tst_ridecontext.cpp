@@ -466,13 +466,17 @@ void RideContextTest::stopOfASingleRide()
 void RideContextTest::aFinishWhileTheEndWindowIsOpenAsksAgain_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::newRow("cancel") << int(EndRunDialog::Result::CANCEL);
-    QTest::newRow("continue") << int(EndRunDialog::Result::CONTINUE);
+    QTest::addColumn<int>("windows");
+    QTest::newRow("cancel") << int(EndRunDialog::Result::CANCEL) << 2;
+    QTest::newRow("continue") << int(EndRunDialog::Result::CONTINUE) << 2;
+    QTest::newRow("save ends it") << int(EndRunDialog::Result::SAVE) << 1;
+    QTest::newRow("discard ends it") << int(EndRunDialog::Result::DISCARD) << 1;
 }
 
 void RideContextTest::aFinishWhileTheEndWindowIsOpenAsksAgain()
 {
     QFETCH(int, answer);
+    QFETCH(int, windows);
     ContextRig rig(localRide());
     RideContext* context = rig.makeContext();
     QVERIFY(context->start());
@@ -489,9 +493,9 @@ void RideContextTest::aFinishWhileTheEndWindowIsOpenAsksAgain()
     };
     emit context->videoWidget()->activityStopRequested();
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(rig.rig.dialog.shownInputs.size(), std::size_t(2));
-    QCOMPARE(rig.rig.dialog.shownInputs[0].ridePhase, 1);
-    QCOMPARE(rig.rig.dialog.shownInputs[1].ridePhase, 2);
+    QCOMPARE(rig.rig.dialog.shownInputs.size(), std::size_t(windows));
+    QCOMPARE(rig.rig.dialog.shownInputs.front().ridePhase, 1);
+    QCOMPARE(rig.rig.dialog.shownInputs.back().ridePhase, windows == 1 ? 1 : 2);
 }
 
 namespace {
