@@ -1,6 +1,9 @@
 #pragma once
 
+class QByteArray;
+class QImage;
 class QSaveFile;
+class QString;
 
 namespace velorin::util {
 
@@ -10,5 +13,10 @@ namespace velorin::util {
 // read back later as whole. A flush first turns that into a failed commit, and the file is
 // thrown away as any failed save file is.
 bool commitWhole(QSaveFile& file);
+
+// Writes a picture in the format given through a save file committed whole, so a picture read
+// back later is never one cut short under its final name. quality as QImageWriter takes it,
+// -1 for the format's own default.
+bool saveImageWhole(const QImage& image, const QString& path, const QByteArray& format, int quality = -1);
 
 } // namespace velorin::util

@@ -12,11 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
-#include <QImageWriter>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPainter>
-#include <QSaveFile>
 #include <QThread>
 
 using velorin::network::VideoUrlChooserReply;
@@ -33,17 +31,6 @@ bool isFetchable(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
-
-// A stored picture is taken as whole whenever its file exists, so one that a full disk or
-// a kill cut short must never be left under its name: it would show broken for good.
-bool storeWhole(const QImage& image, const QString& path, const QByteArray& format)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
-    return writer.write(image) && velorin::util::commitWhole(file);
 }
 
 } // namespace
@@ -198,7 +185,7 @@ void Thumbnailer::storeTitleImage(const RealLifeVideo& rlv, const QImage& image)
         // A name without an image suffix cannot be written; the picture is still shown.
         const QString path = titleImagePath(rlv);
         if (!path.isEmpty())
-            storeWhole(image, path, QFileInfo(path).suffix().toLatin1());
+            velorin::util::saveImageWhole(image, path, QFileInfo(path).suffix().toLatin1());
         pixmap = QPixmap::fromImage(image);
     }
     emit titleImagePixmapUpdated(rlv, pixmap);
@@ -238,10 +225,10 @@ void Thumbnailer::storePreview(const RealLifeVideo& rlv, double distance, const 
     if (frame.isNull()) {
         pixmap = failurePixmap();
         if (!path.isEmpty())
-            storeWhole(pixmap.toImage(), path, "JPG");
+            velorin::util::saveImageWhole(pixmap.toImage(), path, "JPG");
     } else {
         if (!path.isEmpty())
-            storeWhole(frame, path, "JPG");
+            velorin::util::saveImageWhole(frame, path, "JPG");
         pixmap = QPixmap::fromImage(frame);
     }
     emit previewPixmapUpdated(rlv, distance, pixmap);

@@ -9,9 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
 #include <QQuickItemGrabResult>
-#include <QSaveFile>
 #include <QThreadPool>
 
 #include <chrono>
@@ -32,21 +30,11 @@ struct ScreenshotJob {
     QString failureText;
 };
 
-// Through a save file, so the folder never holds a half-written picture under the final
-// name, and success means the whole file is on disk.
-bool writeJpeg(const QImage& image, const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "JPG");
-    writer.setQuality(100);
-    return writer.write(image) && util::commitWhole(file);
-}
-
 void runJob(const ScreenshotJob& job)
 {
-    const bool saved = writeJpeg(job.image, job.path);
+    // Through a save file, so the folder never holds a half-written picture under the final
+    // name, and success means the whole file is on disk.
+    const bool saved = util::saveImageWhole(job.image, job.path, "JPG", 100);
     if (saved) {
         qCDebug(lcQml) << "Saved screenshot to" << job.path;
     } else {
