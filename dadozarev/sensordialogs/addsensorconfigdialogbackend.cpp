@@ -167,9 +167,12 @@ bool AddSensorConfigDialogBackend::fixedPowerAllowed() const
 
 bool AddSensorConfigDialogBackend::nameHeldByAHiddenGroup() const
 {
-    return !m_configurationName.isEmpty() && !fixedPowerAllowed()
-           && sensor::loadSensorConfigurationGroups(true).contains(m_configurationName)
-           && !sensor::loadSensorConfigurationGroups(false).contains(m_configurationName);
+    if (m_configurationName.isEmpty() || fixedPowerAllowed())
+        return false;
+    // One read of the store: a group hidden from this rider is one of fixed power.
+    const auto groups = sensor::loadSensorConfigurationGroups(true);
+    const auto held = groups.constFind(m_configurationName);
+    return held != groups.cend() && held->simulationSetting() == std::int32_t(sensor::SimulationSetting::FixedPower);
 }
 
 bool AddSensorConfigDialogBackend::saveButtonEnabled() const
