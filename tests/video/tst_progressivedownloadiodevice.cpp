@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,6 +47,7 @@ constexpr qint64 mebibyte = 1048576;
 constexpr int videoFileId = 4711;
 const QByteArray videoKey = QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f00112233445566778899aabbccddeeff");
 const QString videoCategory = QStringLiteral("velorinox.video");
+const QString networkCategory = QStringLiteral("velorinox.network");
 const QString dash = QStringLiteral("\u2014");
 
 // Reads a stretch of the device on a thread of its own, as the media framework's
@@ -226,10 +228,17 @@ private:
         return found;
     }
     // Runs the clock a second at a time until the condition holds; false after the limit.
+    // Each second waits first for every reply the server sent to reach the device: on a
+    // loaded machine a megabyte takes longer than a slice, and a clock run past replies
+    // still on their way fails what would have passed.
     bool advanceUntil(const std::function<bool()>& condition, int limitSeconds = 120)
     {
         for (int second = 0; second <= limitSeconds; ++second) {
             if (QTest::qWaitFor(condition, 50))
+                return true;
+            QTest::qWaitFor([this] { return m_log->count(QtDebugMsg, networkCategory, QStringLiteral(" received after")) >= m_repliesSent; },
+                            20000);
+            if (condition())
                 return true;
             m_clock->advanceMs(1000);
         }
@@ -247,6 +256,7 @@ private:
     QByteArray m_content;
     QByteArray m_hashDocument;
     QHash<int, int> m_requests;
+    int m_repliesSent = 0;
     // Answers for single requests (segment -1 is the size probe); nothing means normal.
     std::function<std::optional<HttpReply>(int segment, int attempt)> m_segmentOverride;
     std::function<std::optional<HttpReply>(int attempt)> m_hashOverride;
@@ -260,6 +270,7 @@ private:
 void ProgressiveDownloadIODeviceTest::initTestCase()
 {
     QVERIFY(m_server.listen());
+    connect(&m_server, &FakeHttpServer::replySent, this, [this] { ++m_repliesSent; });
     m_server.route("GET", QStringLiteral("/videos/ride.mp4"), [this](const HttpRequestRecord& request) {
         const int segment = requestedSegment(request);
         const int attempt = ++m_requests[segment];
@@ -285,6 +296,7 @@ void ProgressiveDownloadIODeviceTest::init()
     QVERIFY(m_environment->isValid());
     m_server.clearRequests();
     m_requests.clear();
+    m_repliesSent = 0;
     m_hashRequests = 0;
     m_segmentOverride = nullptr;
     m_hashOverride = nullptr;
@@ -935,11 +947,15 @@ void ProgressiveDownloadIODeviceTest::readerWaitsAreLoggedByLength()
 void ProgressiveDownloadIODeviceTest::stalledFillIsReportedThenUnstuck()
 {
     serve(videoBytes(12 * mebibyte, 29));
+    // Outlives the device, whose close waits for the thread that waits for it.
+    QSemaphore diskBack;
     auto device = makeDevice(m_content.size());
     // A disk that stops answering: every segment request waits in the cache's queue.
     QThread* cacheThread = device->findChild<QThread*>(QStringLiteral("segment-cache-io"));
     QVERIFY(cacheThread);
-    QSemaphore diskBack;
+    // A check that fails before the disk is back still gives it back, or the device's close
+    // would wait for ever.
+    const auto diskBackOnReturn = qScopeGuard([&diskBack] { diskBack.release(); });
     auto* stall = new QObject;
     stall->moveToThread(cacheThread);
     QMetaObject::invokeMethod(stall, [&diskBack, stall] {
