@@ -295,6 +295,36 @@ PageTestCase {
         fuzzyCompare(child(tab.bar, "rightHalf").width, child(tab.bar, "leftHalf").width, 1)
     }
 
+    // The left half's height follows the width the bar gives it, never the width the grid lays
+    // it out at: the grid gives it less than half when the right half needs more, and a height
+    // that followed would change inside the grid's own pass and ask for another.
+    function test_leftHalfHeightFollowsTheBarsWidthAlone_data() {
+        return [{ tag: "chips side by side", formWidth: 560 }, { tag: "chips stacked", formWidth: 150 }]
+    }
+    function test_leftHalfHeightFollowsTheBarsWidthAlone(data) {
+        const backend = catalogue.tab(holder, true, routes())
+        const choices = PageHarness.createPage(PageHarness.document("CatalogFilterChoices.qml"), holder,
+                                               { m: backend, hasBackend: true, web: true,
+                                                 formWidth: data.formWidth, width: data.formWidth })
+        verify(choices)
+        pages.push(choices)
+        const chips = child(choices, "chipRow")
+        // The half lays its rows out at its width, the chips' row places its chips, and the
+        // half takes the rows' heights.
+        const settle = () => {
+            waitForItemPolished(choices)
+            waitForItemPolished(chips)
+            waitForItemPolished(choices)
+        }
+        settle()
+        const height = choices.implicitHeight
+        for (const width of [data.formWidth - 40, 120, data.formWidth + 200]) {
+            choices.width = width
+            settle()
+            compare(choices.implicitHeight, height, "laid out " + width + " wide")
+        }
+    }
+
     // Every choice of the three drop-downs fits its box once picked, at the narrowest two-column
     // form, at the width of a 1280-pixel window's list and wider, and in one column: the Show
     // and sort choices are long sentences in every language, a country's name can be long too.

@@ -471,7 +471,8 @@ PageTestCase {
             waitForRendering(rig.page)
         }
         PageHarness.stopCapturingLogs()
-        compare(PageHarness.loggedLines("polish"), [])
+        // Qt Quick Layouts says "Polish loop", the window "polish() loop".
+        compare(PageHarness.loggedLines("Polish loop").concat(PageHarness.loggedLines("polish")), [])
         compare(PageHarness.loggedLines("Binding loop"), [])
     }
 

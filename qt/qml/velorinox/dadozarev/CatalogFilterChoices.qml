@@ -136,10 +136,13 @@ ColumnLayout {
         }
     }
 
-    Flow {
+    // The two chips side by side while the width the bar gives this half holds them, else one
+    // above the other: a row that wrapped at its own laid-out width would change its height
+    // inside the form's own layout pass, which sets that width, and ask for another pass.
+    Grid {
         objectName: "chipRow"
-        Layout.fillWidth: true
         visible: choices.web
+        columns: preDownloadCheck.implicitWidth + spacing + otherRidersCheck.implicitWidth <= choices.formWidth ? 2 : 1
         spacing: 8
 
         CheckChip {
