@@ -220,9 +220,14 @@ void StylingTagsTest::outsideMarkdownFetchesNothing()
                      false);
     QVERIFY(raw.text());
     QVERIFY(QTest::qWaitFor([&server] { return !server.requests("GET", QStringLiteral("/control.png")).isEmpty(); }, 10000));
-    QCOMPARE(server.requests("GET", QStringLiteral("/escaped.png")).size(), 0);
     // Pictures in HTML are no Markdown pictures: Qt 6.4 asks for none of them, escaped or not.
-    QCOMPARE(server.requests("GET", QStringLiteral("/raw.png")).size(), markdown.contains(QLatin1String("<img")) ? 0 : 1);
+    // The raw text's own picture goes out on a connection of its own beside the control's, so
+    // it may reach the server after it.
+    if (markdown.contains(QLatin1String("<img")))
+        QCOMPARE(server.requests("GET", QStringLiteral("/raw.png")).size(), 0);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests("GET", QStringLiteral("/raw.png")).size(), 1, 10000);
+    QCOMPARE(server.requests("GET", QStringLiteral("/escaped.png")).size(), 0);
 }
 
 QTEST_MAIN(StylingTagsTest)
