@@ -20,13 +20,19 @@ QString serviceStatusHtml(const QString& sentence, const char* site)
     return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(sentence.arg(link));
 }
 
+// What the pane says while no test runs or speaks: that a key is saved, if one is.
+QString restingStatusHtml(const QString& savedKey)
+{
+    return savedKey.isEmpty() ? QString() : QString::fromLatin1(IntegrationsPaneBackend::keySavedHtml);
+}
+
 } // namespace
 
 IntegrationsPaneBackend::IntegrationsPaneBackend(const BackendServices& services, QObject* parent)
     : QObject(parent)
     , m_services(services)
     , m_heldKey(savedProfile().intervalsIcuApiKey())
-    , m_statusHtml(m_heldKey.isEmpty() ? QString() : QString::fromLatin1(keySavedHtml))
+    , m_statusHtml(restingStatusHtml(m_heldKey))
     , m_statusRider(savedProfile().email())
 {
     if (m_services.accountHandler) {
@@ -196,7 +202,7 @@ void IntegrationsPaneBackend::onTestFinished(const QString& testedRider, const Q
     setTestInFlight(false);
     const QString savedKey = savedProfile().intervalsIcuApiKey();
     if (testedRider != savedProfile().email() || savedKey != testedKey) {
-        setStatusHtml(savedKey.isEmpty() ? QString() : QString::fromLatin1(keySavedHtml));
+        setStatusHtml(restingStatusHtml(savedKey));
         return;
     }
     setStatusHtml(statusHtml);
@@ -209,7 +215,7 @@ void IntegrationsPaneBackend::followRider()
     const services::SavedUserProfile saved = savedProfile();
     if (saved.email() == m_statusRider)
         return;
-    setStatusHtml(saved.hasIntervalsIcuApiKey() ? QString::fromLatin1(keySavedHtml) : QString());
+    setStatusHtml(restingStatusHtml(saved.intervalsIcuApiKey()));
 }
 
 void IntegrationsPaneBackend::setStatusHtml(const QString& html)
