@@ -2,16 +2,21 @@
 // workout ride with its simulation, sensors, trainer commands, recording and crash-safe
 // copy, fed power and cadence four times a second, and the race on its own thread, fed at
 // every simulation step with ten recorded competitors and the coach. The figure is the CPU
-// time of every thread of the process per second of wall clock (the table's "time").
+// time of the ride's threads (the process's less the bare loop's beside it) per second of
+// wall clock (the table's "time").
 // Target: at most 1.5 times the share of the bare 20 ms timer loop, the floor that one
 // wake-up per simulation step costs on this machine. Two thirds of the race's share is the
 // event loop handing each step to the race's thread (its wake-up, the queued call and its
 // allocation), paid at every step. The bare loop, the ride alone and the
 // ride with the race each ride a stretch per round (VELORINOX_RIDELOOP_SECONDS, 8 s by
-// default; 11 rounds by default, --benchmark_repetitions). A round rides the three side by
-// side in an order of its own, so that a machine whose cost drifts during the run (a build
-// ending, the processor idling deeper) weighs on every side alike, and the target is judged on
-// the median of the rounds' own ratios. The ride without the race has no target: it tells the
+// default; 11 rounds by default, --benchmark_repetitions), in an order of its own each round.
+// A wake-up's cost on a virtual machine moves by half and more from one stretch to the next
+// and from one processor to another (the host's other guests, its processors' idle states),
+// more than the ride's own work weighs. So every thread is held on one processor, and each
+// ride is judged against a bare loop that ticks on a thread of its own beside it, on that
+// processor through the same stretch, paying the same wake-ups: the target is judged on the
+// median of those ratios over the rounds. The bare loop alone is ridden and printed beside
+// them, and each ride's ratio to it. The ride without the race has no target: it tells the
 // race's share.
 #include "bench/median.h"
 #include "bench/processcpu.h"
@@ -37,17 +42,21 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <pthread.h>
 #include <random>
 #include <regex>
+#include <sched.h>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -102,7 +111,10 @@ std::vector<velorin::model::ActivitySample> recordedTrace(int index)
 
 struct Figures {
     double wallSeconds = 0.0;
+    // The ride's own threads: the process's time less the bare loop's beside it.
     double cpuSeconds = 0.0;
+    double besideCpuSeconds = 0.0;
+    int besideTicks = 0;
     double rideSeconds = 0.0;
     int samples = 0;
     int positionUpdates = 0;
@@ -110,10 +122,72 @@ struct Figures {
     int trainerCommands = 0;
 };
 
+// Holds the calling thread, and every thread it starts from now on, on the last processor
+// it may run on; that processor's number, or -1 when it could not.
+int holdOnOneProcessor()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return -1;
+    for (int cpu = CPU_SETSIZE - 1; cpu >= 0; --cpu) {
+        if (!CPU_ISSET(cpu, &allowed))
+            continue;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        return sched_setaffinity(0, sizeof one, &one) == 0 ? cpu : -1;
+    }
+    return -1;
+}
+
+// The bare 20 ms timer loop on a thread of its own, ticking beside a ride; its processor time
+// is read on that thread's own clock.
+class BareLoopBeside {
+public:
+    explicit BareLoopBeside(const ut::Clock& clock)
+    {
+        m_owner.moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::started, &m_owner, [this, &clock]() {
+            pthread_getcpuclockid(pthread_self(), &m_cpuClock);
+            m_timer = clock.createTimer(&m_owner, ut::TimerPrecision::Precise);
+            m_timer->setInterval(ut::fromMilliseconds(20));
+            QObject::connect(
+                m_timer, &ut::Timer::timeout, &m_owner, [this]() { m_ticks.fetch_add(1, std::memory_order_relaxed); });
+            m_timer->start();
+            m_running.release();
+        });
+        m_thread.start();
+        m_running.acquire();
+    }
+    ~BareLoopBeside()
+    {
+        // The timer belongs to the loop's thread and is stopped there.
+        QMetaObject::invokeMethod(
+            &m_owner, [this]() { delete m_timer; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    BareLoopBeside(const BareLoopBeside&) = delete;
+    BareLoopBeside& operator=(const BareLoopBeside&) = delete;
+
+    double cpuSeconds() const { return velorin::bench::clockNanoseconds(m_cpuClock) / 1e9; }
+    int ticks() const { return m_ticks.load(std::memory_order_relaxed); }
+
+private:
+    QThread m_thread;
+    QObject m_owner;
+    QSemaphore m_running;
+    ut::Timer* m_timer = nullptr;
+    clockid_t m_cpuClock {};
+    std::atomic<int> m_ticks { 0 };
+};
+
 Figures rideInRealTime(int seconds, bool withRace)
 {
     velorin::test::TempEnvironment environment;
     const ut::Clock& clock = ut::currentClock();
+    BareLoopBeside beside(clock);
     velorin::test::AccountFixture account(velorin::services::SignInHandlerFactory {}, clock);
     account.settings().setWarmingUpEnabled(false);
     account.handler().replaceUserProfile(velorin::services::FullUserProfile(
@@ -197,10 +271,15 @@ Figures rideInRealTime(int seconds, bool withRace)
     const int rankingsAtStart = figures.rankings;
     const int positionsAtStart = figures.positionUpdates;
     const qsizetype commandsAtStart = journal.size();
+    const int besideTicksAtStart = beside.ticks();
+    const double besideStart = beside.cpuSeconds();
     const double cpuStart = processCpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
     runFor(seconds * 1000LL);
-    figures.cpuSeconds = processCpuSeconds() - cpuStart;
+    const double cpuEnd = processCpuSeconds();
+    figures.besideCpuSeconds = beside.cpuSeconds() - besideStart;
+    figures.besideTicks = beside.ticks() - besideTicksAtStart;
+    figures.cpuSeconds = cpuEnd - cpuStart - figures.besideCpuSeconds;
     figures.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     figures.rideSeconds = double(ut::toMilliseconds(simulation->rideTime())) / 1000.0 - rideStart;
     figures.samples -= samplesAtStart;
@@ -251,6 +330,7 @@ struct Stretch {
     std::string error;
 
     double percentOfCore() const { return figures.cpuSeconds / figures.wallSeconds * 100.0; }
+    double besidePercentOfCore() const { return figures.besideCpuSeconds / figures.wallSeconds * 100.0; }
 };
 
 Stretch rideStretch(Side side, int seconds)
@@ -268,6 +348,8 @@ Stretch rideStretch(Side side, int seconds)
         if (figures.samples < seconds / 2 || raceMissing || figures.trainerCommands == 0
             || figures.rideSeconds < seconds / 2.0)
             stretch.error = "the ride loop did not ride: no samples, rankings, positions or trainer commands";
+        else if (figures.besideTicks < seconds * 25 || figures.besideCpuSeconds <= 0.0)
+            stretch.error = "the bare loop beside the ride hardly ticked";
     }
     double load[1] = { 0.0 };
     getloadavg(load, 1);
@@ -348,9 +430,19 @@ BENCHMARK(rideLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(
 BENCHMARK(rideLoopWithoutRace)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(bareTimerLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The median of a ride's ratios to the bare loop of its own round, over the rounds that rode
-// both without an error; -1 when there is none.
-double medianOfRoundRatios(Side side)
+// The median over the rounds of a ride's ratios to the bare loop that ticked beside it, over
+// the stretches that rode without an error; -1 when there is none.
+double medianOfBesideRatios(Side side)
+{
+    std::vector<double> ratios;
+    for (const Stretch& ride : g_rounds.bySide[side])
+        if (ride.error.empty())
+            ratios.push_back(ride.percentOfCore() / ride.besidePercentOfCore());
+    return velorin::bench::median(std::move(ratios));
+}
+
+// The median of a ride's ratios to the bare loop ridden alone in its round.
+double medianOfAloneRatios(Side side)
 {
     const auto& bySide = g_rounds.bySide;
     std::vector<double> ratios;
@@ -363,7 +455,8 @@ double medianOfRoundRatios(Side side)
     return velorin::bench::median(std::move(ratios));
 }
 
-// The rounds, each with its rides' ratios to its own bare loop, for reading the spread.
+// The rounds, each ride with its ratio to the bare loop beside it and to the one ridden alone
+// in its round, for reading the spread.
 void printRounds()
 {
     if (g_rounds.runOrder.empty())
@@ -371,21 +464,29 @@ void printRounds()
     std::printf("\n%% of one core, in the order run: ");
     for (const auto& [side, index] : g_rounds.runOrder) {
         const Stretch& stretch = g_rounds.bySide[side][index];
-        std::printf("%s %.3f (load %.1f)  ", sideNames[side], stretch.percentOfCore(), stretch.load);
+        std::printf("%s %.3f", sideNames[side], stretch.percentOfCore());
+        if (side != BareLoop)
+            std::printf(" beside %.3f", stretch.besidePercentOfCore());
+        std::printf(" (load %.1f)  ", stretch.load);
     }
     const auto& bySide = g_rounds.bySide;
     const std::size_t rounds = std::min({ bySide[BareLoop].size(), bySide[RideAlone].size(), bySide[RideWithRace].size() });
     if (rounds == 0)
         return;
-    std::printf("\n%-6s %10s %12s %8s %10s %8s\n", "round", "bare %", "alone %", "x bare", "race %", "x bare");
+    std::printf("\n%-6s %7s | %7s %7s %8s %6s | %7s %7s %8s %6s\n", "round", "bare %", "alone %", "beside", "x beside",
+        "x bare", "race %", "beside", "x beside", "x bare");
     for (std::size_t k = 0; k < rounds; ++k) {
         const double bare = bySide[BareLoop][k].percentOfCore();
-        const double alone = bySide[RideAlone][k].percentOfCore();
-        const double race = bySide[RideWithRace][k].percentOfCore();
-        std::printf("%-6zu %10.3f %12.3f %8.2f %10.3f %8.2f\n", k + 1, bare, alone, alone / bare, race, race / bare);
+        const Stretch& alone = bySide[RideAlone][k];
+        const Stretch& race = bySide[RideWithRace][k];
+        std::printf("%-6zu %7.3f | %7.3f %7.3f %8.2f %6.2f | %7.3f %7.3f %8.2f %6.2f\n", k + 1, bare,
+            alone.percentOfCore(), alone.besidePercentOfCore(), alone.percentOfCore() / alone.besidePercentOfCore(),
+            alone.percentOfCore() / bare, race.percentOfCore(), race.besidePercentOfCore(),
+            race.percentOfCore() / race.besidePercentOfCore(), race.percentOfCore() / bare);
     }
-    std::printf("%-6s %10s %12s %8.2f %10s %8.2f\n", "median", "", "", medianOfRoundRatios(RideAlone), "",
-        medianOfRoundRatios(RideWithRace));
+    std::printf("%-6s %7s | %7s %7s %8.2f %6.2f | %7s %7s %8.2f %6.2f\n", "median", "", "", "",
+        medianOfBesideRatios(RideAlone), medianOfAloneRatios(RideAlone), "", "", medianOfBesideRatios(RideWithRace),
+        medianOfAloneRatios(RideWithRace));
 }
 
 // The rounds and the sides the command line asks for, read before the benchmark library
@@ -421,18 +522,25 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "default.debug=false;velorinox.*.debug=false;velorinox.*.info=false");
     // Rounds of the three side by side. The table sets each side's median against the bare
-    // loop's; the target is judged on the median of the rounds' own ratios, which a machine
-    // whose cost drifts between rounds moves least.
+    // loop's alone; the target is judged on the median of each ride's ratio to the bare loop
+    // beside it, which a machine whose cost drifts moves least.
     g_plan = planFrom(argc, argv);
+    // Before any thread starts, so that the race's, Qt's and the bare loop's beside a ride
+    // all run on it.
+    const int processor = holdOnOneProcessor();
+    if (processor < 0)
+        std::printf("could not hold the ride on one processor: its threads run where the system puts them\n");
+    else
+        std::printf("every thread on processor %d\n", processor);
     velorin::bench::ArgumentsWithRounds arguments(argc, argv, defaultRounds);
     const int result = velorin::bench::runWithVerdict(arguments.argc(), arguments.argv(), anchorName,
         "CPU time of the process per wall-clock second, median of the rounds",
         [](const std::string& name, double, double) {
             if (name != rideLoopName)
                 return std::string();
-            const double ratio = medianOfRoundRatios(RideWithRace);
-            char text[128];
-            std::snprintf(text, sizeof text, "%s (<= %gx %s, the rounds' own ratios: median %.2f)",
+            const double ratio = medianOfBesideRatios(RideWithRace);
+            char text[160];
+            std::snprintf(text, sizeof text, "%s (<= %gx %s beside it, the rounds' own ratios: median %.2f)",
                 ratio > 0.0 && ratio <= ratioTarget ? "met" : "MISSED", ratioTarget, anchorName, ratio);
             return std::string(text);
         });
