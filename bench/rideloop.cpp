@@ -147,6 +147,8 @@ class BareLoopBeside {
 public:
     explicit BareLoopBeside(const ut::Clock& clock)
     {
+        // Named, so that a profile tells its samples from the ride's.
+        m_thread.setObjectName(QStringLiteral("BareLoopBeside"));
         m_owner.moveToThread(&m_thread);
         QObject::connect(&m_thread, &QThread::started, &m_owner, [this, &clock]() {
             pthread_getcpuclockid(pthread_self(), &m_cpuClock);
