@@ -124,6 +124,12 @@ void TileMapPolyline::applyCamera(const MapCamera& camera)
     const double top = box.top() - marginY;
     const double bottom = box.bottom() + marginY;
     const double near = camera.nearDepth();
+    // The ground's box of a turned or tilted view reaches well beyond the view's corners. A
+    // segment the view's rectangle does not come within a line's width of draws no pixel in
+    // the item, nor do its caps and joins, yet the stroker would outline it at every camera
+    // step: it closes the run instead.
+    const QRectF reach
+        = QRectF(QPointF(0.0, 0.0), camera.viewport()).adjusted(-m_lineWidth, -m_lineWidth, m_lineWidth, m_lineWidth);
 
     bool open = false;
     bool previousKnown = false;
@@ -155,12 +161,21 @@ void TileMapPolyline::applyCamera(const MapCamera& camera)
             to = between(from, to, (near - from.depth) / (to.depth - from.depth));
             leaves = true;
         }
+        const QPointF fromInView = camera.viewOf(from);
+        const QPointF toInView = camera.viewOf(to);
+        if (std::max(fromInView.x(), toInView.x()) < reach.left()
+            || std::min(fromInView.x(), toInView.x()) > reach.right()
+            || std::max(fromInView.y(), toInView.y()) < reach.top()
+            || std::min(fromInView.y(), toInView.y()) > reach.bottom()) {
+            open = false;
+            continue;
+        }
         if (!open) {
             // A run that enters the view starts at the last point outside it.
-            m_projected.moveTo(camera.viewOf(from));
+            m_projected.moveTo(fromInView);
             open = true;
         }
-        m_projected.lineTo(camera.viewOf(to));
+        m_projected.lineTo(toInView);
         if (leaves)
             open = false;
     }

@@ -19,8 +19,9 @@ class TileMapItem;
 // A line through coordinates on the map it is a child of, as the UI module's
 // "TileMapPolyline". It covers the map and is painted in one stroke, so where the line crosses
 // or doubles back on itself it is no darker than elsewhere: the line's colour and the item's
-// opacity apply once to every pixel. Only the segments near the visible ground are projected;
-// a segment that reaches behind the camera is cut where it leaves the camera's sight.
+// opacity apply once to every pixel. Only the segments within a line's width of the view are
+// projected; a segment that reaches behind the camera is cut where it leaves the camera's
+// sight.
 class TileMapPolyline : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QVariantList path READ path WRITE setPath NOTIFY pathChanged)

@@ -52,6 +52,8 @@ private slots:
     void markersShowWithinTheirRangeOnly();
     void aHiddenMapPlacesNoMarker();
     void lineProjectsTheSegmentsInSight();
+    void lineLeavesOutWhatATurnedViewCannotReach_data();
+    void lineLeavesOutWhatATurnedViewCannotReach();
 };
 
 void TileMapTest::flatViewIsWebMercator_data()
@@ -479,6 +481,49 @@ void TileMapTest::lineProjectsTheSegmentsInSight()
     QVERIFY(distance(path[0], QPointF(200.0, 200.0)) < 0.01);
     QVERIFY(path[1].y > 300.0);
     QVERIFY(std::abs(path[1].x - 200.0) < 1.0);
+}
+
+void TileMapTest::lineLeavesOutWhatATurnedViewCannotReach_data()
+{
+    // Points of the view, 400 x 300, turned by 45 degrees: its ground's box reaches far beyond
+    // the view's sides, where these segments lie, more than a line's width out.
+    QTest::addColumn<QPolygonF>("points");
+    QTest::addColumn<QPolygonF>("expected");
+    QTest::addColumn<QList<int>>("moves");
+    QTest::newRow("beyond a side") << QPolygonF({ { -80.0, 150.0 }, { -60.0, 120.0 } }) << QPolygonF() << QList<int>();
+    QTest::newRow("in from beyond a side") << QPolygonF({ { -80.0, 150.0 }, { -60.0, 150.0 }, { 100.0, 150.0 } })
+                                           << QPolygonF({ { -60.0, 150.0 }, { 100.0, 150.0 } }) << QList<int> { 0 };
+    QTest::newRow("out beyond a side and back")
+        << QPolygonF({ { 100.0, 150.0 }, { -60.0, 150.0 }, { -80.0, 150.0 }, { -60.0, 140.0 }, { 100.0, 140.0 } })
+        << QPolygonF({ { 100.0, 150.0 }, { -60.0, 150.0 }, { -60.0, 140.0 }, { 100.0, 140.0 } }) << QList<int> { 0, 2 };
+    QTest::newRow("just outside, its stroke reaching in")
+        << QPolygonF({ { 50.0, -4.0 }, { 150.0, -4.0 } }) << QPolygonF({ { 50.0, -4.0 }, { 150.0, -4.0 } })
+        << QList<int> { 0 };
+}
+
+// The route is outlined anew at every camera step; what lies outside the view draws nothing.
+void TileMapTest::lineLeavesOutWhatATurnedViewCannotReach()
+{
+    QFETCH(QPolygonF, points);
+    QFETCH(QPolygonF, expected);
+    QFETCH(QList<int>, moves);
+    TileMapFixture fixture;
+    TileMapItem* map = fixture.show(mapDocument(400, 300, 46.0, 8.0, 14.0, 45.0, 0.0, R"(
+        TileMapPolyline { objectName: "line"; lineWidth: 6 })"));
+    QVERIFY(map);
+    auto* line = map->findChild<TileMapPolyline*>(QStringLiteral("line"));
+    QVERIFY(line);
+    QList<QGeoCoordinate> coordinates;
+    for (const QPointF& point : points)
+        coordinates.append(map->toCoordinate(point, false));
+    line->setCoordinates(coordinates);
+    const QPainterPath& path = line->projected();
+    QCOMPARE(path.elementCount(), expected.size());
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPointF at = path.elementAt(i);
+        QVERIFY2(distance(at, expected[i]) < 0.01, qPrintable(QDebug::toString(at)));
+        QCOMPARE(path.elementAt(i).isMoveTo(), moves.contains(i));
+    }
 }
 
 QTEST_MAIN(TileMapTest)
