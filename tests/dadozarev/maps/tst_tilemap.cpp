@@ -440,14 +440,28 @@ void TileMapTest::aHiddenMapPlacesNoMarker()
     QVERIFY(distance(pin->position() + pin->anchorPoint(), map->fromCoordinate(pin->coordinate(), false)) < 1e-6);
 }
 
+namespace {
+
+struct MapWithLine {
+    TileMapItem* map = nullptr;
+    TileMapPolyline* line = nullptr;
+};
+
+// A map of 400 x 300 turned by `bearing` with a line 6 px wide on it; nulls for what did not show.
+MapWithLine showLine(TileMapFixture& fixture, double bearing)
+{
+    TileMapItem* map = fixture.show(mapDocument(400, 300, 46.0, 8.0, 14.0, bearing, 0.0, R"(
+        TileMapPolyline { objectName: "line"; lineWidth: 6 })"));
+    return { map, map ? map->findChild<TileMapPolyline*>(QStringLiteral("line")) : nullptr };
+}
+
+} // namespace
+
 void TileMapTest::lineProjectsTheSegmentsInSight()
 {
     TileMapFixture fixture;
-    TileMapItem* map = fixture.show(mapDocument(400, 300, 46.0, 8.0, 14.0, 0.0, 0.0, R"(
-        TileMapPolyline { objectName: "line"; lineWidth: 6 })"));
-    QVERIFY(map);
-    auto* line = map->findChild<TileMapPolyline*>(QStringLiteral("line"));
-    QVERIFY(line);
+    const auto [map, line] = showLine(fixture, 0.0);
+    QVERIFY(map && line);
     QCOMPARE(line->size(), map->size());
     const auto at = [map](double x, double y) { return map->toCoordinate(QPointF(x, y), false); };
     const auto elements = [line] {
@@ -508,11 +522,8 @@ void TileMapTest::lineLeavesOutWhatATurnedViewCannotReach()
     QFETCH(QPolygonF, expected);
     QFETCH(QList<int>, moves);
     TileMapFixture fixture;
-    TileMapItem* map = fixture.show(mapDocument(400, 300, 46.0, 8.0, 14.0, 45.0, 0.0, R"(
-        TileMapPolyline { objectName: "line"; lineWidth: 6 })"));
-    QVERIFY(map);
-    auto* line = map->findChild<TileMapPolyline*>(QStringLiteral("line"));
-    QVERIFY(line);
+    const auto [map, line] = showLine(fixture, 45.0);
+    QVERIFY(map && line);
     QList<QGeoCoordinate> coordinates;
     for (const QPointF& point : points)
         coordinates.append(map->toCoordinate(point, false));
