@@ -236,8 +236,13 @@ private:
         for (int second = 0; second <= limitSeconds; ++second) {
             if (QTest::qWaitFor(condition, 50))
                 return true;
-            QTest::qWaitFor([this] { return m_log->count(QtDebugMsg, networkCategory, QStringLiteral(" received after")) >= m_repliesSent; },
-                            20000);
+            // A reply that never comes is not this wait's to judge: the condition below is.
+            (void)QTest::qWaitFor(
+                [this] {
+                    return m_log->count(QtDebugMsg, networkCategory, QStringLiteral(" received after"))
+                        >= m_repliesSent;
+                },
+                20000);
             if (condition())
                 return true;
             m_clock->advanceMs(1000);
