@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <optional>
 
 namespace velorin::dadozarev {
 
@@ -134,6 +135,9 @@ void TileMapPolyline::applyCamera(const MapCamera& camera)
     bool open = false;
     bool previousKnown = false;
     GroundPoint previous;
+    // Where `previous` landed in the view, when it was projected uncut: the next segment
+    // starts there.
+    std::optional<QPointF> previousInView;
     for (size_t i = 1; i < m_points.size(); ++i) {
         const MercatorPoint& a = m_points[i - 1];
         const MercatorPoint& b = m_points[i];
@@ -144,10 +148,12 @@ void TileMapPolyline::applyCamera(const MapCamera& camera)
             previousKnown = false;
             continue;
         }
+        const std::optional<QPointF> fromSeen = previousKnown ? previousInView : std::nullopt;
         GroundPoint from = previousKnown ? previous : camera.toGround(a);
         GroundPoint to = camera.toGround(b);
         previous = to;
         previousKnown = true;
+        previousInView.reset();
         if (from.depth < near && to.depth < near) {
             open = false;
             continue;
@@ -161,8 +167,11 @@ void TileMapPolyline::applyCamera(const MapCamera& camera)
             to = between(from, to, (near - from.depth) / (to.depth - from.depth));
             leaves = true;
         }
-        const QPointF fromInView = camera.viewOf(from);
+        // A start behind the near plane was never kept in view, so its cut point is projected.
+        const QPointF fromInView = fromSeen ? *fromSeen : camera.viewOf(from);
         const QPointF toInView = camera.viewOf(to);
+        if (!leaves)
+            previousInView = toInView;
         if (std::max(fromInView.x(), toInView.x()) < reach.left()
             || std::min(fromInView.x(), toInView.x()) > reach.right()
             || std::max(fromInView.y(), toInView.y()) < reach.top()
