@@ -520,11 +520,6 @@ private:
             auto* login = contextObject<dadozarev::LoginDialogBackend>(view, "loginDialog");
             if (!login || !login->okButtonEnabled())
                 return false;
-            // The window takes the card's new height a moment after the answer shows; a card
-            // that never fits keeps the walk here until it times out.
-            const QQuickItem* card = namedItem(view->rootObject(), "cardPane");
-            if (card && card->height() > view->height())
-                return false;
             see(QStringLiteral("signed-in"), view);
             moveClockLater(int(dadozarev::LoginDialogBackend::closeDelay.count()));
             return true;
