@@ -809,13 +809,16 @@ int walk(const Options& options, int argc, char** argv)
             }
             return found;
         };
-        // A dialog follows its page's height once the page's layouts have settled, and the
-        // display gives the window its new size a moment after that: a step that just changed
-        // the page is pictured and judged once the window had that moment, as the rider sees it.
-        if (window && !breachesNow().isEmpty())
-            static_cast<void>(QTest::qWaitFor([&breachesNow] { return breachesNow().isEmpty(); }, 3000));
-        // The picture first: grabbing lays the window out, as showing it would.
-        if (!savePicture(window ? window->grabWindow() : QImage(), options.out, name, out, err))
+        // Grabbing lays the window out, as showing it would. A dialog follows its page's height
+        // once those layouts have settled, and the display gives the window its new size a
+        // moment after that: a step whose page was still to be laid out (a status that changed
+        // in the same turn) is pictured again and judged once the window had that moment, as
+        // the rider sees it.
+        QImage picture = window ? window->grabWindow() : QImage();
+        if (window && !breachesNow().isEmpty()
+            && QTest::qWaitFor([&breachesNow] { return breachesNow().isEmpty(); }, 3000))
+            picture = window->grabWindow();
+        if (!savePicture(picture, options.out, name, out, err))
             ++failures;
         if (reportMisplaced(lookups.get(), name, err))
             ++failures;
