@@ -31,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QEventLoop>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -140,7 +141,6 @@ struct FlickedList {
     QQuickItem* list = nullptr;
     RenderWatch watch;
     QTimer watchdog;
-    bool timedOut = false;
     bool down = true;
     QThread* guiThread = QThread::currentThread();
 
@@ -171,22 +171,32 @@ struct FlickedList {
             watch.swappedAtNs[sync % RenderWatch::kept].store(clockNanoseconds(CLOCK_MONOTONIC));
             watch.swappedSync.store(sync);
         }, Qt::DirectConnection);
-        // And on the GUI thread: its event loop wakes when a frame is out.
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &owner, [] {}, Qt::QueuedConnection);
         watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, &owner, [this] { timedOut = true; });
         backend = catalogue.generatedTab(&owner, rides);
     }
 
     // Idle until a frame whose sync came after that many syncs is swapped; false when none
-    // came within the time.
+    // came within the time. The wait is an event loop of its own, as the program's is: what
+    // the list hands to deleteLater() is deleted there, as it is in the program, and does not
+    // pile up in the queue of posted events, which every later step would go through again.
     bool awaitFrameAfter(int syncs, int milliseconds = 10000)
     {
-        timedOut = false;
-        watchdog.start(milliseconds);
-        while (watch.swappedSync.load() <= syncs && !timedOut)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        watchdog.stop();
+        QEventLoop loop;
+        // The loop wakes when a frame is out, or when the time ran out.
+        QObject::connect(&watchdog, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &loop,
+            [this, syncs, &loop] {
+                if (watch.swappedSync.load() > syncs)
+                    loop.quit();
+            },
+            Qt::QueuedConnection);
+        // The frame may have been swapped before the connection was made.
+        if (watch.swappedSync.load() <= syncs) {
+            watchdog.start(milliseconds);
+            loop.exec();
+            watchdog.stop();
+        }
         return watch.swappedSync.load() > syncs;
     }
 
