@@ -231,6 +231,32 @@ PageTestCase {
         }
     }
 
+    // A flag set the other way shows that state's picture, each painted once: the button of a
+    // recycled card, whose next ride has the flag the other way, paints nothing anew.
+    function test_flagFlipsPaintNothing() {
+        const flag = make("RideFlagButton.qml", { kind: "favorite", size: 40, offColor: "black" })
+        const glyph = findChild(flag, "flagGlyph")
+        const canvases = [glyph].concat(glyph.children).filter(item => item.requestPaint !== undefined)
+        let paints = 0
+        for (const canvas of canvases)
+            canvas.painted.connect(() => ++paints)
+        grabGlyph(flag)
+        for (let flip = 0; flip < 2; ++flip) {
+            flag.on = !flag.on
+            waitForRendering(flag)
+        }
+        paints = 0
+        for (let flip = 0; flip < 4; ++flip) {
+            flag.on = !flag.on
+            waitForRendering(flag)
+        }
+        compare(paints, 0)
+        flag.on = true
+        verify(Qt.colorEqual(grabGlyph(flag).pixel(17, 22), "#FFC107"))
+        flag.on = false
+        verify(Qt.colorEqual(grabGlyph(flag).pixel(17, 22), "white"))
+    }
+
     // The off tint keeps the colour at alpha 0.62, whatever alpha the colour has.
     function test_flagTint() {
         const flag = make("RideFlagButton.qml", { offColor: Qt.rgba(0.2, 0.4, 0.6, 0.3) })

@@ -12,7 +12,8 @@ Item {
     readonly property color onColor: "#FFC107"
     property int size: 22
     readonly property string glyph: kind === "website" || kind === "scheduled" ? kind : "favorite"
-    readonly property color tint: on ? onColor : Qt.rgba(offColor.r, offColor.g, offColor.b, 0.62)
+    readonly property color offTint: Qt.rgba(offColor.r, offColor.g, offColor.b, 0.62)
+    readonly property color tint: on ? onColor : offTint
     // In this document's own context, named: qsTr would work it out of the document's address
     // each time a card's re-used button changes its state.
     readonly property string toolTipText: glyph === "website" ? qsTranslate("RideFlagButton", "On the website")
@@ -21,7 +22,7 @@ Item {
                                                                   : (on ? qsTranslate("RideFlagButton", "Remove from favorites")
                                                                         : qsTranslate("RideFlagButton", "Add to favorites"))
     readonly property bool toolTipShown: tip.shown
-    readonly property real lineWidth: Math.max(1.4, 0.075 * Math.min(glyphCanvas.width, glyphCanvas.height))
+    readonly property real lineWidth: Math.max(1.4, 0.075 * size)
 
     signal clicked()
 
@@ -31,27 +32,18 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: toolTipText
 
-    onTintChanged: glyphCanvas.requestPaint()
-    onGlyphChanged: glyphCanvas.requestPaint()
-    onOnChanged: glyphCanvas.requestPaint()
+    // Each state's glyph is painted once and kept, each on a canvas of its own: a recycled
+    // card whose next ride has the flag set the other way shows the other picture instead of
+    // painting anew (a paint is a script and a software stroke of the path on the GUI thread).
+    component Glyph: Canvas {
+        required property bool filled
+        readonly property color tint: filled ? button.onColor : button.offTint
+        readonly property string shape: button.glyph
 
-    Rectangle {
-        objectName: "flagDisc"
         anchors.fill: parent
-        radius: width / 2
-        color: button.offColor
-        opacity: area.pressed && (area.pressedButtons & Qt.LeftButton) ? 0.20 : area.containsMouse ? 0.10 : 0
-        // A disc that does not show is no node for the renderer to carry.
-        visible: opacity > 0
-    }
 
-    Canvas {
-        id: glyphCanvas
-        objectName: "flagGlyph"
-        anchors.centerIn: parent
-        width: button.size
-        height: button.size
-
+        onTintChanged: requestPaint()
+        onShapeChanged: requestPaint()
         onAvailableChanged: requestPaint()
         onWidthChanged: requestPaint()
         onHeightChanged: requestPaint()
@@ -63,12 +55,12 @@ Item {
             if (side <= 0)
                 return
             const P = v => v * side
-            ctx.strokeStyle = button.tint
-            ctx.fillStyle = button.tint
+            ctx.strokeStyle = tint
+            ctx.fillStyle = tint
             ctx.lineWidth = button.lineWidth
             ctx.lineJoin = "round"
             ctx.lineCap = "round"
-            if (button.glyph === "website") {
+            if (shape === "website") {
                 ctx.beginPath()
                 ctx.arc(P(0.50), P(0.50), P(0.38), 0, 2 * Math.PI, false)
                 ctx.stroke()
@@ -83,7 +75,7 @@ Item {
                 ctx.moveTo(P(0.17), P(0.68))
                 ctx.lineTo(P(0.83), P(0.68))
                 ctx.stroke()
-            } else if (button.glyph === "scheduled") {
+            } else if (shape === "scheduled") {
                 ctx.beginPath()
                 ctx.moveTo(P(0.18), P(0.74))
                 ctx.lineTo(P(0.82), P(0.74))
@@ -92,7 +84,7 @@ Item {
                 ctx.bezierCurveTo(P(0.38), P(0.14), P(0.28), P(0.24), P(0.28), P(0.46))
                 ctx.quadraticCurveTo(P(0.28), P(0.64), P(0.18), P(0.74))
                 ctx.closePath()
-                if (button.on)
+                if (filled)
                     ctx.fill()
                 else
                     ctx.stroke()
@@ -107,11 +99,43 @@ Item {
                 ctx.bezierCurveTo(P(0.63), P(0.10), P(0.87), P(0.16), P(0.90), P(0.32))
                 ctx.bezierCurveTo(P(0.93), P(0.47), P(0.80), P(0.64), P(0.50), P(0.85))
                 ctx.closePath()
-                if (button.on)
+                if (filled)
                     ctx.fill()
                 else
                     ctx.stroke()
             }
+        }
+    }
+
+    Rectangle {
+        objectName: "flagDisc"
+        anchors.fill: parent
+        radius: width / 2
+        color: button.offColor
+        opacity: area.pressed && (area.pressedButtons & Qt.LeftButton) ? 0.20 : area.containsMouse ? 0.10 : 0
+        // A disc that does not show is no node for the renderer to carry.
+        visible: opacity > 0
+    }
+
+    Item {
+        objectName: "flagGlyph"
+
+        // Both pictures painted (a canvas paints once it is available, on the frame after).
+        readonly property bool available: offGlyph.available && onGlyph.available
+
+        anchors.centerIn: parent
+        width: button.size
+        height: button.size
+
+        Glyph {
+            id: offGlyph
+            filled: false
+            visible: !button.on
+        }
+        Glyph {
+            id: onGlyph
+            filled: true
+            visible: button.on
         }
     }
 
