@@ -260,9 +260,7 @@ PageTestCase {
     // The off tint keeps the colour at alpha 0.62, whatever alpha the colour has.
     function test_flagTint() {
         const flag = make("RideFlagButton.qml", { offColor: Qt.rgba(0.2, 0.4, 0.6, 0.3) })
-        verify(Qt.colorEqual(flag.tint, Qt.rgba(0.2, 0.4, 0.6, 0.62)))
-        flag.on = true
-        verify(Qt.colorEqual(flag.tint, "#FFC107"))
+        verify(Qt.colorEqual(flag.offTint, Qt.rgba(0.2, 0.4, 0.6, 0.62)))
         verify(Qt.colorEqual(flag.onColor, "#FFC107"))
     }
 

@@ -13,7 +13,6 @@ Item {
     property int size: 22
     readonly property string glyph: kind === "website" || kind === "scheduled" ? kind : "favorite"
     readonly property color offTint: Qt.rgba(offColor.r, offColor.g, offColor.b, 0.62)
-    readonly property color tint: on ? onColor : offTint
     // In this document's own context, named: qsTr would work it out of the document's address
     // each time a card's re-used button changes its state.
     readonly property string toolTipText: glyph === "website" ? qsTranslate("RideFlagButton", "On the website")
@@ -37,8 +36,9 @@ Item {
     // painting anew (a paint is a script and a software stroke of the path on the GUI thread).
     component Glyph: Canvas {
         required property bool filled
-        readonly property color tint: filled ? button.onColor : button.offTint
-        readonly property string shape: button.glyph
+        required property color tint
+        required property string shape
+        required property real lineWidth
 
         anchors.fill: parent
 
@@ -57,7 +57,7 @@ Item {
             const P = v => v * side
             ctx.strokeStyle = tint
             ctx.fillStyle = tint
-            ctx.lineWidth = button.lineWidth
+            ctx.lineWidth = lineWidth
             ctx.lineJoin = "round"
             ctx.lineCap = "round"
             if (shape === "website") {
@@ -130,11 +130,17 @@ Item {
         Glyph {
             id: offGlyph
             filled: false
+            tint: button.offTint
+            shape: button.glyph
+            lineWidth: button.lineWidth
             visible: !button.on
         }
         Glyph {
             id: onGlyph
             filled: true
+            tint: button.onColor
+            shape: button.glyph
+            lineWidth: button.lineWidth
             visible: button.on
         }
     }
