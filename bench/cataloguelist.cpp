@@ -18,9 +18,10 @@
 // printed, not judged); and, on the median of the rounds, no frame slower than a 60 Hz frame's
 // 16.7 ms. Beside it, for reference, the same list view over the same rows with
 // plain delegates of the card's size, which is the least any list of them does, what drawing
-// the shown cards costs by itself, and what the card costs without its route profile and its
-// two toggles; last, the cards and the plain delegates once on the offscreen platform's
-// software renderer (a child process), which draws everything on the GUI thread.
+// the shown cards costs by itself, what the card costs without its route profile and its
+// two toggles, and the plain delegates showing the card's four texts; last, the cards and the
+// plain delegates once on the offscreen platform's software renderer (a child process), which
+// draws everything on the GUI thread.
 #include "bench/benchmain.h"
 #include "bench/pageharnessapplication.h"
 #include "bench/processcpu.h"
@@ -429,7 +430,9 @@ void cardsWithoutProfileOrToggles(benchmark::State& state, const std::string& na
     flickThrough(state, name, [&flicked] { return flicked.step(); });
 }
 
-void plainDelegates(benchmark::State& state, const std::string& name)
+// A list view like the card list's over the same rows, its delegates of the card's size made
+// of a rectangle and what the delegate body adds; the figures of a flick through it.
+void flickDelegates(benchmark::State& state, const std::string& name, const QByteArray& delegateBody)
 {
     // The card's height, as a list of cards lays it out.
     double cardHeight = 0.0;
@@ -458,14 +461,16 @@ void plainDelegates(benchmark::State& state, const std::string& name)
                                         "    reuseItems: true\n"
                                         "    cacheBuffer: 1500\n"
                                         "    delegate: Rectangle {\n"
+                                        "        id: card\n"
                                         "        required property int index\n"
                                         "        width: ListView.view.width - 14\n"
                                         "        height: ListView.view.cardHeight\n"
                                         "        radius: 14\n"
-                                        "        color: index % 2 ? \"#f0f0f0\" : \"#e8e8e8\"\n"
-                                        "    }\n"
-                                        "}\n"),
-                      QUrl(QStringLiteral("qrc:/plain.qml")));
+                                        "        color: index % 2 ? \"#f0f0f0\" : \"#e8e8e8\"\n")
+            + delegateBody
+            + QByteArrayLiteral("    }\n"
+                                "}\n"),
+        QUrl(QStringLiteral("qrc:/delegates.qml")));
     flicked.page.reset(component.createWithInitialProperties(
         {{QStringLiteral("m"), QVariant::fromValue(flicked.backend)}, {QStringLiteral("cardHeight"), cardHeight}}));
     auto* list = qobject_cast<QQuickItem*>(flicked.page.get());
@@ -478,6 +483,94 @@ void plainDelegates(benchmark::State& state, const std::string& name)
     flickThrough(state, name, [&flicked] { return flicked.step(); });
 }
 
+void plainDelegates(benchmark::State& state, const std::string& name)
+{
+    flickDelegates(state, name, {});
+}
+
+// The plain delegates showing the card's four texts as the card lays them out (its fonts, its
+// eliding, its line of figures as styled text with the gold star), each recycled delegate
+// showing new ones, made of the row's number here and not asked of the backend: what the texts
+// a card must show cost by themselves, for the breakdown.
+void plainDelegatesWithCardTexts(benchmark::State& state, const std::string& name)
+{
+    // What the card's body texts share: the font, one line, elided.
+    const QByteArray bodyText = R"(
+                font.family: "Inter"
+                font.preferShaping: false
+                font.pointSize: appFont.font.pointSize
+                elide: Text.ElideRight
+                maximumLineCount: 1
+)";
+    const QByteArray body = QByteArray(R"(
+        FontMetrics { id: appFont }
+        Item {
+            anchors.fill: parent
+            anchors.margins: 12
+            anchors.rightMargin: 12 + card.width * 0.4 + 16
+            Text {
+                id: name
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.rightMargin: 70
+                text: "Col de Galibier Part " + card.index
+                textFormat: Text.PlainText
+                font.family: "Inter"
+                font.preferShaping: false
+                font.pointSize: appFont.font.pointSize + 3
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Text {
+                id: country
+                anchors.top: name.bottom
+                anchors.topMargin: 2
+                anchors.left: parent.left
+                anchors.leftMargin: 30
+                anchors.right: parent.right
+                text: ["Italy", "France", "Belgium", "Spain", "Switzerland"][card.index % 5]
+                textFormat: Text.PlainText
+)") + bodyText
+        + R"(
+            }
+            Text {
+                id: line
+                anchors.top: country.bottom
+                anchors.topMargin: 4
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.rightMargin: 120
+                text: (card.index % 60) + ".4 km  \u00b7  " + (card.index % 2500) + " m  \u00b7  ~1:"
+                      + (10 + card.index % 50) + "  \u00b7  <font color=\"#f5c542\">\u2605</font> "
+                      + (card.index % 5) + "." + (card.index % 10) + "  \u00b7  " + card.index + " rides"
+                textFormat: Text.StyledText
+)" + bodyText
+        + R"(
+            }
+            Rectangle {
+                anchors.right: parent.right
+                anchors.verticalCenter: line.verticalCenter
+                width: 100
+                height: 20
+                radius: 10
+                color: "#c04040"
+                Text {
+                    anchors.centerIn: parent
+                    text: ["Easy", "Moderate", "Hard", "Very Hard"][card.index % 4] + " " + card.index
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.family: "Inter"
+                    font.preferShaping: false
+                    font.pointSize: appFont.font.pointSize - 1
+                    font.bold: true
+                }
+            }
+        }
+)";
+    flickDelegates(state, name, body);
+}
+
 // Every benchmark that many steps: VELORINOX_BENCH_STEPS, or a pass and some. One run of a
 // fixed length a round, also under callgrind, where two runs of different lengths tell a
 // step's instructions apart from the list's set-up.
@@ -485,11 +578,10 @@ void registerBenchmarks()
 {
     const int asked = qEnvironmentVariableIntValue("VELORINOX_BENCH_STEPS");
     const int steps = asked > 0 ? asked : defaultSteps;
-    const std::pair<const char*, void (*)(benchmark::State&, const std::string&)> benchmarks[] = {
-        {"catalogCards", catalogCards},
-        {"redrawingShownCards", redrawingShownCards},
-        {"cardsWithoutProfileOrToggles", cardsWithoutProfileOrToggles},
-        {anchorName, plainDelegates}};
+    const std::pair<const char*, void (*)(benchmark::State&, const std::string&)> benchmarks[]
+        = { { "catalogCards", catalogCards }, { "redrawingShownCards", redrawingShownCards },
+              { "cardsWithoutProfileOrToggles", cardsWithoutProfileOrToggles },
+              { "plainDelegatesWithCardTexts", plainDelegatesWithCardTexts }, { anchorName, plainDelegates } };
     for (const auto& [name, function] : benchmarks) {
         benchmark::internal::Benchmark* registered =
             benchmark::RegisterBenchmark(name, function, std::string(name));
@@ -583,7 +675,8 @@ int main(int argc, char** argv)
         return velorin::bench::runBenchmarks(count, arguments.data());
 
     RatioReporter::Anchors anchors;
-    for (const char* benchmark : {"catalogCards", "redrawingShownCards", "cardsWithoutProfileOrToggles", anchorName})
+    for (const char* benchmark : { "catalogCards", "redrawingShownCards", "cardsWithoutProfileOrToggles",
+             "plainDelegatesWithCardTexts", anchorName })
         for (const char* figure : figureNames)
             anchors[std::string(benchmark) + figure] = std::string(anchorName) + figure;
     const RatioReporter* judged = nullptr;
