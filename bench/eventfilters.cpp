@@ -2,6 +2,14 @@
 // moves, timers, key presses) and act on almost none. Each is run on 1,000,000 events it
 // leaves alone, against a filter that returns at once on the same events: what the type
 // tests add to the bare call should stay within half of it.
+//
+// Each filter is called directly, not through the base class as the application calls it.
+// The virtual dispatch is the same for every filter and none of theirs, and on a virtual
+// machine here it was not even the same from run to run: the processor's prediction of the
+// call's target settled, for a whole run of a benchmark, at either of two speeds about 0.9 ns
+// a call apart, the anchor's as often as a filter's, so a round's ratio told which speed each
+// had landed in (1.87 or 2.80 ms for the anchor's million events, 2.33 or 3.25 ms for the
+// tool-tip filter's). Called directly, each keeps one speed.
 #include "app/enteractivatesfocusedbutton.h"
 #include "app/plaintooltipwrapper.h"
 
@@ -32,7 +40,8 @@ constexpr int distinctEvents = 1024;
 
 class ReturnsAtOnce : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent*) override { return false; }
+    // Kept out of line and unknown to the caller, so the bare call stays a call.
+    [[gnu::noipa]] bool eventFilter(QObject*, QEvent*) override { return false; }
 };
 
 // What an application's filters see while a rider rides: mostly timers, update requests,
@@ -89,16 +98,16 @@ EventMix& eventMix()
     return mix;
 }
 
-// Runs the filter on the events through a base pointer, as the application does, and
-// stops with an error when any was consumed or the count is off.
-void runFilter(benchmark::State& state, QObject* filter)
+// Runs the filter's own function on the events, and stops with an error when any was consumed
+// or the count is off.
+template<typename Filter> void runFilter(benchmark::State& state, Filter& filter)
 {
     const auto& events = eventMix().events;
     for (auto _ : state) {
         int passed = 0;
         for (int i = 0; i < eventsPerRun; ++i) {
             const auto& [watched, event] = events[i & (distinctEvents - 1)];
-            passed += filter->eventFilter(watched, event) ? 0 : 1;
+            passed += filter.Filter::eventFilter(watched, event) ? 0 : 1;
         }
         if (passed != eventsPerRun) {
             state.SkipWithError("the filter consumed events it must leave alone");
@@ -112,21 +121,21 @@ void runFilter(benchmark::State& state, QObject* filter)
 void plainTooltipWrapper(benchmark::State& state)
 {
     maingui::PlainTooltipWrapper filter;
-    runFilter(state, &filter);
+    runFilter(state, filter);
 }
 BENCHMARK(plainTooltipWrapper)->Unit(benchmark::kMillisecond);
 
 void enterActivatesFocusedButton(benchmark::State& state)
 {
     maingui::EnterActivatesFocusedButton filter;
-    runFilter(state, &filter);
+    runFilter(state, filter);
 }
 BENCHMARK(enterActivatesFocusedButton)->Unit(benchmark::kMillisecond);
 
 void returnsAtOnceAnchor(benchmark::State& state)
 {
     ReturnsAtOnce filter;
-    runFilter(state, &filter);
+    runFilter(state, filter);
 }
 BENCHMARK(returnsAtOnceAnchor)->Unit(benchmark::kMillisecond);
 
