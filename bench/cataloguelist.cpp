@@ -571,6 +571,12 @@ void plainDelegatesWithCardTexts(benchmark::State& state, const std::string& nam
     flickDelegates(state, name, body);
 }
 
+// The program's benchmarks by name, each figure of theirs set against the plain delegates' own.
+constexpr std::pair<const char*, void (*)(benchmark::State&, const std::string&)> benchmarks[]
+    = { { "catalogCards", catalogCards }, { "redrawingShownCards", redrawingShownCards },
+          { "cardsWithoutProfileOrToggles", cardsWithoutProfileOrToggles },
+          { "plainDelegatesWithCardTexts", plainDelegatesWithCardTexts }, { anchorName, plainDelegates } };
+
 // Every benchmark that many steps: VELORINOX_BENCH_STEPS, or a pass and some. One run of a
 // fixed length a round, also under callgrind, where two runs of different lengths tell a
 // step's instructions apart from the list's set-up.
@@ -578,10 +584,6 @@ void registerBenchmarks()
 {
     const int asked = qEnvironmentVariableIntValue("VELORINOX_BENCH_STEPS");
     const int steps = asked > 0 ? asked : defaultSteps;
-    const std::pair<const char*, void (*)(benchmark::State&, const std::string&)> benchmarks[]
-        = { { "catalogCards", catalogCards }, { "redrawingShownCards", redrawingShownCards },
-              { "cardsWithoutProfileOrToggles", cardsWithoutProfileOrToggles },
-              { "plainDelegatesWithCardTexts", plainDelegatesWithCardTexts }, { anchorName, plainDelegates } };
     for (const auto& [name, function] : benchmarks) {
         benchmark::internal::Benchmark* registered =
             benchmark::RegisterBenchmark(name, function, std::string(name));
@@ -675,10 +677,9 @@ int main(int argc, char** argv)
         return velorin::bench::runBenchmarks(count, arguments.data());
 
     RatioReporter::Anchors anchors;
-    for (const char* benchmark : { "catalogCards", "redrawingShownCards", "cardsWithoutProfileOrToggles",
-             "plainDelegatesWithCardTexts", anchorName })
+    for (const auto& benchmark : benchmarks)
         for (const char* figure : figureNames)
-            anchors[std::string(benchmark) + figure] = std::string(anchorName) + figure;
+            anchors[std::string(benchmark.first) + figure] = std::string(anchorName) + figure;
     const RatioReporter* judged = nullptr;
     auto milliseconds = [&judged](const std::string& name) { return judged->medianOf(name) / 1e6; };
     RatioReporter reporter(
