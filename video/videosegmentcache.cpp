@@ -49,6 +49,15 @@ bool liesInside(const QString& folder, const QString& path)
     return cleaned.startsWith(prefix) && cleaned.size() > prefix.size();
 }
 
+// Whether the readable form stands for this path alone: it is the decoded path itself, so
+// no character became "_", no part was dropped or cut short, and no encoded "/" split a
+// part. Any of those would give two addresses one name.
+bool readableFormIsFaithful(const QUrl& url, const QString& readable)
+{
+    return readable == url.path(QUrl::FullyDecoded)
+        && !url.path(QUrl::FullyEncoded).contains(QLatin1String("%2F"), Qt::CaseInsensitive);
+}
+
 QString hashedSegmentPath(const QString& folder, const QUrl& videoUrl, int segmentNumber)
 {
     return QStringLiteral("%1/%2_%3%4")
@@ -192,8 +201,10 @@ QString VideoSegmentCache::urlPathHash(const QUrl& url)
 QString VideoSegmentCache::sidecarPath(const QUrl& videoUrl)
 {
     const QString folder = cacheFolder();
-    const QString readable = folder + readableUrlPath(videoUrl) + QLatin1String(config::segmentMetadataSuffix);
-    if (readable.size() <= longestReadablePath && liesInside(folder, readable))
+    const QString readablePath = readableUrlPath(videoUrl);
+    const QString readable = folder + readablePath + QLatin1String(config::segmentMetadataSuffix);
+    if (readable.size() <= longestReadablePath && liesInside(folder, readable)
+        && readableFormIsFaithful(videoUrl, readablePath))
         return readable;
     return QStringLiteral("%1/%2%3").arg(folder, urlPathHash(videoUrl), QLatin1String(config::segmentMetadataSuffix));
 }
@@ -201,8 +212,9 @@ QString VideoSegmentCache::sidecarPath(const QUrl& videoUrl)
 QString VideoSegmentCache::segmentFilePath(const QUrl& videoUrl, int segmentNumber)
 {
     const QString folder = m_dir.path();
+    const QString readablePath = readableUrlPath(videoUrl);
     const QString relative = QStringLiteral("%1_%2%3")
-                                 .arg(readableUrlPath(videoUrl))
+                                 .arg(readablePath)
                                  .arg(segmentNumber)
                                  .arg(QLatin1String(config::segmentFileSuffix));
     QString path = folder + relative;
@@ -214,6 +226,8 @@ QString VideoSegmentCache::segmentFilePath(const QUrl& videoUrl, int segmentNumb
         // A URL without a usable path would name a file beside the folder.
         qCWarning(lcVideo) << "Cache path of" << videoUrl.path(QUrl::FullyDecoded)
                            << "would leave the cache folder, hashing instead";
+        path = hashedSegmentPath(folder, videoUrl, segmentNumber);
+    } else if (!readableFormIsFaithful(videoUrl, readablePath)) {
         path = hashedSegmentPath(folder, videoUrl, segmentNumber);
     }
     const QString parent = QFileInfo(path).path();

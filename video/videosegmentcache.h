@@ -64,6 +64,9 @@ public:
     static QString cacheFolder();
     // The URL's path as a relative file path that cannot leave the cache folder:
     // "/" and the kept parts, each reduced to letters, digits, space, "-", "." and "_".
+    // The files of a video take this readable form only where it is the decoded path
+    // itself; where the reduction changed anything, two addresses could share it, and
+    // they take the hashed form instead.
     static QString readableUrlPath(const QUrl& url);
     static QString urlPathHash(const QUrl& url);
     static QString sidecarPath(const QUrl& videoUrl);

@@ -78,6 +78,8 @@ private slots:
     void fileNamesStayInsideTheFolder_data();
     void fileNamesStayInsideTheFolder();
     void longPathsTakeTheHashedName();
+    void addressesThatDifferKeepTheirFilesApart_data();
+    void addressesThatDifferKeepTheirFilesApart();
     void budgetFollowsFreeSpace_data();
     void budgetFollowsFreeSpace();
     void evictsLeastRecentlyUsedFirst();
@@ -215,15 +217,18 @@ void VideoSegmentCacheTest::fileNamesStayInsideTheFolder_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("relativeName");
+    // A path the readable form would have to change (parts dropped, characters replaced,
+    // ends stripped) is named by its hash: the changed form could stand for another address.
+    const auto hashed = [](const char* url) { return VideoSegmentCache::urlPathHash(QUrl(url)) + "_4.cache"; };
     QTest::newRow("plain") << "https://h/videos/17/ride%201080.mp4" << "videos/17/ride 1080.mp4_4.cache";
-    QTest::newRow("dot-dot parts vanish") << "https://h/a/../../../etc/passwd" << "a/etc/passwd_4.cache";
-    QTest::newRow("encoded dot-dot parts vanish") << "https://h/a/%2E%2E/%2e%2e/%2E%2E%2Fb.mp4"
-                                                  << "a/b.mp4_4.cache";
-    QTest::newRow("backslashes and colons") << "https://h/a%5C..%5Cb:c.mp4" << "a_.._b_c.mp4_4.cache";
+    QTest::newRow("dot-dot parts") << "https://h/a/../../../etc/passwd" << hashed("https://h/a/../../../etc/passwd");
+    QTest::newRow("encoded dot-dot parts") << "https://h/a/%2E%2E/%2e%2e/%2E%2E%2Fb.mp4"
+                                           << hashed("https://h/a/%2E%2E/%2e%2e/%2E%2E%2Fb.mp4");
+    QTest::newRow("backslashes and colons") << "https://h/a%5C..%5Cb:c.mp4" << hashed("https://h/a%5C..%5Cb:c.mp4");
     QTest::newRow("characters outside ASCII") << "https://h/v/%C3%A9t%C3%A9%F0%9F%9A%B2.mp4"
-                                              << "v/_t___.mp4_4.cache";
-    QTest::newRow("trailing dots and spaces stripped") << "https://h/dir.%20.%20/name.mp4%20.."
-                                                       << "dir/name.mp4_4.cache";
+                                              << hashed("https://h/v/%C3%A9t%C3%A9%F0%9F%9A%B2.mp4");
+    QTest::newRow("trailing dots and spaces") << "https://h/dir.%20.%20/name.mp4%20.."
+                                              << hashed("https://h/dir.%20.%20/name.mp4%20..");
     QTest::newRow("leading dot kept") << "https://h/.hidden/x.mp4" << ".hidden/x.mp4_4.cache";
     QTest::newRow("query plays no part") << "https://h/a.mp4?x=/../../b" << "a.mp4_4.cache";
     const QString hashOfDots = VideoSegmentCache::urlPathHash(QUrl("https://h/../.."));
@@ -275,6 +280,52 @@ void VideoSegmentCacheTest::longPathsTakeTheHashedName()
 
     // The sidecar decides on its own length: ".meta.json" is longer than "_9.cache".
     QCOMPARE(VideoSegmentCache::sidecarPath(url), folder + "/" + hash + ".meta.json");
+}
+
+void VideoSegmentCacheTest::addressesThatDifferKeepTheirFilesApart_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("ASCII names that differ") << "/v/Cote-1.mp4" << "/v/Cote_1.mp4";
+    QTest::newRow("accents") << "/v/C%C3%B4te.mp4" << "/v/C%C3%B6te.mp4";
+    QTest::newRow("straight and typographic apostrophe") << "/v/Col%20d'Izoard.mp4" << "/v/Col%20d%E2%80%99Izoard.mp4";
+    QTest::newRow("round and square brackets") << "/v/ride(1).mp4" << "/v/ride%5B1%5D.mp4";
+    QTest::newRow("an encoded slash") << "/v/a%2Fb.mp4" << "/v/a/b.mp4";
+    QTest::newRow("a trailing dot") << "/v/ride.mp4." << "/v/ride.mp4";
+    QTest::newRow("an empty part") << "/v//ride.mp4" << "/v/ride.mp4";
+}
+
+void VideoSegmentCacheTest::addressesThatDifferKeepTheirFilesApart()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const QUrl firstUrl(QStringLiteral("https://cdn1.example.org") + first);
+    const QUrl secondUrl(QStringLiteral("https://cdn1.example.org") + second);
+    QVERIFY(firstUrl.isValid() && secondUrl.isValid());
+    QVERIFY(firstUrl.path(QUrl::FullyEncoded) != secondUrl.path(QUrl::FullyEncoded));
+
+    VideoSegmentCache* firstCache = makeCache();
+    firstCache->setVideoInformation(video(firstUrl));
+    firstCache->initialize();
+    firstCache->storeSegment(4, videoBytes(5000, 4));
+    firstCache->storeVideoMetadata(QByteArrayLiteral("{\"hashes\":[\"first\"],\"size\":5000}"));
+
+    VideoSegmentCache* secondCache = makeCache();
+    secondCache->setVideoInformation(video(secondUrl));
+    QVERIFY(secondCache->segmentFilePath(secondUrl, 4) != firstCache->segmentFilePath(firstUrl, 4));
+    QVERIFY(VideoSegmentCache::sidecarPath(secondUrl) != VideoSegmentCache::sidecarPath(firstUrl));
+    // The second video finds nothing of the first: neither its segment nor its size and hashes.
+    QSignalSpy ready(secondCache, &VideoSegmentCache::segmentReady);
+    secondCache->requestSegment(4);
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(1).toByteArray(), QByteArray());
+    QCOMPARE(VideoSegmentCache::loadVideoMetadata(secondUrl), QByteArray());
+
+    // What the first stored is still its own.
+    QSignalSpy firstReady(firstCache, &VideoSegmentCache::segmentReady);
+    firstCache->requestSegment(4);
+    QVERIFY(firstReady.at(0).at(1).toByteArray() == videoBytes(5000, 4));
+    QCOMPARE(VideoSegmentCache::loadVideoMetadata(firstUrl), QByteArrayLiteral("{\"hashes\":[\"first\"],\"size\":5000}"));
 }
 
 void VideoSegmentCacheTest::budgetFollowsFreeSpace_data()
