@@ -4,9 +4,19 @@
 #include <QProcess>
 
 #include <QDeadlineTimer>
+#include <QFile>
 
 #include <csignal>
 #include <sys/resource.h>
+
+#if defined(__SANITIZE_THREAD__)
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+#endif
 
 namespace velorin::test {
 
@@ -46,6 +56,121 @@ void ChildProcess::leaveCrashSignalsToProgram()
         m_environment.insert(variable, appendOptions(m_environment.value(variable), signalOptions));
 }
 
+#if defined(__SANITIZE_THREAD__)
+namespace {
+
+// Everything a pipe still holds once the child closed it or the time ran out.
+void readAvailable(int descriptor, QByteArray& into)
+{
+    char buffer[4096];
+    while (true) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got > 0)
+            into.append(buffer, got);
+        else if (got < 0 && errno == EINTR)
+            continue;
+        else
+            return;
+    }
+}
+
+} // namespace
+
+// Qt starts a child with a clone that shares the test's memory until the exec. The thread
+// sanitizer takes that clone for a fork, and its note that the fork happened while threads ran
+// lands in the test's own memory: the test then dies at the next thread it starts. A plain fork
+// keeps the note in the child, whose exec starts a sanitizer of its own that follows it.
+bool ChildProcess::run(const QStringList& arguments, int timeoutMs)
+{
+    std::vector<QByteArray> argumentBytes{QFile::encodeName(m_program)};
+    for (const QString& argument : arguments)
+        argumentBytes.push_back(argument.toLocal8Bit());
+    std::vector<QByteArray> environmentBytes;
+    for (const QString& variable : m_environment.toStringList())
+        environmentBytes.push_back(variable.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& argument : argumentBytes)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (QByteArray& variable : environmentBytes)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    int output[2];
+    int error[2];
+    if (::pipe2(output, O_CLOEXEC) != 0 || ::pipe2(error, O_CLOEXEC) != 0) {
+        m_error = QStringLiteral("child \"%1\" did not start: no pipe").arg(m_mode);
+        return false;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        ::dup2(error[1], STDERR_FILENO);
+        ::execve(argv.front(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    ::close(error[1]);
+    if (child < 0) {
+        ::close(output[0]);
+        ::close(error[0]);
+        m_error = QStringLiteral("child \"%1\" did not start: fork failed").arg(m_mode);
+        return false;
+    }
+    m_processId = child;
+    m_standardOutput.clear();
+    m_standardError.clear();
+
+    const QDeadlineTimer deadline(timeoutMs);
+    pollfd pipes[2] = {{output[0], POLLIN, 0}, {error[0], POLLIN, 0}};
+    QByteArray* into[2] = {&m_standardOutput, &m_standardError};
+    int open = 2;
+    while (open > 0 && !deadline.hasExpired()) {
+        if (::poll(pipes, 2, int(std::max<qint64>(1, deadline.remainingTime()))) < 0 && errno != EINTR)
+            break;
+        for (int which = 0; which < 2; ++which) {
+            if (pipes[which].fd < 0 || pipes[which].revents == 0)
+                continue;
+            char buffer[4096];
+            const ssize_t got = ::read(pipes[which].fd, buffer, sizeof buffer);
+            if (got > 0) {
+                into[which]->append(buffer, got);
+            } else if (got == 0 || errno != EINTR) {
+                ::close(pipes[which].fd);
+                pipes[which].fd = -1;
+                --open;
+            }
+        }
+    }
+    int status = 0;
+    bool ended = false;
+    while (!ended) {
+        const pid_t waited = ::waitpid(child, &status, WNOHANG);
+        ended = waited == child;
+        if (ended || (waited < 0 && errno != EINTR))
+            break;
+        if (deadline.hasExpired()) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            break;
+        }
+        ::usleep(1000);
+    }
+    for (int which = 0; which < 2; ++which) {
+        if (pipes[which].fd >= 0) {
+            ::fcntl(pipes[which].fd, F_SETFL, O_NONBLOCK);
+            readAvailable(pipes[which].fd, *into[which]);
+            ::close(pipes[which].fd);
+        }
+    }
+    m_crashed = WIFSIGNALED(status);
+    m_exitCode = m_crashed ? WTERMSIG(status) : WEXITSTATUS(status);
+    if (!ended)
+        m_error = QStringLiteral("child \"%1\" did not end within %2 ms").arg(m_mode).arg(timeoutMs);
+    return ended;
+}
+#else
 bool ChildProcess::run(const QStringList& arguments, int timeoutMs)
 {
     QProcess process;
@@ -69,6 +194,7 @@ bool ChildProcess::run(const QStringList& arguments, int timeoutMs)
         m_error = QStringLiteral("child \"%1\" did not end within %2 ms").arg(m_mode).arg(timeoutMs);
     return ended;
 }
+#endif
 
 bool ChildProcess::start(const QStringList& arguments)
 {
