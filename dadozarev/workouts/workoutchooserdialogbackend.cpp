@@ -85,7 +85,7 @@ WorkoutChooserDialogBackend::WorkoutChooserDialogBackend(const RealLifeVideo& ro
     if (m_source) {
         // A workout changed in the library is read again, so the chooser never hands back
         // the version it showed before.
-        connect(m_source, &QAbstractItemModel::dataChanged, this, &WorkoutChooserDialogBackend::reselectCurrentRow);
+        connect(m_source, &QAbstractItemModel::dataChanged, this, &WorkoutChooserDialogBackend::reselectChosenWorkout);
     }
     rebuildWorkoutRows();
     if (m_source) {
@@ -171,24 +171,33 @@ void WorkoutChooserDialogBackend::sortByColumn(int column)
         m_sortColumn = column;
         m_sortAscending = true;
     }
-    QModelIndex selectedSource;
-    if (m_selectedProxyRow >= 0 && m_selectedProxyRow < m_proxy->rowCount())
-        selectedSource = m_proxy->mapToSource(m_proxy->index(m_selectedProxyRow, 0));
     m_proxy->sort(m_sortColumn, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     emit sortChanged();
-    const QModelIndex moved = selectedSource.isValid() ? m_proxy->mapFromSource(selectedSource) : QModelIndex();
-    m_selectedProxyRow = moved.isValid() ? moved.row() : 0;
-    emit sortApplied(m_selectedProxyRow);
+    emit sortApplied(std::max(selectedProxyRow(), 0));
 }
 
 // ---- selection
+
+int WorkoutChooserDialogBackend::selectedProxyRow() const
+{
+    const int sourceRow = m_source && m_selectedNumber >= 0 ? m_source->rowOfNumber(m_selectedNumber) : -1;
+    if (sourceRow < 0)
+        return -1;
+    const QModelIndex shown = m_proxy->mapFromSource(m_source->index(sourceRow, 0));
+    return shown.isValid() ? shown.row() : -1;
+}
 
 void WorkoutChooserDialogBackend::setSelectedProxyRow(int row)
 {
     if (row < 0 || row >= m_proxy->rowCount() || !m_source)
         return;
-    m_selectedProxyRow = row;
-    m_selectedWorkout = m_source->workoutAt(m_proxy->mapToSource(m_proxy->index(row, 0)));
+    selectSourceRow(m_proxy->mapToSource(m_proxy->index(row, 0)).row());
+}
+
+void WorkoutChooserDialogBackend::selectSourceRow(int sourceRow)
+{
+    m_selectedNumber = m_source->numberOfRow(sourceRow);
+    m_selectedWorkout = m_source->workoutAt(m_source->index(sourceRow, 0));
     const WorkoutPowerGraph graph = perSecondPowerGraph(m_selectedWorkout, m_ftp);
     m_powerSamples = graph.samples;
     m_maxPowerWatts = graph.samples.isEmpty() ? 0 : std::max(graph.maximumPower, 1);
@@ -196,10 +205,17 @@ void WorkoutChooserDialogBackend::setSelectedProxyRow(int row)
     recalculateRideTime();
 }
 
-void WorkoutChooserDialogBackend::reselectCurrentRow()
+// The choice is the workout's own number, never the row it stood in: workouts that arrive
+// while the ride time is estimated or the rider is asked move the rows under it. A chosen
+// workout that left the table stays chosen as the rider saw it.
+void WorkoutChooserDialogBackend::reselectChosenWorkout()
 {
-    if (m_selectedProxyRow != -1)
-        setSelectedProxyRow(m_selectedProxyRow);
+    const int sourceRow = m_source && m_selectedNumber >= 0 ? m_source->rowOfNumber(m_selectedNumber) : -1;
+    if (sourceRow < 0)
+        return;
+    if (const model::Workout* held = m_source->workoutOfRow(sourceRow); held && *held == m_selectedWorkout)
+        return;
+    selectSourceRow(sourceRow);
 }
 
 // ---- the ride-time check
@@ -295,7 +311,7 @@ void WorkoutChooserDialogBackend::rideWorkout(const QString& key)
     if (!shown.isValid())
         return;
     m_acceptPending = true;
-    setSelectedProxyRow(shown.row());
+    selectSourceRow(row);
     // A loop's check needs no estimate: its answer is there already.
     if (m_route.isLoop()) {
         m_acceptPending = false;

@@ -96,7 +96,8 @@ public:
     QVariantList workouts() const { return m_workoutRows; }
     QString myWorkoutsFolder() const { return m_workoutsFolder; }
 
-    int selectedProxyRow() const { return m_selectedProxyRow; }
+    // The chosen workout's row in the shown list; -1 while it is not shown.
+    int selectedProxyRow() const;
     const model::Workout& selectedWorkout() const { return m_selectedWorkout; }
     // Seconds; 0 until the first estimate arrived.
     std::int64_t rideTimeEstimate() const { return m_rideTimeEstimate; }
@@ -151,7 +152,8 @@ private:
     void afterFilter();
     void scheduleRowsRebuild();
     void rebuildWorkoutRows();
-    void reselectCurrentRow();
+    void selectSourceRow(int sourceRow);
+    void reselectChosenWorkout();
 
     RealLifeVideo m_route;
     model::Course m_course;
@@ -164,7 +166,8 @@ private:
     int m_sortColumn = 0;
     bool m_sortAscending = true;
     QString m_explanation;
-    int m_selectedProxyRow = -1;
+    // The chosen workout's number in the table (WorkoutItemModel::numberOfRow); -1 for none.
+    int m_selectedNumber = -1;
     model::Workout m_selectedWorkout;
     QVariantList m_powerSamples;
     int m_maxPowerWatts = 0;

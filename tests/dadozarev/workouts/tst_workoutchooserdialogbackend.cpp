@@ -182,6 +182,8 @@ private slots:
     void keysNameVisibleSourceRows_data();
     void keysNameVisibleSourceRows();
     void aKeyStaysWithItsWorkoutWhenAnotherGoes();
+    void theChoiceStaysWithItsWorkoutWhileTheListChanges_data();
+    void theChoiceStaysWithItsWorkoutWhileTheListChanges();
     void loopRouteRule_data();
     void loopRouteRule();
     void ninetyPercentRule_data();
@@ -651,6 +653,68 @@ void WorkoutChooserDialogBackendTest::aKeyStaysWithItsWorkoutWhenAnotherGoes()
     backend.rideWorkout(selected);
     QVERIFY(backend.isAcceptPending());
     QCOMPARE(backend.selectedName(), QStringLiteral("Bravo"));
+}
+
+void WorkoutChooserDialogBackendTest::theChoiceStaysWithItsWorkoutWhileTheListChanges_data()
+{
+    QTest::addColumn<bool>("loop");
+    QTest::addColumn<bool>("othersArrive");
+    QTest::addColumn<bool>("choiceChanges");
+    QTest::addColumn<QString>("ridden");
+    // On a loop the long workout asks at once, and the list changes while the question waits;
+    // on a course the list changes while the ride time is estimated.
+    QTest::newRow("estimate, nothing arrives") << false << false << false << "Charlie";
+    QTest::newRow("estimate, workouts arrive") << false << true << false << "Charlie";
+    QTest::newRow("question, nothing arrives") << true << false << false << "Charlie";
+    QTest::newRow("question, workouts arrive") << true << true << false << "Charlie";
+    // The chosen workout itself changed in the library: its new version is ridden.
+    QTest::newRow("estimate, the choice changes") << false << true << true << "Charlie II";
+    QTest::newRow("question, the choice changes") << true << true << true << "Charlie II";
+}
+
+void WorkoutChooserDialogBackendTest::theChoiceStaysWithItsWorkoutWhileTheListChanges()
+{
+    QFETCH(bool, loop);
+    QFETCH(bool, othersArrive);
+    QFETCH(bool, choiceChanges);
+    QFETCH(QString, ridden);
+    std::unique_ptr<WorkoutItemModel> library = table({{QStringLiteral("a"), steady(QStringLiteral("Alpha"), 60)},
+                                                       {QStringLiteral("b"), steady(QStringLiteral("Bravo"), 60)},
+                                                       {QStringLiteral("c"), steady(QStringLiteral("Charlie"), 80000)}});
+    ScriptedEstimates estimates;
+    WorkoutChooserDialogBackend backend(route(loop), wholeCourse, {}, library.get(), QString(), ftp, nullptr, nullptr,
+                                        estimates.function());
+    QSignalSpy confirm(&backend, &WorkoutChooserDialogBackend::confirmTooLongRequested);
+    QSignalSpy closing(&backend, &WorkoutChooserDialogBackend::shouldClose);
+    QCOMPARE(rowOf(backend, 2).name, QStringLiteral("Charlie"));
+    backend.rideWorkout(rowOf(backend, 2).key);
+    QCOMPARE(confirm.size(), loop ? 1 : 0);
+
+    if (othersArrive) {
+        // A download of the library: workouts that sort before the choice, and one read again.
+        library->onWorkoutAdded(QStringLiteral("training:1"), steady(QStringLiteral("Able"), 60));
+        library->onWorkoutAdded(QStringLiteral("training:2"), steady(QStringLiteral("Abbey"), 60));
+        library->onWorkoutChanged(QStringLiteral("a"), steady(QStringLiteral("Alpha"), 90));
+    }
+    if (choiceChanges)
+        library->onWorkoutChanged(QStringLiteral("c"), steady(QStringLiteral("Charlie II"), 80000));
+
+    if (loop) {
+        backend.handleTooLongAnswer(true);
+    } else {
+        // Every estimate comes back short: the ride outlasts each workout.
+        for (int call = 0; call < estimates.calls.size(); ++call) {
+            if (!estimates.calls.at(call).promise->future().isFinished())
+                estimates.answer(call, 100000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!backend.isAcceptPending(), waitMs);
+    }
+    QCOMPARE(closing.size(), 1);
+    QVERIFY(backend.isAccepted());
+    QCOMPARE(backend.selectedName(), ridden);
+    QCOMPARE(backend.selectedWorkout().name(), ridden);
+    QCOMPARE(backend.workoutDurationSeconds(), 80000);
+    QCOMPARE(backend.workoutsModel()->index(backend.selectedProxyRow(), 0).data().toString(), ridden);
 }
 
 void WorkoutChooserDialogBackendTest::loopRouteRule_data()
