@@ -723,10 +723,16 @@ void VelorinSettings::setRideLapsOnLoopRides(bool enabled)
     m_store.setValue(ride("rideLapsOnLoopRides"), enabled);
 }
 
-void VelorinSettings::logSyncDiagnostics()
+bool VelorinSettings::logSyncDiagnostics()
 {
     m_store.sync();
-    const QSettings probe;
+    QSettings probe;
     qInfo().noquote() << "SETTINGSDIAG: sync() status=" + QLatin1String(statusName(m_store.status()))
             + QStringLiteral(" sharedFile=") + m_store.fileName() + QStringLiteral(" probeFile=") + probe.fileName();
+    // A store object keeps its first error for the rest of its life, so the shared one
+    // cannot tell a folder that takes the file again. Store objects of one file share its
+    // pending changes: a fresh object's own sync writes what is still pending, and its
+    // status is that of this attempt.
+    probe.sync();
+    return probe.status() == QSettings::NoError;
 }

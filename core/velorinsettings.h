@@ -255,8 +255,12 @@ public:
     void setRideLapsOnLoopRides(bool enabled);
 
     // Writes pending changes and logs where this store and a fresh one live, to tell
-    // a settings file that others cannot see from one that is never written.
-    void logSyncDiagnostics();
+    // a settings file that others cannot see from one that is never written. False when
+    // the store could not be written; what was set stays in effect until the program ends
+    // and goes to disk with the next sync that can write.
+    bool logSyncDiagnostics();
+    // Where the store lives: its file or registry path.
+    QString storeLocation() const { return m_store.fileName(); }
 
 private:
     void recordInstallationAge();

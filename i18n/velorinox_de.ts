@@ -5840,6 +5840,18 @@ Dein Profil und deine Einstellungen bleiben erhalten – du kannst dich jederzei
         <source>Save Logs</source>
         <translation>Protokolle speichern</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved to %1.
+
+They apply until Velorinox closes. Make sure that this file and its folder can be written, then open and leave the settings again to save them.</source>
+        <translation>Deine Einstellungen konnten nicht in %1 gespeichert werden.
+
+Sie gelten, bis Velorinox geschlossen wird. Stelle sicher, dass diese Datei und ihr Ordner beschreibbar sind, und öffne und verlasse die Einstellungen dann erneut, um sie zu speichern.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::QueueBuilderBackend</name>

@@ -5840,6 +5840,18 @@ Tu perfil y tus ajustes se conservan — puedes volver a iniciar sesión cuando 
         <source>Save Logs</source>
         <translation>Guardar registros</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved to %1.
+
+They apply until Velorinox closes. Make sure that this file and its folder can be written, then open and leave the settings again to save them.</source>
+        <translation>No se han podido guardar tus ajustes en %1.
+
+Se aplican hasta que cierres Velorinox. Asegúrate de que se pueda escribir en este archivo y en su carpeta y, después, abre y cierra de nuevo los ajustes para guardarlos.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Ajustes no guardados</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::QueueBuilderBackend</name>

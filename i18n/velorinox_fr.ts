@@ -5840,6 +5840,18 @@ Votre profil et vos paramètres sont conservés — vous pouvez vous reconnecter
         <source>Save Logs</source>
         <translation>Enregistrer les journaux</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved to %1.
+
+They apply until Velorinox closes. Make sure that this file and its folder can be written, then open and leave the settings again to save them.</source>
+        <translation>Vos paramètres n&apos;ont pas pu être enregistrés dans %1.
+
+Ils restent appliqués jusqu&apos;à la fermeture de Velorinox. Vérifiez que ce fichier et son dossier sont accessibles en écriture, puis ouvrez et quittez à nouveau les paramètres pour les enregistrer.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Paramètres non enregistrés</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::QueueBuilderBackend</name>

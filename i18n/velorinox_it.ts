@@ -5840,6 +5840,18 @@ Il tuo profilo e le impostazioni vengono conservati — puoi accedere di nuovo i
         <source>Save Logs</source>
         <translation>Salva log</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved to %1.
+
+They apply until Velorinox closes. Make sure that this file and its folder can be written, then open and leave the settings again to save them.</source>
+        <translation>Impossibile salvare le impostazioni in %1.
+
+Restano valide fino alla chiusura di Velorinox. Assicurati che questo file e la sua cartella siano scrivibili, poi apri e chiudi di nuovo le impostazioni per salvarle.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Impostazioni non salvate</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::QueueBuilderBackend</name>

@@ -5840,6 +5840,18 @@ Je profiel en instellingen blijven bewaard — je kunt op elk moment weer inlogg
         <source>Save Logs</source>
         <translation>Logs opslaan</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved to %1.
+
+They apply until Velorinox closes. Make sure that this file and its folder can be written, then open and leave the settings again to save them.</source>
+        <translation>Je instellingen konden niet worden opgeslagen in %1.
+
+Ze gelden tot Velorinox wordt afgesloten. Zorg dat dit bestand en de map ervan beschrijfbaar zijn, en open en verlaat daarna de instellingen opnieuw om ze op te slaan.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Instellingen niet opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::QueueBuilderBackend</name>

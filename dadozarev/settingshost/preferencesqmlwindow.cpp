@@ -285,8 +285,13 @@ void PreferencesQmlWindow::checkForUpdates()
 
 void PreferencesQmlWindow::flushSettings()
 {
-    if (m_services.settings)
-        m_services.settings->logSyncDiagnostics();
+    if (!m_services.settings || m_services.settings->logSyncDiagnostics())
+        return;
+    const QString text = MessageDialogs::textWithOutsideParts(
+        tr("Your settings could not be saved to %1.\n\nThey apply until Velorinox closes. Make sure that "
+           "this file and its folder can be written, then open and leave the settings again to save them."),
+        {m_services.settings->storeLocation()});
+    MessageDialogs::warning(nullptr, tr("Settings not saved"), text, QMessageBox::Ok);
 }
 
 void PreferencesQmlWindow::setHostWindow(QWindow* window)

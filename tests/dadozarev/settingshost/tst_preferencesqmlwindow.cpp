@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
@@ -97,6 +98,7 @@ private slots:
     void refreshesEveryPaneThatIsLeft_data();
     void refreshesEveryPaneThatIsLeft();
     void aUnitChangeReannouncesTheRidersWeights();
+    void flushSettingsWritesTheStoreAndLogsOnce_data();
     void flushSettingsWritesTheStoreAndLogsOnce();
     void checkForUpdatesAsksTheUpdater();
     void addsTheChosenVideoFolder_data();
@@ -273,18 +275,55 @@ void PreferencesQmlWindowTest::aUnitChangeReannouncesTheRidersWeights()
     QCOMPARE(weight.size(), 1);
 }
 
+void PreferencesQmlWindowTest::flushSettingsWritesTheStoreAndLogsOnce_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::newRow("a folder that takes the file") << true;
+    QTest::newRow("a folder that takes no file") << false;
+}
+
+// A store that cannot be written is told to the rider, once per leaving of the page, and
+// the next leaving after the folder takes files again writes what was kept.
 void PreferencesQmlWindowTest::flushSettingsWritesTheStoreAndLogsOnce()
 {
+    QFETCH(bool, folderWritable);
     PreferencesQmlWindow& host = m_rig->makeHost();
+    const QString file = QSettings().fileName();
+    QVERIFY(QMetaObject::invokeMethod(&host, "flushSettings"));
+    QCOMPARE(m_rig->boxes.shown.size(), 0);
+    std::optional<velorin::test::ReadOnlyFolder> readOnly;
+    if (!folderWritable) {
+        readOnly.emplace(QFileInfo(file).absolutePath());
+        if (!readOnly->isValid())
+            QSKIP("this account can write in any folder");
+    }
     LogCapture logs;
     m_rig->settings().setStartScreen(QStringLiteral("training"));
-    const QString file = QSettings().fileName();
 
     QVERIFY(QMetaObject::invokeMethod(&host, "flushSettings"));
-    QFile written(file);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QVERIFY(written.readAll().contains("startScreen=training"));
     QCOMPARE(logs.count(QtInfoMsg, QStringLiteral("default"), QStringLiteral("SETTINGSDIAG: sync() status=")), 1);
+    const auto written = [&file] {
+        QFile stored(file);
+        return stored.open(QIODevice::ReadOnly) && stored.readAll().contains("startScreen=training");
+    };
+    QCOMPARE(written(), folderWritable);
+    if (folderWritable) {
+        QCOMPARE(m_rig->boxes.shown.size(), 0);
+        return;
+    }
+    QCOMPARE(m_rig->boxes.shown.size(), 1);
+    const Box box = m_rig->boxes.shown.first();
+    QCOMPARE(int(box.icon), int(Icon::Warning));
+    QCOMPARE(box.title, QStringLiteral("Settings not saved"));
+    QVERIFY2(box.text.contains(file), qPrintable(box.text));
+    QCOMPARE(buttonValues(box), QList<int>{int(QMessageBox::Ok)});
+    // What the rider changed still holds while the program runs.
+    QCOMPARE(m_rig->settings().startScreen(), QStringLiteral("training"));
+
+    readOnly.reset();
+    QVERIFY(QMetaObject::invokeMethod(&host, "flushSettings"));
+    QVERIFY(written());
+    QCOMPARE(m_rig->boxes.shown.size(), 1);
 }
 
 void PreferencesQmlWindowTest::checkForUpdatesAsksTheUpdater()
