@@ -9,7 +9,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QQuickItemGrabResult>
+#include <QSet>
 #include <QThreadPool>
 
 #include <chrono>
@@ -30,11 +34,49 @@ struct ScreenshotJob {
     QString failureText;
 };
 
+// The names of the pictures still being written: not on disk yet, and taken all the same.
+// A save of any saver claims its name here on the GUI thread and frees it on its worker
+// once the file is committed or has failed, so a name is always either on disk or claimed.
+struct ClaimedNames {
+    QMutex mutex;
+    QSet<QString> paths;
+};
+
+ClaimedNames& claimedNames()
+{
+    static ClaimedNames names;
+    return names;
+}
+
+// The path itself while nothing has that name; else the first free of "<name>-2.jpg",
+// "<name>-3.jpg", ...
+QString claimFreePath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    ClaimedNames& names = claimedNames();
+    const QMutexLocker lock(&names.mutex);
+    QString candidate = path;
+    for (int number = 2; names.paths.contains(candidate) || QFileInfo::exists(candidate); ++number)
+        candidate = QStringLiteral("%1-%2%3").arg(stem).arg(number).arg(suffix);
+    names.paths.insert(candidate);
+    return candidate;
+}
+
+void freePath(const QString& path)
+{
+    ClaimedNames& names = claimedNames();
+    const QMutexLocker lock(&names.mutex);
+    names.paths.remove(path);
+}
+
 void runJob(const ScreenshotJob& job)
 {
     // Through a save file, so the folder never holds a half-written picture under the final
     // name, and success means the whole file is on disk.
     const bool saved = util::saveImageWhole(job.image, job.path, "JPG", 100);
+    freePath(job.path);
     if (saved) {
         qCDebug(lcQml) << "Saved screenshot to" << job.path;
     } else {
@@ -87,13 +129,17 @@ QString ScreenshotSaver::screenshotPath(const RealLifeVideo& rlv, const util::ti
 
 void ScreenshotSaver::saveScreenshot(QQuickItemGrabResult* result, RideWrapper* rideWrapper)
 {
-    const QString path = screenshotPath(rideWrapper ? rideWrapper->rlv() : RealLifeVideo(), m_clock);
-    qCDebug(lcQml) << "Saving screenshot to" << path;
+    const QString named = screenshotPath(rideWrapper ? rideWrapper->rlv() : RealLifeVideo(), m_clock);
     const QImage image = result ? result->image() : QImage();
     if (image.isNull()) {
+        qCDebug(lcQml) << "Saving screenshot to" << named;
         qCWarning(lcQml) << "Unable to grab screenshot. Null image received";
         return;
     }
+    // Two shots within one second share the time in their name: the later one is numbered,
+    // so each keeps its file.
+    const QString path = claimFreePath(named);
+    qCDebug(lcQml) << "Saving screenshot to" << path;
 
     ScreenshotJob job;
     job.image = image;

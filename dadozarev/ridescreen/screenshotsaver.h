@@ -28,7 +28,8 @@ public:
 
     // "<route name>_<local time>.jpg" in the screenshot folder, which is made when it is
     // missing. The route's name becomes one safe file-name part, so the file always lands
-    // directly in the folder.
+    // directly in the folder. A save takes the next free "-2", "-3", ... before ".jpg" when
+    // that name is on disk or being written already.
     static QString screenshotPath(const RealLifeVideo& rlv, const util::time::Clock& clock);
     // The route's name with every character a file name cannot hold on any desktop (path
     // separators, <>:"|?* and control characters) turned into "_", cut in whole letters to

@@ -9,6 +9,7 @@
 #include "tests/support/tempenvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -66,6 +67,8 @@ private slots:
     void nullGrabWritesNothing();
     void noControllerToTell_data();
     void noControllerToTell();
+    void everyShotKeepsAFileOfItsOwn_data();
+    void everyShotKeepsAFileOfItsOwn();
 
 private:
     QSharedPointer<QQuickItemGrabResult> grabScene();
@@ -289,6 +292,73 @@ void ScreenshotSaverTest::noControllerToTell()
     QCOMPARE(savedFiles(), QStringList{QStringLiteral("Col_2026_03_14_15_09_26.jpg")});
     // The page's controller, left out of the saver, hears nothing of it.
     QCOMPARE(banner.size(), 0);
+}
+
+void ScreenshotSaverTest::everyShotKeepsAFileOfItsOwn_data()
+{
+    QTest::addColumn<int>("msBetween");
+    QTest::addColumn<bool>("firstWrittenBefore");
+    QTest::addColumn<QStringList>("earlierFiles");
+    QTest::addColumn<QStringList>("files");
+    const QString first = QStringLiteral("Col_2026_03_14_15_09_26.jpg");
+    const QString second = QStringLiteral("Col_2026_03_14_15_09_26-2.jpg");
+    const QString third = QStringLiteral("Col_2026_03_14_15_09_26-3.jpg");
+    QTest::newRow("a second apart") << 1000 << true << QStringList() << QStringList{first, "Col_2026_03_14_15_09_27.jpg"};
+    QTest::newRow("one second, the first still being written")
+        << 400 << false << QStringList() << QStringList{first, second};
+    QTest::newRow("one second, the first on disk") << 400 << true << QStringList() << QStringList{first, second};
+    QTest::newRow("the same moment") << 0 << false << QStringList() << QStringList{first, second};
+    // What the folder held before, say from a run that ended within that second.
+    QTest::newRow("a file of that name from before") << 0 << false << QStringList{first}
+                                                     << QStringList{first, second, third};
+}
+
+void ScreenshotSaverTest::everyShotKeepsAFileOfItsOwn()
+{
+    QFETCH(int, msBetween);
+    QFETCH(bool, firstWrittenBefore);
+    QFETCH(QStringList, earlierFiles);
+    QFETCH(QStringList, files);
+    QVERIFY(QDir().mkpath(m_folder));
+    for (const QString& name : earlierFiles) {
+        QFile earlier(QDir(m_folder).filePath(name));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier picture");
+    }
+    const QSharedPointer<QQuickItemGrabResult> grab = grabScene();
+    QVERIFY(grab);
+    RideScreen screen(*m_settings, *m_clock, QStringLiteral("Col"));
+    QSignalSpy banner(screen.control.get(), &RideGuiControl::topMessageTextChanged);
+
+    screen.saver.saveScreenshot(grab.data(), &screen.ride);
+    if (firstWrittenBefore)
+        finishSaves();
+    m_clock->advanceMs(msBetween);
+    screen.saver.saveScreenshot(grab.data(), &screen.ride);
+    finishSaves();
+
+    QStringList saved = savedFiles();
+    saved.sort();
+    QStringList expected = files;
+    expected.sort();
+    QCOMPARE(saved, expected);
+    for (const QString& name : files) {
+        const QString path = QDir(m_folder).filePath(name);
+        if (earlierFiles.contains(name)) {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::ReadOnly));
+            QCOMPARE(earlier.readAll(), QByteArray("an earlier picture"));
+            continue;
+        }
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(reader.size(), grab->image().size());
+    }
+    int told = 0;
+    for (const QList<QVariant>& shown : banner)
+        told += shown.at(0).toString() == savedText ? 1 : 0;
+    QVERIFY(told >= 1);
+    QCOMPARE(screen.control->topMessageText(), savedText);
 }
 
 QTEST_MAIN(ScreenshotSaverTest)
