@@ -142,6 +142,7 @@ TrainingBackend::TrainingBackend(const BackendServices& services, QObject* paren
     if (services::VelorinAccountHandler* account = m_services.accountHandler) {
         connect(account, &services::VelorinAccountHandler::userLoginCompleted, this,
                 &TrainingBackend::onUserLoginCompleted);
+        connect(account, &services::VelorinAccountHandler::userLoggedOut, this, [this] { followRider(0); });
         m_riderId = signedInRiderId(account->userProfile());
     }
     if (network::VelorinApiClient* api = m_services.apiClient)
@@ -758,8 +759,14 @@ void TrainingBackend::resetMyPlan()
 
 void TrainingBackend::onUserLoginCompleted(const services::FullUserProfile& profile)
 {
-    const int riderId = signedInRiderId(profile);
+    followRider(signedInRiderId(profile));
+}
+
+void TrainingBackend::followRider(int riderId)
+{
+    // A sign-out ends the rider as another rider's sign-in does.
     if (riderId != m_riderId) {
+        ++m_riderGeneration;
         resetMyPlan();
         // A waiting session is of the last rider's plan; the next rider's ride is not
         // recorded against it. A workout without a session belongs to no rider and waits on.
@@ -1133,13 +1140,14 @@ void TrainingBackend::completeOutdoors(int userSessionId, const QString& workout
     // The name comes from the service: shown as text inside the bold, never as markup.
     const QString shownName = workoutName.isEmpty() ? tr("this workout") : workoutName.toHtmlEscaped();
     const QPointer<TrainingBackend> self(this);
+    const quint64 askedFor = m_riderGeneration;
     const int answer = MessageDialogs::showCustom(
         ui::Icon::Question, nullptr, tr("Done outdoors?"), tr("Mark <b>%1</b> as done?").arg(shownName),
         {{tr("Mark as done"), 1}, {tr("Cancel"), 0}}, 1, 0,
         tr("Use this only if you rode the workout away from Velorinox. It counts as completed and can't be undone."));
-    // The box waited in a nested event loop: the backend may be gone, or another action
-    // started meanwhile.
-    if (!self || answer != 1 || !actionAllowed())
+    // The box waited in a nested event loop: the backend may be gone, another action
+    // started meanwhile, or the rider it asked may have left (the session is theirs).
+    if (!self || answer != 1 || !actionAllowed() || m_riderGeneration != askedFor)
         return;
     sendSessionAction(network::apipath::trainingSessionOutdoors, userSessionId, QStringLiteral("outdoors"));
 }

@@ -255,6 +255,8 @@ private:
     void onMyPlanReply(network::JsonReply* reply);
     void resetMyPlan();
     void onUserLoginCompleted(const services::FullUserProfile& profile);
+    // The rider signed in now (0: nobody); another one than before drops the last one's data.
+    void followRider(int riderId);
     void onActivitySaved();
 
     void onPlanReplyEnded(network::JsonReply* reply, bool abandoned);
@@ -290,6 +292,8 @@ private:
     int m_libraryGeneration = 0;
     bool m_workoutsStale = false;
     int m_riderId = 0;
+    // Counted up at every change of rider, a sign-out among them.
+    quint64 m_riderGeneration = 0;
     QVariantMap m_myPlan;
     QVariantMap m_nextSession;
     QVariantList m_schedule;

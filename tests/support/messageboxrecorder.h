@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMessageBox>
 
+#include <functional>
 #include <optional>
 
 namespace velorin::test {
@@ -18,6 +19,8 @@ public:
     {
         MessageDialogs::setResponder([this](const MessageDialogs::OpenBox& box) -> std::optional<int> {
             shown.append(box);
+            if (whileOpen)
+                whileOpen(box);
             if (!answers.isEmpty())
                 return answers.takeFirst();
             if (box.buttons.isEmpty())
@@ -33,6 +36,9 @@ public:
     QList<MessageDialogs::OpenBox> shown;
     // Button values (or nothing, for a box closed by its window's control), taken in order.
     QList<std::optional<int>> answers;
+    // What happens elsewhere while a box waits for its answer (the rider signs out, a reply
+    // lands), run as each box opens.
+    std::function<void(const MessageDialogs::OpenBox&)> whileOpen;
 };
 
 } // namespace velorin::test

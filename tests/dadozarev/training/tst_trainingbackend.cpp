@@ -257,6 +257,8 @@ private slots:
     void aRiderOnNoPlan();
     void todayComesFromTheClock();
     void aRiderChangeResetsAndIgnoresTheOldReply();
+    void aRiderWhoLeavesTakesTheirPlanAlong_data();
+    void aRiderWhoLeavesTakesTheirPlanAlong();
     void theCatalogueOnlyWithTheTrainingPage();
     void theLibraryIsFetchedOrTakenByAgeAndGeneration();
     void dateHelpersOnAFixedDate();
@@ -281,6 +283,8 @@ private slots:
     void anActionAnsweredForTheRiderWhoLeftChangesNothing();
     void outdoorsAsksFirst_data();
     void outdoorsAsksFirst();
+    void outdoorsAnsweredAfterTheAccountChangedSendsNothing_data();
+    void outdoorsAnsweredAfterTheAccountChangedSendsNothing();
     void aStartClosesThePlan();
 
     // The pending ride.
@@ -674,6 +678,47 @@ void TrainingBackendTest::aRiderChangeResetsAndIgnoresTheOldReply()
     // The same rider signing in again keeps what is shown.
     m_rig->home.signIn(43);
     QVERIFY(!backend.myPlan().isEmpty());
+}
+
+void TrainingBackendTest::aRiderWhoLeavesTakesTheirPlanAlong_data()
+{
+    QTest::addColumn<bool>("signsOut");
+    QTest::newRow("signs out") << true;
+    QTest::newRow("another rider signs in") << false;
+}
+
+// Gone, the rider's plan, today's session and the session waiting for a road go with them,
+// and their plan's answer still on its way changes nothing; a sign-out asks for no plan.
+void TrainingBackendTest::aRiderWhoLeavesTakesTheirPlanAlong()
+{
+    QFETCH(bool, signsOut);
+    TrainingBackend& backend = *m_rig->backend;
+    m_rig->home.signIn(riderId);
+    QVERIFY(m_rig->loadRiderPlan());
+    QVERIFY(backend.rideSession(11));
+    m_rig->api().route("GET", myPlanPath, held(riderPlan(QStringLiteral("Old rider's plan"))));
+    backend.refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->api().heldReplyCount(), 1, waitMs);
+    // The next rider is on no plan.
+    m_rig->api().route("GET", myPlanPath, HttpReply::json(QJsonDocument(QJsonObject{{"training", QJsonObject{}}})));
+    const int asked = m_rig->requests("GET", myPlanPath);
+
+    if (signsOut)
+        m_rig->home.account.handler().logout();
+    else
+        m_rig->home.signIn(43);
+    QVERIFY(m_rig->settle());
+    m_rig->api().releaseHeldReplies();
+    QTRY_VERIFY_WITH_TIMEOUT(backend.findChildren<velorin::network::NetworkReply*>().isEmpty(), waitMs);
+
+    QVERIFY(backend.myPlan().isEmpty());
+    QVERIFY(backend.schedule().isEmpty());
+    QVERIFY(backend.nextSession().isEmpty());
+    QVERIFY(backend.pendingTitle().isEmpty());
+    QVERIFY(!backend.takePendingWorkout());
+    QVERIFY(!backend.rideSession(11));
+    QVERIFY(!backend.failed());
+    QCOMPARE(m_rig->requests("GET", myPlanPath), asked + (signsOut ? 0 : 1));
 }
 
 void TrainingBackendTest::theCatalogueOnlyWithTheTrainingPage()
@@ -1247,6 +1292,47 @@ void TrainingBackendTest::outdoorsAsksFirst()
         QVERIFY(m_rig->seen("POST", outdoorsPath, 1));
     QVERIFY(m_rig->settle());
     QCOMPARE(m_rig->requests("POST", outdoorsPath), sent ? 1 : 0);
+}
+
+void TrainingBackendTest::outdoorsAnsweredAfterTheAccountChangedSendsNothing_data()
+{
+    QTest::addColumn<QList<int>>("whileAsked");
+    QTest::addColumn<int>("sent");
+    // Each number a rider who signs in while the box waits, 0 a sign-out.
+    QTest::newRow("the same rider again") << QList<int>{riderId} << 1;
+    QTest::newRow("another rider") << QList<int>{43} << 0;
+    QTest::newRow("signed out") << QList<int>{0} << 0;
+    QTest::newRow("signed out and back in") << QList<int>{0, riderId} << 0;
+}
+
+// The session asked about is the rider's who was asked: after a change of account the
+// rider's Yes is no longer theirs to give.
+void TrainingBackendTest::outdoorsAnsweredAfterTheAccountChangedSendsNothing()
+{
+    QFETCH(QList<int>, whileAsked);
+    QFETCH(int, sent);
+    TrainingBackend& backend = *m_rig->backend;
+    m_rig->home.signIn(riderId);
+    QVERIFY(m_rig->loadRiderPlan());
+    const QString outdoorsPath = path(apipath::trainingSessionOutdoors, 13);
+    m_rig->api().route("POST", outdoorsPath, HttpReply::json(QByteArray("{}")));
+    MessageBoxRecorder boxes;
+    boxes.answers = {1};
+    boxes.whileOpen = [&](const MessageDialogs::OpenBox&) {
+        for (const int rider : whileAsked) {
+            if (rider == 0)
+                m_rig->home.account.handler().logout();
+            else
+                m_rig->home.signIn(rider);
+        }
+    };
+    backend.completeOutdoors(13, QStringLiteral("Recovery spin"));
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(backend.busy(), sent > 0);
+    if (sent > 0)
+        QVERIFY(m_rig->seen("POST", outdoorsPath, sent));
+    QVERIFY(m_rig->settle());
+    QCOMPARE(m_rig->requests("POST", outdoorsPath), sent);
 }
 
 void TrainingBackendTest::aStartClosesThePlan()
