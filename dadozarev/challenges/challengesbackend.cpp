@@ -18,6 +18,7 @@ ChallengesBackend::ChallengesBackend(const BackendServices& services, QObject* p
     if (services::VelorinAccountHandler* account = m_services.accountHandler) {
         connect(account, &services::VelorinAccountHandler::userLoginCompleted, this,
                 &ChallengesBackend::onUserLoginCompleted);
+        connect(account, &services::VelorinAccountHandler::userLoggedOut, this, [this] { followRider(0); });
         m_riderId = signedInRiderId(account->userProfile());
     }
     if (network::VelorinApiClient* api = m_services.apiClient)
@@ -192,7 +193,12 @@ void ChallengesBackend::closeChallenge()
 
 void ChallengesBackend::onUserLoginCompleted(const services::FullUserProfile& profile)
 {
-    const int riderId = signedInRiderId(profile);
+    followRider(signedInRiderId(profile));
+}
+
+void ChallengesBackend::followRider(int riderId)
+{
+    // The boards and rides shown are the rider's: a sign-out takes them as a switch does.
     if (riderId == m_riderId) {
         applyRefreshPolicy();
         return;

@@ -89,6 +89,8 @@ private:
     void onDetailReplyEnded(network::JsonReply* reply, bool abandoned);
     void dropDetailRequest();
     void onUserLoginCompleted(const services::FullUserProfile& profile);
+    // The rider signed in now (0: nobody); another one than before drops the last one's data.
+    void followRider(int riderId);
     void onActivitySaved();
     bool isSignedIn() const;
     QDate today() const;

@@ -1,5 +1,6 @@
 #include "dadozarev/challenges/challengesbackend.h"
 
+#include "core/networkreply.h"
 #include "dadozarev/challenges/challengerecords.h"
 #include "tests/dadozarev/makersitelinks.h"
 #include "tests/support/generatedcatalogue.h"
@@ -140,6 +141,8 @@ private slots:
     void distanceAndElevationTexts();
     void asksForTheListOnlyWhenDue();
     void aRiderChangeReopensTheOpenChallenge();
+    void aSignOutTakesTheRidersChallengesAlong_data();
+    void aSignOutTakesTheRidersChallengesAlong();
     void openRideOnlyFromTheCatalogue();
     void opensOnlyTheMakersSite_data();
     void opensOnlyTheMakersSite();
@@ -445,6 +448,50 @@ void ChallengesBackendTest::aRiderChangeReopensTheOpenChallenge()
     QCOMPARE(rig.requestsOf(ChallengesRig::challengePath(12)), 2);
     QCOMPARE(backend.challenge().value("challengeID").toInt(), 12);
     QVERIFY(backend.loaded());
+}
+
+void ChallengesBackendTest::aSignOutTakesTheRidersChallengesAlong_data()
+{
+    QTest::addColumn<bool>("signsOut");
+    QTest::newRow("signs out") << true;
+    QTest::newRow("the same rider signs in again") << false;
+}
+
+// The bands, the open challenge, its rides and boards are the rider's: gone with a sign-out,
+// and their answers still on the way change nothing. The same rider again keeps them.
+void ChallengesBackendTest::aSignOutTakesTheRidersChallengesAlong()
+{
+    QFETCH(bool, signsOut);
+    ChallengesRig rig;
+    ChallengesBackend& backend = rig.make();
+    QVERIFY(rig.showList());
+    QVERIFY(rig.openTwelve());
+    // A saved ride asks for both again; the answers wait.
+    rig.serve(listPath, listBody, 200, true);
+    rig.serve(ChallengesRig::challengePath(12), challengeBody, 200, true);
+    rig.home.saveActivity();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.api().heldReplyCount(), 2, waitMs);
+    const int asked = rig.api().requestCount();
+
+    if (signsOut)
+        rig.home.account.handler().logout();
+    else
+        rig.home.signIn(rider);
+    rig.api().releaseHeldReplies();
+    QVERIFY(rig.listSettled());
+    QVERIFY(rig.detailSettled());
+    QTRY_VERIFY_WITH_TIMEOUT(backend.findChildren<velorin::network::NetworkReply*>().isEmpty(), waitMs);
+
+    QCOMPARE(backend.live().isEmpty(), signsOut);
+    QCOMPARE(backend.past().isEmpty(), signsOut);
+    QCOMPARE(backend.loaded(), !signsOut);
+    QCOMPARE(backend.detailOpen(), !signsOut);
+    QCOMPARE(backend.challenge().isEmpty(), signsOut);
+    QCOMPARE(backend.rides().isEmpty(), signsOut);
+    QCOMPARE(backend.fastest().isEmpty(), signsOut);
+    QVERIFY(!backend.failed());
+    QVERIFY(!backend.detailFailed());
+    QCOMPARE(rig.api().requestCount(), asked);
 }
 
 void ChallengesBackendTest::openRideOnlyFromTheCatalogue()
