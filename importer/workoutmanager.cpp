@@ -66,6 +66,18 @@ void WorkoutManager::fetchWorkouts()
 
 void WorkoutManager::onRiderChanged()
 {
+    dropLegacyWorkouts();
+    if (m_legacyListAsked && m_trainingLibrary.isEmpty())
+        fetchLegacyWorkoutList();
+}
+
+void WorkoutManager::onRiderSignedOut()
+{
+    dropLegacyWorkouts();
+}
+
+void WorkoutManager::dropLegacyWorkouts()
+{
     ++m_legacyGeneration;
     m_legacyQueue.clear();
     const std::set<QString> previous = std::exchange(m_legacyIds, {});
@@ -73,8 +85,6 @@ void WorkoutManager::onRiderChanged()
         if (m_workouts.erase(id) > 0)
             emit workoutRemoved(id);
     }
-    if (m_legacyListAsked && m_trainingLibrary.isEmpty())
-        fetchLegacyWorkoutList();
 }
 
 void WorkoutManager::refreshTrainingLibrary()
@@ -112,6 +122,9 @@ void WorkoutManager::onTrainingLibraryReply(network::JsonReply* reply, bool allo
         return;
     }
 
+    // The legacy list stood in for the library: its copies, stored under their bare ids, would
+    // stand beside the library's own, and its downloads still on the way are no longer wanted.
+    dropLegacyWorkouts();
     m_trainingLibrary = library;
     m_trainingLibraryLoadedAt = m_clock.steadyNow();
     ++m_trainingLibraryGeneration;

@@ -75,6 +75,8 @@ public slots:
     void fetchWorkouts();
     // Another rider signed in: the legacy workouts listed so far were the previous rider's.
     void onRiderChanged();
+    // The rider signed out: their legacy workouts go, and nothing is asked for anyone.
+    void onRiderSignedOut();
 
 signals:
     void trainingLibraryFinished(bool ok);
@@ -89,6 +91,8 @@ private:
     void fetchLegacyWorkoutList();
     void onLegacyWorkoutList(network::WorkoutListReply* reply);
     void fetchNextLegacyWorkout();
+    // The legacy workouts listed and those still on their way are dropped.
+    void dropLegacyWorkouts();
     void storeWorkout(const QString& id, const model::Workout& workout);
     void onLocalWorkoutsLoaded(const WorkoutMap& scanned, std::uint64_t generation);
     void mergeLocalWorkouts(const WorkoutMap& scanned);

@@ -101,6 +101,8 @@ private slots:
     void libraryElementsByWorkoutId();
     void legacyWorkoutsOneAtATimeInOrder();
     void legacyWorkoutsFollowTheSignedInRider();
+    void aLibraryAfterTheLegacyListListsEachWorkoutOnce_data();
+    void aLibraryAfterTheLegacyListListsEachWorkoutOnce();
     void localFilesAreScanned();
     void scanSignalsAdditionsChangesAndRemovals();
     void staleScanResultIsDropped();
@@ -401,6 +403,52 @@ void WorkoutManagerTest::legacyWorkoutsFollowTheSignedInRider()
 
     QCOMPARE(log.lines, QStringList({"library failed", "added 5 Five", "removed 5", "added 9 Nine"}));
     QCOMPARE(manager->workouts().size(), std::size_t(1));
+}
+
+void WorkoutManagerTest::aLibraryAfterTheLegacyListListsEachWorkoutOnce_data()
+{
+    QTest::addColumn<bool>("legacyFirst");
+    QTest::newRow("the library after the legacy list") << true;
+    QTest::newRow("a good library at once") << false;
+}
+
+// The legacy list stands in for a library that failed; once the library comes, its workouts
+// are the only ones, also where a legacy download was still on its way.
+void WorkoutManagerTest::aLibraryAfterTheLegacyListListsEachWorkoutOnce()
+{
+    QFETCH(bool, legacyFirst);
+    auto manager = makeManager();
+    m_server->route("GET", listPath,
+                    HttpReply::json(QJsonDocument(QJsonObject{
+                        {"Workouts", QJsonArray{QJsonObject{{"workoutID", 6}}, QJsonObject{{"workoutID", 7}}}}})));
+    m_server->route("GET", "/api/workout/6/data",
+                    HttpReply::json(QByteArray(R"({"name":"Six","workout":[{"type":"FREE_RIDE","onDuration":60}]})")));
+    HttpReply seven = HttpReply::json(QByteArray(R"({"name":"Seven","workout":[{"type":"FREE_RIDE","onDuration":60}]})"));
+    seven.held = true;
+    m_server->route("GET", "/api/workout/7/data", seven);
+    if (legacyFirst) {
+        QVERIFY(loadLibrary(*manager, HttpReply::withStatus(500)));
+        QTRY_VERIFY_WITH_TIMEOUT(manager->workouts().contains(QStringLiteral("6")), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->heldReplyCount(), 1, waitMs);
+    }
+    const std::unique_ptr<WorkoutItemModel> rows = manager->createItemModel();
+
+    QVERIFY(loadLibrary(*manager, library({element(6, "Six"), element(7, "Seven")})));
+    m_server->releaseHeldReplies();
+    if (legacyFirst)
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requests("GET", "/api/workout/7/data").size() == 1, waitMs);
+    QTest::qWait(50);
+
+    QStringList ids;
+    QStringList names;
+    for (const auto& [id, workout] : manager->workouts()) {
+        ids.append(id);
+        names.append(workout.name());
+    }
+    QCOMPARE(ids, (QStringList{"training:6", "training:7"}));
+    QCOMPARE(names, (QStringList{"Six", "Seven"}));
+    QCOMPARE(rows->rowCount(), 2);
+    QCOMPARE(m_server->requests("GET", listPath).size(), legacyFirst ? 1 : 0);
 }
 
 void WorkoutManagerTest::localFilesAreScanned()
