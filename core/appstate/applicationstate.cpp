@@ -192,6 +192,8 @@ ApplicationState::ApplicationState(bool staging, QObject* parent, ApplicationSta
             &video::PreDownloadManager::onUserLoggedOut);
     connect(m_accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this,
             &ApplicationState::onUserLoginCompleted);
+    connect(m_accountHandler, &services::VelorinAccountHandler::userLoggedOut, this,
+            &ApplicationState::onUserLoggedOut);
 
     auto* versionManager = new util::VersionManager(m_databaseManager, this);
     ride::clearRideCacheOnVersionChange(*versionManager, BuildVersion::current(), cacheFolder());
@@ -272,9 +274,16 @@ void ApplicationState::onUserLoginCompleted(const services::FullUserProfile& pro
         m_rideManager->importWebRides();
     }
     // A legacy workout list asked for before the first sign-in was nobody's.
-    if (m_lastRiderId != riderId)
+    if (m_lastRiderId != riderId || m_riderLeft)
         m_workoutManager->onRiderChanged();
     m_lastRiderId = riderId;
+    m_riderLeft = false;
+}
+
+void ApplicationState::onUserLoggedOut()
+{
+    m_riderLeft = true;
+    m_workoutManager->onRiderSignedOut();
 }
 
 void ApplicationState::onStartupReady()

@@ -162,6 +162,7 @@ public slots:
 private:
     void installErrorPipeline();
     void onUserLoginCompleted(const services::FullUserProfile& profile);
+    void onUserLoggedOut();
     void checkForUpdates();
     void checkAutoSaves();
     void loadWorkouts();
@@ -199,6 +200,9 @@ private:
     std::vector<DownloadServer> m_downloadServers;
     std::vector<QPointer<util::RideSaver>> m_runningSavers;
     int m_lastRiderId = 0;
+    // A rider signed out since the last sign-in: whoever signs in next, the same rider too,
+    // finds nothing of theirs loaded.
+    bool m_riderLeft = false;
     // Read by the error pipeline from any thread; the profile itself is the GUI thread's.
     std::shared_ptr<std::atomic<int>> m_reportedRiderId;
 };

@@ -101,6 +101,8 @@ private slots:
     void dataFolderThatCannotBeMadeIsEmpty();
     void reloadsTheCatalogueOnlyForADifferentRider();
     void asksForTheLegacyWorkoutsOfANewRider();
+    void theLegacyWorkoutsGoWithARiderWhoSignsOut_data();
+    void theLegacyWorkoutsGoWithARiderWhoSignsOut();
     void aTokenRefreshLeavesThePreDownloadsAlone();
     void sendsEventsAndErrorsToTheServiceFromAnyThread();
     void eventsAndErrorsAfterASignOutNameNoRider();
@@ -315,6 +317,53 @@ void ApplicationStateTest::asksForTheLegacyWorkoutsOfANewRider()
     QVERIFY(signIn(8));
     QTRY_COMPARE_WITH_TIMEOUT(m_api->requests("GET", QStringLiteral("/api/workout/8")).size(), 1, 5000);
     QCOMPARE(m_api->requests("GET", QStringLiteral("/api/workout/7")).size(), 1);
+}
+
+void ApplicationStateTest::theLegacyWorkoutsGoWithARiderWhoSignsOut_data()
+{
+    QTest::addColumn<bool>("signsOut");
+    QTest::newRow("signs out") << true;
+    QTest::newRow("signs in again") << false;
+}
+
+// The legacy list is the rider's own: gone with a sign-out, with its download still on the
+// way, and asked for afresh when they are back.
+void ApplicationStateTest::theLegacyWorkoutsGoWithARiderWhoSignsOut()
+{
+    QFETCH(bool, signsOut);
+    build();
+    const QString list = QStringLiteral("/api/workout/7");
+    m_api->route("GET", list,
+                 HttpReply::json(QJsonDocument(QJsonObject{
+                     {"Workouts", QJsonArray{QJsonObject{{"workoutID", 5}}, QJsonObject{{"workoutID", 6}}}}})));
+    m_api->route("GET", QStringLiteral("/api/workout/5/data"),
+                 HttpReply::json(QByteArray(R"({"name":"Five","workout":[{"type":"FREE_RIDE","onDuration":60}]})")));
+    HttpReply six = HttpReply::json(QByteArray(R"({"name":"Six","workout":[{"type":"FREE_RIDE","onDuration":60}]})"));
+    six.held = true;
+    m_api->route("GET", QStringLiteral("/api/workout/6/data"), six);
+    QVERIFY(signIn(7));
+    util::WorkoutManager& workouts = *m_state->workoutManager();
+    QSignalSpy libraryEnded(&workouts, &util::WorkoutManager::trainingLibraryFinished);
+    workouts.fetchTrainingLibrary(true);
+    QVERIFY(libraryEnded.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(workouts.workouts().contains(QStringLiteral("5")), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_api->heldReplyCount(), 1, 5000);
+
+    if (signsOut)
+        m_state->accountHandler()->logout();
+    else
+        QVERIFY(signIn(7));
+    m_api->releaseHeldReplies();
+    QTest::qWait(100);
+    QCOMPARE(workouts.workouts().contains(QStringLiteral("5")), !signsOut);
+    QCOMPARE(workouts.workouts().contains(QStringLiteral("6")), !signsOut);
+    QCOMPARE(m_api->requests("GET", list).size(), 1);
+
+    if (!signsOut)
+        return;
+    QVERIFY(signIn(7));
+    QTRY_VERIFY_WITH_TIMEOUT(workouts.workouts().contains(QStringLiteral("5")), 5000);
+    QCOMPARE(m_api->requests("GET", list).size(), 2);
 }
 
 void ApplicationStateTest::aTokenRefreshLeavesThePreDownloadsAlone()
