@@ -1254,8 +1254,16 @@ void ProgressiveDownloadIODevice::compareStoredWithCdn()
                                 .arg(fresh.size())
                                 .arg(first);
     qCWarning(lcVideo).nospace() << "ProgressiveDownloadIODevice: " << message << " (" << url
-                                 << "). This ride stays on the stored copy; the next one uses the new one.";
+                                 << "). This ride keeps the stored size and checks what it still reads against the "
+                                    "new hashes; the next one uses the new copy.";
     util::logEntry(message, 0, 0, _videoInformation.videoFileId());
+    // What the server sends now is its new copy, which the stored list would refuse at every
+    // position where the two differ; what they agree on is the same either way. A disk copy
+    // read from now on at such a position is the old one and is fetched again.
+    QStringList checked = _storedHashes;
+    for (qsizetype i = 0; i < std::min(checked.size(), fresh.size()); ++i)
+        checked[i] = fresh.at(i);
+    _hashChecker->replaceHashes(checked);
     storeSizeAndHashes(_cdnSize, fresh);
 }
 

@@ -56,6 +56,9 @@ public:
     bool checkSegment(int index, const QByteArray& data) const;
     static QString sha1Hex(const QByteArray& data);
 
+    // Puts a list learnt elsewhere in the place of the present one.
+    void replaceHashes(QStringList hashes) { m_hashes = std::move(hashes); }
+
     void setReportsMissingHashes(bool reports) { m_reportsMissingHashes = reports; }
     void warnIfNoHashes(const QUrl& videoUrl) const;
 

@@ -138,6 +138,8 @@ private slots:
     void startsFromAConsistentStoredCopy();
     void ignoresAnInconsistentStoredCopy_data();
     void ignoresAnInconsistentStoredCopy();
+    void segmentsFromTheServerAreCheckedAgainstItsHashes_data();
+    void segmentsFromTheServerAreCheckedAgainstItsHashes();
 
 private:
     QUrl videoUrl() const { return m_server.url(QStringLiteral("/videos/ride.mp4?Signature=s3cr3t&Expires=1")); }
@@ -1355,6 +1357,9 @@ void ProgressiveDownloadIODeviceTest::startsFromAConsistentStoredCopy()
     QTRY_COMPARE(requestsFor(-1), 1);
     QTRY_COMPARE(m_hashRequests, 1);
     QCOMPARE(segmentRequests(), 0);
+    // Every segment is read from disk before the server's answer: what this ride already
+    // holds stays as it is.
+    QTRY_COMPARE_WITH_TIMEOUT(device->bytesBufferedAhead(), stored.size(), 20000);
 
     m_hashOverride = [&](int) -> std::optional<HttpReply> {
         if (server == "no list")
@@ -1377,8 +1382,9 @@ void ProgressiveDownloadIODeviceTest::startsFromAConsistentStoredCopy()
         QVERIFY(logEntries().isEmpty());
     } else {
         QTRY_COMPARE(lines(QtWarningMsg, QStringLiteral("Video changed")),
-                     QStringList{QStringLiteral("ProgressiveDownloadIODevice: \"%1\" (%2). This ride stays on the stored "
-                                                "copy; the next one uses the new one.")
+                     QStringList{QStringLiteral("ProgressiveDownloadIODevice: \"%1\" (%2). This ride keeps the stored "
+                                                "size and checks what it still reads against the new hashes; the next "
+                                                "one uses the new copy.")
                                      .arg(change, loggedUrl())});
         QTRY_COMPARE(logEntryMessages(), QStringList{change});
         QCOMPARE(logEntries().first().value(QStringLiteral("videoFileID")).toInt(), videoFileId);
@@ -1438,6 +1444,60 @@ void ProgressiveDownloadIODeviceTest::ignoresAnInconsistentStoredCopy()
     }
     QCOMPARE(VideoSegmentCache::loadVideoMetadata(videoUrl()),
              ProgressiveDownloadIODevice::sizeAndHashesDocument(m_content.size(), segmentHashes(m_content)));
+}
+
+void ProgressiveDownloadIODeviceTest::segmentsFromTheServerAreCheckedAgainstItsHashes_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("the server agrees") << false;
+    QTest::newRow("the server has a new copy of what is not on disk") << true;
+}
+
+void ProgressiveDownloadIODeviceTest::segmentsFromTheServerAreCheckedAgainstItsHashes()
+{
+    QFETCH(bool, changed);
+    // The first half of the video and its last segment are on disk with the stored size and
+    // hashes; the server may since have replaced the rest at the same address.
+    const QByteArray stored = videoBytes(10 * mebibyte, 59);
+    prepareDiskCache(stored, {0, 1, 2, 3, 4, 9},
+                     ProgressiveDownloadIODevice::sizeAndHashesDocument(stored.size(), segmentHashes(stored)));
+    QByteArray now = stored;
+    if (changed) {
+        for (int segment = 5; segment < 9; ++segment)
+            now[segment * mebibyte + 17] = char(now[segment * mebibyte + 17] ^ 1);
+    }
+    serve(now);
+    // The segments come only once the server's size and hashes are in.
+    bool released = false;
+    m_segmentOverride = [&](int segment, int) -> std::optional<HttpReply> {
+        if (segment < 0 || released)
+            return std::nullopt;
+        HttpReply reply = HttpReply::file(m_content);
+        reply.held = true;
+        return reply;
+    };
+    auto device = makeDevice(stored.size());
+    QVERIFY(device->open(QIODevice::ReadOnly));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sourceReady->size(), 1, 20000);
+    const QString answered = changed ? QStringLiteral("Video changed") : QStringLiteral("the CDN confirms");
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->matching(changed ? QtWarningMsg : QtInfoMsg, videoCategory, answered).size(), 1,
+                              20000);
+    released = true;
+    m_server.releaseHeldReplies();
+
+    ThreadReader reader(device.get(), 0, now.size(), 32768);
+    QVERIFY(advanceUntil([&] { return reader.isDone(); }, 30));
+    QCOMPARE(reader.bytes().size(), now.size());
+    QVERIFY(reader.bytes() == now);
+    for (int segment = 5; segment < 9; ++segment) {
+        QCOMPARE(requestsFor(segment), 1);
+        QCOMPARE(device->failedAttempts(segment), 0);
+    }
+    QVERIFY(lines(QtWarningMsg, QStringLiteral("BADHASH")).isEmpty());
+    QCOMPARE(m_readFailed->size(), 0);
+    device.reset();
+    QCOMPARE(VideoSegmentCache::loadVideoMetadata(videoUrl()),
+             ProgressiveDownloadIODevice::sizeAndHashesDocument(now.size(), segmentHashes(now)));
 }
 
 QTEST_GUILESS_MAIN(ProgressiveDownloadIODeviceTest)
