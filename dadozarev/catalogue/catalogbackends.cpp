@@ -268,12 +268,21 @@ void CatalogBackends::showSyncStatus(const QString& text, bool visible)
 
 void CatalogBackends::onRideFlagToggleRequested(int rideId, bool scheduled)
 {
-    if (rideId <= 0 || m_pendingFlagRequests.contains(flagKey(rideId, scheduled)))
+    if (rideId <= 0)
         return;
     const RealLifeVideo rlv = m_services.rideManager->findWebRide(rideId);
     if (!rlv.isValid())
         return;
-    sendFlag(rlv, scheduled, !(scheduled ? rlv.scheduled() : rlv.isFavorite()));
+    const bool wanted = !(scheduled ? rlv.scheduled() : rlv.isFavorite());
+    const qint64 key = flagKey(rideId, scheduled);
+    if (m_pendingFlagRequests.contains(key)) {
+        // One request at a time: the click shows at once, and the rider's last wish goes
+        // out when the one on its way has answered (a misclick's undo among them).
+        m_wantedFlags.insert(key, wanted);
+        m_services.rideManager->setRideFlag(rideId, scheduled, wanted);
+        return;
+    }
+    sendFlag(rlv, scheduled, wanted);
 }
 
 void CatalogBackends::onRideFlagSetRequested(int rideId, bool scheduled, bool on)
@@ -332,8 +341,9 @@ void CatalogBackends::onFlagRequestEnded(int rideId, bool scheduled, bool on, in
         m_wantedFlags.remove(key);
         return;
     }
+    // Where the service has the flag now.
+    const bool standing = failed ? !on : on;
     if (failed) {
-        m_services.rideManager->setRideFlag(rideId, scheduled, !on);
         qCWarning(lcNetwork) << "Ride flag:" << (scheduled ? "scheduled" : "favorite") << "for ride" << rideId
                              << "failed --" << status;
         showSyncStatus(status == 401 ? CatalogTexts::tr("\u26A0 Sign in to save your rides")
@@ -343,13 +353,18 @@ void CatalogBackends::onFlagRequestEnded(int rideId, bool scheduled, bool on, in
                                                [this] { showSyncStatus(QString(), false); });
     }
     // A wish made while the request was on its way is measured against where the flag
-    // stands now, after a success or a failure alike.
+    // stands now, after a success or a failure alike; the rows may show that wish already.
     const auto wanted = m_wantedFlags.constFind(key);
     if (wanted != m_wantedFlags.cend()) {
         const bool wantedOn = *wanted;
         m_wantedFlags.erase(wanted);
-        onRideFlagSetRequested(rideId, scheduled, wantedOn);
+        const RealLifeVideo rlv = m_services.rideManager->findWebRide(rideId);
+        if (wantedOn != standing && rlv.isValid()) {
+            sendFlag(rlv, scheduled, wantedOn);
+            return;
+        }
     }
+    m_services.rideManager->setRideFlag(rideId, scheduled, standing);
 }
 
 } // namespace velorin::dadozarev

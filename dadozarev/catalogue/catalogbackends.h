@@ -64,8 +64,9 @@ public slots:
     void onRlvDataChanged(const RealLifeVideo& rlv);
     void onRideMarkedCompleted(int rideId);
     // Flips a web route's favourite (scheduled false) or scheduled flag: shown at once, sent
-    // to the service, and set back when the service refuses it. Ignored while the same flag
-    // of that route is on its way.
+    // to the service, and set back when the service refuses it. While the same flag of that
+    // route is on its way the flip is shown and kept as the rider's wish, sent once the
+    // request has ended when it differs from where the service has the flag then.
     void onRideFlagToggleRequested(int rideId, bool scheduled);
     // Brings a web route's flag to the state the rider wants: nothing when it is there
     // already; asked while that flag is on its way, it is carried out once the request ends.

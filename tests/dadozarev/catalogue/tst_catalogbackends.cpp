@@ -224,6 +224,8 @@ private slots:
     void refusedToggleGoesBack_data();
     void refusedToggleGoesBack();
     void oneRequestPerRideAndFlag();
+    void aToggleOnItsWayEndsAsTheRiderLastAsked_data();
+    void aToggleOnItsWayEndsAsTheRiderLastAsked();
     void togglesThatSendNothing();
     void wantedStates();
     void aFlagAnsweredForTheRiderWhoLeftChangesNothing_data();
@@ -683,14 +685,64 @@ void CatalogBackendsTest::oneRequestPerRideAndFlag()
     rig.answer(favoritePath, 200, true);
     rig.answer(scheduledPath, 200, true);
     backends.onRideFlagToggleRequested(1, false);
-    // The same flag again while the first is on its way: ignored; the other flag goes.
+    // The same flag again while the first is on its way waits for its answer; the other
+    // flag goes at once.
     backends.onRideFlagToggleRequested(1, false);
     backends.onRideFlagToggleRequested(1, true);
-    QVERIFY(rig.favourite(1));
     QVERIFY(rig.scheduled(1));
     rig.release(2);
     QTRY_COMPARE(rig.posted(scheduledPath).size(), 1);
-    QCOMPARE(rig.flagsPosted(favoritePath), QList<int>{1});
+    QTRY_COMPARE(rig.flagsPosted(favoritePath), (QList<int>{1, 0}));
+    rig.release(1);
+    QTRY_VERIFY(backends.findChildren<velorin::network::NetworkReply*>().isEmpty());
+    QCOMPARE(rig.flagsPosted(favoritePath), (QList<int>{1, 0}));
+}
+
+void CatalogBackendsTest::aToggleOnItsWayEndsAsTheRiderLastAsked_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QList<int>>("statuses");
+    QTest::addColumn<QList<int>>("posted");
+    QTest::addColumn<bool>("endsOn");
+    QTest::newRow("once") << 1 << QList<int>{200} << QList<int>{1} << true;
+    QTest::newRow("undone") << 2 << QList<int>{200, 200} << QList<int>{1, 0} << false;
+    QTest::newRow("undone and done again") << 3 << QList<int>{200} << QList<int>{1} << true;
+    QTest::newRow("undone, the first refused") << 2 << QList<int>{500} << QList<int>{1} << false;
+    QTest::newRow("undone and done again, the first refused")
+        << 3 << QList<int>{500, 200} << QList<int>{1, 1} << true;
+    QTest::newRow("undone, the undo refused") << 2 << QList<int>{200, 500} << QList<int>{1, 0} << true;
+}
+
+void CatalogBackendsTest::aToggleOnItsWayEndsAsTheRiderLastAsked()
+{
+    QFETCH(int, clicks);
+    QFETCH(QList<int>, statuses);
+    QFETCH(QList<int>, posted);
+    QFETCH(bool, endsOn);
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    QVERIFY(rig.account.signIn(rider));
+    rig.setWebRides({webRoute(1, "Italy")});
+    CatalogBackends& backends = rig.build();
+    int answered = 0;
+    rig.account.api().route("POST", QString::fromLatin1(favoritePath), [&](const HttpRequestRecord&) {
+        HttpReply reply = HttpReply::withStatus(statuses.value(answered++, 200));
+        reply.held = true;
+        return reply;
+    });
+
+    // The card's heart, clicked while the first click's request is on its way: each click
+    // shows at once.
+    for (int click = 1; click <= clicks; ++click) {
+        backends.onRideFlagToggleRequested(1, false);
+        QCOMPARE(rig.favourite(1), click % 2 == 1);
+    }
+    for (int request = 0; request < posted.size(); ++request)
+        rig.release(1);
+    QTRY_VERIFY(backends.findChildren<velorin::network::NetworkReply*>().isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(rig.flagsPosted(favoritePath), posted);
+    QCOMPARE(rig.favourite(1), endsOn);
 }
 
 void CatalogBackendsTest::togglesThatSendNothing()
