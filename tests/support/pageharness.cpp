@@ -1,6 +1,7 @@
 #include "tests/support/pageharness.h"
 
 #include "app/frameworksetup.h"
+#include "app/translations.h"
 #include "app/uiregistrations.h"
 #include "core/applicationthemes.h"
 #include "core/browseropener.h"
@@ -163,6 +164,10 @@ bool PageHarness::speak(const QString& language)
         found = m_catalogue->load(QStringLiteral("velorinox_") + language, QStringLiteral(":/i18n"));
         QCoreApplication::installTranslator(m_catalogue.get());
     }
+    // The language's dates and numbers with it, as the program's start sets them on a system
+    // that speaks English; the pages made afterwards follow them.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(language.isEmpty() ? english : maingui::formatsLocale(language, english));
     if (m_engine)
         m_engine->retranslate();
     return found;

@@ -119,8 +119,9 @@ public:
     Q_INVOKABLE QStringList itemsFollowingEveryMove(QQuickItem* root) const;
     // The program's own catalogue of the language ("velorinox_<language>" in ":/i18n", which the
     // app library holds: the test program links it), installed as the program installs it,
-    // and the engine's texts retranslated; "" speaks English again. False when the program
-    // has no catalogue of the language.
+    // and the engine's texts retranslated, with the language's dates and numbers as the
+    // program's start sets them on an English system (for the pages made afterwards); ""
+    // speaks English again. False when the program has no catalogue of the language.
     Q_INVOKABLE bool speak(const QString& language);
 
     QStringList openedLinks() const { return m_links; }

@@ -69,6 +69,7 @@ PageTestCase {
     property var made: []
 
     function cleanupPage() {
+        PageHarness.speak("")
         for (const object of made)
             object.destroy()
         made = []
@@ -110,10 +111,10 @@ PageTestCase {
         // Beyond a 32-bit whole number: the field's upper end (or a refusal), as for any
         // number above its range, never a figure the number wraps round to.
         const huge = "4294967396"
-        function field(document, name, cases, values) {
+        function field(document, name, cases, values, language) {
             for (const [what, typed, value] of cases)
-                rows.push({ tag: name + ": " + what, document: document, field: name, typed: typed,
-                            value: value, values: values })
+                rows.push({ tag: name + ": " + what + (language ? " (" + language + ")" : ""), document: document,
+                            field: name, typed: typed, value: value, values: values, language: language || "" })
         }
         // The grade reads a point as its only decimal separator: a comma ends the number.
         field("BleScanDialog.qml", "gradeSb", [
@@ -160,6 +161,22 @@ PageTestCase {
             ["decimal point", "250.7", 250], ["decimal comma", "250,7", 250], ["blanks", " 260 W", 260],
             ["sign", "+240", 240], ["letters", "abc", 25], ["empty", "", 25],
             ["beyond a whole number", huge, 700], ["above max", "1200", 700], ["below min", "10", 25]])
+        // Where the language writes a decimal comma, the weights read both the comma and the
+        // point as decimal separators; a whole number still ends at either.
+        const commaWeights = [
+            ["decimal comma", "72,5", 725], ["decimal point", "71.5", 715], ["comma and unit", "80,25 kg", 803],
+            ["two separators", "70,5.5", 705]]
+        for (const language of ["fr", "de"]) {
+            field("FirstRunWizard.qml", "riderWeightSb", commaWeights, undefined, language)
+            field("FirstRunWizard.qml", "bikeWeightSb", [["decimal comma", "9,5", 95], ["sign", "+7,5", 75]],
+                  undefined, language)
+            field("SettingsRiderProfilePane.qml", "userWeightSb", commaWeights, undefined, language)
+            field("SettingsRiderProfilePane.qml", "roadBikeWeightSb", [["decimal comma", "7,8", 78], ["sign", "+9,5", 68]],
+                  undefined, language)
+            field("SettingsRiderProfilePane.qml", "gravelBikeWeightSb", [["decimal comma", "10,25", 103]], undefined,
+                  language)
+            field("SettingsRiderProfilePane.qml", "customFtpSb", [["decimal comma", "250,7", 250]], undefined, language)
+        }
         field("SettingsTrainerPane.qml", "overrideField", [
             ["decimal point", "235.7", 235], ["decimal comma", "235,7", 235], ["blanks", " 235 W", 235],
             ["sign", "-20", 10], ["letters", "abc", 10], ["empty", "", 10],
@@ -178,6 +195,8 @@ PageTestCase {
     }
 
     function test_typedNumbers(data) {
+        if (data.language)
+            verify(PageHarness.speak(data.language))
         make(data.document, data.values)
         const field = Dialogs.find(page, data.field)
         verify(field, data.field)

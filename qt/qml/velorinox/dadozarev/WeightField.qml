@@ -1,6 +1,8 @@
 // A weight in tenths of the unit the backend shows, so that it shows one decimal, stepped by
 // half a unit or typed. The lower bound follows the unit; a typed text is read from its
-// start, the rest ignored, and a text with no weight in it gives the lower bound.
+// start, the rest ignored, and a text with no weight in it gives the lower bound. Where the
+// rider's language writes a decimal comma, a typed comma is a decimal separator as the
+// point is (the field itself shows a point): "72,5" means 72.5 there.
 import QtQuick
 
 CalmSpinBox {
@@ -16,10 +18,12 @@ CalmSpinBox {
 
     signal weightEdited(real weight)
 
-    function tenthsFromText(text) {
-        const found = (readsSign ? /^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)/
-                                 : /^\s*(\d+(?:\.\d*)?|\.\d+)/).exec(text)
-        const tenths = found ? Math.round(parseFloat(found[1]) * 10) : 0
+    function tenthsFromText(text, locale) {
+        const separators = locale && locale.decimalPoint === "," ? "[.,]" : "\\."
+        const number = readsSign ? "[+-]?(?:\\d+" + separators + "?\\d*|" + separators + "\\d+)(?:[eE][+-]?\\d+)?"
+                                 : "\\d+(?:" + separators + "\\d*)?|" + separators + "\\d+"
+        const found = new RegExp("^\\s*(" + number + ")").exec(text)
+        const tenths = found ? Math.round(parseFloat(found[1].replace(",", ".")) * 10) : 0
         return tenths === 0 || !isFinite(tenths) ? from : tenths
     }
 
@@ -43,6 +47,6 @@ CalmSpinBox {
     editable: true
     inputMethodHints: Qt.ImhFormattedNumbersOnly
     textFromValue: (v, locale) => (v / 10).toFixed(1) + field.unitSuffix
-    valueFromText: (text, locale) => field.tenthsFromText(text)
+    valueFromText: (text, locale) => field.tenthsFromText(text, locale)
     onValueModified: weightEdited(value / 10)
 }
