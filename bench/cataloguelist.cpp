@@ -12,16 +12,19 @@
 // - the render thread's processor time besides, and the process's other threads (Mesa's
 //   rasteriser here): what a graphics card does on a rider's machine, reported, not judged;
 // - the frame's wall time, from the move to its frame swapped, and the worst step of a round.
-// Targets: ours at most 8 times the plain delegates' step below, the median of the rounds' own
-// ratios over at least seven rounds, since a processor time in milliseconds follows the
-// machine's pace while the plain delegates in the same rounds share it (the milliseconds are
-// printed, not judged); and, on the median of the rounds, no frame slower than a 60 Hz frame's
-// 16.7 ms. Beside it, for reference, the same list view over the same rows with
-// plain delegates of the card's size, which is the least any list of them does, what drawing
-// the shown cards costs by itself, what the card costs without its route profile and its
-// two toggles, and the plain delegates showing the card's four texts; last, the cards and the
-// plain delegates once on the offscreen platform's software renderer (a child process), which
-// draws everything on the GUI thread.
+// Targets: ours at most 2.5 times the step of the plain delegates that show the card's four
+// texts as the card lays them out, the median of the rounds' own ratios over at least seven
+// rounds, since a processor time in milliseconds follows the machine's pace while the
+// reference flicked in the same rounds shares it (the milliseconds, and ours against the bare
+// plain delegates, are printed, not judged); and, on the median of the rounds, no frame slower
+// than a 60 Hz frame's 16.7 ms. The texts are what every card must show, and Qt's text is most
+// of what a card costs: against the bare rectangles, the bound would judge the text engine and
+// the machine's pace at drawing glyphs rather than what the card adds to its texts. Beside it,
+// for reference, the same list view over the same rows with plain delegates of the card's
+// size, which is the least any list of them does and the anchor of the other figures, what
+// drawing the shown cards costs by itself and what the card costs without its route profile
+// and its two toggles; last, the cards and the plain delegates once on the offscreen
+// platform's software renderer (a child process), which draws everything on the GUI thread.
 #include "bench/benchmain.h"
 #include "bench/pageharnessapplication.h"
 #include "bench/processcpu.h"
@@ -63,8 +66,10 @@ namespace {
 using velorin::bench::clockNanoseconds;
 
 constexpr char anchorName[] = "plainDelegates";
-// Ours against the plain delegates' step, and the rounds that ratio needs to be judged.
-constexpr double oursRatioTarget = 8.0;
+// What ours is judged against: the plain delegates showing the card's texts.
+constexpr char cardTextsName[] = "plainDelegatesWithCardTexts";
+// Ours against that reference's step, and the rounds that ratio needs to be judged.
+constexpr double oursRatioTarget = 2.5;
 constexpr int leastRounds = 7;
 constexpr double frameTargetMs = 1000.0 / 60.0;
 constexpr int rides = 1000;
@@ -575,7 +580,7 @@ void plainDelegatesWithCardTexts(benchmark::State& state, const std::string& nam
 constexpr std::pair<const char*, void (*)(benchmark::State&, const std::string&)> benchmarks[]
     = { { "catalogCards", catalogCards }, { "redrawingShownCards", redrawingShownCards },
           { "cardsWithoutProfileOrToggles", cardsWithoutProfileOrToggles },
-          { "plainDelegatesWithCardTexts", plainDelegatesWithCardTexts }, { anchorName, plainDelegates } };
+          { cardTextsName, plainDelegatesWithCardTexts }, { anchorName, plainDelegates } };
 
 // Every benchmark that many steps: VELORINOX_BENCH_STEPS, or a pass and some. One run of a
 // fixed length a round, also under callgrind, where two runs of different lengths tell a
@@ -680,23 +685,25 @@ int main(int argc, char** argv)
     for (const auto& benchmark : benchmarks)
         for (const char* figure : figureNames)
             anchors[std::string(benchmark.first) + figure] = std::string(anchorName) + figure;
+    anchors["catalogCards"] = cardTextsName;
     const RatioReporter* judged = nullptr;
     auto milliseconds = [&judged](const std::string& name) { return judged->medianOf(name) / 1e6; };
     RatioReporter reporter(
         std::string(anchorName) + figureNames[Ours],
         "per flick step (1000 rides, half a view; medians)",
         [&milliseconds, &judged](const std::string& name, double nanoseconds, double ratio) {
-            char text[320];
+            char text[400];
             if (name == "catalogCards") {
                 const int rounds = int(judged->rounds());
                 std::snprintf(text, sizeof text,
-                              "%s (ours %.2fx the plain delegates' step <= %gx, the median of %d rounds' own ratios, "
-                              "at least %d; not judged: ours %.2f ms a step, GUI thread %.2f + sync %.2f ms, plain "
-                              "delegates %.2f ms)",
+                              "%s (ours %.2fx the step of the plain delegates with the card's texts <= %gx, the "
+                              "median of %d rounds' own ratios, at least %d; not judged: ours %.2fx the plain "
+                              "delegates, ours %.2f ms a step, GUI thread %.2f + sync %.2f ms, the card's texts "
+                              "%.2f ms, plain delegates %.2f ms)",
                               ratio <= oursRatioTarget && rounds >= leastRounds ? "met" : "MISSED", ratio,
-                              oursRatioTarget, rounds, leastRounds, nanoseconds / 1e6,
-                              milliseconds("catalogCards.gui"), milliseconds("catalogCards.sync"),
-                              milliseconds("plainDelegates"));
+                              oursRatioTarget, rounds, leastRounds, judged->medianRatioOf(name, anchorName),
+                              nanoseconds / 1e6, milliseconds("catalogCards.gui"), milliseconds("catalogCards.sync"),
+                              milliseconds(cardTextsName), milliseconds(anchorName));
                 return std::string(text);
             }
             if (name == "catalogCards.worstFrame") {

@@ -145,6 +145,13 @@ public:
     // that names the figures beside its own.
     double medianOf(const std::string& name) const { return median(figures(name)); }
 
+    // The median of the rounds' own ratios of a figure to another than its anchor, -1 when no
+    // round ran both; for a verdict that names a ratio beside the one it judges.
+    double medianRatioOf(const std::string& name, const std::string& other) const
+    {
+        return median(roundRatios(name, other));
+    }
+
 private:
     struct Round {
         std::map<std::string, double> nanoseconds;
