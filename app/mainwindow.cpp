@@ -110,7 +110,13 @@ MainWindow::MainWindow(appstate::ApplicationState& appState, QWidget* parent, bo
         sensor::SensorLogger::instance(), m_clock);
     fillBackendServices();
     if (!m_parts.endRunDialog) {
-        m_programEndRunDialog = std::make_unique<dadozarev::QmlEndRunDialog>(m_backendServices, m_parts.endRunPages);
+        // A heart the rider changes at a ride's end reaches the catalogue's cards and filter.
+        QPointer<MainWindow> self(this);
+        m_programEndRunDialog = std::make_unique<dadozarev::QmlEndRunDialog>(m_backendServices, m_parts.endRunPages,
+            [self](int rideId, bool favourite) {
+                if (self && self->m_catalogBackends)
+                    self->m_catalogBackends->onRideFlagSetRequested(rideId, false, favourite);
+            });
         m_parts.endRunDialog = m_programEndRunDialog.get();
     }
     m_shellStatus = new dadozarev::ShellStatusBackend(m_backendServices, m_antDispatch, m_bleHub, this);

@@ -257,6 +257,8 @@ const RideStartModel& EndRunDialogBackend::rideStartModel() const
 void EndRunDialogBackend::requestSave()
 {
     m_result = Result::SAVE;
+    // Before the save window, which runs its own loop.
+    announceFavoriteChoice();
     emit saveRequested();
 }
 
@@ -282,8 +284,18 @@ void EndRunDialogBackend::confirmDiscard(bool confirmed)
     if (!confirmed)
         return;
     m_result = Result::DISCARD;
-    sendDiscardFeedback();
+    if (sendDiscardFeedback())
+        announceFavoriteChoice();
     emit shouldClose();
+}
+
+void EndRunDialogBackend::announceFavoriteChoice()
+{
+    // The service hears of it with the ride's meta data; the program's own catalogue only
+    // through this.
+    const RealLifeVideo& route = m_inputs.rideStartModel.realLifeVideo();
+    if (m_favorite != m_initialFavorite && route.isWebRide() && route.id() > 0)
+        emit favoriteChosen(route.id(), m_favorite);
 }
 
 ActivitySummary EndRunDialogBackend::rideSummary() const
@@ -320,12 +332,12 @@ model::ActivityMetaData EndRunDialogBackend::buildActivityMetaData(bool withSess
     return metaData;
 }
 
-void EndRunDialogBackend::sendDiscardFeedback()
+bool EndRunDialogBackend::sendDiscardFeedback()
 {
     network::VelorinApiClient* api = m_inputs.services.apiClient;
     const ActivitySummary summary = rideSummary();
     if (!api || !m_inputs.rideStartModel.realLifeVideo().isWebRide() || summary.rideDuration() <= feedbackMinimumSeconds)
-        return;
+        return false;
     network::NetworkReply* reply
         = api->saveActivityMetaData(network::VlNxUploader::uploadRecord(buildActivityMetaData(false)), summary);
     // Nobody waits for it: the window closes at once. The client keeps the reply until it
@@ -333,6 +345,7 @@ void EndRunDialogBackend::sendDiscardFeedback()
     reply->setParent(api);
     connect(reply, &network::NetworkReply::finished, reply, &QObject::deleteLater);
     connect(reply, &network::NetworkReply::abandoned, reply, &QObject::deleteLater);
+    return true;
 }
 
 // Leaderboard ---------------------------------------------------------------------------
@@ -504,10 +517,13 @@ QRect fitRectToScreens(const QRect& rect, const QList<QRect>& availableAreas, in
 EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs& inputs,
                                                ride::ActivityDatabase* database, QWidget* parent,
                                                const std::function<void()>& onSaveCommitted, int workoutSeconds,
-                                               const util::time::Clock& clock, const EndRunDialogPages& pages)
+                                               const util::time::Clock& clock, const EndRunDialogPages& pages,
+                                               const FavoriteChosen& onFavoriteChosen)
 {
     auto backend = std::make_unique<EndRunDialogBackend>(inputs, database);
     backend->setWorkoutSeconds(workoutSeconds < 1 ? 0 : workoutSeconds);
+    if (onFavoriteChosen)
+        QObject::connect(backend.get(), &EndRunDialogBackend::favoriteChosen, backend.get(), onFavoriteChosen);
 
     std::unique_ptr<QQuickView> view
         = makeDialogWindow(QObject::tr("End Ride?"), minimumWindowSize, QStringLiteral("ert"), backend.get());
@@ -585,10 +601,12 @@ EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs&
     return result;
 }
 
-QmlEndRunDialog::QmlEndRunDialog(const BackendServices& services, EndRunDialogPages pages)
+QmlEndRunDialog::QmlEndRunDialog(const BackendServices& services, EndRunDialogPages pages,
+                                 FavoriteChosen onFavoriteChosen)
     : m_database(services.activityDatabase)
     , m_clock(services.clockOrCurrent())
     , m_pages(std::move(pages))
+    , m_onFavoriteChosen(std::move(onFavoriteChosen))
 { }
 
 ride::EndRunDialog::Result QmlEndRunDialog::runEndRunDialogQml(const Inputs& inputs, QWidget* parent,
@@ -596,7 +614,7 @@ ride::EndRunDialog::Result QmlEndRunDialog::runEndRunDialogQml(const Inputs& inp
                                                                int workoutSeconds)
 {
     return static_cast<Result>(dadozarev::runEndRunDialogQml(inputs, m_database, parent, onSaveCommitted,
-                                                             workoutSeconds, m_clock, m_pages));
+                                                             workoutSeconds, m_clock, m_pages, m_onFavoriteChosen));
 }
 
 model::ActivityMetaData QmlEndRunDialog::activityMetaData(const Inputs& inputs, bool withSession)

@@ -143,6 +143,9 @@ signals:
     void discardConfirmRequested();
     void saveRequested();
     void leaderboardChanged();
+    // The rider changed the favourite of a catalogue ride, and it takes effect: the ride is
+    // saved, or discarded with its feedback sent.
+    void favoriteChosen(int rideId, bool favorite);
 
 private:
     struct StandingRow {
@@ -152,7 +155,9 @@ private:
     };
 
     ActivitySummary rideSummary() const;
-    void sendDiscardFeedback();
+    // True when the feedback went out.
+    bool sendDiscardFeedback();
+    void announceFavoriteChoice();
     void loadLeaderboard();
     void onLeaderboardReplyFinished(network::ActivitiesForRideReply* reply);
     void updateLeaderboard(const std::vector<ActivitySummary>& summaries);
@@ -206,19 +211,24 @@ QRect fitRectToScreens(const QRect& rect, const QList<QRect>& availableAreas, in
 // Asks the rider what becomes of a stopped ride, in a modal window of its own, and returns
 // once it has closed: SAVE after the ride has gone through the save window, DISCARD after a
 // confirmed discard, SKIP_TO_COOLING_DOWN, or CONTINUE (also when the window is closed
-// through its frame). onSaveCommitted runs first when the rider saves. When the page does
+// through its frame). onSaveCommitted runs first when the rider saves. onFavoriteChosen hears
+// of a catalogue ride's favourite the rider changed, as it takes effect. When the page does
 // not load, the rider is asked with a message box instead.
+using FavoriteChosen = std::function<void(int rideId, bool favorite)>;
 EndRunDialogBackend::Result runEndRunDialogQml(const ride::EndRunDialog::Inputs& inputs,
                                                ride::ActivityDatabase* database, QWidget* parent,
                                                const std::function<void()>& onSaveCommitted, int workoutSeconds,
                                                const util::time::Clock& clock = util::time::currentClock(),
-                                               const EndRunDialogPages& pages = {});
+                                               const EndRunDialogPages& pages = {},
+                                               const FavoriteChosen& onFavoriteChosen = {});
 
 // The program's end-of-ride dialog: the two windows above on the activity database and the
-// clock of the services it is made with (the rest comes with each ride's inputs).
+// clock of the services it is made with (the rest comes with each ride's inputs). The
+// favourites the rider changes go to onFavoriteChosen, the catalogue's keeper.
 class QmlEndRunDialog final : public ride::EndRunDialog {
 public:
-    explicit QmlEndRunDialog(const BackendServices& services, EndRunDialogPages pages = {});
+    explicit QmlEndRunDialog(const BackendServices& services, EndRunDialogPages pages = {},
+                             FavoriteChosen onFavoriteChosen = {});
 
     Result runEndRunDialogQml(const Inputs& inputs, QWidget* parent, std::function<void()> onSaveCommitted,
                               int workoutSeconds) override;
@@ -228,6 +238,7 @@ private:
     ride::ActivityDatabase* m_database;
     const util::time::Clock& m_clock;
     EndRunDialogPages m_pages;
+    FavoriteChosen m_onFavoriteChosen;
 };
 
 } // namespace velorin::dadozarev

@@ -6,10 +6,13 @@
 
 #include "dadozarev/endofride/endrundialogbackend.h"
 #include "dadozarev/endofride/saveridedialogbackend.h"
+#include "importer/ridemanager.h"
+#include "importer/webrideimporter.h"
 #include "ride/ridecontext.h"
 #include "services/storage/activityautosavemanager.h"
 #include "services/storage/activitydatabase.h"
 #include "services/upload/ridesaver.h"
+#include "services/velorinapiclient.h"
 #include "tests/app/mainwindow/riderig.h"
 #include "tests/support/dialogpages.h"
 #include "tests/support/riderscript.h"
@@ -29,6 +32,7 @@ using velorin::maingui::MainWindow;
 using velorin::ride::RideContext;
 using velorin::test::contextObject;
 using velorin::test::HttpReply;
+using velorin::test::HttpRequestRecord;
 using velorin::test::openQuickWindow;
 using velorin::test::pressStart;
 using velorin::test::RideRig;
@@ -75,9 +79,10 @@ void servicesAccept(RideRig& rig)
 // Rides the local route for a while and saves it through both windows, the save window
 // closing by itself. True once the ride has ended and gone.
 bool rideAndSaveThroughTheWindows(RideRig& rig, MainWindow& window, QStringList& statusLines,
-                                  const std::function<void(QQuickView*)>& save = askSave)
+                                  const std::function<void(QQuickView*)>& save = askSave,
+                                  const RideStartModel& ride = RideRig::localRide())
 {
-    pressStart(window, RideRig::localRide());
+    pressStart(window, ride);
     QPointer<RideContext> context = window.rideContext();
     if (!context)
         return false;
@@ -112,6 +117,8 @@ private slots:
     void aSavedRideLeavesNoCrashSafeCopy();
     void aFailedSaveKeepsTheCrashSafeCopy();
     void theProgramsPagesEndTheRide();
+    void aHeartSetAtTheEndReachesTheCatalogue_data();
+    void aHeartSetAtTheEndReachesTheCatalogue();
 };
 
 void MainWindowRideEndTest::aSavedRideLeavesNoCrashSafeCopy()
@@ -176,6 +183,56 @@ void MainWindowRideEndTest::theProgramsPagesEndTheRide()
     QVERIFY2(lines.contains(QStringLiteral("Ride has been saved successfully")), qPrintable(lines.join(" | ")));
     QCOMPARE(rig.state->activityDatabase()->findActivitySummariesForRide(RideRig::localRide().realLifeVideo()).size(),
              std::size_t(1));
+}
+
+void MainWindowRideEndTest::aHeartSetAtTheEndReachesTheCatalogue_data()
+{
+    QTest::addColumn<bool>("setHeart");
+    QTest::newRow("heart set") << true;
+    QTest::newRow("heart left as it was") << false;
+}
+
+// The rider hearts a catalogue ride in the end-of-ride window and saves: the catalogue's
+// card, details and favourites filter show it, and the service hears of it.
+void MainWindowRideEndTest::aHeartSetAtTheEndReachesTheCatalogue()
+{
+    QFETCH(bool, setHeart);
+    RideRig rig;
+    rig.signInWithIntervalsIcu();
+    servicesAccept(rig);
+    QList<QJsonObject> hearts;
+    rig.api.route("POST", QStringLiteral("/api/user/favorite/save"), [&hearts](const HttpRequestRecord& request) {
+        hearts.append(QJsonDocument::fromJson(request.body).object());
+        return HttpReply::withStatus(200);
+    });
+    const RideStartModel ride = RideRig::webRide();
+    const int rideId = ride.realLifeVideo().id();
+    emit rig.state->webRideImporter()->allRlvsImported({ride.realLifeVideo()});
+    QVERIFY(rig.state->rideManager()->findWebRide(rideId).isValid());
+    QVERIFY(!rig.state->rideManager()->findWebRide(rideId).isFavorite());
+    MainWindow& window = openProgramWindow(rig);
+    QStringList lines;
+    QVERIFY(rideAndSaveThroughTheWindows(
+        rig, window, lines,
+        [setHeart](QQuickView* view) {
+            if (setHeart)
+                contextObject<EndRunDialogBackend>(view, "ert")->setFavorite(true);
+            askSave(view);
+        },
+        ride));
+    QVERIFY2(lines.contains(QStringLiteral("Ride has been saved successfully")), qPrintable(lines.join(" | ")));
+    QCOMPARE(rig.state->rideManager()->findWebRide(rideId).isFavorite(), setHeart);
+    if (!setHeart) {
+        QTest::qWait(100);
+        QVERIFY(hearts.isEmpty());
+        return;
+    }
+    QTRY_COMPARE(hearts.size(), 1);
+    QCOMPARE(hearts.first(), (QJsonObject{{QStringLiteral("rideID"), rideId},
+                                          {QStringLiteral("userID"), rig.state->apiClient()->riderId()},
+                                          {QStringLiteral("favoriteFlag"), 1}}));
+    QTest::qWait(100);
+    QVERIFY(rig.state->rideManager()->findWebRide(rideId).isFavorite());
 }
 
 QTEST_MAIN(MainWindowRideEndTest)

@@ -68,6 +68,8 @@ private slots:
     void resultFollowsTheRidersChoice();
     void discardFeedbackOnlyForCatalogueRidesOverFiveSeconds_data();
     void discardFeedbackOnlyForCatalogueRidesOverFiveSeconds();
+    void aChangedFavouriteIsAnnouncedWhenItTakesEffect_data();
+    void aChangedFavouriteIsAnnouncedWhenItTakesEffect();
 
     void eachRuleCanStopTheLeaderboard_data();
     void eachRuleCanStopTheLeaderboard();
@@ -353,6 +355,60 @@ void EndRunDialogBackendTest::discardFeedbackOnlyForCatalogueRidesOverFiveSecond
     QCOMPARE(replies, 1);
     m_rig->account->api().releaseHeldReplies();
     QTRY_COMPARE(m_rig->account->client().findChildren<velorin::network::NetworkReply*>().size(), 0);
+}
+
+void EndRunDialogBackendTest::aChangedFavouriteIsAnnouncedWhenItTakesEffect_data()
+{
+    QTest::addColumn<bool>("catalogue");
+    QTest::addColumn<bool>("startsFavourite");
+    QTest::addColumn<QList<bool>>("hearts");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QStringList>("announced");
+    const QList<bool> set{true};
+    QTest::newRow("saved, set") << true << false << set << "save" << 60 << QStringList{"1:true"};
+    QTest::newRow("saved, taken back") << true << true << QList<bool>{false} << "save" << 60 << QStringList{"1:false"};
+    QTest::newRow("saved, untouched") << true << true << QList<bool>() << "save" << 60 << QStringList();
+    QTest::newRow("saved, set and set back") << true << false << QList<bool>{true, false} << "save" << 60
+                                             << QStringList();
+    QTest::newRow("discarded after 6 s") << true << false << set << "discard" << 6 << QStringList{"1:true"};
+    QTest::newRow("discarded after 5 s") << true << false << set << "discard" << 5 << QStringList();
+    QTest::newRow("discard refused") << true << false << set << "keep" << 60 << QStringList();
+    QTest::newRow("riding on") << true << false << set << "continue" << 60 << QStringList();
+    QTest::newRow("cooling down") << true << false << set << "cool down" << 60 << QStringList();
+    QTest::newRow("a route of the rider's own") << false << false << set << "save" << 60 << QStringList();
+}
+
+void EndRunDialogBackendTest::aChangedFavouriteIsAnnouncedWhenItTakesEffect()
+{
+    QFETCH(bool, catalogue);
+    QFETCH(bool, startsFavourite);
+    QFETCH(QList<bool>, hearts);
+    QFETCH(QString, choice);
+    QFETCH(int, seconds);
+    QFETCH(QStringList, announced);
+    m_rig->account->api().route("POST", metaDataPath, HttpReply::withStatus(200));
+    RealLifeVideo route = catalogue ? EndOfRideRig::catalogueRoute() : EndOfRideRig::localRoute();
+    route.setFavorite(startsFavourite);
+    const auto inputs = m_rig->inputs(route, rideOn(EndOfRideRig::course(), seconds));
+    EndRunDialogBackend backend(inputs, m_rig->store->database.get());
+    QStringList heard;
+    connect(&backend, &EndRunDialogBackend::favoriteChosen, this, [&heard, &route](int rideId, bool favourite) {
+        heard.append(QStringLiteral("%1:%2").arg(rideId == route.id() ? 1 : rideId).arg(favourite ? "true" : "false"));
+    });
+    for (const bool heart : hearts)
+        backend.setFavorite(heart);
+    if (choice == QLatin1String("save")) {
+        backend.requestSave();
+    } else if (choice == QLatin1String("continue")) {
+        backend.requestContinue();
+    } else if (choice == QLatin1String("cool down")) {
+        backend.requestCoolDown();
+    } else {
+        backend.requestDiscard();
+        backend.confirmDiscard(choice == QLatin1String("discard"));
+    }
+    QCOMPARE(heard, announced);
 }
 
 // Leaderboard ---------------------------------------------------------------------------
