@@ -190,6 +190,8 @@ void BleScanDialogBackend::startScan()
     emit currentDeviceIndexChanged();
     setStatusText(tr("Scanning…"));
     m_scanButtonEnabled = false;
+    // The selection went with the list: nothing is there to test until the rider picks again.
+    m_connectButtonEnabled = false;
     emit uiStateChanged();
     m_discovery->startScan(scanMs);
 }
@@ -327,6 +329,7 @@ void BleScanDialogBackend::destroyTestSensors()
     destroy(m_powerSensor);
     destroy(m_speedCadenceSensor);
     destroy(m_fitnessMachineSensor);
+    m_testLinkWanted = false;
     // The trainer panel's state was that of the trainer just dropped.
     m_ftmsEnabled = false;
     m_controlGranted = false;
@@ -412,28 +415,31 @@ void BleScanDialogBackend::connectToCurrent()
 
     setStatusText(tr("Connecting to %1…").arg(device.name()));
     m_connectButtonEnabled = false;
-    emit uiStateChanged();
 
+    const auto connectWith = [this, &device](auto* sensor) {
+        if (!sensor)
+            return;
+        sensor->connectToDevice(device);
+        // The sensor keeps trying until the test is ended, whatever it reports meanwhile.
+        m_testLinkWanted = true;
+    };
     switch (type) {
     case HeartRate:
-        if (m_heartRateSensor)
-            m_heartRateSensor->connectToDevice(device);
+        connectWith(m_heartRateSensor);
         break;
     case Power:
-        if (m_powerSensor)
-            m_powerSensor->connectToDevice(device);
+        connectWith(m_powerSensor);
         break;
     case SpeedCadence:
-        if (m_speedCadenceSensor)
-            m_speedCadenceSensor->connectToDevice(device);
+        connectWith(m_speedCadenceSensor);
         break;
     case FitnessMachine:
-        if (m_fitnessMachineSensor)
-            m_fitnessMachineSensor->connectToDevice(device);
+        connectWith(m_fitnessMachineSensor);
         break;
     default:
         break;
     }
+    emit uiStateChanged();
 }
 
 void BleScanDialogBackend::disconnectFromCurrent()
@@ -446,6 +452,7 @@ void BleScanDialogBackend::disconnectFromCurrent()
         m_speedCadenceSensor->disconnectFromDevice();
     if (m_fitnessMachineSensor)
         m_fitnessMachineSensor->disconnectFromDevice();
+    m_testLinkWanted = false;
     // An asked-for disconnect is not signalled by the sensors.
     setStatusText(tr("Disconnected."));
     setConnectedState(false);

@@ -79,7 +79,9 @@ public:
     QString statusText() const { return m_statusText; }
     bool scanButtonEnabled() const { return m_scanButtonEnabled; }
     bool connectButtonEnabled() const { return m_connectButtonEnabled; }
-    bool disconnectButtonEnabled() const { return m_connected; }
+    // While a test link is wanted: connecting, connected, or trying again after a loss or an
+    // error, as the sensor does until the test is ended.
+    bool disconnectButtonEnabled() const { return m_testLinkWanted; }
     QVariantList devices() const;
     int currentDeviceIndex() const { return m_currentDeviceIndex; }
     QString bpmValue() const { return m_bpm; }
@@ -152,6 +154,7 @@ private:
     bool m_scanButtonEnabled = true;
     bool m_connectButtonEnabled = false;
     bool m_connected = false;
+    bool m_testLinkWanted = false;
     bool m_ftmsVisible = false;
     bool m_ftmsEnabled = false;
     bool m_controlGranted = false;

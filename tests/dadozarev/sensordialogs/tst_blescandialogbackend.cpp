@@ -132,6 +132,8 @@ private slots:
     void refusesToConnect_data();
     void refusesToConnect();
     void linkLossAndErrorsFallBackToNotConnected();
+    void aTestLinkThatFailsCanBeEnded_data();
+    void aTestLinkThatFailsCanBeEnded();
     void disconnectKeepsTheSensorForTheNextConnect();
     void trainerControlNeedsTheGrant();
     void trainerCommandsNeedAFitnessMachine();
@@ -291,12 +293,16 @@ void BleScanDialogBackendTest::scanListsEachDeviceOnce()
     QCOMPARE(dialog.statusText(), "Scan finished — 3 device(s).");
     QVERIFY(dialog.scanButtonEnabled());
 
-    // A new scan starts from nothing; one that finds nothing says so.
+    // A new scan starts from nothing, and there is no device to test until the rider
+    // picks one again; one that finds nothing says so.
     QSignalSpy index(&dialog, &BleScanDialogBackend::currentDeviceIndexChanged);
+    ui.clear();
     dialog.startScan();
     QCOMPARE(index.size(), 1);
     QCOMPARE(dialog.currentDeviceIndex(), -1);
     QVERIFY(dialog.devices().isEmpty());
+    QVERIFY(!dialog.connectButtonEnabled());
+    QVERIFY(!ui.isEmpty());
     bench.clock.advanceMs(15000);
     QCOMPARE(dialog.statusText(), "Scan finished — 0 device(s).");
 }
@@ -501,18 +507,63 @@ void BleScanDialogBackendTest::linkLossAndErrorsFallBackToNotConnected()
     QCOMPARE(strap.notify(uuids::heartRateMeasurement, QByteArray::fromHex("0048")), 1);
     QCOMPARE(dialog.bpmValue(), "72");
 
+    // The sensor tries again by itself: the test goes on until the rider ends it.
     strap.dropLink();
     QCOMPARE(dialog.statusText(), "Disconnected.");
     QCOMPARE(bench.metrics(), QStringList(7, dash));
-    QVERIFY(!dialog.disconnectButtonEnabled());
+    QVERIFY(dialog.disconnectButtonEnabled());
     QVERIFY(dialog.connectButtonEnabled());
 
-    // The sensor reconnects by itself.
     strap.failConnections(QLowEnergyController::ConnectionError, QStringLiteral("refused"));
     bench.clock.advanceMs(60000);
     QCOMPARE(dialog.statusText(), "Sensor error: refused");
-    QVERIFY(!dialog.disconnectButtonEnabled());
+    QVERIFY(dialog.disconnectButtonEnabled());
     QCOMPARE(bench.metrics(), QStringList(7, dash));
+}
+
+void BleScanDialogBackendTest::aTestLinkThatFailsCanBeEnded_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("never answers") << 0 << "Connecting to Strap…";
+    QTest::newRow("refuses") << 1 << "Sensor error: refused";
+    QTest::newRow("linked, then gone") << 2 << "Disconnected.";
+}
+
+void BleScanDialogBackendTest::aTestLinkThatFailsCanBeEnded()
+{
+    QFETCH(int, failure);
+    QFETCH(QString, status);
+    Bench bench;
+    FakePeripheral& strap = bench.strap();
+    if (failure == 0)
+        strap.ignoreConnections();
+    else if (failure == 1)
+        strap.failConnections(QLowEnergyController::ConnectionError, QStringLiteral("refused"));
+    BleScanDialogBackend& dialog = bench.openConnected(strap, BleScanDialogBackend::HeartRate);
+    if (failure == 2) {
+        QVERIFY(dialog.disconnectButtonEnabled());
+        strap.ignoreConnections();
+        strap.dropLink();
+    }
+
+    // The link is tried again and again: the rider can end the test all along.
+    for (int minute = 0; minute < 10; ++minute) {
+        bench.clock.advanceMs(60000);
+        QVERIFY2(dialog.disconnectButtonEnabled(), qPrintable(QString::number(minute)));
+    }
+    QCOMPARE(dialog.statusText(), status);
+    QVERIFY(strap.connectAttempts() > 2);
+
+    dialog.disconnectFromCurrent();
+    QCOMPARE(dialog.statusText(), "Disconnected.");
+    QVERIFY(!dialog.disconnectButtonEnabled());
+    QVERIFY(dialog.connectButtonEnabled());
+    const int attempts = strap.connectAttempts();
+    strap.acceptConnections();
+    bench.clock.advanceMs(20 * 60000);
+    QCOMPARE(strap.connectAttempts(), attempts);
+    QCOMPARE(dialog.statusText(), "Disconnected.");
 }
 
 void BleScanDialogBackendTest::disconnectKeepsTheSensorForTheNextConnect()
