@@ -308,10 +308,6 @@
         <translation>Filter</translation>
     </message>
     <message>
-        <source>%1 rides found</source>
-        <translation>%1 Fahrten gefunden</translation>
-    </message>
-    <message>
         <source>Filter by (part of) the name of the ride</source>
         <translation>Nach dem Namen der Fahrt (oder einem Teil davon) filtern</translation>
     </message>
@@ -366,6 +362,14 @@
     <message>
         <source>Sort by</source>
         <translation>Sortieren nach</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rides found</source>
+        <extracomment>The count of rides the filters let through. English keeps &quot;rides&quot; after 1 as well.</extracomment>
+        <translation>
+            <numerusform>%n Fahrt gefunden</numerusform>
+            <numerusform>%n Fahrten gefunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

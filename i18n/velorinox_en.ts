@@ -23,6 +23,17 @@
     </message>
 </context>
 <context>
+    <name>CatalogFilterBar</name>
+    <message numerus="yes">
+        <source>%n rides found</source>
+        <extracomment>The count of rides the filters let through. English keeps &quot;rides&quot; after 1 as well.</extracomment>
+        <translation>
+            <numerusform>%n rides found</numerusform>
+            <numerusform>%n rides found</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ChallengeView</name>
     <message numerus="yes">
         <source>%n ride(s)</source>

@@ -308,10 +308,6 @@
         <translation>Filtros</translation>
     </message>
     <message>
-        <source>%1 rides found</source>
-        <translation>%1 rutas encontradas</translation>
-    </message>
-    <message>
         <source>Filter by (part of) the name of the ride</source>
         <translation>Filtrar por (parte del) nombre de la ruta</translation>
     </message>
@@ -366,6 +362,14 @@
     <message>
         <source>Sort by</source>
         <translation>Ordenar por</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rides found</source>
+        <extracomment>The count of rides the filters let through. English keeps &quot;rides&quot; after 1 as well.</extracomment>
+        <translation>
+            <numerusform>%n ruta encontrada</numerusform>
+            <numerusform>%n rutas encontradas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

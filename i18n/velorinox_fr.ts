@@ -308,10 +308,6 @@
         <translation>Filtres</translation>
     </message>
     <message>
-        <source>%1 rides found</source>
-        <translation>%1 parcours trouvés</translation>
-    </message>
-    <message>
         <source>Filter by (part of) the name of the ride</source>
         <translation>Filtrer par (une partie du) nom du parcours</translation>
     </message>
@@ -366,6 +362,14 @@
     <message>
         <source>Sort by</source>
         <translation>Trier par</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rides found</source>
+        <extracomment>The count of rides the filters let through. English keeps &quot;rides&quot; after 1 as well.</extracomment>
+        <translation>
+            <numerusform>%n parcours trouvé</numerusform>
+            <numerusform>%n parcours trouvés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

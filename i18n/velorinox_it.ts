@@ -308,10 +308,6 @@
         <translation>Filtri</translation>
     </message>
     <message>
-        <source>%1 rides found</source>
-        <translation>Percorsi trovati: %1</translation>
-    </message>
-    <message>
         <source>Filter by (part of) the name of the ride</source>
         <translation>Filtra per nome del percorso (anche solo una parte)</translation>
     </message>
@@ -366,6 +362,14 @@
     <message>
         <source>Sort by</source>
         <translation>Ordina per</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rides found</source>
+        <extracomment>The count of rides the filters let through. English keeps &quot;rides&quot; after 1 as well.</extracomment>
+        <translation>
+            <numerusform>%n percorso trovato</numerusform>
+            <numerusform>%n percorsi trovati</numerusform>
+        </translation>
     </message>
 </context>
 <context>

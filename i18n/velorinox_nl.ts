@@ -308,10 +308,6 @@
         <translation>Filters</translation>
     </message>
     <message>
-        <source>%1 rides found</source>
-        <translation>%1 ritten gevonden</translation>
-    </message>
-    <message>
         <source>Filter by (part of) the name of the ride</source>
         <translation>Filteren op (een deel van) de naam van de rit</translation>
     </message>
@@ -366,6 +362,14 @@
     <message>
         <source>Sort by</source>
         <translation>Sorteren op</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rides found</source>
+        <extracomment>The count of rides the filters let through. English keeps &quot;rides&quot; after 1 as well.</extracomment>
+        <translation>
+            <numerusform>%n rit gevonden</numerusform>
+            <numerusform>%n ritten gevonden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

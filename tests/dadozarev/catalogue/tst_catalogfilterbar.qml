@@ -54,6 +54,7 @@ PageTestCase {
     }
 
     function cleanupPage() {
+        PageHarness.speak("")
         for (const page of pages)
             page.destroy()
         pages = []
@@ -341,13 +342,28 @@ PageTestCase {
         compare(PageHarness.fitBreaches(bar), [])
     }
 
-    function test_countWithoutSeparatorAndSyncStatus() {
+    // English keeps its one form, "rides found" after 1 as well; the other languages count.
+    function test_countWithoutSeparatorAndSyncStatus_data() {
+        return [{ tag: "en", many: "1234 rides found", one: "1 rides found", none: "0 rides found" },
+                { tag: "de", many: "1234 Fahrten gefunden", one: "1 Fahrt gefunden", none: "0 Fahrten gefunden" },
+                { tag: "es", many: "1234 rutas encontradas", one: "1 ruta encontrada", none: "0 rutas encontradas" },
+                { tag: "fr", many: "1234 parcours trouvés", one: "1 parcours trouvé", none: "0 parcours trouvé" },
+                { tag: "it", many: "1234 percorsi trovati", one: "1 percorso trovato", none: "0 percorsi trovati" },
+                { tag: "nl", many: "1234 ritten gevonden", one: "1 rit gevonden", none: "0 ritten gevonden" }]
+    }
+    function test_countWithoutSeparatorAndSyncStatus(data) {
+        verify(PageHarness.speak(data.tag))
         const backend = catalogue.generatedTab(holder, 1234)
         const bar = make({ m: backend, width: 700 })
-        compare(child(bar, "countLabel").text, "1234 rides found")
+        compare(child(bar, "countLabel").text, data.many)
+        compare(child(bar, "compactCount").text, data.many)
         backend.applyNameFilter("Part 1234")
         tryCompare(backend, "ridesFound", 1)
-        compare(child(bar, "countLabel").text, "1 rides found")
+        compare(child(bar, "countLabel").text, data.one)
+        compare(child(bar, "compactCount").text, data.one)
+        backend.applyNameFilter("no such ride")
+        tryCompare(backend, "ridesFound", 0)
+        compare(child(bar, "countLabel").text, data.none)
         verify(!child(bar, "syncLabel").visible)
     }
 

@@ -205,7 +205,8 @@ Pane {
             }
             Label {
                 objectName: "compactCount"
-                text: qsTr("%1 rides found").arg(root.hasBackend ? root.m.ridesFound : 0)
+                //: The count of rides the filters let through. English keeps "rides" after 1 as well.
+                text: qsTr("%n rides found", "", root.hasBackend ? root.m.ridesFound : 0)
                 textFormat: Text.PlainText
                 color: root.mutedText
             }

@@ -190,7 +190,7 @@ ColumnLayout {
 
         Label {
             objectName: "countLabel"
-            text: qsTranslate("CatalogFilterBar", "%1 rides found").arg(choices.hasBackend ? choices.m.ridesFound : 0)
+            text: qsTranslate("CatalogFilterBar", "%n rides found", "", choices.hasBackend ? choices.m.ridesFound : 0)
             textFormat: Text.PlainText
             color: choices.mutedText
         }
