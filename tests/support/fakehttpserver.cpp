@@ -182,6 +182,19 @@ void FakeHttpServer::setFallback(HttpHandler handler)
     m_fallback = std::move(handler);
 }
 
+QList<QPair<QByteArray, QString>> FakeHttpServer::routes() const
+{
+    QList<QPair<QByteArray, QString>> routes;
+    for (const Route& route : m_routes)
+        routes.append({route.method, route.path});
+    return routes;
+}
+
+void FakeHttpServer::setReplyRewriter(HttpReplyRewriter rewriter)
+{
+    m_rewriter = std::move(rewriter);
+}
+
 void FakeHttpServer::clearRoutes()
 {
     m_routes.clear();
@@ -296,6 +309,8 @@ void FakeHttpServer::handleRequest(QTcpSocket* socket, const HttpRequestRecord& 
         route = findRoute("GET");
     const HttpHandler& handler = route ? route->handler : m_fallback;
     HttpReply reply = handler(request);
+    if (m_rewriter)
+        m_rewriter(request, reply);
     if (reply.servesRanges && request.hasHeader("range"))
         reply = applyRange(reply, request.header("range"));
     else if (reply.servesRanges)

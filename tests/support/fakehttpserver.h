@@ -71,6 +71,8 @@ struct HttpReply {
 };
 
 using HttpHandler = std::function<HttpReply(const HttpRequestRecord&)>;
+// Changes a handler's reply before it goes out.
+using HttpReplyRewriter = std::function<void(const HttpRequestRecord&, HttpReply&)>;
 
 // A small HTTP/1.1 server on 127.0.0.1 for network tests. Routes are matched by
 // method and exact path (query ignored); anything unrouted gets 404. Every
@@ -91,7 +93,12 @@ public:
     void route(const QByteArray& method, const QString& path, HttpHandler handler);
     // The handler for requests that match no route; the default answers 404.
     void setFallback(HttpHandler handler);
+    // Every reply, routed or not, passes through this once its handler has made it, before a
+    // range is cut from it; none by default.
+    void setReplyRewriter(HttpReplyRewriter rewriter);
     void clearRoutes();
+    // The method and path of every route, in the order they were first set.
+    QList<QPair<QByteArray, QString>> routes() const;
 
     QList<HttpRequestRecord> requests() const { return m_requests; }
     QList<HttpRequestRecord> requests(const QByteArray& method, const QString& path) const;
@@ -134,6 +141,7 @@ private:
     QTcpServer m_server;
     QList<Route> m_routes;
     HttpHandler m_fallback;
+    HttpReplyRewriter m_rewriter;
     QList<HttpRequestRecord> m_requests;
     QList<HeldReply> m_held;
     QHash<QTcpSocket*, QByteArray> m_buffers;

@@ -26,6 +26,8 @@ private slots:
     void tricklesTheBody();
     void sendsTheBodyInChunks();
     void unroutedRequestsGet404();
+    void rewritesEveryReply_data();
+    void rewritesEveryReply();
 
 private:
     QNetworkReply* finish(QNetworkReply* reply, int timeoutMs = 5000);
@@ -203,6 +205,41 @@ void FakeHttpServerTest::unroutedRequestsGet404()
 {
     QNetworkReply* reply = finish(m_manager->get(QNetworkRequest(m_server->url("/nowhere"))));
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+}
+
+void FakeHttpServerTest::rewritesEveryReply_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("range");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+
+    // A range is cut from what the rewriter made, not from the handler's body.
+    QTest::newRow("routed") << QStringLiteral("/file") << QByteArray() << 200 << QByteArray("rewritten /file 0123456789");
+    QTest::newRow("range of the rewritten body")
+        << QStringLiteral("/file") << QByteArray("bytes=0-8") << 206 << QByteArray("rewritten");
+    QTest::newRow("unrouted") << QStringLiteral("/nowhere") << QByteArray() << 404
+                              << QByteArray("rewritten /nowhere not found");
+}
+
+void FakeHttpServerTest::rewritesEveryReply()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, range);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+
+    m_server->route("GET", "/file", HttpReply::file("0123456789"));
+    m_server->setReplyRewriter([](const velorin::test::HttpRequestRecord& request, HttpReply& reply) {
+        reply.body = "rewritten " + request.path.toUtf8() + ' ' + reply.body;
+    });
+    QNetworkRequest request(m_server->url(path));
+    if (!range.isEmpty())
+        request.setRawHeader("Range", range);
+    QNetworkReply* reply = finish(m_manager->get(request));
+
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+    QCOMPARE(reply->readAll(), body);
 }
 
 QTEST_GUILESS_MAIN(FakeHttpServerTest)

@@ -1,5 +1,6 @@
 #include "tools/demo-service/demoservice.h"
 #include "tools/demo-service/demorides.h"
+#include "tools/demo-service/hostileanswers.h"
 
 #include "importer/bulkcontrolfilesdownloader.h"
 #include "importer/rideetaestimator.h"
@@ -114,6 +115,24 @@ DemoService::DemoService(QByteArray controlFileKey, QObject* parent)
         saveStateIfChanged();
         emit requestServed(QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(request.method), request.path).arg(status));
     });
+}
+
+DemoService::~DemoService() = default;
+
+void DemoService::setHostile(quint32 seed)
+{
+    m_hostile = std::make_unique<HostileAnswers>(seed, riderId);
+    m_hostile->keepAnswer(QString::fromLatin1(tokenPath));
+    const QString login = QString::fromLatin1(network::apipath::login);
+    const QString user = QLatin1Char('/') + QLatin1String(network::accountkey::user);
+    m_hostile->keepField(login, user);
+    m_hostile->keepField(login, user + QLatin1String("/0"));
+    for (const char* key : {network::accountkey::userId, network::accountkey::jwtToken, network::accountkey::enabled,
+                            network::accountkey::blockedAddress})
+        m_hostile->keepField(login, user + QLatin1String("/0/") + QLatin1String(key));
+    m_hostile->setSealer([this](const QByteArray& plain) { return makeSealer()->encrypt(plain); });
+    m_server.setReplyRewriter(
+        [this](const HttpRequestRecord& request, HttpReply& reply) { m_hostile->rewrite(request, reply); });
 }
 
 namespace {

@@ -29,6 +29,8 @@ class VlrtFileParser;
 
 namespace velorin::demo {
 
+class HostileAnswers;
+
 // A stand-in for the maker's web service, the map-tile service and Google's sign-in on
 // 127.0.0.1, for running the program without the real hosts: one demo rider who may keep a
 // few rides for riding offline, a catalogue of nearly twenty demo rides (several countries,
@@ -74,6 +76,17 @@ public:
     // An empty key seals the demo rides' control files with the build's own key, which the
     // program opens them with; tests hand in a key of their own.
     explicit DemoService(QByteArray controlFileKey = {}, QObject* parent = nullptr);
+    ~DemoService() override;
+
+    // From now on every answer carries values at their edges (HostileAnswers), the same ones
+    // for the same seed, but for what the sign-in needs to let the rider in: the Google token
+    // exchange whole (its id token is checked before any page opens), and of the account the
+    // rider's id, the service's token, the account's being enabled and the address check.
+    void setHostile(quint32 seed);
+    bool isHostile() const { return m_hostile != nullptr; }
+    // The method and path of every request the service has a route of its own for; its fallback
+    // answers the others (custom courses, recorded rides, uploads, videos, map tiles).
+    QList<QPair<QByteArray, QString>> routes() const { return m_server.routes(); }
 
     // False when there is no key to seal the control files with (a build without one): the
     // program could not read the demo rides, and its import reports failed downloads.
@@ -305,6 +318,7 @@ private:
     // compared with the one last written.
     bool m_stateChanged = false;
     QJsonObject m_savedTraining;
+    std::unique_ptr<HostileAnswers> m_hostile;
 };
 
 } // namespace velorin::demo

@@ -48,7 +48,14 @@ int main(int argc, char* argv[])
         QStringLiteral("Keep what the rider did (rides uploaded, courses, training, settings) in this file across "
                        "restarts; without it the service forgets them when it stops."),
         QStringLiteral("file"));
+    const QCommandLineOption hostileOption(
+        QStringLiteral("hostile"),
+        QStringLiteral("Answer with values at their edges (numbers, texts, lists, addresses, names and ids the "
+                       "program must bound), picked per field from this seed, so that a run repeats; the sign-in "
+                       "still lets the rider in."),
+        QStringLiteral("seed"));
     parser.addOption(portOption);
+    parser.addOption(hostileOption);
     parser.addOption(stateOption);
     parser.addOption(nextFreeOption);
     parser.addOption(quietOption);
@@ -72,8 +79,17 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    bool seedIsNumber = true;
+    const uint seed = parser.isSet(hostileOption) ? parser.value(hostileOption).toUInt(&seedIsNumber) : 0;
+    if (!seedIsNumber) {
+        err << "Not a seed (a number from 0 to 4294967295): " << parser.value(hostileOption) << Qt::endl;
+        return 2;
+    }
+
     velorin::demo::DemoService service;
     service.setVideoFolder(parser.value(videosOption));
+    if (parser.isSet(hostileOption))
+        service.setHostile(seed);
     // Read before the first request is answered.
     if (parser.isSet(stateOption)) {
         out << service.keepStateIn(parser.value(stateOption)) << Qt::endl;
@@ -103,6 +119,8 @@ int main(int argc, char* argv[])
                          [&out](const QString& line) { out << line << Qt::endl; });
     }
     out << "Demo service listening at " << service.baseUrl().toString() << Qt::endl;
+    if (service.isHostile())
+        out << "Hostile answers from seed " << seed << Qt::endl;
     out << "VELORINOX_API_URL=" << service.baseUrl().toString() << Qt::endl;
     out << "Google authorization: " << service.authorizationUrl().toString() << Qt::endl;
     out << "Google token: " << service.tokenUrl().toString() << Qt::endl;
