@@ -31,12 +31,19 @@ bool CustomCourseManager::isForAnotherRider(int rider) const
 
 void CustomCourseManager::requestCustomCoursesForRlv(RealLifeVideo& rlv)
 {
+    fetchCourses(rlv, true);
+}
+
+// A fetch for the numbers of courses just moved (whole false) only replaces the service's
+// courses: what the store keeps was offered a moment ago, and the resume course was asked for.
+void CustomCourseManager::fetchCourses(RealLifeVideo& rlv, bool whole)
+{
     if (!rlv.isWebRide())
         return;
     network::CustomCourseGetReply* reply = m_apiClient->requestCustomCourses(rlv);
     reply->setParent(this);
     const int rider = m_apiClient->riderId();
-    connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv, rider]() mutable {
+    connect(reply, &network::NetworkReply::finished, this, [this, reply, route = rlv, rider, whole]() mutable {
         reply->deleteLater();
         if (isForAnotherRider(rider))
             return;
@@ -45,10 +52,12 @@ void CustomCourseManager::requestCustomCoursesForRlv(RealLifeVideo& rlv)
         if (!reply->hasFailed()) {
             const std::vector<Course> apiCourses = reply->customCourses();
             route.setWebCustomCourses(apiCourses);
-            importLocalCoursesToApi(route, apiCourses);
+            if (whole)
+                importLocalCoursesToApi(route, apiCourses);
         }
         emit customCoursesForRlvChanged(route);
-        requestResumeCourse(route);
+        if (whole)
+            requestResumeCourse(route);
     });
 }
 
@@ -74,7 +83,12 @@ void CustomCourseManager::addCustomCourseForRlv(RealLifeVideo& rlv, const QStrin
 
 void CustomCourseManager::deleteCustomCourseForRlv(RealLifeVideo& rlv, const Course& course)
 {
-    if (course.isWebCustom()) {
+    if (course.isWebCustom() && course.id() <= 0) {
+        // Saved a moment ago, the course has no number of the service yet: a removal would
+        // name no course there, and the next list would bring it back. It stays until the
+        // service's list numbers it.
+        qCWarning(lcUtil) << "Custom course not yet numbered by the service, not removed";
+    } else if (course.isWebCustom()) {
         network::CustomCourseDeleteReply* reply = m_apiClient->deleteCustomCourse(course);
         reply->setParent(this);
         rlv.removeCourse(course);
@@ -103,23 +117,44 @@ void CustomCourseManager::importLocalCoursesToApi(RealLifeVideo& rlv, const std:
         network::CustomCoursePostReply* reply = m_apiClient->saveCustomCourse(rlv, moved);
         reply->setParent(this);
         m_copiesUnderWay.insert(copy);
+        const int rider = m_apiClient->riderId();
         connect(reply, &network::NetworkReply::finished, this,
-                [this, reply, route = rlv, local, moved, copy]() mutable {
+                [this, reply, route = rlv, local, moved, copy, rider]() mutable {
             reply->deleteLater();
             m_copiesUnderWay.remove(copy);
             if (reply->isSuccessStatus()) {
                 importer::removeLocalCustomCourse(m_settings->customCourses(), route, local);
-                route.addCourse(moved);
+                // The course is the rider's who sent it; the route's list, shared by every
+                // rider, shows it only while that rider is signed in. It is shown at once,
+                // and its number comes with the service's list.
+                if (!isForAnotherRider(rider)) {
+                    route.addCourse(moved);
+                    m_numbersOwed.insert(route.name());
+                }
             }
             emit customCoursesForRlvChanged(route);
+            fetchOwedNumbers(route);
         });
         // A copy whose transfer went away unanswered is no longer under way; the course
         // stays in the store for the next fetch.
-        connect(reply, &network::NetworkReply::abandoned, this, [this, reply, copy] {
+        connect(reply, &network::NetworkReply::abandoned, this, [this, reply, route = rlv, copy]() mutable {
             reply->deleteLater();
             m_copiesUnderWay.remove(copy);
+            fetchOwedNumbers(route);
         });
     }
+}
+
+// Once the last copy of a route's local courses has ended, the service's list is asked for
+// the numbers of those it took: a course is never removed by a number it does not have.
+void CustomCourseManager::fetchOwedNumbers(RealLifeVideo& rlv)
+{
+    const QString name = rlv.name();
+    const bool copying = std::any_of(m_copiesUnderWay.cbegin(), m_copiesUnderWay.cend(),
+                                     [&name](const std::pair<QString, QString>& copy) { return copy.first == name; });
+    if (copying || !m_numbersOwed.remove(name))
+        return;
+    fetchCourses(rlv, false);
 }
 
 void CustomCourseManager::requestResumeCourse(RealLifeVideo& rlv)

@@ -32,8 +32,9 @@ public:
     CustomCourseManager(VelorinSettings* settings, network::VelorinApiClient* apiClient, QObject* parent = nullptr);
 
     // Moves the local courses of the route's name that the service list lacks (by exact
-    // name) to the service; each leaves the store only once the service took it. A course
-    // whose copy is still on its way is not sent again.
+    // name) to the service; each leaves the store only once the service took it, and the
+    // route's list is fetched again once the last copy is in, for the service's numbers of
+    // them. A course whose copy is still on its way is not sent again.
     void importLocalCoursesToApi(RealLifeVideo& rlv, const std::vector<velorin::model::Course>& apiCourses);
     void requestResumeCourse(RealLifeVideo& rlv);
 
@@ -45,15 +46,20 @@ public slots:
     // Web routes only; for any other route nothing is sent and nothing emitted.
     void requestCustomCoursesForRlv(RealLifeVideo& rlv);
     void addCustomCourseForRlv(RealLifeVideo& rlv, const QString& name, int startDistance, int endDistance);
+    // A course of the service that it has not numbered yet (just saved) is not removed.
     void deleteCustomCourseForRlv(RealLifeVideo& rlv, const velorin::model::Course& course);
 
 private:
     bool isForAnotherRider(int rider) const;
+    void fetchCourses(RealLifeVideo& rlv, bool whole);
+    void fetchOwedNumbers(RealLifeVideo& rlv);
 
     VelorinSettings* m_settings;
     network::VelorinApiClient* m_apiClient;
     // The route name and course name of each copy to the service under way.
     QSet<std::pair<QString, QString>> m_copiesUnderWay;
+    // The route names whose moved courses still wait for the service's numbers.
+    QSet<QString> m_numbersOwed;
 };
 
 } // namespace velorin::util

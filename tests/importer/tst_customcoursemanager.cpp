@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using velorin::importer::addLocalCustomCourse;
 using velorin::importer::localCustomCoursesFor;
@@ -110,6 +111,8 @@ private slots:
     void aCourseBeingCopiedIsNotOfferedAgain();
     void aCopyWhoseTransferWentAwayIsOfferedAgain();
     void webCoursesAreAddedAndDeleted();
+    void aRemovalWaitsForTheServicesNumber_data();
+    void aRemovalWaitsForTheServicesNumber();
     void answersStillOutGoWithTheManager();
     void answersForAnotherRiderChangeNothing_data();
     void answersForAnotherRiderChangeNothing();
@@ -150,6 +153,8 @@ private:
     FullUserProfile m_profile;
 
     HttpReply m_fetchReply;
+    // When set, the fetch lists these, and each course the service took joins them.
+    std::optional<QJsonArray> m_serviceList;
     HttpReply m_resumeReply;
     QStringList m_failingSaves;
     bool m_writesHang = false;
@@ -159,7 +164,7 @@ private:
 HttpReply CustomCourseManagerTest::answer(const HttpRequestRecord& request)
 {
     if (request.method == "GET" && request.path == fetchPath)
-        return m_fetchReply;
+        return m_serviceList ? HttpReply::json(courseList(*m_serviceList)) : m_fetchReply;
     if (request.method == "GET" && request.path.startsWith(QStringLiteral("/api/user/checkride/")))
         return m_resumeReply;
     if (request.method == "POST" && m_writesHang) {
@@ -171,6 +176,12 @@ HttpReply CustomCourseManagerTest::answer(const HttpRequestRecord& request)
         const QString name = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("courseName")).toString();
         HttpReply saved = m_failingSaves.contains(name) ? HttpReply::withStatus(500) : HttpReply::json(QByteArray("{}"));
         saved.held = m_savesHeld;
+        if (m_serviceList && !m_failingSaves.contains(name)) {
+            const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+            m_serviceList->append(serviceCourse(100 + int(m_serviceList->size()), name,
+                                                body.value(QStringLiteral("startDistance")).toDouble(),
+                                                body.value(QStringLiteral("endDistance")).toDouble(), 1));
+        }
         return saved;
     }
     if (request.method == "POST" && request.path.endsWith(QStringLiteral("/delete")))
@@ -199,6 +210,7 @@ void CustomCourseManagerTest::init()
     m_manager = std::make_unique<CustomCourseManager>(m_settings.get(), m_client.get());
     m_changed = std::make_unique<QSignalSpy>(m_manager.get(), &CustomCourseManager::customCoursesForRlvChanged);
     m_fetchReply = HttpReply::json(courseList({}));
+    m_serviceList.reset();
     m_resumeReply = HttpReply::json(QByteArray("{\"Ride\":[]}"));
     m_failingSaves.clear();
     m_writesHang = false;
@@ -286,12 +298,15 @@ void CustomCourseManagerTest::localCoursesMoveToTheServiceOnce()
     storeLocal(name, QStringLiteral("Climb"), 1200, 5400);
     storeLocal(name, QStringLiteral("climb"), 100, 900);
     storeLocal(name, QStringLiteral("Sprint"), 7000, 7500);
-    m_fetchReply = HttpReply::json(courseList({serviceCourse(5, QStringLiteral("Climb"), 1200, 5400, 1)}));
+    m_serviceList = QJsonArray{serviceCourse(5, QStringLiteral("Climb"), 1200, 5400, 1)};
     m_failingSaves = {QStringLiteral("Sprint")};
     RealLifeVideo route = makeRoute(RideTypeWeb, name);
 
     m_manager->requestCustomCoursesForRlv(route);
-    settle(4);   // the fetch, the two saves, the resume answer
+    // The fetch, the two saves, the resume answer; then, once both saves are in, the list
+    // that numbers the moved course.
+    settle(5);
+    QCOMPARE(requests("GET", fetchPath).size(), 2);
 
     QList<QJsonObject> saved;
     for (const HttpRequestRecord& request : requests("POST", coursesPath))
@@ -307,8 +322,9 @@ void CustomCourseManagerTest::localCoursesMoveToTheServiceOnce()
 
     // The one the service took left the store for the route; the failed one waits for the next fetch.
     QCOMPARE(namesOf(localCustomCoursesFor(route)), (QStringList{QStringLiteral("Climb"), QStringLiteral("Sprint")}));
-    QCOMPARE(namesOf(coursesOfType(route, Course::WebCustom)),
-             (QStringList{QStringLiteral("Climb"), QStringLiteral("climb")}));
+    const std::vector<Course> web = coursesOfType(route, Course::WebCustom);
+    QCOMPARE(namesOf(web), (QStringList{QStringLiteral("Climb"), QStringLiteral("climb")}));
+    QVERIFY(std::all_of(web.begin(), web.end(), [](const Course& course) { return course.id() > 0; }));
 }
 
 void CustomCourseManagerTest::aCourseBeingCopiedIsNotOfferedAgain_data()
@@ -343,14 +359,16 @@ void CustomCourseManagerTest::aCourseBeingCopiedIsNotOfferedAgain()
     QTRY_COMPARE_WITH_TIMEOUT(m_server->heldReplyCount(), 1, waitMs);
     QTest::qWait(50);
     QCOMPARE(requests("POST", coursesPath).size(), 1);
-    m_server->releaseHeldReplies();
-    settle(2 * fetches + 1);
-
-    m_savesHeld = false;
     if (!saveFails)
         m_fetchReply = HttpReply::json(courseList({serviceCourse(5, QStringLiteral("Climb"), 1200, 5400, 1)}));
+    m_server->releaseHeldReplies();
+    // A course the service took is numbered by the list asked for after it.
+    const int numbering = saveFails ? 0 : 1;
+    settle(2 * fetches + 1 + numbering);
+
+    m_savesHeld = false;
     m_manager->requestCustomCoursesForRlv(route);
-    settle(2 * fetches + 3 + (saveFails ? 1 : 0));
+    settle(2 * fetches + 3 + numbering + (saveFails ? 1 : 0));
     QCOMPARE(requests("POST", coursesPath).size(), savesAfterNextFetch);
     QCOMPARE(localCustomCoursesFor(route).size(), std::size_t(saveFails ? 1 : 0));
 }
@@ -371,7 +389,7 @@ void CustomCourseManagerTest::aCopyWhoseTransferWentAwayIsOfferedAgain()
 
     m_savesHeld = false;
     m_manager->requestCustomCoursesForRlv(route);
-    settle(5);
+    settle(6);   // the fetch, the save, the resume answer and the list that numbers the course
     QCOMPARE(requests("POST", coursesPath).size(), 2);
     QVERIFY(localCustomCoursesFor(route).empty());
 }
@@ -401,6 +419,70 @@ void CustomCourseManagerTest::webCoursesAreAddedAndDeleted()
     settle(2);
     QCOMPARE(requests("POST", QStringLiteral("/api/customcourse/12/delete")).size(), 1);
     QCOMPARE(requests("GET", fetchPath).size(), 1);
+}
+
+void CustomCourseManagerTest::aRemovalWaitsForTheServicesNumber_data()
+{
+    QTest::addColumn<QString>("origin");
+
+    QTest::newRow("numbered from the start") << "service";
+    QTest::newRow("just created") << "created";
+    QTest::newRow("just moved from the store") << "moved";
+}
+
+void CustomCourseManagerTest::aRemovalWaitsForTheServicesNumber()
+{
+    QFETCH(QString, origin);
+
+    const QString name = QStringLiteral("Web route");
+    const QString unnumberedRemoval = QStringLiteral("/api/customcourse/-1/delete");
+    RealLifeVideo route = makeRoute(RideTypeWeb, name);
+    const auto listedClimb = [&route]() {
+        const std::vector<Course> web = coursesOfType(route, Course::WebCustom);
+        return web.size() == 1 ? web.front() : Course();
+    };
+    const HttpReply numbered =
+        HttpReply::json(courseList({serviceCourse(12, QStringLiteral("Climb"), 1200, 5400, 1)}));
+    if (origin == QLatin1String("service")) {
+        route.addCourse(Course::webCustom(12, QStringLiteral("Climb"), 1200, 5400, true));
+    } else {
+        m_savesHeld = true;
+        if (origin == QLatin1String("created")) {
+            m_manager->addCustomCourseForRlv(route, QStringLiteral("Climb"), 1200, 5400);
+        } else {
+            storeLocal(name, QStringLiteral("Climb"), 1200, 5400);
+            m_manager->requestCustomCoursesForRlv(route);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->heldReplyCount(), 1, waitMs);
+        m_savesHeld = false;
+        m_fetchReply = numbered;
+        if (origin == QLatin1String("moved")) {
+            // The service took the course; the list that numbers it is still on its way.
+            m_fetchReply.held = true;
+            m_server->releaseHeldReplies();
+            QTRY_COMPARE_WITH_TIMEOUT(int(coursesOfType(route, Course::WebCustom).size()), 1, waitMs);
+            QVERIFY(localCustomCoursesFor(route).empty());
+        }
+        // The rider removes the course before the service's number for it is known: nothing
+        // goes out for it, and it stays listed until the number comes.
+        const Course unnumbered = listedClimb();
+        QCOMPARE(unnumbered.id(), -1);
+        m_changed->clear();
+        m_manager->deleteCustomCourseForRlv(route, unnumbered);
+        QCOMPARE(m_changed->size(), 1);
+        QCOMPARE(listedClimb(), unnumbered);
+        QTest::qWait(50);
+        QCOMPARE(requests("POST", unnumberedRemoval).size(), 0);
+        m_server->releaseHeldReplies();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(listedClimb().id(), 12, waitMs);
+
+    m_manager->deleteCustomCourseForRlv(route, listedClimb());
+    QVERIFY(coursesOfType(route, Course::WebCustom).empty());
+    QTRY_COMPARE_WITH_TIMEOUT(requests("POST", QStringLiteral("/api/customcourse/12/delete")).size(), 1, waitMs);
+    QTest::qWait(50);
+    QCOMPARE(requests("POST", unnumberedRemoval).size(), 0);
+    QVERIFY(localCustomCoursesFor(route).empty());
 }
 
 void CustomCourseManagerTest::answersStillOutGoWithTheManager()
@@ -436,6 +518,9 @@ void CustomCourseManagerTest::answersForAnotherRiderChangeNothing_data()
     QTest::newRow("same rider") << "courses" << false << 1 << 1;
     QTest::newRow("courses answered after a switch of rider") << "courses" << true << 0 << 0;
     QTest::newRow("unfinished ride answered after a switch of rider") << "resume" << true << 1 << 0;
+    // A local course moved to rider 42's account joins the route for rider 42 alone.
+    QTest::newRow("moved course, same rider") << "move" << false << 2 << 1;
+    QTest::newRow("moved course answered after a switch of rider") << "move" << true << 1 << 1;
 }
 
 void CustomCourseManagerTest::answersForAnotherRiderChangeNothing()
@@ -447,7 +532,13 @@ void CustomCourseManagerTest::answersForAnotherRiderChangeNothing()
 
     m_fetchReply = HttpReply::json(courseList({serviceCourse(9, QStringLiteral("Private of 42"), 100, 200, 1)}));
     m_resumeReply = HttpReply::json(resumeBody(1200.0));
-    (held == QLatin1String("courses") ? m_fetchReply : m_resumeReply).held = true;
+    if (held == QLatin1String("move")) {
+        storeLocal(QStringLiteral("Web route"), QStringLiteral("Climb"), 1200, 5400);
+        m_serviceList = QJsonArray{serviceCourse(9, QStringLiteral("Private of 42"), 100, 200, 1)};
+        m_savesHeld = true;
+    } else {
+        (held == QLatin1String("courses") ? m_fetchReply : m_resumeReply).held = true;
+    }
     RealLifeVideo route = makeRoute(RideTypeWeb, QStringLiteral("Web route"));
     const RealLifeVideo holder = route;
     QSignalSpy sent(m_server.get(), &FakeHttpServer::replySent);
@@ -466,6 +557,12 @@ void CustomCourseManagerTest::answersForAnotherRiderChangeNothing()
 
     QCOMPARE(int(coursesOfType(holder, Course::WebCustom).size()), webCourses);
     QCOMPARE(int(coursesOfType(holder, Course::ResumeUnfinishedRide).size()), resumeCourses);
+    if (held == QLatin1String("move")) {
+        // The service took the course: it leaves the store either way, and only its own
+        // rider's list is asked for its number.
+        QVERIFY(localCustomCoursesFor(holder).empty());
+        QCOMPARE(requests("GET", fetchPath).size(), switchRider ? 1 : 2);
+    }
 }
 
 void CustomCourseManagerTest::localCoursesAreAddedAndDeleted()
