@@ -168,6 +168,7 @@ void VideoDetailsBackend::setRlv(const RealLifeVideo& rlv)
     m_shownFavorite = rlv.isFavorite();
     m_shownScheduled = rlv.scheduled();
     m_currentCourseIndex = 0;
+    m_chosenCourse = courseAtIndex(m_rlv, 0);
     emit flagsChanged();
     m_courses->setCourses(m_rlv);
     if (m_rlv.isValid()) {
@@ -269,8 +270,10 @@ bool VideoDetailsBackend::hasDescription() const
 
 bool VideoDetailsBackend::removeCourseEnabled() const
 {
+    // A course of the service is removed by its number there, which a course just saved
+    // gets with the service's next list.
     const Course course = currentCourse();
-    return course.isCustom() && course.isPrivate();
+    return course.isCustom() && course.isPrivate() && (course.isLocalCustom() || course.id() > 0);
 }
 
 bool VideoDetailsBackend::videoPreviewEnabled() const
@@ -296,7 +299,42 @@ void VideoDetailsBackend::onCustomCoursesChanged(const RealLifeVideo& rlv)
     if (rlv != m_rlv)
         return;
     m_courses->setCourses(rlv);
+    followChosenCourse();
     emit rlvDataChanged(rlv);
+}
+
+Course VideoDetailsBackend::courseAtIndex(const RealLifeVideo& rlv, int index)
+{
+    const std::vector<Course> courses = rlv.courses();
+    return index >= 0 && index < int(courses.size()) ? courses[std::size_t(index)] : Course();
+}
+
+// The rider's choice is the course, not its place in the list: the service's courses, an
+// unfinished ride's course and moved local ones come and go around it. A course just saved
+// is the same course once the service's list numbers it. A chosen course no longer listed
+// leaves the whole route chosen, as a removal does.
+void VideoDetailsBackend::followChosenCourse()
+{
+    if (m_chosenCourse.type() == Course::NoCourse)
+        return;
+    const std::vector<Course> courses = m_rlv.courses();
+    // The listed course, but for the number, is the chosen one that had none.
+    const auto numbered = [this](const Course& course) {
+        return m_chosenCourse.id() <= 0
+            && Course(m_chosenCourse.id(), course.name(), course.type(), course.startDistance(), course.endDistance(),
+                      course.isPrivate()) == m_chosenCourse;
+    };
+    auto found = std::find(courses.begin(), courses.end(), m_chosenCourse);
+    if (found == courses.end())
+        found = std::find_if(courses.begin(), courses.end(), numbered);
+    const int index = found == courses.end() ? 0 : int(found - courses.begin());
+    m_chosenCourse = courseAtIndex(m_rlv, index);
+    if (index != m_currentCourseIndex) {
+        m_currentCourseIndex = index;
+        emit currentCourseIndexChanged();
+        updateHeroImage();
+    }
+    emit removeCourseEnabledChanged();
 }
 
 void VideoDetailsBackend::setCurrentCourseIndex(int index)
@@ -304,6 +342,7 @@ void VideoDetailsBackend::setCurrentCourseIndex(int index)
     if (index == m_currentCourseIndex)
         return;
     m_currentCourseIndex = index;
+    m_chosenCourse = courseAtIndex(m_rlv, index);
     emit currentCourseIndexChanged();
     emit removeCourseEnabledChanged();
     updateHeroImage();
@@ -334,7 +373,7 @@ void VideoDetailsBackend::createNewCourse()
 void VideoDetailsBackend::removeCurrentCourse()
 {
     const std::vector<Course> courses = m_rlv.courses();
-    if (m_currentCourseIndex < 1 || m_currentCourseIndex >= int(courses.size()))
+    if (m_currentCourseIndex < 1 || m_currentCourseIndex >= int(courses.size()) || !removeCourseEnabled())
         return;
     RealLifeVideo route = m_rlv;
     const Course course = courses[std::size_t(m_currentCourseIndex)];

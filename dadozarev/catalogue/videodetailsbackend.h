@@ -190,6 +190,8 @@ public slots:
     void requestCurrentLivePositions();
 
 private:
+    static model::Course courseAtIndex(const RealLifeVideo& rlv, int index);
+    void followChosenCourse();
     void updateHeroImage();
     void updateDownloadProgress(int segment, int totalSegments, qint64 secondsRemaining);
     void refreshDownloadProgress();
@@ -209,6 +211,9 @@ private:
     bool m_shownFavorite = false;
     bool m_shownScheduled = false;
     int m_currentCourseIndex = 0;
+    // The course the index names (none when it names none), which the index follows when
+    // the route's list changes.
+    model::Course m_chosenCourse;
     CourseListModel* m_courses;
     util::time::Timer* m_livePositionsTimer;
     Progress m_progress;

@@ -224,6 +224,8 @@ private slots:
     void coursesAreFetchedOnceForTheShownRoute();
     void newCourseSelectsTheLastCourseOfItsName_data();
     void newCourseSelectsTheLastCourseOfItsName();
+    void theChosenCourseStaysChosenWhileTheListChanges_data();
+    void theChosenCourseStaysChosenWhileTheListChanges();
     void removalIsOfferedForPrivateCustomCoursesOnly_data();
     void removalIsOfferedForPrivateCustomCoursesOnly();
     void removalAsksAndNeverTakesTheFirstCourse();
@@ -630,6 +632,12 @@ void VideoDetailsBackendTest::newCourseSelectsTheLastCourseOfItsName()
     VideoDetailsBackend& backend = *m_rig->backend;
     backend.setRlv(route);
     QSignalSpy dataChanged(&backend, &VideoDetailsBackend::rlvDataChanged);
+    // The service's list once it took the new course.
+    m_rig->rig.api.route("GET", QStringLiteral("/api/customcourse/%1").arg(webRideId),
+                         HttpReply::json(QJsonDocument(QJsonObject{
+                             {QStringLiteral("Customcourses"),
+                              QJsonArray{serviceCourse(5, QStringLiteral("Climb"), 1200, 1900, true),
+                                         serviceCourse(77, name, 1500, 1800, true)}}})));
 
     m_rig->newCourse = NewCourse{1500, 1800, name};
     backend.createNewCourse();
@@ -639,7 +647,8 @@ void VideoDetailsBackendTest::newCourseSelectsTheLastCourseOfItsName()
     QCOMPARE(backend.currentCourseIndex(), courseIndex);
     const Course chosen = backend.currentCourse();
     QCOMPARE(chosen.name(), name);
-    QVERIFY(backend.removeCourseEnabled());
+    // A web course is removed by the service's number for it, which comes with its list.
+    QCOMPARE(backend.removeCourseEnabled(), !web);
     QCOMPARE(dataChanged.size(), 1);
     QCOMPARE(courseNames(*backend.coursesModel()), courseNames(route.courses()));
     if (web) {
@@ -650,6 +659,9 @@ void VideoDetailsBackendTest::newCourseSelectsTheLastCourseOfItsName()
         const QJsonObject body = QJsonDocument::fromJson(saves.first().body).object();
         QCOMPARE(body.value(QStringLiteral("courseName")).toString(), name);
         QCOMPARE(body.value(QStringLiteral("rideID")).toInt(), webRideId);
+        QTRY_VERIFY_WITH_TIMEOUT(backend.removeCourseEnabled(), waitMs);
+        QCOMPARE(backend.currentCourseIndex(), courseIndex);
+        QCOMPARE(backend.currentCourse().id(), 77);
     }
 
     // A cancelled window, or none in the program, adds nothing.
@@ -665,18 +677,67 @@ void VideoDetailsBackendTest::newCourseSelectsTheLastCourseOfItsName()
     QCOMPARE(log.count(QtInfoMsg, QStringLiteral("velorinox.gui"), QStringLiteral("course creation cancelled")), 1);
 }
 
+void VideoDetailsBackendTest::theChosenCourseStaysChosenWhileTheListChanges_data()
+{
+    QTest::addColumn<QJsonArray>("listed");
+    QTest::addColumn<QString>("chosenAfter");
+    QTest::addColumn<int>("indexAfter");
+
+    // Whole route, "Climb" (part), "Early" (web, 300 m), "Top" (web, 1500 m); "Top" chosen.
+    const QJsonObject early = serviceCourse(7, QStringLiteral("Early"), 300, 900, true);
+    const QJsonObject top = serviceCourse(8, QStringLiteral("Top"), 1500, 1900, true);
+    const QJsonObject earlier = serviceCourse(6, QStringLiteral("Earlier"), 100, 200, true);
+    QTest::newRow("the same list") << QJsonArray{early, top} << "Top" << 3;
+    QTest::newRow("a course arrives before it") << QJsonArray{earlier, early, top} << "Top" << 4;
+    QTest::newRow("a course before it goes") << QJsonArray{top} << "Top" << 2;
+    // Gone from the service: the whole route, as after a removal.
+    QTest::newRow("the chosen course goes") << QJsonArray{earlier, early} << "Passo Giau" << 0;
+}
+
+void VideoDetailsBackendTest::theChosenCourseStaysChosenWhileTheListChanges()
+{
+    QFETCH(QJsonArray, listed);
+    QFETCH(QString, chosenAfter);
+    QFETCH(int, indexAfter);
+
+    HttpReply answer = HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("Customcourses"), listed}}));
+    m_rig->rig.api.route("GET", QStringLiteral("/api/customcourse/%1").arg(webRideId), answer);
+    const RealLifeVideo route = webRoute({Course::webCustom(7, QStringLiteral("Early"), 300, 900, true),
+                                          Course::webCustom(8, QStringLiteral("Top"), 1500, 1900, true)});
+    VideoDetailsBackend& backend = *m_rig->backend;
+    QSignalSpy dataChanged(&backend, &VideoDetailsBackend::rlvDataChanged);
+    backend.setRlv(route);
+    // The rider picks "Top" before the service's list is in.
+    backend.setCurrentCourseIndex(3);
+    QCOMPARE(backend.currentCourse().name(), QStringLiteral("Top"));
+    QSignalSpy indexChanged(&backend, &VideoDetailsBackend::currentCourseIndexChanged);
+    QSignalSpy played(&backend, &VideoDetailsBackend::playRequested);
+    m_rig->rig.clock.advanceMs(10);
+    QTRY_VERIFY_WITH_TIMEOUT(!dataChanged.isEmpty(), waitMs);
+
+    QCOMPARE(backend.currentCourse().name(), chosenAfter);
+    QCOMPARE(backend.currentCourseIndex(), indexAfter);
+    QCOMPARE(indexChanged.isEmpty(), indexAfter == 3);
+    QCOMPARE(courseNames(*backend.coursesModel()).value(indexAfter), chosenAfter);
+    backend.selectRide();
+    QCOMPARE(played.size(), 1);
+    QCOMPARE(played.first().at(1).toInt(), indexAfter);
+}
+
 void VideoDetailsBackendTest::removalIsOfferedForPrivateCustomCoursesOnly_data()
 {
     QTest::addColumn<int>("courseIndex");
     QTest::addColumn<bool>("offered");
 
-    // Whole route, "Climb" (part), local custom, web custom (private), web custom (shared), resume.
+    // Whole route, "Climb" (part), local custom, web custom (private), web custom (shared),
+    // web custom (private, just saved: the service has not numbered it yet), resume.
     QTest::newRow("whole route") << 0 << false;
     QTest::newRow("part of the route") << 1 << false;
     QTest::newRow("local custom course") << 2 << true;
     QTest::newRow("private web course") << 3 << true;
     QTest::newRow("shared web course") << 4 << false;
-    QTest::newRow("resume course") << 5 << false;
+    QTest::newRow("private web course not numbered yet") << 5 << false;
+    QTest::newRow("resume course") << 6 << false;
 }
 
 void VideoDetailsBackendTest::removalIsOfferedForPrivateCustomCoursesOnly()
@@ -687,6 +748,7 @@ void VideoDetailsBackendTest::removalIsOfferedForPrivateCustomCoursesOnly()
     RealLifeVideo route = webRoute({Course::localCustom(QStringLiteral("Mine"), 100, 200),
                                     Course::webCustom(8, QStringLiteral("Private"), 300, 400, true),
                                     Course::webCustom(9, QStringLiteral("Shared"), 500, 600, false),
+                                    Course::webCustom(QStringLiteral("Saving"), 650, 690),
                                     Course::resumeUnfinishedRide(700.0, 2000.0)});
     VideoDetailsBackend& backend = *m_rig->backend;
     backend.setRlv(route);
