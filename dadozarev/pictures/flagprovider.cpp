@@ -5,8 +5,10 @@
 #include "core/urlfilename.h"
 #include "dadozarev/common/programinstance.h"
 #include "dadozarev/pictures/picturefetcher.h"
+#include "core/wholesavefile.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace velorin::util {
@@ -101,16 +103,14 @@ void FlagProvider::handleFetched(const QString& key, const QString& diskPath, co
     if (diskPath.isEmpty()) {
         qCDebug(lcUtil) << "FlagProvider: no disk cache for" << key;
     } else {
-        QFile file(diskPath);
-        const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(fetched.bytes) == fetched.bytes.size() && file.flush();
-        if (!saved) {
+        // Through a save file: a kill or a full disk halfway leaves no short flag under its
+        // name, which a later run would show grey where the data ends and keep for good.
+        QSaveFile file(diskPath);
+        const bool saved = file.open(QIODevice::WriteOnly) && file.write(fetched.bytes) == fetched.bytes.size()
+            && commitWhole(file);
+        if (!saved)
             qCDebug(lcUtil) << "FlagProvider: failed to save disk cache for" << key << "to" << diskPath << ":"
                             << file.errorString();
-            // Half a file would only be found corrupt and fetched again next run.
-            if (file.isOpen())
-                file.remove();
-        }
     }
 
     m_memory.insert(key, QPixmap::fromImage(fetched.image));

@@ -79,6 +79,27 @@ void PictureDiskCache::dropFilesNamedByTheLastSegment()
                dropped);
 }
 
+namespace {
+
+// A picture cut off before its end still decodes, grey from where its data stops. The kinds
+// we keep mark their end: PNG with its closing chunk, JPEG with its end-of-image marker, GIF
+// with its trailer; a file without it was cut short.
+bool endsWhole(QByteArray bytes)
+{
+    static const QByteArray pngEnd = QByteArray::fromHex("49454e44ae426082");
+    if (bytes.startsWith(QByteArray::fromHex("89504e47")))
+        return bytes.endsWith(pngEnd);
+    while (bytes.endsWith('\0'))
+        bytes.chop(1);
+    if (bytes.startsWith(QByteArray::fromHex("ffd8")))
+        return bytes.endsWith(QByteArray::fromHex("ffd9"));
+    if (bytes.startsWith("GIF8"))
+        return bytes.endsWith(';');
+    return true;
+}
+
+} // namespace
+
 DecodedPicture PictureDiskCache::read(const QString& path, qint64 maximumBytes)
 {
     QFile file(path);
@@ -86,7 +107,10 @@ DecodedPicture PictureDiskCache::read(const QString& path, qint64 maximumBytes)
         return {{}, file.errorString()};
     if (file.size() > maximumBytes)
         return {{}, QStringLiteral("file over %1 bytes").arg(maximumBytes)};
-    return decodePicture(file.read(maximumBytes));
+    const QByteArray bytes = file.read(maximumBytes);
+    if (!endsWhole(bytes))
+        return {{}, QStringLiteral("cut short")};
+    return decodePicture(bytes);
 }
 
 } // namespace velorin::util

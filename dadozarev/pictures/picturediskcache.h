@@ -27,7 +27,8 @@ public:
     QString pathForUrl(const QUrl& url);
 
     // The picture in the file, read by the bounded decoder; a file above maximumBytes is
-    // refused unread.
+    // refused unread, and one whose kind marks its end but that lacks it is refused as cut
+    // short.
     static DecodedPicture read(const QString& path, qint64 maximumBytes);
 
 private:

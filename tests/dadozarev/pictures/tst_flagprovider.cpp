@@ -1,16 +1,22 @@
 #include "dadozarev/pictures/flagprovider.h"
 #include "tests/dadozarev/pictures/imagehostrig.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/logcapture.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
+using velorin::test::ChildProcess;
 using velorin::test::HttpReply;
 using velorin::test::HttpRequestRecord;
 using velorin::test::ImageHostRig;
@@ -45,6 +51,31 @@ bool waitForFlag(FlagProvider& provider, const QString& key)
     return velorin::test::askAndWaitForLoaded(provider, &FlagProvider::flagLoaded, key, &FlagProvider::flagPixmap);
 }
 
+// A photograph-sized JPEG, so that a write cut off halfway leaves a file that still decodes.
+QByteArray largeJpegFlag()
+{
+    return encodedPicture(QSize(640, 480), "JPEG", Qt::red);
+}
+
+// Downloads a flag into the folder while the disk takes only half of it; the process ends
+// at the write that crosses the limit, as a kill halfway through the write would end it.
+int downloadUntilTheWriteIsKilled(const QString& folder)
+{
+    ChildProcess::disableCoreDumps();
+    ImageHostRig rig;
+    rig.flag = largeJpegFlag();
+    if (!rig.listen())
+        return 2;
+    FlagProvider provider(folder, rig.host(), rig.clock);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(rig.flag.size() / 2);
+    std::signal(SIGXFSZ, SIG_DFL);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 2;
+    return waitForFlag(provider, QStringLiteral("Italy")) ? 0 : 3;
+}
+
 } // namespace
 
 // A flag source on the fake image host, with its cache in a private home.
@@ -60,6 +91,9 @@ private slots:
     void freshInstanceServesTheDiskFileWithoutARequest();
     void unreadableDiskFileIsFetchedAgain_data();
     void unreadableDiskFileIsFetchedAgain();
+    void flagCutShortOnDiskIsFetchedAgain_data();
+    void flagCutShortOnDiskIsFetchedAgain();
+    void writeKilledHalfwayLeavesNoShortFlag();
     void failedFlagIsNeitherKeptNorAskedAgain_data();
     void failedFlagIsNeitherKeptNorAskedAgain();
     void emptyKeySendsNothing();
@@ -165,6 +199,56 @@ void FlagProviderTest::unreadableDiskFileIsFetchedAgain()
     QVERIFY(loaded.wait(5000));
     QCOMPARE(readFile(file), m_rig->flag);
     QCOMPARE(provider->flagPixmap(QStringLiteral("Italy")).size(), QSize(64, 48));
+}
+
+void FlagProviderTest::flagCutShortOnDiskIsFetchedAgain_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("whole");
+    const QByteArray jpeg = largeJpegFlag();
+    const QByteArray png = encodedPicture(QSize(640, 480), "PNG", Qt::red);
+    QTest::newRow("whole JPEG") << jpeg << true;
+    QTest::newRow("JPEG cut at 90 %") << jpeg.left(jpeg.size() * 9 / 10) << false;
+    QTest::newRow("JPEG cut at 60 %") << jpeg.left(jpeg.size() * 6 / 10) << false;
+    QTest::newRow("JPEG cut at 30 %") << jpeg.left(jpeg.size() * 3 / 10) << false;
+    QTest::newRow("whole PNG") << png << true;
+    QTest::newRow("PNG cut at 90 %") << png.left(png.size() * 9 / 10) << false;
+}
+
+void FlagProviderTest::flagCutShortOnDiskIsFetchedAgain()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, whole);
+    const QString file = m_rig->environment.writeFile(QStringLiteral("cache/flags/Italy.png"), stored);
+    auto provider = makeProvider();
+    const QPixmap fromDisk = provider->flagPixmap(QStringLiteral("Italy"));
+    if (whole) {
+        QCOMPARE(fromDisk.size(), QSize(640, 480));
+        QCOMPARE(m_rig->server.requestCount(), 0);
+        return;
+    }
+    // Never the grey remains of a flag: nothing until the whole one is in.
+    QVERIFY(fromDisk.isNull());
+    QVERIFY(waitForFlag(*provider, QStringLiteral("Italy")));
+    QCOMPARE(m_rig->server.requestCount(), 1);
+    QCOMPARE(readFile(file), m_rig->flag);
+    QCOMPARE(provider->flagPixmap(QStringLiteral("Italy")).size(), QSize(64, 48));
+}
+
+void FlagProviderTest::writeKilledHalfwayLeavesNoShortFlag()
+{
+    ChildProcess child(QStringLiteral("download"));
+    QVERIFY2(child.run({cacheFolder()}), qPrintable(child.description()));
+    QVERIFY2(child.crashed() && child.exitCode() == SIGXFSZ, qPrintable(child.description()));
+    // Under the flag's name there is the whole flag or nothing.
+    const QString file = cacheFolder() + QStringLiteral("/Italy.png");
+    QVERIFY2(!QFileInfo::exists(file) || readFile(file) == largeJpegFlag(),
+             qPrintable(QStringLiteral("%1 bytes of %2").arg(QFileInfo(file).size()).arg(largeJpegFlag().size())));
+    // The next run fetches it again.
+    auto provider = makeProvider();
+    QVERIFY(provider->flagPixmap(QStringLiteral("Italy")).isNull());
+    QVERIFY(waitForFlag(*provider, QStringLiteral("Italy")));
+    QCOMPARE(readFile(file), m_rig->flag);
 }
 
 void FlagProviderTest::failedFlagIsNeitherKeptNorAskedAgain_data()
@@ -306,5 +390,13 @@ void FlagProviderTest::memoryStaysInBudgetLeastRecentlyUsedFirst()
     QCOMPARE(m_rig->server.requests().last().path, QStringLiteral("/Images/Flags/Country_1.png"));
 }
 
-QTEST_MAIN(FlagProviderTest)
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (const QString mode = ChildProcess::currentMode(); mode == QLatin1String("download"))
+        return downloadUntilTheWriteIsKilled(app.arguments().value(1));
+    FlagProviderTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_flagprovider.moc"
