@@ -211,6 +211,9 @@ void BleFitnessMachineSensor::setSimulationParameters(double gradePercent)
 
 void BleFitnessMachineSensor::stop()
 {
+    // Control is the ride's: a trainer that comes back after it stays free for its own
+    // buttons and for other programs.
+    m_controlWanted = false;
     QByteArray request(1, char(stopOrPauseOpcode));
     request.append(char(stopParameter));
     writeControlPoint(request);

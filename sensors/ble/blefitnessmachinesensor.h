@@ -23,11 +23,13 @@ public:
                                      const util::time::Clock& clock = util::time::currentClock());
 
     // Asks the trainer for control, now and every time its service becomes ready
-    // again.
+    // again, until stop.
     void requestControl() override;
     // Callers keep the values in range: the trainer gets the low 16 bits.
     void setTargetPower(int watts) override;
     void setSimulationParameters(double gradePercent) override;
+    // The ride's end: the trainer is stopped, and a link that returns afterwards is no
+    // longer asked for control.
     void stop() override;
 
     bool isControlGranted() const { return m_controlGranted; }

@@ -267,9 +267,10 @@ void BleTacxFecSensor::setRoadSurface(model::RoadSurface surface)
 
 void BleTacxFecSensor::stop()
 {
-    // The ride's command ends with it also while the trainer is away: control is
-    // taken again whenever the link returns, and it must find the trainer flat, not
-    // at the ended ride's target.
+    // Control is the ride's: a trainer whose link returns after it is left alone, not
+    // written to every second. The ride's command ends with it too, so the next ride
+    // starts flat, not at the ended ride's target.
+    m_controlRequested = false;
     m_command = Command::TrackResistance;
     m_gradePercent = 0.0;
     resendCurrentCommand();

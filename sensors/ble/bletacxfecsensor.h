@@ -31,7 +31,7 @@ public:
                               const util::time::Clock& clock = util::time::currentClock());
 
     // Takes control now when the trainer is ready, and again every time its FE-C
-    // service becomes ready.
+    // service becomes ready, until stop.
     void requestControl() override;
     // The values are kept while the trainer is not controlled and sent once it is.
     void setTargetPower(int watts) override;
@@ -39,7 +39,8 @@ public:
     void setUserConfiguration(double userWeightKg, double bikeWeightKg) override;
     // Only under control; a surface given before is not kept.
     void setRoadSurface(model::RoadSurface surface) override;
-    // A flat road, and no more repeats until the next command.
+    // The ride's end: a flat road, no more repeats until the next command, and a link that
+    // returns afterwards is not taken under control.
     void stop() override;
 
     bool isControlActive() const { return m_controlActive; }

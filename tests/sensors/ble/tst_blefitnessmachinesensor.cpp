@@ -104,6 +104,8 @@ private slots:
     void otherResponsesChangeNothing();
     void writeErrorsCountAsRefusals();
     void controlIsRequestedAgainOnEveryNewLink();
+    void controlIsRequestedForTheRideOnly_data();
+    void controlIsRequestedForTheRideOnly();
 };
 
 void BleFitnessMachineSensorTest::indoorBikeData_data()
@@ -469,6 +471,43 @@ void BleFitnessMachineSensorTest::controlIsRequestedAgainOnEveryNewLink()
     QVERIFY(f.linkUp());
     QCOMPARE(f.requests(), (QList<QByteArray>{hex("00"), hex("00"), hex("00")}));
     QCOMPARE(f.disconnectedSpy.count(), 1);
+}
+
+void BleFitnessMachineSensorTest::controlIsRequestedForTheRideOnly_data()
+{
+    QTest::addColumn<bool>("rideEnds");
+    QTest::addColumn<bool>("disconnected");
+    QTest::newRow("riding, the link drops") << false << false;
+    QTest::newRow("ridden, the link drops") << true << false;
+    QTest::newRow("ridden, disconnected and connected again") << true << true;
+}
+
+void BleFitnessMachineSensorTest::controlIsRequestedForTheRideOnly()
+{
+    QFETCH(bool, rideEnds);
+    QFETCH(bool, disconnected);
+    Fixture f;
+    QVERIFY(f.controlled());
+    if (rideEnds) {
+        f.trainer.stop();
+        f.device.clearWrites();
+    }
+
+    if (disconnected) {
+        f.trainer.disconnectFromDevice();
+        QVERIFY(f.linkUp());
+    } else {
+        f.device.dropLink();
+        f.clock.advanceMs(ble::BleLink::firstBackoffMs);
+        QVERIFY(f.trainer.isLinkUp());
+    }
+    f.clock.advanceMs(5000);
+    QCOMPARE(f.requests(), rideEnds ? QList<QByteArray>() : QList<QByteArray>{hex("00")});
+
+    // The next ride asks for it again.
+    f.device.clearWrites();
+    f.trainer.requestControl();
+    QCOMPARE(f.requests(), QList<QByteArray>{hex("00")});
 }
 
 QTEST_GUILESS_MAIN(BleFitnessMachineSensorTest)

@@ -96,6 +96,8 @@ private slots:
     void roadSurfaceOnlyUnderControl();
     void stopFlattensAndEndsTheRepeat();
     void stopWhileTheLinkIsDownLeavesNoTargetForItsReturn();
+    void controlIsTakenForTheRideOnly_data();
+    void controlIsTakenForTheRideOnly();
     void refusalStreakRaisesAndNextAcceptanceClears();
     void weightsGivenBeforeReadyGoFirst();
 };
@@ -462,17 +464,59 @@ void BleTacxFecSensorTest::stopWhileTheLinkIsDownLeavesNoTargetForItsReturn()
     QVERIFY(f.controlled());
     f.trainer.setTargetPower(250);
 
-    // The ride ends while the trainer is away; it comes back afterwards.
+    // The ride ends while the trainer is away; it comes back afterwards, to nobody's ride.
     f.device.dropLink();
     f.trainer.stop();
     f.device.clearWrites();
     f.clock.advanceMs(ble::BleLink::firstBackoffMs);
-    QVERIFY(f.trainer.isControlActive());
+    QVERIFY(f.trainer.isLinkUp());
     f.clock.advanceMs(3000);
-    const QList<QByteArray> pages = f.pages();
-    QVERIFY(!pages.isEmpty());
-    QVERIFY2(!pages.contains(ant::buildTargetPowerPage(250)), "the ended ride's target power was applied again");
-    QCOMPARE(pages.constLast(), trackPage(0));
+    QVERIFY2(!f.pages().contains(ant::buildTargetPowerPage(250)), "the ended ride's target power was applied again");
+    QVERIFY(!f.trainer.isControlActive());
+    QVERIFY(f.pages().isEmpty());
+}
+
+void BleTacxFecSensorTest::controlIsTakenForTheRideOnly_data()
+{
+    QTest::addColumn<bool>("rideEnds");
+    QTest::addColumn<bool>("disconnected");
+    QTest::newRow("riding, the link drops") << false << false;
+    QTest::newRow("ridden, the link drops") << true << false;
+    QTest::newRow("ridden, disconnected and connected again") << true << true;
+}
+
+void BleTacxFecSensorTest::controlIsTakenForTheRideOnly()
+{
+    QFETCH(bool, rideEnds);
+    QFETCH(bool, disconnected);
+    Fixture f;
+    QVERIFY(f.controlled());
+    f.trainer.setSimulationParameters(3.0);
+    if (rideEnds)
+        f.trainer.stop();
+
+    if (disconnected) {
+        f.trainer.disconnectFromDevice();
+        QVERIFY(f.linkUp());
+    } else {
+        f.device.dropLink();
+        f.clock.advanceMs(ble::BleLink::firstBackoffMs);
+        QVERIFY(f.trainer.isLinkUp());
+    }
+    f.device.clearWrites();
+    f.clock.advanceMs(5000);
+    QCOMPARE(f.trainer.isControlActive(), !rideEnds);
+    QCOMPARE(f.grantedSpy.count(), rideEnds ? 0 : 1);
+    // Under control the ride's command is repeated every second; after the ride nothing
+    // is written at all.
+    QCOMPARE(f.pages().size(), rideEnds ? 0 : 5);
+
+    // The next ride takes control again.
+    f.trainer.requestControl();
+    QVERIFY(f.trainer.isControlActive());
+    f.device.clearWrites();
+    f.clock.advanceMs(1000);
+    QCOMPARE(f.pages().size(), 1);
 }
 
 void BleTacxFecSensorTest::refusalStreakRaisesAndNextAcceptanceClears()
