@@ -1,5 +1,6 @@
 #include "dadozarev/challenges/challengerecords.h"
 
+#include "dadozarev/common/datetexts.h"
 #include "dadozarev/shell/shellpages.h"
 #include "model/quantities.h"
 
@@ -97,12 +98,12 @@ QVariantMap challengeCard(const QJsonObject& challenge, const QString& status, c
 
 QString dateRangeText(const QDate& start, const QDate& end)
 {
-    const QString longForm = QStringLiteral("d MMM yyyy");
-    const QLocale locale;
     if (!start.isValid() || !end.isValid())
-        return end.isValid() ? locale.toString(end, longForm) : QString();
-    const QString startText = locale.toString(start, start.year() == end.year() ? QStringLiteral("d MMM") : longForm);
-    return QCoreApplication::translate("ChallengesBackend", "%1 \u2013 %2").arg(startText, locale.toString(end, longForm));
+        return localDateText(end, DateForm::DayMonthYear);
+    const QString startText
+        = localDateText(start, start.year() == end.year() ? DateForm::DayMonth : DateForm::DayMonthYear);
+    return QCoreApplication::translate("ChallengesBackend", "%1 \u2013 %2")
+        .arg(startText, localDateText(end, DateForm::DayMonthYear));
 }
 
 double elapsedShare(const QString& status, const QDate& start, const QDate& end, const QDate& today)

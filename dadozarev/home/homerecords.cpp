@@ -1,6 +1,7 @@
 #include "dadozarev/home/homerecords.h"
 
 #include "core/countrynames.h"
+#include "dadozarev/common/datetexts.h"
 #include "dadozarev/shell/shellpages.h"
 #include "model/quantities.h"
 
@@ -328,7 +329,7 @@ CatalogueLists catalogueLists(const std::vector<RealLifeVideo>& catalogue, const
     if (latest) {
         lists.heroRide = rideCard(*latest, rideSeconds);
         lists.heroRide.insert(QStringLiteral("reason"), QStringLiteral("new"));
-        lists.heroRide.insert(QStringLiteral("releaseText"), QLocale().toString(latestRelease, QStringLiteral("d MMM")));
+        lists.heroRide.insert(QStringLiteral("releaseText"), localDateText(latestRelease, DateForm::DayMonth));
     } else if (!lists.scheduledRides.isEmpty()) {
         lists.heroRide = lists.scheduledRides.first().toMap();
         lists.heroRide.insert(QStringLiteral("reason"), QStringLiteral("scheduled"));

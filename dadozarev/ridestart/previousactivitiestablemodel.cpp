@@ -2,6 +2,7 @@
 
 #include "core/ridetables.h"
 #include "core/timeformat.h"
+#include "dadozarev/common/datetexts.h"
 #include "model/quantityprinter.h"
 
 #include <QBrush>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <array>
 
+using velorin::dadozarev::DateForm;
+using velorin::dadozarev::localDateText;
 using velorin::model::quantities::Quantity;
 
 namespace {
@@ -76,7 +79,7 @@ QVariant sortValue(const ActivitySummary& activity, int column)
 // The Date column's text: the day the ride started.
 QString dateFunction(const ActivitySummary& activity)
 {
-    return QLocale().toString(activity.startTime().date(), QStringLiteral("d MMM yyyy"));
+    return localDateText(activity.startTime().date(), DateForm::DayMonthYear);
 }
 
 // One ride stored or served twice: the same rider on the same day with the same duration.

@@ -1,5 +1,6 @@
 #include "dadozarev/shell/shellpages.h"
 
+#include "dadozarev/common/datetexts.h"
 #include "model/quantityprinter.h"
 #include "services/velorinaccounthandler.h"
 
@@ -66,7 +67,7 @@ QString elevationText(double metres)
 
 QString pageDateText(const QDate& date)
 {
-    return date.isValid() ? QLocale().toString(date, QStringLiteral("d MMM yyyy")) : QString();
+    return localDateText(date, DateForm::DayMonthYear);
 }
 
 void openMakerSitePage(const BackendServices& services, const QString& text)

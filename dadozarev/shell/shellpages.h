@@ -85,7 +85,7 @@ QString distanceText(double kilometres);
 // "850 m" or "2,789 ft": an elevation given in metres, whole, in the rider's display unit.
 QString elevationText(double metres);
 
-// "3 Mar 2026" in the default locale; empty for an invalid date.
+// "3 Mar 2026" in the default locale ("3. März 2026" in German); empty for an invalid date.
 QString pageDateText(const QDate& date);
 
 // Opens the text as a page of the maker's web site when it is an https link to the site's

@@ -4,6 +4,7 @@
 #include "core/messagedialogs.h"
 #include "core/numbertext.h"
 #include "core/webendpoints.h"
+#include "dadozarev/common/datetexts.h"
 #include "dadozarev/workouts/workoutfacts.h"
 #include "importer/trainingworkoutreader.h"
 #include "importer/workoutmanager.h"
@@ -507,10 +508,10 @@ QVariantMap TrainingBackend::sessionMap(const QJsonObject& session, const QVaria
     map.insert(QStringLiteral("week"), intOf(session, QLatin1String("week")));
     map.insert(QStringLiteral("role"), role);
     map.insert(QStringLiteral("roleText"), roleText(role));
-    map.insert(QStringLiteral("dateText"), dateText(date, QStringLiteral("ddd d MMM")));
-    map.insert(QStringLiteral("dayText"), dateText(date, QStringLiteral("dddd d MMMM")));
+    map.insert(QStringLiteral("dateText"), localDateText(date, DateForm::WeekdayDayMonth));
+    map.insert(QStringLiteral("dayText"), localDateText(date, DateForm::FullWeekdayDayMonth));
     map.insert(QStringLiteral("dowText"), dateText(date, QStringLiteral("ddd")));
-    map.insert(QStringLiteral("shortDate"), dateText(date, QStringLiteral("d MMM")));
+    map.insert(QStringLiteral("shortDate"), localDateText(date, DateForm::DayMonth));
     map.insert(QStringLiteral("dateIso"), dateText(date, QStringLiteral("yyyy-MM-dd")));
     map.insert(QStringLiteral("isToday"), session.value(QLatin1String("isToday")).toBool(false));
     map.insert(QStringLiteral("status"), status);
@@ -555,8 +556,8 @@ std::optional<TrainingBackend::RiderPlan> TrainingBackend::riderPlanFromReply(co
                      {QStringLiteral("levelName"), levelName(intOf(training, QLatin1String("level")))},
                      {QStringLiteral("weeks"), intOf(training, QLatin1String("weeks"))},
                      {QStringLiteral("currentWeek"), intOf(training, QLatin1String("currentWeek"))},
-                     {QStringLiteral("startText"), dateText(dateOf(training, QLatin1String("startDate")),
-                                                            QStringLiteral("d MMM"))},
+                     {QStringLiteral("startText"),
+                      localDateText(dateOf(training, QLatin1String("startDate")), DateForm::DayMonth)},
                      {QStringLiteral("endText"), pageDateText(dateOf(training, QLatin1String("endDate")))},
                      {QStringLiteral("done"), done},
                      {QStringLiteral("total"), total},
@@ -818,12 +819,11 @@ QStringList TrainingBackend::shortDayNames()
 QString TrainingBackend::dateLabelOn(const QDate& today, int offsetDays)
 {
     const QDate date = today.addDays(offsetDays);
-    const QLocale locale;
     if (offsetDays == 0)
-        return tr("Today, %1").arg(locale.toString(date, QStringLiteral("d MMM")));
+        return tr("Today, %1").arg(localDateText(date, DateForm::DayMonth));
     if (offsetDays == 1)
-        return tr("Tomorrow, %1").arg(locale.toString(date, QStringLiteral("d MMM")));
-    return locale.toString(date, QStringLiteral("ddd d MMM"));
+        return tr("Tomorrow, %1").arg(localDateText(date, DateForm::DayMonth));
+    return localDateText(date, DateForm::WeekdayDayMonth);
 }
 
 QString TrainingBackend::isoDateOn(const QDate& today, int offsetDays)

@@ -319,11 +319,20 @@ void ChallengesBackendTest::dateRanges_data()
     QTest::addColumn<QDate>("start");
     QTest::addColumn<QDate>("end");
     QTest::addColumn<QString>("text");
-    QTest::newRow("in one year") << QDate(2026, 3, 3) << QDate(2026, 4, 28) << "3 Mar \u2013 28 Apr 2026";
-    QTest::newRow("across two years") << QDate(2025, 12, 20) << QDate(2026, 1, 10) << "20 Dec 2025 \u2013 10 Jan 2026";
-    QTest::newRow("no start") << QDate() << QDate(2026, 4, 28) << "28 Apr 2026";
-    QTest::newRow("no end") << QDate(2026, 3, 3) << QDate() << "";
-    QTest::newRow("neither") << QDate() << QDate() << "";
+    QTest::addColumn<QLocale::Language>("language");
+    const QLocale::Language english = QLocale::English;
+    QTest::newRow("in one year") << QDate(2026, 3, 3) << QDate(2026, 4, 28) << "3 Mar \u2013 28 Apr 2026" << english;
+    QTest::newRow("across two years") << QDate(2025, 12, 20) << QDate(2026, 1, 10) << "20 Dec 2025 \u2013 10 Jan 2026"
+                                      << english;
+    QTest::newRow("no start") << QDate() << QDate(2026, 4, 28) << "28 Apr 2026" << english;
+    QTest::newRow("no end") << QDate(2026, 3, 3) << QDate() << "" << english;
+    QTest::newRow("neither") << QDate() << QDate() << "" << english;
+    // German marks the day with a period.
+    QTest::newRow("in one year, German") << QDate(2026, 3, 3) << QDate(2026, 4, 28)
+                                         << "3. M\u00e4rz \u2013 28. Apr. 2026" << QLocale::German;
+    QTest::newRow("across two years, German") << QDate(2025, 12, 20) << QDate(2026, 1, 10)
+                                              << "20. Dez. 2025 \u2013 10. Jan. 2026" << QLocale::German;
+    QTest::newRow("no start, German") << QDate() << QDate(2026, 4, 28) << "28. Apr. 2026" << QLocale::German;
 }
 
 void ChallengesBackendTest::dateRanges()
@@ -331,7 +340,8 @@ void ChallengesBackendTest::dateRanges()
     QFETCH(QDate, start);
     QFETCH(QDate, end);
     QFETCH(QString, text);
-    velorin::test::DefaultLocale english(QLocale::English);
+    QFETCH(QLocale::Language, language);
+    velorin::test::DefaultLocale shown(language);
     QCOMPARE(challenges::dateRangeText(start, end), text);
     // A text that is no date reads as none.
     const QJsonObject challenge{{"startDate", start.isValid() ? start.toString(Qt::ISODate) : QStringLiteral("soon")},
