@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -74,7 +75,7 @@ std::pair<std::size_t, std::size_t> drawnEntries(const Profile& profile, Range d
 }
 
 // In metres, the smallest of the round steps (given in the unit) that reaches the target,
-// or the largest.
+// or a rounder one beyond them.
 double roundStep(double target, std::span<const double> steps, DistanceUnit unit)
 {
     for (const double candidate : steps) {
@@ -82,7 +83,7 @@ double roundStep(double target, std::span<const double> steps, DistanceUnit unit
         if (metres >= target)
             return metres;
     }
-    return UnitConverter::toMetres(steps.back(), unit);
+    return roundStepBeyond(steps.back(), target, UnitConverter::toMetres(1.0, unit));
 }
 
 // A label whose box has its top left at the point, on one line.
@@ -180,6 +181,21 @@ ProfilePainter::MarkerLabel inkOf(const QFontMetricsF& metrics, const QString& l
 bool hasPositiveFiniteLength(Range range)
 {
     return isFinite(range) && range.length() > 0.0;
+}
+
+double roundStepBeyond(double largestStep, double target, double metresPerUnit)
+{
+    if (!std::isfinite(target))
+        return std::numeric_limits<double>::infinity();
+    const double wanted = target / metresPerUnit;
+    // A double's decades end near 10^308, so this ends within a few hundred candidates.
+    for (double decade = std::pow(10.0, std::floor(std::log10(largestStep)));; decade *= 10.0) {
+        for (const double multiple : {1.0, 2.0, 5.0}) {
+            const double step = multiple * decade;
+            if (step > largestStep && step >= wanted)
+                return step * metresPerUnit;
+        }
+    }
 }
 
 ProfilePainter::ProfilePainter(QObject* parent)
@@ -471,7 +487,9 @@ QRectF ProfilePainter::plotRect(const QRectF& rect, const QFontMetricsF& markerM
 
 double ProfilePainter::distanceToX(QSizeF size, double minimum, double length, double distance)
 {
-    return size.width() * (distance - minimum) / length;
+    // The share of the length first: the width times a distance near the end of a double
+    // would be infinite.
+    return size.width() * ((distance - minimum) / length);
 }
 
 double ProfilePainter::altitudeToHeight(QSizeF size, double altitudeAboveMinimum, double length)

@@ -23,6 +23,14 @@ namespace velorin::dadozarev {
 // scaled onto pixels.
 bool hasPositiveFiniteLength(Range range);
 
+// In metres, the step for a target that a table of round steps cannot reach: the first of 1,
+// 2 and 5 times a power of ten of the unit above the table's largest step that reaches it.
+// The tables end at their largest step, and a damaged route of 10^9 m or a million metres
+// up then got a line per step: tens of thousands of them, drawn for seconds into a picture a
+// few hundred pixels wide. Beyond the table the lines keep the spacing the table aims at.
+// Infinite for a target that is not finite, which leaves no line at all.
+double roundStepBeyond(double largestStep, double target, double metresPerUnit);
+
 // Draws a route's elevation profile onto any paint device: a silhouette coloured by the
 // slope, an optional plain background, vertical distance markers labelled along a text band
 // at the top and dashed altitude lines labelled at both ends. The silhouette fills the lower

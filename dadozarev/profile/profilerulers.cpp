@@ -1,5 +1,6 @@
 #include "dadozarev/profile/profilerulers.h"
 
+#include "dadozarev/profile/profilepainter.h"
 #include "model/fuzzycompare.h"
 #include "model/quantityprinter.h"
 #include "model/unitconverter.h"
@@ -16,13 +17,13 @@ namespace {
 // One mile in metres: the imperial steps of the moving profile are tenths and twentieths of it.
 constexpr double metresPerMile = 1609.344;
 
-// Metres of each step from the least to the greatest that is not below the target; the
-// greatest when none is.
+// Metres of each step from the least to the greatest that is not below the target; a
+// rounder one of the unit beyond them when none is.
 template <std::size_t N>
-double smallestStepNotBelow(const std::array<double, N>& steps, double target)
+double smallestStepNotBelow(const std::array<double, N>& steps, double target, double metresPerUnit)
 {
     const auto found = std::find_if(steps.begin(), steps.end(), [target](double step) { return step >= target; });
-    return found == steps.end() ? steps.back() : *found;
+    return found == steps.end() ? roundStepBeyond(steps.back() / metresPerUnit, target, metresPerUnit) : *found;
 }
 
 // The lines from the multiple of the step at the first value (towards zero) on, below the
@@ -110,20 +111,21 @@ double ProfileRulersItem::distanceStep() const
         return m_fullWidth ? step / 2.0 : step;
     }
     static constexpr std::array<double, 9> units{0.1, 0.25, 0.5, 1, 2, 5, 10, 20, 50};
+    const double metresPerUnit = UnitConverter::toMetres(1.0, UnitConverter::distanceUnit());
     std::array<double, 9> steps;
-    std::transform(units.begin(), units.end(), steps.begin(),
-                   [](double step) { return UnitConverter::toMetres(step, UnitConverter::distanceUnit()); });
-    return smallestStepNotBelow(steps, m_distanceRange.length() / (m_fullWidth ? 12.0 : 6.0));
+    std::transform(units.begin(), units.end(), steps.begin(), [metresPerUnit](double step) { return step * metresPerUnit; });
+    return smallestStepNotBelow(steps, m_distanceRange.length() / (m_fullWidth ? 12.0 : 6.0), metresPerUnit);
 }
 
 double ProfileRulersItem::altitudeStep()
 {
     const double target = 0.25 * m_altitudeRange.length();
+    const double metresPerUnit = UnitConverter::altitudeFromDisplay(1.0);
     if (!m_moving)
-        return smallestStepNotBelow(m_altitudeSteps, target);
+        return smallestStepNotBelow(m_altitudeSteps, target, metresPerUnit);
     if (m_lastAltitudeStep > 0.0 && std::abs(target - m_lastAltitudeTarget) / target < 0.1)
         return m_lastAltitudeStep;
-    m_lastAltitudeStep = smallestStepNotBelow(m_altitudeSteps, target);
+    m_lastAltitudeStep = smallestStepNotBelow(m_altitudeSteps, target, metresPerUnit);
     m_lastAltitudeTarget = target;
     return m_lastAltitudeStep;
 }

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using velorin::dadozarev::ProfilePainter;
@@ -70,6 +71,8 @@ private slots:
     void distanceMarkersAndLabels();
     void altitudeMarkersAndLabels_data();
     void altitudeMarkersAndLabels();
+    void damagedRoutesKeepFewMarkers_data();
+    void damagedRoutesKeepFewMarkers();
 
     void silhouetteColoursEachStretch_data();
     void silhouetteColoursEachStretch();
@@ -127,8 +130,12 @@ void ProfilePainterTest::distanceSteps_data()
     QTest::newRow("quarter step") << false << 2400.0 << 1440.0 << 250.0;
     QTest::newRow("exactly on a step") << false << 20000.0 << 1440.0 << 2000.0;
     QTest::newRow("200 km, full width") << false << 200000.0 << 1920.0 << 20000.0;
-    QTest::newRow("beyond the table") << false << 1e7 << 400.0 << 50000.0;
-    QTest::newRow("beyond the table, imperial") << true << 1e7 << 400.0 << 80467.2;
+    // Past the table's 50 units the steps go on in round decades, so a route of any length
+    // keeps its few markers: a line per 50 km of 10^7 m would be 200 lines in 400 px.
+    QTest::newRow("beyond the table") << false << 1e7 << 400.0 << 5e6;
+    QTest::newRow("beyond the table, imperial") << true << 1e7 << 400.0 << 5000.0 * 1609.344;
+    QTest::newRow("10^9 m") << false << 1e9 << 400.0 << 5e8;
+    QTest::newRow("just past the table") << false << 150000.0 << 400.0 << 100000.0;
 }
 
 void ProfilePainterTest::distanceSteps()
@@ -151,8 +158,12 @@ void ProfilePainterTest::altitudeSteps_data()
     QTest::newRow("4 m") << false << 4.0 << 1.0;
     QTest::newRow("4 m, imperial") << true << 4.0 << 1.524;
     QTest::newRow("exactly five steps") << false << 250.0 << 50.0;
-    QTest::newRow("beyond the table") << false << 10000.0 << 1000.0;
-    QTest::newRow("beyond the table, imperial") << true << 10000.0 << 304.8;
+    QTest::newRow("on the table's last step") << false << 5000.0 << 1000.0;
+    // Past the table's 1000 units in round decades: a line per 1000 m of two million metres
+    // would be 2000 lines.
+    QTest::newRow("beyond the table") << false << 10000.0 << 2000.0;
+    QTest::newRow("beyond the table, imperial") << true << 10000.0 << 10000.0 / 3.2808399;
+    QTest::newRow("two million metres") << false << 2e6 << 500000.0;
 }
 
 void ProfilePainterTest::altitudeSteps()
@@ -287,6 +298,53 @@ void ProfilePainterTest::altitudeMarkersAndLabels()
         QVERIFY(left.position.y() < y && left.position.y() > y - 30.0);
         QCOMPARE(right.position.y(), left.position.y());
     }
+}
+
+void ProfilePainterTest::damagedRoutesKeepFewMarkers_data()
+{
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::newRow("an ordinary 3 km route") << false << 3000.0 << 100.0 << 430.0;
+    QTest::newRow("10^9 m long") << false << 1e9 << 100.0 << 430.0;
+    QTest::newRow("a million metres up and down") << false << 3000.0 << -1e6 << 1e6;
+    QTest::newRow("both") << false << 1e9 << -1e6 << 1e6;
+    QTest::newRow("both, imperial") << true << 1e9 << -1e6 << 1e6;
+    QTest::newRow("to the ends of a double") << false << 1e308 << -1e308 << 1e308;
+}
+
+void ProfilePainterTest::damagedRoutesKeepFewMarkers()
+{
+    QFETCH(bool, imperial);
+    QFETCH(double, length);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const UnitHome home(imperial);
+    const Profile profile(1, {ProfileEntry(0.0, 0.0, lowest), ProfileEntry(length / 2.0, 0.0, highest),
+                              ProfileEntry(length, 0.0, lowest)});
+
+    // About ten distance markers per 1440 px, about five altitude lines, however long or
+    // high the road: 400 px show at most four of the one and five of the other.
+    PaintRecorder recorder(QSize(400, 200));
+    QPainter painter(&recorder);
+    ProfilePainter().paintFullProfile(&painter, profile, QRectF(0, 0, 400, 200));
+    const QList<ProfilePainter::MarkerLabel> labels = ProfilePainter::markerLabels(
+        painter.font(), &recorder, QRectF(0, 0, 400, 200), Range(0.0, length), 0.0, profile.altitudeRange());
+    painter.end();
+    const auto linesOf = [&recorder](Qt::PenStyle style) {
+        return std::count_if(recorder.lines().begin(), recorder.lines().end(),
+                             [style](const PaintRecorder::Line& line) { return line.style == style; });
+    };
+    const auto distanceLines = linesOf(Qt::SolidLine);
+    const auto altitudeLines = linesOf(Qt::DashLine);
+    QVERIFY2(distanceLines >= 1 && distanceLines <= 4, qPrintable(QString::number(distanceLines)));
+    QVERIFY2(altitudeLines <= 5, qPrintable(QString::number(altitudeLines)));
+    QCOMPARE(std::size_t(recorder.texts().size()), std::size_t(distanceLines + 2 * altitudeLines));
+    QCOMPARE(labels.size(), qsizetype(recorder.texts().size()));
+    for (const PaintRecorder::Line& line : recorder.lines())
+        QVERIFY2(std::isfinite(line.line.x1()) && std::isfinite(line.line.y1()),
+                 qPrintable(QStringLiteral("%1 %2").arg(line.line.x1()).arg(line.line.y1())));
 }
 
 void ProfilePainterTest::silhouetteColoursEachStretch_data()

@@ -93,6 +93,8 @@ private slots:
     void firstAltitudeLine_data();
     void firstAltitudeLine();
     void altitudeStepHoldsWhileMoving();
+    void damagedRoutesKeepFewLines_data();
+    void damagedRoutesKeepFewLines();
     void labelTexts_data();
     void labelTexts();
     void rowsReplacedInPlace();
@@ -115,7 +117,11 @@ void ProfileRulersTest::distanceStep_data()
     QTest::newRow("whole ride, just over a step") << false << false << false << 6001.0 << 2000.0;
     QTest::newRow("whole ride, full width") << false << false << true << 6000.0 << 500.0;
     QTest::newRow("whole ride, short") << false << false << false << 300.0 << 100.0;
-    QTest::newRow("whole ride, beyond the table") << false << false << false << 1.0e6 << 50000.0;
+    // Past the table's 50 units the steps go on in round decades: a line per 50 km of a
+    // 10^9 m ride would be 20,000 rows.
+    QTest::newRow("whole ride, beyond the table") << false << false << false << 1.0e6 << 200000.0;
+    QTest::newRow("whole ride, 10^9 m") << false << false << false << 1.0e9 << 2.0e8;
+    QTest::newRow("whole ride, 10^9 m, imperial") << true << false << false << 1.0e9 << 200000.0 * mile;
     QTest::newRow("whole ride, imperial") << true << false << false << 10000.0 << 2.0 * mile;
     QTest::newRow("whole ride, imperial, full width") << true << false << true << 10000.0 << 1.0 * mile;
 }
@@ -235,6 +241,42 @@ void ProfileRulersTest::altitudeStepHoldsWhileMoving()
         QCOMPARE(movingLines[1] - movingLines[0], step.movingStep);
         QCOMPARE(standingLines[1] - standingLines[0], step.standingStep);
     }
+}
+
+void ProfileRulersTest::damagedRoutesKeepFewLines_data()
+{
+    QTest::addColumn<bool>("moving");
+    QTest::addColumn<bool>("fullWidth");
+    QTest::addColumn<Range>("distances");
+    QTest::addColumn<Range>("altitudes");
+    QTest::newRow("an ordinary ride") << false << false << Range(0.0, 3000.0) << Range(99.0, 430.0);
+    QTest::newRow("10^9 m long") << false << false << Range(0.0, 1e9) << Range(99.0, 430.0);
+    QTest::newRow("10^9 m long, full width") << false << true << Range(0.0, 1e9) << Range(99.0, 430.0);
+    QTest::newRow("a million metres up and down") << false << false << Range(0.0, 3000.0) << Range(-1e6, 1e6);
+    QTest::newRow("moving through a million metres") << true << false << Range(5e8, 5e8 + 1000.0) << Range(-1e6, 1e6);
+    QTest::newRow("to the ends of a double") << false << false << Range(0.0, 1e308) << Range(-1e308, 1e308);
+}
+
+void ProfileRulersTest::damagedRoutesKeepFewLines()
+{
+    QFETCH(bool, moving);
+    QFETCH(bool, fullWidth);
+    QFETCH(Range, distances);
+    QFETCH(Range, altitudes);
+    const UnitHome home(false);
+    Rulers made;
+    made.rulers.setMoving(moving);
+    made.rulers.setFullWidth(fullWidth);
+    made.rulers.setDistanceRange(distances);
+    made.rulers.setAltitudeRange(altitudes);
+    // About six distance lines (twelve across the full width) and four altitude lines, one
+    // more where the first lies just outside, however long or high the road.
+    const int distanceRows = made.rulers.distanceTextModel()->rowCount();
+    const int altitudeRows = made.rulers.altitudeTextModel()->rowCount();
+    QVERIFY2(distanceRows >= 1 && distanceRows <= (fullWidth ? 13 : 7), qPrintable(QString::number(distanceRows)));
+    QVERIFY2(altitudeRows <= 5, qPrintable(QString::number(altitudeRows)));
+    for (const double x : xs(*made.rulers.distanceTextModel()))
+        QVERIFY(std::isfinite(x));
 }
 
 void ProfileRulersTest::labelTexts_data()
