@@ -2,12 +2,14 @@
 
 #include "core/logging.h"
 #include "importer/companionfiles.h"
+#include "importer/trackbuilder.h"
 #include "model/fuzzycompare.h"
 
 #include <QFile>
 #include <QTextStream>
 
 #include <cmath>
+#include <optional>
 
 namespace velorin::importer {
 
@@ -175,11 +177,35 @@ Profile readPgmfProfile(QIODevice& pgmfFile)
         // with; the end of the last segment gets no entry of its own.
         float distance = 0.0f;
         float altitude = 0.0f;
+        std::size_t refused = 0;
+        std::optional<std::size_t> firstRefused;
         entries.reserve(content.program.size());
-        for (const PgmfProgramRecord& record : content.program) {
+        for (std::size_t i = 0; i < content.program.size(); ++i) {
+            const PgmfProgramRecord& record = content.program[i];
+            const float nextDistance = distance + record.length;
+            const float nextAltitude = altitude + record.slope * 0.01f * record.length;
+            // A damaged record would carry every later entry off with it: a length or slope
+            // that is no number, a stretch that runs backwards, or one that ends beyond a
+            // float or out of all reason above or below the sea. It is left out, and the
+            // route goes on from where the record began.
+            const bool usable = record.length >= 0.0f && std::isfinite(record.slope) && std::isfinite(nextDistance)
+                && std::abs(nextAltitude) <= track::maximumAltitudeMetres;
+            if (!usable) {
+                ++refused;
+                if (!firstRefused)
+                    firstRefused = i;
+                continue;
+            }
             entries.emplace_back(distance, record.slope, altitude);
-            distance += record.length;
-            altitude += record.slope * 0.01f * record.length;
+            distance = nextDistance;
+            altitude = nextAltitude;
+        }
+        if (firstRefused) {
+            const PgmfProgramRecord& first = content.program[*firstRefused];
+            qCWarning(lcImporter).nospace() << "PGMF file " << deviceName(pgmfFile) << ": " << refused << " of "
+                                            << content.program.size() << " program records refused, the first ("
+                                            << *firstRefused << ") of " << first.length << " m at " << first.slope
+                                            << " %";
         }
     }
     return Profile(content.programKind, std::move(entries));

@@ -2,18 +2,24 @@
 
 #include "blockfilewriter.h"
 #include "routerows.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace velorin::importer;
+using velorin::test::LogCapture;
 using velorin::test::TempEnvironment;
 
 namespace {
 
 using Entries = RouteRows;
+// Slope program records: length in metres, slope in percent.
+using Program = std::vector<std::pair<float, float>>;
 
 std::vector<RlvFrameDistanceRecord> frameRecords(const QList<QPointF>& framesAndMetres)
 {
@@ -70,6 +76,8 @@ class RlvFileParserTest : public QObject {
 private slots:
     void slopeProgramBecomesProfile_data();
     void slopeProgramBecomesProfile();
+    void damagedProgramRecordsAreRefused_data();
+    void damagedProgramRecordsAreRefused();
     void frameRecordsBecomeScaledMapping_data();
     void frameRecordsBecomeScaledMapping();
     void distanceAtFrameExtrapolates_data();
@@ -121,6 +129,53 @@ void RlvFileParserTest::slopeProgramBecomesProfile()
     QCOMPARE(profile.kind(), kind);
     QCOMPARE(profileRows(profile), entries);
     QCOMPARE(profile.totalDistance(), totalDistance);
+}
+
+void RlvFileParserTest::damagedProgramRecordsAreRefused_data()
+{
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<int>("refusals");
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    // The three segments of the plain program, whatever is refused between them.
+    const Entries plain{{0, 0, 5}, {100, double(4.9999995f), -2}, {300, double(0.9999995f), 0}};
+    QTest::newRow("plain") << Program{{100.0f, 5.0f}, {200.0f, -2.0f}, {50.0f, 0.0f}} << plain << 0;
+    QTest::newRow("lengths of 0") << Program{{0.0f, 5.0f}, {0.0f, -5.0f}, {100.0f, 0.0f}}
+                                  << Entries{{0, 0, 5}, {0, 0, -5}, {0, 0, 0}} << 0;
+    QTest::newRow("a length that is no number")
+        << Program{{100.0f, 5.0f}, {nan, 1.0f}, {200.0f, -2.0f}, {50.0f, 0.0f}} << plain << 1;
+    QTest::newRow("an infinite length") << Program{{100.0f, 5.0f}, {infinity, 0.0f}, {200.0f, -2.0f}, {50.0f, 0.0f}}
+                                        << plain << 1;
+    QTest::newRow("a negative length") << Program{{100.0f, 5.0f}, {-50.0f, 1.0f}, {200.0f, -2.0f}, {50.0f, 0.0f}}
+                                       << plain << 1;
+    QTest::newRow("a slope that is no number")
+        << Program{{100.0f, 5.0f}, {200.0f, nan}, {200.0f, -2.0f}, {50.0f, 0.0f}} << plain << 1;
+    QTest::newRow("an infinite slope") << Program{{100.0f, 5.0f}, {200.0f, -infinity}, {200.0f, -2.0f}, {50.0f, 0.0f}}
+                                       << plain << 1;
+    QTest::newRow("a climb of a million metres")
+        << Program{{100.0f, 5.0f}, {1.0e6f, 100.0f}, {200.0f, -2.0f}, {50.0f, 0.0f}} << plain << 1;
+    QTest::newRow("a drop of a million metres")
+        << Program{{100.0f, 5.0f}, {2.0e6f, -50.0f}, {200.0f, -2.0f}, {50.0f, 0.0f}} << plain << 1;
+    QTest::newRow("lengths beyond a float")
+        << Program{{100.0f, 5.0f}, {3.0e38f, 0.0f}, {3.0e38f, 0.0f}, {200.0f, -2.0f}}
+        << Entries{{0, 0, 5}, {100, double(4.9999995f), 0}, {double(3.0e38f), double(4.9999995f), -2}} << 1;
+    QTest::newRow("several refused, told once")
+        << Program{{nan, 1.0f}, {100.0f, 5.0f}, {infinity, 1.0f}, {100.0f, nan}, {200.0f, -2.0f}, {1.0e9f, 1.0e6f},
+                   {50.0f, 0.0f}}
+        << plain << 1;
+}
+
+void RlvFileParserTest::damagedProgramRecordsAreRefused()
+{
+    QFETCH(Program, program);
+    QFETCH(Entries, entries);
+    QFETCH(int, refusals);
+    const LogCapture log;
+    const Profile profile = profileOf(BlockFileWriter::pgmf().pgmfProgram(program).bytes());
+    QCOMPARE(profileRows(profile), entries);
+    QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.importer"), QStringLiteral("refused")), refusals);
 }
 
 void RlvFileParserTest::frameRecordsBecomeScaledMapping_data()
