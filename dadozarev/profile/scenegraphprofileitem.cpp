@@ -116,6 +116,15 @@ void SceneGraphProfileItem::rebuildVertices()
                          ProfilePainter::slopeColor(slope)});
     }
 
+    // A fixed floor under a road below it (the shore of the Dead Sea lies near -430 m) would
+    // lie above the road, and its fill above the road's edge: the picture upside down. Such
+    // a road gets a floor of its own below its lowest point.
+    const auto lowestEntry = std::min_element(entries.begin(), entries.end(), [](const ProfileEntry& a,
+                                                                                 const ProfileEntry& b) {
+        return a.altitude < b.altitude;
+    });
+    const double floor = std::min(double(floorAltitude), lowestEntry->altitude - double(floorDepth));
+
     m_vertices.reserve(bands.size() * 6);
     double narrowest = bands.front().end.x() - bands.front().start.x();
     double widest = narrowest;
@@ -129,12 +138,12 @@ void SceneGraphProfileItem::rebuildVertices()
         const double y1 = band.start.y();
         const double x2 = band.end.x();
         const double y2 = band.end.y();
-        m_vertices.push_back(vertex(x1, floorAltitude, left));
+        m_vertices.push_back(vertex(x1, floor, left));
         m_vertices.push_back(vertex(x1, y1, left));
-        m_vertices.push_back(vertex(x2, floorAltitude, right));
+        m_vertices.push_back(vertex(x2, floor, right));
         m_vertices.push_back(vertex(x1, y1, left));
         m_vertices.push_back(vertex(x2, y2, right));
-        m_vertices.push_back(vertex(x2, floorAltitude, right));
+        m_vertices.push_back(vertex(x2, floor, right));
         narrowest = std::min(narrowest, x2 - x1);
         widest = std::max(widest, x2 - x1);
     }

@@ -16,8 +16,8 @@ namespace velorin::dadozarev {
 // the route, metres of altitude); when the visible stretch moves only one transform changes,
 // so the moving profile pans every frame without repainting anything.
 //
-// The silhouette reaches down to a fixed floor far below any road, so it always fills the
-// item to its bottom edge; the owner clips the item.
+// The silhouette reaches down to a floor below the road's lowest point, so it always fills
+// the item to its bottom edge; the owner clips the item.
 class SceneGraphProfileItem : public QQuickItem {
     Q_OBJECT
 
@@ -25,8 +25,10 @@ public:
     // Long routes are thinned to this many bands at most: six vertices a band then still
     // number within 16 bits.
     static constexpr std::size_t maximumBands = 10922;
-    // Metres; below the lowest dry land.
+    // Metres: the floor of every road above it, below the lowest dry land.
     static constexpr float floorAltitude = -413.0f;
+    // Metres the floor lies below a road that reaches floorAltitude or lower.
+    static constexpr float floorDepth = 100.0f;
 
     explicit SceneGraphProfileItem(QQuickItem* parent = nullptr);
 

@@ -59,6 +59,8 @@ private slots:
     void longRoutesThinnedToSixteenBitVertices_data();
     void longRoutesThinnedToSixteenBitVertices();
     void bandsReachDownToTheFloor();
+    void silhouetteLiesUnderItsRoad_data();
+    void silhouetteLiesUnderItsRoad();
     void slopeMeasuredOverFiftyMetresWithinTheProfile();
     void neighbouringBandsMeetAtTheirMeanColour();
     void rangeSignals();
@@ -135,6 +137,46 @@ void SceneGraphProfileItemTest::bandsReachDownToTheFloor()
         QCOMPARE(list[i].a, uchar(255));
     }
     QCOMPARE(floor, -413.0f);
+}
+
+void SceneGraphProfileItemTest::silhouetteLiesUnderItsRoad_data()
+{
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::newRow("100 m to 120 m") << 100.0 << 120.0;
+    QTest::newRow("the Dead Sea's shore, -430 m to -425 m") << -430.0 << -425.0;
+    QTest::newRow("a road at the old floor") << -413.0 << -400.0;
+    QTest::newRow("a million metres down") << -1e6 << -999990.0;
+}
+
+void SceneGraphProfileItemTest::silhouetteLiesUnderItsRoad()
+{
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    SceneGraphProfileItem item;
+    item.setProfile(Profile(1, {ProfileEntry(0.0, 0.0, highest), ProfileEntry(100.0, 0.0, lowest),
+                                ProfileEntry(200.0, 0.0, highest), ProfileEntry(300.0, 0.0, lowest)}));
+    const std::vector<Vertex>& list = item.vertices();
+    QCOMPARE(list.size(), std::size_t(3 * 6));
+
+    // As the in-ride profile shows the road: its lowest point a metre above the bottom edge,
+    // at least 20 m tall.
+    const QSizeF size(400.0, 120.0);
+    const Range altitudes(lowest - 1.0, std::max(highest, lowest - 1.0 + 20.0));
+    const QMatrix4x4 matrix = SceneGraphProfileItem::transform(size, Range(0.0, 300.0), altitudes);
+    // Each band's two triangles: the road's points (1, 3, 4) on the picture, the floor's
+    // (0, 2, 5) on its bottom edge or below it.
+    for (std::size_t band = 0; band < list.size() / 6; ++band) {
+        for (const std::size_t road : {1, 3, 4}) {
+            const Vertex& point = list[band * 6 + road];
+            QVERIFY(mapped(matrix, point.x, point.y).y() < size.height());
+        }
+        for (const std::size_t floor : {0, 2, 5}) {
+            const Vertex& point = list[band * 6 + floor];
+            QVERIFY2(mapped(matrix, point.x, point.y).y() >= size.height(),
+                     qPrintable(QStringLiteral("band %1: the floor at %2 m").arg(band).arg(point.y)));
+        }
+    }
 }
 
 void SceneGraphProfileItemTest::slopeMeasuredOverFiftyMetresWithinTheProfile()
