@@ -302,6 +302,60 @@ PageTestCase {
         verify(!named(named(page, "tabWorkouts"), "tabUnderline").visible)
     }
 
+    // The rider's search, filters, sort, page and selection in the workouts pane outlive
+    // every way of leaving it: the pane is made at the first visit and only hidden after.
+    function test_theWorkoutsPaneKeepsTheRidersChoices_data() {
+        return [
+            { tag: "another tab", away: "tab" },
+            { tag: "another page", away: "page" },
+            { tag: "a plan opened and closed", away: "plan" }
+        ]
+    }
+    function test_theWorkoutsPaneKeepsTheRidersChoices(data) {
+        const rows = []
+        for (let i = 0; i < 40; ++i)
+            rows.push({ key: "w:" + i, name: "Workout " + i, durationSec: 600 + 60 * i, tss: 40 - i, ifText: "0.70" })
+        const page = make({ myPlan: plan(), workouts: rows })
+        const host = named(page, "workoutsPane")
+        compare(host.item, null)
+        mouseClick(named(page, "tabWorkouts"))
+        tryVerify(() => host.item !== null)
+        const tabs = named(page, "tabPlans")
+        tryVerify(() => host.mapToItem(page, 0, 0).y > tabs.mapToItem(page, 0, tabs.height).y)
+        const pane = host.item
+        pane.filterText = "Workout"
+        pane.sortKey = "tss"
+        pane.pageSize = 10
+        pane.page = 2
+        pane.selectedKey = "w:33"
+
+        if (data.away === "tab") {
+            mouseClick(named(page, "tabPlans"))
+            verify(!host.visible)
+            mouseClick(named(page, "tabWorkouts"))
+        } else if (data.away === "page") {
+            page.visible = false
+            waitForRendering(holder)
+            page.visible = true
+        } else {
+            page.t.openPlan("base-builder")
+            verify(!named(page, "pageColumn").visible)
+            page.t.closePlan()
+        }
+        waitForRendering(page)
+        verify(host.visible)
+        verify(host.item === pane)
+        compare(pane.filterText, "Workout")
+        compare(pane.sortKey, "tss")
+        compare(pane.page, 2)
+        compare(pane.selectedKey, "w:33")
+        // New workouts alone keep the choices too.
+        page.t.workouts = rows.concat([{ key: "w:40", name: "Workout 40", durationSec: 900, tss: 50, ifText: "0.80" }])
+        verify(host.item === pane)
+        compare(pane.selectedKey, "w:33")
+        compare(pane.sortKey, "tss")
+    }
+
     // My plan and Plans share one scrolling area: each opens at its top, wherever the rider
     // had scrolled the other one.
     function test_aSectionOpensAtItsTop_data() {

@@ -165,6 +165,8 @@ Rectangle {
         }
 
         // The workout library, another document: until it is in the module the tab stays empty.
+        // Made at the first visit and only hidden after, so the rider's search, filters, sort,
+        // page and selection are there again after another tab, page or an open plan.
         Loader {
             id: workoutsPane
             objectName: "workoutsPane"
@@ -172,7 +174,15 @@ Rectangle {
             readonly property bool fullWidth: pageColumn.fullWidth
 
             visible: page.shown === "workouts"
-            active: visible
+            active: false
+            onVisibleChanged: {
+                if (visible)
+                    active = true
+            }
+            Component.onCompleted: {
+                if (visible)
+                    active = true
+            }
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.maximumWidth: fullWidth ? -1 : 1400
