@@ -89,7 +89,7 @@ void BleFitnessMachineSensor::onServiceDiscoveryFinished()
     // Without the service the trainer stays linked without data until it goes away:
     // reconnecting would only find the same services again.
     if (!service())
-        reportError(tr("Device does not expose Fitness Machine Service (0x1826)."));
+        reportMissingControlService(tr("Device does not expose Fitness Machine Service (0x1826)."));
 }
 
 void BleFitnessMachineSensor::onServiceStateChanged(QLowEnergyService::ServiceState state)

@@ -174,6 +174,8 @@ void BleLink::connectHandlers(GattController* controller)
         if (controller != m_controller)
             return;
         qCDebug(lcBle).noquote() << logPrefix() << "service discovery finished";
+        // The owner opened what it needs as each service was reported.
+        m_lacksService = !service(m_settings.service);
         emit serviceDiscoveryFinished();
     });
     connect(controller, &GattController::errorOccurred, this,
@@ -182,6 +184,7 @@ void BleLink::connectHandlers(GattController* controller)
 
 void BleLink::tearDown()
 {
+    m_lacksService = false;
     for (GattService* service : std::exchange(m_services, {})) {
         service->disconnect();
         service->deleteLater();

@@ -65,6 +65,10 @@ public:
 
     bool isLinkUp() const;
     bool isConnectingOrConnected() const;
+    // Linked, and its services discovered, but the link's service is not among them (or
+    // could not be opened): no amount of waiting makes the link come up. The link is kept;
+    // a new attempt looks again.
+    bool lacksService() const { return m_lacksService; }
     bool isActive() const { return m_active; }
     bool isNotResponding() const { return m_notResponding; }
     bool hasLinkedOnce() const { return m_linkedOnce; }
@@ -127,6 +131,7 @@ private:
     util::time::Timer* m_reconnectTimer;
     bool m_linkedOnce = false;
     bool m_notResponding = false;
+    bool m_lacksService = false;
 };
 
 } // namespace velorin::ble

@@ -46,7 +46,7 @@ bool sameAddress(const SensorConfiguration& one, const SensorConfiguration& othe
 
 bool ConnectStep::isMissing() const
 {
-    return isLinkUp && !isLinkUp() && (!isNotResponding || !isNotResponding());
+    return isLinkUp && !isLinkUp() && (!isNotResponding || !isNotResponding()) && (!lacksService || !lacksService());
 }
 
 SensorConfiguration bleConfiguration(const SensorConfigurationGroup& group, AntSensorType kind)
@@ -233,6 +233,7 @@ BleLiveSensorHub::ConnectAction BleLiveSensorHub::wireSensor(Sensor* BleLiveSens
     step.tryRescue = [this, member](const QBluetoothDeviceInfo& found) {
         return this->*member && (this->*member)->tryRescue(found);
     };
+    step.lacksService = [this, member] { return this->*member && (this->*member)->lacksService(); };
     if constexpr (std::is_base_of_v<BleSensorBase, Sensor>)
         step.isNotResponding = [this, member] { return this->*member && (this->*member)->isNotResponding(); };
     const qsizetype stepIndex = m_connectSteps.size();
@@ -409,8 +410,10 @@ void BleLiveSensorHub::onConnectStepCapExpired()
 
 bool BleLiveSensorHub::anySensorConnecting() const
 {
+    // A device linked without the sensor's service is as far as it will get: waiting for it
+    // would hold the rescue scans back for the whole run.
     const auto connecting = [](const auto* sensor) {
-        return sensor && sensor->isConnectingOrConnected() && !sensor->isLinkUp();
+        return sensor && sensor->isConnectingOrConnected() && !sensor->isLinkUp() && !sensor->lacksService();
     };
     return connecting(m_heartRateSensor) || connecting(m_powerMeter) || connecting(m_speedCadenceSensor)
         || connecting(m_speedSensor) || connecting(m_ftmsTrainer) || connecting(m_tacxTrainer);

@@ -39,10 +39,13 @@ struct ConnectStep {
     std::function<bool(const QBluetoothDeviceInfo&)> tryRescue;
     // Empty for the trainers, which are never given up on.
     std::function<bool()> isNotResponding;
+    // Linked to a device without the sensor's service: found, so nothing to look for.
+    std::function<bool()> lacksService;
     // Index of this sensor's turn in the connect sequence, -1 until its turn came.
     int turn = -1;
 
-    // Without a link and not given up on: what a rescue scan looks for.
+    // Without a link, not linked to a device that lacks its service and not given up on:
+    // what a rescue scan looks for.
     bool isMissing() const;
 };
 

@@ -60,6 +60,11 @@ bool BleSensorBase::isConnectingOrConnected() const
     return m_link->isConnectingOrConnected();
 }
 
+bool BleSensorBase::lacksService() const
+{
+    return m_link->lacksService();
+}
+
 QBluetoothDeviceInfo BleSensorBase::device() const
 {
     return m_link->device();

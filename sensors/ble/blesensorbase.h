@@ -36,6 +36,9 @@ public:
     // Linked, with the service's details discovered.
     bool isLinkUp() const;
     bool isConnectingOrConnected() const;
+    // Linked, but the device does not offer the sensor's service: it stays linked without
+    // data and is no longer connecting.
+    bool lacksService() const;
 
     // The device last handed to connectToDevice or tryRescue.
     QBluetoothDeviceInfo device() const;

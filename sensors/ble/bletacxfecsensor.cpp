@@ -98,7 +98,7 @@ void BleTacxFecSensor::onServiceDiscoveryFinished()
 {
     // A trainer without the service stays linked, uncontrolled, until it goes away.
     if (!fecService())
-        reportError(tr("Device does not expose the Tacx FE-C service (6e40fec1)."));
+        reportMissingControlService(tr("Device does not expose the Tacx FE-C service (6e40fec1)."));
 }
 
 void BleTacxFecSensor::onFecServiceStateChanged(QLowEnergyService::ServiceState state)

@@ -58,6 +58,11 @@ bool BleTrainer::isConnectingOrConnected() const
     return m_link->isConnectingOrConnected();
 }
 
+bool BleTrainer::lacksService() const
+{
+    return m_link->lacksService();
+}
+
 QString BleTrainer::logPrefix() const
 {
     return m_link->logPrefix();
@@ -67,6 +72,12 @@ void BleTrainer::reportError(const QString& message)
 {
     qCWarning(lcBle).noquote() << logPrefix() << message;
     emit error(message);
+}
+
+void BleTrainer::reportMissingControlService(const QString& message)
+{
+    reportError(message);
+    controlRefused(message);
 }
 
 void BleTrainer::commandAccepted(const QString& command)

@@ -37,6 +37,9 @@ public:
     // Linked, with the trainer's control service discovered.
     bool isLinkUp() const;
     bool isConnectingOrConnected() const;
+    // Linked, but the trainer does not offer its control service: it stays linked
+    // uncontrolled and is no longer connecting.
+    bool lacksService() const;
 
     // The rider is being warned that resistance is not applied.
     bool controlProblem() const override { return m_refusals.problem(); }
@@ -73,6 +76,9 @@ protected:
     void commandRefused(const QString& refused, const QString& command = QString());
     // The trainer will not be controlled at all: the rider is warned at once.
     void controlRefused(const QString& reason);
+    // The link found no control service: an error, and the rider is warned that the
+    // trainer applies no resistance.
+    void reportMissingControlService(const QString& message);
     // "BLE-<tag>:"
     QString logPrefix() const;
     // Warns with the message and reports it.

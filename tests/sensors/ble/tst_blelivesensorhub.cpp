@@ -213,6 +213,8 @@ private slots:
     void rescueFindsMissingSensor_data();
     void rescueFindsMissingSensor();
     void busyRecheckWhileConnecting();
+    void aLinkWithoutItsServiceIsNoLongerConnecting_data();
+    void aLinkWithoutItsServiceIsNoLongerConnecting();
     void fruitlessScansSlowDownAndSurviveRebuild();
     void scanErrorEndsCycle();
     void rebuildIgnoresTheStoppedScan();
@@ -592,6 +594,57 @@ void BleLiveSensorHubTest::busyRecheckWhileConnecting()
     f.clock.advanceMs(60000);
     QVERIFY(f.timerRunsWith(BleLiveSensorHub::busyRecheckMs));
     QVERIFY(f.radio.scanners().isEmpty());
+}
+
+void BleLiveSensorHubTest::aLinkWithoutItsServiceIsNoLongerConnecting_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<bool>("offersItsService");
+    const int trainer = int(AntSensorType::SmartTrainer);
+    const int tacx = int(sensor::BleTrainerProtocol::TacxFec);
+    QTest::newRow("FTMS trainer with its service") << trainer << 0 << true;
+    QTest::newRow("FTMS trainer without 0x1826") << trainer << 0 << false;
+    QTest::newRow("FE-C trainer with its service") << trainer << tacx << true;
+    QTest::newRow("FE-C trainer without FE-C") << trainer << tacx << false;
+    QTest::newRow("power meter without its service") << int(AntSensorType::Power) << 0 << false;
+}
+
+// A device that links but lacks the service it was set up for: the strap that stays away
+// is looked for all the same, and the rider's set-up is kept.
+void BleLiveSensorHubTest::aLinkWithoutItsServiceIsNoLongerConnecting()
+{
+    QFETCH(int, kind);
+    QFETCH(int, protocol);
+    QFETCH(bool, offersItsService);
+    HubFixture f;
+    const QString address = QStringLiteral("C0:FF:EE:00:00:99");
+    FakePeripheral& device = f.radio.addPeripheral("Device", address);
+    const bool isTrainer = kind == int(AntSensorType::SmartTrainer);
+    if (offersItsService) {
+        HubFixture::profile(device, protocol ? SensorProfile::TacxFec : SensorProfile::FitnessMachine);
+    } else {
+        // It offers something else all the same.
+        HubFixture::profile(device, isTrainer ? SensorProfile::CyclingPower : SensorProfile::HeartRate);
+    }
+    f.strap.ignoreConnections();
+    select(makeGroup({bleSensor(AntSensorType(kind), address, "Device", protocol),
+                      bleSensor(AntSensorType::HeartRate, strapAddress, "Strap")}));
+    BleLiveSensorHub& hub = f.start();
+
+    QVERIFY(f.advanceUntil([&] { return f.radio.lastScanner() && f.radio.lastScanner()->isActive(); }, 300000));
+    QCOMPARE(f.rideLines(QtInfoMsg, "still missing"),
+             QStringList{"BleLiveSensorHub: rescue scan -- still missing HR ; connecting by stored address has not "
+                         "worked, looking for them advertising"});
+    QVERIFY(device.isConnected());
+    QCOMPARE(device.connectAttempts(), 1);
+    QVERIFY(sensor::loadSelectedSensorConfigurationGroup().sensor(AntSensorType(kind)).isValid());
+    if (isTrainer) {
+        // A trainer that cannot be controlled warns the rider.
+        const bool problem = protocol ? hub.tacxFecSensor()->controlProblem()
+                                      : hub.fitnessMachineSensor()->controlProblem();
+        QCOMPARE(problem, !offersItsService);
+    }
 }
 
 void BleLiveSensorHubTest::fruitlessScansSlowDownAndSurviveRebuild()

@@ -379,10 +379,17 @@ void BleSensorBaseTest::missingPartsGiveErrorWithoutRetry()
     QVERIFY(device.isConnected());
     QCOMPARE(device.connectAttempts(), 1);
     QVERIFY(device.writes().isEmpty());
+    // Without the service it is as far as it will get: no longer connecting.
+    const bool lacking = !serviceOffered || !serviceOpens;
+    QCOMPARE(sensor.lacksService(), lacking);
+    QVERIFY(sensor.isConnectingOrConnected());
 
+    // A new link looks again.
     device.dropLink();
+    QVERIFY(!sensor.lacksService());
     clock.advanceMs(2000);
     QCOMPARE(device.connectAttempts(), 2);
+    QCOMPARE(sensor.lacksService(), lacking);
 }
 
 void BleSensorBaseTest::trainerControlNoticeComesOnce_data()
