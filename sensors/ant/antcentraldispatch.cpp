@@ -30,6 +30,7 @@ ContinuousScanningAntCentralDispatch::ContinuousScanningAntCentralDispatch(const
                                                             ContinuousScanningSendChannel::defaultMaximumMessageAgeMs,
                                                             this))
     , m_demuxer(new AntMessageDemuxer(this, clock))
+    , m_readingGate(lcAnt)
     , m_retryTimer(clock.createTimer(this))
 {
     m_retryTimer->setSingleShot(true);
@@ -50,11 +51,19 @@ ContinuousScanningAntCentralDispatch::ContinuousScanningAntCentralDispatch(const
             &ContinuousScanningAntCentralDispatch::onExtendedAcknowledgedMessageToSend);
     connect(m_demuxer, &AntMessageDemuxer::productInformationReceived, this,
             &ContinuousScanningAntCentralDispatch::productInformationReceived);
-    connect(m_demuxer, &AntMessageDemuxer::heartRateReceived, this, &ISensorHub::heartRateReceived);
+    // The devices' readings as the Bluetooth hub passes them: within the same bounds.
+    const auto relayWithin = [this](auto received, sensor::Reading reading, auto relayed) {
+        connect(m_demuxer, received, this, [this, reading, relayed](int deviceNumber, AntSensorType type, int value) {
+            if (m_readingGate.admits(reading, value))
+                emit(this->*relayed)(deviceNumber, type, value);
+        });
+    };
+    relayWithin(&AntMessageDemuxer::heartRateReceived, sensor::Reading::HeartRate, &ISensorHub::heartRateReceived);
+    relayWithin(&AntMessageDemuxer::powerReceived, sensor::Reading::Power, &ISensorHub::powerReceived);
+    relayWithin(&AntMessageDemuxer::cadenceReceived, sensor::Reading::Cadence, &ISensorHub::cadenceReceived);
+    relayWithin(&AntMessageDemuxer::pedalBalanceReceived, sensor::Reading::PedalBalance,
+                &ISensorHub::pedalBalanceReceived);
     connect(m_demuxer, &AntMessageDemuxer::rrIntervalReceived, this, &ISensorHub::rrIntervalReceived);
-    connect(m_demuxer, &AntMessageDemuxer::powerReceived, this, &ISensorHub::powerReceived);
-    connect(m_demuxer, &AntMessageDemuxer::cadenceReceived, this, &ISensorHub::cadenceReceived);
-    connect(m_demuxer, &AntMessageDemuxer::pedalBalanceReceived, this, &ISensorHub::pedalBalanceReceived);
     connect(m_demuxer, &AntMessageDemuxer::wheelSpeedReceived, this, &ISensorHub::wheelSpeedReceived);
     connect(m_demuxer, &AntMessageDemuxer::sensorFound, this, &ContinuousScanningAntCentralDispatch::onSensorFound);
     connect(m_scanningChannelHandler, &AntContinuousScanningChannelHandler::closedPrematurely, this,

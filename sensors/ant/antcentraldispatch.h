@@ -7,6 +7,7 @@
 #include "sensors/antmessages.h"
 #include "sensors/isensorhub.h"
 #include "sensors/productinformation.h"
+#include "sensors/readingbounds.h"
 #include "sensors/sensorlogger.h"
 #include "sensors/trainercontrol.h"
 
@@ -102,6 +103,7 @@ private:
     ContinuousScanningSendChannel* m_secondSendChannel;
     ChannelId m_pairedChannelId;
     AntMessageDemuxer* m_demuxer;
+    sensor::ReadingGate m_readingGate;
     int m_initializationAttempts = 0;
     util::time::Timer* m_retryTimer;
     bool m_closed = false;

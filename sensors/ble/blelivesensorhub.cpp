@@ -27,15 +27,6 @@ using sensor::SensorConfigurationGroup;
 namespace {
 
 constexpr char fallbackNameProperty[] = "velorinFallbackName";
-constexpr unsigned powerBound = 2048;
-constexpr unsigned rateBound = 256;
-constexpr unsigned balanceBound = 100;
-
-// A reading from 0 to the bound; a negative one wraps far above it.
-bool inRange(int value, unsigned bound)
-{
-    return unsigned(value) <= bound;
-}
 
 bool sameAddress(const SensorConfiguration& one, const SensorConfiguration& other)
 {
@@ -100,6 +91,7 @@ BleLiveSensorHub::BleLiveSensorHub(QObject* parent, BleFactory& factory, Bluetoo
     , m_clock(clock)
     , m_rescueTimer(clock.createTimer(this))
     , m_stepCapTimer(clock.createTimer(this))
+    , m_readingGate(lcBle)
 {
     m_rescueTimer->setSingleShot(true);
     m_stepCapTimer->setSingleShot(true);
@@ -201,7 +193,7 @@ void BleLiveSensorHub::buildConnectionsFromConfig()
                                        "BleLiveSensorHub: connecting BLE FTMS to");
             relayTrainer(m_ftmsTrainer);
             connect(m_ftmsTrainer, &BleTrainer::heartRateBpmUpdated, this, [this](int bpm) {
-                if (!m_hasHeartRateSensor && inRange(bpm, rateBound))
+                if (!m_hasHeartRateSensor && m_readingGate.admits(sensor::Reading::HeartRate, bpm))
                     emit heartRateReceived(0, AntSensorType::HeartRate, bpm);
             });
         }
@@ -255,7 +247,7 @@ BleLiveSensorHub::ConnectAction BleLiveSensorHub::wireHeartRate(const SensorConf
     ConnectAction action = wireSensor(&BleLiveSensorHub::m_heartRateSensor, configuration, QStringLiteral("HR"),
                                       "BleLiveSensorHub: connecting BLE HR to");
     connect(m_heartRateSensor, &BleHeartRateSensor::heartRateUpdated, this, [this](int bpm) {
-        if (inRange(bpm, rateBound))
+        if (m_readingGate.admits(sensor::Reading::HeartRate, bpm))
             emit heartRateReceived(0, AntSensorType::HeartRate, bpm);
     });
     connect(m_heartRateSensor, &BleHeartRateSensor::rrIntervalUpdated, this,
@@ -269,15 +261,15 @@ BleLiveSensorHub::ConnectAction BleLiveSensorHub::wirePowerMeter(const SensorCon
     ConnectAction action = wireSensor(&BleLiveSensorHub::m_powerMeter, configuration, QStringLiteral("Power"),
                                       "BleLiveSensorHub: connecting BLE Power to");
     connect(m_powerMeter, &BleCyclingPowerSensor::powerWattsUpdated, this, [this](int watts) {
-        if (inRange(watts, powerBound))
+        if (m_readingGate.admits(sensor::Reading::Power, watts))
             emit powerReceived(0, AntSensorType::Power, watts);
     });
     connect(m_powerMeter, &BleCyclingPowerSensor::cadenceRpmUpdated, this, [this](int rpm) {
-        if (inRange(rpm, rateBound))
+        if (m_readingGate.admits(sensor::Reading::Cadence, rpm))
             emit cadenceReceived(0, AntSensorType::Power, rpm);
     });
     connect(m_powerMeter, &BleCyclingPowerSensor::pedalBalanceUpdated, this, [this](int leftPercent) {
-        if (inRange(leftPercent, balanceBound))
+        if (m_readingGate.admits(sensor::Reading::PedalBalance, leftPercent))
             emit pedalBalanceReceived(0, AntSensorType::Power, leftPercent);
     });
     attachFallbackName(m_powerMeter, tr("Your power meter"));
@@ -299,7 +291,7 @@ BleLiveSensorHub::wireSpeedCadence(BleCyclingSpeedCadenceSensor* BleLiveSensorHu
     // speed sensor wheel speed only, so no reading arrives twice.
     const bool cadenceSource = member == &BleLiveSensorHub::m_speedCadenceSensor;
     connect(sensor, &BleCyclingSpeedCadenceSensor::cadenceRpmUpdated, this, [this, cadenceSource](int rpm) {
-        if (cadenceSource && inRange(rpm, rateBound))
+        if (cadenceSource && m_readingGate.admits(sensor::Reading::Cadence, rpm))
             emit cadenceReceived(0, AntSensorType::Cadence, rpm);
     });
     connect(sensor, &BleCyclingSpeedCadenceSensor::wheelRpmUpdated, this, [this, cadenceSource](int rpm) {
@@ -314,14 +306,14 @@ template <typename Trainer>
 void BleLiveSensorHub::relayTrainer(Trainer* trainer)
 {
     connect(trainer, &BleTrainer::instantaneousPowerUpdated, this, [this](int watts) {
-        if (!inRange(watts, powerBound))
+        if (!m_readingGate.admits(sensor::Reading::Power, watts))
             return;
         emit powerReceived(0, AntSensorType::SmartTrainer, watts);
         if (m_powerFromTrainer)
             emit powerReceived(0, AntSensorType::Power, watts);
     });
     connect(trainer, &BleTrainer::cadenceRpmUpdated, this, [this](int rpm) {
-        if (!inRange(rpm, rateBound))
+        if (!m_readingGate.admits(sensor::Reading::Cadence, rpm))
             return;
         emit cadenceReceived(0, AntSensorType::SmartTrainer, rpm);
         if (m_powerFromTrainer)

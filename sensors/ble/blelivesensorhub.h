@@ -4,6 +4,7 @@
 #include "sensors/ble/blefactory.h"
 #include "sensors/ble/bluetoothpermission.h"
 #include "sensors/isensorhub.h"
+#include "sensors/readingbounds.h"
 #include "sensors/sensorconfiguration.h"
 #include "sensors/sensorlogger.h"
 
@@ -180,6 +181,7 @@ private:
     BleTacxFecSensor* m_tacxTrainer = nullptr;
     // The configuration group the current sensors were built from.
     QString m_sessionGroupName;
+    sensor::ReadingGate m_readingGate;
     bool m_hasHeartRateSensor = false;
     bool m_powerFromTrainer = false;
 };

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -89,6 +90,8 @@ private slots:
     void closeEndsTheRetries();
     void reannouncesOnlyWhileReady();
     void relaysReadingsAndAnnouncements();
+    void readingsBeyondAnyRiderAreNotRelayed_data();
+    void readingsBeyondAnyRiderAreNotRelayed();
     void knowsTrainersByTheFeCProfileHeard();
     void pagesAndCuesFollowThePairedTrainer();
     void failedPairingEmptiesThePairingForANewAttempt();
@@ -207,6 +210,53 @@ void AntCentralDispatchTest::relaysReadingsAndAnnouncements()
     QCOMPARE(product.size(), 1);
     QVERIFY(stick.dispatch->hasFeCDevice(3333));
     QVERIFY(!stick.dispatch->hasFeCDevice(1201));
+}
+
+void AntCentralDispatchTest::readingsBeyondAnyRiderAreNotRelayed_data()
+{
+    QTest::addColumn<QList<int>>("meterWatts");
+    QTest::addColumn<QList<int>>("trainerWatts");
+    QTest::addColumn<QList<int>>("relayed");
+    QTest::addColumn<int>("refusalsLogged");
+    QTest::newRow("a rider's power") << QList<int>{300} << QList<int>{250} << QList<int>{300, 250} << 0;
+    QTest::newRow("at the bound") << QList<int>{2048} << QList<int>{0} << QList<int>{2048, 0} << 0;
+    QTest::newRow("all a power meter's field holds") << QList<int>{65535} << QList<int>{} << QList<int>{} << 1;
+    QTest::newRow("just past the bound") << QList<int>{2049} << QList<int>{} << QList<int>{} << 1;
+    QTest::newRow("a trainer's 12 bits") << QList<int>{} << QList<int>{4000} << QList<int>{} << 1;
+    // A device that sends a wild value sends it many times a second: it is told once.
+    QTest::newRow("many, told once") << QList<int>{65535, 300, 40000, 3000} << QList<int>{4000, 200}
+                                     << QList<int>{300, 200} << 1;
+}
+
+void AntCentralDispatchTest::readingsBeyondAnyRiderAreNotRelayed()
+{
+    QFETCH(QList<int>, meterWatts);
+    QFETCH(QList<int>, trainerWatts);
+    QFETCH(QList<int>, relayed);
+    QFETCH(int, refusalsLogged);
+    DispatchFixture stick;
+    QVERIFY(stick.start());
+    const ChannelId powerMeter(2222, 11, 5);
+    const auto powerOnlyPage = [&powerMeter](int event, int watts) {
+        return velorin::test::antPage(powerMeter, {0x10, event, 0xff, 90, 0, 0, watts & 0xff, (watts >> 8) & 0xff});
+    };
+    // A power-only page tells its power when its event count moves: the first one is heard only.
+    QVERIFY(stick.hear(powerOnlyPage(0, 100)));
+    QSignalSpy power(&*stick.dispatch, &velorin::sensor::ISensorHub::powerReceived);
+    const LogCapture log;
+    for (qsizetype i = 0; i < std::max(meterWatts.size(), trainerWatts.size()); ++i) {
+        if (i < meterWatts.size())
+            QVERIFY(stick.hear(powerOnlyPage(int(i) + 1, meterWatts[i])));
+        if (i < trainerWatts.size())
+            QVERIFY(stick.hear(trainerDataPage(trainerA, trainerWatts[i])));
+    }
+    QList<int> watts;
+    for (const QList<QVariant>& reading : power)
+        watts.append(reading.at(2).toInt());
+    std::sort(watts.begin(), watts.end());
+    std::sort(relayed.begin(), relayed.end());
+    QCOMPARE(watts, relayed);
+    QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.ant"), QStringLiteral("refused")), refusalsLogged);
 }
 
 // A smart trainer broadcasts a power-meter profile beside its FE-C profile under one
