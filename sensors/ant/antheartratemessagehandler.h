@@ -23,7 +23,8 @@ struct HeartRateReading {
 };
 
 // A heart-rate monitor: the heart rate on every new beat, and the time between two
-// beats when the monitor saw exactly one beat since its last broadcast.
+// beats when the monitor saw exactly one beat since its last broadcast heard, and that
+// broadcast came so shortly before that one beat could span the time between.
 class AntHeartRateMessageHandler : public AntMessageHandler {
     Q_OBJECT
 
@@ -40,6 +41,7 @@ signals:
 
 private:
     HeartRateReading m_lastReading;
+    util::time::TimestampType m_lastReadingTime{};
 };
 
 } // namespace velorin::ant

@@ -69,6 +69,18 @@ void AntHeartRateMessageHandlerTest::pageSequences_data()
     QTest::newRow("beat count rolls over")
         << PageSteps{{0, beatPage(1000, 255, 60)}, {1000, beatPage(2024, 0, 60)}}
         << QStringList{"heartRate 120 60", "heartRate 120 60", "rr 120 1000"};
+    // A slow heart (30 bpm) with a page or two lost between: still one beat.
+    QTest::newRow("one slow beat across lost pages")
+        << PageSteps{{0, beatPage(1000, 5, 30)}, {3000, beatPage(3048, 6, 30)}}
+        << QStringList{"heartRate 120 30", "heartRate 120 30", "rr 120 2000"};
+    // Out of range for half a minute, the strap counted on by 257 beats: a count one on is
+    // no single beat, and the times between say nothing of one.
+    QTest::newRow("after a silence: no interval")
+        << PageSteps{{0, beatPage(1000, 5, 60)}, {30000, beatPage(40000, 6, 62)}}
+        << QStringList{"heartRate 120 60", "heartRate 120 62"};
+    QTest::newRow("after a silence as long as the field holds")
+        << PageSteps{{0, beatPage(1000, 5, 60)}, {64000, beatPage(1000 + 65535, 6, 62)}}
+        << QStringList{"heartRate 120 60", "heartRate 120 62"};
     QTest::newRow("0 bpm is a heart rate")
         << PageSteps{{0, beatPage(1000, 5, 0)}} << QStringList{"heartRate 120 0"};
     QTest::newRow("any page carries the beat fields")
