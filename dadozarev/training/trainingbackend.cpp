@@ -290,7 +290,7 @@ QVariantList TrainingBackend::defaultTrainingDays(int ridesPerWeek)
                                                  {1, 2, 4, 6, 7},
                                                  {1, 2, 3, 4, 6, 7},
                                                  {1, 2, 3, 4, 5, 6, 7}};
-    return table[std::size_t(std::clamp(ridesPerWeek, 0, 7))];
+    return table[std::size_t(std::clamp(ridesPerWeek, 0, daysInAWeek))];
 }
 
 QString TrainingBackend::categoryName(const QVariantList& categories, int category)
@@ -587,9 +587,11 @@ std::optional<TrainingBackend::RiderPlan> TrainingBackend::riderPlanFromReply(co
             }
         }
     }
+    // Two sessions a day, or sessions without a week number (all counted in week 0), can ask
+    // for more days than a week has: all seven are enough.
     int minDays = 1;
     for (const auto& [week, count] : plannedAhead)
-        minDays = std::max(minDays, count);
+        minDays = std::max(minDays, std::min(count, daysInAWeek));
     result.myPlan.insert(QStringLiteral("minDays"), minDays);
     for (const auto& [week, sessions] : weeks)
         result.schedule.append(QVariantMap{{QStringLiteral("week"), week}, {QStringLiteral("sessions"), sessions}});
@@ -1099,7 +1101,7 @@ void TrainingBackend::startPlan(const QString& startDate, const QVariantList& da
 {
     if (!actionAllowed() || m_plan.isEmpty())
         return;
-    const int rides = m_plan.value(QStringLiteral("ridesPerWeek")).toInt();
+    const int rides = std::min(m_plan.value(QStringLiteral("ridesPerWeek")).toInt(), daysInAWeek);
     if (days.size() < rides) {
         m_actionError = tr("Pick at least %n training day(s) -- the busiest week has %n ride(s).", nullptr, rides);
         emit stateChanged();

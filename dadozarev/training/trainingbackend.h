@@ -91,6 +91,8 @@ public:
     static constexpr std::int64_t libraryMaxAgeMs = 1800000;
     // The power graph's FTP when the rider's profile gives none.
     static constexpr int defaultFtp = 200;
+    // The training days a plan can be given: a week's, whatever its sessions ask for.
+    static constexpr int daysInAWeek = 7;
 
     // The services' account handler, web-API client and workout library may each be missing
     // (a test's record); what needs a missing one does nothing.

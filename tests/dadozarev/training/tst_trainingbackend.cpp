@@ -272,6 +272,8 @@ private slots:
     // Actions.
     void actionGuards();
     void tooFewDaysIsRefusedWithoutARequest();
+    void everyDayOfTheWeekStartsAnyPlan_data();
+    void everyDayOfTheWeekStartsAnyPlan();
     void startPlanBody();
     void saveSettingsBody_data();
     void saveSettingsBody();
@@ -1061,6 +1063,42 @@ void TrainingBackendTest::tooFewDaysIsRefusedWithoutARequest()
     QCOMPARE(order.take().last(), QStringLiteral("stateChanged"));
     backend.clearActionError();
     QVERIFY(order.take().isEmpty());
+}
+
+void TrainingBackendTest::everyDayOfTheWeekStartsAnyPlan_data()
+{
+    QTest::addColumn<int>("ridesPerWeek");
+    QTest::addColumn<QVariantList>("days");
+    QTest::addColumn<bool>("sent");
+
+    const QVariantList week{1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("seven rides, seven days") << 7 << week << true;
+    QTest::newRow("seven rides, six days") << 7 << QVariantList{1, 2, 3, 4, 5, 6} << false;
+    // The picker offers no more than a week's days.
+    QTest::newRow("nine rides, seven days") << 9 << week << true;
+    QTest::newRow("nine rides, six days") << 9 << QVariantList{1, 2, 3, 4, 5, 6} << false;
+}
+
+void TrainingBackendTest::everyDayOfTheWeekStartsAnyPlan()
+{
+    QFETCH(int, ridesPerWeek);
+    QFETCH(QVariantList, days);
+    QFETCH(bool, sent);
+    TrainingBackend& backend = *m_rig->backend;
+    m_rig->signIn();
+    m_rig->api().route("GET", QStringLiteral("/api/training/plans/p"),
+                       HttpReply::json(QJsonDocument(planDetail("P", ridesPerWeek))));
+    backend.openPlan(QStringLiteral("p"));
+    QVERIFY(QTest::qWaitFor([&] { return !backend.planLoading(); }, waitMs));
+    const QString startPath = QString::fromLatin1(apipath::trainingStart);
+    m_rig->api().route("POST", startPath, HttpReply::json(QByteArray("{}")));
+    backend.startPlan(QStringLiteral("2026-12-21"), days, QStringLiteral("keep"));
+    QCOMPARE(backend.actionError().isEmpty(), sent);
+    QCOMPARE(backend.busy(), sent);
+    if (sent)
+        QVERIFY(m_rig->seen("POST", startPath, 1));
+    else
+        QCOMPARE(m_rig->requests("POST", startPath), 0);
 }
 
 void TrainingBackendTest::startPlanBody()

@@ -667,7 +667,12 @@ PageTestCase {
             { tag: "at the minimum", minDays: 3, days: [2, 4, 6], busy: false, enabled: true },
             { tag: "busy", minDays: 3, days: [2, 4, 6], busy: true, enabled: false },
             { tag: "no minimum, none picked", minDays: 0, days: [], busy: false, enabled: false },
-            { tag: "no minimum, one picked", minDays: undefined, days: [5], busy: false, enabled: true }
+            { tag: "no minimum, one picked", minDays: undefined, days: [5], busy: false, enabled: true },
+            // More sessions ahead in a week than it has days (two a day, or no week numbers):
+            // the picker offers seven days, and all seven are enough.
+            { tag: "nine ahead, every day picked", minDays: 9, days: [1, 2, 3, 4, 5, 6, 7], busy: false, enabled: true,
+              least: 7 },
+            { tag: "nine ahead, six picked", minDays: 9, days: [1, 2, 3, 4, 5, 6], busy: false, enabled: false, least: 7 }
         ]
     }
     function test_saveNeedsTheDaysAndAnIdleBackend(data) {
@@ -675,7 +680,7 @@ PageTestCase {
         const sheet = openSheet(page)
         page.t.busy = data.busy
         compare(named(sheet.contentItem, "sheetSave").enabled, data.enabled)
-        compare(named(sheet.contentItem, "sheetHint").text.indexOf("Pick at least " + Math.max(1, data.minDays || 0) + "."), 0)
+        compare(named(sheet.contentItem, "sheetHint").text.indexOf("Pick at least " + (data.least || Math.max(1, data.minDays || 0)) + "."), 0)
     }
 
     function test_leaveInTheSheetClosesThenStops() {

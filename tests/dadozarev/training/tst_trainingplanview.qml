@@ -289,6 +289,9 @@ PageTestCase {
             { tag: "no rides per week needs one day", rides: 0, days: [], enabled: false, caption: 1 },
             { tag: "one day for no rides per week", rides: 0, days: [5], enabled: true, caption: 1 },
             { tag: "busy", rides: 3, busy: true, enabled: false },
+            // The picker offers a week's seven days, however many rides the busiest week has.
+            { tag: "nine rides per week, the default days", rides: 9, days: undefined, enabled: true, caption: 7 },
+            { tag: "nine rides per week, six days", rides: 9, days: [1, 2, 3, 4, 5, 6], enabled: false, caption: 7 },
         ]
     }
     function test_startRule(data) {

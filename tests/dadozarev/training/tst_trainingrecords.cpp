@@ -93,6 +93,8 @@ private slots:
     void planViewOfAnEmptyScheduleOrNoPlan();
     void riderPlanSummaryAndSchedule();
     void riderOnNoPlanAndAReplyWithoutTraining();
+    void leastDaysAreAtMostAWeeksDays_data();
+    void leastDaysAreAtMostAWeeksDays();
     void catalogueDropsEmptyAndUnlisted();
 
 private:
@@ -567,6 +569,46 @@ void TrainingRecordsTest::riderOnNoPlanAndAReplyWithoutTraining()
     QCOMPARE(over->myPlan.value("progress").toDouble(), 0.0);
     QVERIFY(over->nextSession.isEmpty());
     QVERIFY(over->myPlan.value("categoryName").toString().isEmpty());
+}
+
+void TrainingRecordsTest::leastDaysAreAtMostAWeeksDays_data()
+{
+    QTest::addColumn<int>("sessions");
+    QTest::addColumn<int>("perDay");
+    QTest::addColumn<bool>("withWeek");
+    QTest::addColumn<int>("minDays");
+
+    // Planned sessions from today on, one or two a day on the days after today.
+    QTest::newRow("three in a week") << 3 << 1 << true << 3;
+    QTest::newRow("seven in a week") << 7 << 1 << true << 7;
+    QTest::newRow("two a day, ten in a week") << 10 << 2 << true << 7;
+    QTest::newRow("two a day, all week") << 14 << 2 << true << 7;
+    QTest::newRow("nine without a week number") << 9 << 1 << false << 7;
+}
+
+void TrainingRecordsTest::leastDaysAreAtMostAWeeksDays()
+{
+    QFETCH(int, sessions);
+    QFETCH(int, perDay);
+    QFETCH(bool, withWeek);
+
+    QJsonArray planned;
+    for (int i = 0; i < sessions; ++i) {
+        QJsonObject session{{"userSessionID", 500 + i}, {"workoutID", 1}, {"status", "planned"},
+                            {"date", today.addDays(i / perDay).toString(Qt::ISODate)}};
+        if (withWeek)
+            session.insert("week", 2);
+        planned.append(session);
+    }
+    QJsonObject training = json(R"({"name": "Busy", "progress": {"total": 20, "completed": 0}})");
+    training.insert("sessions", planned);
+    TrainingBackend::WorkoutCache cache;
+    const std::optional<TrainingBackend::RiderPlan> plan = TrainingBackend::riderPlanFromReply(
+        QJsonObject{{"training", training}, {"workouts", QJsonArray{steadyEntry(1, "One", 3600)}}}, {}, today, cache,
+        ftp);
+    QVERIFY(plan);
+    // The day picker offers a week's seven days: a plan asking for more could never be saved.
+    QTEST(plan->myPlan.value("minDays").toInt(), "minDays");
 }
 
 void TrainingRecordsTest::catalogueDropsEmptyAndUnlisted()

@@ -18,7 +18,10 @@ Popup {
     property var days: []
     property string policy: "skip"
     property bool confirmLeave: false
-    readonly property int minDays: Math.max(1, Records.numberOf(plan.minDays))
+    // The day picker offers a week's seven days: a week with more sessions ahead (two a day)
+    // is planned on all of them.
+    readonly property int weekDays: 7
+    readonly property int minDays: Math.min(weekDays, Math.max(1, Records.numberOf(plan.minDays)))
     readonly property bool canSave: !!t && !t.busy && days.length >= minDays
 
     readonly property bool dark: look.pal.window.hslLightness < 0.5

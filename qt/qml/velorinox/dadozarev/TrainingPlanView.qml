@@ -35,7 +35,10 @@ Rectangle {
     property int startOffset: 0
     property var days: []
     property string policy: "skip"
-    readonly property int minDays: Math.max(1, Records.numberOf(pl.ridesPerWeek))
+    // The start card's day picker offers a week's seven days: a plan of more rides a week
+    // starts with all of them.
+    readonly property int weekDays: 7
+    readonly property int minDays: Math.min(weekDays, Math.max(1, Records.numberOf(pl.ridesPerWeek)))
     readonly property bool canStart: !!t && !t.busy && days.length >= minDays
 
     signal myPlanRequested()
