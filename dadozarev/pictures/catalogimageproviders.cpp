@@ -48,7 +48,7 @@ QPixmap scaleToRequested(const QPixmap& picture, const QSize& requestedSize)
 }
 
 QPixmap fetchOnProviderThread(QObject* provider, const std::function<QPixmap()>& fetch,
-                              std::chrono::milliseconds waitBound)
+                              std::chrono::milliseconds waitBound, const std::function<void()>& announceLate)
 {
     if (!provider)
         return {};
@@ -57,17 +57,23 @@ QPixmap fetchOnProviderThread(QObject* provider, const std::function<QPixmap()>&
 
     auto hop = std::make_shared<ThreadHop>();
     // The call runs even when the caller has given up: it starts the download whose loaded
-    // signal makes the page ask again.
+    // signal makes the page ask again. A picture it finds at hand has no download to
+    // announce it, so it is announced here, or the page would never ask again.
     QMetaObject::invokeMethod(
         provider,
-        [hop, fetch] {
+        [hop, fetch, announceLate] {
             QPixmap picture = fetch();
-            QMutexLocker lock(&hop->mutex);
-            if (hop->abandoned)
-                return;
-            hop->picture = std::move(picture);
-            hop->done = true;
-            hop->answered.wakeAll();
+            {
+                QMutexLocker lock(&hop->mutex);
+                if (!hop->abandoned) {
+                    hop->picture = std::move(picture);
+                    hop->done = true;
+                    hop->answered.wakeAll();
+                    return;
+                }
+            }
+            if (!picture.isNull() && announceLate)
+                announceLate();
         },
         Qt::QueuedConnection);
 
@@ -90,10 +96,11 @@ PictureSourceQmlProvider::PictureSourceQmlProvider(std::chrono::milliseconds wai
 {
 }
 
-QPixmap PictureSourceQmlProvider::pictureFrom(QObject* source, const std::function<QPixmap()>& fetch, QSize* size,
+QPixmap PictureSourceQmlProvider::pictureFrom(QObject* source, const std::function<QPixmap()>& fetch,
+                                              const std::function<void()>& announceLate, QSize* size,
                                               const QSize& requestedSize) const
 {
-    return reportAndScale(fetchOnProviderThread(source, fetch, m_waitBound), size, requestedSize);
+    return reportAndScale(fetchOnProviderThread(source, fetch, m_waitBound, announceLate), size, requestedSize);
 }
 
 RideImageQmlProvider::RideImageQmlProvider(std::chrono::milliseconds waitBound)
@@ -105,7 +112,9 @@ QPixmap RideImageQmlProvider::requestPixmap(const QString& id, QSize* size, cons
 {
     const QUrl url(QUrl::fromPercentEncoding(id.toUtf8()), QUrl::TolerantMode);
     util::RideImageProvider* images = util::RideImageProvider::instance();
-    return pictureFrom(images, [images, url] { return images->imagePixmap(url); }, size, requestedSize);
+    return pictureFrom(
+        images, [images, url] { return images->imagePixmap(url); }, [images, url] { emit images->imageLoaded(url); },
+        size, requestedSize);
 }
 
 FlagQmlProvider::FlagQmlProvider(std::chrono::milliseconds waitBound)
@@ -116,7 +125,9 @@ FlagQmlProvider::FlagQmlProvider(std::chrono::milliseconds waitBound)
 QPixmap FlagQmlProvider::requestPixmap(const QString& id, QSize* size, const QSize& requestedSize)
 {
     util::FlagProvider* flags = util::FlagProvider::instance();
-    return pictureFrom(flags, [flags, id] { return flags->flagPixmap(id); }, size, requestedSize);
+    return pictureFrom(
+        flags, [flags, id] { return flags->flagPixmap(id); }, [flags, id] { emit flags->flagLoaded(id); }, size,
+        requestedSize);
 }
 
 MapPinQmlProvider::MapPinQmlProvider()

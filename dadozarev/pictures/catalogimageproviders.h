@@ -27,9 +27,10 @@ class PictureSourceQmlProvider : public QQuickImageProvider {
 protected:
     explicit PictureSourceQmlProvider(std::chrono::milliseconds waitBound);
     // The source's picture (fetch run on the source's thread), its size reported before it
-    // is fitted into the requested box.
-    QPixmap pictureFrom(QObject* source, const std::function<QPixmap()>& fetch, QSize* size,
-                        const QSize& requestedSize) const;
+    // is fitted into the requested box. announceLate tells the pages of a picture found
+    // after this thread stopped waiting.
+    QPixmap pictureFrom(QObject* source, const std::function<QPixmap()>& fetch,
+                        const std::function<void()>& announceLate, QSize* size, const QSize& requestedSize) const;
 
 private:
     std::chrono::milliseconds m_waitBound;
@@ -92,8 +93,10 @@ QPixmap scaleToRequested(const QPixmap& picture, const QSize& requestedSize);
 
 // Runs fetch on the thread of the object and returns its picture. Called from another
 // thread, the call is queued there and waited for at most waitBound; then a null picture
-// is returned, and the late answer is dropped when it comes.
+// is returned, and when the late answer comes with a picture, announceLate runs on the
+// object's thread in its place, so that the page can ask again.
 QPixmap fetchOnProviderThread(QObject* provider, const std::function<QPixmap()>& fetch,
-                              std::chrono::milliseconds waitBound = imageThreadWaitBound);
+                              std::chrono::milliseconds waitBound = imageThreadWaitBound,
+                              const std::function<void()>& announceLate = {});
 
 } // namespace velorin::dadozarev

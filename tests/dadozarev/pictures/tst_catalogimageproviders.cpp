@@ -4,6 +4,7 @@
 #include "tests/dadozarev/pictures/imagehostrig.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -215,44 +216,75 @@ void CatalogImageProvidersTest::ridesIdIsDecodedWhole()
 
 void CatalogImageProvidersTest::imageThreadWaitsForTheGuiThreadOnlyWithinTheBound_data()
 {
+    QTest::addColumn<bool>("flag");
     QTest::addColumn<bool>("guiThreadBusy");
-    QTest::addColumn<QString>("country");
-    QTest::newRow("gui thread answers") << false << "Italy";
-    QTest::newRow("gui thread busy") << true << "Spain";
+    QTest::addColumn<bool>("onDisk");
+    QTest::newRow("flag, gui thread answers") << true << false << true;
+    QTest::newRow("flag, gui thread busy, downloaded") << true << true << false;
+    QTest::newRow("flag, gui thread busy, on disk") << true << true << true;
+    QTest::newRow("route picture, gui thread answers") << false << false << true;
+    QTest::newRow("route picture, gui thread busy, downloaded") << false << true << false;
+    QTest::newRow("route picture, gui thread busy, on disk") << false << true << true;
 }
 
 void CatalogImageProvidersTest::imageThreadWaitsForTheGuiThreadOnlyWithinTheBound()
 {
+    QFETCH(bool, flag);
     QFETCH(bool, guiThreadBusy);
-    QFETCH(QString, country);
-    m_rig->environment.writeFile(QStringLiteral("cache/flags/Italy.png"), m_rig->flag);
+    QFETCH(bool, onDisk);
     const std::chrono::milliseconds bound(300);
-    FlagQmlProvider provider(bound);
-    QSignalSpy loaded(FlagProvider::instance(), &FlagProvider::flagLoaded);
-    QPixmap flag;
+    const QString country = QStringLiteral("Italy");
+    const QUrl picture = m_rig->server.url(QStringLiteral("/Images/lowres/alps.jpg"));
+    if (onDisk && flag)
+        m_rig->environment.writeFile(QStringLiteral("cache/flags/Italy.png"), m_rig->flag);
+    if (onDisk && !flag) {
+        QFile stored(RideImageProvider::instance()->diskPathFor(picture));
+        QVERIFY(stored.open(QIODevice::WriteOnly) && stored.write(m_rig->thumbnail) == m_rig->thumbnail.size());
+    }
+    std::unique_ptr<QQuickImageProvider> provider;
+    std::unique_ptr<QSignalSpy> loaded;
+    QString id;
+    if (flag) {
+        provider = std::make_unique<FlagQmlProvider>(bound);
+        loaded = std::make_unique<QSignalSpy>(FlagProvider::instance(), &FlagProvider::flagLoaded);
+        id = country;
+    } else {
+        provider = std::make_unique<RideImageQmlProvider>(bound);
+        loaded = std::make_unique<QSignalSpy>(RideImageProvider::instance(), &RideImageProvider::imageLoaded);
+        id = QString::fromLatin1(QUrl::toPercentEncoding(picture.toString(QUrl::FullyEncoded)));
+    }
+    const QSize size = flag ? QSize(64, 48) : QSize(300, 200);
+    QPixmap shown;
     qint64 waitedMs = -1;
     std::unique_ptr<QThread> imageThread(QThread::create([&] {
         QElapsedTimer waited;
         waited.start();
-        flag = provider.requestPixmap(country, nullptr, QSize());
+        shown = provider->requestPixmap(id, nullptr, QSize());
         waitedMs = waited.elapsed();
     }));
     imageThread->start();
 
     if (!guiThreadBusy) {
         QTRY_VERIFY_WITH_TIMEOUT(imageThread->isFinished(), 5000);
-        QCOMPARE(flag.size(), QSize(64, 48));
+        QCOMPARE(shown.size(), size);
+        QCOMPARE(m_rig->server.requestCount(), 0);
         return;
     }
     // The GUI thread is blocked here and runs no events until the image thread is done.
     QVERIFY(imageThread->wait(5000));
-    QVERIFY(flag.isNull());
+    QVERIFY(shown.isNull());
     QVERIFY2(waitedMs >= bound.count() && waitedMs < 1500, qPrintable(QString::number(waitedMs)));
-    // Back on the GUI thread the late call still runs, its answer unclaimed, and the
-    // download it starts brings the flag.
-    QVERIFY(loaded.wait(5000));
-    QCOMPARE(loaded.first().first().toString(), country);
-    QCOMPARE(m_rig->server.requestCount(), 1);
+    // Back on the GUI thread the late call still runs, its answer unclaimed. Whether it
+    // found the picture at hand or had to download it, the pages hear that it is there,
+    // and get it when they ask again.
+    QVERIFY(loaded->wait(5000));
+    QCOMPARE(loaded->size(), 1);
+    if (flag)
+        QCOMPARE(loaded->first().first().toString(), country);
+    else
+        QCOMPARE(loaded->first().first().toUrl(), picture);
+    QCOMPARE(m_rig->server.requestCount(), onDisk ? 0 : 1);
+    QCOMPARE(provider->requestPixmap(id, nullptr, QSize()).size(), size);
 }
 
 void CatalogImageProvidersTest::sceneShowsTheFlagOnceItHasArrived()
