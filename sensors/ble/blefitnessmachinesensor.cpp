@@ -125,6 +125,8 @@ void BleFitnessMachineSensor::onServiceStateChanged(QLowEnergyService::ServiceSt
         qCWarning(lcBle).noquote()
             << logPrefix()
             << QStringLiteral("Control Point characteristic (0x2AD9) missing \u2014 ERG/SIM control disabled");
+        // The trainer gives its data but takes no resistance: the rider is told so.
+        controlRefused(QStringLiteral("no Control Point characteristic (0x2AD9)"));
     }
     // The descriptor writes are queued; data shows that they took.
     emit connected();

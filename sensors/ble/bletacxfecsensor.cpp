@@ -115,7 +115,7 @@ void BleTacxFecSensor::onFecServiceStateChanged(QLowEnergyService::ServiceState 
     const GattCharacteristic write = canWrite(fec2) ? fec2 : canWrite(fec3) ? fec3 : GattCharacteristic();
     const GattCharacteristic notify = canNotify(fec3) ? fec3 : canNotify(fec2) ? fec2 : GattCharacteristic();
     if (!write.isValid()) {
-        reportError(tr("No writable Tacx FE-C control characteristic (fec2/fec3)."));
+        reportMissingControlService(tr("No writable Tacx FE-C control characteristic (fec2/fec3)."));
         return;
     }
 

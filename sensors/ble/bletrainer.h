@@ -76,8 +76,8 @@ protected:
     void commandRefused(const QString& refused, const QString& command = QString());
     // The trainer will not be controlled at all: the rider is warned at once.
     void controlRefused(const QString& reason);
-    // The link found no control service: an error, and the rider is warned that the
-    // trainer applies no resistance.
+    // The link found no control service, or none that takes commands: an error, and the
+    // rider is warned that the trainer applies no resistance.
     void reportMissingControlService(const QString& message);
     // "BLE-<tag>:"
     QString logPrefix() const;

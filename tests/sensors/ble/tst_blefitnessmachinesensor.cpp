@@ -179,22 +179,24 @@ void BleFitnessMachineSensorTest::missingPartsWarnOrFail_data()
     QTest::addColumn<bool>("ready");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("error");
+    // The rider is warned that the trainer applies no resistance.
+    QTest::addColumn<bool>("controlProblem");
 
     QTest::newRow("no control point")
         << (BikeData | Status) << true
         << QStringLiteral("BLE-FTMS: Control Point characteristic (0x2AD9) missing \u2014 ERG/SIM control disabled")
-        << QString();
+        << QString() << true;
     QTest::newRow("no status") << (BikeData | ControlPoint) << true
                                << QStringLiteral("BLE-FTMS: Status characteristic (0x2ADA) missing \u2014 control "
                                                  "state feedback will be limited")
-                               << QString();
+                               << QString() << false;
     QTest::newRow("no indoor bike data")
         << (Status | ControlPoint) << false
         << QStringLiteral("BLE-FTMS: Indoor Bike Data characteristic (0x2AD2) missing.")
-        << QStringLiteral("Indoor Bike Data characteristic (0x2AD2) missing.");
+        << QStringLiteral("Indoor Bike Data characteristic (0x2AD2) missing.") << false;
     QTest::newRow("no service") << int(NoService) << false
                                 << QStringLiteral("BLE-FTMS: Device does not expose Fitness Machine Service (0x1826).")
-                                << QStringLiteral("Device does not expose Fitness Machine Service (0x1826).");
+                                << QStringLiteral("Device does not expose Fitness Machine Service (0x1826).") << true;
 }
 
 void BleFitnessMachineSensorTest::missingPartsWarnOrFail()
@@ -215,6 +217,7 @@ void BleFitnessMachineSensorTest::missingPartsWarnOrFail()
     QCOMPARE(f.errorSpy.count(), error.isEmpty() ? 0 : 1);
     if (!error.isEmpty())
         QCOMPARE(f.errorSpy.at(0).at(0).toString(), error);
+    QTEST(f.trainer.controlProblem(), "controlProblem");
 
     // A trainer that lacks a part is kept linked, not retried.
     f.clock.advanceMs(120000);

@@ -146,7 +146,8 @@ void BleTacxFecSensorTest::chooseWriteAndNotifyCharacteristics()
         QCOMPARE(f.errorSpy.at(0).at(0).toString(),
                  QStringLiteral("No writable Tacx FE-C control characteristic (fec2/fec3)."));
         QVERIFY(f.trainer.writeCharacteristicUuid().isNull());
-        // Linked, not retried, never under control.
+        // Linked, not retried, never under control, and the rider is warned of it.
+        QVERIFY(f.trainer.controlProblem());
         f.trainer.requestControl();
         f.clock.advanceMs(60000);
         QVERIFY(f.device.isConnected());
@@ -154,6 +155,7 @@ void BleTacxFecSensorTest::chooseWriteAndNotifyCharacteristics()
         QCOMPARE(f.device.connectAttempts(), 1);
         return;
     }
+    QVERIFY(!f.trainer.controlProblem());
     QCOMPARE(f.connectedSpy.count(), 1);
     QCOMPARE(f.trainer.writeCharacteristicUuid().toString(), write);
     QVERIFY(log.contains(QtInfoMsg, category,
@@ -185,6 +187,8 @@ void BleTacxFecSensorTest::missingFecServiceIsAnError()
              QStringLiteral("Device does not expose the Tacx FE-C service (6e40fec1)."));
     QCOMPARE(f.connectedSpy.count(), 0);
     QVERIFY(f.device.isConnected());
+    // A trainer that cannot be controlled at all warns the rider at once.
+    QVERIFY(f.trainer.controlProblem());
 }
 
 void BleTacxFecSensorTest::trainerWithoutCyclingPowerIsReady()
