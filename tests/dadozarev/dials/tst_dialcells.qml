@@ -149,9 +149,9 @@ PageTestCase {
 
     function test_dialSizes_data() {
         return [
-            { tag: "modern", theme: "modern", label: 24, value: 72, secondary: 44, smallest: 27, unit: 20,
+            { tag: "modern", theme: "modern", label: 24, value: 72, secondary: 44, unit: 20,
               nameRight: 85.3125, valueRight: 225.9375 },
-            { tag: "classic", theme: "classic", label: 17, value: 52, secondary: 32, smallest: 20, unit: 14,
+            { tag: "classic", theme: "classic", label: 17, value: 52, secondary: 32, unit: 14,
               nameRight: 3 + (281.25 - 281.25 * 0.6180469715698392) / 2,
               valueRight: 3 + (281.25 - 281.25 * 0.6180469715698392) / 2 + 281.25 * 0.6180469715698392 }
         ]
@@ -169,7 +169,8 @@ PageTestCase {
         compare(child(dial, "primaryValue").font.pixelSize, data.value)
         compare(child(dial, "secondaryValue").font.pixelSize, data.secondary)
         compare(child(dial, "secondaryValueMetrics").font.pixelSize, data.secondary)
-        compare(child(dial, "secondaryValue").minimumPixelSize, data.smallest)
+        // A figure that fits is drawn at its size.
+        compare(child(dial, "secondaryValueFit").scale, 1)
         compare(child(dial, "secondaryUnit").font.pixelSize, data.unit)
         fuzzyCompare(child(dial, "primaryValue").x, data.nameRight, 1e-9)
         fuzzyCompare(child(dial, "primaryUnit").x, data.valueRight, 1e-9)
@@ -245,18 +246,23 @@ PageTestCase {
         return [
             { tag: "pair in the value column", name: "GAIN", pair: true, where: "column" },
             { tag: "pair beside a short label", name: "UP", pair: true, where: "beside" },
-            { tag: "pair too wide", name: "GAIN", pair: true, where: "inset" },
+            { tag: "pair too wide", name: "GAIN", pair: true, where: "too wide" },
             { tag: "long label beside a pair", name: "Q GAIN", pair: true, where: "long label" },
-            { tag: "long single value", name: "AVG", pair: false, where: "inset" }
+            { tag: "long single value", name: "AVG", pair: false, where: "too wide" }
         ]
     }
+    // The label always stays; the value keeps to the value column while it fits there, else
+    // starts a gap (half the label size) after the label's last letter, and its digits shrink
+    // before they come closer to the label than that.
     function test_secondaryPlacement(data) {
         const backend = keep(backendMaker.createObject(test))
         backend.secondaryName = data.name
         const dial = make("DialItem.qml", { "dialBackend": backend })
         const valueColumn = 140.625 - 2
-        const labelRight = 15 + measured(data.name, "Digital-7 Mono", 24, false)
-        const room = 225.9375 - labelRight - 8
+        const name = keep(metricsMaker.createObject(test, { "text": data.name, "font.family": "Digital-7 Mono",
+                                                            "font.pixelSize": 24 }))
+        const labelEnd = 15 + name.tightBoundingRect.x + name.tightBoundingRect.width + 12
+        const room = 225.9375 - labelEnd
         let text = null
         if (data.where === "column")
             text = textWithin(0, Math.min(valueColumn, room), true)
@@ -265,25 +271,26 @@ PageTestCase {
         else if (data.where === "long label")
             text = textWithin(room, valueColumn, true)
         else
-            text = data.pair ? textWithin(Math.max(room, valueColumn), 1000, true) : textWithin(valueColumn, 1000, false)
+            text = textWithin(Math.max(room, valueColumn) + 10, 1000, data.pair)
         verify(text !== null, "no text of that width in the face")
         backend.setSecondaryValueString(text)
 
         const value = child(dial, "secondaryValue")
-        const label = child(dial, "secondaryName")
-        if (data.where === "column") {
+        const fit = child(dial, "secondaryValueFit")
+        verify(child(dial, "secondaryName").visible)
+        if (data.where === "column" || data.where === "long label")
             compare(value.x, 85.3125)
-            verify(label.visible)
-        } else if (data.where === "beside") {
-            fuzzyCompare(value.x, labelRight + 8, 1e-6)
-            verify(label.visible)
-        } else {
-            compare(value.x, 15)
-            verify(!label.visible)
-        }
+        else
+            fuzzyCompare(value.x, labelEnd, 1e-6)
         compare(value.x + value.width, 225.9375)
-        // Hiding the label changes nothing of the measure, so the decision holds.
-        compare(child(dial, "secondaryNameMetrics").text, data.name)
+        if (data.where === "column" || data.where === "beside")
+            compare(fit.scale, 1)
+        else
+            verify(fit.scale < 1, "the digits shrink: " + fit.scale)
+        // The digits' first ink, at the scale they are drawn at, stands clear of the label.
+        const digits = keep(metricsMaker.createObject(test, { "text": value.text.trim(), "font": value.font }))
+        const inkLeft = 225.9375 - (digits.advanceWidth - digits.tightBoundingRect.x) * fit.scale
+        verify(inkLeft >= labelEnd - 1e-6, "the digits start at " + inkLeft + ", the label's gap ends at " + labelEnd)
     }
 
     function test_measureDial_data() {

@@ -597,6 +597,18 @@ PageTestCase {
         return found
     }
 
+    // The labels of the cells built on the metric cell: each names its figure.
+    function labelsOf(item, found) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const kid = item.children[i]
+            if ((kid.objectName === "primaryName" || kid.objectName === "secondaryName") && item.objectName === "frame"
+                    && String(kid.text).trim() !== "")
+                found.push(kid)
+            labelsOf(kid, found)
+        }
+        return found
+    }
+
     Component {
         id: fontMetricsMaker
         FontMetrics {}
@@ -605,7 +617,9 @@ PageTestCase {
     // The figures of a long ride in every cell, on the seven-segment faces as much as on the
     // plain one: no text runs into another, and none leaves its cell, at any window width
     // down to the program's smallest, in a row floating or docked and in a column, where each
-    // cell's value stands under the second line of the cell above.
+    // cell's value stands under the second line of the cell above. A label keeps a gap from
+    // the figures beside it, a quarter of its size at the least, and a cell's label never
+    // makes way for its figure.
     function test_textsNeverOverlap_data() {
         const rows = []
         for (const theme of ["modern", "classic", "daylight"]) {
@@ -634,6 +648,8 @@ PageTestCase {
         figures.heartRateMeasure.currentValue = 188
         figures.balanceMeasure.currentValue = 48
         figures.setSlope(-18.8)
+        // A climb of four digits.
+        figures.setElevation(1000)
         figures.setElevation(2888)
         figures.setDistanceTravelled(188430)
         figures.setRideDurationString("10:41:27")
@@ -656,6 +672,10 @@ PageTestCase {
             const cell = child(dialBar, cellId + "Item")
             const cellLeft = cell.mapToItem(null, 0, 0).x
             const cellRight = cell.mapToItem(null, cell.width, 0).x
+            // The cell's own pixels to the window's.
+            const cellScale = cell.mapToItem(null, 1, 0).x - cellLeft
+            for (const label of labelsOf(cell, []))
+                verify(label.visible, cellId + "/" + label.objectName + " \"" + label.text + "\" is hidden")
             for (const text of shownTexts(cell, [])) {
                 const ink = inkOf(text, fontMetrics)
                 const name = cellId + "/" + (text.objectName || "text") + " \"" + text.text + "\""
@@ -663,7 +683,9 @@ PageTestCase {
                        name + " ink " + ink.left.toFixed(1) + ".." + ink.right.toFixed(1) + " outside its cell "
                        + cellLeft.toFixed(1) + ".." + cellRight.toFixed(1))
                 verify(ink.left >= -0.5 && ink.right <= data.width + 0.5, name + " leaves the window")
-                inks.push({ "name": name, "ink": ink })
+                const isLabel = text.objectName === "primaryName" || text.objectName === "secondaryName"
+                inks.push({ "name": name, "ink": ink, "cell": cellId,
+                            "gap": isLabel ? text.font.pixelSize / 4 * cellScale : 0 })
             }
         }
         verify(inks.length > 20, "texts found: " + inks.length)
@@ -674,6 +696,10 @@ PageTestCase {
                 const across = Math.min(a.right, b.right) - Math.max(a.left, b.left)
                 const down = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top)
                 verify(across <= 0.5 || down <= 0.5, inks[i].name + " runs into " + inks[j].name)
+                const gap = inks[i].cell === inks[j].cell ? Math.max(inks[i].gap, inks[j].gap) : 0
+                verify(down <= 0.5 || -across >= gap,
+                       inks[i].name + " and " + inks[j].name + " stand " + (-across).toFixed(1) + " px apart, under "
+                       + gap.toFixed(1))
             }
         }
     }

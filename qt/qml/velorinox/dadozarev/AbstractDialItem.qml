@@ -20,6 +20,7 @@ Rectangle {
     readonly property int valueSize: _paint.valueSize
     readonly property int secondaryValueSize: _paint.secondaryValueSize
     readonly property int secondaryUnitSize: _paint.secondaryUnitSize
+    readonly property int labelGap: _paint.labelGap
     readonly property int valueRise: _paint.valueRise
     readonly property int secondaryDrop: _paint.secondaryDrop
 

@@ -3,6 +3,7 @@
 // dial paint fed with the rider's HUD theme and the placement.
 import QtQuick
 import velorinox 1.0
+import "DialRounding.js" as DialRounding
 
 Item {
     id: cell
@@ -18,7 +19,6 @@ Item {
     readonly property color _secondaryColor: cell.secondaryWarning === 2 ? "orangered"
                                              : cell.secondaryWarning === 1 ? "yellow" : constants.fontColor
     readonly property int _secondaryValueSize: constants.secondaryValueSize
-    readonly property int _smallestSecondaryValueSize: Math.ceil(constants.valueSize / 1.618 * 0.6)
     readonly property int _secondaryUnitSize: constants.secondaryUnitSize
 
     objectName: "dialItem"
@@ -78,7 +78,7 @@ Item {
             font.pixelSize: constants.valueSize
             verticalAlignment: Text.AlignTop
             horizontalAlignment: Text.AlignRight
-            // The digits may use the room up to the label's last letter.
+            // The digits may use the room up to a gap after the label's last letter.
             transform: [primaryValueFit.shrink]
         }
 
@@ -87,7 +87,8 @@ Item {
             objectName: "primaryValueFit"
             value: primaryValue
             below: secondaryValue
-            room: frame.valueColumnRight - constants.labelInset - primaryNameMetrics.advanceWidth - 8
+            room: frame.valueColumnRight - constants.labelInset - DialRounding.inkRight(primaryNameMetrics)
+                  - constants.labelGap
         }
 
         Text {
@@ -124,7 +125,6 @@ Item {
             y: primaryName.height
             width: frame.nameColumnWidth
             height: frame.height - primaryName.height
-            visible: !secondaryValue.valueNeedsRoom
             text: cell.dialBackend ? cell.dialBackend.secondaryName : ""
             textFormat: Text.PlainText
             color: cell._secondaryColor
@@ -179,22 +179,17 @@ Item {
         Text {
             id: secondaryValue
 
-            // A gained/to-climb pair may use the room beside its label; a single value keeps
-            // to the value column or takes the whole row.
-            readonly property bool isGainPair: secondaryValue.text.indexOf("/") >= 0
-            readonly property bool fitsRightHalf: secondaryValueMetrics.advanceWidth <= primaryValue.width - 2
-            readonly property real labelTextRight: constants.labelInset + secondaryNameMetrics.advanceWidth
-            readonly property real roomBesideLabel: (primaryValue.x + primaryValue.width) - secondaryValue.labelTextRight - 8
-            readonly property bool valueNeedsRoom: secondaryValue.isGainPair
-                                                   ? secondaryValueMetrics.advanceWidth > secondaryValue.roomBesideLabel
-                                                   : secondaryValueMetrics.advanceWidth > primaryValue.width - 2
-            readonly property real _left: secondaryValue.valueNeedsRoom ? constants.labelInset
-                                          : (secondaryValue.isGainPair && !secondaryValue.fitsRightHalf)
-                                            ? secondaryValue.labelTextRight + 8 : frame.valueColumnLeft
+            // The value keeps to the value column while it fits there, measured as the backend
+            // pads it; otherwise it starts a gap after its label's last letter. Wherever it
+            // stands, its digits shrink before they come closer to the label than that gap, so
+            // the label never makes way for them.
+            readonly property real labelEnd: constants.labelInset + DialRounding.inkRight(secondaryNameMetrics)
+                                             + (secondaryNameMetrics.text.length > 0 ? constants.labelGap : 0)
+            readonly property bool fitsColumn: secondaryValueMetrics.advanceWidth <= primaryValue.width - 2
 
             objectName: "secondaryValue"
-            x: secondaryValue._left
-            width: frame.valueColumnRight - secondaryValue._left
+            x: secondaryValue.fitsColumn ? frame.valueColumnLeft : secondaryValue.labelEnd
+            width: frame.valueColumnRight - x
             anchors.bottom: frame.bottom
             anchors.bottomMargin: -constants.secondaryDrop
             text: cell.dialBackend ? cell.dialBackend.secondaryValueString : ""
@@ -205,10 +200,21 @@ Item {
             font.family: constants.fontFamilyDisplay
             font.bold: true
             font.pixelSize: cell._secondaryValueSize
-            // A backstop only: the whole row holds two four-digit numbers at the full size.
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: cell._smallestSecondaryValueSize
             horizontalAlignment: Text.AlignRight
+            // Shrinks toward the unit, on its baseline.
+            transform: Scale {
+                origin.x: secondaryValue.width
+                origin.y: secondaryValue.baselineOffset
+                xScale: secondaryValueFit.scale
+                yScale: secondaryValueFit.scale
+            }
+        }
+
+        DialValueFit {
+            id: secondaryValueFit
+            objectName: "secondaryValueFit"
+            value: secondaryValue
+            room: frame.valueColumnRight - secondaryValue.labelEnd
         }
 
         Text {

@@ -33,6 +33,10 @@ QtObject {
     // A second figure under the main value, a golden ratio smaller, and its unit.
     readonly property int secondaryValueSize: DialRounding.truncated(paint.valueSize / 1.618)
     readonly property int secondaryUnitSize: DialRounding.truncated(paint.labelSize / 1.168)
+    // Kept between a label's last letter and the figure beside it, about a blank of the
+    // labels' faces: the seven-segment faces draw their letters to the edge of the letter's
+    // box, and a figure closer than that reads as one word with its label.
+    readonly property int labelGap: DialRounding.halfUp(paint.labelSize / 2)
     // Where a cell sets its figures beyond its box: the main value stands this far above the
     // box's top edge, the second line this far below its bottom edge.
     readonly property int valueRise: 9

@@ -15,6 +15,11 @@ function halfAwayFromZero(value) {
     return value < 0 ? -Math.floor(-value + 0.5) : Math.floor(value + 0.5)
 }
 
+// Where the letters of a measured text end, from the text's start: 0 for a text without ink.
+function inkRight(metrics) {
+    return metrics && metrics.text.length > 0 ? metrics.tightBoundingRect.x + metrics.tightBoundingRect.width : 0
+}
+
 // The fraction dropped, toward zero: 44.499 gives 44, -1.5 gives -1.
 function truncated(value) {
     return isFinite(value) ? Math.trunc(value) : 0

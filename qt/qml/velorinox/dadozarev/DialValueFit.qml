@@ -13,14 +13,17 @@ QtObject {
     // The figure, and the second row's figure below it (null: nothing below).
     property Text value: null
     property Text below: null
-    // The width the figure's digits may take.
+    // The width the figure's digits may take, from the end of its box it shrinks toward (the
+    // aligned end) to the far edge of its digits.
     property real room: 0
+    // That end: its alignment's, unless the figure's own transform shrinks it toward another.
+    property int edge: fit.value ? fit.value.horizontalAlignment : Text.AlignLeft
     // Kept between the figure's digits and those of the row below.
     property real gap: 2
 
     // The figure's digits' top in the figure's own box: the scale's fixed point.
     readonly property real inkTop: fit.value ? fit.value.baselineOffset + fit._valueMetrics.tightBoundingRect.y : 0
-    readonly property real scale: Math.min(fit._fitOf(fit._valueMetrics.tightBoundingRect.width, fit.room),
+    readonly property real scale: Math.min(fit._fitOf(fit._reach, fit.room),
                                            fit._fitOf(fit._valueMetrics.tightBoundingRect.height, fit._roomAbove))
     // The figure's transform: the shrink about the top of its digits, at its aligned end.
     readonly property Scale shrink: Scale {
@@ -44,6 +47,13 @@ QtObject {
         text: fit.below ? fit.below.text.trim() : ""
         font: fit.below ? fit.below.font : fit._noFont
     }
+    // How far the digits reach from that end: a figure's first digit starts a little inside
+    // its advance and its last ends a little before its box's end, and the digits must stay
+    // clear of a label by their ink, not by their box.
+    readonly property real _reach: fit.edge === Text.AlignRight
+                                   ? fit._valueMetrics.advanceWidth - fit._valueMetrics.tightBoundingRect.x
+                                   : fit.edge === Text.AlignHCenter ? fit._valueMetrics.tightBoundingRect.width
+                                   : fit._valueMetrics.tightBoundingRect.x + fit._valueMetrics.tightBoundingRect.width
     readonly property real _roomAbove: (fit.value && fit.below && fit._belowMetrics.text.length > 0)
                                        ? fit.below.y + fit.below.baselineOffset + fit._belowMetrics.tightBoundingRect.y
                                          - fit.gap - (fit.value.y + fit.inkTop)

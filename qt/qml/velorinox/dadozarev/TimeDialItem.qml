@@ -137,8 +137,10 @@ AbstractDialItem {
         id: secondaryValueFit
         objectName: "secondaryValueFit"
         value: secondaryValue
+        // Its own transform shrinks it toward its designator.
+        edge: Text.AlignRight
         room: secondaryValue.x + secondaryValue.width - dial.labelInset
-              - (secondaryName.visible ? secondaryNameMetrics.advanceWidth + 8 : 0)
+              - (secondaryName.visible ? DialRounding.inkRight(secondaryNameMetrics) + dial.labelGap : 0)
     }
 
     TextMetrics {

@@ -2,6 +2,7 @@
 // workout is running. It hands the dial bar the whole workout's time left for the time cell.
 import QtQuick
 import velorinox 1.0
+import "DialRounding.js" as DialRounding
 
 AbstractDialItem {
     id: dial
@@ -68,7 +69,8 @@ AbstractDialItem {
         objectName: "primaryValueFit"
         value: primaryValue
         below: secondaryValue
-        room: primaryValue.x + primaryValue.width - dial.labelInset - Math.min(primaryNameMetrics.advanceWidth, primaryName.contentWidth) - 8
+        room: primaryValue.x + primaryValue.width - dial.labelInset
+              - Math.min(DialRounding.inkRight(primaryNameMetrics), primaryName.contentWidth) - dial.labelGap
     }
 
     TextMetrics {
@@ -128,7 +130,8 @@ AbstractDialItem {
         id: secondaryValueFit
         objectName: "secondaryValueFit"
         value: secondaryValue
-        room: secondaryValue.x + secondaryValue.width - dial.labelInset - secondaryNameMetrics.advanceWidth - 8
+        room: secondaryValue.x + secondaryValue.width - dial.labelInset - DialRounding.inkRight(secondaryNameMetrics)
+              - dial.labelGap
     }
 
     TextMetrics {

@@ -81,7 +81,7 @@ AbstractDialItem {
         objectName: "primaryValueFit"
         value: primaryValue
         below: secondaryValue
-        room: primaryValue.x + primaryValue.width - dial.labelInset - primaryNameMetrics.advanceWidth - 8
+        room: primaryValue.x + primaryValue.width - dial.labelInset - DialRounding.inkRight(primaryNameMetrics) - dial.labelGap
     }
 
     TextMetrics {
