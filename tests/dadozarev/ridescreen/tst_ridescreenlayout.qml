@@ -273,14 +273,20 @@ PageTestCase {
     // The vertical bar hangs from the picture's top; V skips the profile-on-top view and O does
     // nothing in any view.
     function test_verticalBar() {
+        const row = Screen.makePage(test, holder, { "below": false, "keep": true })
+        const rowProfile = Screen.box(test, row, "profile")
+        row.visible = false
         const page = Screen.makePage(test, holder, { "below": false, "vertical": true, "keep": true })
         const control = page.guiControl
         verify(!control.metricsHorizontally)
         const bar = Screen.box(test, page, "bottomRow")
-        const barItem = Screen.part(test, page, "bottomRow")
         Screen.near(test, bar.y, test.band, "bar from the picture's top")
-        Screen.near(test, Screen.box(test, page, "profile").height,
-                    bar.height / barItem.activeCount / 0.75 * 1.666, "profile from one cell")
+        // The strip is made from one cell, not from the slot each cell of the column keeps for
+        // its figures: as tall as beside a row of cells, 198.0 px from 1222.1 at 2560 x 1600.
+        const profile = Screen.box(test, page, "profile")
+        Screen.near(test, profile.height, rowProfile.height, "profile as tall as under a row")
+        Screen.near(test, profile.y, 1222.1, "profile's top")
+        Screen.near(test, profile.bottom, 1600 - test.band, "profile on the picture's bottom")
         const frame = Screen.part(test, page, "contentRect")
         const views = []
         for (let i = 0; i < 4; ++i) {

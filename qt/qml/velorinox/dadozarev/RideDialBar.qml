@@ -31,6 +31,9 @@ Item {
                                             ? bar._rowHeight * (bar.width - 30) / Math.max(1, bar._designCellWidth * 7)
                                             : bar._rowHeight * bar.width / 2800
     readonly property real sevenCellBarHeight: bar.sevenCellHeight * bar._slotHeight / bar._rowHeight
+    // One cell's own height at the bar's scale, without the room a column keeps around it for
+    // its figures: what the profile beside a column is made from.
+    readonly property real cellHeight: bar._designCellHeight * bar._rowScale
     readonly property bool showQueue: bar.guiControl.queueTotalsShown && bar.activityMetrics.queueActive
     readonly property var activeCells: bar._presetCells.filter(cellId => (cellId !== "hr" || bar._hrPresent)
                                                                          && (cellId !== "cadence" || bar._cadPresent)

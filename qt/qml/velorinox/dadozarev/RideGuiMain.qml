@@ -321,7 +321,8 @@ FocusScope {
                         ? column.dockedProfileHeight
                         : root.guiControl.metricsHorizontally
                           ? bottomRow.height / 0.75 * 1.666
-                          : bottomRow.height / Math.max(1, bottomRow.activeCount) / 0.75 * 1.666
+                          // one cell's share of a column, not its slot with the figures' room
+                          : bottomRow.cellHeight / 0.75 * 1.666
                 anchors.bottom: column.bottom
                 anchors.bottomMargin: (root.guiControl.showTransparentProfile ? videoRect.letterboxMargin : 0)
                                       + (column.profileOnTop ? bottomRow.renderedHeight + column.barFootMargin : 0)
