@@ -103,10 +103,12 @@ RideEtaEstimator::RideEtaEstimator(services::VelorinAccountHandler* accountHandl
     : QObject(parent),
       m_accountHandler(accountHandler)
 {
-    // Another rider (or a refreshed profile) makes every entry stale; the lists ask again
+    // Another rider, a sign-out or a refreshed profile makes every entry stale; the lists ask again
     // when they are rebuilt for the new rider, so nothing is announced, and a list that holds
     // answers sees the revision move.
     connect(m_accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this, [this] { emptyMemo(); });
+    // Nobody signed in rides at the estimate's defaults.
+    connect(m_accountHandler, &services::VelorinAccountHandler::userLoggedOut, this, [this] { emptyMemo(); });
 }
 
 RideEtaEstimator::RiderInputs RideEtaEstimator::riderInputs(const RealLifeVideo& route) const

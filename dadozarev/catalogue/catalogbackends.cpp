@@ -62,10 +62,12 @@ CatalogBackends::CatalogBackends(const BackendServices& services, QObject* paren
     }
     if (estimator)
         connect(estimator, &util::RideEtaEstimator::cleared, this, &CatalogBackends::updateRideTimeBounds);
-    // A sign-in empties the estimator's memo without a word; the estimator, built before the
-    // catalogue, has done so by the time this hears of it.
-    if (services::VelorinAccountHandler* account = m_services.accountHandler)
+    // A sign-in or a sign-out empties the estimator's memo without a word; the estimator, built
+    // before the catalogue, has done so by the time this hears of it.
+    if (services::VelorinAccountHandler* account = m_services.accountHandler) {
         connect(account, &services::VelorinAccountHandler::userLoginCompleted, this, &CatalogBackends::onSignedIn);
+        connect(account, &services::VelorinAccountHandler::userLoggedOut, this, &CatalogBackends::onSignedIn);
+    }
     // The list models were connected to the manager when they were made, so they hold the
     // new list by the time these slots read it.
     connect(manager, &util::RideManager::webRidesChanged, this, &CatalogBackends::onWebRidesChanged);

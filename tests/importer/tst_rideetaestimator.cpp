@@ -105,6 +105,7 @@ private slots:
     void riderPowerAndWeights();
     void memoIsKeptUntilClearedOrSignedIn();
     void memoKeepsNamesakesApart();
+    void aSignOutEmptiesTheMemo();
     void deletedReplyNeverEmits();
 
 private:
@@ -319,6 +320,23 @@ void RideEtaEstimatorTest::memoIsKeptUntilClearedOrSignedIn()
     QCOMPARE(m_estimator->cachedEstimateSeconds(sameRide), first);
     QTest::qWait(20);
     QCOMPARE(cleared.size(), 1);
+}
+
+// The times were the rider's; nobody signed in rides at the estimate's defaults.
+void RideEtaEstimatorTest::aSignOutEmptiesTheMemo()
+{
+    setRider(400, UserSimulationSettings().withUserWeight(60.0));
+    const RealLifeVideo route = generatedRollingRoute(15000.0, QStringLiteral("Memo"));
+    const int riders = m_estimator->cachedEstimateSeconds(route);
+    const int nobodys = int(RideEtaEstimator::estimate(route, Course::part(0.0, route.totalDistance()),
+                                                       {80.0, 9.0, route.maxSpeed()}, RideEtaEstimator::defaultPower)
+                                .count());
+    QVERIFY(riders != nobodys);
+
+    const int revision = m_estimator->memoRevision();
+    m_handler->logout();
+    QVERIFY(m_estimator->memoRevision() != revision);
+    QCOMPARE(m_estimator->cachedEstimateSeconds(route), nobodys);
 }
 
 void RideEtaEstimatorTest::memoKeepsNamesakesApart()

@@ -209,6 +209,7 @@ private slots:
     void countriesAndBounds();
     void countriesInTheRidersLanguage();
     void emptyListsGetTheDefaultBounds();
+    void aSignInHasTheCardsAskForTheirTimesAgain_data();
     void aSignInHasTheCardsAskForTheirTimesAgain();
     void anotherRidersSignInMakesTheRideTimesAnew();
     void anotherRidersSignInMakesTheQueueTimeAnew();
@@ -334,8 +335,16 @@ void CatalogBackendsTest::emptyListsGetTheDefaultBounds()
 // A sign-in empties the estimator's memo unannounced (the rider may come back with another
 // FTP); the cards of both tabs must read their times again, and the ride-time limits and the
 // rider's ride-time filter stay as they were.
+void CatalogBackendsTest::aSignInHasTheCardsAskForTheirTimesAgain_data()
+{
+    QTest::addColumn<bool>("signsOut");
+    QTest::newRow("a sign-in") << false;
+    QTest::newRow("a sign-out") << true;
+}
+
 void CatalogBackendsTest::aSignInHasTheCardsAskForTheirTimesAgain()
 {
+    QFETCH(bool, signsOut);
     CatalogueRig rig;
     QVERIFY(rig.isValid());
     rig.build();
@@ -349,7 +358,10 @@ void CatalogBackendsTest::aSignInHasTheCardsAskForTheirTimesAgain()
     QSignalSpy localCards(&rig.local(), &CatalogBackend::modelRevisionChanged);
     QSignalSpy webLimits(&rig.web(), &CatalogBackend::rideTimeBoundsChanged);
 
-    emit rig.account.handler().userLoginCompleted(rig.account.handler().userProfile());
+    if (signsOut)
+        rig.account.handler().logout();
+    else
+        emit rig.account.handler().userLoginCompleted(rig.account.handler().userProfile());
     QTRY_COMPARE(webCards.size(), 1);
     QCOMPARE(localCards.size(), 1);
     QCOMPARE(webLimits.size(), 0);
