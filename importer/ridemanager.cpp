@@ -110,6 +110,21 @@ void RideManager::setRideFlag(int rideId, bool scheduled, bool on)
     }
 }
 
+void RideManager::forgetRiderMarks()
+{
+    for (RealLifeVideo& route : m_webRides) {
+        const bool marked = route.isFavorite() || route.scheduled() || route.alreadyCompleted();
+        route.setFavorite(false);
+        route.setScheduled(false);
+        route.setAlreadyCompleted(false);
+        route.setWebCustomCourses({});
+        route.removeResumeCourses();
+        // Each row on its own: a new list would have the downloads matched against it again.
+        if (marked)
+            emit rideFlagsChanged(route.id());
+    }
+}
+
 void RideManager::onWebRidesImported(const std::vector<RealLifeVideo>& rlvs)
 {
     m_webRides = rlvs;

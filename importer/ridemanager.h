@@ -57,6 +57,10 @@ public slots:
     void importLocalRides();
     void markRideAsCompleted(int rideId);
     void setRideFlag(int rideId, bool scheduled, bool on);
+    // The rider signed out: the web routes keep their rows but lose the rider's marks (favourite,
+    // planned, done) and the rider's own and unfinished courses; the cached catalogue, which is
+    // the rider's, keeps them for their return.
+    void forgetRiderMarks();
 
 private:
     void onWebRidesImported(const std::vector<RealLifeVideo>& rlvs);

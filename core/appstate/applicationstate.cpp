@@ -269,7 +269,7 @@ void ApplicationState::onUserLoginCompleted(const services::FullUserProfile& pro
 {
     const int riderId = profile.userId();
     m_reportedRiderId->store(riderId);
-    if (m_lastRiderId != 0 && m_lastRiderId != riderId) {
+    if (m_riderLeft || (m_lastRiderId != 0 && m_lastRiderId != riderId)) {
         qCInfo(lcUtil).noquote() << riderChangedText;
         m_rideManager->importWebRides();
     }
@@ -282,7 +282,9 @@ void ApplicationState::onUserLoginCompleted(const services::FullUserProfile& pro
 
 void ApplicationState::onUserLoggedOut()
 {
+    // Before the pages hear of it: they show the routes as they are left.
     m_riderLeft = true;
+    m_rideManager->forgetRiderMarks();
     m_workoutManager->onRiderSignedOut();
 }
 

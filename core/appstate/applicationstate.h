@@ -201,7 +201,7 @@ private:
     std::vector<QPointer<util::RideSaver>> m_runningSavers;
     int m_lastRiderId = 0;
     // A rider signed out since the last sign-in: whoever signs in next, the same rider too,
-    // finds nothing of theirs loaded.
+    // finds nothing of theirs loaded (the catalogue is loaded again, and the legacy workouts).
     bool m_riderLeft = false;
     // Read by the error pipeline from any thread; the profile itself is the GUI thread's.
     std::shared_ptr<std::atomic<int>> m_reportedRiderId;

@@ -27,6 +27,7 @@
 #include "tests/support/accountfixture.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/fakeliveserver.h"
+#include "tests/support/generatedcatalogue.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -100,6 +101,8 @@ private slots:
     void handsOutTheRecordsOfTheRideAndTheStartUp();
     void dataFolderThatCannotBeMadeIsEmpty();
     void reloadsTheCatalogueOnlyForADifferentRider();
+    void aSignOutTakesTheRidersMarksOffTheCatalogue_data();
+    void aSignOutTakesTheRidersMarksOffTheCatalogue();
     void asksForTheLegacyWorkoutsOfANewRider();
     void theLegacyWorkoutsGoWithARiderWhoSignsOut_data();
     void theLegacyWorkoutsGoWithARiderWhoSignsOut();
@@ -301,6 +304,50 @@ void ApplicationStateTest::reloadsTheCatalogueOnlyForADifferentRider()
     QCOMPARE(log.count(QtInfoMsg, utilCategory, QString::fromLatin1(ApplicationState::riderChangedText)), 1);
     for (const test::LogCapture::Entry& entry : log.entries())
         QVERIFY2(!entry.message.contains(QLatin1String(AccountFixture::apiKey)), qPrintable(entry.message));
+}
+
+void ApplicationStateTest::aSignOutTakesTheRidersMarksOffTheCatalogue_data()
+{
+    QTest::addColumn<bool>("signsOut");
+    QTest::newRow("signs out") << true;
+    QTest::newRow("signs in again") << false;
+}
+
+// The routes stay, their rider's marks and own courses go with the rider; whoever signs in
+// next, the same rider too, has the catalogue loaded again with theirs.
+void ApplicationStateTest::aSignOutTakesTheRidersMarksOffTheCatalogue()
+{
+    QFETCH(bool, signsOut);
+    build();
+    QVERIFY(signIn(7));
+    test::CatalogueRouteSpec spec = test::catalogueSpec(5, QStringLiteral("Route 5"));
+    spec.favorite = true;
+    spec.scheduled = true;
+    spec.completed = true;
+    RealLifeVideo route = test::catalogueRoute(spec);
+    route.addCourse(model::Course::named(spec.name, spec.length));
+    route.setWebCustomCourses({model::Course::webCustom(71, QStringLiteral("Own climb"), 1000.0, 2000.0, true)});
+    route.setResumeCourse(model::Course::resumeUnfinishedRide(3000.0, spec.length));
+    emit m_state->webRideImporter()->allRlvsImported({route});
+    QCOMPARE(m_state->rideManager()->webRides().size(), std::size_t(1));
+    QSignalSpy reloads(m_state->rideManager(), &util::RideManager::webImportStarted);
+
+    if (signsOut)
+        m_state->accountHandler()->logout();
+    else
+        QVERIFY(signIn(7));
+    const RealLifeVideo shown = m_state->rideManager()->findWebRide(5);
+    QVERIFY(shown.isValid());
+    QCOMPARE(shown.isFavorite(), !signsOut);
+    QCOMPARE(shown.scheduled(), !signsOut);
+    QCOMPARE(shown.alreadyCompleted(), !signsOut);
+    QCOMPARE(int(shown.courses().size()), signsOut ? 1 : 3);
+    QCOMPARE(reloads.count(), 0);
+
+    if (!signsOut)
+        return;
+    QVERIFY(signIn(7));
+    QCOMPARE(reloads.count(), 1);
 }
 
 void ApplicationStateTest::asksForTheLegacyWorkoutsOfANewRider()
