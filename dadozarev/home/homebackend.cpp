@@ -23,6 +23,7 @@ HomeBackend::HomeBackend(const BackendServices& services, util::RideImageProvide
 {
     if (services::VelorinAccountHandler* account = m_services.accountHandler) {
         connect(account, &services::VelorinAccountHandler::userLoginCompleted, this, &HomeBackend::onUserLoginCompleted);
+        connect(account, &services::VelorinAccountHandler::userLoggedOut, this, [this] { followRider(0); });
         m_riderId = signedInRiderId(account->userProfile());
     }
     if (network::VelorinApiClient* api = m_services.apiClient) {
@@ -173,7 +174,12 @@ void HomeBackend::rebuildCatalogueLists()
 
 void HomeBackend::onUserLoginCompleted(const services::FullUserProfile& profile)
 {
-    const int riderId = signedInRiderId(profile);
+    followRider(signedInRiderId(profile));
+}
+
+void HomeBackend::followRider(int riderId)
+{
+    // A sign-out takes the rider's feed as another rider's sign-in does.
     if (riderId != m_riderId) {
         clearRiderData();
         m_riderId = riderId;

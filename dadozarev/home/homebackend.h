@@ -122,6 +122,8 @@ private:
     void onHomeReplyFinished(network::HomeReply* reply, bool abandoned);
     void onArticleReplyFinished(network::PostReply* reply, bool abandoned);
     void onUserLoginCompleted(const services::FullUserProfile& profile);
+    // The rider signed in now (0: nobody); another one than before drops the last one's feed.
+    void followRider(int riderId);
     void clearRiderData();
     void updateRiderName();
     bool isSignedIn() const;

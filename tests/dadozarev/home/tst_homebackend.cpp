@@ -164,6 +164,7 @@ private slots:
     void failureShowsOnlyWhileNothingWasLoaded();
     void anAbandonedFeedCountsAsFailed();
     void aRiderChangeClearsTheRidersFeed();
+    void aSignOutClearsTheRidersFeed();
 
     void openRideOutsideTheCatalogue();
     void rideAgainChecksOnceForTwoPresses_data();
@@ -839,6 +840,39 @@ void HomeBackendTest::aRiderChangeClearsTheRidersFeed()
     rig.home.account.api().releaseHeldReplies();
     QVERIFY(rig.settled());
     QCOMPARE(rowAt(backend.posts(), 0).value("title").toString(), QStringLiteral("Only news"));
+}
+
+// As another rider's sign-in does, and the feed still on its way for them changes nothing;
+// nothing is asked for nobody.
+void HomeBackendTest::aSignOutClearsTheRidersFeed()
+{
+    HomeRig rig;
+    rig.home.setWebRides({route(2, "Italy", 934, 300, 4.0f)});
+    HomeBackend& backend = rig.make();
+    QVERIFY(rig.loadFeed());
+    const QVariantList posts = backend.posts();
+    rig.serve(feedWith(fullFeed), 200, true);
+    rig.home.saveActivity();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.home.account.api().heldReplyCount(), 1, waitMs);
+    QSignalSpy nameChanged(&backend, &HomeBackend::riderNameChanged);
+    QSignalSpy homeChanged(&backend, &HomeBackend::homeChanged);
+
+    rig.home.account.handler().logout();
+    rig.home.account.api().releaseHeldReplies();
+    QTest::qWait(100);
+    QVERIFY(!homeChanged.isEmpty());
+    QVERIFY(backend.recentRides().isEmpty());
+    QVERIFY(backend.challenges().isEmpty());
+    QVERIFY(backend.level().isEmpty());
+    QVERIFY(backend.explorer().isEmpty());
+    QCOMPARE(backend.posts(), posts);
+    QVERIFY(backend.riderName().isEmpty());
+    QCOMPARE(nameChanged.size(), 1);
+    QVERIFY(!backend.loading());
+    QVERIFY(!backend.loaded());
+    QVERIFY(!backend.failed());
+    backend.setActive(true);
+    QCOMPARE(rig.feedRequests(), 2);
 }
 
 void HomeBackendTest::openRideOutsideTheCatalogue()
