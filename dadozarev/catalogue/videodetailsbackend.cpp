@@ -5,12 +5,14 @@
 #include "core/timeformat.h"
 #include "dadozarev/pictures/heropicture.h"
 #include "dadozarev/pictures/rideimageprovider.h"
+#include "dadozarev/shell/shellpages.h"
 #include "importer/customcoursemanager.h"
 #include "importer/rideetaestimator.h"
 #include "importer/ridemanager.h"
 #include "model/quantities.h"
 #include "model/quantityprinter.h"
 #include "services/livesessionmanager.h"
+#include "services/userprofile.h"
 #include "services/velorinaccounthandler.h"
 #include "services/velorinapiclient.h"
 #include "video/predownloadmanager.h"
@@ -101,17 +103,22 @@ VideoDetailsBackend::VideoDetailsBackend(const BackendServices& services, QObjec
     if (util::CustomCourseManager* courses = m_services.customCourses)
         connect(courses, &util::CustomCourseManager::customCoursesForRlvChanged, this,
                 &VideoDetailsBackend::onCustomCoursesChanged);
-    // The ride time is read from the estimator's memo, which new rider settings and a sign-in
-    // empty; the route's signal, which announces the time, has it read again. The estimator,
-    // built before any pane, has emptied the memo by the time a sign-in reaches this pane.
+    // The ride time is read from the estimator's memo, which new rider settings, a sign-in and
+    // a sign-out empty; the route's signal, which announces the time, has it read again. The
+    // estimator, built before any pane, has emptied the memo by the time the account's news
+    // reaches this pane.
     const auto onRideTimesChanged = [this] {
         if (m_rlv.isValid())
             emit rlvChanged();
     };
     if (util::RideEtaEstimator* estimator = m_services.estimator)
         connect(estimator, &util::RideEtaEstimator::cleared, this, onRideTimesChanged);
-    if (services::VelorinAccountHandler* account = m_services.accountHandler)
-        connect(account, &services::VelorinAccountHandler::userLoginCompleted, this, onRideTimesChanged);
+    if (services::VelorinAccountHandler* account = m_services.accountHandler) {
+        m_riderId = signedInRiderId(account->userProfile());
+        connect(account, &services::VelorinAccountHandler::userLoginCompleted, this,
+                [this](const services::FullUserProfile& profile) { followRider(signedInRiderId(profile)); });
+        connect(account, &services::VelorinAccountHandler::userLoggedOut, this, [this] { followRider(0); });
+    }
     if (Thumbnailer* thumbnailer = m_services.thumbnailer) {
         connect(thumbnailer, &Thumbnailer::previewPixmapUpdated, this, &VideoDetailsBackend::onThumbnailerPreviewReady);
         connect(thumbnailer, &Thumbnailer::titleImagePixmapUpdated, this,
@@ -183,6 +190,25 @@ void VideoDetailsBackend::setRlv(const RealLifeVideo& rlv)
     emit downloadStateChanged();
     refreshDownloadProgress();
     updateHeroImage();
+}
+
+void VideoDetailsBackend::followRider(int riderId)
+{
+    const bool another = riderId != m_riderId;
+    m_riderId = riderId;
+    if (!m_rlv.isValid())
+        return;
+    if (another) {
+        m_shownFavorite = m_rlv.isFavorite();
+        m_shownScheduled = m_rlv.scheduled();
+        m_courses->setCourses(m_rlv);
+        // A course of the last rider's own is no longer listed: the whole route is chosen.
+        followChosenCourse();
+        if (riderId > 0)
+            refreshCourses();
+        emit flagsChanged();
+    }
+    emit rlvChanged();
 }
 
 Course VideoDetailsBackend::currentCourse() const

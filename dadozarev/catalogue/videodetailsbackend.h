@@ -192,6 +192,10 @@ public slots:
 private:
     static model::Course courseAtIndex(const RealLifeVideo& rlv, int index);
     void followChosenCourse();
+    // The rider signed in now (0: nobody). The same one again only reads the ride time anew;
+    // another one, or nobody, also gets the route's courses and flags as they hold them now,
+    // the last rider's own courses and unfinished ride gone from the list.
+    void followRider(int riderId);
     void updateHeroImage();
     void updateDownloadProgress(int segment, int totalSegments, qint64 secondsRemaining);
     void refreshDownloadProgress();
@@ -210,6 +214,7 @@ private:
     // flags is shown anew.
     bool m_shownFavorite = false;
     bool m_shownScheduled = false;
+    int m_riderId = 0;
     int m_currentCourseIndex = 0;
     // The course the index names (none when it names none), which the index follows when
     // the route's list changes.

@@ -222,6 +222,8 @@ private slots:
     void aSecondLocalRouteOfTheSameTitleIsShown();
 
     void coursesAreFetchedOnceForTheShownRoute();
+    void theCoursesOfARiderWhoLeftLeaveTheList_data();
+    void theCoursesOfARiderWhoLeftLeaveTheList();
     void newCourseSelectsTheLastCourseOfItsName_data();
     void newCourseSelectsTheLastCourseOfItsName();
     void theChosenCourseStaysChosenWhileTheListChanges_data();
@@ -605,6 +607,76 @@ void VideoDetailsBackendTest::coursesAreFetchedOnceForTheShownRoute()
     backend.setRlv(makeRoute(RideTypeVirtualTraining, QStringLiteral("Local loop"), 0));
     m_rig->rig.clock.advanceMs(1000);
     QCOMPARE(m_rig->rig.api.requestCount(), requests);
+}
+
+void VideoDetailsBackendTest::theCoursesOfARiderWhoLeftLeaveTheList_data()
+{
+    QTest::addColumn<int>("next");
+    // The rider signed in next; 0 for a sign-out.
+    QTest::newRow("signs out") << 0;
+    QTest::newRow("another rider signs in") << 43;
+    QTest::newRow("the same rider signs in again") << 42;
+}
+
+// A rider's own course and unfinished ride on the shown route are theirs: after a sign-out
+// the list shows the route as the program left it (without them), and another rider gets the
+// courses asked for anew; the same rider again keeps what is shown.
+void VideoDetailsBackendTest::theCoursesOfARiderWhoLeftLeaveTheList()
+{
+    QFETCH(int, next);
+    velorin::services::CredentialStore credentials(velorin::services::CredentialStore::defaultFolder());
+    velorin::services::ProfileSettings profiles(credentials);
+    velorin::services::VelorinAccountHandler account(*m_rig->rig.client, profiles, *m_rig->rig.settings,
+                                                     velorin::services::SignInHandlerFactory{}, nullptr, m_rig->rig.clock);
+    const auto signIn = [&account](int id) {
+        account.replaceUserProfile(velorin::services::FullUserProfile(
+            velorin::services::ApiUserProfile(id, QStringLiteral("Rider %1").arg(id), {}, true, false, {}, 1, 200, 1,
+                                              false, 3, false),
+            velorin::services::SavedUserProfile(QStringLiteral("rider%1@example.org").arg(id),
+                                                QStringLiteral("subject-%1").arg(id), {}, {}, {})));
+        emit account.userLoginCompleted(account.userProfile());
+    };
+    signIn(42);
+    m_rig->services.accountHandler = &account;
+    VideoDetailsBackend backend(m_rig->services);
+    RealLifeVideo route = webRoute();
+    backend.setRlv(route);
+    const QString coursesPath = QStringLiteral("/api/customcourse/%1").arg(webRideId);
+    m_rig->rig.clock.advanceMs(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->rig.api.requests("GET", coursesPath).size(), 1, waitMs);
+    QTest::qWait(50);
+    // The service has told of the rider's own course and unfinished ride.
+    route.setWebCustomCourses({Course::webCustom(71, QStringLiteral("Forty-two's climb"), 1000, 2000, true)});
+    route.setResumeCourse(Course::resumeUnfinishedRide(1500, route.totalDistance()));
+    emit m_rig->courses->customCoursesForRlvChanged(route);
+    backend.setCurrentCourseIndex(int(courseNames(*backend.coursesModel()).indexOf(QStringLiteral("Forty-two's climb"))));
+    QVERIFY(backend.currentCourseIndex() > 0);
+    m_rig->rig.api.route("GET", coursesPath,
+                         HttpReply::json(QJsonDocument(QJsonObject{
+                             {QStringLiteral("Customcourses"),
+                              QJsonArray{serviceCourse(72, QStringLiteral("Forty-three's climb"), 1000, 2000, true)}}})));
+    const int asked = int(m_rig->rig.api.requests("GET", coursesPath).size());
+    QSignalSpy shown(backend.coursesModel(), &QAbstractItemModel::modelReset);
+
+    if (next == 0) {
+        // The program takes the rider's marks off the route before the pages hear of it.
+        route.setWebCustomCourses({});
+        route.removeResumeCourses();
+        account.logout();
+    } else {
+        signIn(next);
+    }
+    m_rig->rig.clock.advanceMs(1000);
+    QTest::qWait(next == 43 ? 200 : 50);
+
+    const QStringList names = courseNames(*backend.coursesModel());
+    QCOMPARE(names.contains(QStringLiteral("Forty-two's climb")), next == 42);
+    QCOMPARE(names.contains(QStringLiteral("Forty-three's climb")), next == 43);
+    // The route's own two, and the rider's course and unfinished ride, or the next rider's course.
+    QCOMPARE(names.size(), next == 42 ? 4 : next == 43 ? 3 : 2);
+    QCOMPARE(backend.currentCourseIndex() > 0, next == 42);
+    QCOMPARE(shown.isEmpty(), next == 42);
+    QCOMPARE(int(m_rig->rig.api.requests("GET", coursesPath).size()), asked + (next == 43 ? 1 : 0));
 }
 
 void VideoDetailsBackendTest::newCourseSelectsTheLastCourseOfItsName_data()
