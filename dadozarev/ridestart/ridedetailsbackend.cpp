@@ -81,6 +81,8 @@ RideDetailsBackend::RideDetailsBackend(const BackendServices& services, QObject*
                 &RideDetailsBackend::updateStartButton);
         connect(account, &services::VelorinAccountHandler::userLoginCompleted, this,
                 &RideDetailsBackend::followSignedInRider);
+        connect(account, &services::VelorinAccountHandler::userLoggedOut, this,
+                &RideDetailsBackend::followSignedInRider);
     }
     // The ride the rider has just uploaded is one to race against next time, the rider's own.
     // It may land while the rider is choosing on this page: what they chose stays.
@@ -545,6 +547,20 @@ void RideDetailsBackend::followSignedInRider()
     if (riderId != m_riderId) {
         m_riderId = riderId;
         m_trainingSessionId = 0;
+        // So are the route's course of theirs, their weight and power, and their rides on it,
+        // still on their way too: the route is shown again for whoever rides now. A workout
+        // of no plan is nobody's and stays.
+        if (m_rlv.isValid()) {
+            const model::Workout workout = m_workout;
+            const Course shown = m_course;
+            setRlv(RealLifeVideo(m_rlv));
+            if (!shown.isWebCustom() && !shown.isResume() && m_rlv.hasCourse(shown))
+                setCourse(shown);
+            else
+                setCourse(m_course);
+            if (!workout.isEmpty())
+                setWorkout(workout, 0);
+        }
     }
     m_recordedModel->setOwnRiderName(userName());
     if (m_showOnlyMyActivities)

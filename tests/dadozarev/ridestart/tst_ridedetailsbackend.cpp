@@ -325,6 +325,8 @@ private slots:
     void recordedProxyPassesTheModelTester();
     void ownRidesFilterIsExactAndForcedOff();
     void ownRowsFollowTheSignedInRider();
+    void aChangeOfRiderShowsTheRouteAgainForTheNext_data();
+    void aChangeOfRiderShowsTheRouteAgainForTheNext();
     void sortToggleSequence();
     void selectionFollowsSortAndFilterAndStopsAtFifteen();
     void competitorFileReloadsTheTable();
@@ -1117,6 +1119,60 @@ void RideDetailsBackendTest::anUploadedRideJoinsTheTable()
     QCOMPARE(backend.selectedCompetitorCount(), 2);
     QVERIFY(!backend.isCompetitorSelectedAtProxyRow(0) && !backend.isCompetitorSelectedAtProxyRow(1));
     QVERIFY(backend.isCompetitorSelectedAtProxyRow(2) && backend.isCompetitorSelectedAtProxyRow(3));
+}
+
+void RideDetailsBackendTest::aChangeOfRiderShowsTheRouteAgainForTheNext_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::newRow("the rider signs out") << "nobody";
+    QTest::newRow("another rider signs in") << "another";
+    QTest::newRow("the same rider signs in again") << "same";
+}
+
+// The page set up for a rider holds their own course, their weight and power and their rides
+// on it: whoever rides next gets the route shown again for them, and the rides still on their
+// way for the last rider change nothing. A workout of no plan stays; the same rider keeps all.
+void RideDetailsBackendTest::aChangeOfRiderShowsTheRouteAgainForTheNext()
+{
+    QFETCH(QString, next);
+    const bool kept = next == QLatin1String("same");
+    RideDetailsBackend& backend = *m_rig->backend;
+    RealLifeVideo route = webRoute();
+    const Course own = Course::webCustom(71, QStringLiteral("Own climb"), 500.0, 1500.0, true);
+    route.setWebCustomCourses({own});
+    const QString ownPath = QStringLiteral("/api/customcourse/71/activities");
+    m_rig->rig.api.route("GET", ownPath, activities(QJsonArray{webActivity(1, QStringLiteral("Rider 2"), 700, 500.0, 1500.0)}));
+    backend.setRlv(route);
+    backend.setCourse(own);
+    QTRY_COMPARE_WITH_TIMEOUT(backend.recordedCompetitorsModel()->rowCount(), 1, waitMs);
+    backend.setWorkout(steadyWorkout(60), 0);
+    HttpReply late = activities(QJsonArray{webActivity(2, QStringLiteral("Rider 2"), 650, 500.0, 1500.0),
+                                           webActivity(3, QStringLiteral("Bo"), 640, 500.0, 1500.0)});
+    late.held = true;
+    m_rig->rig.api.route("GET", ownPath, late);
+    emit m_rig->rig.client->activitySaved();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->rig.api.heldReplyCount(), 1, waitMs);
+
+    double weight = 72.0;
+    if (next == QLatin1String("nobody")) {
+        // The program takes the rider's marks off the route before the pages hear of it.
+        route.setWebCustomCourses({});
+        m_rig->account->logout();
+        weight = velorin::config::UserSimulationSettings().userWeight();
+    } else {
+        const int id = PreDownloadManagerRig::accountId + (kept ? 0 : 1);
+        weight = kept ? 72.0 : 90.0;
+        m_rig->setRider(kept ? QStringLiteral("Rider 2") : QStringLiteral("Rider 9"), 250, weight, std::nullopt, id);
+        emit m_rig->account->userLoginCompleted(m_rig->account->userProfile());
+    }
+    m_rig->rig.api.releaseHeldReplies();
+    QTest::qWait(100);
+
+    QCOMPARE(backend.courseName(), kept ? QStringLiteral("Own climb") : QStringLiteral("Passo Giau"));
+    QCOMPARE(backend.pacerUserWeightKg(), weight);
+    QCOMPARE(backend.recordedCompetitorsModel()->rowCount(), kept ? 2 : 0);
+    QVERIFY(backend.hasWorkout());
+    QCOMPARE(backend.rlv(), route);
 }
 
 void RideDetailsBackendTest::liveRidersAreAskedEveryThreeSeconds()
