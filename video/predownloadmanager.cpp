@@ -536,8 +536,18 @@ void PreDownloadManager::onUserLoggedIn()
 
 void PreDownloadManager::onUserLoggedOut()
 {
-    // Whoever signs in next starts afresh, the same rider too.
+    // Whoever signs in next starts afresh, the same rider too. The rider's downloads end as
+    // another rider's sign-in ends them, and their list goes with them: what is on the disk
+    // stays, and the answers and retries still due for them change nothing.
     m_signedInAccount = 0;
+    ++m_signInGeneration;
+    abortAllDownloads();
+    m_listRetryCount = 0;
+    m_listRetryPending = false;
+    m_listReceivedSinceLogin = false;
+    m_preDownloadListReceived = false;
+    m_preDownloads.clear();
+    emit preDownloadsChanged(m_preDownloads);
 }
 
 QString PreDownloadManager::downloadingRideNames(bool html) const

@@ -37,6 +37,8 @@ private slots:
     void fetchesTheListAfterSignIn();
     void aTokenRefreshLeavesTheDownloadsAlone_data();
     void aTokenRefreshLeavesTheDownloadsAlone();
+    void aSignOutEndsTheRidersDownloadsAndList_data();
+    void aSignOutEndsTheRidersDownloadsAndList();
     void failedListRepliesKeepTheRows_data();
     void failedListRepliesKeepTheRows();
     void retriesTheListAtMostThreeTimes();
@@ -200,6 +202,56 @@ void PreDownloadManagerTest::aTokenRefreshLeavesTheDownloadsAlone()
         QVERIFY(removed.isEmpty());
         QVERIFY(QFileInfo::exists(m_rig->folder(10) + "/video.mp4_0.dat"));
     }
+}
+
+void PreDownloadManagerTest::aSignOutEndsTheRidersDownloadsAndList_data()
+{
+    QTest::addColumn<bool>("signsOut");
+    QTest::newRow("the rider signs out") << true;
+    QTest::newRow("the rider's token is refreshed") << false;
+}
+
+// The list and the downloads are the rider's: a sign-out ends the downloads and forgets the
+// list, as another rider's sign-in does, and the list still on its way for them changes nothing.
+void PreDownloadManagerTest::aSignOutEndsTheRidersDownloadsAndList()
+{
+    QFETCH(bool, signsOut);
+    PreDownloadManager& manager = m_rig->makeManager();
+    m_rig->addWebRide(1, 10);
+    m_rig->serveList({m_rig->row(1, 10)});
+    QSignalSpy changed(&manager, &PreDownloadManager::preDownloadsChanged);
+    manager.onUserLoggedIn();
+    m_rig->clock.advanceMs(100);
+    QTRY_COMPARE(changed.size(), 1);
+    QSignalSpy finished(&manager, &PreDownloadManager::finished);
+    manager.startPreDownload(m_rig->addWebRide(7, 70));
+    QTRY_VERIFY(manager.downloaderFor(m_rig->webRides[7]));
+    HttpReply later = HttpReply::json(PreDownloadManagerRig::listBody({m_rig->row(1, 10), m_rig->row(7, 70)}));
+    later.held = true;
+    m_rig->api.route("GET", QString::fromLatin1(PreDownloadManagerRig::listPath), later);
+    // Asked for by the download's registration and once more here.
+    manager.requestCurrentDownloadsFromApi();
+    QTRY_COMPARE(m_rig->api.heldReplyCount(), 2);
+
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [this] { m_rig->clock.advanceMs(250); });
+    ticker.start(1);
+    if (signsOut) {
+        m_rig->profile = velorin::services::FullUserProfile();
+        manager.onUserLoggedOut();
+    } else {
+        manager.onUserLoggedIn();
+    }
+    ticker.stop();
+    m_rig->api.releaseHeldReplies();
+    QTRY_VERIFY(m_log->contains(QtDebugMsg, utilCategory, "Download list of an earlier sign-in ignored")
+                || manager.hasPreDownload(7));
+
+    QCOMPARE(manager.hasPreDownload(1), !signsOut);
+    QCOMPARE(manager.hasPreDownload(7), !signsOut);
+    QCOMPARE(manager.preDownloads().empty(), signsOut);
+    QCOMPARE(finished.size(), signsOut ? 1 : 0);
+    QCOMPARE(manager.hasDownloadsInProgress(), !signsOut);
 }
 
 void PreDownloadManagerTest::failedListRepliesKeepTheRows_data()
