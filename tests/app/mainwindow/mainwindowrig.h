@@ -11,6 +11,8 @@
 #include "core/errorreporting.h"
 #include "core/messagedialogs.h"
 #include "core/velorinsettings.h"
+#include "dadozarev/settings/accountpanebackend.h"
+#include "dadozarev/settingshost/preferencesqmlwindow.h"
 #include "services/upload/uploadmanager.h"
 #include "services/userprofile.h"
 #include "services/velorinaccounthandler.h"
@@ -26,6 +28,7 @@
 #include "tests/support/tempenvironment.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QTest>
@@ -34,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace velorin::test {
 
@@ -114,6 +118,52 @@ public:
                 .withIntervalsIcuApiKey(QStringLiteral("intervals-key")));
         state->accountHandler()->replaceUserProfile(profile);
         emit state->accountHandler()->userLoginCompleted(profile);
+    }
+
+    // A rider signed in as a completed sign-in leaves them: the account with its token and the
+    // saved part, announced to the program.
+    void signIn(const services::FullUserProfile& profile)
+    {
+        state->accountHandler()->replaceUserProfile(profile);
+        emit state->accountHandler()->userLoginCompleted(state->accountHandler()->userProfile());
+    }
+
+    // The rider signs out as Settings, Account, Sign out does, answering its question Yes;
+    // false when nobody was signed out.
+    bool signOutThroughSettings()
+    {
+        dadozarev::PreferencesQmlWindow* host = window ? window->settingsHost() : nullptr;
+        if (!host || !host->accountPane() || !state->accountHandler()->isLoggedIn())
+            return false;
+        const auto before = std::exchange(answer, [](const MessageDialogs::OpenBox&) -> std::optional<int> {
+            return int(QMessageBox::Yes);
+        });
+        host->accountPane()->requestSignOut();
+        answer = before;
+        return !state->accountHandler()->isLoggedIn();
+    }
+
+    // What may hold a rider's data: every object the main window owns (the shell's page
+    // backends, the settings host and its panes, their models) but the shell's engine and what
+    // it made, and the program's services.
+    QList<QObject*> programObjects() const
+    {
+        QList<QObject*> objects;
+        const auto add = [&objects](QObject* owner, QObject* skipped) {
+            const QList<QObject*> children = owner->findChildren<QObject*>();
+            for (QObject* child : children) {
+                bool insideSkipped = false;
+                for (QObject* up = child; up && up != owner; up = up->parent())
+                    insideSkipped = insideSkipped || up == skipped;
+                if (!insideSkipped)
+                    objects.append(child);
+            }
+        };
+        if (window)
+            add(window.get(), window->engine());
+        if (state)
+            add(state.get(), nullptr);
+        return objects;
     }
 
     // The program's next start on the same home: a new state whose rider signs in again,
