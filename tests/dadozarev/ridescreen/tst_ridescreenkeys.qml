@@ -72,7 +72,9 @@ PageTestCase {
             { tag: "P", key: Qt.Key_P, expect: ["profileModeAsStringChanged"] },
             { tag: "Z", key: Qt.Key_Z, expect: ["mapSizeChanged", "banner"] },
             { tag: "Z held", key: Qt.Key_Z, repeat: true, expect: [] },
-            { tag: "R", key: Qt.Key_R, expect: ["ranking"] },
+            // On a ride alone the ranking stays wished for, and the rider is told when it comes.
+            { tag: "R ride alone", key: Qt.Key_R, expect: ["banner"] },
+            { tag: "R workout", key: Qt.Key_R, workout: w, expect: ["ranking"] },
             { tag: "V", key: Qt.Key_V, expect: ["mainViewModeAsStringChanged"] },
             { tag: "O", key: Qt.Key_O, expect: ["showTransparentProfileChanged", "lap?"] },
             { tag: "F", key: Qt.Key_F, expect: ["fullscreenToggle"] },

@@ -175,9 +175,8 @@ PageTestCase {
         ]
     }
     // R puts the ranking away and brings it back (the cue sheet on a workout). Where the ride has
-    // no ranking to show, the press that asks for it is told when there is one, and the table
-    // comes once a competitor joins; the press that puts it away says nothing, as the table will
-    // not come then.
+    // no ranking to show, every press is told when there is one, whatever came before, and
+    // leaves the rider's wish at seeing it: the table comes once a competitor joins.
     function test_rankingKey(data) {
         const competitors = RideScene.competitors(holder)
         RideScene.setRanking(competitors, data.rows)
@@ -187,18 +186,25 @@ PageTestCase {
         const page = Screen.makePage(test, holder, {}, context)
         const ranking = Screen.part(test, page, "ranking")
         const frame = Screen.part(test, page, "contentRect")
-        frame._handleKey({ "key": Qt.Key_R, "isAutoRepeat": false, "accepted": false })
-        verify(!ranking.requestVisible)
-        compare(page.guiControl.topMessageText, "", "put away")
-        if (data.rows.length > 1)
-            verify(!ranking.visible, "the table put away")
-        frame._handleKey({ "key": Qt.Key_R, "isAutoRepeat": false, "accepted": false })
-        verify(ranking.requestVisible)
-        compare(page.guiControl.topMessageText, data.told ? "The ranking is shown when you ride against competitors" : "",
-                "asked for")
+        const told = "The ranking is shown when you ride against competitors"
+        for (let press = 1; press <= 3; ++press) {
+            frame._handleKey({ "key": Qt.Key_R, "isAutoRepeat": false, "accepted": false })
+            if (data.told) {
+                verify(ranking.requestVisible, "press " + press)
+                compare(page.guiControl.topMessageText, told, "press " + press)
+                // The banner goes after its time.
+                PageHarness.advance(3100)
+                compare(page.guiControl.topMessageText, "", "press " + press)
+            } else {
+                compare(ranking.requestVisible, press % 2 === 0, "press " + press)
+                compare(page.guiControl.topMessageText, "", "press " + press)
+                if (data.rows.length > 1)
+                    compare(ranking.visible, press % 2 === 0, "press " + press)
+            }
+        }
         if (!data.workout) {
             RideScene.setRanking(competitors, [riderAhead, rider])
-            verify(ranking.visible, "the table with a competitor")
+            compare(ranking.visible, data.told, "the table with a competitor")
         }
     }
 

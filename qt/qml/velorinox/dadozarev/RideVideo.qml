@@ -39,15 +39,17 @@ Rectangle {
     property alias queueBadge: queueBadge
 
     // R: the ranking and the cue sheet go together, whichever the ride shows. A ranking needs
-    // another rider beside the rider: on a ride alone, a press that asks for the table is told
-    // when it comes instead of seeing nothing happen. The press that puts it away says nothing,
-    // since the table will then not come when competitors join.
+    // another rider beside the rider: on a ride alone there is nothing to put away, so every
+    // press is told when the table comes, and the wish stays at seeing it, so that it comes
+    // once a competitor joins. A flip there would leave every other press without a word.
     function toggleRankings() {
+        if (!videoRect.workoutPlayer && !(videoRect.competitors && videoRect.competitors.rankingAvailable)) {
+            ranking.requestVisible = true
+            videoRect.guiControl.showTopMessage(qsTr("The ranking is shown when you ride against competitors"), 3000)
+            return
+        }
         ranking.requestVisible = !ranking.requestVisible
         workoutCueSheetLoader.requestVisible = !workoutCueSheetLoader.requestVisible
-        if (ranking.requestVisible && !videoRect.workoutPlayer
-                && !(videoRect.competitors && videoRect.competitors.rankingAvailable))
-            videoRect.guiControl.showTopMessage(qsTr("The ranking is shown when you ride against competitors"), 3000)
     }
 
     function nextMapState() {
