@@ -5,6 +5,8 @@
 #include "core/errorreporting.h"
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
+#include "core/refusedvalues.h"
+#include "core/webendpoints.h"
 #include "core/zipwriter.h"
 
 #include "buildsettings.h"
@@ -190,6 +192,15 @@ void LogUploader::uploadToLinks()
         m_currentSize = content.size();
         if (!item.url.isValid() || item.url.isEmpty()) {
             m_failures.append(QStringLiteral("%1: no upload link").arg(item.name));
+            m_bytesDone += m_currentSize;
+            ++m_completed;
+            continue;
+        }
+        // The rider's logs go over the web or to the service itself, never into a file
+        // or to a plain-http host the link names.
+        if (!network::isFollowableAddress(item.url)) {
+            logRefusedOnce(lcNetwork(), "log upload link", network::urlForLog(item.url));
+            m_failures.append(QStringLiteral("%1: upload link refused").arg(item.name));
             m_bytesDone += m_currentSize;
             ++m_completed;
             continue;

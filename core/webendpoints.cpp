@@ -48,6 +48,29 @@ QUrl productionApiBaseUrl()
     return hostUrl(build::apiHost);
 }
 
+bool isServiceHost(const QUrl& address)
+{
+    const QString host = address.host().toLower();
+    if (host.isEmpty())
+        return false;
+    const QString override = qEnvironmentVariable(apiBaseOverrideVariable).trimmed();
+    for (const QUrl& own : {QUrl(override), productionApiBaseUrl(), stagingApiBaseUrl(),
+                            hostUrl(build::downloadStorageHost), hostUrl(build::mapTileHost),
+                            hostUrl(build::staticContentHost)}) {
+        if (own.host().toLower() == host)
+            return true;
+    }
+    return false;
+}
+
+bool isFollowableAddress(const QUrl& address)
+{
+    if (!address.isValid() || address.host().isEmpty() || !address.userInfo().isEmpty())
+        return false;
+    const QString scheme = address.scheme().toLower();
+    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isServiceHost(address));
+}
+
 QUrl stagingApiBaseUrl()
 {
     return hostUrl(build::stagingApiHost);

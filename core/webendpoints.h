@@ -14,6 +14,18 @@ namespace velorin::network {
 QUrl productionApiBaseUrl();
 QUrl stagingApiBaseUrl();
 
+// The variable whose value replaces both built-in bases, for a local or test service.
+inline constexpr char apiBaseOverrideVariable[] = "VELORINOX_API_URL";
+
+// Whether the address names a host of the service's own: the web API's (or the one the
+// override names), its download storage's, its map tiles' or its static content's.
+bool isServiceHost(const QUrl& address);
+// Whether the program may fetch from, send to or write with an address it was handed from
+// outside (a reply, a token, a file): https to any host, http only to one of the service's
+// own. Never another scheme (a file: address would read or write the rider's own files), a
+// relative one, or one with user info (it shows one host and leads to another).
+bool isFollowableAddress(const QUrl& address);
+
 inline constexpr char apiKeyHeaderName[] = "X-Velorinox-Api-Key";
 // Sent in the API-key header of every request; never logged.
 QString apiKey();

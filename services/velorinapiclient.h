@@ -41,7 +41,7 @@ public:
     using UserProfileProvider = std::function<const services::FullUserProfile&()>;
 
     // The variable whose value replaces both built-in bases, for a local or test service.
-    static constexpr char overrideVariable[] = "VELORINOX_API_URL";
+    static constexpr const char* overrideVariable = apiBaseOverrideVariable;
 
     // The key is the build's; tests hand in a dummy one.
     VelorinApiClient(bool useStaging, VelorinSettings& settings, UserProfileProvider userProfile,

@@ -1,6 +1,7 @@
 #include "core/appidentity.h"
 #include "core/errorreporting.h"
 #include "core/loguploader.h"
+#include "core/webendpoints.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -52,6 +53,8 @@ private slots:
     void linkProviderFailures_data();
     void linkProviderFailures();
     void fileWithoutAValidLinkFailsAlone();
+    void uploadsOnlyToTheWebOrTheServicesOwnHost_data();
+    void uploadsOnlyToTheWebOrTheServicesOwnHost();
     void stalledUploadEnds();
     void nothingToUpload_data();
     void nothingToUpload();
@@ -95,6 +98,8 @@ void LogUploaderTest::init()
     util::addLogEntrySink(0, [this](const QJsonObject& event) { m_events.append(event); });
     m_server = new FakeHttpServer(this);
     QVERIFY(m_server->listen());
+    // The links point at the service's own host, the one plain http may go to.
+    qputenv(velorin::network::apiBaseOverrideVariable, m_server->url().toString().toUtf8());
     m_server->setFallback([](const velorin::test::HttpRequestRecord& request) {
         return request.method == "PUT" ? HttpReply::withStatus(200) : HttpReply::withStatus(404);
     });
@@ -108,6 +113,7 @@ void LogUploaderTest::init()
 
 void LogUploaderTest::cleanup()
 {
+    qunsetenv(velorin::network::apiBaseOverrideVariable);
     delete m_server;
     util::detail::resetErrorPipeline();
     m_clockOverride.reset();
@@ -305,6 +311,48 @@ void LogUploaderTest::fileWithoutAValidLinkFailsAlone()
     QCOMPARE(m_server->requests().size(), 1);
     QVERIFY2(m_finished.first().second.startsWith("Log upload partially failed (1 of 2 succeeded): sensor.log: no upload link\n\n"),
              qPrintable(m_finished.first().second));
+}
+
+void LogUploaderTest::uploadsOnlyToTheWebOrTheServicesOwnHost_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("uploaded");
+
+    // The placeholder stands for a file under the test's own home.
+    QTest::newRow("the service's own host") << QStringLiteral("own") << true;
+    QTest::newRow("a file of the rider's") << QStringLiteral("file") << false;
+    QTest::newRow("plain http elsewhere") << QStringLiteral("http://other-host.invalid/bucket/sensor.log") << false;
+    QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << false;
+    QTest::newRow("data") << QStringLiteral("data:text/plain,x") << false;
+    QTest::newRow("relative") << QStringLiteral("../hostile/relative") << false;
+}
+
+void LogUploaderTest::uploadsOnlyToTheWebOrTheServicesOwnHost()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, uploaded);
+    logFile("sensor.log", "frames");
+    const QString written = m_environment->filePath(QStringLiteral("written-by-the-upload.log"));
+    if (link == QLatin1String("own"))
+        link = m_server->url("/bucket/sensor.log").toString();
+    else if (link == QLatin1String("file"))
+        link = QUrl::fromLocalFile(written).toString();
+    LogUploader uploader;
+    provideLinks(uploader);
+    uploader.uploadLinkProvider = [link](const QString&, const QJsonArray&, const LogUploader::UploadLinksReply& reply) {
+        reply({link}, QString());
+    };
+    finish(uploader);
+    uploader.uploadLogs(1, QString(), QString());
+    QTRY_COMPARE(m_finished.size(), 1);
+
+    QVERIFY(!QFile::exists(written));
+    QCOMPARE(m_server->requests().size(), uploaded ? 1 : 0);
+    QCOMPARE(m_finished.first().first, uploaded);
+    // The rider hears why, and gets the bundle to send instead.
+    if (!uploaded)
+        QVERIFY2(m_finished.first().second.startsWith("Log upload failed: sensor.log: upload link refused\n\n"),
+                 qPrintable(m_finished.first().second));
 }
 
 void LogUploaderTest::stalledUploadEnds()

@@ -36,6 +36,8 @@ private slots:
     void apiPathsAndKeysAreTheServicesTexts();
     void integrationsPaneTexts_data();
     void integrationsPaneTexts();
+    void followsOutsideAddressesOnlyOverTheWebAndToOwnHosts_data();
+    void followsOutsideAddressesOnlyOverTheWebAndToOwnHosts();
 };
 
 void WebEndpointsTest::addressesJoinHostSettingsAndPaths_data()
@@ -157,6 +159,47 @@ void WebEndpointsTest::integrationsPaneTexts()
     document.setHtml(html);
     QCOMPARE(document.toPlainText().trimmed(), plainText);
     QVERIFY2(html.contains(mustContain), qPrintable(html));
+}
+
+void WebEndpointsTest::followsOutsideAddressesOnlyOverTheWebAndToOwnHosts_data()
+{
+    QTest::addColumn<QString>("override");
+    QTest::addColumn<QUrl>("address");
+    QTest::addColumn<bool>("followable");
+
+    const QString local = QStringLiteral("http://127.0.0.1:47800");
+    QTest::newRow("https anywhere") << QString() << QUrl("https://elsewhere.invalid/a.png") << true;
+    QTest::newRow("http elsewhere") << QString() << QUrl("http://elsewhere.invalid/a.png") << false;
+    QTest::newRow("http to the overriding service") << local << QUrl("http://127.0.0.1:47800/store/") << true;
+    QTest::newRow("http to another port of its host") << local << QUrl("http://127.0.0.1:9/x") << true;
+    QTest::newRow("http elsewhere beside an override") << local << QUrl("http://elsewhere.invalid/") << false;
+    QTest::newRow("http to the map tiles' host")
+        << QString() << QUrl(QStringLiteral("http://%1/maps/").arg(host(build::mapTileHost).host())) << true;
+    QTest::newRow("http to the static content's host")
+        << QString() << QUrl(QStringLiteral("http://%1/x.png").arg(host(build::staticContentHost).host())) << true;
+    QTest::newRow("file") << local << QUrl("file:///tmp/x") << false;
+    QTest::newRow("ftp") << local << QUrl("ftp://127.0.0.1/x") << false;
+    QTest::newRow("data") << local << QUrl("data:text/html;base64,PHA+") << false;
+    QTest::newRow("javascript") << local << QUrl("javascript:alert(1)") << false;
+    QTest::newRow("relative") << local << QUrl("../relative/x") << false;
+    QTest::newRow("scheme-relative") << local << QUrl("//127.0.0.1:47800/x") << false;
+    QTest::newRow("user info") << QString() << QUrl("https://www.velorin.invalid@elsewhere.invalid/") << false;
+    QTest::newRow("empty") << local << QUrl() << false;
+}
+
+void WebEndpointsTest::followsOutsideAddressesOnlyOverTheWebAndToOwnHosts()
+{
+    QFETCH(QString, override);
+    QFETCH(QUrl, address);
+    QFETCH(bool, followable);
+
+    if (override.isEmpty())
+        qunsetenv(net::apiBaseOverrideVariable);
+    else
+        qputenv(net::apiBaseOverrideVariable, override.toUtf8());
+    const bool followed = net::isFollowableAddress(address);
+    qunsetenv(net::apiBaseOverrideVariable);
+    QCOMPARE(followed, followable);
 }
 
 QTEST_MAIN(WebEndpointsTest)
