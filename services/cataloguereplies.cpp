@@ -1,6 +1,9 @@
 #include "services/cataloguereplies.h"
 
 #include "core/logging.h"
+#include "core/networkaccessmanager.h"
+#include "core/refusedvalues.h"
+#include "core/webendpoints.h"
 #include "services/replybody.h"
 
 #include <QNetworkRequest>
@@ -27,6 +30,15 @@ QByteArray hexKey(const QString& text)
     }
     digits.truncate(digits.size() - digits.size() % 2);
     return QByteArray::fromHex(digits);
+}
+
+// Whether the program may fetch from the address the answer gives; logged once when not.
+bool followable(const QUrl& address, const char* kind)
+{
+    if (isFollowableAddress(address))
+        return true;
+    util::logRefusedOnce(lcNetwork(), kind, urlForLog(address));
+    return false;
 }
 
 } // namespace
@@ -65,7 +77,8 @@ std::vector<QUrl> ControlFilesReply::parse(const QByteArray& body)
         if (query.startsWith(QLatin1Char('?')))
             query.remove(0, 1);
         url.setQuery(query, QUrl::TolerantMode);
-        urls.push_back(url);
+        if (followable(url, "control-file location"))
+            urls.push_back(url);
     }
     return urls;
 }
@@ -87,8 +100,10 @@ std::vector<model::DownloadTestServer> DownloadsServerReply::parse(const QByteAr
         const QJsonObject server = element.toObject();
         if (server.isEmpty())
             continue;
-        servers.emplace_back(number(server, "RegionID"), text(server, "LocationName"),
-                             text(server, "LocationURL"));
+        // A server without an address is listed as ever; its measurement fails.
+        const QString address = text(server, "LocationURL");
+        if (address.isEmpty() || followable(QUrl(address), "speed-test server"))
+            servers.emplace_back(number(server, "RegionID"), text(server, "LocationName"), address);
     }
     return servers;
 }
@@ -137,11 +152,17 @@ VideoInformation VideoFileReply::parse(const QByteArray& body, const VideoInform
     if (files.isEmpty())
         return {};
     const QJsonObject file = files.first().toObject();
+    const QUrl video(text(file, "fileName"));
+    const QUrl hashes(text(file, "HashFileURL"));
+    // The video and its hash list are fetched and kept on disk; a list the service leaves
+    // out is none, as ever.
+    if (!followable(video, "video location") || (!hashes.isEmpty() && !followable(hashes, "video hash list")))
+        return {};
     std::int32_t resolution = number(file, "resolution");
     if (resolution <= 0 && requested.resolution() > 0)
         resolution = requested.resolution();
     const VideoInformation located = requested.withSource(
-        QUrl(text(file, "fileName")), resolution, QUrl(text(file, "HashFileURL")), number(file, "serverID"),
+        video, resolution, hashes, number(file, "serverID"),
         text(file, "LocationName"), hexKey(text(file, "encryption_key")));
     qCDebug(lcNetwork) << "VideoFileReply" << located.locationName() << "res" << located.resolution();
     return located;

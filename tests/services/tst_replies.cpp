@@ -1,4 +1,5 @@
 #include "core/networkaccessmanager.h"
+#include "core/webendpoints.h"
 #include "services/activitiesforridereply.h"
 #include "services/activityreplies.h"
 #include "services/cataloguereplies.h"
@@ -9,6 +10,8 @@
 #include "tests/support/logcapture.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,6 +50,8 @@ private slots:
     void controlFiles_data();
     void controlFiles();
     void downloadServers();
+    void refusesAddressesOffTheWeb_data();
+    void refusesAddressesOffTheWeb();
     void preDownloads_data();
     void preDownloads();
     void videoFile_data();
@@ -142,6 +147,49 @@ void RepliesTest::downloadServers()
     QCOMPARE(servers[1].baseUrl(), QUrl(QStringLiteral("https://us.cdn.example")));
     QCOMPARE(servers[2].region(), DownloadRegion::AustraliaNewZealand);
     QVERIFY(DownloadsServerReply::parse("[]").empty());
+}
+
+void RepliesTest::refusesAddressesOffTheWeb_data()
+{
+    // An address each reply hands the program to fetch from: the control files, the speed
+    // test's download, a video and its hash list.
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("https") << QStringLiteral("https://cdn.example:8443/v") << true;
+    QTest::newRow("http to the service") << QStringLiteral("http://127.0.0.1:47800/v") << true;
+    QTest::newRow("http elsewhere") << QStringLiteral("http://other-host.invalid/v") << false;
+    QTest::newRow("file") << QStringLiteral("file:///tmp/velorinox-hostile/v") << false;
+    QTest::newRow("ftp") << QStringLiteral("ftp://other-host.invalid/v") << false;
+    QTest::newRow("data") << QStringLiteral("data:text/html;base64,PHA+") << false;
+    QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << false;
+    QTest::newRow("relative") << QStringLiteral("../hostile/relative") << false;
+}
+
+void RepliesTest::refusesAddressesOffTheWeb()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, kept);
+    // The service's own host, which plain http may go to.
+    qputenv(apiBaseOverrideVariable, "http://127.0.0.1:47800");
+    const auto unset = qScopeGuard([] { qunsetenv(apiBaseOverrideVariable); });
+    const QJsonValue text(address);
+
+    const QJsonObject location{{"LocationURL", text}, {"SASKey", "sv=1"}};
+    const auto roots = ControlFilesReply::parse(QJsonDocument(QJsonObject{{"ControlFiles", QJsonArray{location}}}).toJson());
+    QCOMPARE(roots.size(), std::size_t(kept ? 1 : 0));
+
+    const QJsonObject server{{"RegionID", 1}, {"LocationName", "Frankfurt"}, {"LocationURL", text}};
+    const auto servers = DownloadsServerReply::parse(QJsonDocument(QJsonObject{{"servers", QJsonArray{server}}}).toJson());
+    QCOMPARE(servers.size(), std::size_t(kept ? 1 : 0));
+
+    const VideoInformation requested = VideoInformation::fromVideoFile(901, 1280, QStringLiteral("h264"), 30, 8000, 0, 80);
+    const auto videoFile = [](const QJsonValue& video, const QJsonValue& hashes) {
+        const QJsonObject file{{"fileName", video}, {"HashFileURL", hashes}, {"resolution", 1280}, {"serverID", 4}};
+        return QJsonDocument(QJsonObject{{"videoFile", QJsonArray{file}}}).toJson();
+    };
+    const QJsonValue good(QStringLiteral("https://cdn.example/v/1.mp4"));
+    QCOMPARE(VideoFileReply::parse(videoFile(text, good), requested).isValid(), kept);
+    QCOMPARE(VideoFileReply::parse(videoFile(good, text), requested).isValid(), kept);
 }
 
 void RepliesTest::preDownloads_data()
