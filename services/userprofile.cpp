@@ -2,6 +2,7 @@
 
 #include "core/errorreporting.h"
 #include "core/logging.h"
+#include "core/refusedvalues.h"
 #include "core/webendpoints.h"
 
 #include <QJsonDocument>
@@ -26,6 +27,17 @@ std::int32_t wholeNumberOrZero(const QJsonValue& value)
 std::int32_t wholeNumberOr(const QJsonValue& value, std::int32_t fallback)
 {
     return value.toInt(fallback);
+}
+
+// The account's FTP, or none where no rider rides it: the program's figures (zones, targets,
+// estimates) are made from it in whole watts.
+std::int32_t ftpOf(const QJsonValue& value)
+{
+    const std::int32_t ftp = wholeNumberOrZero(value);
+    if (ftp == 0 || (ftp >= ApiUserProfile::lowestFtp && ftp <= ApiUserProfile::highestFtp))
+        return ftp;
+    util::logRefusedOnce(lcNetwork(), "account FTP", QStringLiteral("%1 W").arg(ftp));
+    return 0;
 }
 
 void reportMalformedUser(const QJsonObject& user)
@@ -102,7 +114,7 @@ ApiUserProfile ApiUserProfile::fromJson(const QJsonObject& user)
                           createdText.isString() ? QDateTime::fromString(createdText.toString(), Qt::ISODate)
                                                  : QDateTime(),
                           wholeNumberOrZero(value(key::region)),
-                          wholeNumberOrZero(value(key::ftp)),
+                          ftpOf(value(key::ftp)),
                           // Levels 0 and 1 are the maker's own: an unreadable level grants nothing.
                           wholeNumberOr(value(key::accessLevel), ApiUserProfile().accessLevel()),
                           wholeNumberOrZero(value(key::fixedPower)) > 0,

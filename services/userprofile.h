@@ -36,6 +36,11 @@ public:
                    bool isLoginFromBadIpAddress, QDateTime createdDate, std::int32_t region, std::int32_t ftp,
                    std::int32_t accessLevel, bool hasFixedPower, std::int32_t downloadLimit, bool activitySharing);
 
+    // The FTP a rider can have, as the rider's own is entered in the settings; the service's
+    // outside it is none (0).
+    static constexpr std::int32_t lowestFtp = 25;
+    static constexpr std::int32_t highestFtp = 700;
+
     // Parses whatever it gets; a user object without the keys a sign-in needs is
     // reported once and still read, so callers decide by isValid().
     static ApiUserProfile fromJson(const QJsonObject& user);

@@ -37,6 +37,8 @@ private slots:
     void malformedUserObjectIsReportedAndRead();
     void wholeNumberRules_data();
     void wholeNumberRules();
+    void ftpNoRiderRidesReadsAsNone_data();
+    void ftpNoRiderRidesReadsAsNone();
     void accessLevels_data();
     void accessLevels();
     void flagsAndDates();
@@ -120,7 +122,7 @@ void UserProfileTest::malformedUserObjectIsReportedAndRead()
 void UserProfileTest::wholeNumberRules_data()
 {
     QTest::addColumn<QByteArray>("value");
-    QTest::addColumn<int>("number");   // as "FTP" reads it
+    QTest::addColumn<int>("number");   // as "region" and "dl_limit" read it, and "FTP" where a rider rides it
     QTest::newRow("integer") << QByteArray("250") << 250;
     QTest::newRow("integral real") << QByteArray("250.0") << 250;
     QTest::newRow("fraction") << QByteArray("250.5") << 0;
@@ -138,9 +140,32 @@ void UserProfileTest::wholeNumberRules()
     const QByteArray object = R"({"userID":1,"userName":"A","jwt_token":"","FTP":)" + value + R"(,"region":)" + value
         + R"(,"dl_limit":)" + value + "}";
     const ApiUserProfile profile = ApiUserProfile::fromJson(QJsonDocument::fromJson(object).object());
-    QCOMPARE(profile.ftp(), number);
+    QCOMPARE(profile.ftp(), number >= ApiUserProfile::lowestFtp && number <= ApiUserProfile::highestFtp ? number : 0);
     QCOMPARE(profile.region(), number);
     QCOMPARE(profile.downloadLimit(), number);
+}
+
+void UserProfileTest::ftpNoRiderRidesReadsAsNone_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("ftp");
+    QTest::newRow("none") << QByteArray("0") << 0;
+    QTest::newRow("lowest") << QByteArray("25") << 25;
+    QTest::newRow("strong") << QByteArray("430") << 430;
+    QTest::newRow("highest") << QByteArray("700") << 700;
+    QTest::newRow("below the lowest") << QByteArray("24") << 0;
+    QTest::newRow("above the highest") << QByteArray("701") << 0;
+    QTest::newRow("-1") << QByteArray("-1") << 0;
+    QTest::newRow("2^31-1") << QByteArray("2147483647") << 0;
+}
+
+void UserProfileTest::ftpNoRiderRidesReadsAsNone()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, ftp);
+    const QByteArray object = R"({"userID":1,"userName":"A","jwt_token":"","FTP":)" + value + "}";
+    const ApiUserProfile profile = ApiUserProfile::fromJson(QJsonDocument::fromJson(object).object());
+    QCOMPARE(profile.ftp(), ftp);
 }
 
 void UserProfileTest::accessLevels_data()
