@@ -97,7 +97,10 @@ Ranking LinearRaceRanker::ranking(const Competitor& rider, TimestampType t) cons
     for (auto e = begin; e != end; ++e, ++rank) {
         const auto& position = e->racePosition;
         const auto plain = RankingEntry(rank, e->competitor, position.distance(), position.speed(), position.power());
-        if (!position.isValid() || position.distance() > reference->racePosition.distance()) {
+        // Past the line a finisher may ride on (the coach goes on to the route's end): between
+        // two finishers only the finish times count, however far each went on.
+        const bool bothFinished = hasFinished(e->competitor) && referenceFinished;
+        if (!position.isValid() || (!bothFinished && position.distance() > reference->racePosition.distance())) {
             toReference.push_back(plain);
             continue;
         }
@@ -105,7 +108,7 @@ Ranking LinearRaceRanker::ranking(const Competitor& rider, TimestampType t) cons
         double distanceGap = 0.0;
         if (e->competitor == reference->competitor) {
             // The reference itself: no gap.
-        } else if (hasFinished(e->competitor) && referenceFinished) {
+        } else if (bothFinished) {
             timeGap = finishTimeOf(e->competitor) - finishTimeOf(reference->competitor);
         } else {
             // A finished competitor is only compared by finish time with a finished reference;
@@ -130,12 +133,16 @@ Ranking LinearRaceRanker::ranking(const Competitor& rider, TimestampType t) cons
         return Ranking(rider, {});
 
     const RankingEntry self = *riderEntry;
+    const bool riderFinished = hasFinished(rider);
     std::vector<RankingEntry> entries;
     entries.reserve(toReference.size());
     for (const RankingEntry& q : toReference) {
         if (q.hasTimeDifference() && self.hasTimeDifference()) {
+            // Two finishers both rode the whole course: no distance lies between them.
+            const double distanceGap
+                = riderFinished && hasFinished(q.competitor()) ? 0.0 : self.distance() - q.distance();
             entries.push_back(RankingEntry(q.rank(), q.competitor(), *q.timeDifference() - *self.timeDifference(),
-                                           self.distance() - q.distance(), q.distance(), q.speed(), q.power()));
+                                           distanceGap, q.distance(), q.speed(), q.power()));
         } else {
             entries.push_back(RankingEntry(q.rank(), q.competitor(), q.distance(), q.speed(), q.power()));
         }

@@ -36,6 +36,8 @@ private slots:
     void linearGapsAreReadFromTheReferenceHistory();
     void finishedCompetitorsRankFirstByFinishTime();
     void entriesBeyondTheReferenceHaveNoGaps();
+    void finishersAreTimedByTheFinishWhereverTheyRodeOn_data();
+    void finishersAreTimedByTheFinishWhereverTheyRodeOn();
     void noRankingWithoutTheRider();
 
     void loopOrdersAroundTheRider();
@@ -173,6 +175,46 @@ void RaceRankerTest::entriesBeyondTheReferenceHaveNoGaps()
         QVERIFY(!entry.hasTimeDifference());
         QVERIFY(!entry.distanceDifference().has_value());
     }
+}
+
+void RaceRankerTest::finishersAreTimedByTheFinishWhereverTheyRodeOn_data()
+{
+    QTest::addColumn<double>("coachAfterFinish");   // where the coach is at the ranking, metres
+    QTest::addColumn<double>("riderAfterFinish");
+    QTest::newRow("the coach rides on beyond the rider") << 2300.0 << 2001.0;
+    QTest::newRow("the rider rides on beyond the coach") << 2001.0 << 2300.0;
+    QTest::newRow("both just over the line") << 2001.0 << 2001.0;
+}
+
+// The rider crosses the finish 30 s before the coach. Past the line the coach rides on to the
+// route's end, and a rider may roll on too: after the finish the order and the gaps are those
+// of the finish times, never of how far each went on.
+void RaceRankerTest::finishersAreTimedByTheFinishWhereverTheyRodeOn()
+{
+    QFETCH(double, coachAfterFinish);
+    QFETCH(double, riderAfterFinish);
+    const RealLifeVideo route = straightRoute(5000.0);
+    LinearRaceState state(route, Course::part(0.0, 2000.0));
+    const Competitor pacer = coach(200);
+    for (int second = 0; second <= 300; second += 10) {
+        state.addRacePosition(rider(), position(second * 1000, second * 2000.0 / 299.0));
+        state.addRacePosition(pacer, position(second * 1000, second * 2000.0 / 330.0));
+    }
+    state.addRacePosition(pacer, position(331'000, 2001.0));
+    state.addRacePosition(rider(), position(360'000, riderAfterFinish));
+    state.addRacePosition(pacer, position(360'000, coachAfterFinish));
+
+    const Ranking ranking = state.ranking(rider(), atMs(360'000));
+    QCOMPARE(ranking.entries().size(), std::size_t(2));
+    QCOMPARE(ranking.entries()[0].competitor(), rider());
+    QCOMPARE(ranking.entries()[1].competitor(), pacer);
+    const RankingEntry& behind = entryOf(ranking, pacer);
+    QVERIFY(behind.hasTimeDifference());
+    const double gapSeconds = double(behind.timeDifference()->count()) / 1e7;
+    QVERIFY2(gapSeconds > 29.0 && gapSeconds < 32.0, qPrintable(QString::number(gapSeconds)));
+    QCOMPARE(*behind.distanceDifference(), 0.0);
+    QCOMPARE(*entryOf(ranking, rider()).timeDifference(), DurationType::zero());
+    QCOMPARE(*entryOf(ranking, rider()).distanceDifference(), 0.0);
 }
 
 void RaceRankerTest::noRankingWithoutTheRider()
