@@ -310,6 +310,75 @@ PageTestCase {
         verify(notice.visible)
     }
 
+    // The notice lies over the top of the rides page, where its tabs, its List / Map choice
+    // and its queue switch are: pointed at, it gets out of sight and lets the pointer through
+    // to them, and its close button stands in the page's left margin, where nothing can be
+    // pressed.
+    function test_noticeCoversNoControl_data() {
+        return [
+            { tag: "1280 x 720", width: 1280, height: 720 },
+            { tag: "1920 x 1080", width: 1920, height: 1080 }
+        ]
+    }
+    function test_noticeCoversNoControl(data) {
+        const shell = rig.open({ width: data.width, height: data.height })
+        waitForRendering(shell.contentItem)
+        const catalogue = part("catalogPage")
+        verify(catalogue.visible)
+        catalogue.mapMode = false
+        catalogue.buildQueueMode = false
+        rig.fakes.shellStatus.notice = "Ride has been saved successfully\nActivity uploaded to Velorinox"
+        const notice = part("shellNotice")
+        tryCompare(notice, "height", notice.implicitHeight)
+        waitForRendering(shell.contentItem)
+        const noticeBox = notice.mapToItem(null, 0, 0, notice.width, notice.height)
+        const inNotice = (box) => box.y < noticeBox.y + noticeBox.height && box.y + box.height > noticeBox.y
+        // The tool row of the rides page lies under it.
+        const map = part("mapChoice")
+        const mapBox = map.mapToItem(null, 0, 0, map.width, map.height)
+        verify(inNotice(mapBox), "the List / Map choice under the notice")
+
+        const at = Qt.point(mapBox.x + mapBox.width / 2, mapBox.y + mapBox.height / 2)
+        mouseMove(shell.contentItem, at.x, at.y)
+        PageHarness.advance(200)
+        verify(notice.opacity < 0.2, "pointed at, the notice gets out of sight: " + notice.opacity)
+        // The choice under the pointer shows it is pointed at, as without the notice.
+        const mapArea = Array.from(map.children).find(child => child.containsMouse !== undefined)
+        verify(mapArea && mapArea.containsMouse, "the Map choice hovered")
+        verify(!catalogue.mapMode)
+        mouseClick(shell.contentItem, at.x, at.y)
+        verify(catalogue.mapMode, "the click reached the Map choice")
+        verify(notice.visible)
+        compare(rig.fakes.shellStatus.dismissals, 0)
+        const queue = part("buildQueueSwitch")
+        const queueBox = queue.mapToItem(null, 0, 0, queue.width, queue.height)
+        verify(inNotice(queueBox), "the queue switch under the notice")
+        mouseClick(shell.contentItem, queueBox.x + queueBox.width / 2, queueBox.y + queueBox.height / 2)
+        verify(catalogue.buildQueueMode, "the click reached the queue switch")
+        const tab = part("localTabTitle")
+        const tabBox = tab.mapToItem(null, 0, 0, tab.width, tab.height)
+        if (inNotice(tabBox)) {
+            mouseClick(shell.contentItem, tabBox.x + tabBox.width / 2, tabBox.y + tabBox.height / 2)
+            compare(part("tabBar").currentIndex, 1, "the click reached the tab")
+        }
+
+        // The close button: left of everything on the page, and in sight while pointed at.
+        const close = part("noticeClose")
+        const closeBox = close.mapToItem(null, 0, 0, close.width, close.height)
+        const row = part("pageRow")
+        const rowBox = row.mapToItem(null, 0, 0, row.width, row.height)
+        verify(closeBox.x + closeBox.width <= rowBox.x,
+               "the close button up to " + (closeBox.x + closeBox.width) + ", the page's content from " + rowBox.x)
+        verify(closeBox.x >= noticeBox.x)
+        verify(closeBox.width > 0 && closeBox.height > 0)
+        mouseMove(close, close.width / 2, close.height / 2)
+        PageHarness.advance(200)
+        compare(notice.opacity, 1)
+        mouseClick(close)
+        compare(rig.fakes.shellStatus.dismissals, 1)
+        verify(!notice.visible)
+    }
+
     function test_pickBanner_data() {
         return [
             { tag: "plain", title: "Sweet spot 3x12", shown: "Sweet spot 3x12" },

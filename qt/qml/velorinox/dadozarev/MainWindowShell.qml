@@ -509,12 +509,19 @@ ApplicationWindow {
             // What has just happened (a ride saved and uploaded), for a few seconds across the
             // top of the pages, over them: it comes and goes on its own time, so it takes no
             // room of theirs, and the rail and the pages stay where the rider's pointer is.
+            // Where the pointer is over the rail and the pages, whatever it hovers there.
+            HoverHandler {
+                id: pagesPointer
+            }
             ShellNotice {
+                id: shellNotice
                 objectName: "shellNotice"
                 anchors.top: parent.top
                 anchors.left: rail.right
                 anchors.right: parent.right
                 height: implicitHeight
+                pointedAt: pagesPointer.hovered && visible
+                           && shellNotice.contains(shellNotice.mapFromItem(shellNotice.parent, pagesPointer.point.position))
                 text: !shell.rideActive && shell.statusModel && shell.statusModel.notice ? shell.statusModel.notice : ""
                 onDismissed: {
                     if (shell.statusModel)
