@@ -21,6 +21,9 @@ AccountPaneBackend::AccountPaneBackend(const BackendServices& services, QObject*
         emit activitySharingChanged();
         emit profilesChanged();
     });
+    // A sign-out from anywhere empties the pane, this pane's own among them.
+    connect(m_services.accountHandler, &services::VelorinAccountHandler::userLoggedOut, this,
+            &AccountPaneBackend::refreshAll);
 }
 
 AccountPaneBackend::~AccountPaneBackend()
@@ -109,7 +112,6 @@ void AccountPaneBackend::refreshAll()
 void AccountPaneBackend::confirmSignOut()
 {
     m_services.accountHandler->logout();
-    refreshAll();
 }
 
 void AccountPaneBackend::requestSignIn()

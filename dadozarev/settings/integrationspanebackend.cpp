@@ -36,13 +36,15 @@ IntegrationsPaneBackend::IntegrationsPaneBackend(const BackendServices& services
     , m_statusRider(savedProfile().email())
 {
     if (m_services.accountHandler) {
-        connect(m_services.accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this,
-                [this](const services::FullUserProfile& profile) {
-                    m_heldKey = profile.savedUserProfile().intervalsIcuApiKey();
-                    followRider();
-                    emit intervalsIcuApiKeyChanged();
-                    emit stateChanged();
-                });
+        // After a sign-out the pane holds the key of nobody: none.
+        const auto follow = [this] {
+            m_heldKey = savedProfile().intervalsIcuApiKey();
+            followRider();
+            emit intervalsIcuApiKeyChanged();
+            emit stateChanged();
+        };
+        connect(m_services.accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this, follow);
+        connect(m_services.accountHandler, &services::VelorinAccountHandler::userLoggedOut, this, follow);
     }
 }
 

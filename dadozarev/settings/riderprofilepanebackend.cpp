@@ -17,6 +17,8 @@ RiderProfilePaneBackend::RiderProfilePaneBackend(const BackendServices& services
 {
     connect(m_services.accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this,
             &RiderProfilePaneBackend::refreshAll);
+    connect(m_services.accountHandler, &services::VelorinAccountHandler::userLoggedOut, this,
+            &RiderProfilePaneBackend::refreshAll);
 }
 
 UserSimulationSettings RiderProfilePaneBackend::settings() const

@@ -21,13 +21,14 @@ SensorsPaneBackend::SensorsPaneBackend(const BackendServices& services, QObject*
     , m_services(services)
 {
     if (services::VelorinAccountHandler* account = m_services.accountHandler) {
-        // Another rider may have other groups (fixed power or not), and every change of
-        // the sensor profile, this pane's own included, may change the readout.
+        // Another rider, or nobody, may have other groups (fixed power or not), and every
+        // change of the sensor profile, this pane's own included, may change the readout.
         const auto reread = [this] {
             emit configurationsChanged();
             emit currentConfigurationChanged();
         };
         connect(account, &services::VelorinAccountHandler::userLoginCompleted, this, reread);
+        connect(account, &services::VelorinAccountHandler::userLoggedOut, this, reread);
         connect(account, &services::VelorinAccountHandler::userAntProfileChanged, this, reread);
     }
 }

@@ -27,6 +27,8 @@ TrainerPaneBackend::TrainerPaneBackend(const BackendServices& services, QObject*
 {
     connect(m_services.accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this,
             &TrainerPaneBackend::refreshAll);
+    connect(m_services.accountHandler, &services::VelorinAccountHandler::userLoggedOut, this,
+            &TrainerPaneBackend::refreshAll);
 }
 
 UserSimulationSettings TrainerPaneBackend::settings() const

@@ -35,7 +35,9 @@ VideosPaneBackend::VideosPaneBackend(const BackendServices& services, QObject* p
 {
     if (m_services.accountHandler) {
         connect(m_services.accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this,
-                &VideosPaneBackend::onUserLoginCompleted);
+                &VideosPaneBackend::onRiderChanged);
+        connect(m_services.accountHandler, &services::VelorinAccountHandler::userLoggedOut, this,
+                &VideosPaneBackend::onRiderChanged);
     }
     if (m_services.preDownloads) {
         connect(m_services.preDownloads, &video::PreDownloadManager::downloadsMoveFinished, this,
@@ -226,7 +228,7 @@ void VideosPaneBackend::refreshAll()
         setDownloadMoveState(false, QString(), false);
 }
 
-void VideosPaneBackend::onUserLoginCompleted()
+void VideosPaneBackend::onRiderChanged()
 {
     emit preDownloadEnabledChanged();
     emit downloadLocationPathChanged();

@@ -76,7 +76,8 @@ signals:
     void videoFolderAlreadyExists();
 
 private:
-    void onUserLoginCompleted();
+    // A sign-in or a sign-out: the download permission and location may be another rider's.
+    void onRiderChanged();
     void onDownloadsMoveFinished(bool ok, int ridesMoved, const QString& error);
     void setDownloadMoveState(bool busy, const QString& message, bool failed);
     void importWebRides();

@@ -659,11 +659,9 @@ void PreferencesQmlWindow::handleSignOutConfirmRequested(const QString& email)
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
     if (!accepted(answer, QMessageBox::Yes) || !m_account)
         return;
+    // Every pane hears of the sign-out itself and shows nobody's figures, as it does for a
+    // sign-in.
     m_account->confirmSignOut();
-    // A sign-in is announced to every pane, a sign-out to none: the panes shown before
-    // would go on showing the rider who left (their FTP, weights and connections) and take
-    // a change from there.
-    refreshPanes();
 }
 
 void PreferencesQmlWindow::handleStravaDisconnectConfirmRequested()
