@@ -64,6 +64,9 @@ ThirdPartyUploadClient::ThirdPartyUploadClient(NetworkAccessManager* networkAcce
 {
     connect(m_accountHandler, &services::VelorinAccountHandler::userLoginCompleted, this,
             &ThirdPartyUploadClient::resetTokens);
+    // Nor keep it for nobody: the next sign-in, the same rider's too, asks for one anew.
+    connect(m_accountHandler, &services::VelorinAccountHandler::userLoggedOut, this,
+            [this] { resetTokens(services::FullUserProfile()); });
 }
 
 QString ThirdPartyUploadClient::savedRefreshToken() const

@@ -87,6 +87,7 @@ private slots:
     void refusedRefreshFailsTheUpload();
     void replyDeletedDuringRefreshSendsNothing();
     void riderSwitchDropsTheAccessToken();
+    void aSignOutDropsTheAccessToken();
     void tokenAnswerForARiderWhoLeftIsDropped_data();
     void tokenAnswerForARiderWhoLeftIsDropped();
 
@@ -667,6 +668,24 @@ void OAuthUploadClientTest::riderSwitchDropsTheAccessToken()
     QVERIFY(uploadAndWait()->isSuccess());
     QCOMPARE(m_oauth->tokenRequests().size(), 2);
     QCOMPARE(FakeOAuthServer::formItems(m_oauth->tokenRequests().at(1).body).value(1).second, otherToken);
+}
+
+// The access token is the rider's: gone with them, so the next sign-in, theirs too, asks for
+// one of its own.
+void OAuthUploadClientTest::aSignOutDropsTheAccessToken()
+{
+    m_rig->signIn(UploadRig::rider(dummyRefreshToken));
+    ThirdPartyUploadClient& client = makeClient(QStringLiteral("strava"));
+    m_rig->server.route("POST", m_service.uploadPath, HttpReply::withStatus(201));
+    m_oauth->setTokenReply(tokenAnswerValidFor(21600, dummyRefreshToken));
+    QVERIFY(uploadAndWait()->isSuccess());
+    QVERIFY(client.hasValidAccessToken());
+
+    m_rig->accounts->logout();
+    QVERIFY(!client.hasValidAccessToken());
+    m_rig->signIn(UploadRig::rider(dummyRefreshToken));
+    QVERIFY(uploadAndWait()->isSuccess());
+    QCOMPARE(m_oauth->tokenRequests().size(), 2);
 }
 
 void OAuthUploadClientTest::tokenAnswerForARiderWhoLeftIsDropped_data()
