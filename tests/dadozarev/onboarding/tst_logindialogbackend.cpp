@@ -82,6 +82,7 @@ private slots:
     void completionWithoutGoogleSubjectClosesWithoutDownload();
     void googlePictureOnlyForItsOwnAccount_data();
     void googlePictureOnlyForItsOwnAccount();
+    void aPictureLandingAfterASignOutIsDropped();
     void addressToOpenByHandUntilTheSignInEnds_data();
     void addressToOpenByHandUntilTheSignInEnds();
 
@@ -381,6 +382,33 @@ void LoginDialogBackendTest::googlePictureOnlyForItsOwnAccount()
             QVERIFY(saved.picture().isNull());
     }
     QCOMPARE(m_account->api().requests("GET", QStringLiteral("/photo=s96-c")).size(), pictureRequests);
+}
+
+// The page's sign-in is done, its picture still on the way, when the rider signs out: the
+// picture is nobody's now and lands nowhere.
+void LoginDialogBackendTest::aPictureLandingAfterASignOutIsDropped()
+{
+    HttpReply picture = HttpReply::file(pngOf(smallPicture()), "image/png");
+    picture.held = true;
+    m_account->api().route("GET", QStringLiteral("/photo=s96-c"), picture);
+    m_account->api().route("POST", QString::fromLatin1(AccountFixture::userPath),
+                           HttpReply::json(AccountFixture::userBody(42)));
+    VelorinAccountHandler& handler = m_account->handler();
+    LoginDialogBackend backend(&handler, nullptr, *m_clock);
+    backend.signInWithGoogle();
+    QSignalSpy completed(&handler, &VelorinAccountHandler::userLoginCompleted);
+    emit m_googleFlows.first()->loggedIn(GoogleUserProfile{
+        riderEmail, QStringLiteral("google-sub"), m_account->api().url(QStringLiteral("/photo=s96-c"))});
+    QVERIFY(completed.wait(5000));
+    QTRY_COMPARE(m_account->api().heldReplyCount(), 1);
+
+    handler.logout();
+    m_account->api().releaseHeldReplies();
+    QTRY_COMPARE(backend.statusText(), doneText);
+    QVERIFY(!handler.isLoggedIn());
+    QVERIFY(handler.userProfile().savedUserProfile().picture().isNull());
+    for (const SavedUserProfile& saved : m_account->profiles().savedUserProfiles())
+        QVERIFY(saved.picture().isNull());
 }
 
 void LoginDialogBackendTest::addressToOpenByHandUntilTheSignInEnds_data()
