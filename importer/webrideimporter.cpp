@@ -39,6 +39,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace velorin::importer {
 
@@ -456,6 +457,18 @@ WebRideImporter::WebRideImporter(services::VelorinAccountHandler& account, netwo
     , m_rideDescriptionImporter(new RideDescriptionImporter(networkAccessManager, m_cacheDir,
                                                             m_options.descriptionsArchiveUrl, this, clock))
 {
+    connect(&m_account, &services::VelorinAccountHandler::userLoggedOut, this, &WebRideImporter::onSignedOut);
+}
+
+void WebRideImporter::onSignedOut()
+{
+    ++m_importSequenceNumber;
+    m_pendingRides.clear();
+    m_queuedLiveResponse.reset();
+    // A revalidation of the stored list may have been under way: it is over, and the
+    // catalogue's syncing note goes.
+    if (std::exchange(m_cachedMode, false))
+        emit liveRevalidationAbandoned();
 }
 
 WebRideImporter::~WebRideImporter() = default;

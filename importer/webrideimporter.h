@@ -166,6 +166,9 @@ public slots:
     void handleListRidesReply(int requestImportSequenceNumber, const QJsonDocument& json);
 
 private:
+    // The rider signed out: an import under way was theirs, and what it still brings lands
+    // nowhere.
+    void onSignedOut();
     void startCachedImport(int sequenceNumber, const CachedSearch& cached);
     void fetchRidesList();
     void whenDescriptionsReady(int sequenceNumber, std::function<void()> continuation);

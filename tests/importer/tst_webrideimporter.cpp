@@ -126,6 +126,8 @@ private slots:
     void baseUrlUnavailable_data();
     void baseUrlUnavailable();
     void baseUrlAnswerOfAnOvertakenImport();
+    void aListAnsweredAfterASignOutImportsNothing_data();
+    void aListAnsweredAfterASignOutImportsNothing();
 
 private:
     WebRideImporter& makeImporter();
@@ -1035,6 +1037,41 @@ void WebRideImporterTest::baseUrlAnswerOfAnOvertakenImport()
     QCOMPARE(api.requests("GET", QStringLiteral("/store/ride3.vlrt")).size(), 1);
     QCOMPARE(imported.size(), 1);
     QCOMPARE(idsOf(imported.last().first().value<std::vector<RealLifeVideo>>()), (std::vector<int>{3}));
+}
+
+void WebRideImporterTest::aListAnsweredAfterASignOutImportsNothing_data()
+{
+    QTest::addColumn<bool>("signsOut");
+    QTest::newRow("the rider signs out") << true;
+    QTest::newRow("the rider signs in again") << false;
+}
+
+// The list under way is the rider's, their marks in it: once they have signed out it lands
+// in no catalogue. The same rider signing in again gets it.
+void WebRideImporterTest::aListAnsweredAfterASignOutImportsNothing()
+{
+    QFETCH(bool, signsOut);
+    QVERIFY(m_account->signIn(41));
+    serveCatalogue(QJsonArray{rideJson(1, 1)});
+    WebRideImporter& importer = makeImporter();
+    QCOMPARE(importOnce(importer).size(), size_t(1));
+    // No stored answer this time: the live list is the import's first.
+    QVERIFY(QFile::remove(searchCacheFile(41)));
+    serveCatalogue(QJsonArray{rideJson(1, 1)}, true);
+    QSignalSpy imported(&importer, &WebRideImporter::allRlvsImported);
+    importer.startImport();
+    QTRY_COMPARE_WITH_TIMEOUT(m_account->api().heldReplyCount(), 1, realWorkBound);
+
+    if (signsOut)
+        m_account->handler().logout();
+    else
+        QVERIFY(m_account->signIn(41));
+    m_account->api().releaseHeldReplies();
+    if (!signsOut)
+        QVERIFY(imported.wait(realWorkBound));
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(300);
+    QCOMPARE(imported.size(), signsOut ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(WebRideImporterTest)
