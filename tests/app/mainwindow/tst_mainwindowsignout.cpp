@@ -319,25 +319,25 @@ void MainWindowSignOutTest::nothingOfARiderWhoSignedOutStaysOrGoesOut()
     MainWindowRig rig;
     rig.buildState();
     RiderService service(rig.api);
-    constexpr bool held = true;
-    service.serve("GET", QString::fromLatin1(apipath::home), &homeOf, held);
-    service.serve("GET", QString::fromLatin1(apipath::challenges), &challengesOf, held);
+    constexpr bool waits = true;
+    service.serve("GET", QString::fromLatin1(apipath::home), &homeOf, waits);
+    service.serve("GET", QString::fromLatin1(apipath::challenges), &challengesOf, waits);
     service.servePerRider("GET", [](const Rider& r) { return QString::fromLatin1(apipath::challenge).arg(r.challenge); },
                           &challengeOf);
     const QDate today = velorin::util::time::localDate(rig.clock.now());
     service.serve("GET", QString::fromLatin1(apipath::training), [today](const Rider& r) { return planOf(r, today); },
-                  held);
-    service.serve("GET", QStringLiteral("/api/customcourse/5"), &coursesOf, held);
+                  waits);
+    service.serve("GET", QStringLiteral("/api/customcourse/5"), &coursesOf, waits);
     service.servePerRider("GET", [](const Rider& r) { return QStringLiteral("/api/user/checkride/5/%1").arg(r.id); },
                           [](const Rider&) { return json(QJsonObject{{"Ride", QJsonArray{QJsonObject{
                                                  {"fullride", 0}, {"EndDistance", 3000}}}}}); });
     service.servePerRider("GET", [](const Rider& r) { return QString::fromLatin1(apipath::customCourseActivities).arg(r.course); },
-                          &activitiesOf, held);
+                          &activitiesOf, waits);
     const QString computer = rig.settings().clientId();
     service.servePerRider("GET", [](const Rider& r) { return QString::fromLatin1(apipath::preDownloads).arg(r.id); },
                           [computer](const Rider& r) { return downloadsOf(r, computer); });
     service.serve("POST", QString::fromLatin1(apipath::saveFavorite), [](const Rider&) { return QByteArray("{}"); },
-                  held);
+                  waits);
     // No training library: the rider's own legacy list stands in.
     service.servePerRider("GET", [](const Rider& r) { return QString::fromLatin1(apipath::workoutList).arg(r.id); },
                           &legacyListOf);
