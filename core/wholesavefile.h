@@ -19,4 +19,14 @@ bool commitWhole(QSaveFile& file);
 // -1 for the format's own default.
 bool saveImageWhole(const QImage& image, const QString& path, const QByteArray& format, int quality = -1);
 
+enum class SaveOutcome { Saved, NotOpened, NotWritten };
+
+// Writes the bytes to the path followed by temporarySuffix, puts them on disk and renames that
+// file over the path in one step. On any failure the temporary goes and a file already at the
+// path stays as it was. For files whose unfinished saves (the program killed halfway, the power
+// gone) a later start must be able to tell by their name; errorText, when given, takes the
+// error of a failed save.
+SaveOutcome saveWholeAside(const QString& path, const QByteArray& bytes, const QString& temporarySuffix,
+                           QString* errorText = nullptr);
+
 } // namespace velorin::util

@@ -213,6 +213,30 @@ QString RideFileWriter::tcxFileName(const QString& rideName, const QDateTime& st
     return dir.filePath(fileName);
 }
 
+util::SaveOutcome RideFileWriter::saveWhole(const QString& path, const QByteArray& bytes, QString* errorText)
+{
+    return util::saveWholeAside(path, bytes, QLatin1String(unfinishedSaveSuffix), errorText);
+}
+
+QStringList RideFileWriter::removeUnfinishedSaves()
+{
+    QDir folder(VelorinSettings().tcxSaveFolder());
+    const QString unfinished = QLatin1String(unfinishedSaveSuffix);
+    // Only the names this writer gives its files.
+    const QStringList names = folder.entryList(
+        {QStringLiteral("Velorinox-*.tcx") + unfinished, QStringLiteral("Velorinox-*.fit") + unfinished}, QDir::Files);
+    QStringList removed;
+    for (const QString& name : names) {
+        if (folder.remove(name))
+            removed.append(name);
+        else
+            qCWarning(lcRide) << "Unable to remove the unfinished save" << folder.filePath(name);
+    }
+    if (!removed.isEmpty())
+        qCInfo(lcRide) << "Removed" << removed.size() << "ride files whose save never ended:" << removed;
+    return removed;
+}
+
 bool RideFileWriter::writeTcx(const ActivityFile& activity, QIODevice* device)
 {
     if (!device)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wholesavefile.h"
 #include "model/activityfile.h"
 #include "model/activitysample.h"
 
@@ -39,6 +40,17 @@ public:
     static QString tcxFileName(const QString& rideName, const QDateTime& startTime);
     // UTC, "yyyy-MM-ddTHH:mm:ssZ", or with three digits of milliseconds before the "Z".
     static QString formatTime(const QDateTime& dateTime, bool withMilliseconds);
+
+    // A ride file is written under its name followed by this ending and renamed into place
+    // once every byte is on disk, so that a save the program never finished (killed, the
+    // power gone) leaves only a file that tells what it is.
+    static constexpr char unfinishedSaveSuffix[] = ".velorinox-saving";
+    // The bytes under the path, whole, or nothing (util::saveWholeAside with that ending).
+    static util::SaveOutcome saveWhole(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
+    // Removes from the ride folder what saves of ride files that never ended left there, and
+    // nothing else; returns the names removed. For the start of the program, before any ride
+    // of this run is saved.
+    static QStringList removeUnfinishedSaves();
 
 private:
     static void writeDocument(XmlBytesWriter& writer, const ActivityFile& activity);

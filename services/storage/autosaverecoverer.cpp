@@ -1,7 +1,5 @@
 #include "services/storage/autosaverecoverer.h"
 
-#include "core/wholesavefile.h"
-
 #include "core/errorreporting.h"
 #include "core/logging.h"
 #include "importer/ridefilewriter.h"
@@ -9,7 +7,6 @@
 #include "services/storage/activityautosavemanager.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTime>
 
 namespace velorin::util {
@@ -55,6 +52,8 @@ AutoSaveRecoverer::AutoSaveRecoverer(ride::ActivityAutoSaveManager* manager, QOb
 
 void AutoSaveRecoverer::checkAutoSave()
 {
+    // No ride of this run is being saved yet: what a save left aside is from one that never ended.
+    importer::RideFileWriter::removeUnfinishedSaves();
     const QStringList files = m_manager->leftOverFiles();
     if (files.isEmpty())
         return;
@@ -72,13 +71,14 @@ void AutoSaveRecoverer::recover(const QString& autoSavePath)
     }
 
     const QString path = unusedPath(m_writer->tcxFileName(activity.name(), activity.startTime()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        warnNotWritten(path, file.errorString());
+    const std::optional<QByteArray> bytes = importer::RideFileWriter::tcxBytes(activity);
+    if (!bytes) {
+        warnNotWritten(path, QStringLiteral("a text of the ride cannot stand in the file"));
         return;
     }
-    if (!m_writer->writeTcx(activity, &file) || !util::commitWhole(file)) {
-        warnNotWritten(path, file.errorString());
+    QString error;
+    if (importer::RideFileWriter::saveWhole(path, *bytes, &error) != SaveOutcome::Saved) {
+        warnNotWritten(path, error);
         return;
     }
 

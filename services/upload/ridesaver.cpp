@@ -1,7 +1,5 @@
 #include "services/upload/ridesaver.h"
 
-#include "core/wholesavefile.h"
-
 #include "core/logging.h"
 #include "core/usersimulationsettings.h"
 #include "core/velorinsettings.h"
@@ -14,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -31,15 +28,15 @@ bool ensureFolder(const QString& path)
 }
 
 // Written aside and renamed into place, so a crash or a full disk never leaves half a
-// file that a later retry would read.
+// file that a later retry would read, and what a kill leaves aside the next start removes.
 bool writeWhole(const QString& path, const QByteArray& bytes, const char* openError, const char* writeError)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const SaveOutcome result = importer::RideFileWriter::saveWhole(path, bytes);
+    if (result == SaveOutcome::NotOpened) {
         qCCritical(lcUtil, openError, qPrintable(QDir::toNativeSeparators(path)));
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !util::commitWhole(file)) {
+    if (result == SaveOutcome::NotWritten) {
         qCCritical(lcUtil, writeError, qPrintable(QDir::toNativeSeparators(path)));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "tests/support/filesizelimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@ class WholeSaveFileTest : public QObject {
 private slots:
     void aFileTheDiskCutsIsNotCommitted_data();
     void aFileTheDiskCutsIsNotCommitted();
+    void aSaveAsideIsWholeOrLeavesTheEarlierFile_data();
+    void aSaveAsideIsWholeOrLeavesTheEarlierFile();
 };
 
 void WholeSaveFileTest::aFileTheDiskCutsIsNotCommitted_data()
@@ -51,6 +54,49 @@ void WholeSaveFileTest::aFileTheDiskCutsIsNotCommitted()
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), content);
     }
+}
+
+void WholeSaveFileTest::aSaveAsideIsWholeOrLeavesTheEarlierFile_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("fits, a new file") << 3000 << false << true;
+    QTest::newRow("fits, over an earlier file") << 3000 << true << true;
+    QTest::newRow("cut, a new file") << 8000 << false << false;
+    QTest::newRow("cut, over an earlier file") << 8000 << true << false;
+}
+
+void WholeSaveFileTest::aSaveAsideIsWholeOrLeavesTheEarlierFile()
+{
+    QFETCH(int, bytes);
+    QFETCH(bool, earlier);
+    QFETCH(bool, fits);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ride.fit"));
+    if (earlier) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the earlier ride") == 16);
+    }
+    const QByteArray content(bytes, 'r');
+    velorin::util::SaveOutcome outcome;
+    QString error;
+    {
+        const FileSizeLimit diskFull(4000);
+        QVERIFY(diskFull.isValid());
+        outcome = velorin::util::saveWholeAside(path, content, QStringLiteral(".saving"), &error);
+    }
+    QCOMPARE(outcome, fits ? velorin::util::SaveOutcome::Saved : velorin::util::SaveOutcome::NotWritten);
+    QCOMPARE(error.isEmpty(), fits);
+    QFile written(path);
+    QCOMPARE(written.exists(), fits || earlier);
+    if (written.exists()) {
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), fits ? content : QByteArray("the earlier ride"));
+    }
+    // Nothing is left aside.
+    const QStringList left = written.exists() ? QStringList{QStringLiteral("ride.fit")} : QStringList();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), left);
 }
 
 QTEST_GUILESS_MAIN(WholeSaveFileTest)

@@ -4,6 +4,7 @@
 #include "core/usersimulationsettings.h"
 #include "core/velorinsettings.h"
 #include "importer/fitfilereader.h"
+#include "importer/ridefilewriter.h"
 #include "importer/tcxfilereader.h"
 #include "model/activityfile.h"
 #include "model/course.h"
@@ -198,6 +199,19 @@ QStringList unexpectedRideFiles(const QStringList& allowed = {})
             unexpected.append(QStringLiteral("%1 (%2 samples)").arg(name).arg(samples));
     }
     return unexpected;
+}
+
+// The files of the rides folder that a save has not finished: those it writes aside.
+QStringList unfinishedSaves()
+{
+    return QDir(VelorinSettings().tcxSaveFolder())
+        .entryList({QStringLiteral("*") + QLatin1String(velorin::importer::RideFileWriter::unfinishedSaveSuffix)},
+                   QDir::Files | QDir::Hidden);
+}
+
+int rideFolderEntryCount()
+{
+    return int(QDir(VelorinSettings().tcxSaveFolder()).entryList(QDir::Files | QDir::Hidden).size());
 }
 
 int fitFileCount()
@@ -417,6 +431,7 @@ void AutoSaveKillTest::killedSavesLeaveWholeActivities()
     const QString journal = DatabaseManager::defaultDatabasePath() + QStringLiteral("-journal");
     QList<int> reportedIds;
     int interruptedTransactions = 0;
+    int interruptedFileSaves = 0;
     // A kill between the journal's appearance and the commit's end is not certain, so the
     // rounds go on until one has landed inside a save.
     int round = 0;
@@ -429,26 +444,41 @@ void AutoSaveKillTest::killedSavesLeaveWholeActivities()
             QVERIFY2(line.size() == 2 && line[0] == "saved", qPrintable(saver.description()));
             reportedIds.append(line[1].toInt());
         }
-        if (round % 3 == 0) {
+        if (round % 4 == 0) {
             // Somewhere inside the next save, or between two.
             QThread::usleep(random.bounded(4000));
-        } else if (round % 3 == 1) {
+        } else if (round % 4 == 1) {
             // While a save is writing: its rollback journal is there.
             const QDeadlineTimer deadline(10000);
             while (!QFileInfo::exists(journal) && !deadline.hasExpired()) {
             }
-        } else {
+        } else if (round % 4 == 2) {
             // The moment the next FIT file shows in the folder: a file written in place
             // would still be growing.
             const int before = fitFileCount();
             const QDeadlineTimer deadline(10000);
             while (fitFileCount() == before && !deadline.hasExpired()) {
             }
+        } else {
+            // The moment anything new shows in the folder: the next ride file's write has
+            // begun, under whatever name it is written.
+            const int before = rideFolderEntryCount();
+            const QDeadlineTimer deadline(10000);
+            while (rideFolderEntryCount() == before && !deadline.hasExpired()) {
+            }
         }
         QVERIFY2(saver.kill(SIGKILL), qPrintable(saver.description()));
         QVERIFY(saver.crashed());
         if (QFileInfo(journal).size() > 0)
             ++interruptedTransactions;
+        if (!unfinishedSaves().isEmpty())
+            ++interruptedFileSaves;
+
+        // The next start of the program, which clears what the killed save left aside.
+        ChildProcess start(QStringLiteral("recover"));
+        QVERIFY2(start.run(), qPrintable(start.description()));
+        QCOMPARE(start.exitCode(), 0);
+        QCOMPARE(unfinishedSaves(), QStringList());
 
         auto manager = std::make_unique<DatabaseManager>();
         QVERIFY(manager->database().isOpen());
@@ -465,13 +495,15 @@ void AutoSaveKillTest::killedSavesLeaveWholeActivities()
             QVERIFY2(saved.rideDuration() == 60, qPrintable(QString::number(id)));
             QVERIFY2(QFileInfo::exists(RideSaver::fitPathFor(saved.activityFilePath())), qPrintable(QString::number(id)));
         }
+        // Nothing but whole rides is left after the start.
         const QStringList unexpected = unexpectedRideFiles();
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral(", "))));
         // The next child opens the file afresh, as a new start of the program does.
         manager.reset();
         DatabaseManager::removeConnection();
     }
-    qInfo("%d of %d kills interrupted a save", interruptedTransactions, round);
+    qInfo("%d of %d kills interrupted a save, %d the writing of a ride file", interruptedTransactions, round,
+          interruptedFileSaves);
     QVERIFY2(interruptedTransactions > 0, "no kill landed inside a save; the rounds proved nothing about the commit");
 }
 

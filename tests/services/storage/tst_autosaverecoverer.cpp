@@ -75,6 +75,8 @@ private slots:
     void aRecoveredRideIsNotRestoredAgainWhenItsCopyCannotBeDeleted();
     void recoversARideOfAVeryLongName_data();
     void recoversARideOfAVeryLongName();
+    void startRemovesOnlyWhatUnfinishedSavesLeft_data();
+    void startRemovesOnlyWhatUnfinishedSavesLeft();
 
 private:
     QString dataFolder() const { return m_env->documents() + QStringLiteral("/Velo-Rin"); }
@@ -300,6 +302,41 @@ void AutoSaveRecovererTest::recoversARideOfAVeryLongName()
     QCOMPARE(start.savedPaths(), QStringList{RideFileWriter::tcxFileName(name, rideStart)});
     QVERIFY(QFileInfo::exists(start.savedPaths().first()));
     QVERIFY(!QFileInfo::exists(autoSavePath()));
+}
+
+void AutoSaveRecovererTest::startRemovesOnlyWhatUnfinishedSavesLeft_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    const QString ride = QStringLiteral("Velorinox-Loop_3-2026_01_01_08_00_00");
+    QTest::newRow("FIT file of an unfinished save") << ride + ".fit.velorinox-saving" << true;
+    QTest::newRow("TCX file of an unfinished save") << ride + ".tcx.velorinox-saving" << true;
+    QTest::newRow("recovered ride of an unfinished save") << ride + "-recovered-2.tcx.velorinox-saving" << true;
+    QTest::newRow("a saved ride") << ride + ".fit" << false;
+    QTest::newRow("the rider's copy of a ride") << ride + ".fit.backup" << false;
+    QTest::newRow("the rider's own file of that ending") << "notes.txt.velorinox-saving" << false;
+}
+
+void AutoSaveRecovererTest::startRemovesOnlyWhatUnfinishedSavesLeft()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    QVERIFY(QDir().mkpath(ridesFolder()));
+    const QString path = ridesFolder() + QLatin1Char('/') + name;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("half a ride") == 11);
+    file.close();
+    // The same name elsewhere is not the ride folder's.
+    const QString elsewhere = dataFolder() + QLatin1Char('/') + name;
+    QFile other(elsewhere);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    Start start(dataFolder(), *m_clock);
+    start.recoverer.checkAutoSave();
+    QCOMPARE(QFileInfo::exists(path), !removed);
+    QVERIFY(QFileInfo::exists(elsewhere));
+    QVERIFY(start.saved.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(AutoSaveRecovererTest)
