@@ -1,5 +1,6 @@
 #include "importer/rideetaestimator.h"
 
+#include "importer/trackbuilder.h"
 #include "model/cyclingphysics.h"
 #include "model/profile.h"
 #include "services/userprofile.h"
@@ -18,6 +19,11 @@ namespace velorin::util {
 namespace {
 
 constexpr std::int64_t stepMilliseconds = 1000;
+// The walk takes a step per simulated second on the GUI thread for every route of the
+// catalogue: a damaged route of 10^9 m, or one steep as a wall, would take tens of millions
+// of them. No filmed ride lasts longer than this; a route that takes longer is told as
+// taking this long.
+constexpr std::int64_t longestSteps = importer::track::maximumTrackSpanMilliseconds / stepMilliseconds;
 
 RideEtaEstimator::RideTimeCalculationParameters defaultParameters(const RealLifeVideo& route)
 {
@@ -70,7 +76,7 @@ std::chrono::seconds walk(const RealLifeVideo& route, const Course& course,
 
     std::int64_t steps = 0;
     double speed = 0.0;
-    while (distance < end) {
+    while (distance < end && steps < longestSteps) {
         const ProfileEntry* entry = profile.at(distance);
         const RoadSurfaceSection* section = sections.at(distance);
         const double wanted = powerAt(std::chrono::milliseconds(steps * stepMilliseconds));

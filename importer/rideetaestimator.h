@@ -75,7 +75,8 @@ public:
     // list that keeps the answers it read knows from it when they are stale.
     int memoRevision() const { return m_memoRevision; }
 
-    // The walk at a constant power. Any thread; 0 s when the course ends where it starts.
+    // The walk at a constant power. Any thread; 0 s when the course ends where it starts,
+    // and 48 hours, the longest a filmed ride lasts, for a course that takes longer.
     static std::chrono::seconds estimate(const RealLifeVideo& route, const velorin::model::Course& course,
                                          RideTimeCalculationParameters parameters, double power);
     // The walk with the power asked for at each whole second of elapsed time.

@@ -10,6 +10,7 @@
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -101,6 +102,8 @@ private slots:
     void walkRidesTheCourseSecondBySecond_data();
     void walkRidesTheCourseSecondBySecond();
     void workoutPowerIsAskedEachSecondWithAFloor();
+    void walkEndsAtTheLongestRide_data();
+    void walkEndsAtTheLongestRide();
     void riderPowerAndWeights_data();
     void riderPowerAndWeights();
     void memoIsKeptUntilClearedOrSignedIn();
@@ -229,6 +232,44 @@ void RideEtaEstimatorTest::workoutPowerIsAskedEachSecondWithAFloor()
     QCOMPARE(RideEtaEstimator::estimateWithPowerProfile(route, course, parameters, [](milliseconds) { return 250.0; }),
              RideEtaEstimator::estimate(route, course, parameters, 250.0));
     QVERIFY(withRest > RideEtaEstimator::estimate(route, course, parameters, 250.0));
+}
+
+void RideEtaEstimatorTest::walkEndsAtTheLongestRide_data()
+{
+    QTest::addColumn<RealLifeVideo>("route");
+    QTest::addColumn<bool>("longest");
+    QTest::newRow("a ride of some hours") << flatRouteWithoutSurfaces(100000.0) << false;
+    QTest::newRow("10^9 m") << flatRouteWithoutSurfaces(1e9) << true;
+    QTest::newRow("to the end of a double") << flatRouteWithoutSurfaces(1e308) << true;
+    RideInformation information(QStringLiteral("wall.vlrt"), QStringLiteral("Wall"), QString(), RideTypeGpx);
+    QTest::newRow("a wall") << RealLifeVideo(information, {}, {}, {},
+                                             Profile(1, {ProfileEntry(0.0, 1e6, 10.0), ProfileEntry(100000.0, 0.0, 10.0)}),
+                                             {}, {}, {})
+                            << true;
+}
+
+void RideEtaEstimatorTest::walkEndsAtTheLongestRide()
+{
+    QFETCH(RealLifeVideo, route);
+    QFETCH(bool, longest);
+    // The catalogue walks every route on the GUI thread: a damaged one of 10^9 m would take
+    // ten million steps and more. Beyond 48 hours no filmed ride goes.
+    const seconds longestRide = std::chrono::duration_cast<seconds>(std::chrono::hours(48));
+    const Course course = Course::part(0.0, route.totalDistance());
+    const Parameters parameters{80.0, 9.0, 25.0};
+    QElapsedTimer timer;
+    timer.start();
+    const seconds estimate = RideEtaEstimator::estimate(route, course, parameters, 200.0);
+    const seconds withWorkout =
+        RideEtaEstimator::estimateWithPowerProfile(route, course, parameters, [](milliseconds) { return 200.0; });
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(withWorkout, estimate);
+    if (longest) {
+        QCOMPARE(estimate, longestRide);
+    } else {
+        QVERIFY(estimate < longestRide);
+        QCOMPARE(estimate.count(), referenceSeconds(route, course, parameters, 200.0));
+    }
 }
 
 void RideEtaEstimatorTest::riderPowerAndWeights_data()
