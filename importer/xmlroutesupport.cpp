@@ -3,11 +3,14 @@
 #include "core/logging.h"
 #include "core/numbertext.h"
 #include "importer/companionfiles.h"
+#include "importer/trackbuilder.h"
 #include "importer/xmlhelpers.h"
 
 #include <QFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
+
+#include <cmath>
 
 namespace velorin::importer {
 
@@ -38,8 +41,29 @@ QUrl findVideoFileNamed(const std::vector<QUrl>& candidates, const QString& name
     return QUrl();
 }
 
-std::vector<ProfileEntry> profileEntriesFromAltitudes(const std::vector<AltitudeSample>& samples)
+std::vector<ProfileEntry> profileEntriesFromAltitudes(const std::vector<AltitudeSample>& allSamples)
 {
+    // A height out of all reason (a million metres up, a damaged digit) would pull the
+    // road's slopes with it into the sky: such a sample is left out, and the road runs on
+    // from the sample before it.
+    std::vector<AltitudeSample> samples;
+    samples.reserve(allSamples.size());
+    const AltitudeSample* firstRefused = nullptr;
+    std::size_t refused = 0;
+    for (const AltitudeSample& sample : allSamples) {
+        if (std::abs(sample.altitude) <= track::maximumAltitudeMetres) {
+            samples.push_back(sample);
+        } else {
+            firstRefused = firstRefused ? firstRefused : &sample;
+            ++refused;
+        }
+    }
+    if (firstRefused) {
+        qCWarning(lcImporter).nospace() << refused << " of " << allSamples.size()
+                                        << " altitudes of the route refused, the first at " << firstRefused->distance
+                                        << " m: " << firstRefused->altitude << " m";
+    }
+
     std::vector<ProfileEntry> entries;
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const AltitudeSample& from = samples[i - 1];

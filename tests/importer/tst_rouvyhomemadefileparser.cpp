@@ -1,14 +1,17 @@
 #include "importer/rouvyhomemadefileparser.h"
 
 #include "routerows.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 using namespace velorin::importer;
+using velorin::test::LogCapture;
 using velorin::test::TempEnvironment;
 using Parser = RouvyHomeMadeFileParser;
 
@@ -193,6 +196,14 @@ void RouvyHomeMadeFileParserTest::altitudePointsBecomeProfile_data()
     QTest::newRow("two points share a slope") << Rows{{0, 100}, {200, 110}} << Rows{{0, 100, 5}, {200, 110, 5}};
     QTest::newRow("same distance twice is skipped")
         << Rows{{0, 100}, {100, 105}, {100, 200}, {200, 190}} << Rows{{0, 100, 5}, {100, 200, -10}, {200, 190, -10}};
+    // Heights out of all reason are refused, and the road goes on from the point before.
+    QTest::newRow("at the highest height kept") << Rows{{0, 100}, {100, 100000}, {200, -100000}}
+                                                << Rows{{0, 100, 99900}, {100, 100000, -200000}, {200, -100000, -200000}};
+    QTest::newRow("a million metres up") << Rows{{0, 100}, {100, 1e6}, {200, 110}} << Rows{{0, 100, 5}, {200, 110, 5}};
+    QTest::newRow("a million metres down") << Rows{{0, 100}, {100, -1e6}, {200, 110}}
+                                           << Rows{{0, 100, 5}, {200, 110, 5}};
+    QTest::newRow("beyond a double's end") << Rows{{0, 1e308}, {100, 100}, {200, 110}, {300, -1e308}}
+                                           << Rows{{100, 100, 10}, {200, 110, 10}};
 }
 
 void RouvyHomeMadeFileParserTest::altitudePointsBecomeProfile()
@@ -202,7 +213,10 @@ void RouvyHomeMadeFileParserTest::altitudePointsBecomeProfile()
     std::vector<Parser::AltitudePoint> altitudePoints;
     for (const auto& p : points)
         altitudePoints.push_back({p[0], 0.0, 0.0, p[1]});
+    const LogCapture log;
     QCOMPARE(profileRows(Parser::buildProfile(altitudePoints)), entries);
+    const bool refused = std::any_of(points.begin(), points.end(), [](const auto& p) { return std::abs(p[1]) > 1e5; });
+    QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.importer"), QStringLiteral("refused")), refused ? 1 : 0);
 }
 
 void RouvyHomeMadeFileParserTest::unusableFilesGiveInvalidRoutes_data()
