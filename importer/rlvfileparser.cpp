@@ -132,8 +132,21 @@ RealLifeVideo RlvFileParser::readRlvFile(const QUrl& rlvUrl) const
 
     std::vector<model::Course> courses;
     courses.reserve(content.courseSegments.size());
-    for (const RlvCourseSegmentRecord& segment : content.courseSegments)
+    const RlvCourseSegmentRecord* firstRefused = nullptr;
+    for (const RlvCourseSegmentRecord& segment : content.courseSegments) {
+        // A course from or to a distance that is no number has no stretch of road to ride.
+        if (!std::isfinite(segment.startDistance) || !std::isfinite(segment.endDistance)) {
+            firstRefused = firstRefused ? firstRefused : &segment;
+            continue;
+        }
         courses.push_back(model::Course::part(segment.name, segment.startDistance, segment.endDistance));
+    }
+    if (firstRefused) {
+        qCWarning(lcImporter).nospace() << "RLV file " << rlvFile.fileName() << ": "
+                                        << content.courseSegments.size() - courses.size() << " of "
+                                        << content.courseSegments.size() << " course segments refused, the first from "
+                                        << firstRefused->startDistance << " m to " << firstRefused->endDistance << " m";
+    }
 
     const auto mapping = scaleMappingToProfile(accumulateRlvMapping(content.frameDistances), profile.totalDistance(),
                                                videoInformation.frameCount());

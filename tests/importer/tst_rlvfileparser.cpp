@@ -87,6 +87,7 @@ private slots:
     void commandLineGivesMessage_data();
     void commandLineGivesMessage();
     void readsCompleteRoute();
+    void courseSegmentsOfNoNumberAreLeftOut();
     void unmatchedVideoKeepsRouteWithoutPointsOfInterest();
     void pgmfIsFoundByExactBaseName();
     void pointsOfInterestNeedFrameRecords();
@@ -357,6 +358,33 @@ void RlvFileParserTest::readsCompleteRoute()
     QCOMPARE(route.pointsOfInterest()[1].distance(), 300.0);
     QCOMPARE(route.pointsOfInterest()[1].text(), QStringLiteral("Caf\u00E9"));
     QVERIFY(route.track().isEmpty());
+}
+
+void RlvFileParserTest::courseSegmentsOfNoNumberAreLeftOut()
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    TempEnvironment environment;
+    const QString rlv = environment.writeFile(
+        QStringLiteral("Col.rlv"), BlockFileWriter::rlv()
+                                       .rlvGeneral(QStringLiteral("Col.avi"), 25.0f)
+                                       .rlvFrames({{0, 0.5f}, {100, 1.0f}, {300, 0.25f}})
+                                       .rlvSegments({{0.0f, 120.0f, QStringLiteral("Sprint")},
+                                                     {nan, 50.0f, QStringLiteral("No start")},
+                                                     {-infinity, infinity, QStringLiteral("Everywhere")},
+                                                     {100.0f, nan, QStringLiteral("No end")},
+                                                     {200.0f, 300.0f, QStringLiteral("Climb")}})
+                                       .bytes());
+    const QString pgmf = environment.writeFile(QStringLiteral("Col.pgmf"), standardPgmf());
+    const RlvFileParser parser({QUrl::fromLocalFile(pgmf)}, {}, FakeVideoReader{});
+    const LogCapture log;
+    const RealLifeVideo route = parser.readRlvFile(QUrl::fromLocalFile(rlv));
+    QVERIFY(route.isValid());
+    QStringList courses;
+    for (const velorin::model::Course& course : route.courses())
+        courses.append(QStringLiteral("%1 %2-%3").arg(course.name()).arg(course.startDistance()).arg(course.endDistance()));
+    QCOMPARE(courses, (QStringList{QStringLiteral("Sprint 0-120"), QStringLiteral("Climb 200-300")}));
+    QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.importer"), QStringLiteral("refused")), 1);
 }
 
 void RlvFileParserTest::unmatchedVideoKeepsRouteWithoutPointsOfInterest()
