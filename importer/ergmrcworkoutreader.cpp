@@ -3,6 +3,7 @@
 #include "core/logging.h"
 #include "core/numbertext.h"
 #include "model/fuzzycompare.h"
+#include "model/workout.h"
 
 #include <QHash>
 #include <QIODevice>
@@ -103,8 +104,11 @@ QList<ErgMrcPoint> readErgMrcData(const QStringList& dataLines)
     return points;
 }
 
-QList<model::Interval> ergMrcPointsToIntervals(const QList<ErgMrcPoint>& points, ErgMrcUnits units, int ftp)
+QList<model::Interval> ergMrcPointsToIntervals(const QList<ErgMrcPoint>& points, ErgMrcUnits units, int ftp,
+                                               bool* cut)
 {
+    if (cut)
+        *cut = false;
     QList<model::Interval> intervals;
     if (units == ErgMrcUnits::None)
         return intervals;
@@ -123,8 +127,13 @@ QList<model::Interval> ergMrcPointsToIntervals(const QList<ErgMrcPoint>& points,
     };
     const int relative = units == ErgMrcUnits::Watts ? 0 : 1;
 
-    intervals.reserve(points.size() / 2);
+    intervals.reserve(std::min(points.size() / 2, model::maximumWorkoutIntervals));
     for (qsizetype i = 0; i + 1 < points.size(); i += 2) {
+        if (intervals.size() == model::maximumWorkoutIntervals) {
+            if (cut)
+                *cut = true;
+            break;
+        }
         const ErgMrcPoint& from = points.at(i);
         const ErgMrcPoint& to = points.at(i + 1);
         // A pair that runs backwards in time cannot be ridden; it is left out rather
@@ -159,10 +168,17 @@ QList<ErgMrcTextEntry> readErgMrcText(const QStringList& textLines)
     return entries;
 }
 
-QList<model::WorkoutMessage> ergMrcTextToMessages(const QList<ErgMrcTextEntry>& entries)
+QList<model::WorkoutMessage> ergMrcTextToMessages(const QList<ErgMrcTextEntry>& entries, bool* cut)
 {
+    if (cut)
+        *cut = false;
     QList<model::WorkoutMessage> messages;
     for (const ErgMrcTextEntry& entry : entries) {
+        if (messages.size() == model::maximumWorkoutIntervals) {
+            if (cut)
+                *cut = true;
+            break;
+        }
         const std::optional<std::int64_t> offset = model::wholeWorkoutSeconds(entry.minutes * 60.0);
         const std::optional<std::int64_t> duration = model::wholeWorkoutSeconds(entry.durationSeconds);
         if (offset && duration)
@@ -178,11 +194,17 @@ model::Workout readErgMrcWorkout(QIODevice& device)
     stream.setAutoDetectUnicode(true);
 
     const ErgMrcHeader header = readErgMrcHeader(readErgMrcSection(stream, QStringLiteral("COURSE HEADER")));
+    // A file of a million lines is no workout anyone rides; what lies beyond the limit is
+    // left out, so that it cannot fill the memory or hold every list that shows the workout.
+    bool intervalsCut = false;
     QList<model::Interval> intervals =
         ergMrcPointsToIntervals(readErgMrcData(readErgMrcSection(stream, QStringLiteral("COURSE DATA"))),
-                                header.units, header.ftp);
+                                header.units, header.ftp, &intervalsCut);
+    bool messagesCut = false;
     QList<model::WorkoutMessage> messages =
-        ergMrcTextToMessages(readErgMrcText(readErgMrcSection(stream, QStringLiteral("COURSE TEXT"))));
+        ergMrcTextToMessages(readErgMrcText(readErgMrcSection(stream, QStringLiteral("COURSE TEXT"))), &messagesCut);
+    if (intervalsCut || messagesCut)
+        qCWarning(lcUtil).noquote() << "ERG/MRC workout: intervals or texts beyond the limit were left out";
     // Each text gives way to the next one due, so texts listed out of order are put in
     // time order first; otherwise an early text listed late would cut every text before
     // it to nothing.

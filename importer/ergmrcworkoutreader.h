@@ -53,9 +53,13 @@ QStringList readErgMrcSection(QTextStream& stream, const QString& name);
 ErgMrcHeader readErgMrcHeader(const QStringList& headerLines);
 ErgMrcUnits ergMrcUnits(const QStringList& headerLines, bool ftpValid);
 QList<ErgMrcPoint> readErgMrcData(const QStringList& dataLines);
-// Points are taken in pairs, each pair one interval from its first to its second point.
-QList<model::Interval> ergMrcPointsToIntervals(const QList<ErgMrcPoint>& points, ErgMrcUnits units, int ftp);
+// Points are taken in pairs, each pair one interval from its first to its second point;
+// no more than model::maximumWorkoutIntervals of them, and cut (when given) tells whether
+// there were more.
+QList<model::Interval> ergMrcPointsToIntervals(const QList<ErgMrcPoint>& points, ErgMrcUnits units, int ftp,
+                                               bool* cut = nullptr);
 QList<ErgMrcTextEntry> readErgMrcText(const QStringList& textLines);
-QList<model::WorkoutMessage> ergMrcTextToMessages(const QList<ErgMrcTextEntry>& entries);
+// No more than model::maximumWorkoutIntervals messages, as for the intervals.
+QList<model::WorkoutMessage> ergMrcTextToMessages(const QList<ErgMrcTextEntry>& entries, bool* cut = nullptr);
 
 } // namespace velorin::importer

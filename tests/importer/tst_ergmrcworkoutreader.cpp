@@ -1,4 +1,5 @@
 #include "importer/ergmrcworkoutreader.h"
+#include "tests/support/logcapture.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -9,6 +10,7 @@ using namespace velorin::importer;
 using velorin::model::Interval;
 using velorin::model::Workout;
 using velorin::model::WorkoutMessage;
+using velorin::test::LogCapture;
 
 namespace {
 
@@ -46,6 +48,8 @@ private slots:
     void dataLines();
     void courseTextsBecomeMessages();
     void byteOrderMarksAndLongLines();
+    void longCoursesAreBounded_data();
+    void longCoursesAreBounded();
 };
 
 void ErgMrcWorkoutReaderTest::intervals_data()
@@ -226,6 +230,37 @@ void ErgMrcWorkoutReaderTest::byteOrderMarksAndLongLines()
     const QByteArray longLine = QByteArray(1024 - 4, ' ') + "0 50" + "1 50";
     const Workout cut = read(course("MINUTES PERCENT\n", longLine + "\n"));
     QCOMPARE(cut.intervals(), (QList<Interval>{Interval::steadyPower(60, 0.5, 1, 0)}));
+}
+
+void ErgMrcWorkoutReaderTest::longCoursesAreBounded_data()
+{
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<int>("texts");
+    QTest::addColumn<bool>("cut");
+    const int most = int(velorin::model::maximumWorkoutIntervals);
+    QTest::newRow("as many as a workout holds") << most << most << false;
+    QTest::newRow("more intervals") << most + 1 << 1 << true;
+    QTest::newRow("more texts") << 1 << most + 1 << true;
+}
+
+void ErgMrcWorkoutReaderTest::longCoursesAreBounded()
+{
+    QFETCH(int, pairs);
+    QFETCH(int, texts);
+    QFETCH(bool, cut);
+    QByteArray data;
+    for (int i = 0; i < pairs; ++i)
+        data += QByteArray::number(i) + " 100\n" + QByteArray::number(i + 1) + " 100\n";
+    QByteArray text;
+    for (int i = 0; i < texts; ++i)
+        text += QByteArray::number(i) + "\tGo\t10\n";
+    const LogCapture log;
+    const Workout workout = read(course("MINUTES WATTS\n", data, text));
+    const qsizetype most = velorin::model::maximumWorkoutIntervals;
+    QCOMPARE(workout.intervals().size(), std::min<qsizetype>(pairs, most));
+    QCOMPARE(workout.messages().size(), std::min<qsizetype>(texts, most));
+    QCOMPARE(workout.duration(), std::min<qint64>(pairs, most) * 60);
+    QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.util"), QStringLiteral("beyond the limit")), cut ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(ErgMrcWorkoutReaderTest)
