@@ -44,14 +44,16 @@ QUrl findVideoFileNamed(const std::vector<QUrl>& candidates, const QString& name
 std::vector<ProfileEntry> profileEntriesFromAltitudes(const std::vector<AltitudeSample>& allSamples)
 {
     // A height out of all reason (a million metres up, a damaged digit) would pull the
-    // road's slopes with it into the sky: such a sample is left out, and the road runs on
-    // from the sample before it.
+    // road's slopes with it into the sky, and a sample behind the one before would run the
+    // profile backwards, which every lookup by distance takes as ordered: such a sample is
+    // left out, and the road runs on from the sample before it.
     std::vector<AltitudeSample> samples;
     samples.reserve(allSamples.size());
     const AltitudeSample* firstRefused = nullptr;
     std::size_t refused = 0;
     for (const AltitudeSample& sample : allSamples) {
-        if (std::abs(sample.altitude) <= track::maximumAltitudeMetres) {
+        const bool forwards = samples.empty() || sample.distance >= samples.back().distance;
+        if (forwards && std::abs(sample.altitude) <= track::maximumAltitudeMetres) {
             samples.push_back(sample);
         } else {
             firstRefused = firstRefused ? firstRefused : &sample;

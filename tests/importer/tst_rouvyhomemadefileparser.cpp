@@ -6,7 +6,6 @@
 
 #include <QTest>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -191,31 +190,40 @@ void RouvyHomeMadeFileParserTest::altitudePointsBecomeProfile_data()
 {
     QTest::addColumn<Rows>("points"); // {distance, altitude}
     QTest::addColumn<Rows>("entries");
+    QTest::addColumn<bool>("refused");
 
-    QTest::newRow("one point") << Rows{{0, 100}} << Rows{};
-    QTest::newRow("two points share a slope") << Rows{{0, 100}, {200, 110}} << Rows{{0, 100, 5}, {200, 110, 5}};
+    QTest::newRow("one point") << Rows{{0, 100}} << Rows{} << false;
+    QTest::newRow("two points share a slope") << Rows{{0, 100}, {200, 110}} << Rows{{0, 100, 5}, {200, 110, 5}}
+                                              << false;
     QTest::newRow("same distance twice is skipped")
-        << Rows{{0, 100}, {100, 105}, {100, 200}, {200, 190}} << Rows{{0, 100, 5}, {100, 200, -10}, {200, 190, -10}};
+        << Rows{{0, 100}, {100, 105}, {100, 200}, {200, 190}} << Rows{{0, 100, 5}, {100, 200, -10}, {200, 190, -10}}
+        << false;
     // Heights out of all reason are refused, and the road goes on from the point before.
-    QTest::newRow("at the highest height kept") << Rows{{0, 100}, {100, 100000}, {200, -100000}}
-                                                << Rows{{0, 100, 99900}, {100, 100000, -200000}, {200, -100000, -200000}};
-    QTest::newRow("a million metres up") << Rows{{0, 100}, {100, 1e6}, {200, 110}} << Rows{{0, 100, 5}, {200, 110, 5}};
+    QTest::newRow("at the highest height kept")
+        << Rows{{0, 100}, {100, 100000}, {200, -100000}}
+        << Rows{{0, 100, 99900}, {100, 100000, -200000}, {200, -100000, -200000}} << false;
+    QTest::newRow("a million metres up") << Rows{{0, 100}, {100, 1e6}, {200, 110}} << Rows{{0, 100, 5}, {200, 110, 5}}
+                                         << true;
     QTest::newRow("a million metres down") << Rows{{0, 100}, {100, -1e6}, {200, 110}}
-                                           << Rows{{0, 100, 5}, {200, 110, 5}};
+                                           << Rows{{0, 100, 5}, {200, 110, 5}} << true;
     QTest::newRow("beyond a double's end") << Rows{{0, 1e308}, {100, 100}, {200, 110}, {300, -1e308}}
-                                           << Rows{{100, 100, 10}, {200, 110, 10}};
+                                           << Rows{{100, 100, 10}, {200, 110, 10}} << true;
+    // So is a point behind the one before it: the profile runs forwards only.
+    QTest::newRow("a point behind the one before")
+        << Rows{{0, 100}, {200, 110}, {100, 500}, {300, 120}} << Rows{{0, 100, 5}, {200, 110, 10}, {300, 120, 10}}
+        << true;
 }
 
 void RouvyHomeMadeFileParserTest::altitudePointsBecomeProfile()
 {
     QFETCH(Rows, points);
     QFETCH(Rows, entries);
+    QFETCH(bool, refused);
     std::vector<Parser::AltitudePoint> altitudePoints;
     for (const auto& p : points)
         altitudePoints.push_back({p[0], 0.0, 0.0, p[1]});
     const LogCapture log;
     QCOMPARE(profileRows(Parser::buildProfile(altitudePoints)), entries);
-    const bool refused = std::any_of(points.begin(), points.end(), [](const auto& p) { return std::abs(p[1]) > 1e5; });
     QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.importer"), QStringLiteral("refused")), refused ? 1 : 0);
 }
 
