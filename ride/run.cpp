@@ -2,6 +2,7 @@
 
 #include "core/errorreporting.h"
 #include "core/logging.h"
+#include "core/numbertext.h"
 #include "core/velorinsettings.h"
 #include "model/cyclist.h"
 #include "model/ridesampler.h"
@@ -12,6 +13,7 @@
 #include "ride/workoutplayer.h"
 #include "sensors/ble/blefitnessmachinesensor.h"
 #include "sensors/ble/bletacxfecsensor.h"
+#include "sensors/readingbounds.h"
 #include "sensors/trainercontrol.h"
 #include "services/storage/activityautosavemanager.h"
 #include "services/upload/ridesaver.h"
@@ -209,7 +211,12 @@ void Run::applyWorkoutEffort(const velorin::model::Interval::Effort& effort)
         m_actuators->setSlope(effort.value);
     } else {
         m_actuators->setMode(velorin::ride::ActuatorMode::ERG);
-        m_actuators->setTargetPower(int(effort.value));
+        // A workout file asks for whatever it likes (1e308 W, a share of the FTP no int
+        // holds): the trainer is asked for no more than the program takes from any power
+        // meter, and a target that is no number is none.
+        const double most = velorin::sensor::readingBound(velorin::sensor::Reading::Power);
+        m_actuators->setTargetPower(
+            velorin::util::wholeNumber<int>(std::clamp(effort.value, 0.0, most)).value_or(0));
     }
 }
 

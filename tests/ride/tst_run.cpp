@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 using velorin::model::Interval;
 using velorin::model::PointOfInterest;
 using velorin::model::SimulationState;
@@ -76,6 +78,8 @@ private slots:
     void partsAreMadeInTeardownOrder();
     void routeDrivesTheTrainerWithoutWorkout();
     void workoutDrivesTheTrainer();
+    void workoutTargetsBeyondAnyRiderAreHeld_data();
+    void workoutTargetsBeyondAnyRiderAreHeld();
     void workoutEndRebuildsTheConfigurationOnce();
     void pointsOfInterestOnlyWhenEnabled_data();
     void pointsOfInterestOnlyWhenEnabled();
@@ -198,6 +202,35 @@ void RunTest::workoutDrivesTheTrainer()
     QVERIFY(!slopes.isEmpty());
     QVERIFY2(slopes.last().startsWith(QStringLiteral("ant slope 1700 3.5 ")), qPrintable(slopes.join('\n')));
     QCOMPARE(m_run->actuators()->mode(), ActuatorMode::SIM);
+}
+
+void RunTest::workoutTargetsBeyondAnyRiderAreHeld_data()
+{
+    QTest::addColumn<double>("target");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("a rider's") << 300.0 << QStringLiteral("ant power 1700 300");
+    QTest::newRow("the highest a power meter is taken at") << 2048.0 << QStringLiteral("ant power 1700 2048");
+    // A workout file asks for what it likes: no trainer is asked for more than any rider
+    // gives, and a number beyond an int is no number of watts.
+    QTest::newRow("more") << 5000.0 << QStringLiteral("ant power 1700 2048");
+    QTest::newRow("beyond an int") << 1e308 << QStringLiteral("ant power 1700 2048");
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << QStringLiteral("ant power 1700 2048");
+    QTest::newRow("below nothing") << -1e308 << QStringLiteral("ant power 1700 0");
+    QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << QStringLiteral("ant power 1700 0");
+}
+
+void RunTest::workoutTargetsBeyondAnyRiderAreHeld()
+{
+    QFETCH(double, target);
+    QFETCH(QString, sent);
+    makeRun(workoutRide());
+    startRiding();
+    m_rig->ride(5);
+    m_rig->takeJournal();
+    emit m_run->workoutPlayer()->targetEffortChanged(Interval::Effort{0, target, 0});
+    const QStringList powers = linesStartingWith(m_rig->takeJournal(), QStringLiteral("ant power"));
+    QVERIFY(!powers.isEmpty());
+    QCOMPARE(powers.last(), sent);
 }
 
 void RunTest::workoutEndRebuildsTheConfigurationOnce()
