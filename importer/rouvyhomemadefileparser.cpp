@@ -143,7 +143,12 @@ std::vector<DistanceMappingEntry> RouvyHomeMadeFileParser::buildDistanceMapping(
         const double frames = (to.videoTime - from.videoTime) * frameRate;
         if (!frame || !wholeFrameNumber(to.videoTime * frameRate) || frames == 0.0 || !std::isfinite(frames))
             continue;
-        entries.emplace_back(from.distance, *frame, (to.distance - from.distance) / frames);
+        // Metres a frame beyond a double (10^9 m in a hair of a frame) give no speed to
+        // play the video at: such a pair is left out as one without frames is.
+        const double metresPerFrame = (to.distance - from.distance) / frames;
+        if (!std::isfinite(metresPerFrame))
+            continue;
+        entries.emplace_back(from.distance, *frame, metresPerFrame);
         lastUsed = &to;
     }
     // The closing entry stands where the last usable pair ends.

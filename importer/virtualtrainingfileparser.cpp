@@ -183,7 +183,12 @@ std::vector<DistanceMappingEntry> VirtualTrainingFileParser::buildDistanceMappin
         const double frames = std::trunc(to.frame - double(*frame));
         if (frames == 0.0)
             continue;
-        entries.emplace_back(from.distance, *frame, (to.distance - from.distance) / frames);
+        // Metres a frame beyond a double (distances at its two ends) give no speed to play
+        // the video at: such a pair is left out as one without frames is.
+        const double metresPerFrame = (to.distance - from.distance) / frames;
+        if (!std::isfinite(metresPerFrame))
+            continue;
+        entries.emplace_back(from.distance, *frame, metresPerFrame);
         lastUsed = &to;
     }
     // The closing entry stands where the last usable pair ends.

@@ -167,6 +167,11 @@ void RouvyHomeMadeFileParserTest::videoPointsBecomeMapping_data()
         << Rows{{0, 0}, {50, nan}, {100, 8}, {150, 12}} << 25.0 << Rows{{100, 200, 0.5}, {150, 300, 0.5}};
     QTest::newRow("negative time is skipped")
         << Rows{{0, -2}, {50, 0}, {100, 4}} << 25.0 << Rows{{50, 0, 0.5}, {100, 100, 0.5}};
+    // A pair whose metres a frame no double holds has no speed to play the video at.
+    QTest::newRow("10^9 m in a hair of a frame") << Rows{{0, 0}, {1e9, 1e-320}, {1e9 + 100, 4}} << 25.0
+                                                 << Rows{{1e9, 0, 1}, {1e9 + 100, 100, 1}};
+    QTest::newRow("distances a double's span apart") << Rows{{-1e308, 0}, {1e308, 4}, {1e308, 8}} << 25.0
+                                                     << Rows{{1e308, 100, 0}, {1e308, 200, 0}};
 }
 
 void RouvyHomeMadeFileParserTest::videoPointsBecomeMapping()

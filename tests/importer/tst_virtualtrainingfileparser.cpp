@@ -156,6 +156,9 @@ void VirtualTrainingFileParserTest::mappingSamplesBecomeMapping_data()
     QTest::newRow("only a zero divisor") << Rows{{7, 0}, {7.9, 10}} << Rows{};
     QTest::newRow("frame that is no number") << Rows{{0, 0}, {nan, 5}, {20, 10}} << Rows{};
     QTest::newRow("frame beyond any video") << Rows{{0, 0}, {10, 5}, {1e300, 10}} << Rows{{0, 0, 0.5}, {5, 10, 0.5}};
+    // A pair whose metres a frame no double holds has no speed to play the video at.
+    QTest::newRow("distances a double's span apart") << Rows{{0, -1e308}, {10, 1e308}, {20, 1e308}}
+                                                     << Rows{{1e308, 10, 0}, {1e308, 20, 0}};
 }
 
 void VirtualTrainingFileParserTest::mappingSamplesBecomeMapping()
