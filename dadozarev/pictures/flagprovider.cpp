@@ -7,6 +7,7 @@
 #include "dadozarev/pictures/picturefetcher.h"
 #include "core/wholesavefile.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -50,7 +51,14 @@ QString FlagProvider::defaultDiskCacheFolder()
 
 QString FlagProvider::fileNameFor(const QString& key)
 {
-    return neutralizedFileName(flagName(key)) + QStringLiteral(".png");
+    const QString name = flagName(key);
+    const QString readable = name + QStringLiteral(".png");
+    if (isSafeFileName(readable))
+        return readable;
+    // Made safe, the name could be another country's ("a/b" and "a_b"): the hash of the name
+    // the flag is fetched under stands for that address alone.
+    return QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex())
+        + QStringLiteral(".png");
 }
 
 QUrl FlagProvider::urlFor(const QUrl& imageHost, const QString& key)

@@ -40,8 +40,9 @@ public:
     // downloaded, after a failure and for an empty key.
     QPixmap flagPixmap(const QString& key);
 
-    // "Cote d'Ivoire" is Cote_dIvoire.png: apostrophes go and spaces become underscores.
-    // What could name a file outside the cache folder is neutralised.
+    // "Cote d'Ivoire" is Cote_dIvoire.png: apostrophes go and spaces become underscores, as in
+    // the name the flag is fetched under. A name that could not stand for one file in the
+    // folder ("/", "\\", "..") is replaced by the SHA-1 of that name, in hexadecimal.
     static QString fileNameFor(const QString& key);
     // The address the key's flag is downloaded from on the image host; the name is one
     // path segment, so a "/" in a country stays inside it.

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -99,6 +100,8 @@ private slots:
     void emptyKeySendsNothing();
     void countryStaysOneNameInsideTheFolder_data();
     void countryStaysOneNameInsideTheFolder();
+    void countriesFetchedApartKeepTheirOwnFiles_data();
+    void countriesFetchedApartKeepTheirOwnFiles();
     void flagIsShownWithoutADiskCacheFolder();
     void memoryStaysInBudgetLeastRecentlyUsedFirst();
 
@@ -320,17 +323,15 @@ void FlagProviderTest::countryStaysOneNameInsideTheFolder_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("requested");   // the request target as sent
-    QTest::addColumn<QString>("fileName");   // empty: the name is refused and nothing is written
+    QTest::addColumn<QString>("fileName");   // empty: a name of forty hexadecimal digits
 
     QTest::newRow("apostrophe and spaces") << "People's Republic of Nowhere"
                                            << QByteArray("/Images/Flags/Peoples_Republic_of_Nowhere.png")
                                            << "Peoples_Republic_of_Nowhere.png";
-    QTest::newRow("slash") << "Trinidad/Tobago" << QByteArray("/Images/Flags/Trinidad%2FTobago.png")
-                           << "Trinidad_Tobago.png";
-    QTest::newRow("backslash") << "North\\South" << QByteArray("/Images/Flags/North%5CSouth.png") << "North_South.png";
-    QTest::newRow("dot dot") << ".." << QByteArray("/Images/Flags/...png") << "__.png";
-    QTest::newRow("climbing out") << "../../outside" << QByteArray("/Images/Flags/..%2F..%2Foutside.png")
-                                  << "______outside.png";
+    QTest::newRow("slash") << "Trinidad/Tobago" << QByteArray("/Images/Flags/Trinidad%2FTobago.png") << "";
+    QTest::newRow("backslash") << "North\\South" << QByteArray("/Images/Flags/North%5CSouth.png") << "";
+    QTest::newRow("dot dot") << ".." << QByteArray("/Images/Flags/...png") << "";
+    QTest::newRow("climbing out") << "../../outside" << QByteArray("/Images/Flags/..%2F..%2Foutside.png") << "";
     QTest::newRow("query and fragment") << "A?b#c" << QByteArray("/Images/Flags/A%3Fb%23c.png") << "A?b#c.png";
     QTest::newRow("ends in a dot") << "St." << QByteArray("/Images/Flags/St..png") << "";
 }
@@ -346,9 +347,50 @@ void FlagProviderTest::countryStaysOneNameInsideTheFolder()
     QCOMPARE(m_rig->server.requestCount(), 1);
     const HttpRequestRecord request = m_rig->server.requests().first();
     QCOMPARE(request.target, requested);
-    QCOMPARE(filesBelow(m_rig->environment.root(), QStringLiteral("*png")),
-             fileName.isEmpty() ? QStringList() : QStringList{QStringLiteral("cache/flags/") + fileName});
+    const QStringList written = filesBelow(m_rig->environment.root(), QStringLiteral("*png"));
+    QCOMPARE(written.size(), 1);
+    if (fileName.isEmpty())
+        QVERIFY2(QRegularExpression(QStringLiteral("^cache/flags/[0-9a-f]{40}\\.png$")).match(written.first()).hasMatch(),
+                 qPrintable(written.first()));
+    else
+        QCOMPARE(written.first(), QStringLiteral("cache/flags/") + fileName);
     QCOMPARE(provider->flagPixmap(key).size(), QSize(64, 48));
+    // The next run finds it there.
+    auto fresh = makeProvider();
+    QCOMPARE(fresh->flagPixmap(key).size(), QSize(64, 48));
+    QCOMPARE(m_rig->server.requestCount(), 1);
+}
+
+void FlagProviderTest::countriesFetchedApartKeepTheirOwnFiles_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("two plain names") << "Italy" << "Spain";
+    QTest::newRow("a slash and an underscore") << "Trinidad/Tobago" << "Trinidad_Tobago";
+    QTest::newRow("a backslash and an underscore") << "North\\South" << "North_South";
+    QTest::newRow("two dots and two underscores") << "A..B" << "A__B";
+}
+
+void FlagProviderTest::countriesFetchedApartKeepTheirOwnFiles()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    // Each address its own colour.
+    m_rig->server.route("GET", QUrl(FlagProvider::urlFor(m_rig->host(), first)).path(),
+                        HttpReply::file(encodedPicture(QSize(64, 48), "PNG", Qt::red), "image/png"));
+    m_rig->server.route("GET", QUrl(FlagProvider::urlFor(m_rig->host(), second)).path(),
+                        HttpReply::file(encodedPicture(QSize(64, 48), "PNG", Qt::blue), "image/png"));
+    {
+        auto provider = makeProvider();
+        QVERIFY(waitForFlag(*provider, first));
+        QVERIFY(waitForFlag(*provider, second));
+        QCOMPARE(m_rig->server.requestCount(), 2);
+    }
+    // From disk, each shows the flag fetched for it.
+    auto fresh = makeProvider();
+    QCOMPARE(fresh->flagPixmap(first).toImage().pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(fresh->flagPixmap(second).toImage().pixelColor(5, 5), QColor(Qt::blue));
+    QCOMPARE(m_rig->server.requestCount(), 2);
 }
 
 void FlagProviderTest::flagIsShownWithoutADiskCacheFolder()
