@@ -9,6 +9,7 @@
 #include "core/jsonwalkform.h"
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
+#include "core/refusedvalues.h"
 #include "core/velorinsettings.h"
 #include "importer/bulkcontrolfilesdownloader.h"
 #include "importer/controlfiledownloader.h"
@@ -359,10 +360,21 @@ bool readRide(JsonWalk& walk, qsizetype pairs, const Record& record, RepeatedTex
             ride.videoFiles.clear();
             if (value.kind != JsonWalk::Kind::Array)
                 break;
-            ride.videoFiles.reserve(size_t(value.count));
+            ride.videoFiles.reserve(size_t(std::min(value.count, WebRideImporter::maximumVideoFiles)));
             for (qsizetype index = 0; index < value.count; ++index) {
-                WebRideImporter::VideoFile& videoFile = ride.videoFiles.emplace_back();
                 const JsonWalk::Item element = walk.next();
+                // The files beyond the most a ride has are passed over, read or not.
+                if (index >= WebRideImporter::maximumVideoFiles) {
+                    if (index == WebRideImporter::maximumVideoFiles)
+                        util::logRefusedOnce(lcImporter(), "video files of a ride",
+                                             QStringLiteral("%1 files, of which the first %2 are kept")
+                                                 .arg(value.count)
+                                                 .arg(WebRideImporter::maximumVideoFiles));
+                    if (element.kind == JsonWalk::Kind::Broken || !walk.skipContents(element))
+                        return false;
+                    continue;
+                }
+                WebRideImporter::VideoFile& videoFile = ride.videoFiles.emplace_back();
                 const auto file = [&] { return member().toArray().at(index).toObject(); };
                 const bool read = element.kind == JsonWalk::Kind::Object
                                       ? readVideoFile(walk, element.count, file, repeated, videoFile)
@@ -386,9 +398,13 @@ std::vector<WebRideImporter::Ride> readRides(JsonWalk& walk, const Record& recor
     if (answer.kind != JsonWalk::Kind::Array)
         return {};
     std::vector<WebRideImporter::Ride> rides;
-    rides.reserve(size_t(answer.count));
+    rides.reserve(size_t(std::min(answer.count, WebRideImporter::maximumRides)));
     RepeatedTexts repeated;
-    for (qsizetype index = 0; index < answer.count; ++index) {
+    // A ride is its id: a second record of one, or one without an id of its own (0 or
+    // below), would stand beside it under one key.
+    std::unordered_set<qint32> ids;
+    for (qsizetype index = 0; index < answer.count && qsizetype(rides.size()) < WebRideImporter::maximumRides;
+         ++index) {
         const JsonWalk::Item element = walk.next();
         if (element.kind != JsonWalk::Kind::Object || element.count == 0) {
             if (!walk.skipContents(element))
@@ -398,8 +414,19 @@ std::vector<WebRideImporter::Ride> readRides(JsonWalk& walk, const Record& recor
         WebRideImporter::Ride ride;
         if (!readRide(walk, element.count, [&] { return record(index); }, repeated, ride))
             break;
+        if (ride.rideId <= 0 || !ids.insert(ride.rideId).second) {
+            util::logRefusedOnce(lcImporter(), "catalogue ride", ride.rideId <= 0
+                                                                      ? QStringLiteral("a ride without an id of its own")
+                                                                      : QStringLiteral("a second ride of one id"));
+            continue;
+        }
         rides.push_back(std::move(ride));
     }
+    if (qsizetype(rides.size()) == WebRideImporter::maximumRides && answer.count > WebRideImporter::maximumRides)
+        util::logRefusedOnce(lcImporter(), "catalogue rides",
+                             QStringLiteral("%1 records, of which the first %2 rides are kept")
+                                 .arg(answer.count)
+                                 .arg(WebRideImporter::maximumRides));
     return rides;
 }
 

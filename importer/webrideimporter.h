@@ -126,6 +126,13 @@ public:
     // The last import found no ride list, neither from the service nor cached.
     bool importFailed() const { return m_importFailed; }
 
+    // The most rides of a catalogue that are read, four times the catalogue's size; and the
+    // most video files of a ride, one for each size it is offered in and then some.
+    static constexpr qsizetype maximumRides = 20000;
+    static constexpr qsizetype maximumVideoFiles = 16;
+
+    // The rides in the answer's order; a record without an id of its own, a second one of an
+    // id and those beyond maximumRides are passed over.
     static std::vector<Ride> parseRides(const QJsonDocument& document);
     static std::vector<Ride> parseRides(const CachedSearch& cached);
     static Ride parseRide(const QJsonObject& object);

@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "core/numbertext.h"
+#include "core/refusedvalues.h"
 #include "importer/ergmrcworkoutreader.h"
 #include "importer/jsonworkoutfields.h"
 #include "importer/trainingworkoutreader.h"
@@ -116,7 +117,8 @@ void WorkoutManager::onTrainingLibraryReply(network::JsonReply* reply, bool allo
 
     QJsonArray library;
     if (reply->reply() && reply->reply()->error() == QNetworkReply::NoError && reply->isSuccessStatus())
-        library = reply->json().value(QLatin1String("workouts")).toArray();
+        library = util::boundedEntries(reply->json().value(QLatin1String("workouts")).toArray(), maximumLibraryEntries,
+                                       lcImporter(), "training library entries");
     if (library.isEmpty()) {
         onTrainingLibraryUnavailable(reply->statusCode(), allowLegacyFallback);
         return;

@@ -33,6 +33,9 @@ class WorkoutManager : public QObject {
     Q_OBJECT
 public:
     using WorkoutMap = std::map<QString, model::Workout>;
+    // The most workouts of the service's training library that are read: many times what
+    // the service offers, and what the library's page can list.
+    static constexpr qsizetype maximumLibraryEntries = 5000;
     // Reads the workouts of a folder; runs on the shared thread pool.
     using FolderReader = std::function<WorkoutMap(const QString& folder)>;
 

@@ -1,5 +1,7 @@
 #include "services/activitiesforridereply.h"
 
+#include "core/logging.h"
+#include "core/refusedvalues.h"
 #include "services/replybody.h"
 
 namespace velorin::network {
@@ -19,7 +21,9 @@ std::vector<ActivitySummary> ActivitiesForRideReply::parse(const QByteArray& bod
                                                            const model::Course& course)
 {
     std::vector<ActivitySummary> activities;
-    for (const QJsonValue& element : replybody::array(replybody::topLevelObject(body), "Activities")) {
+    const QJsonArray list = util::boundedEntries(replybody::array(replybody::topLevelObject(body), "Activities"),
+                                                 maximumActivities, lcNetwork(), "recorded rides");
+    for (const QJsonValue& element : list) {
         const QJsonObject activity = element.toObject();
         const double startDistance = realNumber(activity, "startDistance");
         const double endDistance = realNumber(activity, "rideDistance");

@@ -19,6 +19,9 @@ public:
     std::vector<ActivitySummary> activities() const { return m_activities; }
     RealLifeVideo realLifeVideo() const { return m_route; }
 
+    // The most recorded rides of an answer that are read: the start page's table lists them all.
+    static constexpr qsizetype maximumActivities = 1000;
+
     static std::vector<ActivitySummary> parse(const QByteArray& body, const RealLifeVideo& route,
                                               const model::Course& course);
 

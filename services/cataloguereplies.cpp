@@ -125,6 +125,12 @@ DownloadsReply::Result DownloadsReply::parse(const QByteArray& body)
     if (!object)
         return result;
     const QJsonValue list = object->value(QLatin1String("downloadedRides"));
+    // A list cut short would read as rows gone and have their videos removed: one longer
+    // than the rider can keep is no list.
+    if (list.toArray().size() > maximumPreDownloads) {
+        util::logRefusedOnce(lcNetwork(), "pre-download list", QStringLiteral("%1 rows").arg(list.toArray().size()));
+        return result;
+    }
     result.hasList = list.isArray();
     for (const QJsonValue& element : list.toArray()) {
         const QJsonObject row = element.toObject();
@@ -207,7 +213,9 @@ PoiReply::PoiReply(QNetworkReply* reply)
 std::vector<model::PointOfInterest> PoiReply::parse(const QByteArray& body)
 {
     std::vector<model::PointOfInterest> points;
-    for (const QJsonValue& element : array(replybody::topLevelObject(body), "poi")) {
+    const QJsonArray list = util::boundedEntries(array(replybody::topLevelObject(body), "poi"), maximumPoints,
+                                                 lcNetwork(), "points of interest");
+    for (const QJsonValue& element : list) {
         const QJsonObject point = element.toObject();
         if (point.isEmpty())
             continue;

@@ -83,6 +83,9 @@ public:
         bool hasList = false;
     };
 
+    // The most rows a list can hold, far beyond the rides any account may keep.
+    static constexpr qsizetype maximumPreDownloads = 1000;
+
     explicit DownloadsReply(QNetworkReply* reply);
 
     std::vector<model::PreDownload> preDownloads() const { return m_result.preDownloads; }
@@ -147,6 +150,9 @@ private:
 class PoiReply : public NetworkReply {
     Q_OBJECT
 public:
+    // The most points of a route that are read: each is a marker on its profile.
+    static constexpr qsizetype maximumPoints = 1000;
+
     explicit PoiReply(QNetworkReply* reply);
 
     std::vector<model::PointOfInterest> pointsOfInterest() const { return m_pointsOfInterest; }

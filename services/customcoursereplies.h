@@ -17,6 +17,11 @@ public:
     int rideId() const { return m_rideId; }
     std::vector<model::Course> customCourses() const { return m_customCourses; }
 
+    // The most courses of a route that are read: the start page lists every one.
+    static constexpr qsizetype maximumCourses = 1000;
+
+    // A course without an id of its own (0 or below), a second one of an id and one that ends
+    // before it starts are passed over.
     static std::vector<model::Course> parse(const QByteArray& body);
 
 protected:

@@ -1,5 +1,7 @@
 #include "dadozarev/challenges/challengerecords.h"
 
+#include "core/logging.h"
+#include "core/refusedvalues.h"
 #include "dadozarev/common/datetexts.h"
 #include "dadozarev/shell/shellpages.h"
 #include "model/quantities.h"
@@ -67,8 +69,10 @@ Bands bandsFrom(const QJsonObject& list, const QDate& today)
     const QString live = QStringLiteral("live");
     const QString upcoming = QStringLiteral("upcoming");
     const QString past = QStringLiteral("past");
-    return {cardsOf(list.value(live).toArray(), live, today), cardsOf(list.value(upcoming).toArray(), upcoming, today),
-            cardsOf(list.value(past).toArray(), past, today)};
+    const auto band = [&list](const QString& name) {
+        return util::boundedEntries(list.value(name).toArray(), maximumBandCards, lcNetwork(), "challenge cards");
+    };
+    return {cardsOf(band(live), live, today), cardsOf(band(upcoming), upcoming, today), cardsOf(band(past), past, today)};
 }
 
 QVariantMap challengeCard(const QJsonObject& challenge, const QString& status, const QDate& today)
@@ -135,7 +139,9 @@ Detail detailFrom(const QJsonObject& challenge, const QDate& today, const RideLo
     double distanceKm = 0.0;
     double elevationM = 0.0;
     qint64 difficulty = 0;
-    for (const QJsonValue& element : challenge.value(QLatin1String("rides")).toArray()) {
+    const QJsonArray rides = util::boundedEntries(challenge.value(QLatin1String("rides")).toArray(), maximumDetailRows,
+                                                  lcNetwork(), "challenge rides");
+    for (const QJsonValue& element : rides) {
         const QVariantMap row = rideRow(element.toObject(), findRide);
         distanceKm += row.value(QStringLiteral("distanceKm")).toDouble();
         elevationM += row.value(QStringLiteral("elevationM")).toDouble();
@@ -190,7 +196,8 @@ QVariantMap leaderboard(const QJsonObject& board)
 {
     const QJsonValue you = board.value(QLatin1String("you"));
     return {
-        {QStringLiteral("entries"), rowsOf(board.value(QLatin1String("entries")).toArray())},
+        {QStringLiteral("entries"), rowsOf(util::boundedEntries(board.value(QLatin1String("entries")).toArray(),
+                                                                maximumDetailRows, lcNetwork(), "leaderboard rows"))},
         {QStringLiteral("riders"), whole(board, "riders")},
         {QStringLiteral("you"), you.isObject() ? QVariant(boardRow(you.toObject())) : QVariant()},
     };

@@ -26,6 +26,11 @@ struct Bands {
     QVariantList past;
 };
 
+// The most cards of a band that are read: the page lays every card out.
+inline constexpr qsizetype maximumBandCards = 100;
+// The most rides of a challenge, and rows of a board, that are read: the view pages through them.
+inline constexpr qsizetype maximumDetailRows = 1000;
+
 // The bands of the list object (the answer's "challenges"); a missing band is empty.
 Bands bandsFrom(const QJsonObject& list, const QDate& today);
 

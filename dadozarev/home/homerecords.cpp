@@ -1,6 +1,8 @@
 #include "dadozarev/home/homerecords.h"
 
 #include "core/countrynames.h"
+#include "core/logging.h"
+#include "core/refusedvalues.h"
 #include "dadozarev/common/datetexts.h"
 #include "dadozarev/shell/shellpages.h"
 #include "model/quantities.h"
@@ -102,9 +104,13 @@ QString announcementSubtitle(const QJsonObject& post)
 Feed feedFrom(const QJsonObject& home)
 {
     Feed feed;
-    feed.recentRides = rowsOf(home.value(QLatin1String("recentRides")).toArray(), &recentRideRow);
-    feed.challenges = rowsOf(home.value(QLatin1String("challenges")).toArray(), &challengeRow);
-    feed.posts = rowsOf(home.value(QLatin1String("news")).toArray(), &postRow);
+    const auto list = [&home](const char* key) {
+        return util::boundedEntries(home.value(QLatin1String(key)).toArray(), maximumFeedRows, lcNetwork(),
+                                    "home feed rows");
+    };
+    feed.recentRides = rowsOf(list("recentRides"), &recentRideRow);
+    feed.challenges = rowsOf(list("challenges"), &challengeRow);
+    feed.posts = rowsOf(list("news"), &postRow);
     feed.level = home.value(QLatin1String("level")).toObject().toVariantMap();
     feed.explorer = home.value(QLatin1String("explorer")).toObject().toVariantMap();
     feed.rideAnnouncements = int(std::count_if(feed.posts.cbegin(), feed.posts.cend(), [](const QVariant& post) {

@@ -28,8 +28,11 @@ struct Feed {
     int rideAnnouncements = 0;
 };
 
+// The most rows of each of the feed's lists that are read: the page lays every row out.
+inline constexpr qsizetype maximumFeedRows = 100;
+
 // The feed's "home" object read whole; missing or mistyped members read as empty, 0 or
-// false, and no row is dropped.
+// false, and no row is dropped but those beyond maximumFeedRows.
 Feed feedFrom(const QJsonObject& home);
 
 QVariantMap recentRideRow(const QJsonObject& ride);

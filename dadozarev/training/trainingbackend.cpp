@@ -3,6 +3,7 @@
 #include "core/logging.h"
 #include "core/messagedialogs.h"
 #include "core/numbertext.h"
+#include "core/refusedvalues.h"
 #include "core/webendpoints.h"
 #include "dadozarev/common/datetexts.h"
 #include "dadozarev/workouts/workoutfacts.h"
@@ -101,6 +102,13 @@ QString tssText(const QJsonValue& tss)
 
 // The rows of a reply's workout entries by id, each entry's workout put into the cache
 // first (a later entry of the same id replaces the earlier one in both).
+// A list of a training answer, cut at what a plan or a page can hold.
+QJsonArray listOf(const QJsonObject& object, QLatin1String key)
+{
+    return util::boundedEntries(object.value(key).toArray(), TrainingBackend::maximumListEntries, lcNetwork(),
+                                "training list entries");
+}
+
 std::map<int, QVariantMap> rowsOfEntries(const QJsonArray& entries, TrainingBackend::WorkoutCache& cache, int ftp)
 {
     std::map<int, QVariantMap> rows;
@@ -130,7 +138,7 @@ QVariantMap planSummaryMap(const QJsonObject& plan)
             {QStringLiteral("ridesPerWeek"), intOf(plan, QLatin1String("sessionsPerWeekMax"))},
             {QStringLiteral("hoursText"),
              TrainingBackend::hoursPerWeekText(plan.value(QLatin1String("hoursPerWeekAvg")).toDouble(0.0))},
-            {QStringLiteral("weeklyTss"), plan.value(QLatin1String("weeklyTss")).toArray().toVariantList()}};
+            {QStringLiteral("weeklyTss"), listOf(plan, QLatin1String("weeklyTss")).toVariantList()}};
 }
 
 } // namespace
@@ -438,18 +446,18 @@ std::optional<TrainingBackend::PlanView> TrainingBackend::planViewFromReply(cons
     const QJsonObject plan = body.value(QLatin1String("plan")).toObject();
     if (plan.isEmpty())
         return std::nullopt;
-    const std::map<int, QVariantMap> rows = rowsOfEntries(body.value(QLatin1String("workouts")).toArray(), cache, ftp);
+    const std::map<int, QVariantMap> rows = rowsOfEntries(listOf(body, QLatin1String("workouts")), cache, ftp);
 
     PlanView view;
     int totalSessions = 0;
     std::int64_t totalSeconds = 0;
-    const QJsonArray schedule = plan.value(QLatin1String("schedule")).toArray();
+    const QJsonArray schedule = listOf(plan, QLatin1String("schedule"));
     for (const QJsonValue& weekValue : schedule) {
         const QJsonObject week = weekValue.toObject();
         QVariantList sessions;
         std::int64_t weekSeconds = 0;
         double weekTss = 0.0;
-        for (const QJsonValue& sessionValue : week.value(QLatin1String("sessions")).toArray()) {
+        for (const QJsonValue& sessionValue : listOf(week, QLatin1String("sessions"))) {
             const QJsonObject session = sessionValue.toObject();
             QVariantMap map = rowOf(rows, intOf(session, QLatin1String("workoutID")));
             const int role = intOf(session, QLatin1String("role"));
@@ -532,7 +540,7 @@ std::optional<TrainingBackend::RiderPlan> TrainingBackend::riderPlanFromReply(co
 {
     if (!body.contains(QLatin1String("training")))
         return std::nullopt;
-    const std::map<int, QVariantMap> rows = rowsOfEntries(body.value(QLatin1String("workouts")).toArray(), cache, ftp);
+    const std::map<int, QVariantMap> rows = rowsOfEntries(listOf(body, QLatin1String("workouts")), cache, ftp);
     RiderPlan result;
     const QJsonObject training = body.value(QLatin1String("training")).toObject();
     if (training.isEmpty())
@@ -543,7 +551,7 @@ std::optional<TrainingBackend::RiderPlan> TrainingBackend::riderPlanFromReply(co
     const int done = intOf(progress, QLatin1String("completed"));
     const int category = intOf(training, QLatin1String("category"));
     QVariantList trainingDays;
-    for (const QJsonValue& day : training.value(QLatin1String("trainingDays")).toArray())
+    for (const QJsonValue& day : listOf(training, QLatin1String("trainingDays")))
         trainingDays.append(day.toInt(0));
     result.myPlan = {{QStringLiteral("userPlanID"), intOf(training, QLatin1String("userPlanID"))},
                      {QStringLiteral("planID"), intOf(training, QLatin1String("planID"))},
@@ -569,7 +577,7 @@ std::optional<TrainingBackend::RiderPlan> TrainingBackend::riderPlanFromReply(co
                      {QStringLiteral("trainingDays"), trainingDays},
                      {QStringLiteral("websiteUrl"), textOf(training, QLatin1String("websiteUrl"))}};
 
-    result.sessions = training.value(QLatin1String("sessions")).toArray();
+    result.sessions = listOf(training, QLatin1String("sessions"));
     std::map<int, QVariantList> weeks;
     std::map<int, int> plannedAhead;
     bool nextChosen = false;
@@ -604,12 +612,12 @@ std::optional<TrainingBackend::Catalogue> TrainingBackend::catalogueFromReply(co
     if (!body.contains(QLatin1String("plans")))
         return std::nullopt;
     std::map<int, QVariantList> plansByCategory;
-    for (const QJsonValue& value : body.value(QLatin1String("plans")).toArray()) {
+    for (const QJsonValue& value : listOf(body, QLatin1String("plans"))) {
         const QJsonObject plan = value.toObject();
         plansByCategory[intOf(plan, QLatin1String("category"))].append(planSummaryMap(plan));
     }
     Catalogue catalogue;
-    for (const QJsonValue& value : body.value(QLatin1String("categories")).toArray()) {
+    for (const QJsonValue& value : listOf(body, QLatin1String("categories"))) {
         const QJsonObject category = value.toObject();
         const int id = intOf(category, QLatin1String("id"));
         const QString name = textOf(category, QLatin1String("name"));

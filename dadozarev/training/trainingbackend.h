@@ -91,6 +91,10 @@ public:
     static constexpr std::int64_t libraryMaxAgeMs = 1800000;
     // The power graph's FTP when the rider's profile gives none.
     static constexpr int defaultFtp = 200;
+    // The most entries of a list of the service's that are read (a plan's weeks, a week's or
+    // the rider's sessions, the workouts, the plans and their categories): more than a year's
+    // daily training, and than a page lists.
+    static constexpr qsizetype maximumListEntries = 1000;
     // The training days a plan can be given: a week's, whatever its sessions ask for.
     static constexpr int daysInAWeek = 7;
 

@@ -311,11 +311,11 @@ void WebRideImporterTest::parseRide()
 
 void WebRideImporterTest::parseRidesKeepsOrderAndSkipsNonObjects()
 {
-    const QJsonDocument document = QJsonDocument::fromJson(R"([{"rideID":3}, 5, "x", {}, {"rideID":0}, {"rideID":3}])");
+    const QJsonDocument document = QJsonDocument::fromJson(R"([{"rideID":3}, 5, "x", {}, {"rideID":9}, {"rideID":4}])");
     std::vector<int> ids;
     for (const WebRideImporter::Ride& ride : WebRideImporter::parseRides(document))
         ids.push_back(ride.rideId);
-    QCOMPARE(ids, (std::vector<int>{3, 0, 3}));
+    QCOMPARE(ids, (std::vector<int>{3, 9, 4}));
     QVERIFY(WebRideImporter::parseRides(QJsonDocument::fromJson(R"({"rideID":3})")).empty());
     QVERIFY(WebRideImporter::parseRides(QJsonDocument()).empty());
 }

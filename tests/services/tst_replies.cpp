@@ -337,8 +337,8 @@ void RepliesTest::customCourses_data()
             {"customCourseID":3,"courseName":"b","startDistance":10,"endDistance":20,"private":1},
             {"customCourseID":4,"courseName":"Z","startDistance":0,"endDistance":5,"private":0},
             7,
-            {"customCourseID":5,"courseName":"B","private":1},
-            {"customCourseID":6,"courseName":"A","private":true}]})")
+            {"customCourseID":5,"courseName":"B","startDistance":0,"endDistance":5,"private":1},
+            {"customCourseID":6,"courseName":"A","startDistance":0,"endDistance":5,"private":true}]})")
         << QStringList{"A", "Z", "B", "b"};
     QTest::newRow("no array") << QByteArray(R"({"courses":[]})") << QStringList();
     QTest::newRow("not json") << QByteArray("nope") << QStringList();
