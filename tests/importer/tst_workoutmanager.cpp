@@ -95,6 +95,8 @@ private slots:
 
     void trainingLibraryReplies_data();
     void trainingLibraryReplies();
+    void aLibraryIsReadUpToItsBound_data();
+    void aLibraryIsReadUpToItsBound();
     void abandonedRequestCountsAsUnavailable();
     void legacyListOnlyWhileNoCopyIsHeld();
     void oneTrainingLibraryRequestAtATime();
@@ -223,6 +225,25 @@ void WorkoutManagerTest::trainingLibraryReplies()
     QTRY_COMPARE_WITH_TIMEOUT(m_server->requests("GET", listPath).size(), ok ? 0 : 1, waitMs);
     for (const auto& [id, workout] : manager->workouts())
         QVERIFY(workout.isLibraryWorkout());
+}
+
+void WorkoutManagerTest::aLibraryIsReadUpToItsBound_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("at the bound") << int(WorkoutManager::maximumLibraryEntries);
+    QTest::newRow("beyond it") << int(WorkoutManager::maximumLibraryEntries) + 1;
+}
+
+void WorkoutManagerTest::aLibraryIsReadUpToItsBound()
+{
+    QFETCH(int, count);
+    QJsonArray workouts;
+    for (int id = 1; id <= count; ++id)
+        workouts.append(element(id, QStringLiteral("Tempo %1").arg(id)));
+    auto manager = makeManager();
+    QVERIFY(loadLibrary(*manager, library(workouts)));
+    QCOMPARE(manager->trainingLibrary().size(), WorkoutManager::maximumLibraryEntries);
+    QCOMPARE(qsizetype(manager->workouts().size()), WorkoutManager::maximumLibraryEntries);
 }
 
 void WorkoutManagerTest::abandonedRequestCountsAsUnavailable()
