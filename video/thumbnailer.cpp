@@ -8,6 +8,7 @@
 #include "services/videourlchooserreply.h"
 #include "video/thumbnailcreatingvideoreader.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -113,10 +114,20 @@ QString Thumbnailer::previewFileName(const RealLifeVideo& rlv, double distance)
         QStringLiteral("%1_%2.jpg").arg(ride, QString::number(distance, 'g', 6)));
 }
 
+QString Thumbnailer::titleImageFileName(const RealLifeVideo& rlv)
+{
+    const QUrl url = rlv.imageUrl();
+    // Named after the whole address, not its last segment: two addresses that end alike are
+    // two pictures. The suffix stays, for the writer's format.
+    const QString suffix = QFileInfo(velorin::util::neutralizedFileNameOfUrl(url)).suffix();
+    const QByteArray address = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toEncoded();
+    const QString name = QString::fromLatin1(QCryptographicHash::hash(address, QCryptographicHash::Sha1).toHex());
+    return suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix;
+}
+
 QString Thumbnailer::titleImagePath(const RealLifeVideo& rlv) const
 {
-    return velorin::util::filePathInFolder(titleImageFolder(),
-                                           velorin::util::neutralizedFileNameOfUrl(rlv.imageUrl()));
+    return velorin::util::filePathInFolder(titleImageFolder(), titleImageFileName(rlv));
 }
 
 QString Thumbnailer::previewPath(const RealLifeVideo& rlv, double distance) const

@@ -55,6 +55,9 @@ public:
     // "<ride id or name>_<distance in 6 significant digits>.jpg", made safe as a file name;
     // a local ride's name is followed by a short fingerprint of its video's location.
     static QString previewFileName(const RealLifeVideo& rlv, double distance);
+    // The title image's file in its folder: the SHA-1 of the ride's image address without its
+    // query, in hexadecimal, with the suffix of the address's file name.
+    static QString titleImageFileName(const RealLifeVideo& rlv);
 
     // Where frames are grabbed; it ends with the thumbnailer.
     QThread* workerThread() const { return m_thread; }

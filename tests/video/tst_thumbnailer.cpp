@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -129,6 +130,8 @@ private slots:
     void previewWithoutVideoInformationEndsSilently();
     void namesFromOutsideStayInTheirFolders_data();
     void namesFromOutsideStayInTheirFolders();
+    void titleImagesOfAddressesThatEndAlikeStayApart_data();
+    void titleImagesOfAddressesThatEndAlikeStayApart();
     void destructorWaitsForTheWorkerAtMostASecond_data();
     void destructorWaitsForTheWorkerAtMostASecond();
 
@@ -218,7 +221,7 @@ void ThumbnailerTest::titleImageIsDownloadedOnceStoredAndReread()
     QCOMPARE(titles.front().at(0).value<RealLifeVideo>().id(), 1234);
     QCOMPARE(titles.front().at(1).value<QPixmap>().size(), QSize(40, 30));
     QCOMPARE(m_server->requestCount(), 1);
-    QCOMPARE(filesBelow(cacheFolder()), QStringList{"thumbnails/vlnx/giau.png"});
+    QCOMPARE(filesBelow(cacheFolder()), QStringList{"thumbnails/vlnx/" + Thumbnailer::titleImageFileName(ride)});
 
     // Read back from the file, without asking the host again.
     const QPixmap stored = m_thumbnailer->requestImage(ride);
@@ -330,7 +333,7 @@ void ThumbnailerTest::requestPicksTitleImageOrPreview_data()
     QTest::addColumn<bool>("web");
     QTest::addColumn<bool>("hasDistance");
     QTest::addColumn<QString>("file");
-    QTest::newRow("web ride without distance") << true << false << "vlnx/giau.png";
+    QTest::newRow("web ride without distance") << true << false << "title";
     QTest::newRow("web ride at 0 m") << true << true << "previews/1234_0.jpg";
     QTest::newRow("local ride without distance")
         << false << false << "previews/" + Thumbnailer::previewFileName(localRide("Colours", m_colours), 0.0);
@@ -341,8 +344,13 @@ void ThumbnailerTest::requestPicksTitleImageOrPreview()
     QFETCH(bool, web);
     QFETCH(bool, hasDistance);
     QFETCH(QString, file);
+    const RealLifeVideo webRideOfGiau = webRide(1234, m_server->url(QStringLiteral("/img/giau.png")));
+    const RealLifeVideo ride = web ? webRideOfGiau : localRide("Colours", m_colours);
+    const QString title = "vlnx/" + Thumbnailer::titleImageFileName(webRideOfGiau);
+    if (file == "title")
+        file = title;
     // Each candidate file has a size of its own, so the picture tells which one was read.
-    const QMap<QString, QSize> sizes{{"vlnx/giau.png", {11, 11}},
+    const QMap<QString, QSize> sizes{{title, {11, 11}},
                                      {"previews/1234_0.jpg", {22, 22}},
                                      {"previews/" + Thumbnailer::previewFileName(localRide("Colours", m_colours), 0.0),
                                       {33, 33}}};
@@ -352,8 +360,6 @@ void ThumbnailerTest::requestPicksTitleImageOrPreview()
         QVERIFY(QDir().mkpath(QFileInfo(cacheFolder() + "/thumbnails/" + it.key()).path()));
         QVERIFY(image.save(cacheFolder() + "/thumbnails/" + it.key()));
     }
-    const RealLifeVideo ride = web ? webRide(1234, m_server->url(QStringLiteral("/img/giau.png")))
-                                   : localRide("Colours", m_colours);
     const QPixmap picture = hasDistance ? m_thumbnailer->requestImage(ride, 0.0) : m_thumbnailer->requestImage(ride);
     QCOMPARE(picture.size(), sizes.value(file));
     QTest::qWait(50);
@@ -480,15 +486,13 @@ void ThumbnailerTest::previewWithoutVideoInformationEndsSilently()
 void ThumbnailerTest::namesFromOutsideStayInTheirFolders_data()
 {
     QTest::addColumn<QString>("imagePath");
-    QTest::addColumn<QString>("storedTitle");
-    QTest::newRow("encoded parent folders") << "/img/..%2F..%2F..%2Fescape.png" << "thumbnails/vlnx/_________escape.png";
-    QTest::newRow("encoded backslash") << "/img/..%5Cescape.png" << "thumbnails/vlnx/___escape.png";
+    QTest::newRow("encoded parent folders") << "/img/..%2F..%2F..%2Fescape.png";
+    QTest::newRow("encoded backslash") << "/img/..%5Cescape.png";
 }
 
 void ThumbnailerTest::namesFromOutsideStayInTheirFolders()
 {
     QFETCH(QString, imagePath);
-    QFETCH(QString, storedTitle);
     m_server->setFallback(
         [](const velorin::test::HttpRequestRecord&) { return HttpReply::file(pngOfSize(8, 8), "image/png"); });
     const RealLifeVideo web = webRide(3, QUrl(m_server->url(QStringLiteral("/")).toString() + imagePath.mid(1)));
@@ -503,11 +507,52 @@ void ThumbnailerTest::namesFromOutsideStayInTheirFolders()
     m_thumbnailer->requestImage(local, 30.0);
     QVERIFY(previews.wait(30000));
 
+    // The title image is named after its address as a whole, which holds no name of a folder.
+    const QString storedTitle = Thumbnailer::titleImageFileName(web);
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{40}\\.png$")).match(storedTitle).hasMatch(),
+             qPrintable(storedTitle));
     QCOMPARE(filesBelow(m_environment->cacheHome()),
              QStringList({"Velorinox/thumbnails/previews/" + Thumbnailer::previewFileName(local, 30.0),
-                          "Velorinox/" + storedTitle}));
+                          "Velorinox/thumbnails/vlnx/" + storedTitle}));
     QVERIFY(Thumbnailer::previewFileName(local, 30.0).startsWith(QStringLiteral("_________escape-")));
-    QVERIFY(filesBelow(m_environment->root()).filter("escape").size() == 2);
+    QVERIFY(filesBelow(m_environment->root()).filter("escape").size() == 1);
+}
+
+void ThumbnailerTest::titleImagesOfAddressesThatEndAlikeStayApart_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("names of their own") << "/img/giau.png" << "/img/stelvio.png";
+    QTest::newRow("one name in two folders") << "/img/alps/cover.png" << "/img/dolomites/cover.png";
+    QTest::newRow("names made alike to stay in the folder") << "/img/a%2Fcover.png" << "/img/a_cover.png";
+}
+
+void ThumbnailerTest::titleImagesOfAddressesThatEndAlikeStayApart()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const auto coloured = [](Qt::GlobalColor colour) {
+        QImage image(12, 12, QImage::Format_RGB32);
+        image.fill(colour);
+        return velorin::test::encodedImage(image, "PNG");
+    };
+    const RealLifeVideo firstRide = webRide(1, m_server->url(first));
+    const RealLifeVideo secondRide = webRide(2, m_server->url(second));
+    m_server->route("GET", firstRide.imageUrl().path(), HttpReply::file(coloured(Qt::red), "image/png"));
+    m_server->route("GET", secondRide.imageUrl().path(), HttpReply::file(coloured(Qt::blue), "image/png"));
+    QSignalSpy titles(m_thumbnailer.get(), &Thumbnailer::titleImagePixmapUpdated);
+    for (const RealLifeVideo& ride : {firstRide, secondRide}) {
+        const QPixmap shown = m_thumbnailer->requestImage(ride);
+        if (shown.cacheKey() == loadingPicture().cacheKey())
+            QVERIFY(titles.wait(10000));
+    }
+    QCOMPARE(m_server->requestCount(), 2);
+
+    // A later run reads each from its own file.
+    m_thumbnailer = std::make_unique<Thumbnailer>(m_network.get(), m_chooser.get(), cacheFolder());
+    QCOMPARE(m_thumbnailer->requestImage(firstRide).toImage().pixelColor(6, 6), QColor(Qt::red));
+    QCOMPARE(m_thumbnailer->requestImage(secondRide).toImage().pixelColor(6, 6), QColor(Qt::blue));
+    QCOMPARE(m_server->requestCount(), 2);
 }
 
 void ThumbnailerTest::destructorWaitsForTheWorkerAtMostASecond_data()
