@@ -5,6 +5,7 @@
 #include "core/numbertext.h"
 #include "core/velorinsettings.h"
 #include "model/cyclist.h"
+#include "model/readingbounds.h"
 #include "model/ridesampler.h"
 #include "ride/actuators.h"
 #include "ride/pointofinterestmanager.h"
@@ -13,7 +14,6 @@
 #include "ride/workoutplayer.h"
 #include "sensors/ble/blefitnessmachinesensor.h"
 #include "sensors/ble/bletacxfecsensor.h"
-#include "sensors/readingbounds.h"
 #include "sensors/trainercontrol.h"
 #include "services/storage/activityautosavemanager.h"
 #include "services/upload/ridesaver.h"
@@ -214,7 +214,7 @@ void Run::applyWorkoutEffort(const velorin::model::Interval::Effort& effort)
         // A workout file asks for whatever it likes (1e308 W, a share of the FTP no int
         // holds): the trainer is asked for no more than the program takes from any power
         // meter, and a target that is no number is none.
-        const double most = velorin::sensor::readingBound(velorin::sensor::Reading::Power);
+        const double most = velorin::model::readingBound(velorin::model::Reading::Power);
         m_actuators->setTargetPower(
             velorin::util::wholeNumber<int>(std::clamp(effort.value, 0.0, most)).value_or(0));
     }

@@ -23,23 +23,9 @@ const char* nameOf(Reading reading)
 
 } // namespace
 
-int readingBound(Reading reading)
-{
-    switch (reading) {
-    case Reading::HeartRate:
-    case Reading::Cadence:
-        return 256;
-    case Reading::Power:
-        return 2048;
-    case Reading::PedalBalance:
-        return 100;
-    }
-    return 0;
-}
-
 bool ReadingGate::admits(Reading reading, int value)
 {
-    if (value >= 0 && value <= readingBound(reading))
+    if (model::withinReadingBound(reading, value))
         return true;
     bool& logged = m_refusalLogged.at(std::size_t(reading));
     if (!logged) {

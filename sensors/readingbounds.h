@@ -1,18 +1,17 @@
 #pragma once
 
+#include "model/readingbounds.h"
+
 #include <QLoggingCategory>
 
 #include <array>
 
 namespace velorin::sensor {
 
-// The readings a sensor hub passes on, one rule for every radio: each from 0 to its bound.
-// A device may send whatever its field holds (an ANT+ power meter up to 65,535 W, a trainer
-// 4,095 W); no rider, crank or heart goes beyond these.
-enum class Reading { HeartRate, Power, Cadence, PedalBalance };
-
-// The highest reading of the kind that is passed on: 256 bpm, 2048 W, 256 rpm, 100 %.
-int readingBound(Reading reading);
+// What a sensor hub passes on of what its radio hears: the rider's readings within their
+// bounds, the same for every radio.
+using model::Reading;
+using model::readingBound;
 
 // Refuses the readings outside their bounds. A device that sends a wild value sends it
 // several times a second: the first refusal of each kind is logged, the later ones not.
