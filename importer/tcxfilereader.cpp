@@ -3,7 +3,9 @@
 #include "core/logging.h"
 #include "core/numbertext.h"
 #include "importer/stationarylaps.h"
+#include "importer/trackbuilder.h"
 #include "importer/xmlhelpers.h"
+#include "model/readingbounds.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,6 +26,23 @@ struct TcxReading {
     double startDistance = 0.0;
     // The first valid trackpoint time of the activity; sample times count from it.
     QDateTime reference;
+    // Readings no rider gives, told once for the document: the first of them, and how many.
+    QString firstRefused;
+    int refused = 0;
+
+    // The reading when a rider gives it; otherwise none, noted.
+    int bounded(model::Reading kind, int value, int none, const char* name)
+    {
+        if (model::withinReadingBound(kind, value))
+            return value;
+        note(name, value);
+        return none;
+    }
+    void note(const char* name, double value)
+    {
+        if (refused++ == 0)
+            firstRefused = QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(value);
+    }
 };
 
 // Text that is not a number, "nan" and "inf" among it, reads as 0.
@@ -58,19 +77,22 @@ void readTcxPosition(QXmlStreamReader& reader, ActivitySample& sample)
     sample.setGeoPosition(GeoPosition(0.0, GeoPosition::noBearing, QGeoCoordinate(latitude, longitude)));
 }
 
-void readTcxHeartRate(QXmlStreamReader& reader, ActivitySample& sample)
+void readTcxHeartRate(TcxReading& reading, ActivitySample& sample)
 {
+    QXmlStreamReader& reader = reading.reader;
     while (reader.readNextStartElement()) {
         // Files of earlier versions wrote -1 for a ride without a strap: no reading.
         if (reader.name() == QLatin1String("Value"))
-            sample.setHeartRate(std::max(0, integer(elementText(reader))));
+            sample.setHeartRate(reading.bounded(model::Reading::HeartRate, std::max(0, integer(elementText(reader))), 0,
+                                                "heart rate"));
         else
             reader.skipCurrentElement();
     }
 }
 
-void readTcxExtensions(QXmlStreamReader& reader, ActivitySample& sample)
+void readTcxExtensions(TcxReading& reading, ActivitySample& sample)
 {
+    QXmlStreamReader& reader = reading.reader;
     sample.setSpeed(0.0);
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("TPX")) {
@@ -78,12 +100,17 @@ void readTcxExtensions(QXmlStreamReader& reader, ActivitySample& sample)
             continue;
         }
         while (reader.readNextStartElement()) {
-            if (reader.name() == QLatin1String("Speed"))
-                sample.setSpeed(decimal(elementText(reader)));
-            else if (reader.name() == QLatin1String("Watts"))
-                sample.setPower(integer(elementText(reader)));
-            else
+            if (reader.name() == QLatin1String("Speed")) {
+                const double speed = decimal(elementText(reader));
+                if (speed >= 0.0 && speed <= track::maximumGroundSpeed)
+                    sample.setSpeed(speed);
+                else
+                    reading.note("speed", speed);
+            } else if (reader.name() == QLatin1String("Watts")) {
+                sample.setPower(reading.bounded(model::Reading::Power, integer(elementText(reader)), -1, "power"));
+            } else {
                 reader.skipCurrentElement();
+            }
         }
     }
 }
@@ -110,11 +137,11 @@ ActivitySample readTcxTrackpoint(TcxReading& reading)
             const double distance = decimal(elementText(reader));
             sample.setDistanceTravelled(distance).setDistanceOnTrack(distance + reading.startDistance);
         } else if (name == QLatin1String("Cadence")) {
-            sample.setCadence(integer(elementText(reader)));
+            sample.setCadence(reading.bounded(model::Reading::Cadence, integer(elementText(reader)), -1, "cadence"));
         } else if (name == QLatin1String("HeartRateBpm")) {
-            readTcxHeartRate(reader, sample);
+            readTcxHeartRate(reading, sample);
         } else if (name == QLatin1String("Extensions")) {
-            readTcxExtensions(reader, sample);
+            readTcxExtensions(reading, sample);
         } else if (name == QLatin1String("Position")) {
             readTcxPosition(reader, sample);
         } else {
@@ -226,8 +253,14 @@ ActivityFile readTcxActivityFrom(QXmlStreamReader& reader, double startDistance)
         }
         reader.readNext();
     }
-    TcxReading reading{reader, startDistance, QDateTime()};
-    return readTcxActivityBody(reading);
+    TcxReading reading{reader, startDistance, QDateTime(), QString(), 0};
+    ActivityFile activity = readTcxActivityBody(reading);
+    // A competitor's 2^31 - 1 W would stand in the ranking as written.
+    if (reading.refused > 0)
+        qCWarning(lcRide).noquote() << QStringLiteral("TCX activity: %1 readings no rider gives refused, the first a %2")
+                                           .arg(reading.refused)
+                                           .arg(reading.firstRefused);
+    return activity;
 }
 
 } // namespace

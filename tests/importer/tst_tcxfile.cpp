@@ -108,6 +108,8 @@ private slots:
     void reading_data();
     void reading();
     void trackpointValues();
+    void readingsBeyondAnyRiderAreNone_data();
+    void readingsBeyondAnyRiderAreNone();
     void earlierDocuments();
     void filesOnDisk();
 };
@@ -612,6 +614,47 @@ void TcxFileTest::trackpointValues()
 
     document.replace(QStringLiteral("MANUAL"), QStringLiteral("Distance"));
     QCOMPARE(readTcxActivityElement(document, 0.0).segments().front().trigger, int(ActivitySegment::LOCATION));
+}
+
+void TcxFileTest::readingsBeyondAnyRiderAreNone_data()
+{
+    QTest::addColumn<QStringList>("written"); // heart rate, cadence, watts, speed
+    QTest::addColumn<QList<double>>("read");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a rider's") << QStringList{"151", "85", "312", "8.25"} << QList<double>{151, 85, 312, 8.25} << false;
+    QTest::newRow("at the bounds") << QStringList{"256", "256", "2048", "1000"} << QList<double>{256, 256, 2048, 1000}
+                                   << false;
+    // What no rider gives is no reading, as a missing one: a competitor's 2^31 - 1 W would
+    // stand in the ranking as written.
+    QTest::newRow("just beyond") << QStringList{"257", "257", "2049", "1000.5"} << QList<double>{0, -1, -1, 0} << true;
+    QTest::newRow("the ends of an int") << QStringList{"2147483647", "-2147483648", "2147483647", "1e308"}
+                                        << QList<double>{0, -1, -1, 0} << true;
+    QTest::newRow("below nothing") << QStringList{"-5", "-3", "-7", "-1"} << QList<double>{0, -1, -1, 0} << true;
+}
+
+void TcxFileTest::readingsBeyondAnyRiderAreNone()
+{
+    QFETCH(QStringList, written);
+    QFETCH(QList<double>, read);
+    QFETCH(bool, refused);
+    const QString points = QStringLiteral("<Trackpoint><Time>2024-05-01T10:00:00Z</Time>"
+                                          "<HeartRateBpm><Value>%1</Value></HeartRateBpm><Cadence>%2</Cadence>"
+                                          "<Extensions><TPX><Speed>%4</Speed><Watts>%3</Watts></TPX></Extensions>"
+                                          "</Trackpoint>")
+                               .arg(written[0], written[1], written[2], written[3])
+        + QStringLiteral("<Trackpoint><Time>2024-05-01T10:00:01Z</Time>"
+                         "<HeartRateBpm><Value>%1</Value></HeartRateBpm></Trackpoint>")
+              .arg(written[0]);
+    const LogCapture log;
+    const auto samples = readTcxActivityElement(inActivity(lap(points)), 0.0).allSamples();
+    QCOMPARE(samples.size(), 2u);
+    QCOMPARE(samples[0].heartRate(), int(read[0]));
+    QCOMPARE(samples[0].cadence(), int(read[1]));
+    QCOMPARE(samples[0].power(), int(read[2]));
+    QCOMPARE(samples[0].speed(), read[3]);
+    QCOMPARE(samples[1].heartRate(), int(read[0]));
+    // One line for the file, however many readings it refuses.
+    QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.ride"), QStringLiteral("refused")), refused ? 1 : 0);
 }
 
 void TcxFileTest::earlierDocuments()
