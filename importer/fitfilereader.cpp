@@ -3,6 +3,7 @@
 #include "core/logging.h"
 #include "importer/fitprotocol.h"
 #include "importer/stationarylaps.h"
+#include "model/readingbounds.h"
 
 #include <QFile>
 #include <QGeoCoordinate>
@@ -74,8 +75,16 @@ int leftShareOfBalance(std::uint64_t value)
 }
 
 void readRecordField(const QByteArray& bytes, qsizetype offset, const FitMessageDefinition::Field& field,
-                     bool littleEndian, FitRecordValues& record)
+                     bool littleEndian, FitRecordValues& record, int& refused)
 {
+    // A reading no rider gives (a definition may make a field of any size) is none, as
+    // an absent one: a competitor's 65,534 W would stand in the ranking as written.
+    const auto reading = [&refused](model::Reading kind, std::uint64_t value, int& target) {
+        if (value <= std::uint64_t(model::readingBound(kind)))
+            target = static_cast<int>(value);
+        else
+            ++refused;
+    };
     if (field.number == fit::recordField::positionLatitude || field.number == fit::recordField::positionLongitude) {
         const auto value = valueAt(bytes, offset, coordinateSize, littleEndian);
         if (!value || *value == static_cast<std::uint32_t>(fit::invalidSint32))
@@ -105,11 +114,11 @@ void readRecordField(const QByteArray& bytes, qsizetype offset, const FitMessage
         break;
     case fit::recordField::heartRate:
         if (v != fit::invalidUint8)
-            record.heartRate = static_cast<int>(v);
+            reading(model::Reading::HeartRate, v, record.heartRate);
         break;
     case fit::recordField::cadence:
         if (v != fit::invalidUint8)
-            record.cadence = static_cast<int>(v);
+            reading(model::Reading::Cadence, v, record.cadence);
         break;
     case fit::recordField::distance:
         if (v != fit::invalidUint32)
@@ -121,7 +130,7 @@ void readRecordField(const QByteArray& bytes, qsizetype offset, const FitMessage
         break;
     case fit::recordField::power:
         if (v != fit::invalidUint16)
-            record.power = static_cast<int>(v);
+            reading(model::Reading::Power, v, record.power);
         break;
     case fit::recordField::leftRightBalance:
         if (v != fit::invalidUint8)
@@ -141,7 +150,7 @@ void readDataMessage(const QByteArray& bytes, qsizetype position, const FitMessa
     case fit::recordMessage: {
         FitRecordValues record;
         for (const auto& field : definition.fields) {
-            readRecordField(bytes, offset, field, little, record);
+            readRecordField(bytes, offset, field, little, record, result.refusedReadings);
             offset += field.size;
         }
         result.records.push_back(record);
@@ -381,6 +390,9 @@ ActivityFile fitActivityFromBytes(const QByteArray& bytes, const QString& path, 
         qCWarning(lcRide, "FIT file [%s] contained no records.", path.toLocal8Bit().constData());
         return emptyActivity();
     }
+    if (decoded.refusedReadings > 0)
+        qCWarning(lcRide, "FIT file [%s]: %d readings no rider gives refused.", path.toLocal8Bit().constData(),
+                  decoded.refusedReadings);
     const std::int64_t first = decoded.records.front().timestamp;
     const QDateTime startTime = fit::fromTimestamp(decoded.timeCreated > 0 ? decoded.timeCreated : first);
     std::vector<ActivitySegment> segments = segmentsOf(decoded, path, startDistance);

@@ -53,6 +53,8 @@ struct FitLapBounds {
 
 struct FitDecodeResult {
     std::vector<FitRecordValues> records;
+    // Heart rates, cadences and powers no rider gives, left out of the records as if absent.
+    int refusedReadings = 0;
     std::vector<FitLapBounds> laps;
     std::int64_t timeCreated = -1; // FIT seconds, -1 when no file id gave one
 };

@@ -201,6 +201,8 @@ private slots:
     void readFitValueOrder();
     void recordBalanceFollowsTheRightFlag_data();
     void recordBalanceFollowsTheRightFlag();
+    void readingsBeyondAnyRiderAreNone_data();
+    void readingsBeyondAnyRiderAreNone();
 };
 
 void FitFileReaderTest::roundTrip_data()
@@ -624,6 +626,38 @@ void FitFileReaderTest::recordBalanceFollowsTheRightFlag()
     QCOMPARE(decoded.records.size(), std::size_t(1));
     QCOMPARE(decoded.records.front().pedalBalance, leftShare);
     QCOMPARE(fromBytes(file).allSamples().front().pedalBalance(), leftShare);
+}
+
+void FitFileReaderTest::readingsBeyondAnyRiderAreNone_data()
+{
+    QTest::addColumn<int>("fieldSize"); // bytes of each of the three fields
+    QTest::addColumn<QList<quint64>>("stored"); // heart rate, cadence, power
+    QTest::addColumn<QList<int>>("read");
+    QTest::newRow("a rider's") << 2 << QList<quint64>{151, 85, 312} << QList<int>{151, 85, 312};
+    QTest::newRow("at the bounds") << 2 << QList<quint64>{256, 256, 2048} << QList<int>{256, 256, 2048};
+    // What no rider gives is no reading, as a missing one: a competitor's 65,534 W would
+    // stand in the ranking as written.
+    QTest::newRow("just beyond") << 2 << QList<quint64>{257, 257, 2049} << QList<int>{0, -1, -1};
+    QTest::newRow("all a power field holds") << 2 << QList<quint64>{0xfffe, 0xfffe, 0xfffe} << QList<int>{0, -1, -1};
+    // A definition may give a field any size: no value of eight bytes becomes an int by a cut.
+    QTest::newRow("eight bytes") << 8 << QList<quint64>{0x100000097ull, 0x100000055ull, 0x100000138ull}
+                                 << QList<int>{0, -1, -1};
+}
+
+void FitFileReaderTest::readingsBeyondAnyRiderAreNone()
+{
+    QFETCH(int, fieldSize);
+    QFETCH(QList<quint64>, stored);
+    QFETCH(QList<int>, read);
+    const QByteArray file = FitBuilder()
+                                .definition(0, 20, {{253, 4}, {3, fieldSize}, {4, fieldSize}, {7, fieldSize}})
+                                .data(0, {fitStart, stored[0], stored[1], stored[2]})
+                                .file();
+    const auto samples = fromBytes(file).allSamples();
+    QCOMPARE(samples.size(), std::size_t(1));
+    QCOMPARE(samples.front().heartRate(), read[0]);
+    QCOMPARE(samples.front().cadence(), read[1]);
+    QCOMPARE(samples.front().power(), read[2]);
 }
 
 QTEST_GUILESS_MAIN(FitFileReaderTest)
