@@ -3,6 +3,7 @@
 #include "importer/tcxfilereader.h"
 #include "importer/trackbuilder.h"
 #include "importer/workoutmanager.h"
+#include "model/readingbounds.h"
 #include "core/velorinsettings.h"
 #include "tests/importer/blockfilewriter.h"
 #include "tests/support/estimatorhome.h"
@@ -178,6 +179,14 @@ void HostileFilesTest::competitorRidesAreBounded()
         const QString where = QStringLiteral("sample at %1 ms").arg(sample.timeMs());
         QVERIFY2(isFiniteNumber(sample.distanceTravelled()) && isFiniteNumber(sample.distanceOnTrack()), qPrintable(where));
         QVERIFY2(isFiniteNumber(sample.altitude()) && isFiniteNumber(sample.speed()), qPrintable(where));
+        // Readings as a rider gives them, or none.
+        using velorin::model::Reading;
+        using velorin::model::withinReadingBound;
+        QVERIFY2(withinReadingBound(Reading::HeartRate, sample.heartRate()), qPrintable(where));
+        QVERIFY2(sample.cadence() == -1 || withinReadingBound(Reading::Cadence, sample.cadence()), qPrintable(where));
+        QVERIFY2(sample.power() == -1 || withinReadingBound(Reading::Power, sample.power()), qPrintable(where));
+        QVERIFY2(sample.speed() >= 0.0 && sample.speed() <= velorin::importer::track::maximumGroundSpeed,
+                 qPrintable(where));
         QVERIFY2(sample.timeMs() >= previous, qPrintable(where));
         previous = sample.timeMs();
     }
