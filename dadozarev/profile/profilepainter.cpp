@@ -188,6 +188,10 @@ double roundStepBeyond(double largestStep, double target, double metresPerUnit)
     if (!std::isfinite(target))
         return std::numeric_limits<double>::infinity();
     const double wanted = target / metresPerUnit;
+    // Up to twice the table's reach its last step stands, as a long ride's profile has
+    // always been drawn: a few more lines than aimed at, never thousands.
+    if (wanted < 2.0 * largestStep)
+        return largestStep * metresPerUnit;
     // A double's decades end near 10^308, so this ends within a few hundred candidates.
     for (double decade = std::pow(10.0, std::floor(std::log10(largestStep)));; decade *= 10.0) {
         for (const double multiple : {1.0, 2.0, 5.0}) {

@@ -23,8 +23,9 @@ namespace velorin::dadozarev {
 // scaled onto pixels.
 bool hasPositiveFiniteLength(Range range);
 
-// In metres, the step for a target that a table of round steps cannot reach: the first of 1,
-// 2 and 5 times a power of ten of the unit above the table's largest step that reaches it.
+// In metres, the step for a target that a table of round steps cannot reach: the table's
+// largest step while the target is under twice it, else the first of 1, 2 and 5 times a power
+// of ten of the unit above the table's largest step that reaches it.
 // The tables end at their largest step, and a damaged route of 10^9 m or a million metres
 // up then got a line per step: tens of thousands of them, drawn for seconds into a picture a
 // few hundred pixels wide. Beyond the table the lines keep the spacing the table aims at.

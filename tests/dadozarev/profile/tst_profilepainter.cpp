@@ -135,7 +135,9 @@ void ProfilePainterTest::distanceSteps_data()
     QTest::newRow("beyond the table") << false << 1e7 << 400.0 << 5e6;
     QTest::newRow("beyond the table, imperial") << true << 1e7 << 400.0 << 5000.0 * 1609.344;
     QTest::newRow("10^9 m") << false << 1e9 << 400.0 << 5e8;
-    QTest::newRow("just past the table") << false << 150000.0 << 400.0 << 100000.0;
+    // Up to twice the table's reach its last step stands, as long rides were always drawn.
+    QTest::newRow("just past the table") << false << 150000.0 << 400.0 << 50000.0;
+    QTest::newRow("twice past the table") << false << 300000.0 << 400.0 << 200000.0;
 }
 
 void ProfilePainterTest::distanceSteps()
