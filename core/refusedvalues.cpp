@@ -1,8 +1,12 @@
 #include "core/refusedvalues.h"
 
+#include "core/networkaccessmanager.h"
+#include "core/webendpoints.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QSet>
+#include <QUrl>
 
 namespace velorin::util {
 
@@ -39,6 +43,14 @@ QJsonArray boundedEntries(const QJsonArray& list, qsizetype limit, const QLoggin
     for (qsizetype i = 0; i < limit; ++i)
         kept.append(list.at(i));
     return kept;
+}
+
+QString followableAddressOrNone(const QString& address, const QLoggingCategory& category, const char* kind)
+{
+    if (address.isEmpty() || network::isFollowableAddress(QUrl(address)))
+        return address;
+    logRefusedOnce(category, kind, network::urlForLog(QUrl(address)));
+    return {};
 }
 
 namespace detail {

@@ -17,6 +17,10 @@ void logRefusedOnce(const QLoggingCategory& category, const char* kind, const QS
 // logged once for its kind.
 QJsonArray boundedEntries(const QJsonArray& list, qsizetype limit, const QLoggingCategory& category, const char* kind);
 
+// The address as it came when the program may fetch from it (network::isFollowableAddress),
+// else none (empty), logged once for its kind; an empty address stays empty unlogged.
+QString followableAddressOrNone(const QString& address, const QLoggingCategory& category, const char* kind);
+
 namespace detail {
 // Forgets what was logged, for tests that look for the line again.
 void resetRefusedOnce();

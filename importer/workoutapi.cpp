@@ -62,10 +62,10 @@ JsonReply* WorkoutApiImpl::fetchTrainingLibrary()
 ZwoWorkoutReply* WorkoutApiImpl::fetchZwoFile(const QUrl& url, const QString& cacheFolder)
 {
     // The list comes from the service, but a file: or qrc: address in it must not make
-    // us read local files as if they had been downloaded.
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qCWarning(lcNetwork).noquote() << "WorkoutApiImpl: refusing workout file that is not http(s):"
+    // us read local files as if they had been downloaded, nor plain http fetch from a host
+    // that is not the service's.
+    if (!isFollowableAddress(url)) {
+        qCWarning(lcNetwork).noquote() << "WorkoutApiImpl: refusing workout file that is neither https nor the service's:"
                                        << urlForLog(url);
         return new ZwoWorkoutReply(nullptr);
     }

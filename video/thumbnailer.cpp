@@ -3,6 +3,7 @@
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
 #include "core/urlfilename.h"
+#include "core/webendpoints.h"
 #include "core/wholesavefile.h"
 #include "services/abstractvideourlchooser.h"
 #include "services/videourlchooserreply.h"
@@ -26,12 +27,11 @@ constexpr char titleImageSubfolder[] = "thumbnails/vlnx";
 constexpr char previewSubfolder[] = "thumbnails/previews";
 
 // A picture fetched from the image host is stored and decoded again later, so only the
-// web's own schemes are followed: a "file:" or other URL in the catalogue must not make
-// the program copy local files into its cache.
+// web's own schemes are followed, plain http only to the service's own hosts: a "file:" or
+// other URL in the catalogue must not make the program copy local files into its cache.
 bool isFetchable(const QUrl& url)
 {
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return velorin::network::isFollowableAddress(url);
 }
 
 } // namespace
@@ -152,7 +152,7 @@ QPixmap Thumbnailer::titleImage(const RealLifeVideo& rlv)
     if (m_pendingTitleImages.contains(url))
         return loadingPixmap();
     if (!isFetchable(url)) {
-        qCWarning(lcVideo).noquote() << "Thumbnailer: title image URL is not http or https, not fetched:"
+        qCWarning(lcVideo).noquote() << "Thumbnailer: title image URL is neither https nor the service's own, not fetched:"
                                      << velorin::network::urlForLog(url);
         m_failedTitleImages.insert(url);
         return failurePixmap();

@@ -17,6 +17,13 @@ namespace velorin::dadozarev::challenges {
 
 namespace {
 
+// A picture the page loads by its address itself: none where the program may not fetch from it.
+QString pictureAddress(const QJsonObject& object, const char* key)
+{
+    return util::followableAddressOrNone(object.value(QLatin1String(key)).toString(), lcNetwork(),
+                                         "challenge picture address");
+}
+
 QString text(const QJsonObject& object, const char* key)
 {
     return object.value(QLatin1String(key)).toString();
@@ -86,7 +93,7 @@ QVariantMap challengeCard(const QJsonObject& challenge, const QString& status, c
         {QStringLiteral("challengeID"), whole(challenge, "challengeID")},
         {QStringLiteral("name"), text(challenge, "name")},
         {QStringLiteral("description"), text(challenge, "description")},
-        {QStringLiteral("imageUrl"), text(challenge, "imageUrl")},
+        {QStringLiteral("imageUrl"), pictureAddress(challenge, "imageUrl")},
         {QStringLiteral("status"), status},
         {QStringLiteral("dateRangeText"), dateRangeText(start, end)},
         {QStringLiteral("startText"), pageDateText(start)},

@@ -22,6 +22,12 @@ struct HomeTexts {
     Q_DECLARE_TR_FUNCTIONS(HomeBackend)
 };
 
+// A picture the page loads by its address itself: none where the program may not fetch from it.
+QString pictureAddress(const QJsonObject& object, const char* key)
+{
+    return util::followableAddressOrNone(object.value(QLatin1String(key)).toString(), lcNetwork(), "home picture address");
+}
+
 QString text(const QJsonObject& object, const char* key)
 {
     return object.value(QLatin1String(key)).toString();
@@ -133,7 +139,7 @@ QVariantMap recentRideRow(const QJsonObject& ride)
         {QStringLiteral("elevationText"), elevationText(number(ride, "elevationM"))},
         {QStringLiteral("avgPwr"), whole(ride, "avgPwr")},
         {QStringLiteral("avgHR"), whole(ride, "avgHR")},
-        {QStringLiteral("imageUrl"), text(ride, "imageUrl")},
+        {QStringLiteral("imageUrl"), pictureAddress(ride, "imageUrl")},
         {QStringLiteral("activityUrl"), text(ride, "activityUrl")},
     };
     if (ride.contains(QLatin1String("rings"))) {
@@ -151,7 +157,7 @@ QVariantMap challengeRow(const QJsonObject& challenge)
     return {
         {QStringLiteral("challengeID"), whole(challenge, "challengeID")},
         {QStringLiteral("name"), text(challenge, "name")},
-        {QStringLiteral("imageUrl"), text(challenge, "imageUrl")},
+        {QStringLiteral("imageUrl"), pictureAddress(challenge, "imageUrl")},
         {QStringLiteral("lastDay"), text(challenge, "lastDay")},
         {QStringLiteral("daysLeft"), whole(challenge, "daysLeft")},
         {QStringLiteral("totalRides"), whole(challenge, "totalRides")},
@@ -172,7 +178,7 @@ QVariantMap postRow(const QJsonObject& post)
         {QStringLiteral("title"), text(post, "title")},
         {QStringLiteral("subtitle"), isRide ? announcementSubtitle(post) : text(post, "summary")},
         {QStringLiteral("dateText"), isoDateText(post, "date")},
-        {QStringLiteral("imageUrl"), text(post, "imageUrl")},
+        {QStringLiteral("imageUrl"), pictureAddress(post, "imageUrl")},
         {QStringLiteral("rideID"), whole(post, "rideID")},
         {QStringLiteral("slug"), text(post, "slug")},
         {QStringLiteral("url"), text(post, "url")},
@@ -191,7 +197,7 @@ QVariantMap articleMap(const QJsonObject& post)
         {QStringLiteral("title"), text(post, "title")},
         {QStringLiteral("summary"), text(post, "summary")},
         {QStringLiteral("dateText"), isoDateText(post, "date")},
-        {QStringLiteral("imageUrl"), text(post, "imageUrl")},
+        {QStringLiteral("imageUrl"), pictureAddress(post, "imageUrl")},
         {QStringLiteral("body"), text(post, "body")},
         {QStringLiteral("isMarkdown"), text(post, "bodyFormat") == QLatin1String("markdown")},
         {QStringLiteral("rideID"), whole(post, "rideID")},

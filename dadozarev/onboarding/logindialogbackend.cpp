@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "core/networkaccessmanager.h"
+#include "core/webendpoints.h"
 #include "services/userprofile.h"
 #include "services/velorinaccounthandler.h"
 
@@ -190,12 +191,12 @@ void LoginDialogBackend::fetchProfilePicture(const services::FullUserProfile& si
     }
     const services::GoogleUserProfile owner = m_lastGoogleProfile;
     const QUrl picture = owner.picture;
-    const QString scheme = picture.scheme().toLower();
-    if (scheme != QLatin1String("https") && scheme != QLatin1String("http")) {
-        // The address comes from outside: no local files, no other schemes.
+    if (!network::isFollowableAddress(picture)) {
+        // The address comes from outside: no local files, no other schemes, and plain http only
+        // to the service's own hosts.
         qCWarning(lcNetwork).noquote() << "LoginDialogBackend: no picture fetched from"
                                        << (picture.isEmpty() ? QStringLiteral("an empty address")
-                                                             : QStringLiteral("a %1 address").arg(scheme));
+                                                             : network::urlForLog(picture));
         storePicture(QImage(), owner);
         finishSignIn();
         return;

@@ -2,6 +2,7 @@
 
 #include "core/boundedpicture.h"
 #include "core/networkaccessmanager.h"
+#include "core/webendpoints.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -34,10 +35,11 @@ PictureFetcher::PictureFetcher(qint64 maximumBodyBytes, const time::Clock& clock
 
 void PictureFetcher::fetch(const QUrl& url, Done done)
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+    // The addresses come from the service's answers: only the web's own schemes, and plain
+    // http only to the service's own hosts.
+    if (!network::isFollowableAddress(url)) {
         FetchedPicture refused;
-        refused.reason = QStringLiteral("not an http or https address");
+        refused.reason = QStringLiteral("not an https address, nor one of the service's own");
         QMetaObject::invokeMethod(this, [done = std::move(done), refused] { done(refused); }, Qt::QueuedConnection);
         return;
     }

@@ -79,6 +79,7 @@ private slots:
     void cachePathsStayInTheCacheFolder();
     void onlyHttpAddressesAreFetched_data();
     void onlyHttpAddressesAreFetched();
+    void plainHttpGoesOnlyToTheServicesHost();
 
 private:
     // The reply once it has finished; null (and a failure) when it did not in time.
@@ -467,6 +468,21 @@ void WorkoutApiTest::onlyHttpAddressesAreFetched()
     QVERIFY(outcome.body.isEmpty());
     QCOMPARE(m_server->requestCount(), 0);
     QCOMPARE(fileContent(cached), cachedZwo);
+}
+
+void WorkoutApiTest::plainHttpGoesOnlyToTheServicesHost()
+{
+    m_server->route("GET", QStringLiteral("/files/plan.zwo"), HttpReply::text(freshZwo, "application/xml"));
+    // The same server by another name, then by the service's own.
+    QUrl elsewhere = m_server->url(QStringLiteral("/files/plan.zwo"));
+    elsewhere.setHost(QStringLiteral("localhost"));
+    const ZwoOutcome refused = fetchZwo(elsewhere);
+    QVERIFY(refused.finished);
+    QVERIFY(refused.body.isEmpty());
+    QCOMPARE(m_server->requestCount(), 0);
+    const ZwoOutcome fetched = fetchZwo(m_server->url(QStringLiteral("/files/plan.zwo")));
+    QCOMPARE(fetched.body, freshZwo);
+    QCOMPARE(m_server->requestCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(WorkoutApiTest)

@@ -809,6 +809,8 @@ void DemoServiceTest::answersTheHomeAndChallengesPages()
     velorin::test::TempEnvironment environment;
     DemoService service;
     QVERIFY(service.listen());
+    // The program's pages take pictures over plain http from the service's own host alone.
+    const velorin::test::ApiPointedAt restore(service);
     QNetworkAccessManager manager;
     const auto get = [&](const QString& path) {
         std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(service.baseUrl().resolved(QUrl(path)))));

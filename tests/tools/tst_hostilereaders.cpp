@@ -182,6 +182,8 @@ private slots:
     void readsNoMoreOfAListThanItsPageShows_data();
     void readsNoMoreOfAListThanItsPageShows();
     void refusesRecordsWithoutAnIdOfTheirOwn();
+    void showsPicturesOnlyFromWebAddresses_data();
+    void showsPicturesOnlyFromWebAddresses();
     void hostileAnswersStayInTheirBounds_data();
     void hostileAnswersStayInTheirBounds();
 };
@@ -223,6 +225,37 @@ void HostileReadersTest::refusesRecordsWithoutAnIdOfTheirOwn()
         courseIds.push_back(kept.id());
     std::sort(courseIds.begin(), courseIds.end());
     QCOMPARE(courseIds, (std::vector<int>{7, 11}));
+}
+
+void HostileReadersTest::showsPicturesOnlyFromWebAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("https") << QStringLiteral("https://static.example/p.jpg") << true;
+    QTest::newRow("http to the service") << QStringLiteral("http://127.0.0.1:47800/p.jpg") << true;
+    QTest::newRow("http elsewhere") << QStringLiteral("http://other-host.invalid/p.jpg") << false;
+    QTest::newRow("file") << QStringLiteral("file:///tmp/velorinox-hostile/p.jpg") << false;
+    QTest::newRow("data") << QStringLiteral("data:image/png;base64,iVBORw0KGgo=") << false;
+    QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << false;
+    QTest::newRow("relative") << QStringLiteral("../hostile/relative.jpg") << false;
+}
+
+void HostileReadersTest::showsPicturesOnlyFromWebAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, shown);
+    qputenv(network::apiBaseOverrideVariable, "http://127.0.0.1:47800");
+    const auto unset = qScopeGuard([] { qunsetenv(network::apiBaseOverrideVariable); });
+    // The pages load what they are given by its address themselves.
+    const QJsonObject withPicture{{"imageUrl", address}, {"challengeID", 12}, {"rideID", 1}, {"title", "T"}};
+    namespace home = velorin::dadozarev::home;
+    const QString expected = shown ? address : QString();
+    QCOMPARE(home::recentRideRow(withPicture).value("imageUrl").toString(), expected);
+    QCOMPARE(home::challengeRow(withPicture).value("imageUrl").toString(), expected);
+    QCOMPARE(home::postRow(withPicture).value("imageUrl").toString(), expected);
+    QCOMPARE(home::articleMap(withPicture).value("imageUrl").toString(), expected);
+    QCOMPARE(velorin::dadozarev::challenges::challengeCard(withPicture, "live", QDate(2026, 3, 1)).value("imageUrl").toString(),
+             expected);
 }
 
 void HostileReadersTest::hostileAnswersStayInTheirBounds_data()

@@ -1,6 +1,7 @@
 #include "video/thumbnailer.h"
 
 #include "core/networkaccessmanager.h"
+#include "core/webendpoints.h"
 #include "services/videourlchooserreply.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/fakevideourlchooser.h"
@@ -118,6 +119,7 @@ private slots:
     void failedTitleImageIsRememberedForTheRun_data();
     void failedTitleImageIsRememberedForTheRun();
     void titleImageIsFetchedOnlyOverHttp();
+    void titleImageOverPlainHttpOnlyFromTheServicesHost();
     void previewFileNames_data();
     void previewFileNames();
     void localPreviewsOfOneNameInTwoFoldersApart();
@@ -172,6 +174,8 @@ void ThumbnailerTest::init()
     QVERIFY(m_environment->isValid());
     m_server = std::make_unique<FakeHttpServer>();
     QVERIFY(m_server->listen());
+    // The image host is the service's own, the one plain http may go to.
+    qputenv(velorin::network::apiBaseOverrideVariable, m_server->url().toString().toUtf8());
     m_networkClock = std::make_unique<ManualClock>();
     m_network = std::make_unique<NetworkAccessManager>(nullptr, *m_networkClock);
     m_chooser = std::make_unique<FakeVideoUrlChooser>(firstVideoOfTheRide);
@@ -180,6 +184,7 @@ void ThumbnailerTest::init()
 
 void ThumbnailerTest::cleanup()
 {
+    qunsetenv(velorin::network::apiBaseOverrideVariable);
     m_thumbnailer.reset();
     m_chooser.reset();
     m_network.reset();
@@ -287,10 +292,27 @@ void ThumbnailerTest::titleImageIsFetchedOnlyOverHttp()
     const QPixmap picture = m_thumbnailer->requestImage(ride);
     QCOMPARE(picture.size(), QSize(1920, 1080));
     QVERIFY(picture.cacheKey() != loadingPicture().cacheKey());
-    QVERIFY(log.contains(QtWarningMsg, "velorinox.video", "not http or https"));
+    QVERIFY(log.contains(QtWarningMsg, "velorinox.video", "not fetched"));
     QTest::qWait(50);
     QVERIFY(titles.isEmpty());
     QVERIFY(filesBelow(titleFolder()).isEmpty());
+}
+
+void ThumbnailerTest::titleImageOverPlainHttpOnlyFromTheServicesHost()
+{
+    m_server->route("GET", QStringLiteral("/img/giau.png"), HttpReply::file(pngOfSize(40, 30), "image/png"));
+    // The same server by another name.
+    QUrl elsewhere = m_server->url(QStringLiteral("/img/giau.png"));
+    elsewhere.setHost(QStringLiteral("localhost"));
+    QSignalSpy titles(m_thumbnailer.get(), &Thumbnailer::titleImagePixmapUpdated);
+
+    m_thumbnailer->requestImage(webRide(9, elsewhere));
+    QTest::qWait(200);
+    QCOMPARE(m_server->requestCount(), 0);
+    QVERIFY(titles.isEmpty());
+    m_thumbnailer->requestImage(webRide(10, m_server->url(QStringLiteral("/img/giau.png"))));
+    QTRY_COMPARE(titles.size(), 1);
+    QCOMPARE(m_server->requestCount(), 1);
 }
 
 void ThumbnailerTest::previewFileNames_data()

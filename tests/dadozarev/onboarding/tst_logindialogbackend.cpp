@@ -264,6 +264,9 @@ void LoginDialogBackendTest::completionFetchesGooglePicture_data()
     QTest::newRow("not found") << "/photo=s96-c" << HttpReply::withStatus(404) << true << QImage();
     // A readable picture, but the address came from outside and names a local file.
     QTest::newRow("local file") << "file" << HttpReply::withStatus(500) << false << QImage();
+    // The service's own server by another name: plain http to a host that is not the service's.
+    QTest::newRow("plain http elsewhere") << "elsewhere" << HttpReply::file(pngOf(picture), "image/png") << false
+                                          << QImage();
 }
 
 void LoginDialogBackendTest::completionFetchesGooglePicture()
@@ -279,6 +282,10 @@ void LoginDialogBackendTest::completionFetchesGooglePicture()
         const QString path = m_environment->root() + QStringLiteral("/photo.png");
         QVERIFY(smallPicture().save(path, "PNG"));
         pictureUrl = QUrl::fromLocalFile(path);
+    }
+    if (pictureAddress == QLatin1String("elsewhere")) {
+        pictureUrl = m_account->api().url(QStringLiteral("/photo=s96-c"));
+        pictureUrl.setHost(QStringLiteral("localhost"));
     }
     VelorinAccountHandler& handler = m_account->handler();
     LoginDialogBackend backend(&handler, nullptr, *m_clock);

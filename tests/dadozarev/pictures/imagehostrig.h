@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/webendpoints.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/picturefixtures.h"
@@ -13,7 +14,8 @@ namespace velorin::test {
 
 // A private home, a manual clock and the maker's static image host on the fake server:
 // every flag path answers with flag, every route thumbnail path with thumbnail, anything
-// else with 404. Routes set on the server come first.
+// else with 404. Routes set on the server come first. While it listens, its host is the
+// service's own (the one plain http may go to).
 struct ImageHostRig {
     TempEnvironment environment;
     ManualClock clock;
@@ -32,7 +34,14 @@ struct ImageHostRig {
         });
     }
 
-    bool listen() { return server.listen(); }
+    ~ImageHostRig() { qunsetenv(network::apiBaseOverrideVariable); }
+
+    bool listen()
+    {
+        const bool listening = server.listen();
+        qputenv(network::apiBaseOverrideVariable, server.url(QString()).toString().toUtf8());
+        return listening;
+    }
     QUrl host() const { return server.url(QString()); }
     QString cacheFolder(const QString& name) const { return environment.filePath(QStringLiteral("cache/") + name); }
 };

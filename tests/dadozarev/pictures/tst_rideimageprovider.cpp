@@ -129,6 +129,8 @@ void RideImageProviderTest::failedAddressIsNotAskedAgain_data()
     QTest::newRow("no picture") << "%1/Images/other/page.jpg" << 1;
     QTest::newRow("file") << "file:///etc/passwd" << 0;
     QTest::newRow("resource") << "qrc:/qt/qml/velorinox/dadozarev/MainWindowShell.qml" << 0;
+    // The same server by another name: plain http to a host that is not the service's.
+    QTest::newRow("plain http elsewhere") << "http://localhost:%port/Images/thumb/stelvio.jpg" << 0;
 }
 
 void RideImageProviderTest::failedAddressIsNotAskedAgain()
@@ -137,7 +139,8 @@ void RideImageProviderTest::failedAddressIsNotAskedAgain()
     QFETCH(int, requests);
     m_rig->server.route("GET", QStringLiteral("/Images/other/page.jpg"), HttpReply::text("<html></html>", "text/html"));
     m_rig->server.route("GET", QStringLiteral("/Images/thumb/missing.jpg"), HttpReply::withStatus(404));
-    const QUrl url(address.arg(m_rig->server.url(QString()).toString()));
+    address.replace(QLatin1String("%port"), QString::number(m_rig->server.port()));
+    const QUrl url(address.contains(QLatin1String("%1")) ? address.arg(m_rig->server.url(QString()).toString()) : address);
     auto provider = makeProvider();
     QSignalSpy loaded(provider.get(), &RideImageProvider::imageLoaded);
     LogCapture logs;
