@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/networkaccessmanager.h"
+#include "importer/ridedescriptionimporter.h"
 #include "importer/ridemanager.h"
 #include "importer/vlrtfileparser.h"
 #include "importer/webrideimporter.h"
@@ -12,6 +13,7 @@
 #include <QList>
 #include <QLocale>
 #include <QNetworkReply>
+#include <QTest>
 #include <QUrl>
 
 #include <memory>
@@ -88,6 +90,16 @@ struct PageHome : PaneHome {
             return false;
         delete transfers.first();
         return true;
+    }
+
+    // Waits (real time, bounded) until the catalogue's own start, its fetch of the ride
+    // descriptions with the retries, has ended: what the service is asked afterwards is the
+    // pages'. The descriptions are not served here, so that is after the last failed attempt.
+    bool catalogueStartSettled()
+    {
+        const auto* descriptions = webRides->findChild<importer::RideDescriptionImporter*>();
+        return descriptions
+            && QTest::qWaitFor([descriptions] { return descriptions->descriptionsReady(); }, 10000);
     }
 
     // The service has stored an activity the rider uploaded.

@@ -481,6 +481,8 @@ void ChallengesBackendTest::aSignOutTakesTheRidersChallengesAlong()
     rig.serve(ChallengesRig::challengePath(12), challengeBody, 200, true);
     rig.home.saveActivity();
     QTRY_COMPARE_WITH_TIMEOUT(rig.api().heldReplyCount(), 2, waitMs);
+    // Every request counted from here on is the backend's.
+    QVERIFY(rig.home.catalogueStartSettled());
     const int asked = rig.api().requestCount();
 
     if (signsOut)
