@@ -116,7 +116,8 @@ PageTestCase {
                 rows.push({ tag: name + ": " + what + (language ? " (" + language + ")" : ""), document: document,
                             field: name, typed: typed, value: value, values: values, language: language || "" })
         }
-        // The grade reads a point as its only decimal separator: a comma ends the number.
+        // In English the grade reads a point as its only decimal separator: a comma ends the
+        // number.
         field("BleScanDialog.qml", "gradeSb", [
             ["decimal point", "2.5", 25], ["decimal comma", "2,5", 20], ["blanks", " 3.5 % ", 35],
             ["sign", "-2.25", -22], ["letters", "abc", -200], ["empty", "", -200],
@@ -176,6 +177,12 @@ PageTestCase {
             field("SettingsRiderProfilePane.qml", "gravelBikeWeightSb", [["decimal comma", "10,25", 103]], undefined,
                   language)
             field("SettingsRiderProfilePane.qml", "customFtpSb", [["decimal comma", "250,7", 250]], undefined, language)
+            // What the trainer is sent reads the comma as the rider's language writes it.
+            field("BleScanDialog.qml", "gradeSb", [
+                ["decimal comma", "2,5", 25], ["decimal point", "2.5", 25], ["comma and unit", " 3,5 % ", 35],
+                ["sign", "-2,25", -22], ["exponent", "0,25e1", 25], ["two separators", "1,5.5", 15],
+                ["lone comma", ",5", 5], ["above max", "30,5", 250]], undefined, language)
+            field("BleScanDialog.qml", "targetPowerSb", [["decimal comma", "250,7", 250]], undefined, language)
         }
         field("SettingsTrainerPane.qml", "overrideField", [
             ["decimal point", "235.7", 235], ["decimal comma", "235,7", 235], ["blanks", " 235 W", 235],

@@ -73,13 +73,14 @@ DialogCard {
         return Math.max(targetPowerSb.from, Math.min(targetPowerSb.to, watts))
     }
 
-    // The grade in tenths of a percent from the decimal number at the start ("-2.5 %"), the
-    // point as its only decimal separator; halves round up, toward the steeper climb.
-    function gradeFromText(text) {
-        const match = /^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)/.exec(text)
-        if (!match)
+    // The grade in tenths of a percent from the decimal number at the start ("-2.5 %"), read
+    // with the decimal separators of the rider's language; halves round up, toward the
+    // steeper climb.
+    function gradeFromText(text, locale) {
+        const percent = gradeSb.leadingDecimal(text, locale, true)
+        if (isNaN(percent))
             return gradeSb.from
-        const tenths = Math.round(parseFloat(match[1]) * 10)
+        const tenths = Math.round(percent * 10)
         // Also keeps a minus zero out.
         return tenths === 0 ? 0 : Math.max(gradeSb.from, Math.min(gradeSb.to, tenths))
     }
@@ -439,7 +440,7 @@ DialogCard {
                         enabled: root.m.ftmsControlEnabled
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         textFromValue: (value, locale) => (value / 10).toFixed(1) + " %"
-                        valueFromText: (text, locale) => root.gradeFromText(text)
+                        valueFromText: (text, locale) => root.gradeFromText(text, locale)
                     }
                     SettingsButton {
                         objectName: "setGradeButton"

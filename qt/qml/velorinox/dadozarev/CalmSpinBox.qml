@@ -57,6 +57,18 @@ SpinBox {
         }
     }
 
+    // The decimal number at the start of a typed text, after blanks; what follows it is left
+    // to the instance. The point is a decimal separator, and where the locale's language
+    // writes a decimal comma so is the comma: "2,5" means 2.5 there and 2 in English. With
+    // withSign, a sign and an exponent are read too. NaN when the text starts with no number.
+    function leadingDecimal(text, locale, withSign) {
+        const separator = locale && locale.decimalPoint === "," ? "[.,]" : "\\."
+        const number = withSign ? "[+-]?(?:\\d+" + separator + "?\\d*|" + separator + "\\d+)(?:[eE][+-]?\\d+)?"
+                                : "\\d+(?:" + separator + "\\d*)?|" + separator + "\\d+"
+        const found = new RegExp("^\\s*(" + number + ")").exec(text)
+        return found ? parseFloat(found[1].replace(",", ".")) : NaN
+    }
+
     // A number as a rider types it where the page reads no other way: blanks around it, a sign,
     // and a point or a comma as the decimal separator; NaN for anything else.
     function typedNumber(text) {

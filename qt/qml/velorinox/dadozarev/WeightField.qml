@@ -19,11 +19,8 @@ CalmSpinBox {
     signal weightEdited(real weight)
 
     function tenthsFromText(text, locale) {
-        const separators = locale && locale.decimalPoint === "," ? "[.,]" : "\\."
-        const number = readsSign ? "[+-]?(?:\\d+" + separators + "?\\d*|" + separators + "\\d+)(?:[eE][+-]?\\d+)?"
-                                 : "\\d+(?:" + separators + "\\d*)?|" + separators + "\\d+"
-        const found = new RegExp("^\\s*(" + number + ")").exec(text)
-        const tenths = found ? Math.round(parseFloat(found[1].replace(",", ".")) * 10) : 0
+        const weight = field.leadingDecimal(text, locale, field.readsSign)
+        const tenths = isNaN(weight) ? 0 : Math.round(weight * 10)
         return tenths === 0 || !isFinite(tenths) ? from : tenths
     }
 
