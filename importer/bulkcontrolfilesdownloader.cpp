@@ -159,7 +159,8 @@ void BulkControlFilesDownloader::handleZipReply(QNetworkReply* reply)
                                              QBuffer buffer(&body);
                                              buffer.open(QIODevice::ReadOnly);
                                              return extractControlFiles(
-                                                 folder, zipToEntryMap(buffer, QLatin1String(controlFileExtension)));
+                                                 folder, zipToEntryMap(buffer, QLatin1String(controlFileExtension),
+                                                                       maximumEntries, maximumControlFileBytes));
                                          }));
 }
 

@@ -34,6 +34,10 @@ public:
     static constexpr int attemptTimeoutMs = 120000;
     static constexpr char archiveName[] = "all_controlfiles_vlrt.zip";
     static constexpr char controlFileExtension[] = ".vlrt";
+    // The most control files an archive gives, one for each ride of the largest catalogue
+    // that is read, and the largest one: a point a metre for a thousand kilometres and more.
+    static constexpr qsizetype maximumEntries = 20000;
+    static constexpr quint64 maximumControlFileBytes = 64ull * 1024 * 1024;
 
     // The manager stays the caller's and must outlive the downloader.
     BulkControlFilesDownloader(QString cacheDir, network::NetworkAccessManager* manager, QObject* parent = nullptr);

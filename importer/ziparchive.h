@@ -19,6 +19,11 @@ namespace velorin::importer {
 // An entry that cannot be extracted maps to nothing, with a warning in the log; a device
 // without a zip archive gives an empty map.
 std::map<QString, std::optional<QByteArray>> zipToEntryMap(QIODevice& device, const QString& suffix);
+// The same within bounds for an archive from outside: the selected entries after the first
+// maximumEntries are left out, one that declares more than maximumEntryBytes maps to
+// nothing; each is logged once.
+std::map<QString, std::optional<QByteArray>> zipToEntryMap(QIODevice& device, const QString& suffix,
+                                                           qsizetype maximumEntries, quint64 maximumEntryBytes);
 
 // The same with an entry that cannot be extracted mapped to empty bytes, for readers that
 // treat empty content as unreadable anyway.

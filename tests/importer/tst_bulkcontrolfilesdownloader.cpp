@@ -52,6 +52,7 @@ private slots:
     void recoversOnALaterAttempt();
     void bodyThatIsNoArchiveWritesNothing();
     void entryThatCannotBeExtractedIsNotWritten();
+    void anEntryLargerThanAControlFileIsNotWritten();
     void namesNeverLeaveTheFolder_data();
     void namesNeverLeaveTheFolder();
     void writeFailureSkipsOnlyThatEntry();
@@ -287,6 +288,18 @@ void BulkControlFilesDownloaderTest::entryThatCannotBeExtractedIsNotWritten()
     QTRY_COMPARE_WITH_TIMEOUT(nextReady.count(), 1, waitMs);
     QCOMPARE(m_server->requestCount(), 2);
     QCOMPARE(fileContent(m_folder + "broken.vlrt"), QByteArray("sealed, intact now"));
+}
+
+void BulkControlFilesDownloaderTest::anEntryLargerThanAControlFileIsNotWritten()
+{
+    // A few kilobytes of deflate data that unpack to more than any route's control file.
+    const ZipFixtureEntry swollen{"swollen.vlrt", QByteArray(qsizetype(BulkControlFilesDownloader::maximumControlFileBytes) + 1, '\0')};
+    m_server->route("GET", archivePath, HttpReply::file(makeZipArchive({swollen, {"plain.vlrt", "sealed"}})));
+    auto downloader = makeDownloader();
+    QSignalSpy ready(downloader.get(), &BulkControlFilesDownloader::ready);
+    downloader->kickOff();
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, waitMs);
+    QCOMPARE(filesBelow(m_folder), QStringList{"plain.vlrt"});
 }
 
 void BulkControlFilesDownloaderTest::namesNeverLeaveTheFolder_data()

@@ -37,6 +37,7 @@ private slots:
     void selectsEntriesBySuffix();
     void failedEntryIsToldApart();
     void readsFromTheCurrentPosition();
+    void readsWithinItsBounds();
 };
 
 void ZipArchiveTest::selectsEntriesBySuffix_data()
@@ -72,6 +73,22 @@ void ZipArchiveTest::selectsEntriesBySuffix()
     QFETCH(QString, suffix);
     QFETCH(FileList, files);
     QCOMPARE(filesOf(makeZipArchive(entries), suffix), files);
+}
+
+void ZipArchiveTest::readsWithinItsBounds()
+{
+    // Four selected entries, one of them larger than the bound for one; two are read.
+    QByteArray archive = makeZipArchive({{"a.vlrt", "aa"}, {"b.vlrt", "bbbbbbbbbb"}, {"notes.txt", "not counted"},
+                                         {"c.vlrt", "cc"}, {"d.vlrt", "dd"}});
+    LogCapture log;
+    QBuffer buffer(&archive);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const auto entries = zipToEntryMap(buffer, QStringLiteral(".vlrt"), 3, 5);
+    QCOMPARE(entries.size(), std::size_t(3));
+    QCOMPARE(entries.at("a.vlrt"), std::optional<QByteArray>("aa"));
+    QCOMPARE(entries.at("b.vlrt"), std::nullopt);
+    QCOMPARE(entries.at("c.vlrt"), std::optional<QByteArray>("cc"));
+    QVERIFY(!entries.count("d.vlrt"));
 }
 
 void ZipArchiveTest::failedEntryIsToldApart()
