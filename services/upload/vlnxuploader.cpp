@@ -2,6 +2,7 @@
 
 #include "core/errorreporting.h"
 #include "core/logging.h"
+#include "core/refusedvalues.h"
 #include "importer/fitfilewriter.h"
 #include "services/activityreplies.h"
 #include "services/activityuploadmetadata.h"
@@ -97,7 +98,12 @@ void VlNxUploader::uploadMetaData(const model::ActivityMetaData& metaData, const
     SaveActivityMetaDataReply* reply = m_apiClient->saveActivityMetaData(uploadRecord(metaData), summary);
     connect(reply, &NetworkReply::finished, this, [this, reply, metaData, summary, riding, attempt, rider]() {
         reply->deleteLater();
-        if (reply->isSuccessStatus()) {
+        // An answer that names no activity of its own (none, 0 or below) saved nothing the
+        // file could be sent to: another try, as after a failure.
+        const bool saved = reply->isSuccessStatus() && reply->activityId() > 0;
+        if (reply->isSuccessStatus() && !saved)
+            util::logRefusedOnce(lcNetworkUpload(), "saved activity id", QString::number(reply->activityId()));
+        if (saved) {
             qCDebug(lcNetworkUpload) << "Activity meta data saved to API";
             onMetaDataSaved(reply->activityId(), summary, riding, rider);
         } else if (attempt < triesPerRun) {

@@ -101,6 +101,8 @@ private slots:
     void ridesThatDoNotQualifySendNothing();
     void metaDataTriesAndRuns_data();
     void metaDataTriesAndRuns();
+    void anAnswerWithoutAnActivityIdSendsNoFile_data();
+    void anAnswerWithoutAnActivityIdSendsNoFile();
     void statsFailingStillFinishTheMetaData_data();
     void statsFailingStillFinishTheMetaData();
     void statsTransferGoneStillFinishesTheMetaData();
@@ -258,6 +260,40 @@ void VlNxUploaderTest::metaDataTriesAndRuns()
         QCOMPARE(watch.givenUp.at(0).at(1).toString(), QStringLiteral("Velorinox"));
         QCOMPARE(watch.givenUp.at(0).at(2).toBool(), true);
     }
+}
+
+void VlNxUploaderTest::anAnswerWithoutAnActivityIdSendsNoFile_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("an id") << QByteArray(R"({"ActivityID":4711})") << true;
+    QTest::newRow("none") << QByteArray("{}") << false;
+    QTest::newRow("0") << QByteArray(R"({"ActivityID":0})") << false;
+    QTest::newRow("-1") << QByteArray(R"({"ActivityID":-1})") << false;
+    QTest::newRow("a text") << QByteArray(R"({"ActivityID":"4711"})") << false;
+}
+
+void VlNxUploaderTest::anAnswerWithoutAnActivityIdSendsNoFile()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, sent);
+    Watch watch(*m_uploader);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary summary = m_store->storeActivity(ride);
+    m_rig->server.route("POST", metaDataPath, HttpReply::json(answer));
+    m_rig->server.setFallback([](const HttpRequestRecord&) { return HttpReply::withStatus(200); });
+    m_rig->server.route("GET", statsPath, HttpReply::json(QByteArray("{}")));
+
+    m_uploader->uploadActivity(velorin::model::ActivityMetaData(), summary, ride);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.finished.isEmpty() || !watch.failed.isEmpty() || !watch.metaDataFailed.isEmpty(),
+                             10000);
+    // A placeholder names no ride of the service's: the file would go to another's, or nowhere.
+    int files = 0;
+    for (const HttpRequestRecord& request : m_rig->server.requests())
+        files += request.path.endsWith(QLatin1String("/fit")) ? 1 : 0;
+    QCOMPARE(files, sent ? 1 : 0);
+    QCOMPARE(watch.finished.size(), sent ? 1 : 0);
+    QCOMPARE(watch.metaDataFailed.size(), sent ? 0 : 1);
 }
 
 void VlNxUploaderTest::statsFailingStillFinishTheMetaData_data()
