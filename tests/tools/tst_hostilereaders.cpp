@@ -323,13 +323,21 @@ void HostileReadersTest::hostileAnswersStayInTheirBounds()
 
     const auto feed = velorin::dadozarev::home::feedFrom(
         QJsonDocument::fromJson(ask(base, "GET", apipath::home)).object().value("home").toObject());
-    for (const QVariantList& rows : {feed.recentRides, feed.posts, feed.challenges})
+    const auto pictureFollowable = [](const QVariant& row) {
+        const QString address = row.toMap().value("imageUrl").toString();
+        return address.isEmpty() || network::isFollowableAddress(QUrl(address));
+    };
+    for (const QVariantList& rows : {feed.recentRides, feed.posts, feed.challenges}) {
         QVERIFY(rows.size() <= velorin::dadozarev::home::maximumFeedRows);
+        QVERIFY(std::all_of(rows.begin(), rows.end(), pictureFollowable));
+    }
     const auto bands = velorin::dadozarev::challenges::bandsFrom(
         QJsonDocument::fromJson(ask(base, "GET", apipath::challenges)).object().value("challenges").toObject(),
         QDate::currentDate());
-    for (const QVariantList& cards : {bands.live, bands.upcoming, bands.past})
+    for (const QVariantList& cards : {bands.live, bands.upcoming, bands.past}) {
         QVERIFY(cards.size() <= velorin::dadozarev::challenges::maximumBandCards);
+        QVERIFY(std::all_of(cards.begin(), cards.end(), pictureFollowable));
+    }
     for (const int id : {DemoService::liveChallengeId, DemoService::upcomingChallengeId, DemoService::pastChallengeId}) {
         const auto detail = velorin::dadozarev::challenges::detailFrom(
             QJsonDocument::fromJson(ask(base, "GET", QString::fromLatin1(apipath::challenge).arg(id))).object().value("challenge").toObject(),
