@@ -5856,6 +5856,18 @@ Ils restent appliqués jusqu&apos;à la fermeture de Velorinox. Vérifiez que ce
         <source>Settings not saved</source>
         <translation>Paramètres non enregistrés</translation>
     </message>
+    <message>
+        <source>Your sensor configuration could not be saved to %1.
+
+It applies until Velorinox closes. Make sure that this file and its folder can be written, then open and leave the settings again to save it.</source>
+        <translation>Votre configuration des capteurs n&apos;a pas pu être enregistrée dans %1.
+
+Elle reste appliquée jusqu&apos;à la fermeture de Velorinox. Vérifiez que ce fichier et son dossier sont accessibles en écriture, puis ouvrez et quittez à nouveau les paramètres pour l&apos;enregistrer.</translation>
+    </message>
+    <message>
+        <source>Sensor configuration not saved</source>
+        <translation>Configuration des capteurs non enregistrée</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::QueueBuilderBackend</name>

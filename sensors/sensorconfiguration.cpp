@@ -226,11 +226,11 @@ SensorConfigurationGroup loadSelectedSensorConfigurationGroup(bool fixedPowerPer
     return loadSensorConfigurationGroups(fixedPowerPermitted).value(selected);
 }
 
-void addNamedSensorConfigurationGroup(const SensorConfigurationGroup& group)
+bool addNamedSensorConfigurationGroup(const SensorConfigurationGroup& group)
 {
     if (group.name().isEmpty()) {
         qWarning() << "SENSORCFG: addNamedSensorConfigurationGroup refused a group without a name";
-        return;
+        return false;
     }
     QSettings store;
     store.beginGroup(config::sensorConfigurationGroup);
@@ -257,9 +257,11 @@ void addNamedSensorConfigurationGroup(const SensorConfigurationGroup& group)
     qInfo().noquote() << "SENSORCFG: addNamedSensorConfigurationGroup name=" << group.name()
                       << "sensors=" << group.sensors().size() << "simSetting=" << group.simulationSetting()
                       << "fixedPower=" << group.fixedPower() << "settingsStatus=" << statusText(store.status());
+    // A fresh store object's status is that of this write alone.
+    return store.status() == QSettings::NoError;
 }
 
-void saveSelectedConfigurationGroup(const QString& name)
+bool saveSelectedConfigurationGroup(const QString& name)
 {
     QSettings store;
     store.beginGroup(config::sensorConfigurationGroup);
@@ -268,6 +270,7 @@ void saveSelectedConfigurationGroup(const QString& name)
     store.sync();
     qInfo().noquote() << "SENSORCFG: saveSelectedConfigurationGroup name=" << name
                       << "settingsStatus=" << statusText(store.status());
+    return store.status() == QSettings::NoError;
 }
 
 void removeSensorConfigurationGroup(const QString& name)

@@ -572,8 +572,11 @@ void AddSensorConfigDialogBackend::saveConfiguration()
         else
             group.setWheelCircumference(fallbackWheelCircumference);
     }
-    sensor::addNamedSensorConfigurationGroup(group);
-    sensor::saveSelectedConfigurationGroup(m_configurationName);
+    const bool groupWritten = sensor::addNamedSensorConfigurationGroup(group);
+    const bool selectionWritten = sensor::saveSelectedConfigurationGroup(m_configurationName);
+    // Told while the dialog the rider saved in is still there.
+    if (!groupWritten || !selectionWritten)
+        emit configurationSaveFailed();
     emit shouldClose();
 }
 

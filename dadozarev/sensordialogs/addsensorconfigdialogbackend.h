@@ -191,6 +191,8 @@ signals:
     void wheelChanged();
     void shouldClose();
     void noAntStickWarningRequested();
+    // A save kept the configuration only until the program ends: the store's file took none.
+    void configurationSaveFailed();
 
 private:
     static constexpr int fixedPowerMode = 0;

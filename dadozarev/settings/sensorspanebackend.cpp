@@ -165,9 +165,11 @@ void SensorsPaneBackend::setCurrentConfigurationName(const QString& name)
 {
     if (name.isEmpty() || name == currentConfigurationName())
         return;
-    sensor::saveSelectedConfigurationGroup(name);
+    const bool written = sensor::saveSelectedConfigurationGroup(name);
     notifyAntProfileChange();
     emit currentConfigurationChanged();
+    if (!written)
+        emit configurationSaveFailed();
 }
 
 void SensorsPaneBackend::setAntChannelGroup(const QString& channel)

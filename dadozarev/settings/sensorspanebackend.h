@@ -79,6 +79,8 @@ signals:
     void deleteConfigurationConfirmRequested(const QString& configurationName);
     void bleScanRequested();
     void antChannelGroupRestartRequired();
+    // The chosen configuration holds only until the program ends: the store's file took none.
+    void configurationSaveFailed();
 
 private:
     bool fixedPowerAllowed() const;

@@ -216,6 +216,8 @@ void PreferencesQmlWindow::ensurePaneBackends()
     connect(m_sensors, &SensorsPaneBackend::deleteConfigurationConfirmRequested, this,
             &PreferencesQmlWindow::handleDeleteConfigurationConfirmRequested);
     connect(m_sensors, &SensorsPaneBackend::bleScanRequested, this, &PreferencesQmlWindow::handleBleScanRequested);
+    connect(m_sensors, &SensorsPaneBackend::configurationSaveFailed, this,
+            &PreferencesQmlWindow::showSensorConfigurationNotSaved);
     connect(m_sensors, &SensorsPaneBackend::antChannelGroupRestartRequired, this,
             &PreferencesQmlWindow::handleAntChannelGroupRestartRequired);
 }
@@ -507,10 +509,12 @@ void PreferencesQmlWindow::openSensorConfiguration(const QString& configurationN
         table, create && m_wizardWindowOpen, backend,
         {{QStringLiteral("addSensorConfig"), objectValue(backend)},
          {QStringLiteral("addSensorConfigTitle"), windowTitle(table)}},
-        [backend](const DialogLinks& links) {
+        [this, backend](const DialogLinks& links) {
             connect(backend, &AddSensorConfigDialogBackend::shouldClose, links.closeReceiver, links.close);
             connect(backend, &AddSensorConfigDialogBackend::noAntStickWarningRequested, links.receiver,
                     &PreferencesQmlWindow::showNoAntStickWarning);
+            connect(backend, &AddSensorConfigDialogBackend::configurationSaveFailed, links.receiver,
+                    [this] { showSensorConfigurationNotSaved(); });
         },
         [this, create](bool) {
             if (m_sensors)
@@ -526,6 +530,16 @@ void PreferencesQmlWindow::showNoAntStickWarning()
                             tr("Velorinox was unable to find a ANT USB stick. An ANT USB stick is needed for "
                                "Velorinox to work."),
                             QMessageBox::Ok);
+}
+
+void PreferencesQmlWindow::showSensorConfigurationNotSaved()
+{
+    const QString location = m_services.settings ? m_services.settings->storeLocation() : QSettings().fileName();
+    const QString text = MessageDialogs::textWithOutsideParts(
+        tr("Your sensor configuration could not be saved to %1.\n\nIt applies until Velorinox closes. Make sure "
+           "that this file and its folder can be written, then open and leave the settings again to save it."),
+        {location});
+    MessageDialogs::warning(nullptr, tr("Sensor configuration not saved"), text, QMessageBox::Ok);
 }
 
 void PreferencesQmlWindow::handleDownloadTestRequested()

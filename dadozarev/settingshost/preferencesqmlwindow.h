@@ -171,6 +171,7 @@ private:
     void handleRunSetupWizardRequested() { launchSetupWizard(); }
     void connectSignInMessages(LoginDialogBackend* backend);
     static void showNoAntStickWarning();
+    void showSensorConfigurationNotSaved();
 
     // Confirmations, notices and pickers.
     void handleDeleteConfigurationConfirmRequested(const QString& configurationName);

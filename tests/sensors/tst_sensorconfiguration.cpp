@@ -2,11 +2,15 @@
 
 #include "tests/support/logcapture.h"
 #include "tests/support/tempenvironment.h"
+#include "tests/support/undeletablefile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace velorin::sensor;
 using velorin::ant::AntSensorType;
@@ -77,6 +81,8 @@ private slots:
     void selection();
     void fixedPowerPermission();
     void groupWithoutNameRefused();
+    void aStoreThatTakesNoFileIsReported_data();
+    void aStoreThatTakesNoFileIsReported();
 
 private:
     std::unique_ptr<TempEnvironment> m_environment;
@@ -405,14 +411,59 @@ void SensorConfigurationTest::groupWithoutNameRefused()
 {
     addNamedSensorConfigurationGroup(fullGroup("Road"));
     LogCapture log;
-    addNamedSensorConfigurationGroup(fullGroup(""));
-    addNamedSensorConfigurationGroup(SensorConfigurationGroup());
+    QVERIFY(!addNamedSensorConfigurationGroup(fullGroup("")));
+    QVERIFY(!addNamedSensorConfigurationGroup(SensorConfigurationGroup()));
     removeSensorConfigurationGroup("");
 
     QCOMPARE(log.messages(QtWarningMsg, "default").size(), 3);
     QVERIFY(log.messages(QtInfoMsg, "default").isEmpty());
     QCOMPARE(loadSensorConfigurationGroups().keys(), QStringList{"Road"});
     QVERIFY(QSettings().allKeys().filter("sensors/size").size() == 1);
+}
+
+void SensorConfigurationTest::aStoreThatTakesNoFileIsReported_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::newRow("a folder that takes the file") << true;
+    QTest::newRow("a folder that takes no file") << false;
+}
+
+// Each write says whether it reached the store's file, so that its caller can tell the rider;
+// what was written holds while the program runs, and a later write that can reach the file
+// takes it there.
+void SensorConfigurationTest::aStoreThatTakesNoFileIsReported()
+{
+    QFETCH(bool, folderWritable);
+    QVERIFY(saveSelectedConfigurationGroup("Before"));
+    const QString file = QSettings().fileName();
+    std::optional<velorin::test::ReadOnlyFolder> readOnly;
+    if (!folderWritable) {
+        readOnly.emplace(QFileInfo(file).absolutePath());
+        if (!readOnly->isValid())
+            QSKIP("this account can write in any folder");
+    }
+    LogCapture log;
+    const SensorConfigurationGroup road = fullGroup("Road");
+
+    QCOMPARE(addNamedSensorConfigurationGroup(road), folderWritable);
+    QCOMPARE(saveSelectedConfigurationGroup("Road"), folderWritable);
+    const QString status = folderWritable ? "QSettings::NoError" : "QSettings::AccessError";
+    QCOMPARE(log.messages(QtInfoMsg, "default").size(), 2);
+    for (const QString& line : log.messages(QtInfoMsg, "default"))
+        QVERIFY2(line.endsWith("settingsStatus= " + status), qPrintable(line));
+    QCOMPARE(loadSelectedSensorConfigurationGroup(), road);
+    const auto stored = [&file] {
+        QFile written(file);
+        if (!written.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = written.readAll();
+        return text.contains("selectedConfiguration=Road") && text.contains("configurations\\Road\\sensors\\size=5");
+    };
+    QCOMPARE(stored(), folderWritable);
+
+    readOnly.reset();
+    QVERIFY(saveSelectedConfigurationGroup("Road"));
+    QVERIFY(stored());
 }
 
 QTEST_GUILESS_MAIN(SensorConfigurationTest)

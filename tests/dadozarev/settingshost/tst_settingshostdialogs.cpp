@@ -15,7 +15,9 @@
 #include "tests/dadozarev/settingshost/settingshostrig.h"
 #include "tests/sensors/ant/antstickfixture.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/undeletablefile.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -98,6 +100,8 @@ private slots:
     void signInMessagesAreEscaped_data();
     void signInMessagesAreEscaped();
     void warnsOnceWhenNoAntStickIsFound();
+    void aSensorConfigurationThatCannotBeWrittenWarnsWhereItWasSaved_data();
+    void aSensorConfigurationThatCannotBeWrittenWarnsWhereItWasSaved();
     void aDialogWhosePageDoesNotLoadIsLoggedAndLeftOut();
 
 private:
@@ -738,6 +742,62 @@ void SettingsHostDialogsTest::warnsOnceWhenNoAntStickIsFound()
                                       "Velorinox to work."));
     window->close();
     m_rig->host.reset();
+}
+
+void SettingsHostDialogsTest::aSensorConfigurationThatCannotBeWrittenWarnsWhereItWasSaved_data()
+{
+    QTest::addColumn<bool>("inTheDialog");
+    QTest::addColumn<bool>("folderWritable");
+    QTest::newRow("saved in its dialog, a folder that takes the file") << true << true;
+    QTest::newRow("saved in its dialog, a folder that takes no file") << true << false;
+    QTest::newRow("chosen in the pane, a folder that takes the file") << false << true;
+    QTest::newRow("chosen in the pane, a folder that takes no file") << false << false;
+}
+
+// The rider hears that the configuration did not reach the store while the dialog they saved
+// it in is still open, or at the pane they chose it in; what they saved holds all the same.
+void SettingsHostDialogsTest::aSensorConfigurationThatCannotBeWrittenWarnsWhereItWasSaved()
+{
+    QFETCH(bool, inTheDialog);
+    QFETCH(bool, folderWritable);
+    CardShell shell;
+    PreferencesQmlWindow& host = m_rig->makeHost(&shell);
+    host.ensurePaneBackends();
+    const QString file = QSettings().fileName();
+    std::optional<velorin::test::ReadOnlyFolder> readOnly;
+    if (!folderWritable) {
+        readOnly.emplace(QFileInfo(file).absolutePath());
+        if (!readOnly->isValid())
+            QSKIP("this account can write in any folder");
+    }
+
+    QString name = QStringLiteral("Home");
+    if (inTheDialog) {
+        name = QStringLiteral("Road");
+        qsizetype boxesBeforeTheDialogWent = -1;
+        shell.actions.append([&](QQuickItem* card) {
+            auto* dialog = CardShell::backendOf<AddSensorConfigDialogBackend>(card);
+            QObject::connect(dialog, &AddSensorConfigDialogBackend::shouldClose, dialog,
+                             [&] { boxesBeforeTheDialogWent = m_rig->boxes.shown.size(); });
+            dialog->setConfigurationName(name);
+            dialog->saveConfiguration();
+        });
+        host.sensorsPane()->createConfiguration();
+        QCOMPARE(shell.opened, QStringList{"AddSensorConfigDialog"});
+        QCOMPARE(boxesBeforeTheDialogWent, folderWritable ? 0 : 1);
+    } else {
+        host.sensorsPane()->setCurrentConfigurationName(name);
+    }
+
+    QCOMPARE(m_rig->boxes.shown.size(), folderWritable ? 0 : 1);
+    QCOMPARE(velorin::sensor::loadSelectedSensorConfigurationGroup().name(), name);
+    if (folderWritable)
+        return;
+    const Box box = m_rig->boxes.shown.first();
+    QCOMPARE(box.icon, velorin::ui::Icon::Warning);
+    QCOMPARE(box.title, QStringLiteral("Sensor configuration not saved"));
+    QVERIFY2(box.text.contains(file), qPrintable(box.text));
+    QCOMPARE(box.buttons.size(), 1);
 }
 
 void SettingsHostDialogsTest::aDialogWhosePageDoesNotLoadIsLoggedAndLeftOut()
