@@ -327,7 +327,16 @@ QString binaryEdge(const Answer& normal, const Answer& hostile, const QByteArray
 // one that does not change with its port.
 struct Session {
     QList<Request> requests;
-    QList<Answer> answers;
+    // Kept packed: a hostile session's answers come to hundreds of megabytes.
+    QList<Answer> packed;
+
+    qsizetype size() const { return packed.size(); }
+    Answer at(qsizetype i) const
+    {
+        Answer answer = packed.at(i);
+        answer.body = qUncompress(answer.body);
+        return answer;
+    }
 };
 
 constexpr char sessionBase[] = "http://service.base";
@@ -343,8 +352,8 @@ Session runSession(std::optional<quint32> seed, const QByteArray& key)
     session.requests = sessionRequests(service);
     for (const Request& request : session.requests) {
         Answer answer = ask(service.baseUrl(), request);
-        answer.body.replace(service.baseUrl().toEncoded(), sessionBase);
-        session.answers.append(answer);
+        answer.body = qCompress(answer.body.replace(service.baseUrl().toEncoded(), sessionBase), 1);
+        session.packed.append(answer);
     }
     return session;
 }
@@ -380,14 +389,14 @@ void HostileDemoServiceTest::sameSeedGivesTheSameAnswers()
 {
     const Session& first = session(1);
     const Session second = runSession(1, m_key);
-    QCOMPARE(second.answers.size(), first.answers.size());
+    QCOMPARE(second.size(), first.size());
     int rewritten = 0;
-    for (qsizetype i = 0; i < first.answers.size(); ++i) {
+    for (qsizetype i = 0; i < first.size(); ++i) {
         const Request& request = first.requests.at(i);
-        QVERIFY2(first.answers.at(i).status != 0, qPrintable(request.path));
-        QVERIFY2(normalised(first.answers.at(i), m_key) == normalised(second.answers.at(i), m_key),
-                 qPrintable(request.method + ' ' + request.path));
-        rewritten += first.answers.at(i).status == 200 ? 1 : 0;
+        const Answer one = first.at(i);
+        QVERIFY2(one.status != 0, qPrintable(request.path));
+        QVERIFY2(normalised(one, m_key) == normalised(second.at(i), m_key), qPrintable(request.method + ' ' + request.path));
+        rewritten += one.status == 200 ? 1 : 0;
     }
     QVERIFY(rewritten > 20);
 }
@@ -398,13 +407,13 @@ void HostileDemoServiceTest::otherSeedsGiveOtherAnswers()
     const Session& second = session(7);
     QStringList differing;
     QStringList json;
-    for (qsizetype i = 0; i < first.answers.size(); ++i) {
-        const Answer& one = first.answers.at(i);
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        const Answer one = first.at(i);
         // An answer with no field ("{}", the answer to a change) has nothing to set at an edge.
         if (!one.type.startsWith("application/json") || one.status != 200 || one.body.size() <= 2)
             continue;
         json.append(first.requests.at(i).path);
-        if (one.body != second.answers.at(i).body)
+        if (one.body != second.at(i).body)
             differing.append(first.requests.at(i).path);
     }
     // Nearly every answer has a field or two that the two seeds set at different edges.
@@ -426,14 +435,14 @@ void HostileDemoServiceTest::everyEdgeAppearsOverARun()
     QFETCH(quint32, seed);
     const Session& normal = session(std::nullopt);
     const Session& hostile = session(seed);
-    QCOMPARE(hostile.answers.size(), normal.answers.size());
+    QCOMPARE(hostile.size(), normal.size());
     EdgeCollector collector;
-    for (qsizetype i = 0; i < normal.answers.size(); ++i) {
-        const Answer& n = normal.answers.at(i);
+    for (qsizetype i = 0; i < normal.size(); ++i) {
+        const Answer n = normal.at(i);
         if (!n.type.startsWith("application/json") || n.status != 200)
             continue;
         const QJsonDocument normalDocument = QJsonDocument::fromJson(n.body);
-        const QJsonDocument hostileDocument = QJsonDocument::fromJson(hostile.answers.at(i).body);
+        const QJsonDocument hostileDocument = QJsonDocument::fromJson(hostile.at(i).body);
         QVERIFY2(!hostileDocument.isNull(), qPrintable(normal.requests.at(i).path));
         collector.compare(normalDocument.isArray() ? QJsonValue(normalDocument.array()) : QJsonValue(normalDocument.object()),
                           hostileDocument.isArray() ? QJsonValue(hostileDocument.array())

@@ -232,6 +232,20 @@ QByteArray sectionRecord(qint32 start, quint8 surface, quint16 rollingResistance
     return record;
 }
 
+// A value as compact JSON text, a scalar too.
+QByteArray compactText(const QJsonValue& value)
+{
+    if (value.isObject())
+        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    if (value.isArray())
+        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
+// What a long list stands in for in the tree until the text is written.
+constexpr char longListMark[] = "@@velorinox-long-list@@";
+
 QByteArray zipOf(const QList<QPair<QString, QByteArray>>& entries)
 {
     QBuffer buffer;
@@ -389,12 +403,16 @@ QJsonValue HostileAnswers::value(const QJsonValue& original, const Place& place)
                                       isAnswer ? answerListEdges : listEdges, isAnswer ? containerSpread : listSpread);
         if (edge == Edge::LongList && !array.isEmpty()) {
             // The entries at their edges, then copies of the first as the service wrote it: the
-            // edges of the copies' fields stay with the entries before them, and the answer
-            // within what a loopback carries in moments.
-            QJsonArray longList = entries(array, place).toArray();
-            while (longList.size() < longListLength)
-                longList.append(array.first());
-            return longList;
+            // edges of the copies' fields stay with the entries before them. The list goes into
+            // the answer as text, written once and repeated, for a hundred thousand entries of a
+            // tree would take the service longer than the program the reading.
+            QByteArray text = compactText(entries(array, place));
+            const QByteArray copy = compactText(array.first());
+            text.chop(1);   // "]"
+            if (array.size() < longListLength)
+                text += ',' + (copy + ',').repeated(longListLength - array.size() - 1) + copy;
+            m_longLists.push_back(text + ']');
+            return QStringLiteral("%1%2%1").arg(QLatin1String(longListMark)).arg(m_longLists.size() - 1);
         }
         if (edge == Edge::DuplicateEntry) {
             QJsonArray list = entries(array, place).toArray();
@@ -433,10 +451,18 @@ QByteArray HostileAnswers::json(const QString& requestPath, const QByteArray& bo
         return body;
     Place place;
     place.requestPath = requestPath;
-    const QJsonValue changed
-        = value(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()), place);
-    return changed.isObject() ? QJsonDocument(changed.toObject()).toJson(QJsonDocument::Compact)
-                              : QJsonDocument(changed.toArray()).toJson(QJsonDocument::Compact);
+    m_longLists.clear();
+    QByteArray text
+        = compactText(value(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()), place));
+    // Each long list stands in the text as a string that names it; the answer's own list is one.
+    for (std::size_t i = m_longLists.size(); i-- > 0;) {
+        const QByteArray mark = '"' + QByteArray(longListMark) + QByteArray::number(qulonglong(i)) + longListMark + '"';
+        const qsizetype at = text.indexOf(mark);
+        if (at >= 0)
+            text.replace(at, mark.size(), m_longLists[i]);
+    }
+    m_longLists.clear();
+    return text;
 }
 
 QByteArray HostileAnswers::picture(const QString& requestPath, const QByteArray& body) const

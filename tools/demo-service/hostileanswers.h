@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace velorin::test {
 struct HttpReply;
@@ -127,6 +128,8 @@ private:
     QSet<QString> m_keptAnswers;
     QSet<QString> m_keptFields;
     std::function<QByteArray(const QByteArray&)> m_seal;
+    // The long lists of the answer being rewritten, as text.
+    mutable std::vector<QByteArray> m_longLists;
 };
 
 } // namespace velorin::demo
