@@ -5397,6 +5397,10 @@ und Uploads zu Drittanbietern einschließen</translation>
         <translation>Verbunden – FTMS-Characteristics abonniert.</translation>
     </message>
     <message>
+        <source>Connected — this trainer has no FTMS Control Point, so it takes no target power, grade or stop.</source>
+        <translation>Verbunden – dieser Trainer hat keinen FTMS-Kontrollpunkt und nimmt daher weder Zielleistung noch Steigung noch Stopp an.</translation>
+    </message>
+    <message>
         <source>Trainer control granted — ERG / SIM commands will now take effect.</source>
         <translation>Trainersteuerung erteilt – ERG-/SIM-Befehle werden jetzt wirksam.</translation>
     </message>

@@ -5397,6 +5397,10 @@ en TCX y en las subidas a terceros</translation>
         <translation>Conectado — suscrito a las características FTMS.</translation>
     </message>
     <message>
+        <source>Connected — this trainer has no FTMS Control Point, so it takes no target power, grade or stop.</source>
+        <translation>Conectado — este rodillo no tiene punto de control FTMS, así que no acepta potencia objetivo, pendiente ni parada.</translation>
+    </message>
+    <message>
         <source>Trainer control granted — ERG / SIM commands will now take effect.</source>
         <translation>Control del rodillo concedido — los comandos ERG / SIM ya surten efecto.</translation>
     </message>

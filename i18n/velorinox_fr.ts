@@ -5397,6 +5397,10 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
         <translation>Connecté — abonné aux caractéristiques FTMS.</translation>
     </message>
     <message>
+        <source>Connected — this trainer has no FTMS Control Point, so it takes no target power, grade or stop.</source>
+        <translation>Connecté — ce home trainer n&apos;a pas de point de contrôle FTMS : il n&apos;accepte ni puissance cible, ni pente, ni arrêt.</translation>
+    </message>
+    <message>
         <source>Trainer control granted — ERG / SIM commands will now take effect.</source>
         <translation>Contrôle du home trainer accordé — les commandes ERG / SIM vont maintenant s&apos;appliquer.</translation>
     </message>

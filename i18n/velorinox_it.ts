@@ -5397,6 +5397,10 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
         <translation>Connesso — iscritto alle caratteristiche FTMS.</translation>
     </message>
     <message>
+        <source>Connected — this trainer has no FTMS Control Point, so it takes no target power, grade or stop.</source>
+        <translation>Connesso — questo rullo non ha il Control Point FTMS, quindi non accetta potenza obiettivo, pendenza né arresto.</translation>
+    </message>
+    <message>
         <source>Trainer control granted — ERG / SIM commands will now take effect.</source>
         <translation>Controllo del rullo concesso — ora i comandi ERG / SIM hanno effetto.</translation>
     </message>

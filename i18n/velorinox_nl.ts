@@ -5397,6 +5397,10 @@ in TCX en uploads naar derden</translation>
         <translation>Verbonden — geabonneerd op FTMS-kenmerken.</translation>
     </message>
     <message>
+        <source>Connected — this trainer has no FTMS Control Point, so it takes no target power, grade or stop.</source>
+        <translation>Verbonden — deze trainer heeft geen FTMS-besturingspunt en neemt dus geen doelvermogen, helling of stop aan.</translation>
+    </message>
+    <message>
         <source>Trainer control granted — ERG / SIM commands will now take effect.</source>
         <translation>Trainerbesturing toegestaan — ERG-/SIM-opdrachten worden nu uitgevoerd.</translation>
     </message>

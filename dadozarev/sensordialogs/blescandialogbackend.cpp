@@ -15,6 +15,8 @@
 #include <QSysInfo>
 #include <QVariantMap>
 
+#include <type_traits>
+
 namespace velorin::dadozarev {
 
 namespace {
@@ -237,8 +239,15 @@ void BleScanDialogBackend::recreateSensorForMode(int mode)
 template <typename Sensor>
 void BleScanDialogBackend::wireConnection(Sensor* sensor, const QString& connectedText)
 {
-    connect(sensor, &Sensor::connected, this, [this, connectedText] {
-        setStatusText(connectedText);
+    connect(sensor, &Sensor::connected, this, [this, sensor, connectedText] {
+        if constexpr (std::is_same_v<Sensor, ble::BleFitnessMachineSensor>) {
+            // Its live values come all the same; the panel's commands would have nowhere to go.
+            setStatusText(sensor->takesCommands() ? connectedText
+                                                  : tr("Connected — this trainer has no FTMS Control Point, so it "
+                                                       "takes no target power, grade or stop."));
+        } else {
+            setStatusText(connectedText);
+        }
         setConnectedState(true);
     });
     connect(sensor, &Sensor::disconnected, this, [this] {
@@ -342,7 +351,8 @@ void BleScanDialogBackend::setConnectedState(bool connected)
     if (m_fitnessMachineSensor) {
         // A new link must be granted control again.
         m_ftmsVisible = true;
-        m_ftmsEnabled = connected;
+        // A trainer without a Control Point takes none of the panel's commands.
+        m_ftmsEnabled = connected && m_fitnessMachineSensor->takesCommands();
         m_controlGranted = false;
         emit ftmsStateChanged();
     }

@@ -221,6 +221,12 @@ void BleFitnessMachineSensor::stop()
     writeControlPoint(request);
 }
 
+bool BleFitnessMachineSensor::takesCommands() const
+{
+    const GattService* target = service();
+    return target && target->characteristic(uuids::fitnessMachineControlPoint).isValid();
+}
+
 void BleFitnessMachineSensor::writeControlPoint(const QByteArray& request)
 {
     GattService* target = service();
@@ -228,7 +234,7 @@ void BleFitnessMachineSensor::writeControlPoint(const QByteArray& request)
         qCWarning(lcBle).noquote() << logPrefix() << "writeControlPoint with no service";
         return;
     }
-    if (!target->characteristic(uuids::fitnessMachineControlPoint).isValid()) {
+    if (!takesCommands()) {
         qCWarning(lcBle).noquote() << logPrefix()
                                    << "writeControlPoint but Control Point characteristic not available";
         return;

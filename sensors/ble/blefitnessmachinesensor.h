@@ -33,6 +33,8 @@ public:
     void stop() override;
 
     bool isControlGranted() const { return m_controlGranted; }
+    // The trainer's service is open with a Control Point, so commands have somewhere to go.
+    bool takesCommands() const;
 
     // One Indoor Bike Data notification; every field it holds is signalled.
     void parseIndoorBikeData(const QByteArray& value);

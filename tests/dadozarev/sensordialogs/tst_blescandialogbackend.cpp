@@ -137,6 +137,8 @@ private slots:
     void disconnectKeepsTheSensorForTheNextConnect();
     void trainerControlNeedsTheGrant();
     void trainerCommandsNeedAFitnessMachine();
+    void theTrainerPanelNeedsAControlPoint_data();
+    void theTrainerPanelNeedsAControlPoint();
     void loggingRulesWhileOpen_data();
     void loggingRulesWhileOpen();
 };
@@ -668,6 +670,52 @@ void BleScanDialogBackendTest::trainerCommandsNeedAFitnessMachine()
     dialog.stopTrainer();
     QVERIFY(trainer.writes().isEmpty());
     QCOMPARE(dialog.statusText(), status);
+}
+
+void BleScanDialogBackendTest::theTrainerPanelNeedsAControlPoint_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("controlPoint");
+    QTest::addColumn<QString>("connectedText");
+    const QString subscribed = QStringLiteral("Connected — subscribed to FTMS characteristics.");
+    const QString uncontrolled = QStringLiteral(
+        "Connected — this trainer has no FTMS Control Point, so it takes no target power, grade or stop.");
+    const int trainer = BleScanDialogBackend::FitnessMachine;
+    const int anySensor = BleScanDialogBackend::FitnessSensors;
+    QTest::newRow("with its Control Point") << trainer << true << subscribed;
+    QTest::newRow("without a Control Point") << trainer << false << uncontrolled;
+    QTest::newRow("without a Control Point, told by its services") << anySensor << false << uncontrolled;
+}
+
+// The trainer's buttons are there to act: a trainer that takes no commands gives its live
+// values, and the panel says why it stays disabled, on every link to it.
+void BleScanDialogBackendTest::theTrainerPanelNeedsAControlPoint()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, controlPoint);
+    QFETCH(QString, connectedText);
+    Bench bench;
+    FakePeripheral& trainer = bench.device("Trainer", "C0:FF:EE:00:00:04", {uuids::fitnessMachineService});
+    QList<ble::GattCharacteristic> characteristics{FakePeripheral::notifying(uuids::indoorBikeData)};
+    if (controlPoint) {
+        characteristics.append(FakePeripheral::characteristic(
+            uuids::fitnessMachineControlPoint, QLowEnergyCharacteristic::Write | QLowEnergyCharacteristic::Indicate,
+            {uuids::clientCharacteristicConfiguration}));
+    }
+    trainer.addService(uuids::fitnessMachineService, characteristics);
+    BleScanDialogBackend& dialog = bench.openConnected(trainer, mode);
+
+    for (int link = 0; link < 2; ++link) {
+        QVERIFY(dialog.disconnectButtonEnabled());
+        QVERIFY(dialog.ftmsControlVisible());
+        QCOMPARE(dialog.ftmsControlEnabled(), controlPoint);
+        QCOMPARE(dialog.statusText(), connectedText);
+        QCOMPARE(trainer.notify(uuids::indoorBikeData, QByteArray::fromHex("4100fa00")), 1);
+        QCOMPARE(dialog.powerValue(), QStringLiteral("250"));
+        trainer.dropLink();
+        QVERIFY(!dialog.ftmsControlEnabled());
+        bench.clock.advanceMs(60000);
+    }
 }
 
 void BleScanDialogBackendTest::loggingRulesWhileOpen_data()
