@@ -3,6 +3,7 @@
 #include "core/errorreporting.h"
 #include "core/logging.h"
 #include "core/networkreply.h"
+#include "core/refusedvalues.h"
 #include "core/velorinsettings.h"
 #include "model/videochoice.h"
 #include "services/cataloguereplies.h"
@@ -288,6 +289,13 @@ void PreDownloadManager::unregisterPreDownload(int rideId, std::function<void()>
     const auto found = findPreDownload(rideId);
     if (found == m_preDownloads.end())
         return;
+    // A row without an id of its own (0 or below) names none of the service's rows: a
+    // removal by it would remove another's or nothing, so the rider hears it cannot be done.
+    if (found->downloadedRideId() <= 0) {
+        util::logRefusedOnce(lcUtil(), "pre-download row id", QString::number(found->downloadedRideId()));
+        QMetaObject::invokeMethod(this, [this, rideId] { emit unableToRemoveDownload(rideId); }, Qt::QueuedConnection);
+        return;
+    }
     qCDebug(lcUtil) << "Sending remove PreDownload request to server";
     const int generation = m_signInGeneration;
     const int account = accountId();

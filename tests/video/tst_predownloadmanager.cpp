@@ -46,6 +46,8 @@ private slots:
     void countsDownloadsAgainstTheLimit();
     void answersLookupsForThisComputer();
     void addsAndRemovesRowsAtTheService();
+    void aRowWithoutAnIdOfItsOwnIsNotRemovedByIt_data();
+    void aRowWithoutAnIdOfItsOwnIsNotRemovedByIt();
     void stopsADownloadTheServiceRefusedToRegister_data();
     void stopsADownloadTheServiceRefusedToRegister();
 
@@ -831,6 +833,32 @@ void PreDownloadManagerTest::givesUpWaitingForAbortsAfterFiveSeconds()
     QCOMPARE(m_log->count(QtDebugMsg, utilCategory, "wait finished"), 20);
     QVERIFY(m_log->contains(QtDebugMsg, utilCategory, "wait finished 19 _currentDownloadMap size: 1"));
     QVERIFY(manager.hasDownloadsInProgress());
+}
+
+void PreDownloadManagerTest::aRowWithoutAnIdOfItsOwnIsNotRemovedByIt_data()
+{
+    QTest::addColumn<int>("rowId");
+    QTest::newRow("its own") << 500;
+    QTest::newRow("0") << 0;
+    QTest::newRow("-1") << -1;
+}
+
+void PreDownloadManagerTest::aRowWithoutAnIdOfItsOwnIsNotRemovedByIt()
+{
+    QFETCH(int, rowId);
+    PreDownloadManager& manager = m_rig->makeManager();
+    const PreDownload row(rowId, 5, QStringLiteral("Ride 5"), 50, false, m_rig->thisComputer());
+    QVERIFY(m_rig->receiveList({row}));
+    int removed = 0;
+    QSignalSpy refused(&manager, &PreDownloadManager::unableToRemoveDownload);
+    manager.unregisterPreDownload(5, [&removed] { ++removed; });
+    const bool own = rowId > 0;
+    QTRY_COMPARE(removed + int(refused.size()), 1);
+    // A placeholder names no row of the service's: nothing is sent for it, and the rider hears
+    // the download could not be removed.
+    QCOMPARE(m_rig->api.requests("POST", QStringLiteral("/api/download/%1/delete").arg(rowId)).size(), own ? 1 : 0);
+    QCOMPARE(removed, own ? 1 : 0);
+    QCOMPARE(refused.size(), own ? 0 : 1);
 }
 
 void PreDownloadManagerTest::removesADownloadAtTheRidersRequest_data()
