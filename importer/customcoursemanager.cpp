@@ -29,6 +29,16 @@ bool CustomCourseManager::isForAnotherRider(int rider) const
     return true;
 }
 
+bool CustomCourseManager::hasRider(const char* what) const
+{
+    // The service's courses and unfinished rides are a rider's: with nobody signed in there
+    // is no one to ask for, and no id to name them by.
+    if (m_apiClient->riderId() > 0)
+        return true;
+    qCDebug(lcUtil) << "Custom courses: nobody signed in --" << what << "not sent";
+    return false;
+}
+
 void CustomCourseManager::requestCustomCoursesForRlv(RealLifeVideo& rlv)
 {
     fetchCourses(rlv, true);
@@ -38,7 +48,7 @@ void CustomCourseManager::requestCustomCoursesForRlv(RealLifeVideo& rlv)
 // courses: what the store keeps was offered a moment ago, and the resume course was asked for.
 void CustomCourseManager::fetchCourses(RealLifeVideo& rlv, bool whole)
 {
-    if (!rlv.isWebRide())
+    if (!rlv.isWebRide() || !hasRider("course list"))
         return;
     network::CustomCourseGetReply* reply = m_apiClient->requestCustomCourses(rlv);
     reply->setParent(this);
@@ -65,6 +75,10 @@ void CustomCourseManager::addCustomCourseForRlv(RealLifeVideo& rlv, const QStrin
                                                 int endDistance)
 {
     if (rlv.isWebRide()) {
+        if (!hasRider("new course")) {
+            emit customCoursesForRlvChanged(rlv);
+            return;
+        }
         const Course course = Course::webCustom(name, startDistance, endDistance);
         network::CustomCoursePostReply* reply = m_apiClient->saveCustomCourse(rlv, course);
         reply->setParent(this);
@@ -88,7 +102,7 @@ void CustomCourseManager::deleteCustomCourseForRlv(RealLifeVideo& rlv, const Cou
         // name no course there, and the next list would bring it back. It stays until the
         // service's list numbers it.
         qCWarning(lcUtil) << "Custom course not yet numbered by the service, not removed";
-    } else if (course.isWebCustom()) {
+    } else if (course.isWebCustom() && hasRider("removal")) {
         network::CustomCourseDeleteReply* reply = m_apiClient->deleteCustomCourse(course);
         reply->setParent(this);
         rlv.removeCourse(course);
@@ -159,6 +173,8 @@ void CustomCourseManager::fetchOwedNumbers(RealLifeVideo& rlv)
 
 void CustomCourseManager::requestResumeCourse(RealLifeVideo& rlv)
 {
+    if (!hasRider("unfinished-ride check"))
+        return;
     network::ResumeRideReply* reply = m_apiClient->requestResumableRide(rlv);
     // An answer still out when the manager goes is freed with it.
     reply->setParent(this);

@@ -43,7 +43,8 @@ signals:
     void customCoursesForRlvChanged(RealLifeVideo rlv);
 
 public slots:
-    // Web routes only; for any other route nothing is sent and nothing emitted.
+    // Web routes only; for any other route nothing is sent and nothing emitted. Nothing of
+    // the service's is asked, saved or removed while nobody is signed in.
     void requestCustomCoursesForRlv(RealLifeVideo& rlv);
     void addCustomCourseForRlv(RealLifeVideo& rlv, const QString& name, int startDistance, int endDistance);
     // A course of the service that it has not numbered yet (just saved) is not removed.
@@ -51,6 +52,8 @@ public slots:
 
 private:
     bool isForAnotherRider(int rider) const;
+    // False, with a debug line naming what was not sent, while nobody is signed in.
+    bool hasRider(const char* what) const;
     void fetchCourses(RealLifeVideo& rlv, bool whole);
     void fetchOwedNumbers(RealLifeVideo& rlv);
 

@@ -116,6 +116,8 @@ private slots:
     void answersStillOutGoWithTheManager();
     void answersForAnotherRiderChangeNothing_data();
     void answersForAnotherRiderChangeNothing();
+    void nothingIsAskedForNobody_data();
+    void nothingIsAskedForNobody();
     void localCoursesAreAddedAndDeleted();
     void otherCoursesAreNotDeleted_data();
     void otherCoursesAreNotDeleted();
@@ -563,6 +565,56 @@ void CustomCourseManagerTest::answersForAnotherRiderChangeNothing()
         QVERIFY(localCustomCoursesFor(holder).empty());
         QCOMPARE(requests("GET", fetchPath).size(), switchRider ? 1 : 2);
     }
+}
+
+void CustomCourseManagerTest::nothingIsAskedForNobody_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("signedIn");
+    for (const char* action : {"fetch", "add", "resume", "remove"}) {
+        QTest::addRow("%s, signed in", action) << QString::fromLatin1(action) << true;
+        QTest::addRow("%s, nobody", action) << QString::fromLatin1(action) << false;
+    }
+}
+
+// The courses of the service and the unfinished ride are a rider's: with nobody signed in
+// (after a sign-out) nothing is asked, saved or removed, nor named by a rider id of nobody;
+// the route's list stays as it is, which an addition and a removal announce as always.
+void CustomCourseManagerTest::nothingIsAskedForNobody()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, signedIn);
+    if (!signedIn)
+        m_profile = FullUserProfile();
+    RealLifeVideo route = makeRoute(RideTypeWeb, QStringLiteral("Web route"));
+    const Course numbered = Course::webCustom(12, QStringLiteral("Climb"), 1200, 5400, true);
+    route.addCourse(numbered);
+    const std::vector<Course> before = route.courses();
+
+    if (action == QLatin1String("fetch"))
+        m_manager->requestCustomCoursesForRlv(route);
+    else if (action == QLatin1String("add"))
+        m_manager->addCustomCourseForRlv(route, QStringLiteral("Summit"), 5400, 8000);
+    else if (action == QLatin1String("resume"))
+        m_manager->requestResumeCourse(route);
+    else
+        m_manager->deleteCustomCourseForRlv(route, numbered);
+
+    if (signedIn) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount() > 0, waitMs);
+        for (const HttpRequestRecord& request : m_server->requests()) {
+            const QString query = request.query.queryItemValue(QStringLiteral("userID"));
+            const QJsonValue body = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("userID"));
+            QVERIFY2(query.isEmpty() || query == QString::number(riderId), qPrintable(request.path));
+            QVERIFY2(body.isUndefined() || body.toInt() == riderId, qPrintable(request.path));
+            QVERIFY2(!request.path.endsWith(QStringLiteral("/-1")), qPrintable(request.path));
+        }
+        return;
+    }
+    QTest::qWait(100);
+    QCOMPARE(m_server->requestCount(), 0);
+    QCOMPARE(m_changed->size(), action == QLatin1String("add") || action == QLatin1String("remove") ? 1 : 0);
+    QCOMPARE(route.courses(), before);
 }
 
 void CustomCourseManagerTest::localCoursesAreAddedAndDeleted()

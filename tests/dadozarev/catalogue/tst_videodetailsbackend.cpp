@@ -224,6 +224,8 @@ private slots:
     void coursesAreFetchedOnceForTheShownRoute();
     void theCoursesOfARiderWhoLeftLeaveTheList_data();
     void theCoursesOfARiderWhoLeftLeaveTheList();
+    void nobodysCoursesAreNotAskedFor_data();
+    void nobodysCoursesAreNotAskedFor();
     void newCourseSelectsTheLastCourseOfItsName_data();
     void newCourseSelectsTheLastCourseOfItsName();
     void theChosenCourseStaysChosenWhileTheListChanges_data();
@@ -677,6 +679,49 @@ void VideoDetailsBackendTest::theCoursesOfARiderWhoLeftLeaveTheList()
     QCOMPARE(backend.currentCourseIndex() > 0, next == 42);
     QCOMPARE(shown.isEmpty(), next == 42);
     QCOMPARE(int(m_rig->rig.api.requests("GET", coursesPath).size()), asked + (next == 43 ? 1 : 0));
+}
+
+void VideoDetailsBackendTest::nobodysCoursesAreNotAskedFor_data()
+{
+    QTest::addColumn<QString>("signOut");
+    QTest::newRow("the rider stays") << "never";
+    QTest::newRow("signs out before the courses are asked") << "while waiting";
+    QTest::newRow("the route shown after a sign-out") << "before showing";
+}
+
+// The pane asks for the courses of the route shown a moment after it is shown; with nobody
+// signed in by then there is no rider to ask for, and nothing goes out with a rider id of nobody.
+void VideoDetailsBackendTest::nobodysCoursesAreNotAskedFor()
+{
+    QFETCH(QString, signOut);
+    velorin::services::CredentialStore credentials(velorin::services::CredentialStore::defaultFolder());
+    velorin::services::ProfileSettings profiles(credentials);
+    velorin::services::VelorinAccountHandler account(*m_rig->rig.client, profiles, *m_rig->rig.settings,
+                                                     velorin::services::SignInHandlerFactory{}, nullptr, m_rig->rig.clock);
+    account.replaceUserProfile(velorin::services::FullUserProfile(
+        m_rig->rig.profile.apiUserProfile(),
+        velorin::services::SavedUserProfile(QStringLiteral("rider@example.org"), QStringLiteral("subject"), {}, {}, {})));
+    m_rig->services.accountHandler = &account;
+    VideoDetailsBackend backend(m_rig->services);
+    // The program's web client names the rider its account holds.
+    const auto logOut = [this, &account] {
+        account.logout();
+        m_rig->rig.profile = velorin::services::FullUserProfile();
+    };
+    if (signOut == QLatin1String("before showing"))
+        logOut();
+    backend.setRlv(webRoute());
+    if (signOut == QLatin1String("while waiting"))
+        logOut();
+    m_rig->rig.clock.advanceMs(1000);
+    QTest::qWait(100);
+
+    const QList<velorin::test::HttpRequestRecord> asked
+        = m_rig->rig.api.requests("GET", QStringLiteral("/api/customcourse/%1").arg(webRideId));
+    QCOMPARE(asked.size(), signOut == QLatin1String("never") ? 1 : 0);
+    for (const velorin::test::HttpRequestRecord& request : m_rig->rig.api.requests())
+        QVERIFY2(!request.target.contains("userID=-1") && !request.path.endsWith(QLatin1String("/-1")),
+                 request.target.constData());
 }
 
 void VideoDetailsBackendTest::newCourseSelectsTheLastCourseOfItsName_data()
