@@ -483,7 +483,13 @@ void RideDetailsBackend::fetchRecordedCompetitors()
         network::VelorinApiClient* api = m_services.apiClient;
         if (!api)
             return;
-        const int userId = m_services.accountHandler ? m_services.accountHandler->userProfile().userId() : -1;
+        // The service lists the rides for the rider who asks: with nobody signed in there is
+        // no one to ask for, and the table stays empty until a rider signs in.
+        const int userId = m_services.accountHandler ? signedInRiderId(m_services.accountHandler->userProfile()) : 0;
+        if (userId <= 0) {
+            updateOwnActivitiesFlag();
+            return;
+        }
         network::ActivitiesForRideReply* reply = api->retrieveActivitiesForRide(m_rlv, m_course, userId);
         // Held by this page, so an answer still on its way when the page goes is no leak.
         reply->setParent(this);

@@ -1152,8 +1152,10 @@ void RideDetailsBackendTest::aChangeOfRiderShowsTheRouteAgainForTheNext()
     m_rig->rig.api.route("GET", ownPath, late);
     emit m_rig->rig.client->activitySaved();
     QTRY_COMPARE_WITH_TIMEOUT(m_rig->rig.api.heldReplyCount(), 1, waitMs);
+    const qsizetype asked = m_rig->rig.api.requests().size();
 
     double weight = 72.0;
+    int riderAfter = 0;
     if (next == QLatin1String("nobody")) {
         // The program takes the rider's marks off the route before the pages hear of it.
         route.setWebCustomCourses({});
@@ -1161,6 +1163,7 @@ void RideDetailsBackendTest::aChangeOfRiderShowsTheRouteAgainForTheNext()
         weight = velorin::config::UserSimulationSettings().userWeight();
     } else {
         const int id = PreDownloadManagerRig::accountId + (kept ? 0 : 1);
+        riderAfter = id;
         weight = kept ? 72.0 : 90.0;
         m_rig->setRider(kept ? QStringLiteral("Rider 2") : QStringLiteral("Rider 9"), 250, weight, std::nullopt, id);
         emit m_rig->account->userLoginCompleted(m_rig->account->userProfile());
@@ -1173,6 +1176,11 @@ void RideDetailsBackendTest::aChangeOfRiderShowsTheRouteAgainForTheNext()
     QCOMPARE(backend.recordedCompetitorsModel()->rowCount(), kept ? 2 : 0);
     QVERIFY(backend.hasWorkout());
     QCOMPARE(backend.rlv(), route);
+    // The rides on the route are asked again for the next rider alone, and for nobody not at all.
+    const QList<velorin::test::HttpRequestRecord> after = m_rig->rig.api.requests().mid(asked);
+    QCOMPARE(after.isEmpty(), riderAfter == 0 || kept);
+    for (const velorin::test::HttpRequestRecord& request : after)
+        QCOMPARE(request.query.queryItemValue(QStringLiteral("userID")), QString::number(riderAfter));
 }
 
 void RideDetailsBackendTest::liveRidersAreAskedEveryThreeSeconds()
