@@ -270,7 +270,7 @@ void CatalogBackends::showSyncStatus(const QString& text, bool visible)
 
 void CatalogBackends::onRideFlagToggleRequested(int rideId, bool scheduled)
 {
-    if (rideId <= 0)
+    if (rideId <= 0 || refusedForNobody(rideId, scheduled))
         return;
     const RealLifeVideo rlv = m_services.rideManager->findWebRide(rideId);
     if (!rlv.isValid())
@@ -289,7 +289,7 @@ void CatalogBackends::onRideFlagToggleRequested(int rideId, bool scheduled)
 
 void CatalogBackends::onRideFlagSetRequested(int rideId, bool scheduled, bool on)
 {
-    if (rideId <= 0)
+    if (rideId <= 0 || refusedForNobody(rideId, scheduled))
         return;
     const qint64 key = flagKey(rideId, scheduled);
     if (m_pendingFlagRequests.contains(key)) {
@@ -305,6 +305,25 @@ void CatalogBackends::onRideFlagSetRequested(int rideId, bool scheduled, bool on
 int CatalogBackends::riderId() const
 {
     return m_services.apiClient ? m_services.apiClient->riderId() : 0;
+}
+
+bool CatalogBackends::refusedForNobody(int rideId, bool scheduled)
+{
+    // A mark is a rider's: with nobody signed in the row keeps what it shows and nothing
+    // goes out under a rider id of nobody; the rider hears what the service would answer.
+    if (riderId() > 0)
+        return false;
+    qCInfo(lcNetwork) << "Ride flag:" << (scheduled ? "scheduled" : "favorite") << "for ride" << rideId
+                      << "not sent -- nobody signed in";
+    showFlagNotice(CatalogTexts::tr("\u26A0 Sign in to save your rides"));
+    return true;
+}
+
+void CatalogBackends::showFlagNotice(const QString& text)
+{
+    showSyncStatus(text, true);
+    m_services.clockOrCurrent().singleShot(util::time::fromMilliseconds(failureShownMs), this,
+                                           [this] { showSyncStatus(QString(), false); });
 }
 
 void CatalogBackends::sendFlag(const RealLifeVideo& rlv, bool scheduled, bool on)
@@ -348,11 +367,8 @@ void CatalogBackends::onFlagRequestEnded(int rideId, bool scheduled, bool on, in
     if (failed) {
         qCWarning(lcNetwork) << "Ride flag:" << (scheduled ? "scheduled" : "favorite") << "for ride" << rideId
                              << "failed --" << status;
-        showSyncStatus(status == 401 ? CatalogTexts::tr("\u26A0 Sign in to save your rides")
-                                     : CatalogTexts::tr("\u26A0 Couldn't save -- please try again"),
-                       true);
-        m_services.clockOrCurrent().singleShot(util::time::fromMilliseconds(failureShownMs), this,
-                                               [this] { showSyncStatus(QString(), false); });
+        showFlagNotice(status == 401 ? CatalogTexts::tr("\u26A0 Sign in to save your rides")
+                                     : CatalogTexts::tr("\u26A0 Couldn't save -- please try again"));
     }
     // A wish made while the request was on its way is measured against where the flag
     // stands now, after a success or a failure alike; the rows may show that wish already.

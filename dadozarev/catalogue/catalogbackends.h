@@ -77,6 +77,9 @@ private:
     static qint64 flagKey(int rideId, bool scheduled) { return qint64(rideId) * 2 + (scheduled ? 1 : 0); }
     // The rider whose flags the requests set: the one signed in at the API client.
     int riderId() const;
+    // True, with the notice to sign in, while nobody is signed in to mark a ride for.
+    bool refusedForNobody(int rideId, bool scheduled);
+    void showFlagNotice(const QString& text);
     void sendFlag(const RealLifeVideo& rlv, bool scheduled, bool on);
     void onFlagRequestEnded(int rideId, bool scheduled, bool on, int sentFor, bool failed, int status);
     void onImportTimedOut();

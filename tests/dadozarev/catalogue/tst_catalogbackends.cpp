@@ -231,6 +231,8 @@ private slots:
     void wantedStates();
     void aFlagAnsweredForTheRiderWhoLeftChangesNothing_data();
     void aFlagAnsweredForTheRiderWhoLeftChangesNothing();
+    void aMarkWithNobodySignedInIsNotSent_data();
+    void aMarkWithNobodySignedInIsNotSent();
     void aChangedRouteIsShownAgainOnlyWhereShown_data();
     void aChangedRouteIsShownAgainOnlyWhereShown();
     void completionReachesTheRows();
@@ -868,6 +870,42 @@ void CatalogBackendsTest::aFlagAnsweredForTheRiderWhoLeftChangesNothing()
     QTRY_COMPARE(rig.flagsPosted(favoritePath), (QList<int>{1, 0}));
     QCOMPARE(QJsonDocument::fromJson(rig.posted(favoritePath).last().body).object().value("userID").toInt(),
              rider + 1);
+}
+
+void CatalogBackendsTest::aMarkWithNobodySignedInIsNotSent_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::addColumn<bool>("fromAHeart");   // a card's heart, else a favourite set at a ride's end
+    QTest::newRow("a heart, signed in") << true << true;
+    QTest::newRow("a heart, nobody") << false << true;
+    QTest::newRow("set, signed in") << true << false;
+    QTest::newRow("set, nobody") << false << false;
+}
+
+// A mark is a rider's: with nobody signed in (after a sign-out) the row stays as it is,
+// nothing goes out under a rider id of nobody, and the rider is told to sign in.
+void CatalogBackendsTest::aMarkWithNobodySignedInIsNotSent()
+{
+    QFETCH(bool, signedIn);
+    QFETCH(bool, fromAHeart);
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    QVERIFY(rig.account.signIn(rider));
+    rig.setWebRides({webRoute(1, "Italy")});
+    CatalogBackends& backends = rig.build();
+    rig.answer(favoritePath, 200);
+    if (!signedIn)
+        rig.account.handler().logout();
+
+    if (fromAHeart)
+        backends.onRideFlagToggleRequested(1, false);
+    else
+        backends.onRideFlagSetRequested(1, false, true);
+    QCOMPARE(rig.favourite(1), signedIn);
+    QTest::qWait(100);
+    QCOMPARE(rig.favourite(1), signedIn);
+    QCOMPARE(rig.flagsPosted(favoritePath), signedIn ? QList<int>{1} : QList<int>{});
+    QCOMPARE(statusOf(rig.web()), signedIn ? QStringLiteral("(hidden) ") : signIn);
 }
 
 void CatalogBackendsTest::aChangedRouteIsShownAgainOnlyWhereShown_data()
