@@ -282,6 +282,22 @@ QStringList liveFramesFor(const QStringList& frames, qsizetype from, const Rider
     return found;
 }
 
+// The requests from the given one on that name a rider of nobody: a rider id of 0 or below in
+// the query, the body or the path.
+QStringList requestsForNobody(const QList<HttpRequestRecord>& requests, qsizetype from)
+{
+    const QRegularExpression nobody(QStringLiteral("(userID=(-|0(?![0-9]))|\"userID\":(-|0(?![0-9]))|/-[0-9])"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    for (qsizetype index = from; index < requests.size(); ++index) {
+        const HttpRequestRecord& request = requests.at(index);
+        const QString seen = QString::fromUtf8(request.target) + QLatin1Char(' ') + QString::fromUtf8(request.body);
+        if (nobody.match(seen).hasMatch())
+            found.append(QString::fromLatin1(request.method) + QLatin1Char(' ') + seen.left(200));
+    }
+    return found;
+}
+
 // What the catalogue still holds of a rider on its web routes: their marks and their courses.
 QStringList riderMarksOn(const std::vector<RealLifeVideo>& routes)
 {
@@ -441,6 +457,14 @@ void MainWindowSignOutTest::nothingOfARiderWhoSignedOutStaysOrGoesOut()
     QVERIFY(!rig.state->preDownloadManager()->hasPreDownload(5));
     QVERIFY(noneLeft(requestsFor(rig.api.requests(), requestsBefore, annika)));
     QVERIFY(noneLeft(liveFramesFor(rig.live.textMessages(), framesBefore, annika)));
+    // The pages still on screen with nobody signed in: another route's details and start page,
+    // and a heart, ask nothing for a rider of nobody.
+    details.setRlv(rides.findWebRide(6));
+    rig.clock.advanceMs(velorin::dadozarev::VideoDetailsBackend::courseRefreshDelayMs);
+    details.selectRide();
+    window.catalogBackends()->onRideFlagToggleRequested(7, false);
+    QTest::qWait(300);
+    QVERIFY(noneLeft(requestsForNobody(rig.api.requests(), requestsBefore)));
 
     // Bruno sits down and has his pages loaded: only his shows.
     service.holding = 0;
