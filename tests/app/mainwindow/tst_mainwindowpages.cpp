@@ -150,6 +150,8 @@ void MainWindowPagesTest::theOpenRideSignalsReachTheirPages()
 {
     MainWindowRig rig;
     MainWindow& window = rig.openWindow();
+    // The route's courses are asked for a rider.
+    rig.signInWithIntervalsIcu();
     const RealLifeVideo withCourses = webRoute(5, true);
     const RealLifeVideo plain = webRoute(6, false);
     emit rig.state->webRideImporter()->allRlvsImported({withCourses, plain});
