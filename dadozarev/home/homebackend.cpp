@@ -254,7 +254,8 @@ bool HomeBackend::rideAgain(int rideId)
         return true;
     dropRideAgainCheck();
     network::VelorinApiClient* api = m_services.apiClient;
-    if (!route.isWebRide() || !api) {
+    // An unfinished ride is a rider's: with nobody signed in there is none to ask for.
+    if (!route.isWebRide() || !api || !isSignedIn()) {
         emit openRideRequested(route);
         return true;
     }

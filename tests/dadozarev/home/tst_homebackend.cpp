@@ -959,6 +959,7 @@ void HomeBackendTest::aLateRideAgainCheckOpensNothing_data()
     QTest::newRow("the rider opens another ride") << "another ride" << QList<int>{3};
     QTest::newRow("the rider rides another ride again") << "another ride again" << QList<int>{3};
     QTest::newRow("another rider signs in") << "another rider" << QList<int>{};
+    QTest::newRow("the rider signs out") << "signs out" << QList<int>{};
     QTest::newRow("the rider leaves Home") << "leaves Home" << QList<int>{};
 }
 
@@ -994,19 +995,33 @@ void HomeBackendTest::aLateRideAgainCheckOpensNothing()
     }
     else if (meanwhile == QLatin1String("another rider"))
         rig.home.signIn(8);
+    else if (meanwhile == QLatin1String("signs out"))
+        rig.home.account.handler().logout();
     else if (meanwhile == QLatin1String("leaves Home"))
         backend.setActive(false);
     rig.home.account.api().releaseHeldReplies();
     QTRY_VERIFY_WITH_TIMEOUT(backend.findChildren<velorin::network::NetworkReply*>().isEmpty(), waitMs);
     QCOMPARE(openedIds, opened);
 
-    // The check is over either way: the rider's next press checks and opens.
-    const int signedIn = meanwhile == QLatin1String("another rider") ? 8 : rider;
+    // The check is over either way: the rider's next press checks and opens; with nobody
+    // signed in there is no unfinished ride of anyone's to ask for, and the ride opens at once.
+    const int signedIn = meanwhile == QLatin1String("another rider") ? 8
+        : meanwhile == QLatin1String("signs out")                    ? 0
+                                                                     : rider;
     rig.home.account.api().route("GET", QStringLiteral("/api/user/checkride/2/%1").arg(signedIn),
                                  HttpReply::json(QByteArray(R"({"Ride":[]})")));
     openedIds.clear();
+    const auto checks = [&rig] {
+        QList<velorin::test::HttpRequestRecord> asked = rig.home.account.api().requests();
+        asked.removeIf([](const velorin::test::HttpRequestRecord& request) {
+            return !request.path.startsWith(QLatin1String("/api/user/checkride/"));
+        });
+        return asked.size();
+    };
+    const qsizetype asked = checks();
     QVERIFY(backend.rideAgain(2));
     QTRY_COMPARE_WITH_TIMEOUT(openedIds, QList<int>{2}, waitMs);
+    QCOMPARE(checks(), asked + (signedIn > 0 ? 1 : 0));
 }
 
 void HomeBackendTest::relaysThePictureStores()
