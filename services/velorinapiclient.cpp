@@ -391,13 +391,16 @@ ActivityReply* VelorinApiClient::retrieveActivity(const ActivitySummary& summary
 VideoFileReply* VelorinApiClient::retrieveVideoFilesForVideo(const VideoInformation& videoInformation,
                                                              model::DownloadRegion downloadRegion)
 {
-    const QJsonObject body{
+    QJsonObject body{
         {QStringLiteral("videofileID"), videoInformation.videoFileId()},
         {QStringLiteral("regionID"), model::enumToInt(downloadRegion)},
-        {QStringLiteral("userID"), riderId()},
         {QStringLiteral("S3support"), 1},
         {QStringLiteral("api_key"), m_apiKey},
     };
+    // The route's files are asked for the catalogue's pictures too, with nobody signed in:
+    // then no rider id stands in for the rider who is not there.
+    if (riderId() > 0)
+        body.insert(QStringLiteral("userID"), riderId());
     return new VideoFileReply(videoInformation, postJson(createRequest(QLatin1String(apipath::videoFiles)),
                                                          QJsonDocument(body), standardTimeoutMs));
 }

@@ -235,6 +235,8 @@ private slots:
     void slotsSendWhatTheServiceExpects_data();
     void slotsSendWhatTheServiceExpects();
     void signedOutRequestsCarryOnlyTheKey();
+    void aRoutesVideoFilesNameNoRiderOfNobody_data();
+    void aRoutesVideoFilesNameNoRiderOfNobody();
     void unauthorizedOncePerRefusedRequest();
     void hangingRideSearchFailsAtItsTimeout();
     void overrideBase_data();
@@ -380,6 +382,32 @@ void VelorinApiClientTest::signedOutRequestsCarryOnlyTheKey()
     const HttpRequestRecord request = m_server->requests().constFirst();
     QCOMPARE(request.header("x-velorinox-api-key"), dummyKey.toLatin1());
     QVERIFY(!request.hasHeader("authorization"));
+}
+
+void VelorinApiClientTest::aRoutesVideoFilesNameNoRiderOfNobody_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::newRow("a rider") << true;
+    QTest::newRow("nobody") << false;
+}
+
+// A route's video files are the route's, asked for the pictures of the catalogue and for a
+// ride alike: the rider's id goes along when there is one, and none stands in for nobody.
+void VelorinApiClientTest::aRoutesVideoFilesNameNoRiderOfNobody()
+{
+    QFETCH(bool, signedIn);
+    if (!signedIn)
+        m_profile = FullUserProfile();
+    auto client = makeClient();
+    std::unique_ptr<VideoFileReply> reply(client->retrieveVideoFilesForVideo(
+        VideoInformation::fromVideoFile(901, 1920, "h264", 30.0, 8000, 1, 100), DownloadRegion::Europe));
+    QSignalSpy finished(reply.get(), &NetworkReply::finished);
+    QVERIFY(finished.wait(5000));
+    const QJsonObject body = bodyObject(m_server->requests().constFirst());
+    QCOMPARE(body.value("videofileID").toInt(), 901);
+    QCOMPARE(body.contains("userID"), signedIn);
+    if (signedIn)
+        QCOMPARE(body.value("userID").toInt(), 42);
 }
 
 void VelorinApiClientTest::unauthorizedOncePerRefusedRequest()
