@@ -261,7 +261,7 @@ private:
     void startNextQueueSegment();
     void planQueueUploadMerge(util::RideSaver* saver);
     void onQueueCompleted();
-    void saveQueueRating(int rideId, int stars);
+    void saveQueueRating(int rideId, int stars, int rater);
     util::QueueUploadMerger* queueUploadMerger();
 };
 

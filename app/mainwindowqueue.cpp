@@ -162,6 +162,8 @@ void MainWindow::onQueueCompleted()
             ride.favourite = rideManager->findWebRide(ride.rideId).isFavorite();
     }
     QList<QPair<int, int>> ratings;
+    // The stars are the rider's who rode the queue.
+    const int rater = m_appState.apiClient() ? m_appState.apiClient()->riderId() : 0;
     QPointer<MainWindow> self(this);
     // The summary hands on the heart the rider now sees, so a change that failed or was
     // still on its way never turns into its opposite.
@@ -180,16 +182,22 @@ void MainWindow::onQueueCompleted()
     if (!self)
         return;
     for (const auto& [rideId, stars] : ratings)
-        saveQueueRating(rideId, stars);
+        saveQueueRating(rideId, stars, rater);
     m_ridesToRate.clear();
 }
 
-void MainWindow::saveQueueRating(int rideId, int stars)
+void MainWindow::saveQueueRating(int rideId, int stars, int rater)
 {
     network::VelorinApiClient* api = m_appState.apiClient();
     if (!api)
         return;
-    const QJsonObject body {{QStringLiteral("rideID"), rideId}, {QStringLiteral("userID"), api->riderId()},
+    // The summary waits in a loop of its own: a sign-out or another rider's sign-in meanwhile
+    // leaves no one the stars may go out for.
+    if (rater <= 0 || api->riderId() != rater) {
+        qCInfo(lcRide) << "Queue rating: ride" << rideId << stars << "stars not sent -- the rider who rode is not signed in";
+        return;
+    }
+    const QJsonObject body {{QStringLiteral("rideID"), rideId}, {QStringLiteral("userID"), rater},
         {QStringLiteral("rideRating"), stars}};
     auto* reply = new network::NetworkReply(api->postJson(api->createRequest(QString::fromLatin1(network::apipath::saveRating)),
         QJsonDocument(body), ratingTimeoutMs));

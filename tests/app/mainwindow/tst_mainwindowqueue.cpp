@@ -112,6 +112,8 @@ public:
             for (const auto& [rideId, favourite] : favouritesWanted)
                 favouriteChanged(rideId, favourite);
             ratings = ratingsGiven;
+            if (whileSummaryShows)
+                whileSummaryShows();
         };
         answer = [this](const MessageDialogs::OpenBox& box) -> std::optional<int> {
             if (box.title == QStringLiteral("Rides that join up"))
@@ -216,6 +218,8 @@ public:
     QStringList started;
     QList<SummaryShown> summaries;
     QList<QPair<int, int>> ratingsGiven;
+    // What happens elsewhere while the summary waits for the rider.
+    std::function<void()> whileSummaryShows;
     // The hearts the rider sets in the summary.
     QList<QPair<int, bool>> favouritesWanted;
     int builderCountAtSummary = -1;
@@ -237,6 +241,8 @@ private slots:
     void endingMidQueueEndsAfterTheSegment();
     void skipMovesPastTheNextSegment();
     void summaryTotalsAndRatings();
+    void ratingsGoOnlyForTheRiderWhoRode_data();
+    void ratingsGoOnlyForTheRiderWhoRode();
     void queueWithoutTotalsShowsNoSummary();
     void figuresAddUpForTheNextSegment();
     void refusedSegmentEndsTheQueue();
@@ -405,6 +411,8 @@ void MainWindowQueueTest::skipMovesPastTheNextSegment()
 void MainWindowQueueTest::summaryTotalsAndRatings()
 {
     QueueRig rig;
+    // Ratings and hearts are a rider's.
+    rig.signInWithIntervalsIcu();
     QList<QJsonObject> bodies;
     rig.api.route("POST", QStringLiteral("/api/user/rating/save"), [&bodies](const HttpRequestRecord& request) {
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();
@@ -474,6 +482,57 @@ void MainWindowQueueTest::summaryTotalsAndRatings()
     QVERIFY(rig.logs.contains(QtInfoMsg, rideCategory, QStringLiteral("Queue rating: ride 1012 rated 4")));
     for (const auto& entry : rig.logs.entries())
         QVERIFY2(!entry.message.contains(QLatin1String(velorin::test::AccountFixture::apiKey)), qPrintable(entry.message));
+}
+
+void MainWindowQueueTest::ratingsGoOnlyForTheRiderWhoRode_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("the rider stays") << "nothing";
+    QTest::newRow("the rider signs out") << "sign-out";
+    QTest::newRow("another rider signs in") << "switch";
+}
+
+// The summary waits for the rider in a loop of its own, through which the account can change:
+// the stars go out for the rider who rode, and for nobody else, under no one else's id.
+void MainWindowQueueTest::ratingsGoOnlyForTheRiderWhoRode()
+{
+    QFETCH(QString, meanwhile);
+    QueueRig rig;
+    rig.signInWithIntervalsIcu();
+    const int rider = rig.state->apiClient()->riderId();
+    QList<QJsonObject> bodies;
+    rig.api.route("POST", QStringLiteral("/api/user/rating/save"), [&bodies](const HttpRequestRecord& request) {
+        bodies.append(QJsonDocument::fromJson(request.body).object());
+        return HttpReply::withStatus(200);
+    });
+    rig.ratingsGiven = {{1012, 4}};
+    rig.whileSummaryShows = [&rig, &meanwhile] {
+        if (meanwhile == QLatin1String("sign-out"))
+            rig.state->accountHandler()->logout();
+        else if (meanwhile == QLatin1String("switch"))
+            rig.signIn(velorin::services::FullUserProfile(
+                velorin::services::ApiUserProfile(8, QStringLiteral("Next"), {}, true, false, {}, 1, 200, 999, false, 0,
+                                                  false),
+                velorin::services::SavedUserProfile(QStringLiteral("next@example.org"), QStringLiteral("sub-8"), {}, {},
+                                                    {})));
+    };
+    rig.start(QStringLiteral("a b"));
+    emit rig.context()->segmentTotals(12000.0, 150.0, 1800, 200);
+    emit rig.context()->segmentRide(1012, QStringLiteral("Col"), true);
+    rig.endSegment();
+    rig.endSegment();
+    QVERIFY(!rig.context());
+    QCOMPARE(rig.summaries.size(), 1);
+
+    if (meanwhile == QLatin1String("nothing")) {
+        QTRY_COMPARE(bodies.size(), 1);
+        QCOMPARE(bodies.first().value(QStringLiteral("userID")).toInt(), rider);
+        return;
+    }
+    rig.clock.advanceMs(1000);
+    QTest::qWait(200);
+    QVERIFY(bodies.isEmpty());
+    QVERIFY(rig.api.requests("POST", QStringLiteral("/api/user/rating/save")).isEmpty());
 }
 
 void MainWindowQueueTest::queueWithoutTotalsShowsNoSummary()
@@ -647,6 +706,7 @@ void clickOn(QQuickItem* item)
 void MainWindowQueueTest::thePaneStartsTheQueueAndItsSummaryRatesTheRide()
 {
     QueueRig rig(true);
+    rig.signInWithIntervalsIcu();
     QList<QJsonObject> bodies;
     rig.api.route("POST", QStringLiteral("/api/user/rating/save"), [&bodies](const HttpRequestRecord& request) {
         bodies.append(QJsonDocument::fromJson(request.body).object());
