@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "core/numbertext.h"
+#include "importer/workoutbounds.h"
 #include "model/fuzzycompare.h"
 #include "model/workout.h"
 
@@ -211,8 +212,8 @@ model::Workout readErgMrcWorkout(QIODevice& device)
     std::stable_sort(messages.begin(), messages.end(),
                      [](const model::WorkoutMessage& a, const model::WorkoutMessage& b) { return a.offset < b.offset; });
 
-    return model::Workout::ownWorkout(header.name, header.description, QString(), {}, std::move(intervals),
-                                      std::move(messages));
+    return model::Workout::ownWorkout(header.name, header.description, QString(), {},
+                                      boundedIntervals(std::move(intervals)), std::move(messages));
 }
 
 } // namespace velorin::importer

@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "importer/jsonworkoutfields.h"
+#include "importer/workoutbounds.h"
 
 #include <QJsonArray>
 
@@ -133,7 +134,8 @@ model::Workout workoutFromApiJson(const QJsonObject& object)
     }
     ApiWorkoutHeader header = readApiWorkoutHeader(object);
     return model::Workout::libraryWorkout(std::move(header.name), std::move(header.description),
-                                          std::move(header.author), header.tags, std::move(intervals));
+                                          std::move(header.author), header.tags,
+                                          boundedIntervals(std::move(intervals)));
 }
 
 model::Workout workoutFromJsonDocument(const QJsonDocument& document)

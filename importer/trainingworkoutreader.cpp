@@ -1,6 +1,7 @@
 #include "importer/trainingworkoutreader.h"
 
 #include "importer/jsonworkoutfields.h"
+#include "importer/workoutbounds.h"
 
 #include <algorithm>
 
@@ -133,7 +134,7 @@ QList<Interval> readJsonWorkoutSteps(const QJsonArray& steps, QStringList* warni
             warn(warnings, QStringLiteral("step %1: unknown type \"%2\" -- skipped").arg(QString::number(position), type));
         }
     }
-    return intervals;
+    return boundedIntervals(std::move(intervals));
 }
 
 model::Workout readJsonWorkout(const QJsonObject& workout, QStringList* warnings)

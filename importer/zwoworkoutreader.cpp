@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "core/numbertext.h"
+#include "importer/workoutbounds.h"
 #include "importer/xmlhelpers.h"
 
 #include <QIODevice>
@@ -143,7 +144,7 @@ model::Workout ZwoReader::readZwoWorkoutFile()
         else if (isXmlElementNamed(token, m_reader, "tags"))
             tags = readZwoTags();
     }
-    return model::Workout::ownWorkout(name, description, author, tags, intervals);
+    return model::Workout::ownWorkout(name, description, author, tags, boundedIntervals(std::move(intervals)));
 }
 
 IntervalList ZwoReader::readZwoWorkoutElement(int depth)

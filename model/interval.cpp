@@ -63,6 +63,9 @@ Interval::Effort Interval::effortAt(util::time::DurationType elapsed, int ftp) c
     }
     if (m_powerRelativeToFtp != 0)
         power *= ftp;
+    // A share of a high FTP (or of a multiplied one) can ask for more than any rider gives;
+    // every page and the trainer then show the same held target.
+    power = std::isnan(power) ? 0.0 : std::min(power, highestTargetWatts);
     return {0, std::round(power), m_cadence};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clock.h"
+#include "model/readingbounds.h"
 #include "model/workoutmessage.h"
 
 #include <QList>
@@ -9,6 +10,16 @@
 #include <cstdint>
 
 namespace velorin::model {
+
+// What a workout may ask of a rider. A power in watts up to the most the program takes from
+// any rider; a share of FTP up to that power at the lowest FTP a rider has (8192 %), far
+// beyond any real workout, and still no trainer is asked for more than the watts' bound. A
+// slope as steep as a trainer can be told, the 200 % either way of an ANT+ FE-C grade. A
+// cadence up to the highest the program takes from a crank. No power lies below 0.
+inline constexpr double highestTargetWatts = readingBound(Reading::Power);
+inline constexpr double highestTargetShareOfFtp = highestTargetWatts / lowestFtp;
+inline constexpr double steepestTargetSlope = 200.0;
+inline constexpr int highestTargetCadence = readingBound(Reading::Cadence);
 
 // One interval of a workout: a steady power, a ramp between two powers, or a slope.
 // Powers are fractions of FTP (1.0 = FTP) when powerRelativeToFtp() is non-zero,
@@ -51,7 +62,8 @@ public:
     Interval withMessages(QList<WorkoutMessage> messages) const;
 
     // The target at elapsed time since the start of this interval, for an FTP in watts.
-    // A ramp holds its end power once it is over.
+    // A ramp holds its end power once it is over. A power target lies at most at
+    // highestTargetWatts whatever the FTP, as the trainer is asked for it.
     Effort effortAt(util::time::DurationType elapsed, int ftp) const;
 
     // Cadence and messages take no part: a reloaded workout whose texts changed is the

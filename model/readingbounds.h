@@ -28,4 +28,8 @@ constexpr bool withinReadingBound(Reading reading, int value)
     return value >= 0 && value <= readingBound(reading);
 }
 
+// The FTP a rider can have, in watts, as the rider's own is entered in the settings.
+inline constexpr int lowestFtp = 25;
+inline constexpr int highestFtp = 700;
+
 } // namespace velorin::model

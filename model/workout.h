@@ -20,6 +20,17 @@ namespace velorin::model {
 // whole workout cannot overflow.
 inline constexpr std::int64_t maximumWorkoutSeconds = 1'000'000'000;
 
+// The longest a whole workout may last, in seconds: the longest a ride lasts, as the ride
+// times are told. A workout of years, which its intervals' spans allow, no page can show.
+inline constexpr std::int64_t longestWorkoutSeconds = 48 * 60 * 60;
+
+// The highest figures a workout can have, the longest one ridden at the highest targets
+// throughout: its intensity factor (normalized power over FTP) and its TSS (hours times the
+// square of the intensity factor, times 100).
+inline constexpr double highestIntensityFactor = highestTargetShareOfFtp;
+inline constexpr double highestTss =
+    double(longestWorkoutSeconds) / 3600.0 * highestIntensityFactor * highestIntensityFactor * 100.0;
+
 // Most intervals one workout document may give, counting repeated ones each time. Far
 // beyond any ride, yet a few hundred bytes asking for billions of repeats cannot
 // exhaust memory.

@@ -2,6 +2,7 @@
 
 #include "core/ridetables.h"
 #include "core/usersimulationsettings.h"
+#include "model/readingbounds.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -38,8 +39,8 @@ public:
 
     // The FTP a rider can have, as the rider's own is entered in the settings; the service's
     // outside it is none (0).
-    static constexpr std::int32_t lowestFtp = 25;
-    static constexpr std::int32_t highestFtp = 700;
+    static constexpr std::int32_t lowestFtp = model::lowestFtp;
+    static constexpr std::int32_t highestFtp = model::highestFtp;
 
     // Parses whatever it gets; a user object without the keys a sign-in needs is
     // reported once and still read, so callers decide by isValid().

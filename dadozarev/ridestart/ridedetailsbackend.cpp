@@ -389,16 +389,15 @@ QVariantMap RideDetailsBackend::workoutInfo() const
     if (entry.isEmpty())
         return info;
     info.insert(QStringLiteral("typeName"), entry.value(QStringLiteral("typeName")).toString());
-    const QJsonValue tss = entry.value(QStringLiteral("tssAt100"));
-    if (tss.isDouble())
-        info.insert(QStringLiteral("tss"), tss.toDouble());
-    const QJsonValue intensity = entry.value(QStringLiteral("intensityFactor"));
-    if (intensity.isDouble())
-        info.insert(QStringLiteral("ifText"), QString::number(intensity.toDouble(), 'f', 2));
+    if (const auto tss = libraryFigure(entry.value(QStringLiteral("tssAt100")), LibraryFigure::Tss))
+        info.insert(QStringLiteral("tss"), *tss);
+    if (const auto intensity =
+            libraryFigure(entry.value(QStringLiteral("intensityFactor")), LibraryFigure::IntensityFactor))
+        info.insert(QStringLiteral("ifText"), QString::number(*intensity, 'f', 2));
     const QJsonValue duration = entry.value(QStringLiteral("durationSec"));
-    // The service's figure wins; one that is no whole number of seconds an int holds
-    // counts as 0 (toInt checks both and never converts out of range).
-    if (duration.isDouble())
+    // The service's figure wins where a workout can last it; one that is no whole number of
+    // seconds counts as 0 (toInt checks it and never converts out of range).
+    if (libraryFigure(duration, LibraryFigure::Seconds))
         info.insert(QStringLiteral("durationSec"), duration.toInt(0));
     const QJsonValue description = entry.value(QStringLiteral("description"));
     if (description.isString() && !description.toString().isEmpty())

@@ -95,9 +95,9 @@ QVariantList pointList(const QList<WorkoutPowerPoint>& points)
     return list;
 }
 
-QString tssText(const QJsonValue& tss)
+QString tssText(std::optional<double> tss)
 {
-    return tss.isDouble() ? TrainingBackend::tr("TSS %1").arg(groupedNumber(roundedInt(tss.toDouble()))) : QString();
+    return tss ? TrainingBackend::tr("TSS %1").arg(groupedNumber(roundedInt(*tss))) : QString();
 }
 
 // The rows of a reply's workout entries by id, each entry's workout put into the cache
@@ -406,16 +406,16 @@ TrainingBackend::EntryFacts TrainingBackend::entryFacts(const QJsonObject& entry
     const char* keyEnd = std::to_chars(key + 2, key + sizeof key, facts.id).ptr;
     facts.key = QString::fromLatin1(key, keyEnd - key);
     facts.typeName = textOf(entry, QLatin1String("typeName"));
-    const QJsonValue tss = entry.value(QLatin1String("tssAt100"));
+    const std::optional<double> tss = libraryFigure(entry.value(QLatin1String("tssAt100")), LibraryFigure::Tss);
     facts.tssText = tssText(tss);
-    facts.tss = tss.toDouble(0.0);
-    const QJsonValue intensity = entry.value(QLatin1String("intensityFactor"));
-    if (intensity.isDouble())
-        facts.ifText = QString::number(intensity.toDouble(), 'f', 2);
+    facts.tss = tss.value_or(0.0);
+    if (const auto intensity =
+            libraryFigure(entry.value(QLatin1String("intensityFactor")), LibraryFigure::IntensityFactor))
+        facts.ifText = QString::number(*intensity, 'f', 2);
     facts.description = textOf(entry, QLatin1String("description"));
     facts.summary = textOf(entry, QLatin1String("summary"));
     const QJsonValue duration = entry.value(QLatin1String("durationSec"));
-    if (duration.isDouble())
+    if (libraryFigure(duration, LibraryFigure::Seconds))
         facts.durationSec = duration.toInt(0);
     return facts;
 }

@@ -343,18 +343,16 @@ void WorkoutChooserDialogBackend::fillWorkoutRow(WorkoutRow& row, int rowNumber,
     if (!library.isEmpty()) {
         row.typeName = library.value(QLatin1String("typeName")).toString();
         row.summary = library.value(QLatin1String("summary")).toString();
-        const QJsonValue tss = library.value(QLatin1String("tssAt100"));
-        if (tss.isDouble())
-            row.tss = tss.toDouble();
-        const QJsonValue intensity = library.value(QLatin1String("intensityFactor"));
-        if (intensity.isDouble())
-            row.ifText = QString::number(intensity.toDouble(), 'f', 2);
+        if (const auto tss = libraryFigure(library.value(QLatin1String("tssAt100")), LibraryFigure::Tss))
+            row.tss = *tss;
+        if (const auto intensity =
+                libraryFigure(library.value(QLatin1String("intensityFactor")), LibraryFigure::IntensityFactor))
+            row.ifText = QString::number(*intensity, 'f', 2);
         const QJsonValue description = library.value(QLatin1String("description"));
         if (description.isString() && !description.toString().isEmpty())
             row.description = description.toString();
-        const QJsonValue duration = library.value(QLatin1String("durationSec"));
-        if (duration.isDouble()) {
-            if (const auto whole = util::wholeNumber<std::int64_t>(duration.toDouble(), 0))
+        if (const auto duration = libraryFigure(library.value(QLatin1String("durationSec")), LibraryFigure::Seconds)) {
+            if (const auto whole = util::wholeNumber<std::int64_t>(*duration, 0))
                 row.durationSec = *whole;
         }
     }

@@ -1,6 +1,8 @@
 #include "dadozarev/workouts/workoutfacts.h"
 
+#include "core/logging.h"
 #include "core/numbertext.h"
+#include "core/refusedvalues.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -25,6 +27,31 @@ void append(WorkoutPowerGraph<QVariantList>& graph, std::int64_t seconds, int wa
 }
 
 } // namespace
+
+std::optional<double> libraryFigure(const QJsonValue& value, LibraryFigure figure)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    switch (figure) {
+    case LibraryFigure::Tss:
+        if (number >= 0.0 && number <= model::highestTss)
+            return number;
+        util::logRefusedOnce(lcGui(), "workout TSS", QString::number(number));
+        return std::nullopt;
+    case LibraryFigure::IntensityFactor:
+        if (number >= 0.0 && number <= model::highestIntensityFactor)
+            return number;
+        util::logRefusedOnce(lcGui(), "workout intensity factor", QString::number(number));
+        return std::nullopt;
+    case LibraryFigure::Seconds:
+        if (number >= 0.0 && number <= double(model::longestWorkoutSeconds))
+            return number;
+        util::logRefusedOnce(lcGui(), "workout duration", QStringLiteral("%1 s").arg(number));
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 QStringList cleanedWorkoutTags(const model::Workout& workout, QHash<QString, QString>* known)
 {

@@ -3,12 +3,14 @@
 #include "model/workout.h"
 
 #include <QHash>
+#include <QJsonValue>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
 #include <cstdint>
+#include <optional>
 
 namespace velorin::dadozarev {
 
@@ -16,6 +18,16 @@ namespace velorin::dadozarev {
 // empty ones left out, in the workout's order. Tags cleaned before can be kept in known, for
 // a list of many workouts that share their tags.
 QStringList cleanedWorkoutTags(const model::Workout& workout, QHash<QString, QString>* known = nullptr);
+
+// The figures the service's training library gives of one of its workouts.
+enum class LibraryFigure { Tss, IntensityFactor, Seconds };
+
+// A figure of the training library's entry for a workout, when it is a JSON number a workout
+// can have: a TSS and an intensity factor from 0 up to those of the longest workout ridden at
+// its highest targets (model::highestTss, model::highestIntensityFactor), a duration from 0 up
+// to model::longestWorkoutSeconds. Nothing otherwise; a number beyond them is logged once, so
+// that the pages show the workout's own figures or none, never 1e308 or a span no range holds.
+std::optional<double> libraryFigure(const QJsonValue& value, LibraryFigure figure);
 
 // One point of a power graph as a page reads it, by the same names and in the same JSON as a
 // point given as a map: "t" seconds from the start and "p" the target in watts. A list of a

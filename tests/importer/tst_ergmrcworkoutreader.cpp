@@ -1,4 +1,6 @@
+#include "core/refusedvalues.h"
 #include "importer/ergmrcworkoutreader.h"
+#include "tests/importer/workoutfixtures.h"
 #include "tests/support/logcapture.h"
 
 #include <QBuffer>
@@ -10,6 +12,7 @@ using namespace velorin::importer;
 using velorin::model::Interval;
 using velorin::model::Workout;
 using velorin::model::WorkoutMessage;
+using velorin::test::describeIntervals;
 using velorin::test::LogCapture;
 
 namespace {
@@ -50,6 +53,8 @@ private slots:
     void byteOrderMarksAndLongLines();
     void longCoursesAreBounded_data();
     void longCoursesAreBounded();
+    void whatNoRiderRidesIsHeld_data();
+    void whatNoRiderRidesIsHeld();
 };
 
 void ErgMrcWorkoutReaderTest::intervals_data()
@@ -248,9 +253,11 @@ void ErgMrcWorkoutReaderTest::longCoursesAreBounded()
     QFETCH(int, pairs);
     QFETCH(int, texts);
     QFETCH(bool, cut);
+    // Pairs of a sixteenth of a minute (3 s, cut to whole seconds), so that as many as a
+    // workout holds still fit the longest ride.
     QByteArray data;
     for (int i = 0; i < pairs; ++i)
-        data += QByteArray::number(i) + " 100\n" + QByteArray::number(i + 1) + " 100\n";
+        data += QByteArray::number(i / 16.0, 'f', 4) + " 100\n" + QByteArray::number((i + 1) / 16.0, 'f', 4) + " 100\n";
     QByteArray text;
     for (int i = 0; i < texts; ++i)
         text += QByteArray::number(i) + "\tGo\t10\n";
@@ -259,8 +266,43 @@ void ErgMrcWorkoutReaderTest::longCoursesAreBounded()
     const qsizetype most = velorin::model::maximumWorkoutIntervals;
     QCOMPARE(workout.intervals().size(), std::min<qsizetype>(pairs, most));
     QCOMPARE(workout.messages().size(), std::min<qsizetype>(texts, most));
-    QCOMPARE(workout.duration(), std::min<qint64>(pairs, most) * 60);
+    QCOMPARE(workout.duration(), std::min<qint64>(pairs, most) * 3);
     QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.util"), QStringLiteral("beyond the limit")), cut ? 1 : 0);
+}
+
+void ErgMrcWorkoutReaderTest::whatNoRiderRidesIsHeld_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("refused");
+
+    using S = QStringList;
+    QTest::newRow("watts of a sprint, at the highest a rider gives")
+        << course("MINUTES WATTS\n", "0 2048\n0.5 2048\n") << S{"steady 30s 2048W"} << false;
+    QTest::newRow("watts beyond any rider")
+        << course("MINUTES WATTS\n", "0 1e308\n0.5 1e308\n0.5 -100\n1 50\n") << S{"steady 30s 2048W", "ramp 30s 0-50W"}
+        << true;
+    QTest::newRow("percent beyond any rider")
+        << course("MINUTES PERCENT\n", "0 350\n1 350\n1 1e300\n2 1e300\n") << S{"steady 60s 3.5", "steady 60s 81.92"}
+        << true;
+    // Watts of the file's own FTP become shares of it: an FTP of 1 W makes 2000 W a share of 2000.
+    QTest::newRow("watts of an FTP no rider has")
+        << course("FTP = 1\nMINUTES WATTS\n", "0 2000\n1 2000\n") << S{"steady 60s 81.92"} << true;
+    // 48 hours, the longest ride, and a minute more.
+    QTest::newRow("a course longer than any ride ends before it")
+        << course("MINUTES WATTS\n", "0 100\n2880 100\n2880 200\n2881 200\n") << S{"steady 172800s 100W"} << true;
+}
+
+void ErgMrcWorkoutReaderTest::whatNoRiderRidesIsHeld()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, refused);
+    velorin::util::detail::resetRefusedOnce();
+    LogCapture logs;
+    QCOMPARE(describeIntervals(read(file)), expected);
+    QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.util"), QStringLiteral("Refused workout")),
+             refused ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(ErgMrcWorkoutReaderTest)

@@ -206,11 +206,26 @@ void HostileFilesTest::workoutsAreBoundedOrRefused()
         QVERIFY2(workout.intervals().size() <= velorin::model::maximumWorkoutIntervals,
                  qPrintable(QStringLiteral("%1: %2 intervals").arg(name).arg(workout.intervals().size())));
         QVERIFY2(workout.messages().size() <= velorin::model::maximumWorkoutIntervals, qPrintable(name));
-        QVERIFY2(workout.duration() >= 0, qPrintable(name));
-        // A target of 1e308 W may stand in a file (the ride holds what it sends a trainer
-        // to what any rider gives), one that is no number may not.
-        const double highest = workout.maximumTargetPower(250);
-        QVERIFY2(!std::isnan(highest), qPrintable(name));
+        QVERIFY2(workout.duration() >= 0 && workout.duration() <= velorin::model::longestWorkoutSeconds,
+                 qPrintable(QStringLiteral("%1: %2 s").arg(name).arg(workout.duration())));
+        // A file may write 1e308 for a target: what is read is a target a rider can be asked
+        // for, and so is every target the pages draw and the trainer is sent.
+        for (const velorin::model::Interval& interval : workout.intervals()) {
+            const double highest = interval.powerRelativeToFtp() != 0 ? velorin::model::highestTargetShareOfFtp
+                                                                      : velorin::model::highestTargetWatts;
+            const QString what = QStringLiteral("%1: %2 to %3, slope %4, cadence %5")
+                                     .arg(name)
+                                     .arg(interval.startPower())
+                                     .arg(interval.endPower())
+                                     .arg(interval.slope())
+                                     .arg(interval.cadence());
+            QVERIFY2(interval.startPower() >= 0.0 && interval.startPower() <= highest, qPrintable(what));
+            QVERIFY2(interval.endPower() >= 0.0 && interval.endPower() <= highest, qPrintable(what));
+            QVERIFY2(std::abs(interval.slope()) <= velorin::model::steepestTargetSlope, qPrintable(what));
+            QVERIFY2(interval.cadence() <= velorin::model::highestTargetCadence, qPrintable(what));
+        }
+        const double highest = workout.maximumTargetPower(velorin::model::highestFtp);
+        QVERIFY2(highest >= 0.0 && highest <= velorin::model::highestTargetWatts, qPrintable(name));
         for (const std::int64_t at : {std::int64_t(0), workout.duration() * 500, workout.duration() * 1000})
             QVERIFY2(!std::isnan(workout.effortAt(at, 250)), qPrintable(name));
 

@@ -1,3 +1,4 @@
+#include "core/refusedvalues.h"
 #include "importer/serviceworkoutreader.h"
 #include "tests/importer/workoutfixtures.h"
 #include "tests/support/logcapture.h"
@@ -35,6 +36,8 @@ private slots:
     void documentsWithoutAWorkout();
     void unknownTypesAreLoggedAndSkipped();
     void repeatsAreBounded();
+    void targetsBeyondAnyRiderAreHeld_data();
+    void targetsBeyondAnyRiderAreHeld();
 };
 
 void ServiceWorkoutReaderTest::entries_data()
@@ -153,6 +156,47 @@ void ServiceWorkoutReaderTest::repeatsAreBounded()
     QCOMPARE(workout.intervals().size(), 50000);
     QCOMPARE(workout.duration(), 50000);
     QCOMPARE(logs.count(QtWarningMsg, util, QStringLiteral("-- skipped")), 3);
+}
+
+void ServiceWorkoutReaderTest::targetsBeyondAnyRiderAreHeld_data()
+{
+    QTest::addColumn<QByteArray>("entries");
+    QTest::addColumn<QStringList>("intervals");
+    // The kinds of target held, each logged once.
+    QTest::addColumn<int>("refused");
+
+    using S = QStringList;
+    QTest::newRow("a sprint far above the FTP, at the highest cadence")
+        << QByteArray(R"([{"type":"STEADY_STATE","onDuration":10,"startPowerRelative":3.5,"onCadence":256}])")
+        << S{"steady 10s 3.5 rpm256"} << 0;
+    QTest::newRow("a share no number of watts holds")
+        << QByteArray(R"([{"type":"STEADY_STATE","onDuration":10,"startPowerRelative":1e308}])")
+        << S{"steady 10s 81.92"} << 1;
+    QTest::newRow("a ramp from below nothing to beyond any rider")
+        << QByteArray(R"([{"type":"RAMP","onDuration":60,"startPowerRelative":-1,"endPowerRelative":1e300}])")
+        << S{"ramp 60s 0-81.92"} << 1;
+    QTest::newRow("slopes no road has")
+        << QByteArray(R"([{"type":"FREE_RIDE","onDuration":60,"slope":1e308},
+                          {"type":"FREE_RIDE","onDuration":60,"slope":-250}])")
+        << S{"slope 60s 200%", "slope 60s -200%"} << 1;
+    QTest::newRow("a cadence no crank turns")
+        << QByteArray(R"([{"type":"STEADY_STATE","onDuration":10,"startPowerRelative":1,"onCadence":2147483647}])")
+        << S{"steady 10s 1"} << 1;
+    QTest::newRow("an interval set of every kind")
+        << QByteArray(R"([{"type":"INTERVAL","nrOfRepeats":1,"onDuration":30,"offDuration":30,
+                           "onPowerRelative":1e308,"offPowerRelative":-5,"onCadence":9999,"offCadence":80}])")
+        << S{"steady 30s 81.92", "steady 30s 0 rpm80"} << 2;
+}
+
+void ServiceWorkoutReaderTest::targetsBeyondAnyRiderAreHeld()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(QStringList, intervals);
+    QFETCH(int, refused);
+    velorin::util::detail::resetRefusedOnce();
+    LogCapture logs;
+    QCOMPARE(describeIntervals(readEntries(entries)), intervals);
+    QCOMPARE(logs.count(QtWarningMsg, util, QStringLiteral("Refused workout")), refused);
 }
 
 QTEST_GUILESS_MAIN(ServiceWorkoutReaderTest)

@@ -1,5 +1,7 @@
+#include "core/refusedvalues.h"
 #include "importer/trainingworkoutreader.h"
 #include "tests/importer/workoutfixtures.h"
+#include "tests/support/logcapture.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -11,6 +13,7 @@ using velorin::model::Workout;
 using velorin::test::describeIntervals;
 using velorin::test::describeMessages;
 using velorin::test::jsonObject;
+using velorin::test::LogCapture;
 using velorin::test::tagList;
 
 namespace {
@@ -36,6 +39,8 @@ private slots:
     void headerTexts_data();
     void headerTexts();
     void warningsAreAppendedInStepOrder();
+    void targetsBeyondAnyRiderAreHeld_data();
+    void targetsBeyondAnyRiderAreHeld();
 };
 
 void TrainingWorkoutReaderTest::readsAPlanOfWarmUpIntervalsAndCoolDown()
@@ -113,10 +118,11 @@ void TrainingWorkoutReaderTest::steps_data()
         << QByteArray(R"([{"type":"steady","durationSec":60,"cadence":-5},{"type":"steady","durationSec":60,"cadence":90.5},
                           {"type":"steady","durationSec":60,"cadence":90}])")
         << S{"steady 60s 0", "steady 60s 0", "steady 60s 0 rpm90"} << S{};
-    QTest::newRow("free ride is a slope; powers pass unbounded")
+    // A power below nothing is held at 0, as a trainer is asked for it.
+    QTest::newRow("free ride is a slope; a power below nothing is none")
         << QByteArray(R"([{"type":"freeride","durationSec":120,"slope":-3.5,"power":2,"cadence":80},
                           {"type":"steady","durationSec":60,"power":-0.5}])")
-        << S{"slope 120s -3.5% rpm80", "steady 60s -0.5"} << S{};
+        << S{"slope 120s -3.5% rpm80", "steady 60s 0"} << S{};
 }
 
 void TrainingWorkoutReaderTest::steps()
@@ -219,6 +225,44 @@ void TrainingWorkoutReaderTest::warningsAreAppendedInStepOrder()
     const Workout withoutList = readJsonWorkout(object);
     QCOMPARE(describeIntervals(withoutList), describeIntervals(withList));
     QCOMPARE(withoutList.name(), withList.name());
+}
+
+void TrainingWorkoutReaderTest::targetsBeyondAnyRiderAreHeld_data()
+{
+    QTest::addColumn<QByteArray>("steps");
+    QTest::addColumn<QStringList>("intervals");
+    // The kinds of target held, each logged once.
+    QTest::addColumn<int>("refused");
+
+    using S = QStringList;
+    QTest::newRow("a sprint far above the FTP, at the highest cadence")
+        << QByteArray(R"([{"type":"steady","durationSec":10,"power":3.5,"cadence":256}])") << S{"steady 10s 3.5 rpm256"}
+        << 0;
+    QTest::newRow("a share no number of watts holds")
+        << QByteArray(R"([{"type":"steady","durationSec":10,"power":1e308}])") << S{"steady 10s 81.92"} << 1;
+    QTest::newRow("a ramp from below nothing to beyond any rider")
+        << QByteArray(R"([{"type":"warmup","durationSec":60,"powerLow":-1e308,"powerHigh":100}])")
+        << S{"ramp 60s 0-81.92"} << 1;
+    QTest::newRow("a slope no road has")
+        << QByteArray(R"([{"type":"freeride","durationSec":60,"slope":-1e308}])") << S{"slope 60s -200%"} << 1;
+    QTest::newRow("an interval set of every kind")
+        << QByteArray(R"([{"type":"intervals","repeat":1,"on":{"durationSec":30,"power":1e308,"cadence":300},
+                           "off":{"durationSec":30,"power":-0.5}}])")
+        << S{"steady 30s 81.92", "steady 30s 0"} << 2;
+}
+
+void TrainingWorkoutReaderTest::targetsBeyondAnyRiderAreHeld()
+{
+    QFETCH(QByteArray, steps);
+    QFETCH(QStringList, intervals);
+    QFETCH(int, refused);
+    velorin::util::detail::resetRefusedOnce();
+    LogCapture logs;
+    QStringList warnings;
+    QCOMPARE(describeIntervals(readJsonWorkout(withSteps(steps), &warnings)), intervals);
+    QCOMPARE(logs.count(QtWarningMsg, QStringLiteral("velorinox.util"), QStringLiteral("Refused workout")), refused);
+    // A held target is no skipped step.
+    QCOMPARE(warnings, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TrainingWorkoutReaderTest)

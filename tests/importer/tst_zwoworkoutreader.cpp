@@ -1,4 +1,7 @@
+#include "core/refusedvalues.h"
 #include "importer/zwoworkoutreader.h"
+#include "tests/importer/workoutfixtures.h"
+#include "tests/support/logcapture.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -8,6 +11,8 @@ using velorin::importer::readZwoWorkout;
 using velorin::model::Interval;
 using velorin::model::Workout;
 using velorin::model::WorkoutMessage;
+using velorin::test::describeIntervals;
+using velorin::test::LogCapture;
 
 namespace {
 
@@ -48,6 +53,8 @@ private slots:
     void malformedFilesKeepWhatWasRead_data();
     void malformedFilesKeepWhatWasRead();
     void endlessRepeatsAreBounded();
+    void whatNoRiderRidesIsHeld_data();
+    void whatNoRiderRidesIsHeld();
 };
 
 void ZwoWorkoutReaderTest::init()
@@ -238,7 +245,7 @@ void ZwoWorkoutReaderTest::endlessRepeatsAreBounded()
     QTest::ignoreMessage(QtWarningMsg, "ZWO workout: intervals beyond the limit were left out");
     const Workout workout = read(inWorkout(
         "<Repeat repetitions=\"2000000000\"><Repeat repetitions=\"2000000000\">"
-        "<SteadyState Duration=\"60\" Power=\"1\"><textevent timeoffset=\"1\" message=\"x\"/></SteadyState>"
+        "<SteadyState Duration=\"1\" Power=\"1\"><textevent timeoffset=\"1\" message=\"x\"/></SteadyState>"
         "</Repeat></Repeat>"
         "<IntervalsT Repeat=\"2000000000\" OnDuration=\"1\" OffDuration=\"1\" OnPower=\"1\" OffPower=\"1\"/>"));
     QVERIFY(!workout.isEmpty());
@@ -253,6 +260,50 @@ void ZwoWorkoutReaderTest::endlessRepeatsAreBounded()
     QTest::ignoreMessage(QtWarningMsg, "ZWO workout: repeats nested too deeply were left out");
     const Workout nested = read(inWorkout(deep + "<SteadyState Duration=\"30\" Power=\"1\"/>"));
     QCOMPARE(nested.duration(), qint64(30));
+}
+
+void ZwoWorkoutReaderTest::whatNoRiderRidesIsHeld_data()
+{
+    QTest::addColumn<QByteArray>("intervals");
+    QTest::addColumn<QStringList>("expected");
+    // The kinds of target held, each logged once.
+    QTest::addColumn<int>("refused");
+
+    using S = QStringList;
+    QTest::newRow("a sprint far above the FTP, at the highest cadence")
+        << QByteArray("<SteadyState Duration=\"10\" Power=\"3.5\" Cadence=\"256\"/>") << S{"steady 10s 3.5 rpm256"}
+        << 0;
+    QTest::newRow("a share no number of watts holds")
+        << QByteArray("<SteadyState Duration=\"10\" Power=\"1e308\"/>") << S{"steady 10s 81.92"} << 1;
+    QTest::newRow("a ramp from below nothing to beyond any rider")
+        << QByteArray("<Warmup Duration=\"60\" PowerLow=\"-1e308\" PowerHigh=\"1000000\"/>") << S{"ramp 60s 0-81.92"}
+        << 1;
+    QTest::newRow("a cadence no crank turns")
+        << QByteArray("<Ramp Duration=\"60\" Power=\"0.5\" Cadence=\"2147483647\"/>") << S{"ramp 60s 0.5-0.5"} << 1;
+    QTest::newRow("an interval set of every kind")
+        << QByteArray("<IntervalsT Repeat=\"1\" OnDuration=\"30\" OffDuration=\"30\" OnPower=\"1e308\" "
+                      "OffPower=\"-2\" Cadence=\"257\" CadenceResting=\"80\"/>")
+        << S{"steady 30s 81.92", "steady 30s 0 rpm80"} << 2;
+    // 48 hours, the longest ride, and one interval more.
+    QTest::newRow("a workout longer than any ride ends before it")
+        << QByteArray("<SteadyState Duration=\"172000\" Power=\"0.5\"/><SteadyState Duration=\"800\" Power=\"0.6\"/>"
+                      "<SteadyState Duration=\"60\" Power=\"0.7\"/><SteadyState Duration=\"1\" Power=\"0.8\"/>")
+        << S{"steady 172000s 0.5", "steady 800s 0.6"} << 1;
+    QTest::newRow("an interval of years")
+        << QByteArray("<SteadyState Duration=\"600\" Power=\"0.5\"/>"
+                      "<SteadyState Duration=\"1000000000\" Power=\"0.6\"/>")
+        << S{"steady 600s 0.5"} << 1;
+}
+
+void ZwoWorkoutReaderTest::whatNoRiderRidesIsHeld()
+{
+    QFETCH(QByteArray, intervals);
+    QFETCH(QStringList, expected);
+    QFETCH(int, refused);
+    velorin::util::detail::resetRefusedOnce();
+    for (int i = 0; i < refused; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Refused workout (power target|cadence target|length)"));
+    QCOMPARE(describeIntervals(read(inWorkout(intervals))), expected);
 }
 
 QTEST_GUILESS_MAIN(ZwoWorkoutReaderTest)

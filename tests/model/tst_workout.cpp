@@ -65,6 +65,13 @@ void WorkoutTest::intervalEffort_data()
     QTest::newRow("steady past its end") << Interval::steadyPower(60, 1.0, 1, 0) << 600.0 << 250 << 250.0;
     QTest::newRow("zero-length ramp at its start") << Interval::ramp(0, 0.5, 1.0, 1, 0) << 0.0 << 200 << 100.0;
     QTest::newRow("zero-length ramp afterwards") << Interval::ramp(0, 0.5, 1.0, 1, 0) << 1.0 << 200 << 200.0;
+    // No rider is asked for more than the program takes from any power meter.
+    QTest::newRow("at the highest target") << Interval::steadyPower(60, 2048, 0, 0) << 0.0 << 200 << 2048.0;
+    QTest::newRow("watts beyond any rider") << Interval::steadyPower(60, 5000, 0, 0) << 0.0 << 200 << 2048.0;
+    QTest::newRow("a share of a high ftp beyond any rider")
+        << Interval::steadyPower(60, 3.0, 1, 0) << 0.0 << 700 << 2048.0;
+    QTest::newRow("a share beyond a double's watts") << Interval::steadyPower(60, 1e308, 1, 0) << 0.0 << 250 << 2048.0;
+    QTest::newRow("a ramp up beyond any rider") << Interval::ramp(100, 1.0, 20.0, 1, 0) << 50.0 << 200 << 2048.0;
 }
 
 void WorkoutTest::intervalEffort()
@@ -122,6 +129,10 @@ void WorkoutTest::maximumTargetPower()
                                        Interval::steadyPower(30, 1.1, 1, 0)});
     QCOMPARE(workout.maximumTargetPower(200), 240.0);
     QCOMPARE(workoutOf({Interval::slopeInterval(60, 20.0, 0)}).maximumTargetPower(200), 0.0);
+    // A share no trainer can give is the highest target the pages scale their pictures by.
+    QCOMPARE(workoutOf({Interval::steadyPower(60, 0.5, 1, 0), Interval::ramp(60, 1.0, 1e308, 1, 0)})
+                 .maximumTargetPower(200),
+             2048.0);
 }
 
 void WorkoutTest::defaultWorkoutIsEmpty()

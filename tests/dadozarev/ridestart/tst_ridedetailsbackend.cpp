@@ -313,6 +313,7 @@ private slots:
     void workoutPowerGraph_data();
     void workoutPowerGraph();
     void workoutFactsWithAndWithoutALibraryEntry();
+    void libraryFiguresNoWorkoutHasAreNone();
     void workoutTagsAreCleaned();
     void workoutSessionIdsAndTheCoach();
     void chooserAcceptedAndCancelled();
@@ -687,6 +688,27 @@ void RideDetailsBackendTest::workoutFactsWithAndWithoutALibraryEntry()
     m_rig->workouts->fetchTrainingLibrary(false);
     QVERIFY(finished.wait(waitMs));
     QCOMPARE(infoChanged.size(), 1);
+}
+
+void RideDetailsBackendTest::libraryFiguresNoWorkoutHasAreNone()
+{
+    RideDetailsBackend& backend = *m_rig->backend;
+    backend.setWorkout(steadyWorkout(3600));
+    m_rig->rig.api.route("GET", libraryPath, HttpReply::json(QJsonDocument(QJsonObject{
+        {"workouts", QJsonArray{QJsonObject{{"workoutID", 1}, {"name", "Hour"}, {"durationSec", 3600},
+                                            {"typeName", "Endurance"}, {"tssAt100", 1e308},
+                                            {"intensityFactor", -1e308},
+                                            {"steps", QJsonArray{QJsonObject{{"type", "steady"},
+                                                                             {"durationSec", 3600},
+                                                                             {"power", 0.5}}}}}}}})));
+    QSignalSpy finished(m_rig->workouts.get(), &velorin::util::WorkoutManager::trainingLibraryFinished);
+    m_rig->workouts->fetchTrainingLibrary(false);
+    QVERIFY(finished.wait(waitMs));
+    const QVariantMap info = backend.workoutInfo();
+    QCOMPARE(info.value("typeName").toString(), QStringLiteral("Endurance"));
+    QVERIFY(!info.contains("tss"));
+    QVERIFY(!info.contains("ifText"));
+    QCOMPARE(info.value("durationSec").toInt(), 3600);
 }
 
 void RideDetailsBackendTest::workoutTagsAreCleaned()

@@ -248,6 +248,19 @@ void TrainingRecordsTest::entryRowTakesTheServiceFigures_data()
                                                  << QVariant("1 h 30 min");
     QTest::newRow("the workout's own duration") << QJsonObject{} << "durationSec" << QVariant(1200);
     QTest::newRow("a fractional duration is 0") << QJsonObject{{"durationSec", 5400.5}} << "durationSec" << QVariant(0);
+    // Figures no workout has are none: the workout's own, or no text.
+    QTest::newRow("a tss of many hours") << QJsonObject{{"tssAt100", 900.0}} << "tssText"
+                                                   << QVariant("TSS 900");
+    QTest::newRow("a tss no workout has, no text") << QJsonObject{{"tssAt100", 1e308}} << "tssText"
+                                                   << QVariant(QString());
+    QTest::newRow("a tss no workout has is 0") << QJsonObject{{"tssAt100", 1e308}} << "tss" << QVariant(0.0);
+    QTest::newRow("a tss below nothing is 0") << QJsonObject{{"tssAt100", -1.0}} << "tss" << QVariant(0.0);
+    QTest::newRow("an intensity no workout has") << QJsonObject{{"intensityFactor", 1e308}} << "ifText"
+                                                 << QVariant(QString());
+    QTest::newRow("the longest duration a workout has") << QJsonObject{{"durationSec", 172800}} << "durationText"
+                                                        << QVariant("48 h");
+    QTest::newRow("a duration beyond any ride is the workout's own")
+        << QJsonObject{{"durationSec", 2147483647}} << "durationSec" << QVariant(1200);
     QTest::newRow("entry description wins")
         << QJsonObject{{"description", "From the entry"}, {"summary", "Short"}} << "description"
         << QVariant("From the entry");

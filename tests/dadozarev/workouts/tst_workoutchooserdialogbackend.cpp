@@ -356,6 +356,13 @@ void WorkoutChooserDialogBackendTest::libraryRecordOverridesOwnFacts_data()
                                        << "Own words" << "" << 0.0 << "" << qint64(3600) << "1 h";
     QTest::newRow("a duration no count holds") << QJsonObject{{"durationSec", -5.0}, {"description", 7}}
                                                << "Own words" << "" << 0.0 << "" << qint64(3600) << "1 h";
+    QTest::newRow("the highest figures a workout has")
+        << QJsonObject{{"tssAt100", 9000.0}, {"intensityFactor", 2.5}, {"durationSec", 172800}} << "Own words" << ""
+        << 9000.0 << "2.50" << qint64(172800) << "48 h";
+    // The pages would show 1e308 with 300 digits, and no range holds a time of years.
+    QTest::newRow("figures no workout has")
+        << QJsonObject{{"tssAt100", 1e308}, {"intensityFactor", 1e308}, {"durationSec", 1e15}} << "Own words" << ""
+        << 0.0 << "" << qint64(3600) << "1 h";
 }
 
 void WorkoutChooserDialogBackendTest::libraryRecordOverridesOwnFacts()
