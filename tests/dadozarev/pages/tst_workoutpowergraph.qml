@@ -100,6 +100,27 @@ PageTestCase {
     function lit(colour) {
         return colour.map(channel => channel + (255 - channel) * 0.4)
     }
+    // A black FTP line of 1 or 4 px centred on row y over the width of 300 px, dashed 4 px on
+    // and 4 off from the left edge, on paper.
+    function expectFtpLine(picture, y, width) {
+        const ink = (x, y) => picture.image.red(x, y) < 200
+        for (let dash = 0; dash < 300; dash += 8) {
+            // Dashes on: the rows the line covers hold ink; the gaps are paper.
+            verify(ink(dash + 1, y - 1) || ink(dash + 1, y), "dash at " + dash)
+            verify(ink(dash + 2, y - 1) || ink(dash + 2, y), "dash at " + dash)
+            expectColour(picture, dash + 5, y - 1, white)
+            expectColour(picture, dash + 6, y, white)
+        }
+        if (width === 1) {
+            expectColour(picture, 9, y - 2, white, 40)
+            expectColour(picture, 9, y + 1, white, 40)
+        } else {
+            expectColour(picture, 9, y - 2, black, 40)
+            expectColour(picture, 9, y + 1, black, 40)
+            expectColour(picture, 9, y - 3, white, 40)
+            expectColour(picture, 9, y + 2, white, 40)
+        }
+    }
     // Nothing but paper, looked at on a grid of 3 px.
     function expectBlank(picture) {
         for (let x = 0; x < graph.width; x += 3) {
@@ -231,30 +252,40 @@ PageTestCase {
                              powerSamples: samples([[0, 20], [300, 20]]) }
         if (data.edge !== undefined)
             properties.edgeWidth = data.edge
-        const picture = chart(properties)
-        const ink = (x, y) => picture.image.red(x, y) < 200
-        for (let dash = 0; dash < 300; dash += 8) {
-            // Dashes on: the rows the line covers hold ink; the gaps are paper.
-            verify(ink(dash + 1, data.y - 1) || ink(dash + 1, data.y), "dash at " + dash)
-            verify(ink(dash + 2, data.y - 1) || ink(dash + 2, data.y), "dash at " + dash)
-            expectColour(picture, dash + 5, data.y - 1, white)
-            expectColour(picture, dash + 6, data.y, white)
-        }
-        if (data.width === 1) {
-            expectColour(picture, 9, data.y - 2, white, 40)
-            expectColour(picture, 9, data.y + 1, white, 40)
-        } else {
-            expectColour(picture, 9, data.y - 2, black, 40)
-            expectColour(picture, 9, data.y + 1, black, 40)
-            expectColour(picture, 9, data.y - 3, white, 40)
-            expectColour(picture, 9, data.y + 2, white, 40)
-        }
+        expectFtpLine(chart(properties), data.y, data.width)
         // The line lies over the profile's block: a dash shows on a profile at the FTP's height.
         const since = paints
         graph.powerSamples = samples([[0, data.ftp + 20], [300, data.ftp + 20]])
         const over = painted(since)
         const sum = (x, y) => over.rgb(x, y).reduce((a, b) => a + b, 0)
         verify(sum(1, data.y) < sum(5, data.y) - 100, over.rgb(1, data.y) + " against " + over.rgb(5, data.y))
+    }
+
+    // A graph whose inputs change while it has no size (a layout that gives it none for a
+    // while) draws its next chart from that chart's own inputs: the line is as wide and its
+    // dashes as long as they are for a graph that never lost its size.
+    function test_chartAfterNoSize_data() {
+        return [
+            { tag: "raised, edge 0, after no size", noSize: true, raised: true, edge: 0 },
+            { tag: "flat, after no size", noSize: true, raised: false, edge: 2 },
+            { tag: "raised, edge 0, size kept", noSize: false, raised: true, edge: 0 },
+            { tag: "flat, size kept", noSize: false, raised: false, edge: 2 }
+        ]
+    }
+    function test_chartAfterNoSize(data) {
+        // Before: the raised look with a 4 px edge, and so a 4 px FTP line.
+        expectFtpLine(chart({ width: 300, height: 330, workoutDurationSeconds: 300, maxPowerWatts: 300, ftp: 200,
+                              raised: true, edgeWidth: 4, powerSamples: samples([[0, 20], [300, 20]]) }), 130, 4)
+        graph.powerSamples = []
+        if (data.noSize) {
+            graph.width = 0
+            graph.height = 0
+            // A frame while the graph has no size, which paints the emptied inputs there.
+            grabImage(paper)
+        }
+        // A 1 px line at 130 px, as the flat look and an edge under 1 px draw it.
+        expectFtpLine(chart({ width: 300, height: 330, raised: data.raised, edgeWidth: data.edge,
+                              powerSamples: samples([[0, 20], [300, 20]]) }), 130, 1)
     }
 
     // Unusable inputs paint nothing, and clear a chart drawn before.

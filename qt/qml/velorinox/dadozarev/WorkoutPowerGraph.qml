@@ -150,6 +150,12 @@ Item {
         onAvailableChanged: requestPaint()
 
         onPaint: {
+            // Nothing shows without a size, and a canvas drops what is painted on it then but
+            // keeps that paint's changes of line width, colours and dashes as done: the next
+            // chart would stroke with the pen of the one before. The paint at the new size
+            // draws the chart.
+            if (width < 1 || height < 1)
+                return
             const ctx = getContext("2d")
             // Everything from scratch: a chart that became unusable must not keep the last one.
             ctx.reset()
