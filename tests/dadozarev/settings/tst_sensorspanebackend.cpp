@@ -78,6 +78,7 @@ private slots:
     void channelGroupChangeAsksForOneRestart();
     void selectingTheSelectedGroupNotifiesNothing();
     void deletingKeepsTheSelectionKey();
+    void fixedPowerGroupsNeedThePermission_data();
     void fixedPowerGroupsNeedThePermission();
     void requestsNameTheSelectedGroup();
     void refreshesAnnounceInOrder();
@@ -302,14 +303,26 @@ void SensorsPaneBackendTest::deletingKeepsTheSelectionKey()
     QVERIFY(m_pane->editDeleteEnabled());
 }
 
+void SensorsPaneBackendTest::fixedPowerGroupsNeedThePermission_data()
+{
+    QTest::addColumn<bool>("signsOut");
+    QTest::newRow("a rider without it signs in") << false;
+    // The profile left behind has no access level of its own: it grants nothing.
+    QTest::newRow("the rider who has it signs out") << true;
+}
+
 void SensorsPaneBackendTest::fixedPowerGroupsNeedThePermission()
 {
+    QFETCH(bool, signsOut);
     store(makeGroup(QStringLiteral("Commute"), {SensorConfiguration(AntSensorType::Speed, 5, {})}, 0, 120), true);
     store(makeGroup(QStringLiteral("Trainer"), {}));
     QCOMPARE(m_pane->availableConfigurations(), (QStringList{"Commute", "Trainer"}));
     QCOMPARE(m_pane->currentConfigurationName(), QStringLiteral("Commute"));
 
-    signIn(false);
+    if (signsOut)
+        m_account->handler().logout();
+    else
+        signIn(false);
     QCOMPARE(m_pane->availableConfigurations(), QStringList{QStringLiteral("Trainer")});
     QVERIFY(m_pane->currentConfigurationName().isEmpty());
     QCOMPARE(m_pane->speedSensorLabel(), QStringLiteral("-"));
