@@ -298,6 +298,18 @@ QStringList requestsForNobody(const QList<HttpRequestRecord>& requests, qsizetyp
     return found;
 }
 
+// The live frames from the given one on that name a rider of nobody.
+QStringList liveFramesForNobody(const QStringList& frames, qsizetype from)
+{
+    const QRegularExpression nobody(QStringLiteral("\"userId\":(-|0(?![0-9]))"));
+    QStringList found;
+    for (qsizetype index = from; index < frames.size(); ++index) {
+        if (nobody.match(frames.at(index)).hasMatch())
+            found.append(frames.at(index));
+    }
+    return found;
+}
+
 // What the catalogue still holds of a rider on its web routes: their marks and their courses.
 QStringList riderMarksOn(const std::vector<RealLifeVideo>& routes)
 {
@@ -465,6 +477,7 @@ void MainWindowSignOutTest::nothingOfARiderWhoSignedOutStaysOrGoesOut()
     window.catalogBackends()->onRideFlagToggleRequested(7, false);
     QTest::qWait(300);
     QVERIFY(noneLeft(requestsForNobody(rig.api.requests(), requestsBefore)));
+    QVERIFY(noneLeft(liveFramesForNobody(rig.live.textMessages(), framesBefore)));
 
     // Bruno sits down and has his pages loaded: only his shows.
     service.holding = 0;
