@@ -149,6 +149,12 @@ QHash<QString, SlotCase> slotCases(const QString& clientId)
     cases[QStringLiteral("retrieveActivitiesForRide of the route")] = {
         [](VelorinApiClient& c) { return c.retrieveActivitiesForRide(route(123), Course::part(0, 10), 5); }, "GET",
         QStringLiteral("/api/ride/123/activities"), true, QStringLiteral("userID=5"), {}, 10000};
+    // A course the service has not numbered yet is asked as the route's stretch, by the route.
+    cases[QStringLiteral("retrieveActivitiesForRide of a course not yet numbered")] = {
+        [](VelorinApiClient& c) {
+            return c.retrieveActivitiesForRide(route(123), Course::webCustom(QStringLiteral("C"), 0, 10), 42);
+        },
+        "GET", QStringLiteral("/api/ride/123/activities"), true, QStringLiteral("userID=42"), {}, 10000};
     cases[QStringLiteral("retrieveActivity")] = {
         [](VelorinApiClient& c) { return c.retrieveActivity(uploadedActivity()); }, "POST",
         QStringLiteral("/api/activity"), true, {},
