@@ -13,6 +13,9 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace velorin::importer {
 
@@ -29,6 +32,10 @@ struct TcxReading {
     // Readings no rider gives, told once for the document: the first of them, and how many.
     QString firstRefused;
     int refused = 0;
+    // Whether the trackpoint being read gave its distance.
+    bool distanceGiven = false;
+    // The last trackpoint kept that gave its distance: its time and distance.
+    std::optional<std::pair<std::int64_t, double>> lastDistance;
 
     // The reading when a rider gives it; otherwise none, noted.
     int bounded(model::Reading kind, int value, int none, const char* name)
@@ -43,6 +50,37 @@ struct TcxReading {
         if (refused++ == 0)
             firstRefused = QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(value);
     }
+
+    // Whether the trackpoint is one a ride passes: at a height within reason, and at a
+    // distance from 0 on that no ride reaches faster than any ground speed, since the start
+    // or since the last trackpoint kept. A damaged distance far ahead is left out alone, and
+    // the ride goes on behind it, as a damaged height is; the next trackpoints are not
+    // judged by it.
+    bool withinReason(const ActivitySample& sample)
+    {
+        if (std::abs(sample.altitude()) > track::maximumAltitudeMetres) {
+            note("altitude", sample.altitude());
+            return false;
+        }
+        if (!distanceGiven)
+            return true;
+        const double distance = sample.distanceTravelled();
+        double farthest = farthestRide;
+        if (lastDistance) {
+            const double seconds = double(sample.timeMs() - lastDistance->first) / 1000.0;
+            farthest = std::min(farthest, lastDistance->second + track::maximumGroundSpeed * seconds);
+        }
+        if (distance < 0.0 || distance > farthest) {
+            note("distance", distance);
+            return false;
+        }
+        lastDistance = {sample.timeMs(), distance};
+        return true;
+    }
+
+    // The farthest a ride goes: the longest ride at the highest ground speed.
+    static constexpr double farthestRide =
+        track::maximumGroundSpeed * double(track::maximumTrackSpanMilliseconds) / 1000.0;
 };
 
 // Text that is not a number, "nan" and "inf" among it, reads as 0.
@@ -121,6 +159,7 @@ ActivitySample readTcxTrackpoint(TcxReading& reading)
     // A trackpoint without cadence or watts had no reading of them, as the ride records it.
     ActivitySample sample;
     sample.setCadence(-1).setPower(-1);
+    reading.distanceGiven = false;
     while (reader.readNextStartElement()) {
         const QStringView name = reader.name();
         if (name == QLatin1String("Time")) {
@@ -136,6 +175,7 @@ ActivitySample readTcxTrackpoint(TcxReading& reading)
         } else if (name == QLatin1String("DistanceMeters")) {
             const double distance = decimal(elementText(reader));
             sample.setDistanceTravelled(distance).setDistanceOnTrack(distance + reading.startDistance);
+            reading.distanceGiven = true;
         } else if (name == QLatin1String("Cadence")) {
             sample.setCadence(reading.bounded(model::Reading::Cadence, integer(elementText(reader)), -1, "cadence"));
         } else if (name == QLatin1String("HeartRateBpm")) {
@@ -170,7 +210,8 @@ ActivitySegment readTcxLap(TcxReading& reading)
         } else if (isXmlElementNamed(token, reader, QStringLiteral("Trackpoint"))) {
             ActivitySample sample = readTcxTrackpoint(reading);
             // A repeated or backward time would break the order every user of a lap relies on.
-            if (segment.samples.empty() || sample.timeMs() > segment.samples.back().timeMs())
+            if ((segment.samples.empty() || sample.timeMs() > segment.samples.back().timeMs())
+                && reading.withinReason(sample))
                 segment.samples.push_back(std::move(sample));
         }
     }
@@ -253,7 +294,7 @@ ActivityFile readTcxActivityFrom(QXmlStreamReader& reader, double startDistance)
         }
         reader.readNext();
     }
-    TcxReading reading{reader, startDistance, QDateTime(), QString(), 0};
+    TcxReading reading{reader, startDistance, QDateTime(), QString(), 0, false, std::nullopt};
     ActivityFile activity = readTcxActivityBody(reading);
     // A competitor's 2^31 - 1 W would stand in the ranking as written.
     if (reading.refused > 0)

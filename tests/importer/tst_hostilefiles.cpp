@@ -179,6 +179,12 @@ void HostileFilesTest::competitorRidesAreBounded()
         const QString where = QStringLiteral("sample at %1 ms").arg(sample.timeMs());
         QVERIFY2(isFiniteNumber(sample.distanceTravelled()) && isFiniteNumber(sample.distanceOnTrack()), qPrintable(where));
         QVERIFY2(isFiniteNumber(sample.altitude()) && isFiniteNumber(sample.speed()), qPrintable(where));
+        // Heights and distances a ride has: a competitor 10^9 m on would stand first in the ranking.
+        QVERIFY2(std::abs(sample.altitude()) <= velorin::importer::track::maximumAltitudeMetres, qPrintable(where));
+        QVERIFY2(sample.distanceTravelled() >= 0.0
+                     && sample.distanceTravelled() <= velorin::importer::track::maximumGroundSpeed
+                             * double(velorin::importer::track::maximumTrackSpanMilliseconds) / 1000.0,
+                 qPrintable(where));
         // Readings as a rider gives them, or none.
         using velorin::model::Reading;
         using velorin::model::withinReadingBound;

@@ -19,6 +19,8 @@
 #include <QTimeZone>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 using velorin::importer::readTcxActivity;
 using velorin::importer::readTcxActivityElement;
 using velorin::importer::readTcxRideFile;
@@ -110,6 +112,8 @@ private slots:
     void trackpointValues();
     void readingsBeyondAnyRiderAreNone_data();
     void readingsBeyondAnyRiderAreNone();
+    void trackpointsOutOfAllReasonAreLeftOut_data();
+    void trackpointsOutOfAllReasonAreLeftOut();
     void earlierDocuments();
     void filesOnDisk();
 };
@@ -445,6 +449,8 @@ void TcxFileTest::roundTrip()
         warmUp.push_back(standingSample(second++));
     for (int i = 0; i < 4; ++i)
         riding.push_back(movingSample(second++));
+    // The lap lies 123 km on, a few minutes later: as far as a ride can go in the time between.
+    second += 200;
     for (int i = 0; i < 2; ++i)
         lap.push_back(movingSample(second++).setDistanceTravelled(123456.7 + i).setAltitude(1234.5678));
     for (int i = 0; i < 2; ++i)
@@ -654,6 +660,67 @@ void TcxFileTest::readingsBeyondAnyRiderAreNone()
     QCOMPARE(samples[0].speed(), read[3]);
     QCOMPARE(samples[1].heartRate(), int(read[0]));
     // One line for the file, however many readings it refuses.
+    QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.ride"), QStringLiteral("refused")), refused ? 1 : 0);
+}
+
+using Trackpoints = QList<QStringList>; // seconds, altitude, distance; empty: not written
+
+void TcxFileTest::trackpointsOutOfAllReasonAreLeftOut_data()
+{
+    QTest::addColumn<Trackpoints>("written");
+    QTest::addColumn<QList<int>>("kept"); // the trackpoints read, by their place in the file
+    QTest::addColumn<bool>("refused");
+
+    using T = Trackpoints;
+    using K = QList<int>;
+    QTest::newRow("a ride's") << T{{"0", "500", "0"}, {"1", "501", "8"}, {"2", "-430", "16"}} << K{0, 1, 2} << false;
+    QTest::newRow("at the bounds") << T{{"0", "100000", "0"}, {"1", "-100000", "1000"}, {"3", "0", "3000"}}
+                                   << K{0, 1, 2} << false;
+    // Distances are checked against the last one written, not against a trackpoint without.
+    QTest::newRow("trackpoints without distance or height")
+        << T{{"0", "500", "1000"}, {"1", "", ""}, {"2", "", "1010"}} << K{0, 1, 2} << false;
+    QTest::newRow("a height of a million metres")
+        << T{{"0", "500", "0"}, {"1", "1000000", "8"}, {"2", "-1000000", "16"}, {"3", "1e308", "24"}, {"4", "502", "32"}}
+        << K{0, 4} << true;
+    // One damaged distance far ahead is left out alone, and the ride goes on behind it.
+    QTest::newRow("a distance far ahead") << T{{"0", "", "0"}, {"1", "", "8"}, {"2", "", "1e9"}, {"3", "", "24"}}
+                                          << K{0, 1, 3} << true;
+    QTest::newRow("faster than any ground speed")
+        << T{{"0", "", "0"}, {"1", "", "1000.5"}, {"2", "", "1e308"}, {"3", "", "24"}} << K{0, 3} << true;
+    QTest::newRow("below nothing") << T{{"0", "", "0"}, {"1", "", "-1"}, {"2", "", "16"}} << K{0, 2} << true;
+    QTest::newRow("the first of them out of all reason")
+        << T{{"0", "", "4294967296"}, {"1", "", "8"}, {"2", "", "16"}} << K{1, 2} << true;
+}
+
+void TcxFileTest::trackpointsOutOfAllReasonAreLeftOut()
+{
+    QFETCH(Trackpoints, written);
+    QFETCH(QList<int>, kept);
+    QFETCH(bool, refused);
+    QString points;
+    for (const QStringList& point : written) {
+        QString more;
+        if (!point[1].isEmpty())
+            more += QStringLiteral("<AltitudeMeters>%1</AltitudeMeters>").arg(point[1]);
+        if (!point[2].isEmpty())
+            more += QStringLiteral("<DistanceMeters>%1</DistanceMeters>").arg(point[2]);
+        points += trackpoint(QStringLiteral("2024-05-01T10:00:%1Z").arg(point[0].toInt(), 2, 10, QLatin1Char('0')), more);
+    }
+    const LogCapture log;
+    const auto samples = readTcxActivityElement(inActivity(lap(points)), 100.0).allSamples();
+    QList<int> read;
+    for (const ActivitySample& sample : samples) {
+        const auto place = std::find_if(written.begin(), written.end(), [&sample](const QStringList& point) {
+            return point[0].toInt() * 1000 == sample.timeMs();
+        });
+        QVERIFY(place != written.end());
+        read.append(int(place - written.begin()));
+        QCOMPARE(sample.altitude(), place->at(1).toDouble());
+        QCOMPARE(sample.distanceTravelled(), place->at(2).toDouble());
+        if (!place->at(2).isEmpty())
+            QCOMPARE(sample.distanceOnTrack(), place->at(2).toDouble() + 100.0);
+    }
+    QCOMPARE(read, kept);
     QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.ride"), QStringLiteral("refused")), refused ? 1 : 0);
 }
 
