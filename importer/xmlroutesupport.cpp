@@ -10,7 +10,9 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velorin::importer {
 
@@ -41,27 +43,62 @@ QUrl findVideoFileNamed(const std::vector<QUrl>& candidates, const QString& name
     return QUrl();
 }
 
+namespace {
+
+bool heightWithinReason(const AltitudeSample& sample)
+{
+    return std::abs(sample.altitude) <= track::maximumAltitudeMetres;
+}
+
+// Which samples to keep: of those at a height within reason, the most whose distances never
+// fall, in file order; where two choices keep as many, the earlier samples. A single damaged
+// distance far ahead (or behind) is thus the one sample left out, not every sample after it.
+std::vector<bool> keptSamples(const std::vector<AltitudeSample>& samples)
+{
+    // The longest run that never falls, found from the end of the file backwards: tails[k]
+    // is the sample that begins a run of k + 1 samples and lies farthest on of all such, and
+    // next[] leads from each sample to the one after it in its run.
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> tails;
+    std::vector<std::size_t> next(samples.size(), none);
+    for (std::size_t i = samples.size(); i-- > 0;) {
+        if (!heightWithinReason(samples[i]))
+            continue;
+        const double distance = samples[i].distance;
+        const auto place = std::upper_bound(tails.begin(), tails.end(), distance,
+                                            [&samples](double d, std::size_t tail) { return d > samples[tail].distance; });
+        next[i] = place == tails.begin() ? none : *(place - 1);
+        if (place == tails.end())
+            tails.push_back(i);
+        else
+            *place = i;
+    }
+    std::vector<bool> kept(samples.size(), false);
+    for (std::size_t i = tails.empty() ? none : tails.back(); i != none; i = next[i])
+        kept[i] = true;
+    return kept;
+}
+
+} // namespace
+
 std::vector<ProfileEntry> profileEntriesFromAltitudes(const std::vector<AltitudeSample>& allSamples)
 {
     // A height out of all reason (a million metres up, a damaged digit) would pull the
-    // road's slopes with it into the sky, and a sample behind the one before would run the
-    // profile backwards, which every lookup by distance takes as ordered: such a sample is
-    // left out, and the road runs on from the sample before it.
+    // road's slopes with it into the sky, and a sample behind the ones before it would run
+    // the profile backwards, which every lookup by distance takes as ordered: such a sample
+    // is left out, and the road runs on from the sample before it.
+    const std::vector<bool> kept = keptSamples(allSamples);
     std::vector<AltitudeSample> samples;
     samples.reserve(allSamples.size());
     const AltitudeSample* firstRefused = nullptr;
-    std::size_t refused = 0;
-    for (const AltitudeSample& sample : allSamples) {
-        const bool forwards = samples.empty() || sample.distance >= samples.back().distance;
-        if (forwards && std::abs(sample.altitude) <= track::maximumAltitudeMetres) {
-            samples.push_back(sample);
-        } else {
-            firstRefused = firstRefused ? firstRefused : &sample;
-            ++refused;
-        }
+    for (std::size_t i = 0; i < allSamples.size(); ++i) {
+        if (kept[i])
+            samples.push_back(allSamples[i]);
+        else if (!firstRefused)
+            firstRefused = &allSamples[i];
     }
     if (firstRefused) {
-        qCWarning(lcImporter).nospace() << refused << " of " << allSamples.size()
+        qCWarning(lcImporter).nospace() << allSamples.size() - samples.size() << " of " << allSamples.size()
                                         << " altitudes of the route refused, the first at " << firstRefused->distance
                                         << " m: " << firstRefused->altitude << " m";
     }

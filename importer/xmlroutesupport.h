@@ -32,8 +32,10 @@ QUrl findVideoFileNamed(const std::vector<QUrl>& candidates, const QString& name
 // One entry per sample carrying the slope up to the next sample, and one closing entry
 // with the slope before it. Two samples at the same distance have no slope between
 // them; such a pair adds no entry. A sample whose height lies out of all reason (beyond
-// track::maximumAltitudeMetres) or that lies behind the sample before it is left out, with
-// one warning for all of them.
+// track::maximumAltitudeMetres) is left out, and so is every sample that keeps the others
+// from running forwards: of the rest, the most whose distances never fall are kept (the
+// earlier ones where two choices keep as many), so a single damaged distance is the one
+// sample refused. One warning for all of them.
 std::vector<ProfileEntry> profileEntriesFromAltitudes(const std::vector<AltitudeSample>& samples);
 
 // A frame position truncated toward zero to a frame number; nothing when it is not a

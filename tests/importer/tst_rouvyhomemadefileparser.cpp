@@ -217,6 +217,18 @@ void RouvyHomeMadeFileParserTest::altitudePointsBecomeProfile_data()
     QTest::newRow("a point behind the one before")
         << Rows{{0, 100}, {200, 110}, {100, 500}, {300, 120}} << Rows{{0, 100, 5}, {200, 110, 10}, {300, 120, 10}}
         << true;
+    // One damaged distance far ahead is left out alone: the road goes on behind it to its end.
+    QTest::newRow("a point far ahead of the ones after it")
+        << Rows{{0, 100}, {100, 105}, {1e9, 110}, {200, 110}, {300, 115}}
+        << Rows{{0, 100, 5}, {100, 105, 5}, {200, 110, 5}, {300, 115, 5}} << true;
+    QTest::newRow("two points far ahead in a row")
+        << Rows{{0, 100}, {100, 105}, {1e9, 0}, {2e9, 0}, {200, 110}, {300, 115}, {400, 120}}
+        << Rows{{0, 100, 5}, {100, 105, 5}, {200, 110, 5}, {300, 115, 5}, {400, 120, 5}} << true;
+    QTest::newRow("the last point behind the rest")
+        << Rows{{0, 100}, {100, 105}, {200, 110}, {0, 5}} << Rows{{0, 100, 5}, {100, 105, 5}, {200, 110, 5}} << true;
+    QTest::newRow("one behind the start among the rest")
+        << Rows{{0, 100}, {100, 105}, {0, 5}, {200, 110}, {300, 115}}
+        << Rows{{0, 100, 5}, {100, 105, 5}, {200, 110, 5}, {300, 115, 5}} << true;
 }
 
 void RouvyHomeMadeFileParserTest::altitudePointsBecomeProfile()
