@@ -218,6 +218,9 @@ void RideContext::addCompetitors()
             summary.startTime().date(), colour, Competitor::Recorded);
         if (summary.rideKind() == 0)
             m_race->addCompetitorUsingActivityFile(competitor, summary.activityFilePath());
+        else if (summary.velorinoxActivityId() <= 0)
+            // Listed without the service's number of it: there is no trace to ask for.
+            qCWarning(lcRide).noquote() << "Competitor" << summary.riderName() << "has no activity number -- no trace";
         else if (summary.riderAccountId() == profile.userId() || profile.activitySharing())
             requestCompetitorActivity(summary, competitor, 1);
     }

@@ -539,18 +539,23 @@ RideStartModel webRideWith(std::vector<ActivitySummary> competitors)
 void RideContextTest::recordedCompetitorsTakeIdsColoursAndTraces()
 {
     // Thirteen of the rider's own activities, the first two with one rider name and start time,
-    // and one of another rider while sharing is off: that one takes an id and a colour but is
-    // never asked for.
+    // one of another rider while sharing is off, and one the service listed without its
+    // number: those two take an id and a colour but are never asked for.
     std::vector<ActivitySummary> competitors;
     for (int i = 0; i < 13; ++i)
         competitors.push_back(catalogueActivity(100 + i, 7));
     competitors.insert(competitors.begin() + 2, catalogueActivity(500, 9));
+    competitors.push_back(catalogueActivity(0, 7));
     ContextRig rig(webRideWith(competitors));
     rig.rig.account->api().route("POST", QStringLiteral("/api/activity"), velorin::test::HttpReply::json(traceBody()));
     QVERIFY(rig.start());
     QTRY_COMPARE(rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")).size(), 13);
-    for (const auto& request : rig.rig.account->api().requests("POST", QStringLiteral("/api/activity")))
+    QTest::qWait(100);
+    for (const auto& request : rig.rig.account->api().requests("POST", QStringLiteral("/api/activity"))) {
         QVERIFY(!request.body.contains("500"));
+        QVERIFY2(QJsonDocument::fromJson(request.body).object().value(QStringLiteral("activityID")).toInt() > 0,
+                 request.body.constData());
+    }
     // The traces come in over the loopback connection while the rider rides on.
     const auto placedIds = [&rig]() {
         rig.rideOn(1);
