@@ -1,7 +1,6 @@
 #include "core/zipwriter.h"
 #include "importer/bulkcontrolfilesdownloader.h"
 #include "importer/vlrtfileparser.h"
-#include "importer/ziparchive.h"
 #include "tests/importer/controlfilebody.h"
 
 #include <QBuffer>
@@ -105,11 +104,7 @@ static void unpackBulkArchive(benchmark::State& state)
     const QByteArray archive = bulkArchive(int(state.range(0)), 40000);
     QTemporaryDir folder;
     for (auto _ : state) {
-        QByteArray copy = archive;
-        QBuffer buffer(&copy);
-        buffer.open(QIODevice::ReadOnly);
-        const int written = velorin::importer::BulkControlFilesDownloader::extractControlFiles(
-            folder.path(), velorin::importer::zipToEntryMap(buffer, QStringLiteral(".vlrt")));
+        const int written = velorin::importer::BulkControlFilesDownloader::extractControlFiles(folder.path(), archive);
         if (written != state.range(0)) {
             state.SkipWithError("not every control file of the archive was written");
             return;

@@ -7,7 +7,6 @@
 #include "core/urlfilename.h"
 #include "importer/ziparchive.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFutureWatcher>
 #include <QMetaEnum>
@@ -156,11 +155,7 @@ void BulkControlFilesDownloader::handleZipReply(QNetworkReply* reply)
     // touched off the GUI thread.
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
                                          [body = reply->readAll(), folder = m_cacheDir]() mutable {
-                                             QBuffer buffer(&body);
-                                             buffer.open(QIODevice::ReadOnly);
-                                             return extractControlFiles(
-                                                 folder, zipToEntryMap(buffer, QLatin1String(controlFileExtension),
-                                                                       maximumEntries, maximumControlFileBytes));
+                                             return extractControlFiles(folder, std::move(body));
                                          }));
 }
 
@@ -194,62 +189,105 @@ QString BulkControlFilesDownloader::controlFileNameFor(const QString& entryName)
     return baseName + QLatin1String(controlFileExtension);
 }
 
-int BulkControlFilesDownloader::extractControlFiles(const QString& folder,
-                                                    const std::map<QString, std::optional<QByteArray>>& entries)
-{
-    QDir dir(folder);
-    if (!dir.exists() && !dir.mkpath(QStringLiteral("."))) {
-        qCWarning(lcImporter) << "BulkControlFilesDownloader: cannot create" << folder;
-        return 0;
+namespace {
+
+// Writes control files into the folder one by one and keeps count of them.
+class ControlFileFolderWriter {
+public:
+    explicit ControlFileFolderWriter(const QString& folder)
+        : m_dir(folder)
+    {
+        m_open = m_dir.exists() || m_dir.mkpath(QStringLiteral("."));
+        if (!m_open)
+            qCWarning(lcImporter) << "BulkControlFilesDownloader: cannot create" << folder;
     }
 
-    int written = 0;
-    int skipped = 0;
-    QString firstEntry;
-    for (const auto& [name, bytes] : entries) {
-        if (firstEntry.isNull())
-            firstEntry = name;
+    bool isOpen() const { return m_open; }
+
+    void write(const QString& name, const std::optional<QByteArray>& bytes)
+    {
+        if (m_firstEntry.isNull())
+            m_firstEntry = name;
         // An empty file in place of an entry that could not be unpacked would count as a
         // cached control file and stop every later bulk fetch.
         if (!bytes) {
             qCWarning(lcImporter) << "BulkControlFilesDownloader: cannot extract" << name << "-- not written";
-            ++skipped;
-            continue;
+            ++m_skipped;
+            return;
         }
-        const QString target = controlFileNameFor(name);
+        const QString target = BulkControlFilesDownloader::controlFileNameFor(name);
         if (target.isEmpty()) {
-            ++skipped;
-            continue;
+            ++m_skipped;
+            return;
         }
-        const QString path = dir.absoluteFilePath(target);
+        const QString path = m_dir.absoluteFilePath(target);
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
             qCWarning(lcImporter) << "BulkControlFilesDownloader: cannot write" << path << ":" << file.errorString();
-            ++skipped;
-            continue;
+            ++m_skipped;
+            return;
         }
         const qint64 count = file.write(*bytes);
         if (count != bytes->size()) {
             qCWarning(lcImporter, "BulkControlFilesDownloader: short write on %s (%lld/%lld)", qUtf8Printable(path),
                       qlonglong(count), qlonglong(bytes->size()));
-            ++skipped;
-            continue;
+            ++m_skipped;
+            return;
         }
         if (!util::commitWhole(file)) {
             qCWarning(lcImporter) << "BulkControlFilesDownloader: cannot write" << path << ":" << file.errorString();
-            ++skipped;
-            continue;
+            ++m_skipped;
+            return;
         }
-        ++written;
+        ++m_written;
     }
 
-    if (!firstEntry.isNull())
-        qCDebug(lcImporter) << "BulkControlFilesDownloader: first archive entry =" << firstEntry;
-    if (skipped > 0)
-        qCWarning(lcImporter,
-                  "BulkControlFilesDownloader: skipped %d entries due to extraction errors, write errors or empty names",
-                  skipped);
-    return written;
+    // Returns the number of files written.
+    int finish() const
+    {
+        if (!m_firstEntry.isNull())
+            qCDebug(lcImporter) << "BulkControlFilesDownloader: first archive entry =" << m_firstEntry;
+        if (m_skipped > 0)
+            qCWarning(lcImporter,
+                      "BulkControlFilesDownloader: skipped %d entries due to extraction errors, write errors or empty "
+                      "names",
+                      m_skipped);
+        return m_written;
+    }
+
+private:
+    QDir m_dir;
+    bool m_open = false;
+    int m_written = 0;
+    int m_skipped = 0;
+    QString m_firstEntry;
+};
+
+} // namespace
+
+int BulkControlFilesDownloader::extractControlFiles(const QString& folder,
+                                                    const std::map<QString, std::optional<QByteArray>>& entries)
+{
+    ControlFileFolderWriter writer(folder);
+    if (!writer.isOpen())
+        return 0;
+    for (const auto& [name, bytes] : entries)
+        writer.write(name, bytes);
+    return writer.finish();
+}
+
+int BulkControlFilesDownloader::extractControlFiles(const QString& folder, QByteArray archive)
+{
+    ControlFileFolderWriter writer(folder);
+    if (!writer.isOpen())
+        return 0;
+    forEachZipEntry(std::move(archive), QLatin1String(controlFileExtension),
+                    {maximumEntries, maximumControlFileBytes, maximumArchiveBytes},
+                    [&writer](const QString& name, std::optional<QByteArray> bytes) {
+                        writer.write(name, bytes);
+                        return true;
+                    });
+    return writer.finish();
 }
 
 } // namespace velorin::importer

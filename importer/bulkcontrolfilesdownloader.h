@@ -38,6 +38,10 @@ public:
     // that is read, and the largest one: a point a metre for a thousand kilometres and more.
     static constexpr qsizetype maximumEntries = 20000;
     static constexpr quint64 maximumControlFileBytes = 64ull * 1024 * 1024;
+    // What all of an archive's control files unpack to together. A control file holds twelve
+    // bytes for each second of its ride's video, 43 kB an hour: this is as many rides as are
+    // read at 75 minutes each, or the real catalogue's quarter of that number at five hours.
+    static constexpr quint64 maximumArchiveBytes = 1024ull * 1024 * 1024;
 
     // The manager stays the caller's and must outlive the downloader.
     BulkControlFilesDownloader(QString cacheDir, network::NetworkAccessManager* manager, QObject* parent = nullptr);
@@ -62,6 +66,9 @@ public:
     // written is skipped with a warning. Returns the number of files written.
     static int extractControlFiles(const QString& folder,
                                    const std::map<QString, std::optional<QByteArray>>& entries);
+    // The same for the control files of an archive within the bounds above, each written
+    // before the next is unpacked; an archive beyond them writes nothing.
+    static int extractControlFiles(const QString& folder, QByteArray archive);
 
 signals:
     // The folder is as complete as the bulk fetch could make it.

@@ -7,7 +7,6 @@
 #include "core/networkaccessmanager.h"
 #include "importer/ziparchive.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,14 +80,16 @@ std::map<int, QString> RideDescriptionImporter::parseDescriptions(const QJsonArr
 
 std::optional<QJsonArray> RideDescriptionImporter::descriptionsFromArchive(const QByteArray& archive)
 {
-    QByteArray bytes = archive;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const std::map<QString, QByteArray> entries = zipToFileMap(buffer, QStringLiteral(".json"));
-    if (entries.empty())
+    // The entries come ordered by name: the first is the lowest-named one, and the others are
+    // not even unpacked.
+    std::optional<QByteArray> first;
+    forEachZipEntry(archive, QStringLiteral(".json"), {}, [&first](const QString&, std::optional<QByteArray> bytes) {
+        first = bytes.value_or(QByteArray());
+        return false;
+    });
+    if (!first)
         return std::nullopt;
-    // The map is ordered by name: its first entry is the lowest-named one.
-    const QJsonDocument document = QJsonDocument::fromJson(entries.begin()->second);
+    const QJsonDocument document = QJsonDocument::fromJson(*first);
     if (!document.isArray())
         return std::nullopt;
     return document.array();

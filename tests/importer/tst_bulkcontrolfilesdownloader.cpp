@@ -1,8 +1,10 @@
 #include "importer/bulkcontrolfilesdownloader.h"
 
 #include "core/networkaccessmanager.h"
+#include "core/refusedvalues.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/filelisting.h"
+#include "tests/support/heaphighwater.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -22,6 +24,7 @@ using velorin::network::NetworkAccessManager;
 using velorin::test::FakeHttpServer;
 using velorin::test::fileContent;
 using velorin::test::filesBelow;
+using velorin::test::HeapHighWater;
 using velorin::test::HttpReply;
 using velorin::test::LogCapture;
 using velorin::test::makeZipArchive;
@@ -53,6 +56,10 @@ private slots:
     void bodyThatIsNoArchiveWritesNothing();
     void entryThatCannotBeExtractedIsNotWritten();
     void anEntryLargerThanAControlFileIsNotWritten();
+    void anArchiveLargerThanACatalogueIsRefusedWhole_data();
+    void anArchiveLargerThanACatalogueIsRefusedWhole();
+    void unpacksOneControlFileAtATime_data();
+    void unpacksOneControlFileAtATime();
     void namesNeverLeaveTheFolder_data();
     void namesNeverLeaveTheFolder();
     void writeFailureSkipsOnlyThatEntry();
@@ -300,6 +307,73 @@ void BulkControlFilesDownloaderTest::anEntryLargerThanAControlFileIsNotWritten()
     downloader->kickOff();
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, waitMs);
     QCOMPARE(filesBelow(m_folder), QStringList{"plain.vlrt"});
+}
+
+void BulkControlFilesDownloaderTest::anArchiveLargerThanACatalogueIsRefusedWhole_data()
+{
+    const int catalogue = int(BulkControlFilesDownloader::maximumArchiveBytes
+                              / BulkControlFilesDownloader::maximumControlFileBytes);
+    QTest::addColumn<int>("largest");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("all but one control file of the largest size") << catalogue - 1 << QStringList{"plain.vlrt"};
+    QTest::newRow("the whole bound of them and one more") << catalogue << QStringList{};
+}
+
+// Entries that declare what they do not hold stand for a few kilobytes that unpack to
+// gigabytes in all: the archive is refused before anything of it is unpacked or written.
+void BulkControlFilesDownloaderTest::anArchiveLargerThanACatalogueIsRefusedWhole()
+{
+    QFETCH(int, largest);
+    QFETCH(QStringList, written);
+    QList<ZipFixtureEntry> entries{{"plain.vlrt", "sealed"}};
+    for (int i = 0; i < largest; ++i) {
+        ZipFixtureEntry swollen{QStringLiteral("swollen-%1.vlrt").arg(i).toLatin1(), "x"};
+        swollen.declaredSize = quint32(BulkControlFilesDownloader::maximumControlFileBytes);
+        entries.append(swollen);
+    }
+    m_server->route("GET", archivePath, HttpReply::file(makeZipArchive(entries)));
+    velorin::util::detail::resetRefusedOnce();
+    LogCapture log;
+    auto downloader = makeDownloader();
+    QSignalSpy ready(downloader.get(), &BulkControlFilesDownloader::ready);
+    downloader->kickOff();
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, waitMs);
+    QCOMPARE(filesBelow(m_folder), written);
+    QCOMPARE(log.count(QtWarningMsg, importer, "Refused archive from outside"), written.isEmpty() ? 1 : 0);
+    QCOMPARE(log.count(QtWarningMsg, "velorinox.util", "zip: cannot extract"), written.isEmpty() ? 0 : largest);
+}
+
+void BulkControlFilesDownloaderTest::unpacksOneControlFileAtATime_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one control file") << 1;
+    QTest::newRow("eight control files") << 8;
+}
+
+// A control file is written before the next one is unpacked: what the archive holds in all
+// never stands in memory at once.
+void BulkControlFilesDownloaderTest::unpacksOneControlFileAtATime()
+{
+    QFETCH(int, count);
+    constexpr qsizetype size = 8 * 1024 * 1024;
+    QList<ZipFixtureEntry> entries;
+    for (int i = 0; i < count; ++i)
+        entries.append({QStringLiteral("%1.vlrt").arg(i).toLatin1(), QByteArray(size, char('a' + i))});
+    m_server->route("GET", archivePath, HttpReply::file(makeZipArchive(entries)));
+    entries.clear();
+    auto downloader = makeDownloader();
+    QSignalSpy ready(downloader.get(), &BulkControlFilesDownloader::ready);
+    HeapHighWater heap;
+    if (!heap.isValid())
+        QSKIP("this build has no allocation hooks to count the heap with");
+    downloader->kickOff();
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, waitMs);
+    const qint64 peak = heap.peakBytes();
+
+    QCOMPARE(filesBelow(m_folder).size(), count);
+    QCOMPARE(fileContent(m_folder + QStringLiteral("%1.vlrt").arg(count - 1)), QByteArray(size, char('a' + count - 1)));
+    // Unpacking one takes buffers of up to three times its size; two at once would take more.
+    QVERIFY2(peak >= size && peak < 4 * size, qPrintable(QStringLiteral("%1 bytes at most").arg(peak)));
 }
 
 void BulkControlFilesDownloaderTest::namesNeverLeaveTheFolder_data()

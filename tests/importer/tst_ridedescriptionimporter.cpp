@@ -2,6 +2,7 @@
 
 #include "core/networkaccessmanager.h"
 #include "tests/support/fakehttpserver.h"
+#include "tests/support/heaphighwater.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/tempenvironment.h"
@@ -22,6 +23,7 @@
 using velorin::importer::RideDescriptionImporter;
 using velorin::network::NetworkAccessManager;
 using velorin::test::FakeHttpServer;
+using velorin::test::HeapHighWater;
 using velorin::test::HttpReply;
 using velorin::test::HttpRequestRecord;
 using velorin::test::LogCapture;
@@ -85,6 +87,8 @@ private slots:
     void failedAttemptsAreRetriedThenReady();
     void timedOutAttemptsCountAsFailures();
     void laterAttemptSucceeds();
+    void unpacksOnlyTheEntryItReads_data();
+    void unpacksOnlyTheEntryItReads();
 
 private:
     std::unique_ptr<RideDescriptionImporter> makeImporter()
@@ -355,6 +359,33 @@ void RideDescriptionImporterTest::laterAttemptSucceeds()
     // No validators came with it: the cache holds the list alone and the next check asks plainly.
     QCOMPARE(cacheObject().keys(), QStringList{QStringLiteral("descriptions")});
     QVERIFY(mark().isValid());
+}
+
+void RideDescriptionImporterTest::unpacksOnlyTheEntryItReads_data()
+{
+    QTest::addColumn<int>("others");
+    QTest::newRow("the descriptions alone") << 0;
+    QTest::newRow("eight large entries named after them") << 8;
+}
+
+// The entries after the lowest-named one are never read, so they are not unpacked either: a
+// few kilobytes that unpack to gigabytes in all take nothing.
+void RideDescriptionImporterTest::unpacksOnlyTheEntryItReads()
+{
+    QFETCH(int, others);
+    constexpr qsizetype size = 8 * 1024 * 1024;
+    QList<velorin::test::ZipFixtureEntry> entries{{"a.json", json({element(4, QStringLiteral("four"))})}};
+    for (int i = 0; i < others; ++i)
+        entries.append({QStringLiteral("b%1.json").arg(i).toLatin1(), QByteArray(size, ' ')});
+    const QByteArray archive = makeZipArchive(entries);
+    entries.clear();
+    HeapHighWater heap;
+    if (!heap.isValid())
+        QSKIP("this build has no allocation hooks to count the heap with");
+    const std::optional<QJsonArray> descriptions = RideDescriptionImporter::descriptionsFromArchive(archive);
+    const qint64 peak = heap.peakBytes();
+    QCOMPARE(descriptions, std::optional<QJsonArray>(QJsonArray{element(4, QStringLiteral("four"))}));
+    QVERIFY2(peak < size, qPrintable(QStringLiteral("%1 bytes at most").arg(peak)));
 }
 
 QTEST_GUILESS_MAIN(RideDescriptionImporterTest)

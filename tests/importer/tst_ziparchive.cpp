@@ -6,6 +6,10 @@
 #include <QBuffer>
 #include <QTest>
 
+#include <limits>
+
+using velorin::importer::forEachZipEntry;
+using velorin::importer::ZipEntryBounds;
 using velorin::importer::zipToEntryMap;
 using velorin::importer::zipToFileMap;
 using velorin::test::LogCapture;
@@ -13,6 +17,7 @@ using velorin::test::makeZipArchive;
 using velorin::test::ZipFixtureEntry;
 
 using FileList = QList<std::pair<QString, QByteArray>>;
+using EntryMap = std::map<QString, std::optional<QByteArray>>;
 
 namespace {
 
@@ -37,7 +42,9 @@ private slots:
     void selectsEntriesBySuffix();
     void failedEntryIsToldApart();
     void readsFromTheCurrentPosition();
+    void readsWithinItsBounds_data();
     void readsWithinItsBounds();
+    void unpacksNothingAfterTheTakerStops();
 };
 
 void ZipArchiveTest::selectsEntriesBySuffix_data()
@@ -75,20 +82,60 @@ void ZipArchiveTest::selectsEntriesBySuffix()
     QCOMPARE(filesOf(makeZipArchive(entries), suffix), files);
 }
 
+void ZipArchiveTest::readsWithinItsBounds_data()
+{
+    QTest::addColumn<qsizetype>("entries");
+    QTest::addColumn<quint64>("entryBytes");
+    QTest::addColumn<quint64>("totalBytes");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<EntryMap>("expected");
+    const EntryMap all{{"a.vlrt", "aa"}, {"b.vlrt", "bbbbbbbbbb"}, {"c.vlrt", "cc"}, {"d.vlrt", "dd"}};
+    const EntryMap bounded{{"a.vlrt", "aa"}, {"b.vlrt", std::nullopt}, {"c.vlrt", "cc"}};
+    const quint64 unbounded = std::numeric_limits<quint64>::max();
+    QTest::newRow("within every bound") << qsizetype(4) << quint64(10) << quint64(16) << true << all;
+    QTest::newRow("one beyond the count, one beyond the size")
+        << qsizetype(3) << quint64(5) << unbounded << true << bounded;
+    // What is left out or not unpacked counts nothing towards the whole.
+    QTest::newRow("at the total") << qsizetype(3) << quint64(5) << quint64(4) << true << bounded;
+    QTest::newRow("beyond the total") << qsizetype(3) << quint64(5) << quint64(3) << false << EntryMap{};
+    QTest::newRow("all of them beyond the total") << qsizetype(4) << quint64(10) << quint64(15) << false << EntryMap{};
+}
+
+// Four selected entries, one of them larger than the others, beside one that is not selected.
 void ZipArchiveTest::readsWithinItsBounds()
 {
-    // Four selected entries, one of them larger than the bound for one; two are read.
-    QByteArray archive = makeZipArchive({{"a.vlrt", "aa"}, {"b.vlrt", "bbbbbbbbbb"}, {"notes.txt", "not counted"},
-                                         {"c.vlrt", "cc"}, {"d.vlrt", "dd"}});
+    QFETCH(qsizetype, entries);
+    QFETCH(quint64, entryBytes);
+    QFETCH(quint64, totalBytes);
+    QFETCH(bool, taken);
+    QFETCH(EntryMap, expected);
+    const QByteArray archive = makeZipArchive({{"a.vlrt", "aa"}, {"b.vlrt", "bbbbbbbbbb"}, {"notes.txt", "not counted"},
+                                               {"c.vlrt", "cc"}, {"d.vlrt", "dd"}});
     LogCapture log;
-    QBuffer buffer(&archive);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    const auto entries = zipToEntryMap(buffer, QStringLiteral(".vlrt"), 3, 5);
-    QCOMPARE(entries.size(), std::size_t(3));
-    QCOMPARE(entries.at("a.vlrt"), std::optional<QByteArray>("aa"));
-    QCOMPARE(entries.at("b.vlrt"), std::nullopt);
-    QCOMPARE(entries.at("c.vlrt"), std::optional<QByteArray>("cc"));
-    QVERIFY(!entries.count("d.vlrt"));
+    EntryMap read;
+    QCOMPARE(forEachZipEntry(archive, QStringLiteral(".vlrt"), ZipEntryBounds{entries, entryBytes, totalBytes},
+                             [&read](const QString& path, std::optional<QByteArray> bytes) {
+                                 read.emplace(path, std::move(bytes));
+                                 return true;
+                             }),
+             taken);
+    QCOMPARE(read, expected);
+}
+
+// A caller that needs only the first entry unpacks only that one.
+void ZipArchiveTest::unpacksNothingAfterTheTakerStops()
+{
+    ZipFixtureEntry corrupt{"b.json", QByteArray("will not inflate").repeated(4)};
+    corrupt.corruptData = true;
+    const QByteArray archive = makeZipArchive({corrupt, {"a.json", "[]"}});
+    LogCapture log;
+    QStringList handed;
+    QVERIFY(forEachZipEntry(archive, QStringLiteral(".json"), {}, [&handed](const QString& path, std::optional<QByteArray>) {
+        handed.append(path);
+        return false;
+    }));
+    QCOMPARE(handed, QStringList{"a.json"});
+    QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.util"), QStringLiteral("zip: cannot extract")), 0);
 }
 
 void ZipArchiveTest::failedEntryIsToldApart()
