@@ -104,7 +104,8 @@ bool maybeWarnAboutCloudSyncedDataFolder(
 }
 
 std::optional<StaleSensorAnswer> maybeOfferToRemoveStaleSensors(QWidget* parent,
-    const std::vector<ble::StaleBleSensor>& stale, const std::function<bool(ant::AntSensorType kind)>& remove,
+    const std::vector<ble::StaleBleSensor>& stale,
+    const std::function<ble::StaleSensorRemoval(ant::AntSensorType kind)>& remove,
     const std::function<void()>& removed)
 {
     if (stale.empty())
@@ -128,18 +129,32 @@ std::optional<StaleSensorAnswer> maybeOfferToRemoveStaleSensors(QWidget* parent,
                     "it from your sensor configuration will stop that.")
             .arg(label.toHtmlEscaped()));
     switch (StaleSensorAnswer(answer)) {
-    case StaleSensorAnswer::Remove:
+    case StaleSensorAnswer::Remove: {
         // A removal that fails says nothing: the offer simply comes again.
-        if (!remove || !remove(sensor.kind))
+        const ble::StaleSensorRemoval removal = remove ? remove(sensor.kind) : ble::StaleSensorRemoval::NothingRemoved;
+        if (removal == ble::StaleSensorRemoval::NothingRemoved)
             break;
         if (removed)
             removed();
+        // Removed for this run only: the sensor is back at the next start, unless a later
+        // write reaches the file.
+        if (removal == ble::StaleSensorRemoval::RemovedNotSaved) {
+            MessageDialogs::warning(parent, Notices::tr("Sensor configuration not saved"),
+                MessageDialogs::textWithOutsideParts(
+                    Notices::tr("Your sensor configuration could not be saved to %1.\n\nIt applies until Velorinox "
+                                "closes. Make sure that this file and its folder can be written, then open and leave "
+                                "the settings again to save it."),
+                    { QSettings().fileName() }),
+                QMessageBox::Ok);
+            break;
+        }
         MessageDialogs::information(parent, Notices::tr("Sensor removed"),
             Notices::tr("<b>%1</b> has been removed from your sensor configuration.<br><br>You can pair it again at "
                         "any time from %2.")
                 .arg(kindName, settingsLinkHtml(QStringLiteral("sensors"), Notices::tr("Settings → Sensors"))),
             QMessageBox::Ok);
         break;
+    }
     case StaleSensorAnswer::NeverRemind: {
         QSettings store;
         SensorHealthSettings::setNeverRemind(store, sensor.bleAddress, true);

@@ -39,11 +39,12 @@ bool maybeWarnAboutCloudSyncedDataFolder(
 enum class StaleSensorAnswer : int { Remove = 1, NotNow = 2, NeverRemind = 3 };
 
 // Offers the removal of the first stale Bluetooth sensor. "Remove it" calls remove with
-// the sensor's kind and, when that worked, removed() before the confirmation; "Never
-// remind me" stores the choice for the sensor's address. Returns the rider's answer, or
-// nothing when no sensor is stale.
+// the sensor's kind and, when that removed it, removed() before the confirmation, or before
+// the warning that the settings file took none of it; "Never remind me" stores the choice
+// for the sensor's address. Returns the rider's answer, or nothing when no sensor is stale.
 std::optional<StaleSensorAnswer> maybeOfferToRemoveStaleSensors(QWidget* parent,
-    const std::vector<ble::StaleBleSensor>& stale, const std::function<bool(ant::AntSensorType kind)>& remove,
+    const std::vector<ble::StaleBleSensor>& stale,
+    const std::function<ble::StaleSensorRemoval(ant::AntSensorType kind)>& remove,
     const std::function<void()>& removed);
 
 // "Uploads completed" with the rides' names and dates.

@@ -1971,6 +1971,18 @@ Wenn es wieder passiert, schick uns bitte diese Datei, damit wir uns das ansehen
             <numerusform>Du hast %n unvollständige Video-Downloads. Möchtest du mit dem Herunterladen fortfahren?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sensor configuration not saved</source>
+        <translation>Sensorkonfiguration nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Your sensor configuration could not be saved to %1.
+
+It applies until Velorinox closes. Make sure that this file and its folder can be written, then open and leave the settings again to save it.</source>
+        <translation>Deine Sensorkonfiguration konnte nicht in %1 gespeichert werden.
+
+Sie gilt, bis Velorinox geschlossen wird. Stelle sicher, dass diese Datei und ihr Ordner beschreibbar sind, und öffne und verlasse die Einstellungen dann erneut, um sie zu speichern.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowShell</name>

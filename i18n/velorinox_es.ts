@@ -1971,6 +1971,18 @@ Si vuelve a ocurrir, envíanos este archivo y lo revisaremos:
             <numerusform>Tienes %n descargas de vídeo sin terminar, ¿quieres continuar descargándolas?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sensor configuration not saved</source>
+        <translation>Configuración de sensores no guardada</translation>
+    </message>
+    <message>
+        <source>Your sensor configuration could not be saved to %1.
+
+It applies until Velorinox closes. Make sure that this file and its folder can be written, then open and leave the settings again to save it.</source>
+        <translation>No se ha podido guardar tu configuración de sensores en %1.
+
+Se aplica hasta que cierres Velorinox. Asegúrate de que se pueda escribir en este archivo y en su carpeta y, después, abre y cierra de nuevo los ajustes para guardarla.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowShell</name>

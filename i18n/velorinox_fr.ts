@@ -1971,6 +1971,18 @@ Si cela se reproduit, envoyez-nous ce fichier et nous l&apos;examinerons :
             <numerusform>Vous avez %n téléchargements de vidéos inachevés. Voulez-vous reprendre le téléchargement ?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sensor configuration not saved</source>
+        <translation>Configuration des capteurs non enregistrée</translation>
+    </message>
+    <message>
+        <source>Your sensor configuration could not be saved to %1.
+
+It applies until Velorinox closes. Make sure that this file and its folder can be written, then open and leave the settings again to save it.</source>
+        <translation>Votre configuration des capteurs n&apos;a pas pu être enregistrée dans %1.
+
+Elle reste appliquée jusqu&apos;à la fermeture de Velorinox. Vérifiez que ce fichier et son dossier sont accessibles en écriture, puis ouvrez et quittez à nouveau les paramètres pour l&apos;enregistrer.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowShell</name>

@@ -1971,6 +1971,18 @@ Se dovesse ripetersi, inviaci questo file e lo esamineremo:
             <numerusform>Hai %n download di video non completati: vuoi continuare a scaricarli?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sensor configuration not saved</source>
+        <translation>Configurazione sensori non salvata</translation>
+    </message>
+    <message>
+        <source>Your sensor configuration could not be saved to %1.
+
+It applies until Velorinox closes. Make sure that this file and its folder can be written, then open and leave the settings again to save it.</source>
+        <translation>Impossibile salvare la configurazione sensori in %1.
+
+Resta valida fino alla chiusura di Velorinox. Assicurati che questo file e la sua cartella siano scrivibili, poi apri e chiudi di nuovo le impostazioni per salvarla.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowShell</name>

@@ -1971,6 +1971,18 @@ Als het blijft gebeuren, stuur ons dan dit bestand en we zoeken het uit:
             <numerusform>Je hebt %n onvoltooide videodownloads. Wil je verder gaan met downloaden?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sensor configuration not saved</source>
+        <translation>Sensorconfiguratie niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Your sensor configuration could not be saved to %1.
+
+It applies until Velorinox closes. Make sure that this file and its folder can be written, then open and leave the settings again to save it.</source>
+        <translation>Je sensorconfiguratie kon niet worden opgeslagen in %1.
+
+Ze geldt tot Velorinox wordt afgesloten. Zorg dat dit bestand en de map ervan beschrijfbaar zijn, en open en verlaat daarna de instellingen opnieuw om haar op te slaan.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowShell</name>

@@ -273,17 +273,19 @@ bool saveSelectedConfigurationGroup(const QString& name)
     return store.status() == QSettings::NoError;
 }
 
-void removeSensorConfigurationGroup(const QString& name)
+bool removeSensorConfigurationGroup(const QString& name)
 {
     // An empty child name would remove every group at once.
     if (name.isEmpty()) {
         qWarning() << "SENSORCFG: removeSensorConfigurationGroup refused a group without a name";
-        return;
+        return false;
     }
     QSettings store;
     store.beginGroup(config::sensorConfigurationGroup);
     store.beginGroup(configurationsGroup);
     store.remove(sensorGroupKey(name));
+    store.sync();
+    return store.status() == QSettings::NoError;
 }
 
 std::int32_t manufacturerIdFromBleName(const QString& bleName)

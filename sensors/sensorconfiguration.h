@@ -100,12 +100,12 @@ private:
 QMap<QString, SensorConfigurationGroup> loadSensorConfigurationGroups(bool fixedPowerPermitted = true);
 SensorConfigurationGroup loadSelectedSensorConfigurationGroup(bool fixedPowerPermitted = true);
 // Writes the group under its name, over a stored one of that name. A group without a
-// name is refused with a warning. Both writes answer whether what they wrote reached the
-// store's file: when it did not, it holds until the program ends and goes to the file with
-// the next write that can reach it, and the caller tells the rider.
+// name is refused with a warning. The writes and the removal answer whether what they did
+// reached the store's file: when it did not, it holds until the program ends and goes to the
+// file with the next write that can reach it, and the caller tells the rider.
 bool addNamedSensorConfigurationGroup(const SensorConfigurationGroup& group);
 bool saveSelectedConfigurationGroup(const QString& name);
-void removeSensorConfigurationGroup(const QString& name);
+bool removeSensorConfigurationGroup(const QString& name);
 
 // The ANT+ manufacturer a Bluetooth device name suggests, 0 when none.
 std::int32_t manufacturerIdFromBleName(const QString& bleName);

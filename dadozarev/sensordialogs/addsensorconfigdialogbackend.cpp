@@ -538,7 +538,8 @@ void AddSensorConfigDialogBackend::saveConfiguration()
         qCInfo(lcGui) << "AddSensorConfig: refused to save over a configuration this account cannot use";
         return;
     }
-    // A configuration renamed while editing must not stay under its former name.
+    // A configuration renamed while editing must not stay under its former name. The removal
+    // reaches the file with the writes below, or fails with them, and they tell the rider.
     if (!m_editName.isEmpty())
         sensor::removeSensorConfigurationGroup(m_editName);
 

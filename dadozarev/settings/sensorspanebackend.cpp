@@ -210,10 +210,15 @@ void SensorsPaneBackend::removeStaleSensor()
     if (!showsSelectedGroup())
         return;
     const std::vector<ble::StaleBleSensor> stale = ble::BleLiveSensorHub::staleBleSensors();
-    if (stale.empty() || !ble::BleLiveSensorHub::removeStaleSensorFromConfiguration(stale.front().kind))
+    const ble::StaleSensorRemoval removal = stale.empty()
+        ? ble::StaleSensorRemoval::NothingRemoved
+        : ble::BleLiveSensorHub::removeStaleSensorFromConfiguration(stale.front().kind);
+    if (removal == ble::StaleSensorRemoval::NothingRemoved)
         return;
     notifyAntProfileChange();
     emit currentConfigurationChanged();
+    if (removal == ble::StaleSensorRemoval::RemovedNotSaved)
+        emit configurationSaveFailed();
 }
 
 void SensorsPaneBackend::confirmDeleteConfiguration(const QString& configurationName)
@@ -222,8 +227,10 @@ void SensorsPaneBackend::confirmDeleteConfiguration(const QString& configuration
         return;
     // The selection stays as it is: it then names no group, and the pane shows none
     // until the rider chooses another.
-    sensor::removeSensorConfigurationGroup(configurationName);
+    const bool written = sensor::removeSensorConfigurationGroup(configurationName);
     refreshAll();
+    if (!written)
+        emit configurationSaveFailed();
 }
 
 void SensorsPaneBackend::announceAll()

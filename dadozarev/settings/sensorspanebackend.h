@@ -79,7 +79,8 @@ signals:
     void deleteConfigurationConfirmRequested(const QString& configurationName);
     void bleScanRequested();
     void antChannelGroupRestartRequired();
-    // The chosen configuration holds only until the program ends: the store's file took none.
+    // A configuration chosen, deleted or rid of a stale sensor here holds only until the
+    // program ends: the store's file took none of it.
     void configurationSaveFailed();
 
 private:

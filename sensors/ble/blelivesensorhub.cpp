@@ -561,11 +561,11 @@ std::vector<StaleBleSensor> BleLiveSensorHub::staleBleSensors()
     return stale;
 }
 
-bool BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType kind)
+StaleSensorRemoval BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType kind)
 {
     const SensorConfigurationGroup group = sensor::loadSelectedSensorConfigurationGroup();
     if (group.name().isNull() || !group.sensors().contains(kind))
-        return false;
+        return StaleSensorRemoval::NothingRemoved;
     const QString address = group.sensor(kind).bleAddress();
 
     sensor::SensorConfigurations sensors = group.sensors();
@@ -574,7 +574,7 @@ bool BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType kind)
     kept.setFixedPower(group.fixedPower());
     kept.setTrainer(group.trainer());
     kept.setWheelCircumference(group.wheelCircumference());
-    sensor::addNamedSensorConfigurationGroup(kept);
+    const bool written = sensor::addNamedSensorConfigurationGroup(kept);
 
     {
         QSettings store;
@@ -582,7 +582,7 @@ bool BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType kind)
     }
     qCInfo(lcConfig).noquote() << "Removed stale sensor from configuration group" << group.name() << ":"
                                << staleSensorKindName(kind) << "at" << address;
-    return true;
+    return written ? StaleSensorRemoval::Removed : StaleSensorRemoval::RemovedNotSaved;
 }
 
 } // namespace velorin::ble

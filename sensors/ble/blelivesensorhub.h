@@ -59,6 +59,13 @@ struct StaleBleSensor {
     int failedSessions = 0;
 };
 
+// What a removal of a stale sensor did.
+enum class StaleSensorRemoval {
+    NothingRemoved,   // no selected group, or no sensor of that kind in it
+    Removed,
+    RemovedNotSaved,  // removed until the program ends: the store's file took nothing of it
+};
+
 // The group's Bluetooth configuration of that kind, or an empty, invalid one.
 sensor::SensorConfiguration bleConfiguration(const sensor::SensorConfigurationGroup& group, ant::AntSensorType kind);
 // The device to connect to from what was stored: a UUID text (platforms that hide
@@ -122,8 +129,8 @@ public:
     // Stale sensors of the selected group, in ascending order of kind.
     static std::vector<StaleBleSensor> staleBleSensors();
     // Removes the kind's configuration from the selected group and forgets its health
-    // values; false when there is no group or no such configuration.
-    static bool removeStaleSensorFromConfiguration(ant::AntSensorType kind);
+    // values; nothing when there is no group or no such configuration.
+    static StaleSensorRemoval removeStaleSensorFromConfiguration(ant::AntSensorType kind);
 
 signals:
     void sensorNotResponding(const QString& sensorName);

@@ -159,25 +159,29 @@ private slots:
 
     void staleSensorAnswers_data()
     {
+        using Removal = ble::StaleSensorRemoval;
         QTest::addColumn<std::optional<int>>("answer");
-        QTest::addColumn<bool>("removalWorks");
+        QTest::addColumn<Removal>("removal");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("removals");
-        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QString>("told");
         QTest::addColumn<bool>("neverRemind");
-        QTest::newRow("remove") << std::optional<int>(1) << true << 1 << 1 << 2 << false;
-        QTest::newRow("remove fails silently") << std::optional<int>(1) << false << 1 << 1 << 1 << false;
-        QTest::newRow("not now") << std::optional<int>(2) << true << 2 << 0 << 1 << false;
-        QTest::newRow("closed") << std::optional<int>() << true << 2 << 0 << 1 << false;
-        QTest::newRow("never remind") << std::optional<int>(3) << true << 3 << 0 << 1 << true;
+        QTest::newRow("remove") << std::optional<int>(1) << Removal::Removed << 1 << 1 << "Sensor removed" << false;
+        QTest::newRow("removed until Velorinox closes")
+            << std::optional<int>(1) << Removal::RemovedNotSaved << 1 << 1 << "Sensor configuration not saved" << false;
+        QTest::newRow("remove fails silently")
+            << std::optional<int>(1) << Removal::NothingRemoved << 1 << 1 << QString() << false;
+        QTest::newRow("not now") << std::optional<int>(2) << Removal::Removed << 2 << 0 << QString() << false;
+        QTest::newRow("closed") << std::optional<int>() << Removal::Removed << 2 << 0 << QString() << false;
+        QTest::newRow("never remind") << std::optional<int>(3) << Removal::Removed << 3 << 0 << QString() << true;
     }
     void staleSensorAnswers()
     {
         QFETCH(std::optional<int>, answer);
-        QFETCH(bool, removalWorks);
+        QFETCH(ble::StaleSensorRemoval, removal);
         QFETCH(int, result);
         QFETCH(int, removals);
-        QFETCH(int, boxes);
+        QFETCH(QString, told);
         QFETCH(bool, neverRemind);
         TempEnvironment env;
         Boxes shown;
@@ -191,7 +195,7 @@ private slots:
             nullptr, stale,
             [&](AntSensorType kind) {
                 removed.append(kind);
-                return removalWorks;
+                return removal;
             },
             [&] { ++reloads; });
         QVERIFY(got.has_value());
@@ -199,8 +203,8 @@ private slots:
         QCOMPARE(int(removed.size()), removals);
         if (removals)
             QCOMPARE(removed.first(), AntSensorType::HeartRate);
-        QCOMPARE(reloads, boxes == 2 ? 1 : 0);
-        QCOMPARE(int(shown.shown.size()), boxes);
+        QCOMPARE(reloads, told.isEmpty() ? 0 : 1);
+        QCOMPARE(int(shown.shown.size()), told.isEmpty() ? 1 : 2);
 
         // Only the first stale sensor is offered, its radio name escaped.
         const MessageDialogs::OpenBox& offer = shown.shown.first();
@@ -219,13 +223,19 @@ private slots:
         QCOMPARE(buttons, (QStringList { "Remove it=1", "Not now=2", "Never remind me=3" }));
         QCOMPARE(defaultValue, 2);
         QCOMPARE(offer.escapeValue, 2);
-        if (boxes == 2) {
-            const MessageDialogs::OpenBox& done = shown.shown.at(1);
-            QCOMPARE(done.title, QStringLiteral("Sensor removed"));
-            QCOMPARE(done.text,
+        if (!told.isEmpty())
+            QCOMPARE(shown.shown.at(1).title, told);
+        if (removal == ble::StaleSensorRemoval::Removed && !told.isEmpty()) {
+            QCOMPARE(shown.shown.at(1).text,
                 QStringLiteral("<b>Heart rate</b> has been removed from your sensor configuration.<br><br>"
                                "You can pair it again at any time from <a href=\"velorinox:settings/"
                                "sensors\">Settings → Sensors</a>."));
+        }
+        if (removal == ble::StaleSensorRemoval::RemovedNotSaved) {
+            const MessageDialogs::OpenBox& warning = shown.shown.at(1);
+            QCOMPARE(warning.icon, velorin::ui::Icon::Warning);
+            QVERIFY2(warning.text.startsWith("Your sensor configuration could not be saved to " + QSettings().fileName()),
+                qPrintable(warning.text));
         }
         QSettings store;
         QCOMPARE(SensorHealthSettings::neverRemind(store, "AA:BB:CC:00:11:22"), neverRemind);

@@ -435,6 +435,7 @@ void SensorConfigurationTest::aStoreThatTakesNoFileIsReported()
 {
     QFETCH(bool, folderWritable);
     QVERIFY(saveSelectedConfigurationGroup("Before"));
+    QVERIFY(addNamedSensorConfigurationGroup(fullGroup("Spare")));
     const QString file = QSettings().fileName();
     std::optional<velorin::test::ReadOnlyFolder> readOnly;
     if (!folderWritable) {
@@ -447,17 +448,20 @@ void SensorConfigurationTest::aStoreThatTakesNoFileIsReported()
 
     QCOMPARE(addNamedSensorConfigurationGroup(road), folderWritable);
     QCOMPARE(saveSelectedConfigurationGroup("Road"), folderWritable);
+    QCOMPARE(removeSensorConfigurationGroup("Spare"), folderWritable);
     const QString status = folderWritable ? "QSettings::NoError" : "QSettings::AccessError";
     QCOMPARE(log.messages(QtInfoMsg, "default").size(), 2);
     for (const QString& line : log.messages(QtInfoMsg, "default"))
         QVERIFY2(line.endsWith("settingsStatus= " + status), qPrintable(line));
     QCOMPARE(loadSelectedSensorConfigurationGroup(), road);
+    QVERIFY(!loadSensorConfigurationGroups().contains("Spare"));
     const auto stored = [&file] {
         QFile written(file);
         if (!written.open(QIODevice::ReadOnly))
             return false;
         const QByteArray text = written.readAll();
-        return text.contains("selectedConfiguration=Road") && text.contains("configurations\\Road\\sensors\\size=5");
+        return text.contains("selectedConfiguration=Road") && text.contains("configurations\\Road\\sensors\\size=5")
+            && !text.contains("configurations\\Spare\\");
     };
     QCOMPARE(stored(), folderWritable);
 

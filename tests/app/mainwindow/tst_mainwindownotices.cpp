@@ -7,12 +7,16 @@
 #include "services/upload/uploadmanager.h"
 #include "tests/app/mainwindow/riderig.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/undeletablefile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using velorin::dadozarev::LinkOpener;
 using velorin::maingui::MainWindow;
@@ -76,32 +80,45 @@ void MainWindowNoticesTest::warnsOnceAboutACloudSyncedFolder()
 void MainWindowNoticesTest::offersToRemoveAStaleSensor_data()
 {
     QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("folderWritable");
     QTest::addColumn<bool>("removed");
     QTest::addColumn<bool>("neverRemind");
-    QTest::newRow("remove it") << 1 << true << false;
-    QTest::newRow("not now") << 2 << false << false;
-    QTest::newRow("never remind me") << 3 << false << true;
+    QTest::newRow("remove it") << 1 << true << true << false;
+    QTest::newRow("remove it, a folder that takes no file") << 1 << false << true << false;
+    QTest::newRow("not now") << 2 << true << false << false;
+    QTest::newRow("never remind me") << 3 << true << false << true;
 }
 
 void MainWindowNoticesTest::offersToRemoveAStaleSensor()
 {
     QFETCH(int, answer);
+    QFETCH(bool, folderWritable);
     QFETCH(bool, removed);
     QFETCH(bool, neverRemind);
     RideRig rig;
     rig.answer = [answer](const Box& box) { return answerFor(box, QStringLiteral("A sensor is not connecting"), answer); };
     LogCapture logs;
     rig.openRideWindow();
+    const QString file = QSettings().fileName();
+    std::optional<velorin::test::ReadOnlyFolder> readOnly;
+    if (!folderWritable) {
+        readOnly.emplace(QFileInfo(file).absolutePath());
+        if (!readOnly->isValid())
+            QSKIP("this account can write in any folder");
+    }
     settle();
 
     QCOMPARE(rig.boxes.first().title, QStringLiteral("A sensor is not connecting"));
     QVERIFY(rig.boxes.first().informativeText.startsWith(QStringLiteral("Belt (AA:BB:CC:DD:EE:01)")));
     const auto group = velorin::sensor::loadSelectedSensorConfigurationGroup();
     QCOMPARE(!group.sensors().contains(velorin::ant::AntSensorType::HeartRate), removed);
-    QCOMPARE(rig.boxTitles().contains(QStringLiteral("Sensor removed")), removed);
+    // A removal that holds only until the program ends is told as that, not as done.
+    QCOMPARE(rig.boxTitles().contains(QStringLiteral("Sensor removed")), removed && folderWritable);
+    QCOMPARE(rig.boxTitles().contains(QStringLiteral("Sensor configuration not saved")), !folderWritable);
     if (removed) {
         // The Bluetooth sensors were rebuilt without the belt.
-        QVERIFY(rig.boxes.last().text.contains(QStringLiteral("href=\"velorinox:settings/sensors\"")));
+        QVERIFY(rig.boxes.last().text.contains(folderWritable ? QStringLiteral("href=\"velorinox:settings/sensors\"")
+                                                              : file));
     }
     QSettings store;
     QCOMPARE(SensorHealthSettings::neverRemind(store, QString::fromLatin1(RideRig::beltAddress)), neverRemind);

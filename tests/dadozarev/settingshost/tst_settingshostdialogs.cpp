@@ -1,6 +1,7 @@
 #include "dadozarev/settingshost/preferencesqmlwindow.h"
 
 #include "app/uiregistrations.h"
+#include "core/velorinsettings.h"
 #include "dadozarev/common/dialogplacement.h"
 #include "dadozarev/onboarding/firstrunwizardbackend.h"
 #include "dadozarev/onboarding/logindialogbackend.h"
@@ -10,6 +11,7 @@
 #include "dadozarev/settings/downloadtestdialogbackend.h"
 #include "dadozarev/settings/sensorspanebackend.h"
 #include "dadozarev/settings/videospanebackend.h"
+#include "sensors/ble/blelivesensorhub.h"
 #include "sensors/sensorconfiguration.h"
 #include "services/velorinapiclient.h"
 #include "tests/dadozarev/settingshost/settingshostrig.h"
@@ -746,23 +748,37 @@ void SettingsHostDialogsTest::warnsOnceWhenNoAntStickIsFound()
 
 void SettingsHostDialogsTest::aSensorConfigurationThatCannotBeWrittenWarnsWhereItWasSaved_data()
 {
-    QTest::addColumn<bool>("inTheDialog");
+    QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("folderWritable");
-    QTest::newRow("saved in its dialog, a folder that takes the file") << true << true;
-    QTest::newRow("saved in its dialog, a folder that takes no file") << true << false;
-    QTest::newRow("chosen in the pane, a folder that takes the file") << false << true;
-    QTest::newRow("chosen in the pane, a folder that takes no file") << false << false;
+    for (const char* change : {"saved in its dialog", "chosen in the pane", "stale sensor removed in the pane",
+                               "deleted in the pane"}) {
+        QTest::addRow("%s, a folder that takes the file", change) << QString::fromLatin1(change) << true;
+        QTest::addRow("%s, a folder that takes no file", change) << QString::fromLatin1(change) << false;
+    }
 }
 
 // The rider hears that the configuration did not reach the store while the dialog they saved
-// it in is still open, or at the pane they chose it in; what they saved holds all the same.
+// it in is still open, or at the pane they changed it in; what they did holds all the same.
 void SettingsHostDialogsTest::aSensorConfigurationThatCannotBeWrittenWarnsWhereItWasSaved()
 {
-    QFETCH(bool, inTheDialog);
+    QFETCH(QString, change);
     QFETCH(bool, folderWritable);
+    using velorin::ant::AntSensorType;
+    using velorin::sensor::SensorConfiguration;
     CardShell shell;
     PreferencesQmlWindow& host = m_rig->makeHost(&shell);
     host.ensurePaneBackends();
+    const QString meterAddress = QStringLiteral("AA:00:00:00:00:11");
+    velorin::sensor::SensorConfigurations sensors;
+    sensors.insert(AntSensorType::Power, SensorConfiguration(AntSensorType::Power, meterAddress, QStringLiteral("Meter")));
+    sensors.insert(AntSensorType::HeartRate, SensorConfiguration(AntSensorType::HeartRate, 4711, {}));
+    QVERIFY(velorin::sensor::addNamedSensorConfigurationGroup({QStringLiteral("Bike"), sensors, 1}));
+    QVERIFY(velorin::sensor::saveSelectedConfigurationGroup(QStringLiteral("Bike")));
+    {
+        QSettings health;
+        SensorHealthSettings::setFailedSessions(health, meterAddress,
+                                                velorin::ble::BleLiveSensorHub::staleSessionThreshold);
+    }
     const QString file = QSettings().fileName();
     std::optional<velorin::test::ReadOnlyFolder> readOnly;
     if (!folderWritable) {
@@ -770,32 +786,44 @@ void SettingsHostDialogsTest::aSensorConfigurationThatCannotBeWrittenWarnsWhereI
         if (!readOnly->isValid())
             QSKIP("this account can write in any folder");
     }
+    const auto warnings = [this] {
+        return std::count_if(m_rig->boxes.shown.cbegin(), m_rig->boxes.shown.cend(), [](const Box& box) {
+            return box.title == QStringLiteral("Sensor configuration not saved");
+        });
+    };
 
-    QString name = QStringLiteral("Home");
-    if (inTheDialog) {
-        name = QStringLiteral("Road");
+    if (change == QLatin1String("saved in its dialog")) {
         qsizetype boxesBeforeTheDialogWent = -1;
         shell.actions.append([&](QQuickItem* card) {
             auto* dialog = CardShell::backendOf<AddSensorConfigDialogBackend>(card);
             QObject::connect(dialog, &AddSensorConfigDialogBackend::shouldClose, dialog,
-                             [&] { boxesBeforeTheDialogWent = m_rig->boxes.shown.size(); });
-            dialog->setConfigurationName(name);
+                             [&] { boxesBeforeTheDialogWent = warnings(); });
+            dialog->setConfigurationName(QStringLiteral("Road"));
             dialog->saveConfiguration();
         });
         host.sensorsPane()->createConfiguration();
         QCOMPARE(shell.opened, QStringList{"AddSensorConfigDialog"});
         QCOMPARE(boxesBeforeTheDialogWent, folderWritable ? 0 : 1);
+        QCOMPARE(velorin::sensor::loadSelectedSensorConfigurationGroup().name(), QStringLiteral("Road"));
+    } else if (change == QLatin1String("chosen in the pane")) {
+        host.sensorsPane()->setCurrentConfigurationName(QStringLiteral("Home"));
+        QCOMPARE(velorin::sensor::loadSelectedSensorConfigurationGroup().name(), QStringLiteral("Home"));
+    } else if (change == QLatin1String("stale sensor removed in the pane")) {
+        QVERIFY(host.sensorsPane()->hasStaleSensor());
+        host.sensorsPane()->removeStaleSensor();
+        QCOMPARE(velorin::sensor::loadSelectedSensorConfigurationGroup().sensors().keys(),
+                 QList<AntSensorType>{AntSensorType::HeartRate});
     } else {
-        host.sensorsPane()->setCurrentConfigurationName(name);
+        host.sensorsPane()->deleteConfiguration();
+        QCOMPARE(velorin::sensor::loadSensorConfigurationGroups().keys(), QStringList{"Home"});
     }
 
-    QCOMPARE(m_rig->boxes.shown.size(), folderWritable ? 0 : 1);
-    QCOMPARE(velorin::sensor::loadSelectedSensorConfigurationGroup().name(), name);
+    QCOMPARE(warnings(), folderWritable ? 0 : 1);
     if (folderWritable)
         return;
-    const Box box = m_rig->boxes.shown.first();
-    QCOMPARE(box.icon, velorin::ui::Icon::Warning);
+    const Box box = m_rig->boxes.shown.last();
     QCOMPARE(box.title, QStringLiteral("Sensor configuration not saved"));
+    QCOMPARE(box.icon, velorin::ui::Icon::Warning);
     QVERIFY2(box.text.contains(file), qPrintable(box.text));
     QCOMPARE(box.buttons.size(), 1);
 }

@@ -861,7 +861,7 @@ void BleLiveSensorHubTest::staleSensorsListedAndWarned()
 void BleLiveSensorHubTest::removingStaleSensor()
 {
     test::TempEnvironment environment;
-    QVERIFY(!BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType::Power));
+    QCOMPARE(BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType::Power), ble::StaleSensorRemoval::NothingRemoved);
 
     SensorConfigurationGroup group = makeGroup({bleSensor(AntSensorType::Power, powerAddress, "Stages P"),
                                                 bleSensor(AntSensorType::HeartRate, strapAddress, "Strap")},
@@ -877,7 +877,7 @@ void BleLiveSensorHubTest::removingStaleSensor()
     }
 
     test::LogCapture log;
-    QVERIFY(BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType::Power));
+    QCOMPARE(BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType::Power), ble::StaleSensorRemoval::Removed);
     const SensorConfigurationGroup after = sensor::loadSelectedSensorConfigurationGroup();
     QCOMPARE(after.name(), group.name());
     QCOMPARE(after.sensors().keys(), QList<AntSensorType>{AntSensorType::HeartRate});
@@ -889,7 +889,7 @@ void BleLiveSensorHubTest::removingStaleSensor()
     QCOMPARE(log.messages(QtInfoMsg, "velorinox.config"),
              QStringList{"Removed stale sensor from configuration group Indoor/Road : Power meter at " + powerAddress});
 
-    QVERIFY(!BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType::Power));
+    QCOMPARE(BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType::Power), ble::StaleSensorRemoval::NothingRemoved);
 }
 
 void BleLiveSensorHubTest::aRemovedSensorStaysForgotten_data()
@@ -923,7 +923,7 @@ void BleLiveSensorHubTest::aRemovedSensorStaysForgotten()
 
     // What the start-up prompt's "Remove it" and the sensors pane's Remove do: remove, then rebuild.
     if (change == QLatin1String("remove"))
-        QVERIFY(BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType::Power));
+        QCOMPARE(BleLiveSensorHub::removeStaleSensorFromConfiguration(AntSensorType::Power), ble::StaleSensorRemoval::Removed);
     else
         select(makeGroup({bleSensor(AntSensorType::HeartRate, strapAddress, "Strap")}, 1, "Other"));
     f.reload();
