@@ -122,7 +122,7 @@ public:
         });
     }
 
-    ~FirstRide()
+    virtual ~FirstRide()
     {
         util::detail::resetFlagProvider({}, {}, util::time::systemClock());
         MessageDialogs::setResponder({});
@@ -188,6 +188,8 @@ public:
     QString recentRideName;
     QString recentRideRings;
     bool recentRideOnTheWebsite = false;
+    // Every address the program handed to the desktop's browser, in order.
+    QList<QUrl> openedLinks;
     bool timedOut = false;
     int stepsDone = 0;
     RealLifeVideo route;
@@ -198,7 +200,7 @@ public:
     // Before the ride, the program asked the paused video for the picture to show.
     bool firstPictureAsked = false;
 
-private:
+protected:
     std::unique_ptr<appstate::ApplicationState> makeState(bool staging)
     {
         appstate::ApplicationStateOptions options;
@@ -229,7 +231,10 @@ private:
         parts.bluetoothPermission = &m_permission;
         parts.clock = &m_clock;
         parts.networkInformation = []() -> QNetworkInformation* { return nullptr; };
-        parts.openBrowser = [](const QUrl&) { return true; };
+        parts.openBrowser = [this](const QUrl& link) {
+            openedLinks.append(link);
+            return true;
+        };
         // The maps' tiles are the demo service's, as in the demo build.
         parts.mapTileHost = m_service.baseUrl();
         parts.makeVideoWidget = [this](Run& run, model::ActivityMetrics& metrics, const RideStartModel& model,
@@ -479,7 +484,20 @@ private:
         QMetaObject::invokeMethod(qApp, [this, ms] { moveClock(ms); }, Qt::QueuedConnection);
     }
 
-    void addSteps(RiderScript& rider)
+    // The first ride: the start-up with its first-run wizard, then the ride and the pages.
+    virtual void addSteps(RiderScript& rider)
+    {
+        addStartUp(rider);
+        addFirstRide(rider);
+        addPageVisits(rider);
+        rider.then([] {
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            return true;
+        });
+    }
+
+    // From the terms to the end of the first-run wizard, which leaves the rider in the shell.
+    void addStartUp(RiderScript& rider)
     {
         // The terms: agreed to, then OK.
         rider.then([this] {
@@ -607,6 +625,12 @@ private:
             m_wizardPageSeen = page;
             return page == last;
         });
+    }
+
+    // The shell's home, the catalogue, a ride of it to its end and save, and the recent ride
+    // on the home page; the rider is left on Challenges.
+    void addFirstRide(RiderScript& rider)
+    {
         // The shell opens on the home page; on to the catalogue through the rail.
         rider.then([this] {
             QQuickWindow* window = shell();
@@ -839,11 +863,6 @@ private:
             recentRideOnTheWebsite = namedItem(rides.first(), "activityLink")->isVisible();
             see(QStringLiteral("home-recent-ride"), shell());
             return clickRail("Challenges");
-        });
-        addPageVisits(rider);
-        rider.then([] {
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-            return true;
         });
     }
 
