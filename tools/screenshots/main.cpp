@@ -3,6 +3,7 @@
 // velorinox-screenshots [--out <folder>] [--scene <name>]...
 // velorinox-screenshots [--out <folder>] [--scene <name>]... [--native-text] --compare <earlier folder>
 // velorinox-screenshots --outside-text [--scene <name>]...
+// velorinox-screenshots --hostile-walk [--seed <number>] [--plant <case>] [--out <folder>] [--language <code>]
 //
 // Renders every scene (a document per page and state, in scenes/) into PNG files named
 // <scene>-<theme>@<scale>x.png: in the light and the dark theme, at scale 1 and 2, each pair in
@@ -32,6 +33,15 @@
 // each scene fails when one of its texts shows that markup other than as written or when the
 // host is asked for anything; then every document of the UI module must have shown such a
 // text or be one that shows none. It names the documents it saw the texts on.
+// With --hostile-walk it runs the whole program against the demo service in its hostile mode
+// (every value of its answers at an edge, picked by the seed), with hostile route and workout files
+// among the rider's own, through every page, dialog and settings pane and a ride on one of those
+// routes, in a child process with a fresh home, and judges it (tools/screenshots/hostilewalk.h): no
+// crash and no sanitizer report; every step answered within 2 s on the GUI thread, and the memory
+// under its bound; no file written outside the program's folders; no request to a scheme but
+// http and https, nothing of the rider's sent but to the service; every text within its place.
+// With --plant <case> the walk does one wrong thing of a judge's kind at its first step and ends
+// there, and must fail on that judge.
 // With --language (de, es, fr, it or nl) the pages speak that language from the program's own
 // catalogue, with that language's number and date formats, as a rider of that language sees
 // them; the pictures' names end in "-<code>". A catalogue the program does not have fails the
@@ -45,15 +55,18 @@
 #include "dadozarev/onboarding/termsandconditionsdialogbackend.h"
 #include "dadozarev/pictures/catalogimageproviders.h"
 #include "tests/app/e2e/firstride.h"
+#include "tests/app/e2e/hostileride.h"
 #include "tests/support/cataloguescene.h"
 #include "tests/support/fakechallengesbackend.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/faketrainingbackend.h"
 #include "tests/support/fitcheck.h"
+#include "tests/support/guithreadwatch.h"
 #include "tests/support/heldpictures.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/onboardingfakes.h"
 #include "tests/support/pageharness.h"
+#include "tests/support/requestwatch.h"
 #include "tests/support/picturefixtures.h"
 #include "tests/support/sensordialogfakes.h"
 #include "tests/support/tempenvironment.h"
@@ -64,6 +77,7 @@
 #include "tools/screenshots/demoscenes.h"
 #include "tools/screenshots/filledlists.h"
 #include "tools/screenshots/homescenes.h"
+#include "tools/screenshots/hostilewalk.h"
 #include "tools/screenshots/outsidetext.h"
 #include "tools/screenshots/outsidetextwalk.h"
 #include "tools/screenshots/picturecomparison.h"
@@ -87,6 +101,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QTest>
+#include <QMetaProperty>
 #include <QTextStream>
 #include <QTranslator>
 #include <QUrl>
@@ -107,6 +122,11 @@ struct Options {
     int scale = 0;
     QString theme;
     bool walk = false;
+    // The hostile walk's judge, and the walk it runs in a child process.
+    bool hostileWalk = false;
+    bool hostileChild = false;
+    quint32 seed = 1;
+    QString plant;
     // The walk's program maximized, as it starts without --windowed.
     bool maximized = false;
     bool nativeText = false;
@@ -127,7 +147,8 @@ constexpr char usage[]
     = "usage: velorinox-screenshots [--out <folder>] [--scene <name>]... [--scale 1|2] [--theme light|dark_slate]\n"
       "                             [--language <code>] [--list-cut] [--native-text] [--compare <earlier folder>]\n"
       "       velorinox-screenshots --walk [--maximized] [--out <folder>] [--language <code>]\n"
-      "       velorinox-screenshots --outside-text [--scene <name>]...\n";
+      "       velorinox-screenshots --outside-text [--scene <name>]...\n"
+      "       velorinox-screenshots --hostile-walk [--seed <number>] [--plant <case>] [--out <folder>] [--language <code>]\n";
 
 // The command line read whole, before the application exists: the scale must be in place by
 // then. Empty, with the reason on the error stream, for an option it does not know, an option
@@ -150,6 +171,8 @@ std::optional<Options> readOptions(int argc, char** argv, bool& help)
                    : std::strcmp(argument, "--outside-text") == 0   ? &options.outsideText
                    : std::strcmp(argument, "--list-cut") == 0       ? &options.listCut
                    : std::strcmp(argument, "--maximized") == 0      ? &options.maximized
+                   : std::strcmp(argument, "--hostile-walk") == 0   ? &options.hostileWalk
+                   : std::strcmp(argument, "--hostile-walk-child") == 0 ? &options.hostileChild
                                                                     : nullptr;
         if (flag) {
             *flag = true;
@@ -159,10 +182,12 @@ std::optional<Options> readOptions(int argc, char** argv, bool& help)
                       : std::strcmp(argument, "--theme") == 0      ? &options.theme
                       : std::strcmp(argument, "--compare") == 0    ? &options.compare
                       : std::strcmp(argument, "--language") == 0   ? &options.language
+                      : std::strcmp(argument, "--plant") == 0      ? &options.plant
                                                                    : nullptr;
         const bool scene = std::strcmp(argument, "--scene") == 0;
         const bool scale = std::strcmp(argument, "--scale") == 0;
-        if (!text && !scene && !scale) {
+        const bool seed = std::strcmp(argument, "--seed") == 0;
+        if (!text && !scene && !scale && !seed) {
             err << "screenshots: unknown option " << argument << "\n" << usage;
             return std::nullopt;
         }
@@ -175,6 +200,13 @@ std::optional<Options> readOptions(int argc, char** argv, bool& help)
             *text = value;
         } else if (scene) {
             options.scenes.append(value);
+        } else if (seed) {
+            bool number = false;
+            options.seed = value.toUInt(&number);
+            if (!number) {
+                err << "screenshots: the seed is a whole number of 0 or more, not " << value << Qt::endl;
+                return std::nullopt;
+            }
         } else {
             bool number = false;
             options.scale = value.toInt(&number);
@@ -183,6 +215,11 @@ std::optional<Options> readOptions(int argc, char** argv, bool& help)
                 return std::nullopt;
             }
         }
+    }
+    if (!options.plant.isEmpty() && !hostilewalk::plantNames().contains(options.plant)) {
+        err << "screenshots: no case to plant is named " << options.plant << "; the cases are "
+            << hostilewalk::plantNames().join(QStringLiteral(", ")) << Qt::endl;
+        return std::nullopt;
     }
     return options;
 }
@@ -753,6 +790,50 @@ QStringList textsOutsideTheCatalogue(const QString& language)
     return texts;
 }
 
+// The picture of the window a step looks at, and what does not fit on it, on the windows of their
+// own shown beside it and on every window of widgets. Grabbing lays the window out, as showing it
+// would. A dialog follows its page's height once those layouts have settled, and the display
+// gives the window its new size a moment after that: a step whose page was still to be laid out
+// (a status that changed in the same turn) is pictured again and judged once the window had that
+// moment, as the rider sees it.
+QImage pictureAsSeen(QQuickWindow* window, QQuickWindow* program, QList<velorin::test::FitBreach>& breaches)
+{
+    const auto breachesNow = [window, program] {
+        QList<velorin::test::FitBreach> found;
+        if (window)
+            found = velorin::test::fitBreaches(*window, program && program != window ? program : nullptr);
+        for (QQuickWindow* shown : alsoShown(window, program))
+            found += velorin::test::fitBreaches(*shown, program);
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                found += velorin::test::widgetFitBreaches(*widget);
+        }
+        return found;
+    };
+    QImage picture = window ? window->grabWindow() : QImage();
+    if (window && !breachesNow().isEmpty()
+        && QTest::qWaitFor([&breachesNow] { return breachesNow().isEmpty(); }, 3000))
+        picture = window->grabWindow();
+    breaches = window ? breachesNow() : QList<velorin::test::FitBreach>();
+    return picture;
+}
+
+// A layout that feeds back into itself shows as a loop warning in the log: a binding that hears
+// its own change, or items that ask for another layout pass while they are laid out (Qt 6.4
+// words it as a possible polish() loop, later Qt as a polish loop).
+QStringList layoutLoops(const velorin::test::LogCapture& logs)
+{
+    QStringList loops;
+    for (const velorin::test::LogCapture::Entry& entry : logs.entries()) {
+        if (entry.message.contains(QLatin1String("Binding loop detected"))
+            || entry.message.contains(QLatin1String("polish() loop"))
+            || entry.message.contains(QLatin1String("called polish() inside updatePolish()"))
+            || entry.message.contains(QLatin1String("Polish loop detected")))
+            loops.append(entry.message);
+    }
+    return loops;
+}
+
 // The first ride of a newcomer through the program, a picture a step.
 int walk(const Options& options, int argc, char** argv)
 {
@@ -798,26 +879,8 @@ int walk(const Options& options, int argc, char** argv)
                                  .arg(ride.steps.size(), 2, 10, QLatin1Char('0'))
                                  .arg(step, options.suffix());
         QQuickWindow* program = ride.programWindow();
-        const auto breachesNow = [window, program] {
-            QList<velorin::test::FitBreach> found
-                = velorin::test::fitBreaches(*window, program && program != window ? program : nullptr);
-            for (QQuickWindow* shown : alsoShown(window, program))
-                found += velorin::test::fitBreaches(*shown, program);
-            for (const QWidget* widget : QApplication::topLevelWidgets()) {
-                if (widget->isVisible())
-                    found += velorin::test::widgetFitBreaches(*widget);
-            }
-            return found;
-        };
-        // Grabbing lays the window out, as showing it would. A dialog follows its page's height
-        // once those layouts have settled, and the display gives the window its new size a
-        // moment after that: a step whose page was still to be laid out (a status that changed
-        // in the same turn) is pictured again and judged once the window had that moment, as
-        // the rider sees it.
-        QImage picture = window ? window->grabWindow() : QImage();
-        if (window && !breachesNow().isEmpty()
-            && QTest::qWaitFor([&breachesNow] { return breachesNow().isEmpty(); }, 3000))
-            picture = window->grabWindow();
+        QList<velorin::test::FitBreach> breaches;
+        const QImage picture = pictureAsSeen(window, program, breaches);
         if (!savePicture(picture, options.out, name, out, err))
             ++failures;
         if (reportMisplaced(lookups.get(), name, err))
@@ -829,7 +892,6 @@ int walk(const Options& options, int argc, char** argv)
             for (QQuickWindow* shown : alsoShown(window, program))
                 foreign->look(velorin::test::shownTexts(*shown));
         }
-        QList<velorin::test::FitBreach> breaches = breachesNow();
         if (!breaches.isEmpty()) {
             err << name << ": does not fit:\n  " << velorin::test::describeBreaches(breaches).replace(QLatin1Char('\n'), QStringLiteral("\n  "))
                 << Qt::endl;
@@ -851,22 +913,139 @@ int walk(const Options& options, int argc, char** argv)
             ++failures;
         }
     }
-    // A layout that feeds back into itself shows as a loop warning in the log: a binding
-    // that hears its own change, or items that ask for another layout pass while they are laid
-    // out (Qt 6.4 words it as a possible polish() loop, later Qt as a polish loop).
-    QStringList loops;
-    for (const velorin::test::LogCapture::Entry& entry : logs.entries()) {
-        if (entry.message.contains(QLatin1String("Binding loop detected"))
-            || entry.message.contains(QLatin1String("polish() loop"))
-            || entry.message.contains(QLatin1String("called polish() inside updatePolish()"))
-            || entry.message.contains(QLatin1String("Polish loop detected")))
-            loops.append(entry.message);
-    }
-    if (!loops.isEmpty()) {
+    if (const QStringList loops = layoutLoops(logs); !loops.isEmpty()) {
         err << "walk: layout loops in the log:\n  " << loops.join(QStringLiteral("\n  ")) << Qt::endl;
         ++failures;
     }
     return failures == 0 ? 0 : 1;
+}
+
+// The addresses the items of a window hold (an image's source, ...) that break the rules, each
+// once: "<item>: <address> (why)".
+QStringList shownAddressBreaches(QQuickWindow& window, const velorin::test::AddressRules& rules)
+{
+    QStringList found;
+    QList<QQuickItem*> pending{window.contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        pending.append(item->childItems());
+        const QMetaObject* meta = item->metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.userType() != QMetaType::QUrl)
+                continue;
+            const QUrl address = property.read(item).toUrl();
+            if (const QString why = velorin::test::addressBreach(address, rules); !why.isEmpty()) {
+                const QString name = item->objectName().isEmpty() ? QString::fromLatin1(meta->className())
+                                                                  : item->objectName();
+                found.append(QStringLiteral("%1.%2: %3 (%4)")
+                                 .arg(name, QString::fromLatin1(property.name()),
+                                      address.toString(QUrl::RemoveQuery).left(160), why));
+            }
+        }
+    }
+    return found;
+}
+
+// The child's judgement: its name, passed or failed and why, as the judge reads it.
+void sayJudgement(QTextStream& out, const QString& name, const QStringList& faults, const QString& note = {})
+{
+    out << "hostile walk: judged " << name << ": " << (faults.isEmpty() ? "passed" : "failed");
+    if (!note.isEmpty())
+        out << " (" << note << ")";
+    out << Qt::endl;
+    for (const QString& fault : faults)
+        out << "  " << QString(fault).replace(QLatin1Char('\n'), QStringLiteral("\n  ")) << Qt::endl;
+}
+
+// The hostile walk itself, in the judge's child process: the program against the hostile
+// service, judged at every step from inside.
+int hostileWalkChild(const Options& options, int argc, char** argv)
+{
+    velorin::maingui::prepareFramework();
+    QApplication application(argc, argv);
+    velorin::maingui::registerFonts();
+    // The judge's fresh home.
+    velorin::test::TempEnvironment environment;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!environment.isValid() || !QDir().mkpath(options.out)) {
+        err << "hostile walk: no private home or no folder " << options.out << Qt::endl;
+        return 1;
+    }
+    if (!speak(application, options))
+        return 1;
+    velorin::test::HostileRide ride(options.seed);
+    if (!ride.isValid()) {
+        err << "hostile walk: the demo service cannot listen" << Qt::endl;
+        return 1;
+    }
+    const velorin::test::AddressRules rules{ride.serviceHosts(),
+                                            hostilewalk::ownFolders(environment, QDir::tempPath())};
+    velorin::test::GuiThreadWatch::Bounds bounds;
+    bounds.answer = std::chrono::milliseconds(hostilewalk::answerBoundMs);
+    bounds.memoryBytes = hostilewalk::memoryBoundBytes;
+    velorin::test::GuiThreadWatch watch(bounds);
+    velorin::test::RequestWatch requests;
+    if (!options.plant.isEmpty())
+        ride.setPlant([&options](QQuickWindow* window) { return hostilewalk::plant(options.plant, window); });
+    QStringList misfits;
+    QStringList shownAddresses;
+    velorin::test::LogCapture logs;
+    watch.start();
+    ride.run([&](const QString& step, QQuickWindow* window) {
+        // What the walk does to judge a step is its own work, not the program's.
+        watch.pause();
+        watch.setStep(step);
+        requests.setStep(step);
+        const QString name = QStringLiteral("hostile-%1-%2%3.png")
+                                 .arg(ride.steps.size(), 2, 10, QLatin1Char('0'))
+                                 .arg(step, options.suffix());
+        QQuickWindow* program = ride.programWindow();
+        QList<velorin::test::FitBreach> breaches;
+        const QImage picture = pictureAsSeen(window, program, breaches);
+        if (!picture.isNull())
+            savePicture(picture, options.out, name, out, err);
+        if (!breaches.isEmpty())
+            misfits.append(name + QStringLiteral(": ") + velorin::test::describeBreaches(breaches));
+        QList<QQuickWindow*> shown = alsoShown(window, program);
+        if (window)
+            shown.prepend(window);
+        for (QQuickWindow* each : shown) {
+            for (const QString& breach : shownAddressBreaches(*each, rules))
+                shownAddresses.append(QStringLiteral("%1 at %2").arg(breach, step));
+        }
+        watch.resume();
+    });
+    watch.stop();
+
+    QStringList slow;
+    for (const velorin::test::GuiThreadWatch::SlowAnswer& answer : watch.slowAnswers())
+        slow.append(QStringLiteral("the GUI thread answered after %1 ms at %2").arg(answer.ms).arg(answer.step));
+    sayJudgement(out, QStringLiteral("answers"), slow,
+                 QStringLiteral("the longest answer %1 ms, at %2; the memory's peak read %3 MiB, at %4")
+                     .arg(watch.longestAnswerMs())
+                     .arg(watch.longestAnswerStep())
+                     .arg(watch.peakMemoryBytes() >> 20)
+                     .arg(watch.peakMemoryStep()));
+    QStringList sent = requests.breaches(rules);
+    shownAddresses.removeDuplicates();
+    sent += shownAddresses;
+    for (const QUrl& link : ride.openedLinks) {
+        if (const QString why = velorin::test::addressBreach(link, rules); !why.isEmpty())
+            sent.append(QStringLiteral("the browser asked to open %1 (%2)").arg(link.toString(QUrl::RemoveQuery).left(160), why));
+    }
+    sayJudgement(out, QStringLiteral("requests"), sent,
+                 QStringLiteral("%1 requests heard").arg(requests.requests().size()));
+    misfits += layoutLoops(logs);
+    sayJudgement(out, QStringLiteral("fit"), misfits, QStringLiteral("%1 steps seen").arg(ride.steps.size()));
+    sayJudgement(out, QStringLiteral("walk"),
+                 ride.timedOut ? QStringList{QStringLiteral("the rider got stuck after ") + ride.steps.join(QStringLiteral(", "))}
+                               : QStringList{},
+                 QStringLiteral("through ") + ride.steps.join(QStringLiteral(", ")));
+    out << "hostile walk: the walk has ended" << Qt::endl;
+    const bool passed = slow.isEmpty() && sent.isEmpty() && misfits.isEmpty() && !ride.timedOut;
+    return passed ? 0 : 1;
 }
 
 } // namespace
@@ -891,6 +1070,22 @@ int main(int argc, char** argv)
         qputenv("QML_DISABLE_DISTANCEFIELD", "1");
     if (options.walk)
         return walk(options, argc, argv);
+    if (options.hostileChild)
+        return hostileWalkChild(options, argc, argv);
+    if (options.hostileWalk) {
+        QCoreApplication application(argc, argv);
+        QStringList arguments{QStringLiteral("--hostile-walk-child"), QStringLiteral("--seed"),
+                              QString::number(options.seed), QStringLiteral("--out"),
+                              QFileInfo(options.out).absoluteFilePath()};
+        if (!options.plant.isEmpty())
+            arguments << QStringLiteral("--plant") << options.plant;
+        if (!options.language.isEmpty())
+            arguments << QStringLiteral("--language") << options.language;
+        if (options.nativeText)
+            arguments << QStringLiteral("--native-text");
+        const hostilewalk::Run run{options.seed, options.plant, options.out, options.language};
+        return hostilewalk::judge(run, QCoreApplication::applicationFilePath(), arguments);
+    }
     // The texts read the same at every scale and in every theme: one run.
     if (options.outsideText && (options.scale == 0 || options.theme.isEmpty())) {
         options.scale = 1;
