@@ -26,6 +26,8 @@ private slots:
     void documentKeepsItsStructureAndLinks();
     void outsideMarkdownFetchesNothing_data();
     void outsideMarkdownFetchesNothing();
+    void outsideMarkdownIsCutToWhatAPageShows_data();
+    void outsideMarkdownIsCutToWhatAPageShows();
 };
 
 namespace {
@@ -228,6 +230,36 @@ void StylingTagsTest::outsideMarkdownFetchesNothing()
     else
         QTRY_COMPARE_WITH_TIMEOUT(server.requests("GET", QStringLiteral("/raw.png")).size(), 1, 10000);
     QCOMPARE(server.requests("GET", QStringLiteral("/escaped.png")).size(), 0);
+}
+
+void StylingTagsTest::outsideMarkdownIsCutToWhatAPageShows_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("a long post") << 15000 << false;
+    // 100,000 characters took the detail panel's text half a minute to lay out.
+    QTest::newRow("a description beyond any page") << 100000 << true;
+}
+
+void StylingTagsTest::outsideMarkdownIsCutToWhatAPageShows()
+{
+    QFETCH(int, length);
+    QFETCH(bool, cut);
+    QString markdown;
+    while (markdown.size() < length)
+        markdown += QStringLiteral("Ride **hard**, then easy.\n\n");
+    markdown.truncate(length);
+
+    MarkdownPage page(markdown, true);
+    QVERIFY(page.text());
+    const QString shown = page.text()->property("text").toString();
+    if (cut) {
+        QVERIFY2(shown.size() < 25000, qPrintable(QString::number(shown.size())));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(markdown.startsWith(shown.chopped(1)));
+    } else {
+        QCOMPARE(shown, markdown);
+    }
 }
 
 QTEST_MAIN(StylingTagsTest)

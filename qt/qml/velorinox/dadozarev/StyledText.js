@@ -12,8 +12,13 @@ function escaped(text) {
 // formatting (headings, emphasis, lists, links, code), while the HTML it holds shows as written
 // and a picture it names shows as a link to it: nothing is fetched because the text asks for it.
 // Code spans and fenced code blocks stay as they are; Markdown shows them as written anyway.
+// A text longer than a long article is cut there, with an ellipsis: laid out whole, a service's
+// or a file's 100,000 characters kept the page from answering for half a minute.
+const longestMarkdown = 20000
+
 function markdown(text) {
-    const s = text === undefined || text === null ? "" : String(text)
+    const whole = text === undefined || text === null ? "" : String(text)
+    const s = whole.length > longestMarkdown ? whole.slice(0, longestMarkdown) + "\u2026" : whole
     const punctuation = /[!-\/:-@\[-`{-~]/
     let out = ""
     let i = 0
