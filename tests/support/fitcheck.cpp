@@ -736,8 +736,8 @@ FitRules programFitRules()
         QStringLiteral("QueueBuilder/rideName"), QStringLiteral("QueueSummaryDialog/rideName"),
         // A competitor's power and speed, on the ranking's second line beside the distance gap.
         QStringLiteral("Ranking/rankingPerformance"),
-        // A workout's summary line in the workouts list.
-        QStringLiteral("WorkoutsList/rowSummary"),
+        // A workout's name and summary line in the workouts list.
+        QStringLiteral("WorkoutsList/rowName"), QStringLiteral("WorkoutsList/rowSummary"),
         // A theme's name in the rail's theme menu, beside its check slot and swatch.
         QStringLiteral("ThemeMenuItem/themeName")};
     rules.openedOver = QStringList{

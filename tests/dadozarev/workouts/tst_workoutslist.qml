@@ -518,6 +518,18 @@ PageTestCase {
         compare(badge.x, name.x + name.width + 8)
     }
 
+    // A summary of several lines (a file's description with its line breaks) keeps to its one
+    // line in the row, cut at its end.
+    function test_summaryOfSeveralLinesKeepsToItsLine() {
+        const item = pane([Support.row({ name: "Lines", summary: "First line\nSecond line\nThird line" })], { width: 800 })
+        const row = shownRows(item)[0]
+        const summary = findChild(row, "rowSummary")
+        compare(summary.lineCount, 1)
+        verify(summary.truncated)
+        const bottom = summary.mapToItem(row, 0, summary.height).y
+        verify(bottom <= row.height, bottom)
+    }
+
     // Headings sort; the sorted one is drawn in the text colour with its arrow, the rest faint;
     // the Profile heading sorts nothing.
     function test_headings() {

@@ -177,6 +177,8 @@ ListView {
                     color: look.mutedText
                     font.pointSize: list.points - 1
                     elide: Text.ElideRight
+                    // A description's line breaks would stack it over the row's other cells.
+                    maximumLineCount: 1
                 }
             }
             Label {
