@@ -1,6 +1,9 @@
 #include "model/workout.h"
 
+#include "core/logging.h"
+
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 namespace velorin::model {
@@ -38,6 +41,29 @@ util::time::DurationType ticksOfMilliseconds(std::int64_t ms)
     return util::time::fromMilliseconds(std::clamp(ms, -limit, limit));
 }
 
+// The tags a workout keeps: its first ones of a few words.
+std::set<QString> boundTags(const QStringList& tags, const QString& workout)
+{
+    std::set<QString> kept;
+    bool refused = false;
+    for (const QString& tag : tags) {
+        if (tag.size() > Workout::longestTag || (qsizetype(kept.size()) >= Workout::mostTags && !kept.count(tag))) {
+            refused = true;
+            continue;
+        }
+        kept.insert(tag);
+    }
+    static std::atomic<bool> told = false;
+    if (refused && !told.exchange(true)) {
+        qCWarning(lcUtil).noquote() << QStringLiteral("Workout \"%1\": tags beyond the first %2, or longer than %3 "
+                                                      "characters, left out (said once)")
+                                           .arg(workout.left(80))
+                                           .arg(Workout::mostTags)
+                                           .arg(Workout::longestTag);
+    }
+    return kept;
+}
+
 } // namespace
 
 Workout::Workout(QString name, QString description, QString author, const QStringList& tags,
@@ -45,7 +71,7 @@ Workout::Workout(QString name, QString description, QString author, const QStrin
     : m_name(std::move(name))
     , m_description(std::move(description))
     , m_author(std::move(author))
-    , m_tags(tags.cbegin(), tags.cend())
+    , m_tags(boundTags(tags, m_name))
     , m_isLibraryWorkout(isLibraryWorkout)
     , m_intervals(std::move(intervals))
     , m_messages(messages.isEmpty() ? messagesInWorkoutTime(m_intervals) : std::move(messages))

@@ -55,6 +55,11 @@ public:
     Workout(QString name, QString description, QString author, const QStringList& tags,
             bool isLibraryWorkout, QList<Interval> intervals, QList<WorkoutMessage> messages);
 
+    // A file's or the service's tags beyond the first ones, and a tag longer than a few words,
+    // are left out (the first time logged): the pages show every workout's tags in one menu.
+    static constexpr qsizetype mostTags = 20;
+    static constexpr qsizetype longestTag = 40;
+
     // A workout of the service (its JSON formats and downloaded files).
     static Workout libraryWorkout(QString name, QString description, QString author,
                                   const QStringList& tags, QList<Interval> intervals,

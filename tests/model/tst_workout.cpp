@@ -39,6 +39,8 @@ private slots:
     void messagesCutByNextMessage();
     void givenMessagesReplaceIntervalMessages();
     void tagsAreUniqueAndOrdered();
+    void tagsAreBoundToWhatThePagesShow_data();
+    void tagsAreBoundToWhatThePagesShow();
     void equality_data();
     void equality();
     void copiesReplaceOnlyTheirField();
@@ -195,6 +197,31 @@ void WorkoutTest::tagsAreUniqueAndOrdered()
     QCOMPARE(QStringList(workout.tags().begin(), workout.tags().end()), (QStringList{"A", "a", "b"}));
     QVERIFY(workout.hasTag("A"));
     QVERIFY(!workout.hasTag("B"));
+}
+
+void WorkoutTest::tagsAreBoundToWhatThePagesShow_data()
+{
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<QStringList>("kept");
+
+    QTest::newRow("a few words") << QStringList{"FTP", "Sweet spot", "Base"} << QStringList{"Base", "FTP", "Sweet spot"};
+    QTest::newRow("a tag of a file's 10,000 characters")
+        << QStringList{"Base", QString(10000, QLatin1Char('W')), "FTP"} << QStringList{"Base", "FTP"};
+    QStringList many;
+    for (int i = 0; i < 200; ++i)
+        many.append(QStringLiteral("tag %1").arg(i, 3, 10, QLatin1Char('0')));
+    // A file's first tags are the ones it means most.
+    QTest::newRow("200 tags") << many << many.mid(0, int(Workout::mostTags));
+}
+
+// Every workout's tags become one menu on the workouts page; hundreds of them, or one of a
+// page's length, kept the page from answering for seconds.
+void WorkoutTest::tagsAreBoundToWhatThePagesShow()
+{
+    QFETCH(QStringList, tags);
+    QFETCH(QStringList, kept);
+    const Workout workout = Workout::ownWorkout("n", "", "", tags, {Interval::steadyPower(1, 1, 1, 0)});
+    QCOMPARE(QStringList(workout.tags().begin(), workout.tags().end()), kept);
 }
 
 void WorkoutTest::equality_data()
