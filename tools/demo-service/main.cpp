@@ -54,8 +54,14 @@ int main(int argc, char* argv[])
                        "program must bound), picked per field from this seed, so that a run repeats; the sign-in "
                        "still lets the rider in."),
         QStringLiteral("seed"));
+    const QCommandLineOption keyOption(
+        QStringLiteral("control-file-key"),
+        QStringLiteral("Seal the rides' control files with this key (64 hex digits) instead of the build's own, for a "
+                       "program that opens them with that key (a test's)."),
+        QStringLiteral("hex"));
     parser.addOption(portOption);
     parser.addOption(hostileOption);
+    parser.addOption(keyOption);
     parser.addOption(stateOption);
     parser.addOption(nextFreeOption);
     parser.addOption(quietOption);
@@ -86,7 +92,12 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    velorin::demo::DemoService service;
+    const QByteArray key = QByteArray::fromHex(parser.value(keyOption).toLatin1());
+    if (parser.isSet(keyOption) && key.size() != 32) {
+        err << "Not a key of 64 hex digits: " << parser.value(keyOption) << Qt::endl;
+        return 2;
+    }
+    velorin::demo::DemoService service(key);
     service.setVideoFolder(parser.value(videosOption));
     if (parser.isSet(hostileOption))
         service.setHostile(seed);
