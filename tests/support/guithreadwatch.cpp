@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace velorin::test {
 
 namespace {
@@ -26,11 +28,25 @@ qint64 statusField(const char* name)
     return 0;
 }
 
-// Said and ended from the watch's thread: the GUI thread cannot say it.
-[[noreturn]] void giveUp(const QString& why)
+// What the GUI thread is doing, on the error stream, where a debugger can be had to read it.
+void tellStack(const QString& why)
 {
     std::fprintf(stderr, "gui thread watch: %s\n", why.toLocal8Bit().constData());
     std::fflush(stderr);
+    const QByteArray command = "command -v gdb >/dev/null && gdb -batch -nx -ex 'thread 1' -ex 'bt 40' -p "
+        + QByteArray::number(getpid()) + " 2>/dev/null | grep '^#' 1>&2";
+    [[maybe_unused]] const int status = std::system(command.constData());
+}
+
+// Said and ended from the watch's thread: the GUI thread cannot say it.
+[[noreturn]] void giveUp(const QString& why, bool withStack)
+{
+    if (withStack) {
+        tellStack(why);
+    } else {
+        std::fprintf(stderr, "gui thread watch: %s\n", why.toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
     std::abort();
 }
 
@@ -139,16 +155,26 @@ void GuiThreadWatch::watch()
         const bool out = m_asked != m_answered;
         if (!out)
             settle(now);
+        // A slow answer says what keeps the GUI thread, once (the time the debugger takes then
+        // counts into the answer, which is too slow already).
+        if (out && !m_paused && !m_spoiled && !m_stackTold && now - m_askedAt > m_bounds.answer) {
+            m_stackTold = true;
+            tellStack(QStringLiteral("the GUI thread has not answered for %1 ms, at the step %2; it is at")
+                          .arg(duration_cast<milliseconds>(now - m_askedAt).count())
+                          .arg(m_askedStep));
+        }
         if (out && !m_paused && !m_spoiled && now - m_askedAt > m_bounds.hang) {
             giveUp(QStringLiteral("the GUI thread has not answered for %1 s, at the step %2")
                        .arg(duration_cast<seconds>(now - m_askedAt).count())
-                       .arg(m_askedStep));
+                       .arg(m_askedStep),
+                   true);
         }
         if ((!out || m_spoiled) && !m_paused) {
             const quint64 question = ++m_asked;
             m_askedAt = now;
             m_askedStep = m_step;
             m_spoiled = false;
+            m_stackTold = false;
             QMetaObject::invokeMethod(
                 m_receiver.get(), [this, question] { answered(question); }, Qt::QueuedConnection);
         }
@@ -161,7 +187,8 @@ void GuiThreadWatch::watch()
             giveUp(QStringLiteral("the process holds %1 MiB, twice its bound of %2 MiB, at the step %3")
                        .arg(resident >> 20)
                        .arg(m_bounds.memoryBytes >> 20)
-                       .arg(m_step));
+                       .arg(m_step),
+                   false);
         }
         m_wake.wait_for(lock, m_bounds.tick);
     }

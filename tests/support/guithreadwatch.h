@@ -12,7 +12,8 @@
 // A GUI thread that does not answer at all, or memory far beyond its bound, would stop the walk
 // for good or take the machine's memory: past the hang limit, or past twice the memory bound,
 // the watch says so on the error stream and ends the process (abort), so whoever runs it sees a
-// crash with the reason before it.
+// crash with the reason before it. Where gdb is there to read it, the watch tells the GUI thread's
+// stack when an answer is first late and when it gives up on a hang.
 
 #include <QList>
 #include <QString>
@@ -88,6 +89,7 @@ private:
     quint64 m_asked = 0;
     quint64 m_answered = 0;
     bool m_spoiled = false;
+    bool m_stackTold = false;
     std::chrono::steady_clock::time_point m_askedAt;
     std::chrono::steady_clock::time_point m_answeredAt;
     QString m_askedStep;
