@@ -201,22 +201,28 @@ public:
     bool firstPictureAsked = false;
 
 protected:
+    // The service the program talks to, and its Google sign-in: the demo service in this
+    // process, unless a walk runs one of its own.
+    virtual QUrl serviceUrl() const { return m_service.baseUrl(); }
+    virtual QUrl authorizationUrl() const { return m_service.authorizationUrl(); }
+    virtual QUrl tokenUrl() const { return m_service.tokenUrl(); }
+
     std::unique_ptr<appstate::ApplicationState> makeState(bool staging)
     {
         appstate::ApplicationStateOptions options;
         services::SignInHandlerFactory handlers;
         handlers.google = [this](QObject* parent) -> services::GoogleSignInFlow* {
-            const services::GoogleOAuthConfig config{m_service.authorizationUrl(), m_service.tokenUrl(),
+            const services::GoogleOAuthConfig config{authorizationUrl(), tokenUrl(),
                                                      QStringLiteral("127.0.0.1"), QStringLiteral("velorinox-demo"),
                                                      QString()};
             return new services::GoogleOAuthHandler(parent, config, m_browser.opener(), m_clock);
         };
         options.signInHandlers = handlers;
         options.liveEndpoint = m_live.url();
-        options.releaseFeed = m_service.baseUrl().resolved(QUrl(QString::fromLatin1(network::updateFeedPath)));
+        options.releaseFeed = serviceUrl().resolved(QUrl(QString::fromLatin1(network::updateFeedPath)));
         options.apiKey = QStringLiteral("DemoKeyForTestOnly");
         options.clock = &m_clock;
-        options.webRides.descriptionsArchiveUrl = m_service.baseUrl().resolved(QUrl(QStringLiteral("/desc_data.zip")));
+        options.webRides.descriptionsArchiveUrl = serviceUrl().resolved(QUrl(QStringLiteral("/desc_data.zip")));
         options.webRides.controlFileKey = controlFileKey();
         auto state = std::make_unique<appstate::ApplicationState>(staging, nullptr, options);
         m_state = state.get();
@@ -236,7 +242,7 @@ protected:
             return true;
         };
         // The maps' tiles are the demo service's, as in the demo build.
-        parts.mapTileHost = m_service.baseUrl();
+        parts.mapTileHost = serviceUrl();
         parts.makeVideoWidget = [this](Run& run, model::ActivityMetrics& metrics, const RideStartModel& model,
                                        bool embeddedInShell) {
             // The ride's video as a file on disk: the fake player plays it on the manual clock.
@@ -722,68 +728,7 @@ protected:
             see(QStringLiteral("ride-start"), window);
             return press(start, true);
         });
-        // The ride view's video comes up as the media back end opens and buffers it.
-        rider.then([this] {
-            if (!simulation() || m_players.isEmpty() || !m_players.last() || m_players.last()->source().isEmpty())
-                return false;
-            FakeMediaPlayer* media = m_players.last();
-            media->setDuration(3600 * 1000);
-            const qsizetype before = media->calls().size();
-            media->setMediaStatus(QMediaPlayer::LoadedMedia);
-            media->setBufferProgress(1.0f, false);
-            media->setMediaStatus(QMediaPlayer::BufferedMedia);
-            // Loaded and paused, the back end shows a picture only when asked for a position:
-            // the program asks, and the picture it answers with stands while the rider warms up.
-            firstPictureAsked = media->calls().mid(before).filter(QStringLiteral("seek")).size() > 0;
-            if (firstPictureAsked)
-                media->deliverFrame();
-            return true;
-        });
-        // The fixed power pedals on its own: the warm-up begins; the rider ends it from the
-        // ride screen's menu, and the ride begins with the next stroke.
-        rider.then([this] {
-            model::Simulation* ride = simulation();
-            if (!ride)
-                return false;
-            // A rider without a warm-up rides at once.
-            if (ride->simulationState() == model::SimulationState::RIDING)
-                return true;
-            if (ride->simulationState() != model::SimulationState::WARMING_UP) {
-                moveClock(rideTickMs);
-                return false;
-            }
-            see(QStringLiteral("warm-up"), shell());
-            return chooseRideMenu("menuMarkLap");
-        });
-        rider.then([this] {
-            model::Simulation* ride = simulation();
-            if (!ride)
-                return false;
-            if (ride->simulationState() != model::SimulationState::RIDING) {
-                moveClock(rideTickMs);
-                return false;
-            }
-            wasRiding = true;
-            return true;
-        });
-        rider.then([this] {
-            if (!simulation())
-                return false;
-            rideOn();
-            if (m_riddenMs < rideSeconds * 1000 / 2)
-                return false;
-            see(QStringLiteral("riding"), shell());
-            return true;
-        });
-        // Halfway, every view of the ride screen a key reaches.
-        rider.then([this] { return tourTheRideScreen(); });
-        rider.then([this] {
-            if (!simulation())
-                return false;
-            rideOn();
-            return m_riddenMs >= rideSeconds * 1000;
-        });
-        rider.then([this] { return chooseRideMenu("menuStopRide"); });
+        addRideToItsStop(rider, rideSeconds);
         // The end-of-ride window: the rider thinks of throwing the ride away, keeps it when
         // asked, and saves it; then the save window to its end.
         rider.then([this] {
@@ -864,6 +809,86 @@ protected:
             see(QStringLiteral("home-recent-ride"), shell());
             return clickRail("Challenges");
         });
+    }
+
+    // The ride once its start was pressed: the video comes up, the warm-up is ended from the
+    // ride screen's menu, then the rider rides for the seconds given, touring every view of
+    // the ride screen halfway, and stops the ride from the menu. Passed through at once while
+    // m_noRide is set (a walk whose ride could not start).
+    void addRideToItsStop(RiderScript& rider, int seconds)
+    {
+        // The ride view's video comes up as the media back end opens and buffers it.
+        rider.then([this] {
+            if (m_noRide)
+                return true;
+            if (!simulation() || m_players.isEmpty() || !m_players.last() || m_players.last()->source().isEmpty())
+                return false;
+            FakeMediaPlayer* media = m_players.last();
+            media->setDuration(3600 * 1000);
+            const qsizetype before = media->calls().size();
+            media->setMediaStatus(QMediaPlayer::LoadedMedia);
+            media->setBufferProgress(1.0f, false);
+            media->setMediaStatus(QMediaPlayer::BufferedMedia);
+            // Loaded and paused, the back end shows a picture only when asked for a position:
+            // the program asks, and the picture it answers with stands while the rider warms up.
+            firstPictureAsked = media->calls().mid(before).filter(QStringLiteral("seek")).size() > 0;
+            if (firstPictureAsked)
+                media->deliverFrame();
+            return true;
+        });
+        // The fixed power pedals on its own: the warm-up begins; the rider ends it from the
+        // ride screen's menu, and the ride begins with the next stroke.
+        rider.then([this] {
+            if (m_noRide)
+                return true;
+            model::Simulation* ride = simulation();
+            if (!ride)
+                return false;
+            // A rider without a warm-up rides at once.
+            if (ride->simulationState() == model::SimulationState::RIDING)
+                return true;
+            if (ride->simulationState() != model::SimulationState::WARMING_UP) {
+                moveClock(rideTickMs);
+                return false;
+            }
+            see(QStringLiteral("warm-up"), shell());
+            return chooseRideMenu("menuMarkLap");
+        });
+        rider.then([this] {
+            if (m_noRide)
+                return true;
+            model::Simulation* ride = simulation();
+            if (!ride)
+                return false;
+            if (ride->simulationState() != model::SimulationState::RIDING) {
+                moveClock(rideTickMs);
+                return false;
+            }
+            wasRiding = true;
+            return true;
+        });
+        rider.then([this, seconds] {
+            if (m_noRide)
+                return true;
+            if (!simulation())
+                return false;
+            rideOn();
+            if (m_riddenMs < seconds * 1000 / 2)
+                return false;
+            see(QStringLiteral("riding"), shell());
+            return true;
+        });
+        // Halfway, every view of the ride screen a key reaches.
+        rider.then([this] { return m_noRide || tourTheRideScreen(); });
+        rider.then([this, seconds] {
+            if (m_noRide)
+                return true;
+            if (!simulation())
+                return false;
+            rideOn();
+            return m_riddenMs >= seconds * 1000;
+        });
+        rider.then([this] { return m_noRide || chooseRideMenu("menuStopRide"); });
     }
 
     // After the ride, the pages the rider has not been to yet, each once its content has come:
@@ -1019,6 +1044,7 @@ protected:
     appstate::ApplicationState* m_state = nullptr;
     StepSeen m_seen;
     int m_riddenMs = 0;
+    bool m_noRide = false;
     int m_wizardPageSeen = -1;
     QString m_ridesListed;
     enum class TourStep { Keys, Shortcuts, ShortcutsPutAway };
