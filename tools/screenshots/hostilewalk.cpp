@@ -290,12 +290,17 @@ int judge(const Run& run, const QString& program, const QStringList& childArgume
     ended.exec();
     child.waitForFinished(-1);
     const qint64 seconds = took.elapsed() / 1000;
+    const QString childText = QString::fromLocal8Bit(childOutput);
+    // The walk's own peak as it says it at its end; for a walk that did not come to its end, the
+    // largest of the processes this one waited for, the walk's among them, as the system counts.
+    static const QRegularExpression ownPeak(QStringLiteral("^hostile walk: the walk's memory peak: (\\d+) bytes"),
+                                            QRegularExpression::MultilineOption);
     rusage usage {};
     getrusage(RUSAGE_CHILDREN, &usage);
-    const qint64 peakBytes = qint64(usage.ru_maxrss) * 1024;
+    const QRegularExpressionMatch said = ownPeak.match(childText);
+    const qint64 peakBytes = said.hasMatch() ? said.captured(1).toLongLong() : qint64(usage.ru_maxrss) * 1024;
 
     Verdicts verdicts{{}, out};
-    const QString childText = QString::fromLocal8Bit(childOutput);
     QStringList crash;
     if (overTime)
         crash.append(QStringLiteral("the walk took over %1 minutes and was ended").arg(walkLimitMs / 60000));

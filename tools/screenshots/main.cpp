@@ -975,9 +975,14 @@ int hostileWalkChild(const Options& options, int argc, char** argv)
     }
     if (!speak(application, options))
         return 1;
-    velorin::test::HostileRide ride(options.seed);
-    if (!ride.isValid()) {
-        err << "hostile walk: the demo service cannot listen" << Qt::endl;
+    velorin::test::HostileRide ride(options.seed, QStringLiteral(VELORINOX_DEMO_SERVICE_PROGRAM));
+    if (!ride.isValid() || !ride.serviceStarted()) {
+        err << "hostile walk: the hostile demo service did not start (" << VELORINOX_DEMO_SERVICE_PROGRAM << ")"
+            << Qt::endl;
+        return 1;
+    }
+    if (!ride.videosMade) {
+        err << "hostile walk: the routes' videos could not be made with ffmpeg" << Qt::endl;
         return 1;
     }
     const velorin::test::AddressRules rules{ride.serviceHosts(),
@@ -1043,6 +1048,13 @@ int hostileWalkChild(const Options& options, int argc, char** argv)
                  ride.timedOut ? QStringList{QStringLiteral("the rider got stuck after ") + ride.steps.join(QStringLiteral(", "))}
                                : QStringList{},
                  QStringLiteral("through ") + ride.steps.join(QStringLiteral(", ")));
+    for (const QString& visit : ride.passedBy)
+        out << "hostile walk: passed by " << visit << Qt::endl;
+    for (const QString& step : ride.unsettled)
+        out << "hostile walk: seen before it settled: " << step << Qt::endl;
+    // The process's own peak, without the service's process or any other beside it.
+    out << "hostile walk: the walk's memory peak: " << velorin::test::GuiThreadWatch::peakResidentBytes() << " bytes"
+        << Qt::endl;
     out << "hostile walk: the walk has ended" << Qt::endl;
     const bool passed = slow.isEmpty() && sent.isEmpty() && misfits.isEmpty() && !ride.timedOut;
     return passed ? 0 : 1;
