@@ -579,6 +579,14 @@ PageTestCase {
         compare(home.callsOf("openArticle"), ["odd-type"])
     }
 
+    // A post that names no article (the service left its slug out) offers nothing to read.
+    function test_postWithoutArticle() {
+        const page = make(1264, { home: { posts: [Rows.post({ label: "News", slug: "" }), Rows.post({ label: "News", slug: "a" })] } })
+        const tiles = all(item(page, "newsGrid"), "postTile")
+        verify(!findChild(tiles[0], "postRead").enabled)
+        verify(findChild(tiles[1], "postRead").enabled)
+    }
+
     // ---- Ride photo cards
 
     function test_upNext_data() {

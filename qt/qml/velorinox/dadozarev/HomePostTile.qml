@@ -154,6 +154,8 @@ Rectangle {
                     implicitHeight: 34
                     labelOnly: true
                     visible: !post.isRide
+                    // Without its article's name there is nothing to open.
+                    enabled: HomeValues.textOf(post.modelData, "slug") !== ""
                     text: qsTranslate("HomePage", "Read more")
                     onClicked: post.articleRequested(HomeValues.textOf(post.modelData, "slug"))
                 }
