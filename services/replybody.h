@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/logging.h"
+#include "core/networkaccessmanager.h"
 #include "core/networkreply.h"
 #include "core/numbertext.h"
+#include "core/refusedvalues.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -17,10 +20,23 @@
 // top-level object of a JSON answer and the readers of its fields.
 namespace velorin::network::replybody {
 
-// Everything that remains of the wrapped transfer's body.
+// No answer of the service's is longer: the catalogue of its thousands of rides takes a few
+// megabytes. A longer body is read as none, which its reader takes for an answer it cannot read,
+// and said once: parsing the 70 MB of a hundred thousand entries kept the GUI thread for seconds.
+inline constexpr qint64 longestAnswer = 8 * 1024 * 1024;
+
+// Everything that remains of the wrapped transfer's body, when it is an answer's length.
 inline QByteArray readAll(NetworkReply& reply)
 {
-    return reply.reply() ? reply.reply()->readAll() : QByteArray();
+    QNetworkReply* transfer = reply.reply();
+    if (!transfer)
+        return {};
+    if (transfer->bytesAvailable() > longestAnswer) {
+        util::logRefusedOnce(lcNetwork(), "answer beyond any the service gives",
+                             QStringLiteral("%1 bytes from %2").arg(transfer->bytesAvailable()).arg(urlForLog(transfer->url())));
+        return {};
+    }
+    return transfer->readAll();
 }
 
 // The answer's top-level object, or nothing when the body is no JSON object. An empty

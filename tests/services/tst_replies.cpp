@@ -1,4 +1,5 @@
 #include "core/networkaccessmanager.h"
+#include "core/refusedvalues.h"
 #include "core/webendpoints.h"
 #include "services/activitiesforridereply.h"
 #include "services/activityreplies.h"
@@ -70,6 +71,8 @@ private slots:
     void savedActivityId();
     void replyObjectsReadTheirTransfer();
     void failedTransferLeavesInitialValues();
+    void anAnswerBeyondAnyTheServiceGivesIsNone_data();
+    void anAnswerBeyondAnyTheServiceGivesIsNone();
 };
 
 void RepliesTest::genericReplies_data()
@@ -525,6 +528,37 @@ void RepliesTest::failedTransferLeavesInitialValues()
     QCOMPARE(saved.activityId(), -1);
     QVERIFY(!downloads.hasPreDownloadList());
     QVERIFY(downloads.preDownloads().empty());
+}
+
+void RepliesTest::anAnswerBeyondAnyTheServiceGivesIsNone_data()
+{
+    QTest::addColumn<qsizetype>("entries");
+    QTest::addColumn<bool>("read");
+    // A catalogue of some thousands of rides.
+    QTest::newRow("a large catalogue") << qsizetype(1000000) << true;
+    // 100,000 rides of the hostile demo service came as 70 MB, which took the GUI thread
+    // eleven seconds to parse.
+    QTest::newRow("tens of megabytes") << qsizetype(6000000) << false;
+}
+
+void RepliesTest::anAnswerBeyondAnyTheServiceGivesIsNone()
+{
+    QFETCH(qsizetype, entries);
+    QFETCH(bool, read);
+    velorin::util::detail::resetRefusedOnce();
+    QByteArray body = "{\"rides\":[";
+    for (qsizetype i = 0; i < entries; ++i)
+        body += i == 0 ? "1" : ",1";
+    body += "]}";
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    server.route("GET", QStringLiteral("/rides"), HttpReply::json(body));
+    NetworkAccessManager manager;
+    LogCapture logs;
+    WebRidesReply rides(manager.get(QNetworkRequest(server.url(QStringLiteral("/rides")))));
+    QTRY_VERIFY_WITH_TIMEOUT(rides.isFinished(), 20000);
+    QCOMPARE(rides.json().object().value("rides").toArray().size(), read ? entries : 0);
+    QCOMPARE(logs.contains(QtWarningMsg, network, QStringLiteral("Refused answer beyond any the service gives")), !read);
 }
 
 QTEST_GUILESS_MAIN(RepliesTest)
