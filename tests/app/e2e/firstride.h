@@ -203,6 +203,10 @@ public:
 protected:
     // The service the program talks to, and its Google sign-in: the demo service in this
     // process, unless a walk runs one of its own.
+    // A walk that goes on when the sensor dialog offers no fixed power says so once the dialog
+    // has been seen to offer none; the first ride never does.
+    virtual bool withoutFixedPower(QQuickItem& /*dialog*/) { return false; }
+
     virtual QUrl serviceUrl() const { return m_service.baseUrl(); }
     virtual QUrl authorizationUrl() const { return m_service.authorizationUrl(); }
     virtual QUrl tokenUrl() const { return m_service.tokenUrl(); }
@@ -595,8 +599,14 @@ protected:
             if (!dialog)
                 return false;
             QQuickItem* fixed = namedItem(dialog, "fixedRadio");
-            if (!fixed->isVisible())
-                return false;
+            if (!fixed->isVisible()) {
+                // An account that may not ride with a fixed power leaves the rider without a
+                // configuration, where a walk goes on so.
+                if (!withoutFixedPower(*dialog))
+                    return false;
+                see(QStringLiteral("sensor-configuration"), shell());
+                return press(namedItem(dialog, "cancelButton"));
+            }
             noRadioText = namedItem(dialog, "noRadioText")->property("text").toString();
             if (!fixed->property("checked").toBool()) {
                 fixed->setProperty("checked", true);

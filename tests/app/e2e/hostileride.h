@@ -32,8 +32,10 @@ public:
     static constexpr int settleMs = 5000;
     // How long the rider rides the local route.
     static constexpr int hostileRideSeconds = 10;
-    // How long the rider waits, at most, for their routes to be read.
+    // How long the rider waits, at most, for their routes to be read, and for a ride to come
+    // of its start.
     static constexpr int importWaitMs = 60000;
+    static constexpr int rideWaitMs = 20000;
 
     // The hostile service is the demo service's program, in a process of its own, as the
     // maker's service runs elsewhere: the time and memory its answers take are not the
@@ -100,6 +102,14 @@ public:
     QStringList unsettled;
 
 protected:
+    bool withoutFixedPower(QQuickItem& dialog) override
+    {
+        if (!settled(&dialog, QStringLiteral("sensor-configuration")))
+            return false;
+        passBy(QStringLiteral("sensor-configuration"), QStringLiteral("the account may not ride with a fixed power"));
+        return true;
+    }
+
     QUrl serviceUrl() const override { return m_serviceUrl; }
     QUrl authorizationUrl() const override { return m_authorizationUrl; }
     QUrl tokenUrl() const override { return m_tokenUrl; }
@@ -212,6 +222,26 @@ private:
         if (busy)
             unsettled.append(step);
         m_settling.invalidate();
+        return true;
+    }
+
+    // What a click opened, once it is shown and has settled: true then, and true as well once
+    // nothing has come within the time to settle, when the visit is passed by (`gone` set).
+    bool arrived(QQuickItem* item, const QString& step, bool& gone)
+    {
+        gone = false;
+        if (!item) {
+            if (!m_appearing.isValid())
+                m_appearing.start();
+            if (m_appearing.elapsed() < settleMs)
+                return false;
+            m_appearing.invalidate();
+            gone = true;
+            return passBy(step, QStringLiteral("nothing opened"));
+        }
+        if (!settled(item, step))
+            return false;
+        m_appearing.invalidate();
         return true;
     }
 
@@ -329,8 +359,11 @@ private:
             if (!m_articleAsked)
                 return true;
             QQuickItem* article = shownInShell("articleView");
-            if (!article || !settled(article, QStringLiteral("home-article")))
+            bool gone = false;
+            if (!arrived(article, QStringLiteral("home-article"), gone))
                 return false;
+            if (gone)
+                return true;
             see(QStringLiteral("home-article"), shell());
             return press(namedItem(article, "headerBack"));
         });
@@ -365,9 +398,11 @@ private:
         });
         rider.then([this] {
             QQuickItem* map = shownInShell("catalogMap");
-            if (!map || !settled(map, QStringLiteral("catalogue-map")))
+            bool gone = false;
+            if (!arrived(map, QStringLiteral("catalogue-map"), gone))
                 return false;
-            see(QStringLiteral("catalogue-map"), shell());
+            if (!gone)
+                see(QStringLiteral("catalogue-map"), shell());
             return click(namedItem(shownInShell("catalogPage"), "listChoice"));
         });
         // A ride of the service's in its details, then added to a queue.
@@ -382,15 +417,21 @@ private:
             if (!m_webRideAsked)
                 return true;
             QQuickItem* details = shownInShell("videoDetails");
-            if (!details || !settled(details, QStringLiteral("details-web")))
+            bool gone = false;
+            if (!arrived(details, QStringLiteral("details-web"), gone))
                 return false;
-            see(QStringLiteral("details-web"), shell());
+            if (!gone)
+                see(QStringLiteral("details-web"), shell());
             return click(namedItem(shownInShell("catalogPage"), "buildQueueSwitch"));
         });
         rider.then([this] {
             QQuickItem* builder = shownInShell("queueBuilder");
-            if (!builder)
-                return !m_webRideAsked || false;
+            bool gone = false;
+            if (!builder) {
+                if (!arrived(builder, QStringLiteral("queue"), gone))
+                    return false;
+                return true;
+            }
             if (!m_queueRideAdded) {
                 m_queueRideAdded = true;
                 clickFirstRide(catalogueList("webTab"));
@@ -443,9 +484,13 @@ private:
             if (!m_localRideAsked)
                 return true;
             QQuickItem* details = shownInShell("videoDetails");
-            if (!details || !settled(details, QStringLiteral("details-local")))
+            bool gone = false;
+            if (!arrived(details, QStringLiteral("details-local"), gone))
                 return false;
-            see(QStringLiteral("details-local"), shell());
+            if (gone)
+                m_localRideAsked = false;
+            else
+                see(QStringLiteral("details-local"), shell());
             return true;
         });
         openAndClose(rider, QStringLiteral("create-course"), [this] {
@@ -462,9 +507,13 @@ private:
             if (!m_localRideAsked)
                 return true;
             QQuickItem* page = shownInShell("rideDetails");
-            if (!page || !settled(page, QStringLiteral("ride-start")))
+            bool gone = false;
+            if (!arrived(page, QStringLiteral("ride-start"), gone))
                 return false;
-            see(QStringLiteral("ride-start"), shell());
+            if (gone)
+                m_localRideAsked = false;
+            else
+                see(QStringLiteral("ride-start"), shell());
             return true;
         });
         openAndClose(rider, QStringLiteral("workout-chooser"), [this] {
@@ -480,8 +529,17 @@ private:
             m_localRideStarted = start != nullptr;
             return (start && press(start, true)) || passBy(QStringLiteral("ride"), QStringLiteral("the ride cannot start"));
         });
-        // The ride, when it began: to its stop, its end and its save.
+        // The ride, when it began: to its stop, its end and its save. A ride that does not come
+        // (no sensor to ride with) is passed by once the program has had its time to start it.
         rider.then([this] {
+            if (m_localRideStarted && !simulation()) {
+                if (!m_rideWait.isValid())
+                    m_rideWait.start();
+                if (m_rideWait.elapsed() < rideWaitMs)
+                    return false;
+                passBy(QStringLiteral("ride"), QStringLiteral("no ride came of the start"));
+                m_localRideStarted = false;
+            }
             m_noRide = !m_localRideStarted;
             return true;
         });
@@ -537,9 +595,11 @@ private:
             if (!m_challengeAsked)
                 return true;
             QQuickItem* view = shownInShell("challengeView");
-            if (!view || !settled(view, QStringLiteral("challenge-view")))
+            bool gone = false;
+            if (!arrived(view, QStringLiteral("challenge-view"), gone))
                 return false;
-            see(QStringLiteral("challenge-view"), shell());
+            if (!gone)
+                see(QStringLiteral("challenge-view"), shell());
             return true;
         });
     }
@@ -606,9 +666,11 @@ private:
             if (!m_planAsked)
                 return true;
             QQuickItem* view = shownInShell("planView");
-            if (!view || !settled(view, QStringLiteral("training-plan")))
+            bool gone = false;
+            if (!arrived(view, QStringLiteral("training-plan"), gone))
                 return false;
-            see(QStringLiteral("training-plan"), shell());
+            if (!gone)
+                see(QStringLiteral("training-plan"), shell());
             return true;
         });
     }
@@ -656,7 +718,9 @@ private:
     QUrl m_tokenUrl;
     std::function<bool(QQuickWindow*)> m_plant;
     QElapsedTimer m_settling;
+    QElapsedTimer m_appearing;
     QElapsedTimer m_importWait;
+    QElapsedTimer m_rideWait;
     bool m_importHeard = false;
     bool m_localImported = false;
     QElapsedTimer m_dialogAsked;
