@@ -35,7 +35,7 @@ namespace {
 // A Markdown text as the pages show outside Markdown: through the module's escape, or as it came.
 class MarkdownPage {
 public:
-    MarkdownPage(const QString& markdown, bool escaped)
+    MarkdownPage(const QString& markdown, bool escaped, bool article = false)
     {
         QQmlComponent component(&m_engine);
         component.setData(QByteArrayLiteral("import QtQuick\n"
@@ -43,15 +43,18 @@ public:
                                             "Text {\n"
                                             "    property string source\n"
                                             "    property bool escaped\n"
+                                            "    property bool article\n"
                                             "    width: 400\n"
                                             "    wrapMode: Text.WordWrap\n"
                                             "    textFormat: Text.MarkdownText\n"
-                                            "    text: escaped ? StyledText.markdown(source) : source\n"
+                                            "    text: !escaped ? source : article ? StyledText.markdown(source, StyledText.longestArticle)\n"
+                                            "                           : StyledText.markdown(source)\n"
                                             "}\n"),
                           QUrl(QStringLiteral("qrc:/markdownpage.qml")));
         m_text.reset(qobject_cast<QQuickItem*>(
             component.createWithInitialProperties({{QStringLiteral("source"), markdown},
-                                                   {QStringLiteral("escaped"), escaped}})));
+                                                   {QStringLiteral("escaped"), escaped},
+                                                   {QStringLiteral("article"), article}})));
         if (!m_text)
             qWarning() << component.errorString();
         else
@@ -235,28 +238,32 @@ void StylingTagsTest::outsideMarkdownFetchesNothing()
 void StylingTagsTest::outsideMarkdownIsCutToWhatAPageShows_data()
 {
     QTest::addColumn<int>("length");
-    QTest::addColumn<bool>("cut");
-    QTest::newRow("a long post") << 15000 << false;
+    QTest::addColumn<bool>("article");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("a description of a few paragraphs") << 3000 << false << 3000;
+    // 20,000 characters of a workout's description, laid out again as the workouts came, kept
+    // the workouts page from answering for ten seconds.
+    QTest::newRow("a description of pages") << 20000 << false << 5000;
+    QTest::newRow("a long post") << 15000 << true << 15000;
     // 100,000 characters took the detail panel's text half a minute to lay out.
-    QTest::newRow("a description beyond any page") << 100000 << true;
+    QTest::newRow("a post beyond any page") << 100000 << true << 20000;
 }
 
 void StylingTagsTest::outsideMarkdownIsCutToWhatAPageShows()
 {
     QFETCH(int, length);
-    QFETCH(bool, cut);
+    QFETCH(bool, article);
+    QFETCH(int, kept);
     QString markdown;
     while (markdown.size() < length)
         markdown += QStringLiteral("Ride **hard**, then easy.\n\n");
     markdown.truncate(length);
 
-    MarkdownPage page(markdown, true);
+    MarkdownPage page(markdown, true, article);
     QVERIFY(page.text());
     const QString shown = page.text()->property("text").toString();
-    if (cut) {
-        QVERIFY2(shown.size() < 25000, qPrintable(QString::number(shown.size())));
-        QVERIFY(shown.endsWith(QChar(0x2026)));
-        QVERIFY(markdown.startsWith(shown.chopped(1)));
+    if (kept < length) {
+        QCOMPARE(shown, markdown.left(kept) + QChar(0x2026));
     } else {
         QCOMPARE(shown, markdown);
     }

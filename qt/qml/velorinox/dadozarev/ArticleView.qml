@@ -230,7 +230,7 @@ Rectangle {
                 ArticleBody {
                     objectName: "markdownBody"
                     textFormat: Text.MarkdownText
-                    text: view.hasArticle && view.a.isMarkdown === true ? StyledText.markdown(view.text("body")) : ""
+                    text: view.hasArticle && view.a.isMarkdown === true ? StyledText.markdown(view.text("body"), StyledText.longestArticle) : ""
                     visible: text.length > 0
                 }
                 ArticleBody {

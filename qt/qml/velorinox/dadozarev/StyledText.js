@@ -12,13 +12,18 @@ function escaped(text) {
 // formatting (headings, emphasis, lists, links, code), while the HTML it holds shows as written
 // and a picture it names shows as a link to it: nothing is fetched because the text asks for it.
 // Code spans and fenced code blocks stay as they are; Markdown shows them as written anyway.
-// A text longer than a long article is cut there, with an ellipsis: laid out whole, a service's
-// or a file's 100,000 characters kept the page from answering for half a minute.
-const longestMarkdown = 20000
+// A text longer than its place holds is cut there, with an ellipsis: a description (of a
+// workout, a plan, a session) at a few pages, an article, which the rider opens on its own, at a
+// long article's length. Laid out whole, a service's or a file's 100,000 characters kept a page
+// from answering for half a minute, and a description of 20,000 laid out again as its list
+// changed for seconds.
+const longestDescription = 5000
+const longestArticle = 20000
 
-function markdown(text) {
+function markdown(text, longest) {
     const whole = text === undefined || text === null ? "" : String(text)
-    const s = whole.length > longestMarkdown ? whole.slice(0, longestMarkdown) + "\u2026" : whole
+    const most = longest === undefined ? longestDescription : longest
+    const s = whole.length > most ? whole.slice(0, most) + "\u2026" : whole
     const punctuation = /[!-\/:-@\[-`{-~]/
     let out = ""
     let i = 0
