@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QTimer>
 
 #include <functional>
 
@@ -45,6 +46,11 @@ public:
         , m_seed(seed)
     {
         startService(serviceProgram);
+        // From the start-up on, the rider's time goes on while they wait, as a rider's does: what
+        // the program does again after a while (a failed answer asked for again) comes. During a
+        // ride the walk moves the clock itself.
+        QObject::connect(&m_timeGoesOn, &QTimer::timeout, &m_service, [this] { letTimeGoOn(); });
+        m_timeGoesOn.start(10);
         // Among the rider's own: the routes in the folder the program looks in first, the
         // workouts in the folder of "My workouts".
         const QString folder = config::documentsFolder();
@@ -183,6 +189,18 @@ private:
         util::detail::resetFlagProvider(util::FlagProvider::defaultDiskCacheFolder(), m_serviceUrl, m_clock);
         qputenv(network::VelorinApiClient::overrideVariable, m_serviceUrl.toString().toUtf8());
         network::detail::resetApiBaseOverride();
+    }
+
+    void letTimeGoOn()
+    {
+        if (!m_timeRuns && windowWith("splash"))
+            m_timeRuns = true;
+        const qint64 passed = m_realTime.isValid() ? m_realTime.restart() : (m_realTime.start(), 0);
+        maingui::MainWindow* main = mainWindow();
+        if (!m_timeRuns || (main && main->rideContext()))
+            return;
+        // A stretch the GUI thread was held for is not made up for at once.
+        moveClock(int(std::min<qint64>(passed, 100)));
     }
 
     // ---- Looking and waiting.
@@ -407,15 +425,14 @@ private:
         });
         // A ride of the service's in its details, then added to a queue.
         rider.then([this] {
-            QQuickItem* list = catalogueList("webTab");
-            if (!list)
-                return false;
-            m_webRideAsked = clickFirstRide(list);
+            // An empty tab shows no list but its empty state.
+            m_webRideAsked = clickFirstRide(catalogueList("webTab"));
             return m_webRideAsked || passBy(QStringLiteral("details-web"), QStringLiteral("no ride of the service listed"));
         });
         rider.then([this] {
+            // The queue is built also without a ride to put in it.
             if (!m_webRideAsked)
-                return true;
+                return click(namedItem(shownInShell("catalogPage"), "buildQueueSwitch"));
             QQuickItem* details = shownInShell("videoDetails");
             bool gone = false;
             if (!arrived(details, QStringLiteral("details-web"), gone))
@@ -470,9 +487,7 @@ private:
         // Each seed rides another of the first routes the list shows.
         rider.then([this] {
             QQuickItem* list = catalogueList("localTab");
-            if (!list)
-                return false;
-            QList<QQuickItem*> cards = shownItems(list, QStringLiteral("cardArea"));
+            QList<QQuickItem*> cards = list ? shownItems(list, QStringLiteral("cardArea")) : QList<QQuickItem*>();
             std::sort(cards.begin(), cards.end(), [](const QQuickItem* a, const QQuickItem* b) {
                 return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
             });
@@ -712,6 +727,9 @@ private:
     }
 
     quint32 m_seed;
+    QTimer m_timeGoesOn;
+    QElapsedTimer m_realTime;
+    bool m_timeRuns = false;
     QProcess m_hostileService;
     QUrl m_serviceUrl;
     QUrl m_authorizationUrl;
