@@ -668,6 +668,18 @@ PageTestCase {
         verify(flick.interactive)
     }
 
+    // What a workout's file writes in the panel keeps to it: an author of several lines on the
+    // author's one line, a description's run of letters without a blank wrapped within the panel.
+    function test_outsideTextsKeepToThePanel() {
+        const item = pane([Support.row({ name: "x", author: "First line\nSecond line of an author",
+                                         description: "W".repeat(400) })], { width: 1264 })
+        const author = part(item, "authorLine")
+        compare(author.lineCount, 1)
+        const text = part(item, "descText")
+        const flick = part(item, "descriptionFlick")
+        verify(text.contentWidth <= flick.width, text.contentWidth + " of " + flick.width)
+    }
+
     function test_emptyPanel() {
         const item = pane([Support.row({ name: "x" })])
         item.filterText = "nothing"

@@ -158,6 +158,8 @@ Rectangle {
             textFormat: Text.PlainText
             color: look.mutedText
             elide: Text.ElideRight
+            // An author's line breaks would run the line past the panel.
+            maximumLineCount: 1
         }
         Label {
             objectName: "numbersLine"
@@ -256,7 +258,8 @@ Rectangle {
                     color: look.mutedText
                     font.family: "Inter"
                     font.pointSize: panel.points + 0.5
-                    wrapMode: Text.WordWrap
+                    // A run without a blank wider than the panel breaks where it must.
+                    wrapMode: Text.Wrap
                 }
             }
         }
