@@ -739,7 +739,11 @@ FitRules programFitRules()
         // A workout's name and summary line in the workouts list.
         QStringLiteral("WorkoutsList/rowName"), QStringLiteral("WorkoutsList/rowSummary"),
         // A theme's name in the rail's theme menu, beside its check slot and swatch.
-        QStringLiteral("ThemeMenuItem/themeName")};
+        QStringLiteral("ThemeMenuItem/themeName"),
+        // A route's name, in two lines over the route's details, in one over the ride start
+        // page's course card and in the line of the competitor file's window.
+        QStringLiteral("VideoDetailsCard/rideName"), QStringLiteral("RideStartCourseCard/rideNameLabel"),
+        QStringLiteral("LoadCompetitorFromTcxDialog/rideValue")};
     rules.openedOver = QStringList{
         // The shell's cards (a message box, a dialog shown in the window) and the scrim under them.
         QStringLiteral("overlayContent"), QStringLiteral("overlayScrim"),
