@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "core/networkreply.h"
+#include "core/numbertext.h"
 #include "core/webendpoints.h"
 #include "dadozarev/catalogue/catalogbackend.h"
 #include "dadozarev/catalogue/ridelistmodels.h"
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <set>
 
 namespace velorin::dadozarev {
@@ -135,16 +138,25 @@ CatalogBackends::~CatalogBackends()
 std::pair<int, int> CatalogBackends::bounds(const std::vector<RealLifeVideo>& routes,
                                             const std::function<double(const RealLifeVideo&)>& value)
 {
-    if (routes.empty())
-        return {emptyListLow, emptyListHigh};
-    double smallest = value(routes.front());
-    double largest = smallest;
-    for (std::size_t i = 1; i < routes.size(); ++i) {
-        const double v = value(routes[i]);
-        smallest = std::min(smallest, v);
-        largest = std::max(largest, v);
+    // The values come of a route's file or the service: one that is no number is passed over,
+    // one beyond a whole number of the slider stands at the slider's end.
+    std::optional<double> smallest;
+    std::optional<double> largest;
+    for (const RealLifeVideo& route : routes) {
+        const double v = value(route);
+        if (!std::isfinite(v))
+            continue;
+        smallest = std::min(smallest.value_or(v), v);
+        largest = std::max(largest.value_or(v), v);
     }
-    return {int(std::floor(smallest)), int(std::ceil(largest))};
+    if (!smallest)
+        return {emptyListLow, emptyListHigh};
+    const auto slider = [](double v) {
+        constexpr double lowest = std::numeric_limits<int>::lowest();
+        constexpr double highest = std::numeric_limits<int>::max();
+        return util::wholeNumber<int>(std::clamp(v, lowest, highest)).value_or(0);
+    };
+    return {slider(std::floor(*smallest)), slider(std::ceil(*largest))};
 }
 
 QStringList CatalogBackends::countryChoices(const std::vector<RealLifeVideo>& routes)
@@ -167,7 +179,7 @@ double difficultyOf(const RealLifeVideo& route)
 
 double elevationGainOf(const RealLifeVideo& route)
 {
-    return double(std::lround(route.profile().totalElevationGain()));
+    return std::round(route.profile().totalElevationGain());
 }
 
 } // namespace

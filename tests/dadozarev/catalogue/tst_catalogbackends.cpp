@@ -441,6 +441,13 @@ void CatalogBackendsTest::boundsRule_data()
     QTest::newRow("one") << QList<double>{7.0} << 7 << 7;
     QTest::newRow("fractions round outwards") << QList<double>{12.7, 3.2, 8.0} << 3 << 13;
     QTest::newRow("negative") << QList<double>{-2.5, 4.0} << -3 << 4;
+    // A route's climb or length from its file or the service, beyond what a whole number of the
+    // slider holds, or no number at all: the bounds take the first at the slider's end and
+    // pass the second over, where a cast of them was undefined.
+    QTest::newRow("beyond a whole number") << QList<double>{1e12, 3.0, -1e12} << std::numeric_limits<int>::lowest()
+                                           << std::numeric_limits<int>::max();
+    QTest::newRow("no number") << QList<double>{std::nan(""), 5.0} << 5 << 5;
+    QTest::newRow("nothing but no number") << QList<double>{std::nan("")} << 10 << 1000;
 }
 
 void CatalogBackendsTest::boundsRule()
