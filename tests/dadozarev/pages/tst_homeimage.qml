@@ -60,6 +60,25 @@ PageTestCase {
         images = []
     }
 
+    // Only a web address is a picture of the image host: one of another scheme, or a relative
+    // one, from the service's answer is neither read nor asked for, at either size.
+    function test_onlyWebAddresses_data() {
+        return [
+            { tag: "a file", url: "file:///etc/hostname", shown: false },
+            { tag: "data", url: "data:text/html;base64,PHNjcmlwdD4=", shown: false },
+            { tag: "ftp", url: "ftp://other-host.invalid/a.png", shown: false },
+            { tag: "relative", url: "../a.png", shown: false },
+            { tag: "the image host's", url: "", shown: true },
+        ]
+    }
+    function test_onlyWebAddresses(data) {
+        for (const fullSize of [false, true]) {
+            const url = data.url === "" ? hosted("web") : data.url
+            const image = make({ url: url, fullSize: fullSize, width: 84, height: 56 })
+            compare(String(image.image.source) !== "", data.shown, "fullSize " + fullSize)
+        }
+    }
+
     // The whole address becomes one encoded component of the provider's address.
     function test_providerAddress() {
         const url = "https://img.velorin.invalid/Images/lowres/a b.jpg?w=1&x=(y)!~*'-_." + (++serial)

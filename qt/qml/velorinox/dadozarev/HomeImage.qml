@@ -15,9 +15,14 @@ Rectangle {
     readonly property bool laidOut: width > 0 && height > 0
     readonly property alias image: image
 
+    // Only a web address is a picture of the image host: one of another scheme (a file, data,
+    // ftp) or a relative one, as a service's answer may give, would be read or asked for as it
+    // came. It shows the placeholder.
+    readonly property bool webAddress: /^https?:\/\/[^\/]/i.test(url)
+
     // The whole address becomes the provider's image id, slashes, colon and query included.
     function providerSource() {
-        if (url.length === 0)
+        if (!webAddress)
             return ""
         if (fullSize)
             return url
