@@ -159,9 +159,13 @@ void GuiThreadWatch::watch()
         // counts into the answer, which is too slow already).
         if (out && !m_paused && !m_spoiled && !m_stackTold && now - m_askedAt > m_bounds.answer) {
             m_stackTold = true;
-            tellStack(QStringLiteral("the GUI thread has not answered for %1 ms, at the step %2; it is at")
-                          .arg(duration_cast<milliseconds>(now - m_askedAt).count())
-                          .arg(m_askedStep));
+            const QString why = QStringLiteral("the GUI thread has not answered for %1 ms, at the step %2; it is at")
+                                    .arg(duration_cast<milliseconds>(now - m_askedAt).count())
+                                    .arg(m_askedStep);
+            // Unlocked: the GUI thread takes the lock to answer, and would stand at it.
+            lock.unlock();
+            tellStack(why);
+            lock.lock();
         }
         if (out && !m_paused && !m_spoiled && now - m_askedAt > m_bounds.hang) {
             giveUp(QStringLiteral("the GUI thread has not answered for %1 s, at the step %2")
