@@ -743,7 +743,9 @@ FitRules programFitRules()
         // A route's name, in two lines over the route's details, in one over the ride start
         // page's course card and in the line of the competitor file's window.
         QStringLiteral("VideoDetailsCard/rideName"), QStringLiteral("RideStartCourseCard/rideNameLabel"),
-        QStringLiteral("LoadCompetitorFromTcxDialog/rideValue")};
+        QStringLiteral("LoadCompetitorFromTcxDialog/rideValue"),
+        // A challenge's name on its card in the list, in two lines at most.
+        QStringLiteral("ChallengeCard/cardName")};
     rules.openedOver = QStringList{
         // The shell's cards (a message box, a dialog shown in the window) and the scrim under them.
         QStringLiteral("overlayContent"), QStringLiteral("overlayScrim"),
