@@ -628,15 +628,16 @@ private:
                 QQuickItem* button = page ? namedItem(page, tab) : nullptr;
                 if (!button)
                     return false;
-                // "tabMine" shows the section "mine".
+                // "tabMine" asks for the section "mine", which without a plan shows the plans.
                 const QString section = QString::fromLatin1(tab + 3).toLower();
-                if (page->property("shown").toString() != section) {
+                if (page->property("section").toString() != section) {
                     click(button);
                     return false;
                 }
-                if (!settled(page, QStringLiteral("training-") + section))
+                const QString step = QStringLiteral("training-") + section;
+                if (!settled(page, step))
                     return false;
-                see(QStringLiteral("training-") + section, shell());
+                see(step, shell());
                 return true;
             });
         }
@@ -663,7 +664,7 @@ private:
             QQuickItem* button = page ? namedItem(page, "tabPlans") : nullptr;
             if (!button)
                 return false;
-            if (page->property("shown").toString() != QLatin1String("plans")) {
+            if (page->property("section").toString() != QLatin1String("plans")) {
                 click(button);
                 return false;
             }
