@@ -745,7 +745,11 @@ FitRules programFitRules()
         QStringLiteral("VideoDetailsCard/rideName"), QStringLiteral("RideStartCourseCard/rideNameLabel"),
         QStringLiteral("LoadCompetitorFromTcxDialog/rideValue"),
         // A challenge's name on its card in the list, in two lines at most.
-        QStringLiteral("ChallengeCard/cardName")};
+        QStringLiteral("ChallengeCard/cardName"),
+        // The home page's greeting with the rider's name, and a post's title and two lines of its
+        // subtitle on its tile.
+        QStringLiteral("HomePage/greeting"), QStringLiteral("HomePostTile/postTitle"),
+        QStringLiteral("HomePostTile/postSubtitle")};
     rules.openedOver = QStringList{
         // The shell's cards (a message box, a dialog shown in the window) and the scrim under them.
         QStringLiteral("overlayContent"), QStringLiteral("overlayScrim"),
