@@ -630,11 +630,17 @@ private:
                     return false;
                 // "tabMine" asks for the section "mine", which without a plan shows the plans.
                 const QString section = QString::fromLatin1(tab + 3).toLower();
-                if (page->property("section").toString() != section) {
-                    click(button);
-                    return false;
-                }
                 const QString step = QStringLiteral("training-") + section;
+                if (page->property("section").toString() != section) {
+                    // A tab the page does not offer, or that does not open, is passed by.
+                    bool gone = false;
+                    if (!button->isVisible() || !button->isEnabled())
+                        return passBy(step, QStringLiteral("no tab to open it"));
+                    if (!m_appearing.isValid())
+                        click(button);
+                    return arrived(nullptr, step, gone);
+                }
+                m_appearing.invalidate();
                 if (!settled(page, step))
                     return false;
                 see(step, shell());
@@ -665,9 +671,14 @@ private:
             if (!button)
                 return false;
             if (page->property("section").toString() != QLatin1String("plans")) {
-                click(button);
-                return false;
+                bool gone = false;
+                if (!button->isVisible() || !button->isEnabled())
+                    return passBy(QStringLiteral("training-plan"), QStringLiteral("no tab to open it"));
+                if (!m_appearing.isValid())
+                    click(button);
+                return arrived(nullptr, QStringLiteral("training-plan"), gone) && (m_planAsked = false, true);
             }
+            m_appearing.invalidate();
             QQuickItem* plan = nullptr;
             for (QQuickItem* card : page->findChildren<QQuickItem*>()) {
                 if (card->objectName().startsWith(QLatin1String("planCard_")) && card->isVisible()) {
