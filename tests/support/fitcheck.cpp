@@ -92,6 +92,10 @@ bool isPressable(const QQuickItem* item)
 QRectF paddedLayout(const QQuickItem& text)
 {
     QRectF laidOut = text.boundingRect();
+    // A one-line field shows the part of its text around the cursor and scrolls the rest
+    // within itself, drawing nothing of it outside its box.
+    if (text.inherits("QQuickTextInput"))
+        return laidOut.intersected(QRectF(0, 0, text.width(), text.height()));
     if (!text.inherits("QQuickText"))
         return laidOut;
     const auto padding = [&text](const char* side) { return text.property(side).toReal(); };
@@ -749,7 +753,13 @@ FitRules programFitRules()
         // The home page's greeting with the rider's name, and a post's title and two lines of its
         // subtitle on its tile.
         QStringLiteral("HomePage/greeting"), QStringLiteral("HomePostTile/postTitle"),
-        QStringLiteral("HomePostTile/postSubtitle")};
+        QStringLiteral("HomePostTile/postSubtitle"),
+        // A workout's author on the line under its name in the detail panel.
+        QStringLiteral("WorkoutsDetailPanel/authorLine"),
+        // The route's name over the end of a ride, the rider's name in the account pane and a
+        // session's name in a row of the rider's plan.
+        QStringLiteral("EndRunHeadline/routeName"), QStringLiteral("SettingsAccountPane/nameText"),
+        QStringLiteral("TrainingSessionRow/wideName")};
     rules.openedOver = QStringList{
         // The shell's cards (a message box, a dialog shown in the window) and the scrim under them.
         QStringLiteral("overlayContent"), QStringLiteral("overlayScrim"),

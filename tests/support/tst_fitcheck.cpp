@@ -48,6 +48,14 @@ void FitCheckTest::findsWhatTheRiderSeesWrong_data()
     QTest::newRow("a button below the window")
         << QByteArray("Button { objectName: 'ok'; y: 90; text: 'OK' }")
         << QStringList{"ok: outside its window", "label: outside its window"};
+    // A field shows the part of its text around the cursor and scrolls the rest within itself.
+    QTest::newRow("a field's text longer than the field")
+        << QByteArray("Text { objectName: 'label'; text: 'Rider' }"
+                      "TextField { objectName: 'field'; x: 60; width: 90; text: 'A name far longer than the field shows at once' }")
+        << QStringList{};
+    QTest::newRow("a field that lies past the window")
+        << QByteArray("TextInput { objectName: 'input'; x: 150; width: 90; text: 'A name far longer than the field shows at once' }")
+        << QStringList{"input: outside its window"};
     QTest::newRow("two texts on one another")
         << QByteArray("Text { objectName: 'first'; text: 'Averages' }"
                       "Text { objectName: 'second'; x: 10; y: 2; text: 'Clock' }")
