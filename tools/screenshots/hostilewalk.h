@@ -24,8 +24,10 @@ class TempEnvironment;
 
 namespace hostilewalk {
 
-// Twice the first ride's peak (1.6 GiB under the sanitizers, at 1280x720).
-constexpr qint64 memoryBoundBytes = qint64(3) * 1024 * 1024 * 1024;
+// The walk's process under the sanitizers, which hold two to three times what the program does:
+// the first ride peaks at 1.6 GiB, the hostile walks at 2.2 to 3.0 GiB (their files' million
+// points, the service's lists at their bounds).
+constexpr qint64 memoryBoundBytes = qint64(4) * 1024 * 1024 * 1024;
 // The longest a step's work may keep the GUI thread from answering the rider.
 constexpr int answerBoundMs = 2000;
 

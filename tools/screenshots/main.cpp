@@ -66,6 +66,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/onboardingfakes.h"
 #include "tests/support/pageharness.h"
+#include "tests/support/privatesessionbus.h"
 #include "tests/support/requestwatch.h"
 #include "tests/support/picturefixtures.h"
 #include "tests/support/sensordialogfakes.h"
@@ -975,6 +976,16 @@ int hostileWalkChild(const Options& options, int argc, char** argv)
     }
     if (!speak(application, options))
         return 1;
+    // A desktop's session bus, without a keyring on it: the program's questions to the keyring
+    // are answered at once that there is none, as on a desktop without one, where without any
+    // bus the D-Bus library would try to start one for the display and keep the GUI thread
+    // waiting for seconds.
+    velorin::test::PrivateSessionBus bus(QDir::temp().filePath(QStringLiteral("session-bus")));
+    if (!bus.start()) {
+        err << "hostile walk: no session bus of its own could be started" << Qt::endl;
+        return 1;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
     velorin::test::HostileRide ride(options.seed, QStringLiteral(VELORINOX_DEMO_SERVICE_PROGRAM));
     if (!ride.isValid() || !ride.serviceStarted()) {
         err << "hostile walk: the hostile demo service did not start (" << VELORINOX_DEMO_SERVICE_PROGRAM << ")"
