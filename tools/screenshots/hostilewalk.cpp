@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -130,19 +131,27 @@ void addItem(QQuickWindow* window, const QByteArray& document)
     item->setParentItem(page);
 }
 
-// A request of the window's page engine, the program's own manager of the pages.
-void request(QQuickWindow* window, const QUrl& address, const QByteArray& body = {})
+// A request of the window's page engine, the program's own manager of the pages; true once it
+// has ended, as only an ended request is heard.
+bool request(QQuickWindow* window, const QUrl& address, const QByteArray& body = {})
 {
+    static QPointer<QNetworkReply> asked;
+    static bool ended = false;
+    if (asked || ended)
+        return ended;
     QQuickItem* page = window ? window->contentItem() : nullptr;
     QQmlEngine* engine = page && !page->childItems().isEmpty() ? qmlEngine(page->childItems().first()) : nullptr;
     QNetworkAccessManager* manager = engine ? engine->networkAccessManager() : nullptr;
     if (!manager) {
         QTextStream(stderr) << "hostile walk: the plant finds no manager to ask" << Qt::endl;
-        return;
+        return true;
     }
-    QNetworkReply* reply = body.isNull() ? manager->get(QNetworkRequest(address))
-                                         : manager->post(QNetworkRequest(address), body);
-    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    asked = body.isNull() ? manager->get(QNetworkRequest(address)) : manager->post(QNetworkRequest(address), body);
+    QObject::connect(asked, &QNetworkReply::finished, asked, [] {
+        ended = true;
+        asked->deleteLater();
+    });
+    return false;
 }
 
 } // namespace
@@ -199,10 +208,10 @@ bool plant(const QString& name, QQuickWindow* window)
         if (stray.open(QIODevice::WriteOnly))
             stray.write("planted outside the home\n");
     } else if (name == QLatin1String("scheme")) {
-        request(window, QUrl(QStringLiteral("file:///etc/hostname")));
+        return request(window, QUrl(QStringLiteral("file:///etc/hostname")));
     } else if (name == QLatin1String("upload")) {
         // Refused at once: nothing listens on port 1.
-        request(window, QUrl(QStringLiteral("http://127.0.0.1:1/rides")), QByteArray("the rider's ride"));
+        return request(window, QUrl(QStringLiteral("http://127.0.0.1:1/rides")), QByteArray("the rider's ride"));
     } else if (name == QLatin1String("shown-address")) {
         addItem(window, "import QtQuick\nImage { objectName: 'plantedPicture'; source: 'file:///etc/hostname' }");
     } else if (name == QLatin1String("out-of-place")) {
