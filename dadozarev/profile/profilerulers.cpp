@@ -108,7 +108,13 @@ double ProfileRulersItem::distanceStep() const
     const bool imperial = UnitConverter::isImperial();
     if (m_moving) {
         const double step = imperial ? 0.1 * metresPerMile : 200.0;
-        return m_fullWidth ? step / 2.0 : step;
+        const double moving = m_fullWidth ? step / 2.0 : step;
+        // The window of a ride is a kilometre or two; a longer range (the whole route, handed
+        // over before the window is) takes the steps of a still profile, where the moving one's
+        // would count its lines by the million.
+        constexpr double mostMovingLines = 100.0;
+        if (!(m_distanceRange.length() / moving > mostMovingLines))
+            return moving;
     }
     static constexpr std::array<double, 9> units{0.1, 0.25, 0.5, 1, 2, 5, 10, 20, 50};
     const double metresPerUnit = UnitConverter::toMetres(1.0, UnitConverter::distanceUnit());

@@ -254,6 +254,9 @@ void ProfileRulersTest::damagedRoutesKeepFewLines_data()
     QTest::newRow("10^9 m long, full width") << false << true << Range(0.0, 1e9) << Range(99.0, 430.0);
     QTest::newRow("a million metres up and down") << false << false << Range(0.0, 3000.0) << Range(-1e6, 1e6);
     QTest::newRow("moving through a million metres") << true << false << Range(5e8, 5e8 + 1000.0) << Range(-1e6, 1e6);
+    // The ride screen's profile is handed the whole route before its window: its lines of 200 m
+    // over 10^9 m held the ride's start for seconds and took gigabytes.
+    QTest::newRow("moving, handed the whole of 10^9 m") << true << true << Range(0.0, 1e9) << Range(99.0, 430.0);
     QTest::newRow("to the ends of a double") << false << false << Range(0.0, 1e308) << Range(-1e308, 1e308);
 }
 
