@@ -754,8 +754,9 @@ FitRules programFitRules()
         // subtitle on its tile.
         QStringLiteral("HomePage/greeting"), QStringLiteral("HomePostTile/postTitle"),
         QStringLiteral("HomePostTile/postSubtitle"),
-        // A workout's author on the line under its name in the detail panel.
-        QStringLiteral("WorkoutsDetailPanel/authorLine"),
+        // A workout's name in three lines at most in the detail panel, and its author on the
+        // line under it.
+        QStringLiteral("WorkoutsDetailPanel/detailName"), QStringLiteral("WorkoutsDetailPanel/authorLine"),
         // The route's name over the end of a ride, the rider's name in the account pane and a
         // session's name in a row of the rider's plan.
         QStringLiteral("EndRunHeadline/routeName"), QStringLiteral("SettingsAccountPane/nameText"),

@@ -678,6 +678,11 @@ PageTestCase {
         const text = part(item, "descText")
         const flick = part(item, "descriptionFlick")
         verify(text.contentWidth <= flick.width, text.contentWidth + " of " + flick.width)
+        // A name of a file's paragraph keeps the panel's button in the panel.
+        item.t.put("workouts", [Support.row({ name: "A name that runs on ".repeat(30) })])
+        const name = part(item, "detailName")
+        verify(name.lineCount <= 3, name.lineCount)
+        verify(name.truncated)
     }
 
     function test_emptyPanel() {

@@ -148,6 +148,9 @@ Rectangle {
             font.bold: true
             color: look.pal.windowText
             wrapMode: Text.Wrap
+            // A name of a paragraph would push the panel's button out of it.
+            maximumLineCount: 3
+            elide: Text.ElideRight
         }
         Label {
             objectName: "authorLine"
