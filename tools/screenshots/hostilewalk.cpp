@@ -225,14 +225,14 @@ int judge(const Run& run, const QString& program, const QStringList& childArgume
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList roots = diskRoots();
-    // The scratch folder holds the fresh home and the judge's listings; the pictures' folder is
-    // the walk's own. Beside, not inside, that folder: what the program wrote next to the
-    // scratch folder lies outside both.
+    // The scratch folder holds the fresh home and the judge's listings, in the system's folder
+    // of temporary files, where a rider's home is as short a path; the pictures' folder is the
+    // walk's own. What the program wrote next to the scratch folder lies outside both.
     const QString pictures = QFileInfo(run.out).absoluteFilePath();
     QDir().mkpath(pictures);
-    QTemporaryDir scratch(pictures + QStringLiteral("-scratch-XXXXXX"));
+    QTemporaryDir scratch(QDir::temp().filePath(QStringLiteral("velorinox-hostile-walk-XXXXXX")));
     if (!scratch.isValid()) {
-        err << "hostile walk: no scratch folder beside " << pictures << Qt::endl;
+        err << "hostile walk: no scratch folder in " << QDir::tempPath() << Qt::endl;
         return 1;
     }
     const QString root = scratch.filePath(QStringLiteral("root"));
