@@ -6,9 +6,20 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace velorin::test {
 
 namespace {
+
+// A daemon of a test that dies (a crash, a sanitizer's report) goes with it instead of running
+// on with nobody to stop it.
+void endsWithThisProcess(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 // The standard session bus policy without <servicedir>: nothing is started on demand.
 constexpr char busConfiguration[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -54,6 +65,7 @@ bool PrivateSessionBus::start()
     m_bus.setArguments({QStringLiteral("--config-file=") + configPath, QStringLiteral("--nofork"),
                         QStringLiteral("--print-address=1")});
     m_bus.setProcessChannelMode(QProcess::SeparateChannels);
+    endsWithThisProcess(m_bus);
     m_bus.start();
     if (!m_bus.waitForStarted(startTimeoutMs)) {
         m_error = QStringLiteral("dbus-daemon did not start: ") + m_bus.errorString();
@@ -83,6 +95,7 @@ bool PrivateSessionBus::startKeyring(const QString& password)
     m_keyring.setProgram(QStringLiteral("gnome-keyring-daemon"));
     m_keyring.setArguments({QStringLiteral("--foreground"), QStringLiteral("--unlock"),
                             QStringLiteral("--components=secrets")});
+    endsWithThisProcess(m_keyring);
     m_keyring.start();
     if (!m_keyring.waitForStarted(startTimeoutMs)) {
         m_error = QStringLiteral("gnome-keyring-daemon did not start: ") + m_keyring.errorString();
