@@ -22,7 +22,10 @@
 #include <QSet>
 #include <QTimer>
 
+#include <csignal>
 #include <functional>
+
+#include <sys/prctl.h>
 
 namespace velorin::test {
 
@@ -164,6 +167,8 @@ private:
                                        QStringLiteral("--control-file-key"), QString::fromLatin1(controlFileKey().toHex())});
         // Its own complaints are the service's, not the program's.
         m_hostileService.setStandardErrorFile(QDir::temp().filePath(QStringLiteral("hostile-demo-service.log")));
+        // A walk that dies (a crash, a sanitizer's report) takes its service with it.
+        m_hostileService.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_hostileService.start();
         // A bound of real time: a program starts.
         QElapsedTimer waited;
