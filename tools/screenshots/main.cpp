@@ -686,7 +686,14 @@ int render(const Options& options, velorin::test::PageHarness& harness)
             if (options.outsideText) {
                 if (!checkOutsideTexts(scene, pictured, engine, outside.probe(), probeHost, covered, out, err))
                     ++failures;
-                if (const QStringList warnings = logs.warnings(); !warnings.isEmpty()) {
+                // The probe makes a workout's type, which is also its tag, longer than a tag may
+                // be: the program leaves the tag out and says so once, as it should.
+                QStringList warnings = logs.warnings();
+                warnings.removeIf([](const QString& line) {
+                    return line.startsWith(QLatin1String("velorinox.util: Workout \""))
+                        && line.endsWith(QLatin1String("left out (said once)"));
+                });
+                if (!warnings.isEmpty()) {
                     err << scene << ": warnings:\n  " << warnings.join(QStringLiteral("\n  ")) << Qt::endl;
                     ++failures;
                 }
