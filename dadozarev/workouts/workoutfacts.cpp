@@ -14,16 +14,40 @@ namespace velorin::dadozarev {
 
 namespace {
 
-int wattsAt(const model::Workout& workout, std::int64_t milliseconds, int ftp)
+// Of each column of the graph, its first and last point, its lowest and its highest (the
+// first of each where several are), in their order; the points ascend in time.
+QList<WorkoutPowerPoint> columnExtremes(const QList<WorkoutPowerPoint>& points)
 {
-    return util::wholeNumber<int>(workout.effortAt(milliseconds, ftp)).value_or(0);
-}
-
-void append(WorkoutPowerGraph<QVariantList>& graph, std::int64_t seconds, int watts)
-{
-    graph.samples.append(QVariantMap{{QStringLiteral("t"), qint64(seconds)}, {QStringLiteral("p"), watts}});
-    graph.maximumPower = std::max(graph.maximumPower, watts);
-    graph.seconds = seconds;
+    if (points.size() <= mostPowerGraphPoints)
+        return points;
+    const qint64 first = points.constFirst().t;
+    const double span = double(points.constLast().t - first);
+    const auto columnOf = [first, span](qint64 t) {
+        return span > 0.0 ? std::min(powerGraphColumns - 1, qsizetype(double(t - first) / span * powerGraphColumns))
+                          : qsizetype(0);
+    };
+    QList<WorkoutPowerPoint> kept;
+    kept.reserve(mostPowerGraphPoints);
+    qsizetype lastKept = -1;
+    for (qsizetype begin = 0; begin < points.size();) {
+        const qsizetype column = columnOf(points[begin].t);
+        qsizetype end = begin;
+        qsizetype lowest = begin;
+        qsizetype highest = begin;
+        for (; end < points.size() && columnOf(points[end].t) == column; ++end) {
+            if (points[end].p < points[lowest].p)
+                lowest = end;
+            if (points[end].p > points[highest].p)
+                highest = end;
+        }
+        for (const qsizetype index : {begin, std::min(lowest, highest), std::max(lowest, highest), end - 1}) {
+            if (index != lastKept)
+                kept.append(points[index]);
+            lastKept = index;
+        }
+        begin = end;
+    }
+    return kept;
 }
 
 } // namespace
@@ -110,10 +134,31 @@ WorkoutPowerGraph<QVariantList> perSecondPowerGraph(const model::Workout& workou
     if (duration <= 0)
         return graph;
     const std::int64_t step = (duration + maximumPerSecondSamples - 2) / (maximumPerSecondSamples - 1);
-    graph.samples.reserve(qsizetype(duration / step + 2));
+    QList<WorkoutPowerPoint> points;
+    points.reserve(qsizetype(duration / step + 2));
+    // The interval each second falls in, found by going on from the last one's (as
+    // Workout::effortAt finds it from the start): a day's seconds of 50,000 intervals take as
+    // many steps, not billions.
+    const QList<model::Interval>& intervals = workout.intervals();
+    qsizetype index = 0;
+    std::int64_t start = 0;
+    const auto wattsAtSecond = [&](std::int64_t t) {
+        while (index + 1 < intervals.size() && t >= start + intervals[index].duration()) {
+            start += intervals[index].duration();
+            ++index;
+        }
+        return util::wholeNumber<int>(workout.effortInInterval(index, (t - start) * 1000, ftp)).value_or(0);
+    };
     for (std::int64_t t = 0; t < duration; t += step)
-        append(graph, t, wattsAt(workout, t * 1000, ftp));
-    append(graph, duration, wattsAt(workout, duration * 1000, ftp));
+        points.append({t, wattsAtSecond(t)});
+    points.append({duration, wattsAtSecond(duration)});
+    const QList<WorkoutPowerPoint> kept = columnExtremes(points);
+    graph.samples.reserve(kept.size());
+    for (const WorkoutPowerPoint& point : kept) {
+        graph.samples.append(QVariantMap{{QStringLiteral("t"), point.t}, {QStringLiteral("p"), point.p}});
+        graph.maximumPower = std::max(graph.maximumPower, point.p);
+    }
+    graph.seconds = duration;
     return graph;
 }
 
@@ -126,9 +171,13 @@ void drawIntervalBounds(WorkoutPowerGraph<QList<WorkoutPowerPoint>>& graph, cons
     const QList<model::Interval>& intervals = workout.intervals();
     const qsizetype timed = std::count_if(intervals.begin(), intervals.end(),
                                           [](const model::Interval& interval) { return interval.duration() > 0; });
-    if (graph.samples.size() != 2 * timed || !graph.samples.isDetached())
-        graph.samples = QList<WorkoutPowerPoint>(2 * timed);
-    WorkoutPowerPoint* point = graph.samples.data();
+    // A graph of more points than its columns show is drawn whole first, then kept to them.
+    const bool many = 2 * timed > mostPowerGraphPoints;
+    QList<WorkoutPowerPoint> whole;
+    QList<WorkoutPowerPoint>& drawn = many ? whole : graph.samples;
+    if (drawn.size() != 2 * timed || !drawn.isDetached())
+        drawn = QList<WorkoutPowerPoint>(2 * timed);
+    WorkoutPowerPoint* point = drawn.data();
     graph.maximumPower = 0;
     std::int64_t offset = 0;
     for (qsizetype index = 0; index < intervals.size(); ++index) {
@@ -147,6 +196,8 @@ void drawIntervalBounds(WorkoutPowerGraph<QList<WorkoutPowerPoint>>& graph, cons
         offset = end;
     }
     graph.seconds = offset;
+    if (many)
+        graph.samples = columnExtremes(whole);
 }
 
 } // namespace

@@ -94,7 +94,8 @@ public:
     qint64 durationSec = 0;
     QString durationText;
     QStringList tags;
-    // The profile thumbnail, two points an interval.
+    // The profile thumbnail, two points an interval (of each column its extremes, for a
+    // workout of thousands of intervals).
     QList<WorkoutPowerPoint> samples;
     int maxPower = 1;
     qint64 graphSeconds = 1;
@@ -123,12 +124,22 @@ private:
 // years, and a point a second of that would not fit in memory.
 inline constexpr std::int64_t maximumPerSecondSamples = 86401;
 
+// The columns a graph of many points is drawn in: more than any page's graph has pixels
+// across, also at a scale of 2. A column of pixels shows no more of its points than the
+// first and the last, the lowest and the highest, so a graph of more points than four a
+// column keeps only those of each column, in their order: a workout of 50,000 intervals, or
+// a day's seconds, is drawn as fast as an hour's and looks the same.
+inline constexpr qsizetype powerGraphColumns = 2048;
+inline constexpr qsizetype mostPowerGraphPoints = 4 * powerGraphColumns;
+
 // The target at every second from 0 to the duration, both ends included, as maps. Past a day
-// the points are spread evenly instead, the end still the last one.
+// the points are spread evenly instead, the end still the last one; past mostPowerGraphPoints
+// each column keeps its extremes.
 WorkoutPowerGraph<QVariantList> perSecondPowerGraph(const model::Workout& workout, int ftp);
 
 // Two points per interval, at its start and at the last millisecond inside it, for a list
-// of many workouts; intervals without a duration are skipped and take no time.
+// of many workouts; intervals without a duration are skipped and take no time. Past
+// mostPowerGraphPoints each column keeps its extremes.
 WorkoutPowerGraph<QList<WorkoutPowerPoint>> intervalBoundsPowerGraph(const model::Workout& workout, int ftp);
 
 // The row's thumbnail: the graph at the interval bounds, its scale at least 1 W and 1 s. The

@@ -424,7 +424,7 @@ void WorkoutChooserDialogBackendTest::selectionTakesOneSampleASecond_data()
                                << 6 << 1 << qint64(5) << "Created by Coach";
     QTest::newRow("no power at all") << own(QStringLiteral("Rest"), {Interval::steadyPower(5, 0.0, 0, 0)})
                                      << 6 << 1 << qint64(5) << "Created by Coach";
-    // A file may claim years: the graph stays a day's worth of points.
+    // A file may claim years: the graph keeps to what its columns show.
     QTest::newRow("a billion seconds") << own(QStringLiteral("Endless"), {Interval::steadyPower(1'000'000'000, 0.5, 1, 0)})
                                        << -1 << 100 << qint64(1'000'000'000) << "Created by Coach";
 }
@@ -455,8 +455,8 @@ void WorkoutChooserDialogBackendTest::selectionTakesOneSampleASecond()
         for (int i = 0; i < taken.size(); ++i)
             QCOMPARE(taken.at(i).first, qint64(i));
     } else {
-        QVERIFY(taken.size() <= velorin::dadozarev::maximumPerSecondSamples + 1);
-        QVERIFY(taken.size() > velorin::dadozarev::maximumPerSecondSamples / 2);
+        QVERIFY(taken.size() <= velorin::dadozarev::mostPowerGraphPoints);
+        QVERIFY(taken.size() >= 2);
     }
     if (lastSecond >= 0) {
         QCOMPARE(taken.first().first, qint64(0));
