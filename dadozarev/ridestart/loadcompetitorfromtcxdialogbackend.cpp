@@ -23,6 +23,15 @@ constexpr QSize minimumWindowSize(440, 380);
 constexpr int defaultWindowWidth = 520;
 constexpr int defaultWindowHeight = 420;
 
+// The name cut to the longest a rider's name is, never between the two halves of a letter.
+QString boundedRiderName(const QString& name)
+{
+    const qsizetype longest = LoadCompetitorFromTcxDialogBackend::longestRiderName;
+    if (name.size() <= longest)
+        return name;
+    return name.left(name.at(longest - 1).isHighSurrogate() ? longest - 1 : longest);
+}
+
 } // namespace
 
 LoadCompetitorFromTcxDialogBackend::LoadCompetitorFromTcxDialogBackend(const RealLifeVideo& route,
@@ -36,15 +45,16 @@ LoadCompetitorFromTcxDialogBackend::LoadCompetitorFromTcxDialogBackend(const Rea
     , m_course(course)
     , m_settings(settings)
     , m_database(database)
-    , m_riderName(profile.isLoggedIn() ? profile.userName() : tr("Unknown"))
+    , m_riderName(boundedRiderName(profile.isLoggedIn() ? profile.userName() : tr("Unknown")))
 {
 }
 
 void LoadCompetitorFromTcxDialogBackend::setRiderName(const QString& name)
 {
-    if (name == m_riderName)
+    const QString bounded = boundedRiderName(name);
+    if (bounded == m_riderName)
         return;
-    m_riderName = name;
+    m_riderName = bounded;
     emit riderNameChanged();
 }
 

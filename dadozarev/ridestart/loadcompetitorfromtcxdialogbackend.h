@@ -31,8 +31,13 @@ class LoadCompetitorFromTcxDialogBackend : public QObject {
     Q_PROPERTY(QString courseName READ courseName CONSTANT)
     Q_PROPERTY(QString riderName READ riderName WRITE setRiderName NOTIFY riderNameChanged)
     Q_PROPERTY(bool okEnabled READ okEnabled NOTIFY okEnabledChanged)
+    Q_PROPERTY(int longestRiderName READ longestRiderNameLength CONSTANT)
 
 public:
+    // The longest name a competitor is stored under: room for any rider's full name. A longer
+    // one (the service's name for the rider, a text pasted into the field) is cut there, as
+    // every ranking the competitor races in shows it.
+    static constexpr qsizetype longestRiderName = 80;
     // A recording's first position farther than this from the course's start on the route
     // was ridden somewhere else.
     static constexpr double startToleranceMetres = 10.0;
@@ -49,6 +54,7 @@ public:
     QString riderName() const { return m_riderName; }
     void setRiderName(const QString& name);
     bool okEnabled() const { return m_okEnabled; }
+    static int longestRiderNameLength() { return int(longestRiderName); }
 
     // The accepted file and what was read of it; empty until a file fitted.
     QString fileName() const { return m_fileName; }

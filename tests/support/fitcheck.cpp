@@ -745,9 +745,10 @@ FitRules programFitRules()
         // A theme's name in the rail's theme menu, beside its check slot and swatch.
         QStringLiteral("ThemeMenuItem/themeName"),
         // A route's name, in two lines over the route's details, in one over the ride start
-        // page's course card and in the line of the competitor file's window.
+        // page's course card and in the line of the competitor file's window, with its
+        // course's name under it.
         QStringLiteral("VideoDetailsCard/rideName"), QStringLiteral("RideStartCourseCard/rideNameLabel"),
-        QStringLiteral("LoadCompetitorFromTcxDialog/rideValue"),
+        QStringLiteral("LoadCompetitorFromTcxDialog/rideValue"), QStringLiteral("LoadCompetitorFromTcxDialog/courseValue"),
         // A challenge's name on its card in the list, in two lines at most.
         QStringLiteral("ChallengeCard/cardName"),
         // The home page's greeting with the rider's name, and a post's title and two lines of its

@@ -160,6 +160,8 @@ private slots:
     void okFollowsTheLastFile();
     void storedFileIsACompetitorAndThenADuplicate();
     void emptyNameIsStoredAsUnknownRider();
+    void aNameOfAnyLengthIsCutToItsBound_data();
+    void aNameOfAnyLengthIsCutToItsBound();
     void failedStoreIsNoSuccess();
     void aFileTheCourseWouldNotListIsNeverStored();
     void okWhileDisabledDoesNothing();
@@ -369,6 +371,39 @@ void LoadCompetitorFromTcxDialogBackendTest::emptyNameIsStoredAsUnknownRider()
     const std::vector<ActivitySummary> stored = m_database->findActivitySummariesForCourse(route(), middle);
     QCOMPARE(stored.size(), std::size_t(1));
     QCOMPARE(stored.front().riderName(), QStringLiteral("Unknown Rider"));
+}
+
+// The service's name for the rider, or a name pasted into the field, is cut where a rider's
+// name ends, before the window shows it and before the ride's database keeps it for every
+// ranking it races in; a letter of two halves is not cut in two.
+void LoadCompetitorFromTcxDialogBackendTest::aNameOfAnyLengthIsCutToItsBound_data()
+{
+    QTest::addColumn<QString>("signedInAs");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    const qsizetype longest = LoadCompetitorFromTcxDialogBackend::longestRiderName;
+    QTest::newRow("typed, as long as a name may be") << QString() << QString(longest, u'B') << QString(longest, u'B');
+    QTest::newRow("typed, 100,000 letters") << QString() << QString(100'000, u'B') << QString(longest, u'B');
+    QTest::newRow("the service's, 100,000 letters") << QString(100'000, u'A') << QString() << QString(longest, u'A');
+    QTest::newRow("a letter of two halves at the end")
+        << QString() << QString(longest - 1, u'B') + QStringLiteral("\U0001F6B2 and more") << QString(longest - 1, u'B');
+}
+
+void LoadCompetitorFromTcxDialogBackendTest::aNameOfAnyLengthIsCutToItsBound()
+{
+    QFETCH(QString, signedInAs);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    std::unique_ptr<LoadCompetitorFromTcxDialogBackend> backend
+        = dialog(route(), signedInAs.isEmpty() ? FullUserProfile() : signedIn(signedInAs));
+    if (!typed.isNull())
+        backend->setRiderName(typed);
+    QCOMPARE(backend->riderName(), stored);
+    backend->loadActivityFile(write(QStringLiteral("ride.tcx"), tcxOf(rideOf(route(), 0.0, 2100.0))));
+    backend->requestAccept();
+    const std::vector<ActivitySummary> kept = m_database->findActivitySummariesForCourse(route(), middle);
+    QCOMPARE(kept.size(), std::size_t(1));
+    QCOMPARE(kept.front().riderName(), stored);
 }
 
 // Storing is checked: a competitor that was not stored is no success, a warning says so

@@ -24,6 +24,7 @@ PageTestCase {
             property string rideName: "Alpe d'Huez"
             property string courseName: "Complete Distance"
             property string riderName: "anna"
+            property int longestRiderName: 80
             property bool okEnabled: false
             property var calls: []
             // What the name was when OK acted.
@@ -116,6 +117,35 @@ PageTestCase {
         keyClick(Qt.Key_Return)
         compare(page.m.riderName, "box")
         compare(page.m.calls, ["accept"])
+    }
+
+    // Names from a file or the service, of many lines or of any length, keep to their line:
+    // the ride's and the course's are cut there, the rider's scrolls within its field, and
+    // nothing runs out of the window or over another.
+    function test_loadNamesKeepToTheirLine_data() {
+        const lines = "Alpe d'Huez\n" + "W".repeat(300) + "\n\n\nBend 21"
+        const huge = "Ww ".repeat(33334)
+        return [
+            { tag: "ordinary names", ride: "Alpe d'Huez", course: "Complete Distance", rider: "anna" },
+            { tag: "a ride of many lines", ride: lines, course: "Complete Distance", rider: "anna" },
+            { tag: "a course of many lines", ride: "Alpe d'Huez", course: lines, rider: "anna" },
+            { tag: "names of 100,000 characters", ride: huge, course: huge, rider: huge }
+        ]
+    }
+    function test_loadNamesKeepToTheirLine(data) {
+        const page = make("LoadCompetitorFromTcxDialog.qml", "ltcx", fakeLoad)
+        const ride = item(page, "rideValue")
+        const lineHeight = ride.height
+        page.m.rideName = data.ride
+        page.m.courseName = data.course
+        page.m.riderName = data.rider
+        waitForRendering(page)
+        verify(item(page, "riderField").text.length <= page.m.longestRiderName)
+        compare(PageHarness.fitBreaches(page), [])
+        compare(ride.height, lineHeight)
+        compare(item(page, "courseValue").height, lineHeight)
+        const ok = item(page, "okButton")
+        verify(ok.mapToItem(page, 0, ok.height).y <= page.height)
     }
 
     function test_loadWithoutBackend() {

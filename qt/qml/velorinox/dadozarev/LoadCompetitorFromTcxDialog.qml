@@ -92,6 +92,8 @@ Rectangle {
                         text: root.m ? root.m.rideName : ""
                         textFormat: Text.PlainText
                         font.weight: Font.DemiBold
+                        // A name of several lines, as a file may give, keeps to this one.
+                        maximumLineCount: 1
                         elide: Text.ElideRight
                     }
                     Label {
@@ -103,6 +105,7 @@ Rectangle {
                         Layout.fillWidth: true
                         text: root.m ? root.m.courseName : ""
                         textFormat: Text.PlainText
+                        maximumLineCount: 1
                         elide: Text.ElideRight
                     }
                     Item {
@@ -129,6 +132,7 @@ Rectangle {
                         objectName: "riderField"
                         Layout.fillWidth: true
                         text: root.m ? root.m.riderName : ""
+                        maximumLength: root.m ? root.m.longestRiderName : 32767
                         onEditingFinished: {
                             if (root.m)
                                 root.m.riderName = text
