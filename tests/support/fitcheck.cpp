@@ -740,8 +740,9 @@ FitRules programFitRules()
         QStringLiteral("QueueBuilder/rideName"), QStringLiteral("QueueSummaryDialog/rideName"),
         // A competitor's power and speed, on the ranking's second line beside the distance gap.
         QStringLiteral("Ranking/rankingPerformance"),
-        // A workout's name and summary line in the workouts list.
+        // A workout's name, summary line and type in the workouts list.
         QStringLiteral("WorkoutsList/rowName"), QStringLiteral("WorkoutsList/rowSummary"),
+        QStringLiteral("WorkoutsList/rowType"),
         // A theme's name in the rail's theme menu, beside its check slot and swatch.
         QStringLiteral("ThemeMenuItem/themeName"),
         // A route's name, in two lines over the route's details, in one over the ride start

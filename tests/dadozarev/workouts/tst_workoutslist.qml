@@ -518,16 +518,26 @@ PageTestCase {
         compare(badge.x, name.x + name.width + 8)
     }
 
-    // A summary of several lines (a file's description with its line breaks) keeps to its one
-    // line in the row, cut at its end.
-    function test_summaryOfSeveralLinesKeepsToItsLine() {
-        const item = pane([Support.row({ name: "Lines", summary: "First line\nSecond line\nThird line" })], { width: 800 })
+    // A text of several lines (a file's description or name with its line breaks, the
+    // service's type) keeps to its one line in the row, cut at its end, clear of the row's
+    // other cells: the badge after the name, the time after the type.
+    function test_textsOfSeveralLinesKeepToTheirLine_data() {
+        const lines = "First line\nSecond line\nThird line"
+        return [
+            { tag: "summary", fields: { name: "Lines", summary: lines }, cell: "rowSummary" },
+            { tag: "name", fields: { name: lines, source: "mine" }, cell: "rowName" },
+            { tag: "type", fields: { name: "Lines", typeName: lines }, cell: "rowType" }
+        ]
+    }
+    function test_textsOfSeveralLinesKeepToTheirLine(data) {
+        const item = pane([Support.row(data.fields)], { width: 800 })
         const row = shownRows(item)[0]
-        const summary = findChild(row, "rowSummary")
-        compare(summary.lineCount, 1)
-        verify(summary.truncated)
-        const bottom = summary.mapToItem(row, 0, summary.height).y
+        const text = findChild(row, data.cell)
+        compare(text.lineCount, 1)
+        verify(text.truncated)
+        const bottom = text.mapToItem(row, 0, text.height).y
         verify(bottom <= row.height, bottom)
+        compare(PageHarness.fitBreaches(row), [])
     }
 
     // Headings sort; the sorted one is drawn in the text colour with its arrow, the rest faint;
@@ -683,6 +693,30 @@ PageTestCase {
         const name = part(item, "detailName")
         verify(name.lineCount <= 3, name.lineCount)
         verify(name.truncated)
+    }
+
+    // A file's or the service's most tags, each of the most letters a tag may have, under a
+    // name of three lines: on the pane of a window of 720 px the button stays in the panel,
+    // and the tags give way with the description, where they scroll.
+    function test_mostTagsKeepTheButtonInThePanel_data() {
+        const tags = []
+        for (let i = 0; i < 20; ++i)
+            tags.push(String.fromCharCode(65 + i) + "w".repeat(39))
+        return [
+            { tag: "two tags", tags: ["tempo", "threshold"] },
+            { tag: "twenty tags of forty letters", tags: tags }
+        ]
+    }
+    function test_mostTagsKeepTheButtonInThePanel(data) {
+        const item = pane([Support.row({ name: "A name that runs on ".repeat(30), tags: data.tags })],
+                          { width: 1164, height: 548 })
+        const panel = part(item, "detailPanel")
+        const button = part(item, "actionButton")
+        verify(button.mapToItem(panel, 0, button.height).y <= panel.height - 24,
+               button.mapToItem(panel, 0, button.height).y + " of " + panel.height)
+        const pills = all(part(item, "tagPills"), "").filter(pill => pill.text !== undefined && pill.visible)
+        compare(pills.length, data.tags.length)
+        compare(PageHarness.fitBreaches(panel), [])
     }
 
     function test_emptyPanel() {

@@ -207,33 +207,8 @@ Rectangle {
                 label: qsTranslate("TrainingWorkoutsPane", "Hardest effort")
             }
         }
-        Flow {
-            objectName: "tagPills"
-            Layout.fillWidth: true
-            Layout.topMargin: 16
-            visible: !panel.compact && tagRepeater.count > 0
-            spacing: 6
-
-            Repeater {
-                id: tagRepeater
-                model: panel.workout && panel.workout.tags ? panel.workout.tags.length : 0
-                delegate: Label {
-                    required property int index
-                    text: panel.workout && panel.workout.tags && index < panel.workout.tags.length ? String(panel.workout.tags[index]) : ""
-                    textFormat: Text.PlainText
-                    color: look.mutedText
-                    font.pointSize: panel.points - 1.5
-                    leftPadding: 10
-                    rightPadding: 10
-                    topPadding: 3
-                    bottomPadding: 3
-                    background: Rectangle {
-                        radius: height / 2
-                        color: look.surface2
-                    }
-                }
-            }
-        }
+        // The tags and the description give way together to the button, which stays in the
+        // panel: a file's twenty tags of forty letters scroll with the description.
         ScrollView {
             id: descriptionView
             objectName: "descriptionView"
@@ -247,22 +222,54 @@ Rectangle {
             Flickable {
                 objectName: "descriptionFlick"
                 contentWidth: width
-                contentHeight: descText.height
+                contentHeight: descText.y + descText.height
                 boundsBehavior: Flickable.StopAtBounds
                 interactive: contentHeight > height
 
-                // Links show as links and lead nowhere: the text comes from outside.
-                Text {
-                    id: descText
-                    objectName: "descText"
+                Item {
                     width: descriptionView.availableWidth
-                    text: StyledText.markdown(panel.workout && panel.workout.description ? panel.workout.description : "")
-                    textFormat: Text.MarkdownText
-                    color: look.mutedText
-                    font.family: "Inter"
-                    font.pointSize: panel.points + 0.5
-                    // A run without a blank wider than the panel breaks where it must.
-                    wrapMode: Text.Wrap
+
+                    Flow {
+                        id: tagPills
+                        objectName: "tagPills"
+                        width: parent.width
+                        visible: tagRepeater.count > 0
+                        spacing: 6
+
+                        Repeater {
+                            id: tagRepeater
+                            model: panel.workout && panel.workout.tags ? panel.workout.tags.length : 0
+                            delegate: Label {
+                                required property int index
+                                text: panel.workout && panel.workout.tags && index < panel.workout.tags.length ? String(panel.workout.tags[index]) : ""
+                                textFormat: Text.PlainText
+                                color: look.mutedText
+                                font.pointSize: panel.points - 1.5
+                                leftPadding: 10
+                                rightPadding: 10
+                                topPadding: 3
+                                bottomPadding: 3
+                                background: Rectangle {
+                                    radius: height / 2
+                                    color: look.surface2
+                                }
+                            }
+                        }
+                    }
+                    // Links show as links and lead nowhere: the text comes from outside.
+                    Text {
+                        id: descText
+                        objectName: "descText"
+                        y: tagPills.visible ? tagPills.height + 16 : 0
+                        width: parent.width
+                        text: StyledText.markdown(panel.workout && panel.workout.description ? panel.workout.description : "")
+                        textFormat: Text.MarkdownText
+                        color: look.mutedText
+                        font.family: "Inter"
+                        font.pointSize: panel.points + 0.5
+                        // A run without a blank wider than the panel breaks where it must.
+                        wrapMode: Text.Wrap
+                    }
                 }
             }
         }

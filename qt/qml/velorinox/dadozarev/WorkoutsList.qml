@@ -149,6 +149,8 @@ ListView {
                         color: look.pal.windowText
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
+                        // A file's name of several lines would run over the badge and the row.
+                        maximumLineCount: 1
                     }
                     Label {
                         objectName: "mineBadge"
@@ -189,6 +191,7 @@ ListView {
                 textFormat: Text.PlainText
                 color: look.mutedText
                 elide: Text.ElideRight
+                maximumLineCount: 1
             }
             Label {
                 objectName: "rowTime"
