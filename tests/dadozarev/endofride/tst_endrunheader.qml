@@ -107,6 +107,28 @@ PageTestCase {
         verify(name.mapToItem(page, name.width, 0).x <= pill.mapToItem(page, 0, 0).x)
     }
 
+    // A route's name from a file, of several lines with words wider than the page, keeps to
+    // its one line, cut at the right, and the page needs no sideways scroll for it.
+    function test_nameOfSeveralLinesKeepsToItsLine_data() {
+        return [
+            {tag: "one line", name: "Alpe d'Huez"},
+            {tag: "several lines", name: "<style>" + "W".repeat(300) + "\n" + "Bend 21 ".repeat(40) + "\n\n\nEnd"}
+        ]
+    }
+    function test_nameOfSeveralLinesKeepsToItsLine(data) {
+        make(1180)
+        EndRun.route(ert, RideScene.rollingRide(page, 8000))
+        const name = part("routeName")
+        name.text = "Alpe d'Huez"
+        waitForRendering(page)
+        const lineHeight = name.height
+        name.text = data.name
+        waitForRendering(page)
+        compare(name.height, lineHeight)
+        verify(name.mapToItem(page, name.width, 0).x <= page.width, name.width)
+        compare(PageHarness.fitBreaches(page), [])
+    }
+
     function test_noPillWithoutRings() {
         // Round the block: not a Ring's worth.
         make(1180, {seconds: 30, distance: 60, climb: 0, descent: 0})

@@ -51,6 +51,9 @@ ColumnLayout {
                 font.pointSize: 22
                 font.bold: true
                 elide: Text.ElideRight
+                // A file's name of several lines would push the figures down and run past the
+                // page at its widest line.
+                maximumLineCount: 1
             }
         }
 
