@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace velorin::test {
 
@@ -107,6 +108,19 @@ struct BleTrainerFixture : BleDeviceBench {
         return trainer.isLinkUp();
     }
 
+    // The link lost and back: dropped by the device and made again after the first back-off,
+    // or ended by a disconnect and made by a new connect. True when it is up again.
+    [[nodiscard]] bool linkLostAndBack(bool disconnected)
+    {
+        if (disconnected) {
+            trainer.disconnectFromDevice();
+            return linkUp();
+        }
+        device.dropLink();
+        clock.advanceMs(ble::BleLink::firstBackoffMs);
+        return trainer.isLinkUp();
+    }
+
     // The values written to the characteristic so far, descriptors left out.
     QList<QByteArray> writesTo(const QBluetoothUuid& characteristic) const
     {
@@ -118,6 +132,18 @@ struct BleTrainerFixture : BleDeviceBench {
         return values;
     }
 };
+
+// The rows of a trainer's test of control across a lost link, in a ride and after it:
+// "rideEnds", the ride ended before the link was lost; "disconnected", the trainer was
+// disconnected and connected again (else the device dropped the link).
+inline void addLinkLossRows()
+{
+    QTest::addColumn<bool>("rideEnds");
+    QTest::addColumn<bool>("disconnected");
+    QTest::newRow("riding, the link drops") << false << false;
+    QTest::newRow("ridden, the link drops") << true << false;
+    QTest::newRow("ridden, disconnected and connected again") << true << true;
+}
 
 // The delays of the device's "auto-reconnect" lines, in order; the tag is the one of
 // its log lines, after "BLE-".

@@ -478,11 +478,7 @@ void BleFitnessMachineSensorTest::controlIsRequestedAgainOnEveryNewLink()
 
 void BleFitnessMachineSensorTest::controlIsRequestedForTheRideOnly_data()
 {
-    QTest::addColumn<bool>("rideEnds");
-    QTest::addColumn<bool>("disconnected");
-    QTest::newRow("riding, the link drops") << false << false;
-    QTest::newRow("ridden, the link drops") << true << false;
-    QTest::newRow("ridden, disconnected and connected again") << true << true;
+    addLinkLossRows();
 }
 
 void BleFitnessMachineSensorTest::controlIsRequestedForTheRideOnly()
@@ -496,14 +492,7 @@ void BleFitnessMachineSensorTest::controlIsRequestedForTheRideOnly()
         f.device.clearWrites();
     }
 
-    if (disconnected) {
-        f.trainer.disconnectFromDevice();
-        QVERIFY(f.linkUp());
-    } else {
-        f.device.dropLink();
-        f.clock.advanceMs(ble::BleLink::firstBackoffMs);
-        QVERIFY(f.trainer.isLinkUp());
-    }
+    QVERIFY(f.linkLostAndBack(disconnected));
     f.clock.advanceMs(5000);
     QCOMPARE(f.requests(), rideEnds ? QList<QByteArray>() : QList<QByteArray>{hex("00")});
 

@@ -482,11 +482,7 @@ void BleTacxFecSensorTest::stopWhileTheLinkIsDownLeavesNoTargetForItsReturn()
 
 void BleTacxFecSensorTest::controlIsTakenForTheRideOnly_data()
 {
-    QTest::addColumn<bool>("rideEnds");
-    QTest::addColumn<bool>("disconnected");
-    QTest::newRow("riding, the link drops") << false << false;
-    QTest::newRow("ridden, the link drops") << true << false;
-    QTest::newRow("ridden, disconnected and connected again") << true << true;
+    addLinkLossRows();
 }
 
 void BleTacxFecSensorTest::controlIsTakenForTheRideOnly()
@@ -499,14 +495,7 @@ void BleTacxFecSensorTest::controlIsTakenForTheRideOnly()
     if (rideEnds)
         f.trainer.stop();
 
-    if (disconnected) {
-        f.trainer.disconnectFromDevice();
-        QVERIFY(f.linkUp());
-    } else {
-        f.device.dropLink();
-        f.clock.advanceMs(ble::BleLink::firstBackoffMs);
-        QVERIFY(f.trainer.isLinkUp());
-    }
+    QVERIFY(f.linkLostAndBack(disconnected));
     f.device.clearWrites();
     f.clock.advanceMs(5000);
     QCOMPARE(f.trainer.isControlActive(), !rideEnds);
