@@ -437,12 +437,9 @@ void SensorConfigurationTest::aStoreThatTakesNoFileIsReported()
     QVERIFY(saveSelectedConfigurationGroup("Before"));
     QVERIFY(addNamedSensorConfigurationGroup(fullGroup("Spare")));
     const QString file = QSettings().fileName();
-    std::optional<velorin::test::ReadOnlyFolder> readOnly;
-    if (!folderWritable) {
-        readOnly.emplace(QFileInfo(file).absolutePath());
-        if (!readOnly->isValid())
-            QSKIP("this account can write in any folder");
-    }
+    velorin::test::OptionalReadOnlyFolder readOnly(QFileInfo(file).absolutePath(), !folderWritable);
+    if (!readOnly.isValid())
+        QSKIP("this account can write in any folder");
     LogCapture log;
     const SensorConfigurationGroup road = fullGroup("Road");
 

@@ -100,12 +100,9 @@ void MainWindowNoticesTest::offersToRemoveAStaleSensor()
     LogCapture logs;
     rig.openRideWindow();
     const QString file = QSettings().fileName();
-    std::optional<velorin::test::ReadOnlyFolder> readOnly;
-    if (!folderWritable) {
-        readOnly.emplace(QFileInfo(file).absolutePath());
-        if (!readOnly->isValid())
-            QSKIP("this account can write in any folder");
-    }
+    const velorin::test::OptionalReadOnlyFolder readOnly(QFileInfo(file).absolutePath(), !folderWritable);
+    if (!readOnly.isValid())
+        QSKIP("this account can write in any folder");
     settle();
 
     QCOMPARE(rig.boxes.first().title, QStringLiteral("A sensor is not connecting"));

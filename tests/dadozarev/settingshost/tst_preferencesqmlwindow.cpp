@@ -291,12 +291,9 @@ void PreferencesQmlWindowTest::flushSettingsWritesTheStoreAndLogsOnce()
     const QString file = QSettings().fileName();
     QVERIFY(QMetaObject::invokeMethod(&host, "flushSettings"));
     QCOMPARE(m_rig->boxes.shown.size(), 0);
-    std::optional<velorin::test::ReadOnlyFolder> readOnly;
-    if (!folderWritable) {
-        readOnly.emplace(QFileInfo(file).absolutePath());
-        if (!readOnly->isValid())
-            QSKIP("this account can write in any folder");
-    }
+    velorin::test::OptionalReadOnlyFolder readOnly(QFileInfo(file).absolutePath(), !folderWritable);
+    if (!readOnly.isValid())
+        QSKIP("this account can write in any folder");
     LogCapture logs;
     m_rig->settings().setStartScreen(QStringLiteral("training"));
 
@@ -618,12 +615,9 @@ void PreferencesQmlWindowTest::savedLogsAreToldAsASave()
     log.write("a log line\n");
     log.close();
     QVERIFY(QDir().mkpath(environment.desktop()));
-    std::optional<velorin::test::ReadOnlyFolder> readOnly;
-    if (!desktopWritable) {
-        readOnly.emplace(environment.desktop());
-        if (!readOnly->isValid())
-            QSKIP("this account can write in any folder");
-    }
+    const velorin::test::OptionalReadOnlyFolder readOnly(environment.desktop(), !desktopWritable);
+    if (!readOnly.isValid())
+        QSKIP("this account can write in any folder");
     PreferencesQmlWindow& host = m_rig->makeHost();
     host.ensurePaneBackends();
 

@@ -780,12 +780,9 @@ void SettingsHostDialogsTest::aSensorConfigurationThatCannotBeWrittenWarnsWhereI
                                                 velorin::ble::BleLiveSensorHub::staleSessionThreshold);
     }
     const QString file = QSettings().fileName();
-    std::optional<velorin::test::ReadOnlyFolder> readOnly;
-    if (!folderWritable) {
-        readOnly.emplace(QFileInfo(file).absolutePath());
-        if (!readOnly->isValid())
-            QSKIP("this account can write in any folder");
-    }
+    const velorin::test::OptionalReadOnlyFolder readOnly(QFileInfo(file).absolutePath(), !folderWritable);
+    if (!readOnly.isValid())
+        QSKIP("this account can write in any folder");
     const auto warnings = [this] {
         return std::count_if(m_rig->boxes.shown.cbegin(), m_rig->boxes.shown.cend(), [](const Box& box) {
             return box.title == QStringLiteral("Sensor configuration not saved");
