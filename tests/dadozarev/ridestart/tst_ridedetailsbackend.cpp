@@ -249,6 +249,24 @@ public:
 
     int answeredLoads() const { return int(rig.api.requests("GET", activitiesPath).size()); }
 
+    // The training library as the service sends it: one entry of the given figures, whose
+    // steps are an hour at half the FTP.
+    void serveLibrary(QJsonObject entry)
+    {
+        entry.insert("steps", QJsonArray{QJsonObject{{"type", "steady"}, {"durationSec", 3600}, {"power", 0.5}}});
+        rig.api.route("GET", libraryPath, HttpReply::json(QJsonDocument(QJsonObject{{"workouts", QJsonArray{entry}}})));
+    }
+
+    // Loads the training library: whether it loaded, none when the load did not end in time.
+    std::optional<bool> loadLibrary()
+    {
+        QSignalSpy finished(workouts.get(), &velorin::util::WorkoutManager::trainingLibraryFinished);
+        workouts->fetchTrainingLibrary(false);
+        if (!finished.wait(waitMs))
+            return std::nullopt;
+        return finished.first().first().toBool();
+    }
+
     // The live link up with Anna riding the web route and Bo another.
     void bringLiveSessionsUp()
     {
@@ -662,17 +680,10 @@ void RideDetailsBackendTest::workoutFactsWithAndWithoutALibraryEntry()
 
     // The library arrives: its facts join in and the page is told.
     QSignalSpy infoChanged(&backend, &RideDetailsBackend::workoutInfoChanged);
-    m_rig->rig.api.route("GET", libraryPath, HttpReply::json(QJsonDocument(QJsonObject{
-        {"workouts", QJsonArray{QJsonObject{{"workoutID", 1}, {"name", "Hour"}, {"durationSec", 3600.5},
-                                            {"typeName", "Endurance"}, {"tssAt100", 62.5},
-                                            {"intensityFactor", 0.657}, {"description", "Long and steady"},
-                                            {"steps", QJsonArray{QJsonObject{{"type", "steady"},
-                                                                             {"durationSec", 3600},
-                                                                             {"power", 0.5}}}}}}}})));
-    QSignalSpy finished(m_rig->workouts.get(), &velorin::util::WorkoutManager::trainingLibraryFinished);
-    m_rig->workouts->fetchTrainingLibrary(false);
-    QVERIFY(finished.wait(waitMs));
-    QCOMPARE(finished.first().first().toBool(), true);
+    m_rig->serveLibrary(QJsonObject{{"workoutID", 1}, {"name", "Hour"}, {"durationSec", 3600.5},
+                                    {"typeName", "Endurance"}, {"tssAt100", 62.5}, {"intensityFactor", 0.657},
+                                    {"description", "Long and steady"}});
+    QCOMPARE(m_rig->loadLibrary(), std::optional<bool>(true));
     QCOMPARE(infoChanged.size(), 1);
     const QVariantMap info = backend.workoutInfo();
     QCOMPARE(info.value("typeName").toString(), QStringLiteral("Endurance"));
@@ -684,9 +695,7 @@ void RideDetailsBackendTest::workoutFactsWithAndWithoutALibraryEntry()
 
     // A failed library load tells the page nothing.
     m_rig->rig.api.route("GET", libraryPath, HttpReply::withStatus(500));
-    finished.clear();
-    m_rig->workouts->fetchTrainingLibrary(false);
-    QVERIFY(finished.wait(waitMs));
+    QVERIFY(m_rig->loadLibrary().has_value());
     QCOMPARE(infoChanged.size(), 1);
 }
 
@@ -694,16 +703,9 @@ void RideDetailsBackendTest::libraryFiguresNoWorkoutHasAreNone()
 {
     RideDetailsBackend& backend = *m_rig->backend;
     backend.setWorkout(steadyWorkout(3600));
-    m_rig->rig.api.route("GET", libraryPath, HttpReply::json(QJsonDocument(QJsonObject{
-        {"workouts", QJsonArray{QJsonObject{{"workoutID", 1}, {"name", "Hour"}, {"durationSec", 3600},
-                                            {"typeName", "Endurance"}, {"tssAt100", 1e308},
-                                            {"intensityFactor", -1e308},
-                                            {"steps", QJsonArray{QJsonObject{{"type", "steady"},
-                                                                             {"durationSec", 3600},
-                                                                             {"power", 0.5}}}}}}}})));
-    QSignalSpy finished(m_rig->workouts.get(), &velorin::util::WorkoutManager::trainingLibraryFinished);
-    m_rig->workouts->fetchTrainingLibrary(false);
-    QVERIFY(finished.wait(waitMs));
+    m_rig->serveLibrary(QJsonObject{{"workoutID", 1}, {"name", "Hour"}, {"durationSec", 3600},
+                                    {"typeName", "Endurance"}, {"tssAt100", 1e308}, {"intensityFactor", -1e308}});
+    QVERIFY(m_rig->loadLibrary().has_value());
     const QVariantMap info = backend.workoutInfo();
     QCOMPARE(info.value("typeName").toString(), QStringLiteral("Endurance"));
     QVERIFY(!info.contains("tss"));
