@@ -100,6 +100,9 @@ private:
     // A token answer good for that many seconds from the clock's now.
     HttpReply tokenAnswerValidFor(qint64 seconds, const QString& refresh = dummyNewRefreshToken);
     QList<HttpRequestRecord> uploads() const { return m_rig->server.requests("POST", m_service.uploadPath); }
+    // Signs the rider in with a Strava refresh token and uploads once through a new Strava
+    // client (m_client); true when the upload went through and left the client an access token.
+    [[nodiscard]] bool holdAnAccessToken();
 
     std::unique_ptr<UploadRig> m_rig;
     std::unique_ptr<FakeOAuthServer> m_oauth;
@@ -152,6 +155,15 @@ ThirdPartyUploadClient& OAuthUploadClientTest::makeClient(const QString& name)
                                                          config, uploadUrl, nullptr, m_browser->opener(), m_rig->clock);
     }
     return *m_client;
+}
+
+bool OAuthUploadClientTest::holdAnAccessToken()
+{
+    m_rig->signIn(UploadRig::rider(dummyRefreshToken));
+    ThirdPartyUploadClient& client = makeClient(QStringLiteral("strava"));
+    m_rig->server.route("POST", m_service.uploadPath, HttpReply::withStatus(201));
+    m_oauth->setTokenReply(tokenAnswerValidFor(21600, dummyRefreshToken));
+    return uploadAndWait()->isSuccess() && client.hasValidAccessToken();
 }
 
 HttpReply OAuthUploadClientTest::tokenAnswerValidFor(qint64 seconds, const QString& refresh)
@@ -647,12 +659,8 @@ void OAuthUploadClientTest::replyDeletedDuringRefreshSendsNothing()
 void OAuthUploadClientTest::riderSwitchDropsTheAccessToken()
 {
     const QString otherToken = QStringLiteral("otherRiderRefresh");
-    m_rig->signIn(UploadRig::rider(dummyRefreshToken));
-    ThirdPartyUploadClient& client = makeClient(QStringLiteral("strava"));
-    m_rig->server.route("POST", m_service.uploadPath, HttpReply::withStatus(201));
-    m_oauth->setTokenReply(tokenAnswerValidFor(21600, dummyRefreshToken));
-    QVERIFY(uploadAndWait()->isSuccess());
-    QVERIFY(client.hasValidAccessToken());
+    QVERIFY(holdAnAccessToken());
+    ThirdPartyUploadClient& client = *m_client;
 
     // The other rider's profile is known on this machine with a refresh token of their own.
     m_rig->signIn(UploadRig::rider(otherToken, {}, {}, QStringLiteral("other@example.org")));
@@ -674,12 +682,8 @@ void OAuthUploadClientTest::riderSwitchDropsTheAccessToken()
 // one of its own.
 void OAuthUploadClientTest::aSignOutDropsTheAccessToken()
 {
-    m_rig->signIn(UploadRig::rider(dummyRefreshToken));
-    ThirdPartyUploadClient& client = makeClient(QStringLiteral("strava"));
-    m_rig->server.route("POST", m_service.uploadPath, HttpReply::withStatus(201));
-    m_oauth->setTokenReply(tokenAnswerValidFor(21600, dummyRefreshToken));
-    QVERIFY(uploadAndWait()->isSuccess());
-    QVERIFY(client.hasValidAccessToken());
+    QVERIFY(holdAnAccessToken());
+    ThirdPartyUploadClient& client = *m_client;
 
     m_rig->accounts->logout();
     QVERIFY(!client.hasValidAccessToken());
