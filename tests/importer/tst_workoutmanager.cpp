@@ -59,6 +59,24 @@ HttpReply library(const QJsonArray& workouts)
     return HttpReply::json(QJsonDocument(QJsonObject{{"workouts", workouts}}));
 }
 
+// The legacy list of the workouts of these ids.
+HttpReply legacyList(std::initializer_list<int> ids)
+{
+    QJsonArray workouts;
+    for (const int id : ids)
+        workouts.append(QJsonObject{{"workoutID", id}});
+    return HttpReply::json(QJsonDocument(QJsonObject{{"Workouts", workouts}}));
+}
+
+// A legacy workout of that name, a minute's free ride, held until released when asked.
+HttpReply legacyWorkout(const QByteArray& name, bool held = false)
+{
+    HttpReply reply = HttpReply::json(
+        QByteArray(R"({"name":")" + name + R"(","workout":[{"type":"FREE_RIDE","onDuration":60}]})"));
+    reply.held = held;
+    return reply;
+}
+
 HttpReply hung()
 {
     HttpReply reply;
@@ -358,10 +376,7 @@ void WorkoutManagerTest::legacyWorkoutsOneAtATimeInOrder()
     HttpReply seven = HttpReply::withStatus(500);
     seven.held = true;
     m_server->route("GET", "/api/workout/7/data", seven);
-    HttpReply eight = HttpReply::json(QByteArray(
-        R"({"name":"Eight","workout":[{"type":"FREE_RIDE","onDuration":60}]})"));
-    eight.held = true;
-    m_server->route("GET", "/api/workout/8/data", eight);
+    m_server->route("GET", "/api/workout/8/data", legacyWorkout("Eight", true));
 
     QVERIFY(loadLibrary(*manager, HttpReply::withStatus(404)));
     const QStringList order{libraryPath, listPath, "/files/five.zwo", "/api/workout/6/data", "/api/workout/7/data",
@@ -396,18 +411,11 @@ void WorkoutManagerTest::legacyWorkoutsFollowTheSignedInRider()
 {
     auto manager = makeManager();
     SignalLog log(*manager);
-    m_server->route("GET", listPath,
-                    HttpReply::json(QJsonDocument(QJsonObject{
-                        {"Workouts", QJsonArray{QJsonObject{{"workoutID", 5}}, QJsonObject{{"workoutID", 6}}}}})));
-    m_server->route("GET", "/api/workout/5/data",
-                    HttpReply::json(QByteArray(R"({"name":"Five","workout":[{"type":"FREE_RIDE","onDuration":60}]})")));
-    HttpReply six = HttpReply::json(QByteArray(R"({"name":"Six","workout":[{"type":"FREE_RIDE","onDuration":60}]})"));
-    six.held = true;
-    m_server->route("GET", "/api/workout/6/data", six);
-    m_server->route("GET", "/api/workout/43",
-                    HttpReply::json(QJsonDocument(QJsonObject{{"Workouts", QJsonArray{QJsonObject{{"workoutID", 9}}}}})));
-    m_server->route("GET", "/api/workout/9/data",
-                    HttpReply::json(QByteArray(R"({"name":"Nine","workout":[{"type":"FREE_RIDE","onDuration":60}]})")));
+    m_server->route("GET", listPath, legacyList({5, 6}));
+    m_server->route("GET", "/api/workout/5/data", legacyWorkout("Five"));
+    m_server->route("GET", "/api/workout/6/data", legacyWorkout("Six", true));
+    m_server->route("GET", "/api/workout/43", legacyList({9}));
+    m_server->route("GET", "/api/workout/9/data", legacyWorkout("Nine"));
 
     QVERIFY(loadLibrary(*manager, HttpReply::withStatus(404)));
     QTRY_COMPARE_WITH_TIMEOUT(m_server->heldReplyCount(), 1, waitMs);
@@ -439,14 +447,9 @@ void WorkoutManagerTest::aLibraryAfterTheLegacyListListsEachWorkoutOnce()
 {
     QFETCH(bool, legacyFirst);
     auto manager = makeManager();
-    m_server->route("GET", listPath,
-                    HttpReply::json(QJsonDocument(QJsonObject{
-                        {"Workouts", QJsonArray{QJsonObject{{"workoutID", 6}}, QJsonObject{{"workoutID", 7}}}}})));
-    m_server->route("GET", "/api/workout/6/data",
-                    HttpReply::json(QByteArray(R"({"name":"Six","workout":[{"type":"FREE_RIDE","onDuration":60}]})")));
-    HttpReply seven = HttpReply::json(QByteArray(R"({"name":"Seven","workout":[{"type":"FREE_RIDE","onDuration":60}]})"));
-    seven.held = true;
-    m_server->route("GET", "/api/workout/7/data", seven);
+    m_server->route("GET", listPath, legacyList({6, 7}));
+    m_server->route("GET", "/api/workout/6/data", legacyWorkout("Six"));
+    m_server->route("GET", "/api/workout/7/data", legacyWorkout("Seven", true));
     if (legacyFirst) {
         QVERIFY(loadLibrary(*manager, HttpReply::withStatus(500)));
         QTRY_VERIFY_WITH_TIMEOUT(manager->workouts().contains(QStringLiteral("6")), waitMs);
