@@ -750,6 +750,8 @@ FitRules programFitRules()
         // course's name under it.
         QStringLiteral("VideoDetailsCard/rideName"), QStringLiteral("RideStartCourseCard/rideNameLabel"),
         QStringLiteral("LoadCompetitorFromTcxDialog/rideValue"), QStringLiteral("LoadCompetitorFromTcxDialog/courseValue"),
+        // A course's name in the route details' list of courses, one row each.
+        QStringLiteral("VideoDetailsCard/courseLabel"),
         // A challenge's name on its card in the list, in two lines at most.
         QStringLiteral("ChallengeCard/cardName"),
         // The home page's greeting with the rider's name, and a post's title and two lines of its
