@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "importer/companionfiles.h"
+#include "importer/coursebounds.h"
 #include "importer/trackbuilder.h"
 #include "model/fuzzycompare.h"
 
@@ -165,7 +166,8 @@ RealLifeVideo RlvFileParser::readRlvFile(const QUrl& rlvUrl) const
     }
 
     RideInformation information(rlvUrl.fileName(QUrl::FullyDecoded), routeName, QString(), RideTypeTacx);
-    return RealLifeVideo(information, {videoInformation}, std::move(courses), *mapping, profile,
+    return RealLifeVideo(information, {videoInformation}, coursesOnTheRoute(std::move(courses), profile.totalDistance()),
+                         *mapping, profile,
                          std::move(pointsOfInterest), {}, {});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "core/numbertext.h"
+#include "importer/coursebounds.h"
 #include "importer/xmlhelpers.h"
 #include "model/fuzzycompare.h"
 
@@ -103,7 +104,8 @@ RealLifeVideo VirtualTrainingFileParser::readRide(const QUrl& url, QXmlStreamRea
     const qint64 fileSize = videoUrl.isLocalFile() ? QFileInfo(videoUrl.toLocalFile()).size() : 0;
     const VideoInformation videoInformation = VideoInformation::fromUrlAndDetails(
         videoUrl, frameRate, QStringLiteral("UNKNOWN_CODEC"), -1, fileSize);
-    std::vector<model::Course> courses = adjustCourses(profile.totalDistance(), segments);
+    std::vector<model::Course> courses = coursesOnTheRoute(adjustCourses(profile.totalDistance(), segments),
+                                                           profile.totalDistance());
 
     RideInformation information(url.fileName(QUrl::FullyDecoded), name, QStringLiteral(""), RideTypeVirtualTraining);
     return RealLifeVideo(information, {videoInformation}, std::move(courses), std::move(mapping), profile,

@@ -88,6 +88,7 @@ private slots:
     void commandLineGivesMessage();
     void readsCompleteRoute();
     void courseSegmentsOfNoNumberAreLeftOut();
+    void courseSegmentsKeepToTheRoute();
     void unmatchedVideoKeepsRouteWithoutPointsOfInterest();
     void pgmfIsFoundByExactBaseName();
     void pointsOfInterestNeedFrameRecords();
@@ -385,6 +386,35 @@ void RlvFileParserTest::courseSegmentsOfNoNumberAreLeftOut()
         courses.append(QStringLiteral("%1 %2-%3").arg(course.name()).arg(course.startDistance()).arg(course.endDistance()));
     QCOMPARE(courses, (QStringList{QStringLiteral("Sprint 0-120"), QStringLiteral("Climb 200-300")}));
     QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.importer"), QStringLiteral("refused")), 1);
+}
+
+// A course past either end of the slope program's road is held at that end, and one with
+// nothing of the road left is none.
+void RlvFileParserTest::courseSegmentsKeepToTheRoute()
+{
+    const float farthest = std::numeric_limits<float>::max();
+    TempEnvironment environment;
+    const QString rlv = environment.writeFile(
+        QStringLiteral("Col.rlv"), BlockFileWriter::rlv()
+                                       .rlvGeneral(QStringLiteral("Col.avi"), 25.0f)
+                                       .rlvFrames({{0, 0.5f}, {100, 1.0f}, {300, 0.25f}})
+                                       .rlvSegments({{0.0f, 120.0f, QStringLiteral("Sprint")},
+                                                     {200.0f, farthest, QStringLiteral("Far")},
+                                                     {-1e6f, 50.0f, QStringLiteral("Before")},
+                                                     {400.0f, farthest, QStringLiteral("Past")},
+                                                     {0.0f, 300.0f, QStringLiteral("All")},
+                                                     {250.0f, 150.0f, QStringLiteral("Backwards")}})
+                                       .bytes());
+    const QString pgmf = environment.writeFile(QStringLiteral("Col.pgmf"), standardPgmf());
+    const RlvFileParser parser({QUrl::fromLocalFile(pgmf)}, {}, FakeVideoReader{});
+    const RealLifeVideo route = parser.readRlvFile(QUrl::fromLocalFile(rlv));
+    QVERIFY(route.isValid());
+    QCOMPARE(route.profile().totalDistance(), 300.0);
+    QStringList courses;
+    for (const velorin::model::Course& course : route.courses())
+        courses.append(QStringLiteral("%1 %2-%3").arg(course.name()).arg(course.startDistance()).arg(course.endDistance()));
+    QCOMPARE(courses, (QStringList{QStringLiteral("All 0-300"), QStringLiteral("Before 0-50"), QStringLiteral("Sprint 0-120"),
+                                   QStringLiteral("Far 200-300")}));
 }
 
 void RlvFileParserTest::unmatchedVideoKeepsRouteWithoutPointsOfInterest()

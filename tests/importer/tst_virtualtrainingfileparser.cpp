@@ -78,6 +78,8 @@ private slots:
     void segmentOverWholeProfileBecomesWholeRoute();
     void unusableFilesGiveInvalidRoutes_data();
     void unusableFilesGiveInvalidRoutes();
+    void coursesKeepToTheRoute_data();
+    void coursesKeepToTheRoute();
 };
 
 void VirtualTrainingFileParserTest::readsRideFile()
@@ -203,6 +205,53 @@ void VirtualTrainingFileParserTest::segmentOverWholeProfileBecomesWholeRoute()
     QCOMPARE(courses[0].name(), QStringLiteral("S"));
     QCOMPARE(courses[0].startDistance(), start);
     QCOMPARE(courses[0].endDistance(), end);
+}
+
+void VirtualTrainingFileParserTest::coursesKeepToTheRoute_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("end");
+    // The course "Climb" as the route has it; none when it was refused.
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<double>("keptStart");
+    QTest::addColumn<double>("keptEnd");
+
+    QTest::newRow("on the route") << QByteArray("20") << QByteArray("100") << true << 20.0 << 100.0;
+    QTest::newRow("to the route's end") << QByteArray("20") << QByteArray("300") << true << 20.0 << 300.0;
+    QTest::newRow("ending far past the route") << QByteArray("20") << QByteArray("1e308") << true << 20.0 << 300.0;
+    QTest::newRow("ending at 2^53 m") << QByteArray("100") << QByteArray("9007199254740992") << true << 100.0 << 300.0;
+    QTest::newRow("starting before the route") << QByteArray("-2147483648") << QByteArray("100") << true << 0.0
+                                               << 100.0;
+    QTest::newRow("wholly past the route") << QByteArray("400") << QByteArray("1e308") << false << 0.0 << 0.0;
+    QTest::newRow("wholly before the route") << QByteArray("-1e308") << QByteArray("-1") << false << 0.0 << 0.0;
+    // What is no number reads as 0.
+    QTest::newRow("a start that is no number") << QByteArray("NaN") << QByteArray("100") << true << 0.0 << 100.0;
+    QTest::newRow("an endless end, before the start") << QByteArray("20") << QByteArray("inf") << false << 0.0 << 0.0;
+    QTest::newRow("an end before the start") << QByteArray("200") << QByteArray("100") << false << 0.0 << 0.0;
+}
+
+// A file's course lies on its route: what it gives past either end is held at that end, and
+// a course with no stretch of the route (or none that is a number) is no course.
+void VirtualTrainingFileParserTest::coursesKeepToTheRoute()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, end);
+    QFETCH(bool, kept);
+    QFETCH(double, keptStart);
+    QFETCH(double, keptEnd);
+    Fixture fixture;
+    const RealLifeVideo route = fixture.parse(QByteArray(rideFile).replace(
+        R"(<segment name="Climb" start="0" end="100"/>)", "<segment name=\"Climb\" start=\"" + start + "\" end=\"" + end + "\"/>"));
+    QVERIFY(route.isValid());
+    QCOMPARE(route.profile().totalDistance(), 300.0);
+    const auto courses = route.courses();
+    QCOMPARE(courses.front(), Course::named(QStringLiteral("Whole"), 300));
+    if (!kept) {
+        QCOMPARE(courses.size(), 1u);
+        return;
+    }
+    QCOMPARE(courses.size(), 2u);
+    QCOMPARE(courses.back(), Course::part(QStringLiteral("Climb"), keptStart, keptEnd));
 }
 
 void VirtualTrainingFileParserTest::unusableFilesGiveInvalidRoutes_data()
