@@ -202,7 +202,13 @@ bool RideDescriptionImporter::readDescriptionsFromReply(QNetworkReply* reply)
     qCDebug(lcImporter) << "Imported" << m_descriptions.size() << "ride descriptions";
     m_etag = etag;
     m_lastModified = lastModified;
-    saveDescriptionsCache(*descriptions, etag, lastModified);
+    // What was taken, one entry a ride, and not the archive as it came: an archive of a
+    // hundred thousand entries for a few rides took seconds to write out again on every
+    // change, and as long to read at the next start.
+    QJsonArray taken;
+    for (const auto& [rideId, description] : m_descriptions)
+        taken.append(QJsonObject{{QLatin1String("rideID"), rideId}, {QLatin1String("rideDescription"), description}});
+    saveDescriptionsCache(taken, etag, lastModified);
     return true;
 }
 

@@ -87,6 +87,7 @@ private slots:
     void failedAttemptsAreRetriedThenReady();
     void timedOutAttemptsCountAsFailures();
     void laterAttemptSucceeds();
+    void cacheKeepsOnlyWhatWasTaken();
     void unpacksOnlyTheEntryItReads_data();
     void unpacksOnlyTheEntryItReads();
 
@@ -199,7 +200,11 @@ void RideDescriptionImporterTest::newArchiveFillsMapCacheAndMark()
     const QJsonObject cache = cacheObject();
     QCOMPARE(cache.value(QStringLiteral("etag")).toString(), QStringLiteral("\"v7\""));
     QCOMPARE(cache.value(QStringLiteral("lastModified")).toString(), QStringLiteral("Tue, 01 Dec 2026 10:00:00 GMT"));
-    QCOMPARE(cache.value(QStringLiteral("descriptions")).toArray(), wanted);
+    // The cache keeps what the program took of the archive, one entry a ride, in the form the
+    // archive gives it.
+    const QJsonArray kept{element(3, QStringLiteral("second three wins")), element(9, QString()),
+                          element(12, QString())};
+    QCOMPARE(cache.value(QStringLiteral("descriptions")).toArray(), kept);
     QCOMPARE(mark(), m_readyAt);
 
     // The next run starts from the cache file alone.
@@ -359,6 +364,29 @@ void RideDescriptionImporterTest::laterAttemptSucceeds()
     // No validators came with it: the cache holds the list alone and the next check asks plainly.
     QCOMPARE(cacheObject().keys(), QStringList{QStringLiteral("descriptions")});
     QVERIFY(mark().isValid());
+}
+
+// An archive of a hundred thousand entries for the same few rides, and of entries that are no
+// ride's, is cached as those few rides: the next start reads them alone, and writing them
+// takes no more than they are.
+void RideDescriptionImporterTest::cacheKeepsOnlyWhatWasTaken()
+{
+    QJsonArray many;
+    for (int i = 0; i < 100'000; ++i)
+        many.append(element(i % 3 == 0 ? QJsonValue(-i) : QJsonValue(1 + i % 4), QStringLiteral("ride %1").arg(i)));
+    m_server->route("GET", archivePath, HttpReply::file(archiveOf(many), "application/zip"));
+    auto importer = makeImporter();
+    verifyReadyOnce();
+    QCOMPARE(importer->descriptionFor(1), QStringLiteral("ride 99992"));
+    const QJsonArray cached = cacheObject().value(QStringLiteral("descriptions")).toArray();
+    QCOMPARE(cached.size(), 4);
+    QCOMPARE(cached.first(), QJsonValue(element(1, QStringLiteral("ride 99992"))));
+
+    m_server->clearRoutes();
+    auto next = makeImporter();
+    verifyReadyOnce();
+    for (int ride = 1; ride <= 4; ++ride)
+        QCOMPARE(next->descriptionFor(ride), importer->descriptionFor(ride));
 }
 
 void RideDescriptionImporterTest::unpacksOnlyTheEntryItReads_data()
