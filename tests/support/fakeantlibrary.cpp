@@ -53,6 +53,7 @@ bool FakeAntLibrary::init(std::uint8_t usbDeviceNumber, std::uint32_t baudRate)
     std::lock_guard lock(m_mutex);
     m_calls.append(QStringLiteral("init %1 %2").arg(usbDeviceNumber).arg(baudRate));
     m_open = m_plugged;
+    m_scanning = false;
     m_assignedChannels.clear();
     return m_open;
 }
@@ -62,6 +63,7 @@ void FakeAntLibrary::close()
     std::unique_lock lock(m_mutex);
     m_calls.append(QStringLiteral("close"));
     m_open = false;
+    m_scanning = false;
     m_assignedChannels.clear();
     m_queue.clear();
     m_held.clear();
@@ -75,6 +77,7 @@ bool FakeAntLibrary::resetSystem()
 {
     std::lock_guard lock(m_mutex);
     m_calls.append(QStringLiteral("resetSystem"));
+    m_scanning = false;
     if (!m_open || !m_plugged)
         return false;
     // A stick announces itself after a reset with a start-up message.
@@ -154,6 +157,10 @@ bool FakeAntLibrary::enableExtendedMessages(bool enable)
 bool FakeAntLibrary::openRxScanMode()
 {
     record(QStringLiteral("openRxScanMode"));
+    {
+        std::lock_guard lock(m_mutex);
+        m_scanning = m_open && m_plugged;
+    }
     answer(0, openRxScanModeMessage);
     return true;
 }
@@ -161,6 +168,10 @@ bool FakeAntLibrary::openRxScanMode()
 bool FakeAntLibrary::closeChannel(std::uint8_t channelNumber)
 {
     record(QStringLiteral("closeChannel %1").arg(channelNumber));
+    if (channelNumber == 0) {
+        std::lock_guard lock(m_mutex);
+        m_scanning = false;
+    }
     answer(channelNumber, closeChannelMessage);
     return true;
 }
@@ -329,6 +340,12 @@ bool FakeAntLibrary::isOpen() const
 {
     std::lock_guard lock(m_mutex);
     return m_open;
+}
+
+bool FakeAntLibrary::isScanning() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_scanning && m_open && m_plugged;
 }
 
 void FakeAntLibrary::answer(std::uint8_t channelNumber, std::uint8_t answeredMessageId, std::uint8_t responseCode)

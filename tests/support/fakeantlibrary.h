@@ -94,6 +94,9 @@ public:
     void clearCalls();
     std::optional<ant::AntNetworkKey> networkKey() const;
     bool isOpen() const;
+    // The scanning channel is open (openRxScanMode since the stick was opened, reset or its
+    // channel 0 closed): a real stick hears the devices around it only then.
+    bool isScanning() const;
 
     // Runs the worker dry and delivers what it posted, until nothing moves any more.
     // False when the worker did not come to rest within a few seconds.
@@ -126,6 +129,7 @@ private:
 
     bool m_plugged = true;
     bool m_open = false;
+    bool m_scanning = false;
     bool m_automatic = true;
     bool m_acknowledgeAutomatically = false;
     std::vector<AcknowledgedSend> m_acknowledgedSends;

@@ -161,7 +161,7 @@ QStringList plantNames()
     return {QStringLiteral("crash"),        QStringLiteral("sanitizer"),     QStringLiteral("hang"),
             QStringLiteral("memory"),       QStringLiteral("write-home"),    QStringLiteral("write-outside"),
             QStringLiteral("scheme"),       QStringLiteral("shown-address"), QStringLiteral("upload"),
-            QStringLiteral("out-of-place")};
+            QStringLiteral("out-of-place"), QStringLiteral("no-ride")};
 }
 
 QString plantedOutsideFile(const QString& scratch)
@@ -214,6 +214,8 @@ bool plant(const QString& name, QQuickWindow* window)
         return request(window, QUrl(QStringLiteral("http://127.0.0.1:1/rides")), QByteArray("the rider's ride"));
     } else if (name == QLatin1String("shown-address")) {
         addItem(window, "import QtQuick\nImage { objectName: 'plantedPicture'; source: 'file:///etc/hostname' }");
+    } else if (name == QLatin1String("no-ride")) {
+        // Nothing more: the walk ends here, before its ride.
     } else if (name == QLatin1String("out-of-place")) {
         addItem(window, "import QtQuick\nText { objectName: 'plantedText'; text: '" + QByteArray(400, 'W') + "' }");
     }

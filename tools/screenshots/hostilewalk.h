@@ -4,10 +4,11 @@
 // hostile route and workout files among the rider's own, runs in a child process of this tool,
 // which the judge watches from outside. The child judges what only the program's process can see
 // (how long the GUI thread takes to answer, the requests it sends, the addresses its pages show
-// and hands to the browser, whether every text stays within its place); the judge what only
-// outside can (a crash or a sanitizer report, the process's memory, the files written outside the
-// program's own folders, with a fresh home of its own and the rest of the disk listed before and
-// after). Each judgement says passed or failed; any failure fails the run.
+// and hands to the browser, whether every text stays within its place, whether the ride on a
+// local route was ridden); the judge what only outside can (a crash or a sanitizer report, the
+// process's memory, the files written outside the program's own folders, with a fresh home of
+// its own and the rest of the disk listed before and after). Each judgement says passed or
+// failed; any failure fails the run.
 //
 // A planted case (--plant) does one wrong thing at the walk's first step, of the kind one judge
 // is there to find, and the walk ends there: the run must fail, and the judge of that kind must

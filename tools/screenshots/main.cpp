@@ -39,7 +39,8 @@
 // routes, in a child process with a fresh home, and judges it (tools/screenshots/hostilewalk.h): no
 // crash and no sanitizer report; every step answered within 2 s on the GUI thread, and the memory
 // under its bound; no file written outside the program's folders; no request to a scheme but
-// http and https, nothing of the rider's sent but to the service; every text within its place.
+// http and https, nothing of the rider's sent but to the service; every text within its place;
+// the ride ridden, on a power meter of the walk's own.
 // With --plant <case> the walk does one wrong thing of a judge's kind at its first step and ends
 // there, and must fail on that judge.
 // With --language (de, es, fr, it or nl) the pages speak that language from the program's own
@@ -1066,6 +1067,21 @@ int hostileWalkChild(const Options& options, int argc, char** argv)
                  ride.timedOut ? QStringList{QStringLiteral("the rider got stuck after ") + ride.steps.join(QStringLiteral(", "))}
                                : QStringList{},
                  QStringLiteral("through ") + ride.steps.join(QStringLiteral(", ")));
+    // A walk that rode nothing has not seen what a hostile route does to a ride.
+    const bool rideJudged = options.plant.isEmpty() || options.plant == QLatin1String("no-ride");
+    if (rideJudged) {
+        QStringList notRidden;
+        if (!ride.ridden()) {
+            notRidden.append(QStringLiteral("no ride was ridden on a local route"));
+            for (const QString& visit : ride.passedBy) {
+                if (visit.startsWith(QLatin1String("ride:")))
+                    notRidden.append(visit);
+            }
+        }
+        sayJudgement(out, QStringLiteral("ride"), notRidden,
+                     ride.ridden() ? QStringLiteral("%1 s ridden").arg(velorin::test::HostileRide::hostileRideSeconds)
+                                   : QString());
+    }
     for (const QString& visit : ride.passedBy)
         out << "hostile walk: passed by " << visit << Qt::endl;
     for (const QString& step : ride.unsettled)
@@ -1074,7 +1090,8 @@ int hostileWalkChild(const Options& options, int argc, char** argv)
     out << "hostile walk: the walk's memory peak: " << velorin::test::GuiThreadWatch::peakResidentBytes() << " bytes"
         << Qt::endl;
     out << "hostile walk: the walk has ended" << Qt::endl;
-    const bool passed = slow.isEmpty() && sent.isEmpty() && misfits.isEmpty() && !ride.timedOut;
+    const bool passed = slow.isEmpty() && sent.isEmpty() && misfits.isEmpty() && !ride.timedOut
+        && (!rideJudged || ride.ridden());
     return passed ? 0 : 1;
 }
 

@@ -201,12 +201,34 @@ public:
     bool firstPictureAsked = false;
 
 protected:
+    // What the rider sets up in the sensor dialog of the wizard, once it offers it: true then,
+    // and the dialog is seen and saved. The newcomer has no radio and rides with a fixed power.
+    virtual bool chooseSensors(QQuickItem& dialog)
+    {
+        QQuickItem* fixed = namedItem(&dialog, "fixedRadio");
+        if (!fixed->isVisible())
+            return false;
+        noRadioText = namedItem(&dialog, "noRadioText")->property("text").toString();
+        if (!fixed->property("checked").toBool()) {
+            fixed->setProperty("checked", true);
+            QMetaObject::invokeMethod(fixed, "toggled");
+        }
+        QQuickItem* watts = namedItem(&dialog, "fixedPowerSb");
+        watts->setProperty("value", fixedPowerWatts);
+        QMetaObject::invokeMethod(watts, "valueModified");
+        nameConfiguration(dialog, configurationName);
+        return true;
+    }
+
+    static void nameConfiguration(QQuickItem& dialog, const QString& configuration)
+    {
+        QQuickItem* name = namedItem(&dialog, "nameField");
+        name->setProperty("text", configuration);
+        QMetaObject::invokeMethod(name, "textEdited");
+    }
+
     // The service the program talks to, and its Google sign-in: the demo service in this
     // process, unless a walk runs one of its own.
-    // A walk that goes on when the sensor dialog offers no fixed power says so once the dialog
-    // has been seen to offer none; the first ride never does.
-    virtual bool withoutFixedPower(QQuickItem& /*dialog*/) { return false; }
-
     virtual QUrl serviceUrl() const { return m_service.baseUrl(); }
     virtual QUrl authorizationUrl() const { return m_service.authorizationUrl(); }
     virtual QUrl tokenUrl() const { return m_service.tokenUrl(); }
@@ -237,6 +259,7 @@ protected:
     {
         maingui::MainWindowParts parts;
         parts.antLibrary = &m_ant;
+        parts.antNetworkKey = m_antNetworkKey;
         parts.bleFactory = &m_bluetooth;
         parts.bluetoothPermission = &m_permission;
         parts.clock = &m_clock;
@@ -586,7 +609,7 @@ protected:
             see(QStringLiteral("wizard-profile"), shell());
             return press(namedItem(wizard, "nextButton"));
         });
-        // Sensors: no trainer, no power meter; a configuration with a fixed power.
+        // Sensors: the configuration the rider chooses.
         rider.then([this] {
             QQuickItem* wizard = topCard("FirstRunWizard");
             if (!wizard || wizard->property("currentPage").toInt() != 2)
@@ -596,28 +619,8 @@ protected:
         });
         rider.then([this] {
             QQuickItem* dialog = topCard("AddSensorConfigDialog");
-            if (!dialog)
+            if (!dialog || !chooseSensors(*dialog))
                 return false;
-            QQuickItem* fixed = namedItem(dialog, "fixedRadio");
-            if (!fixed->isVisible()) {
-                // An account that may not ride with a fixed power leaves the rider without a
-                // configuration, where a walk goes on so.
-                if (!withoutFixedPower(*dialog))
-                    return false;
-                see(QStringLiteral("sensor-configuration"), shell());
-                return press(namedItem(dialog, "cancelButton"));
-            }
-            noRadioText = namedItem(dialog, "noRadioText")->property("text").toString();
-            if (!fixed->property("checked").toBool()) {
-                fixed->setProperty("checked", true);
-                QMetaObject::invokeMethod(fixed, "toggled");
-            }
-            QQuickItem* watts = namedItem(dialog, "fixedPowerSb");
-            watts->setProperty("value", fixedPowerWatts);
-            QMetaObject::invokeMethod(watts, "valueModified");
-            QQuickItem* name = namedItem(dialog, "nameField");
-            name->setProperty("text", configurationName);
-            QMetaObject::invokeMethod(name, "textEdited");
             see(QStringLiteral("sensor-configuration"), shell());
             return press(namedItem(dialog, "saveButton"));
         });
@@ -846,8 +849,8 @@ protected:
                 media->deliverFrame();
             return true;
         });
-        // The fixed power pedals on its own: the warm-up begins; the rider ends it from the
-        // ride screen's menu, and the ride begins with the next stroke.
+        // The power (a fixed one, or a walk's own meter) pedals on its own: the warm-up begins;
+        // the rider ends it from the ride screen's menu, and the ride begins with the next stroke.
         rider.then([this] {
             if (m_noRide)
                 return true;
@@ -1047,6 +1050,8 @@ protected:
     FakeLiveServer m_live;
     ScriptedBrowser m_browser;
     FakeAntLibrary m_ant;
+    // The ANT+ network's key, for a walk with a stick; without one the program opens none.
+    std::optional<ant::AntNetworkKey> m_antNetworkKey;
     FakeBluetooth m_bluetooth{m_clock};
     FakeBluetoothPermission m_permission;
     dadozarev::RideViewBackendFactory m_backends{m_clock};

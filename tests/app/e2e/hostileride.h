@@ -10,6 +10,7 @@
 #include "tests/app/e2e/firstride.h"
 
 #include "core/appidentity.h"
+#include "core/sensortables.h"
 #include "dadozarev/maps/tilemapitem.h"
 #include "importer/ridemanager.h"
 #include "tests/support/hostilefiles.h"
@@ -49,6 +50,7 @@ public:
         , m_seed(seed)
     {
         startService(serviceProgram);
+        startPowerMeter();
         // From the start-up on, the rider's time goes on while they wait, as a rider's does: what
         // the program does again after a while (a failed answer asked for again) comes. During a
         // ride the walk moves the clock itself.
@@ -110,13 +112,34 @@ public:
     // The steps seen before what their page loaded had settled.
     QStringList unsettled;
 
+    // The ride on the local route came and was ridden to its stop.
+    bool ridden() const { return wasRiding && m_riddenMs >= hostileRideSeconds * 1000; }
+
 protected:
-    bool withoutFixedPower(QQuickItem& dialog) override
+    // The rider's power meter, whatever the account lets them ride with: once the dialog lists
+    // it, it is chosen (the dialog rides with its power then) and the configuration named.
+    bool chooseSensors(QQuickItem& dialog) override
     {
         if (!settled(&dialog, QStringLiteral("sensor-configuration")))
             return false;
-        passBy(QStringLiteral("sensor-configuration"), QStringLiteral("the account may not ride with a fixed power"));
-        return true;
+        QQuickItem* pick = namedItem(&dialog, "powerMeterPick");
+        QQuickItem* combo = pick ? namedItem(pick, "pickCombo") : nullptr;
+        if (!combo)
+            return false;
+        const QStringList options = sortTexts(combo);
+        const auto meter = std::find_if(options.begin(), options.end(), [](const QString& option) {
+            return option.contains(QString::number(powerMeter.deviceNumber()));
+        });
+        if (meter == options.end())
+            return false;
+        const int row = int(meter - options.begin());
+        if (combo->property("currentIndex").toInt() != row) {
+            combo->setProperty("currentIndex", row);
+            QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, row));
+        }
+        nameConfiguration(dialog, QStringLiteral("Power meter"));
+        QQuickItem* save = namedItem(&dialog, "saveButton");
+        return save && save->isEnabled();
     }
 
     QUrl serviceUrl() const override { return m_serviceUrl; }
@@ -196,6 +219,31 @@ private:
         network::detail::resetApiBaseOverride();
     }
 
+    // The rider's ANT+ power meter, heard through the stick while it scans: a power-only page
+    // four times a second of the rider's time, each a new event, a steady power at a steady
+    // cadence.
+    static constexpr ant::ChannelId powerMeter{24680, std::uint8_t(ant::AntSensorType::Power), 5};
+    static constexpr int meterPeriodMs = 250;
+    static constexpr int meterCadence = 90;
+
+    void startPowerMeter()
+    {
+        m_ant.replug();
+        m_antNetworkKey = ant::AntNetworkKey{0x1f, 0x2e, 0x3d, 0x4c, 0x5b, 0x6a, 0x79, 0x88};
+        util::time::Timer* meter = m_clock.createTimer(&m_service);
+        QObject::connect(meter, &util::time::Timer::timeout, &m_service, [this] {
+            if (!m_ant.isScanning())
+                return;
+            ++m_meterEvents;
+            m_meterPower = std::uint16_t(m_meterPower + fixedPowerWatts);
+            const std::uint16_t watts = fixedPowerWatts;
+            m_ant.injectBroadcast(0, powerMeter,
+                                  {0x10, m_meterEvents, 0xff, meterCadence, std::uint8_t(m_meterPower & 0xff),
+                                   std::uint8_t(m_meterPower >> 8), std::uint8_t(watts & 0xff), std::uint8_t(watts >> 8)});
+        });
+        meter->start(util::time::fromMilliseconds(meterPeriodMs));
+    }
+
     void letTimeGoOn()
     {
         if (!m_timeRuns && windowWith("splash"))
@@ -204,8 +252,11 @@ private:
         maingui::MainWindow* main = mainWindow();
         if (!m_timeRuns || (main && main->rideContext()))
             return;
-        // A stretch the GUI thread was held for is not made up for at once.
-        moveClock(int(std::min<qint64>(passed, 100)));
+        // A stretch the GUI thread was held for is not made up for at once. The clock moves in
+        // an event of its own: what it sets off may hold a dialog open in a loop of its own (the
+        // first-run wizard, the sensor dialog), and a timer whose slot is still running does not
+        // fire again, which would stop the rider's time until that dialog closed.
+        moveClockLater(int(std::min<qint64>(passed, 100)));
     }
 
     // ---- Looking and waiting.
@@ -744,6 +795,8 @@ private:
     }
 
     quint32 m_seed;
+    std::uint8_t m_meterEvents = 0;
+    std::uint16_t m_meterPower = 0;
     QTimer m_timeGoesOn;
     QElapsedTimer m_realTime;
     bool m_timeRuns = false;
