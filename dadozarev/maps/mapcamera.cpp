@@ -142,7 +142,11 @@ QPolygonF MapCamera::visibleGround(int level) const
 
 int MapCamera::tileLevel(int maximumLevel) const
 {
-    return std::clamp(int(std::floor(m_zoom + 1e-9)), 0, maximumLevel);
+    // Whole in double first: a camera made of a zoom that is no number (or of 1e308) is no int.
+    const double level = std::floor(m_zoom + 1e-9);
+    if (level >= double(maximumLevel))
+        return maximumLevel;
+    return level > 0.0 ? int(level) : 0;
 }
 
 QList<PlacedTile> MapCamera::visibleTiles(int level) const
@@ -154,6 +158,12 @@ QList<PlacedTile> MapCamera::visibleTiles(int level) const
         point /= tileSize;
     const double orientation = signedArea(ground) >= 0.0 ? 1.0 : -1.0;
     const QRectF box = ground.boundingRect();
+    // A camera of values that are no number, or with its middle more copies of the world away
+    // than an int counts columns, sees no tile of any.
+    constexpr double reach = double(std::numeric_limits<int>::max() / 2);
+    const auto within = [reach](double edge) { return std::abs(edge) < reach; };
+    if (!within(box.left()) || !within(box.right()) || !within(box.top()) || !within(box.bottom()))
+        return {};
     const int rows = 1 << level;
     const int firstColumn = int(std::floor(box.left()));
     const int lastColumn = int(std::ceil(box.right())) - 1;

@@ -41,6 +41,8 @@ private slots:
     void projectionsUndoEachOther_data();
     void projectionsUndoEachOther();
     void nothingIsSeenAboveTheHorizonOrBehindTheCamera();
+    void aCameraOfNoNumbersShowsNoTiles_data();
+    void aCameraOfNoNumbersShowsNoTiles();
     void alignCoordinateToPoint_data();
     void alignCoordinateToPoint();
     void zoomStaysWithinItsLimits();
@@ -163,6 +165,37 @@ void TileMapTest::nothingIsSeenAboveTheHorizonOrBehindTheCamera()
     const QGeoCoordinate beside = map->toCoordinate(QPointF(-200.0, 400.0), false);
     QVERIFY(isInvalid(map->fromCoordinate(beside)));
     QVERIFY(distance(map->fromCoordinate(beside, false), QPointF(-200.0, 400.0)) < 0.5);
+}
+
+void TileMapTest::aCameraOfNoNumbersShowsNoTiles_data()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("tilesShown");
+
+    QTest::newRow("an ordinary camera") << 0.5 << 3.0 << 3 << true;
+    QTest::newRow("a zoom that is no number") << 0.5 << nan << 0 << false;
+    QTest::newRow("an endless zoom") << 0.5 << infinity << 20 << false;
+    QTest::newRow("a zoom of 1e308") << 0.5 << 1e308 << 20 << false;
+    QTest::newRow("a zoom of -1e308") << 0.5 << -1e308 << 0 << false;
+    QTest::newRow("a middle that is no number") << nan << 3.0 << 3 << false;
+    QTest::newRow("a middle at 1e300 worlds") << 1e300 << 3.0 << 3 << false;
+}
+
+// A camera is a value anyone may make: one of values that are no number, or beyond any map,
+// picks a level within the map's and shows no tile, rather than making ints of them.
+void TileMapTest::aCameraOfNoNumbersShowsNoTiles()
+{
+    QFETCH(double, x);
+    QFETCH(double, zoom);
+    QFETCH(int, level);
+    QFETCH(bool, tilesShown);
+    const MapCamera camera({x, 0.5}, zoom, 0.0, 30.0, QSizeF(512.0, 512.0));
+    QCOMPARE(camera.tileLevel(TileMapItem::deepestTileLevel), level);
+    QCOMPARE(!camera.visibleTiles(level).isEmpty(), tilesShown);
 }
 
 void TileMapTest::alignCoordinateToPoint_data()
