@@ -105,6 +105,56 @@ QString announcementSubtitle(const QJsonObject& post)
     return joinedFacts(parts);
 }
 
+// The most of any count the level and explorer tiles show (Rings, rides): nine digits, which
+// the tiles hold beside their other figures.
+constexpr double maximumShownCount = 999999999.0;
+
+// The service's level or explorer figures as the page can show them: a count that is no number
+// from 0 to the most a tile shows is refused (the page takes it as absent), and a share in
+// percent is held to 0 to 100.
+QVariantMap boundedFigures(const QJsonObject& figures, const char* countKind, std::initializer_list<const char*> counts,
+                           std::initializer_list<const char*> shares)
+{
+    QVariantMap bounded = figures.toVariantMap();
+    for (const char* key : counts) {
+        const QJsonValue count = figures.value(QLatin1String(key));
+        if (count.isUndefined() || count.isNull())
+            continue;
+        if (!count.isDouble() || !(count.toDouble() >= 0.0 && count.toDouble() <= maximumShownCount)) {
+            const QString value = count.isDouble() ? QString::number(count.toDouble()) : QStringLiteral("not a number");
+            util::logRefusedOnce(lcNetwork(), countKind, QStringLiteral("%1 %2").arg(QLatin1String(key), value));
+            bounded.remove(QLatin1String(key));
+        }
+    }
+    for (const char* key : shares) {
+        const QJsonValue share = figures.value(QLatin1String(key));
+        if (!share.isDouble() || (share.toDouble() >= 0.0 && share.toDouble() <= 100.0))
+            continue;
+        const QString detail = QStringLiteral("%1 %2 %, held to 0 to 100 %").arg(QLatin1String(key)).arg(share.toDouble());
+        util::logRefusedOnce(lcNetwork(), "home share in percent", detail);
+        bounded.insert(QLatin1String(key), std::clamp(share.toDouble(), 0.0, 100.0));
+    }
+    return bounded;
+}
+
+// The level's figures so, and its icon one character of the icon font or none.
+QVariantMap boundedLevel(const QJsonObject& level)
+{
+    QVariantMap bounded = boundedFigures(level, "home level count", {"rings", "toNextStar", "toNextLevel", "thisWeek"},
+                                         {"starPct"});
+    const QJsonValue icon = level.value(QLatin1String("iconGlyph"));
+    if (icon.isString()) {
+        const QString glyph = icon.toString();
+        const bool oneCharacter
+            = glyph.size() == 1 || (glyph.size() == 2 && glyph.at(0).isHighSurrogate() && glyph.at(1).isLowSurrogate());
+        if (!glyph.isEmpty() && !oneCharacter) {
+            util::logRefusedOnce(lcNetwork(), "home level icon", QStringLiteral("%1 characters").arg(glyph.size()));
+            bounded.remove(QStringLiteral("iconGlyph"));
+        }
+    }
+    return bounded;
+}
+
 } // namespace
 
 Feed feedFrom(const QJsonObject& home)
@@ -117,8 +167,9 @@ Feed feedFrom(const QJsonObject& home)
     feed.recentRides = rowsOf(list("recentRides"), &recentRideRow);
     feed.challenges = rowsOf(list("challenges"), &challengeRow);
     feed.posts = rowsOf(list("news"), &postRow);
-    feed.level = home.value(QLatin1String("level")).toObject().toVariantMap();
-    feed.explorer = home.value(QLatin1String("explorer")).toObject().toVariantMap();
+    feed.level = boundedLevel(home.value(QLatin1String("level")).toObject());
+    feed.explorer = boundedFigures(home.value(QLatin1String("explorer")).toObject(), "home explorer count",
+                                   {"available", "completed"}, {"pct"});
     feed.rideAnnouncements = int(std::count_if(feed.posts.cbegin(), feed.posts.cend(), [](const QVariant& post) {
         return post.toMap().value(QStringLiteral("isRide")).toBool();
     }));

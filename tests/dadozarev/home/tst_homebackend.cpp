@@ -2,6 +2,7 @@
 
 #include "app/translations.h"
 #include "core/networkreply.h"
+#include "core/refusedvalues.h"
 #include "dadozarev/catalogue/catalogbackend.h"
 #include "dadozarev/home/homerecords.h"
 #include "dadozarev/pictures/flagprovider.h"
@@ -138,6 +139,8 @@ private slots:
     void feedRowsFromTheService();
     void feedFiguresInTheRidersUnits_data();
     void feedFiguresInTheRidersUnits();
+    void levelAndExplorerInTheirBounds_data();
+    void levelAndExplorerInTheirBounds();
     void postLabelsAndColours_data();
     void postLabelsAndColours();
     void announcementSubtitles_data();
@@ -250,6 +253,65 @@ void HomeBackendTest::feedRowsFromTheService()
     QCOMPARE(level.value("rings").toInt(), 12230);
     QVERIFY(level.contains("nextIndex") && level.value("nextIndex").isNull());
     QCOMPARE(backend.explorer(), (QVariantMap{{"available", 120}, {"completed", 30}, {"pct", 25}}));
+}
+
+// The service's level and explorer figures reach the page only where it can show them: a count
+// beyond any a rider has, or none, is refused (the page takes it as absent), a share in
+// percent is held to 0 to 100, an icon must be one character. Each kind is logged once.
+void HomeBackendTest::levelAndExplorerInTheirBounds_data()
+{
+    QTest::addColumn<QByteArray>("feed");
+    QTest::addColumn<QVariantMap>("level");
+    QTest::addColumn<QVariantMap>("explorer");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("figures as the service sends them")
+        << QByteArray(R"({"level": {"index": 3, "iconGlyph": "\ueaf4", "rings": 12230, "toNextStar": 252,
+                                    "toNextLevel": 1000, "thisWeek": 83, "starPct": 40.5},
+                          "explorer": {"available": 120, "completed": 30, "pct": 25}})")
+        << QVariantMap{{"index", 3}, {"iconGlyph", QStringLiteral("\ueaf4")}, {"rings", 12230}, {"toNextStar", 252},
+                       {"toNextLevel", 1000}, {"thisWeek", 83}, {"starPct", 40.5}}
+        << QVariantMap{{"available", 120}, {"completed", 30}, {"pct", 25}} << QString();
+    QTest::newRow("an icon of two code units, one character")
+        << QByteArray(R"({"level": {"iconGlyph": "\ud83d\udeb2"}, "explorer": {}})")
+        << QVariantMap{{"iconGlyph", QStringLiteral("\U0001F6B2")}} << QVariantMap{} << QString();
+    QTest::newRow("counts at the edge of what a page shows")
+        << QByteArray(R"({"level": {"rings": 999999999, "thisWeek": 0}, "explorer": {"available": 999999999, "completed": 0}})")
+        << QVariantMap{{"rings", 999999999}, {"thisWeek", 0}} << QVariantMap{{"available", 999999999}, {"completed", 0}}
+        << QString();
+    QTest::newRow("explorer counts of 1e308 and 2^31-1")
+        << QByteArray(R"({"explorer": {"available": 1e308, "completed": 2147483647, "pct": 47}})") << QVariantMap{}
+        << QVariantMap{{"pct", 47}} << QStringLiteral("Refused home explorer count from outside");
+    QTest::newRow("explorer counts below zero and not numbers")
+        << QByteArray(R"({"explorer": {"available": -1, "completed": "12"}})") << QVariantMap{} << QVariantMap{}
+        << QStringLiteral("Refused home explorer count from outside");
+    QTest::newRow("a share beyond its percent")
+        << QByteArray(R"({"level": {"starPct": -5}, "explorer": {"available": 3, "pct": 9007199254740992}})")
+        << QVariantMap{{"starPct", 0}} << QVariantMap{{"available", 3}, {"pct", 100}}
+        << QStringLiteral("Refused home share in percent from outside");
+    QTest::newRow("level counts of 1e308 and -1")
+        << QByteArray(R"({"level": {"rings": 1e308, "toNextStar": -1, "toNextLevel": 4294967296, "thisWeek": 12}})")
+        << QVariantMap{{"thisWeek", 12}} << QVariantMap{} << QStringLiteral("Refused home level count from outside");
+    QTest::newRow("an icon of a paragraph")
+        << QByteArray(R"({"level": {"index": 2, "iconGlyph": "<b>Hostile</b> <i>markup</i>"}})")
+        << QVariantMap{{"index", 2}} << QVariantMap{} << QStringLiteral("Refused home level icon from outside");
+}
+
+void HomeBackendTest::levelAndExplorerInTheirBounds()
+{
+    QFETCH(QByteArray, feed);
+    QFETCH(QVariantMap, level);
+    QFETCH(QVariantMap, explorer);
+    QFETCH(QString, logged);
+    velorin::util::detail::resetRefusedOnce();
+    LogCapture logs;
+    const home::Feed read = home::feedFrom(QJsonDocument::fromJson(feed).object());
+    QCOMPARE(read.level, level);
+    QCOMPARE(read.explorer, explorer);
+    if (logged.isEmpty())
+        QCOMPARE(logs.count(QtWarningMsg, network, QStringLiteral("Refused")), 0);
+    else
+        QCOMPARE(logs.count(QtWarningMsg, network, logged), 1);
 }
 
 void HomeBackendTest::feedFiguresInTheRidersUnits_data()
