@@ -618,6 +618,22 @@ PageTestCase {
         compare(website.x + website.width, child(pane, "titleRow").width)
     }
 
+    // A name of words wider than the card (a file's, without a blank) breaks inside them and
+    // still stops at two lines, within the card.
+    function test_unbrokenNamesKeepToTheCard_data() {
+        return [
+            { tag: "words", name: "Around the lakes of the Engadin" },
+            { tag: "one word wider than the card", name: "%1%2%n" + "W".repeat(200) + "<b>bold</b>" },
+        ]
+    }
+    function test_unbrokenNamesKeepToTheCard(data) {
+        const pane = make({ width: 520, height: 1600, b: webBackend({}, { name: data.name }) })
+        const name = child(pane, "rideName")
+        verify(name.lineCount <= 2)
+        verify(name.contentWidth <= name.width + 0.5, name.contentWidth + " of " + name.width)
+        compare(PageHarness.fitBreaches(pane), [])
+    }
+
     function test_flagWidthKeepsTheAspect_data() {
         return [
             { tag: "640 x 480", width: 640, height: 480, laid: 17 },

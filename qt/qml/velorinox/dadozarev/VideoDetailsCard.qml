@@ -117,7 +117,8 @@ Rectangle {
                     color: look.pal.windowText
                     font.pointSize: root.application.font.pointSize + 7
                     font.weight: Font.DemiBold
-                    wrapMode: Text.WordWrap
+                    // A file's name may hold a word wider than the card: it breaks inside it.
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
