@@ -752,8 +752,9 @@ FitRules programFitRules()
         QStringLiteral("LoadCompetitorFromTcxDialog/rideValue"), QStringLiteral("LoadCompetitorFromTcxDialog/courseValue"),
         // A course's name in the route details' list of courses, one row each.
         QStringLiteral("VideoDetailsCard/courseLabel"),
-        // A challenge's name on its card in the list, in two lines at most.
-        QStringLiteral("ChallengeCard/cardName"),
+        // A challenge's name on its card in the list, in two lines at most, and its description
+        // under it in three.
+        QStringLiteral("ChallengeCard/cardName"), QStringLiteral("ChallengeCard/cardDescription"),
         // The home page's greeting with the rider's name, and a post's title and two lines of its
         // subtitle on its tile.
         QStringLiteral("HomePage/greeting"), QStringLiteral("HomePostTile/postTitle"),
