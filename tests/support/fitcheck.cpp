@@ -759,6 +759,8 @@ FitRules programFitRules()
         // subtitle on its tile.
         QStringLiteral("HomePage/greeting"), QStringLiteral("HomePostTile/postTitle"),
         QStringLiteral("HomePostTile/postSubtitle"),
+        // The hero ride's name on the home page, in one line set smaller before it is cut.
+        QStringLiteral("HomeHero/heroName"),
         // The line of the rider's plan on the home page's training card, its name first.
         QStringLiteral("HomeTrainingCard/planLine"),
         // A workout's name in three lines at most in the detail panel, and its author on the
