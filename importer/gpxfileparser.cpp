@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "core/numbertext.h"
+#include "core/refusedvalues.h"
 #include "importer/companionfiles.h"
 #include "importer/xmlhelpers.h"
 
@@ -179,7 +180,12 @@ RoadSurfaceSection GpxFileParser::readSurfaceSection(QXmlStreamReader& reader,
     const auto surface = model::roadSurfaceFromString(attributeValueCaseInsensitive(attributes, QStringLiteral("name")));
     const double start = numberAttributeCaseInsensitive(attributes, QStringLiteral("start")).value_or(0.0);
     const auto crr = numberAttributeCaseInsensitive(attributes, QStringLiteral("crr"));
-    const auto maxSpeed = numberAttributeCaseInsensitive(attributes, QStringLiteral("max_speed"));
+    auto maxSpeed = numberAttributeCaseInsensitive(attributes, QStringLiteral("max_speed"));
+    if (maxSpeed && *maxSpeed > model::highestSpeedLimit) {
+        util::logRefusedOnce(lcImporter(), "surface speed limit",
+                             QStringLiteral("%1 m/s, held at %2 m/s").arg(*maxSpeed).arg(model::highestSpeedLimit));
+        maxSpeed = model::highestSpeedLimit;
+    }
     return RoadSurfaceSection(start, surface,
                               crr ? model::crr(*crr) : model::rollingResistanceFor(information.bikeKind, surface),
                               maxSpeed ? *maxSpeed : model::maxSpeedForSurface(surface));

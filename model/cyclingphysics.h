@@ -46,6 +46,9 @@ constexpr int roadSurfaceCount() { return 10; }
 
 // 64 km/h, the speed no surface limit may bring the rider below.
 inline constexpr double defaultSpeedLimit = 17.77777777777778;
+// 130 km/h, about the fastest a rider has come down a mountain road: a file's limit above it
+// is held at it, as a limit of 2^31 m/s carries the rider to any route's end in one step.
+inline constexpr double highestSpeedLimit = 130.0 / 3.6;
 
 struct CyclingStepResult {
     bool valid = false;

@@ -315,6 +315,13 @@ void GpxFileParserTest::surfaceSections_data()
     QTest::newRow("nothing given") << QByteArray() << 0.0 << int(RoadSurface::ASPHALT) << 0.004 << road;
     QTest::newRow("numbers that are not numbers") << QByteArray("start=\"x\" name=\"BRICK_ROAD\" crr=\"low\" max_speed=\"inf\"")
                                                   << 0.0 << int(RoadSurface::BRICK_ROAD) << 0.0055 << road;
+    // A cap beyond any descent a rider rides lets the rider cover a route of 600 m in one step.
+    QTest::newRow("a cap of 100 km/h") << QByteArray("name=\"asphalt\" max_speed=\"27.5\"") << 0.0
+                                       << int(RoadSurface::ASPHALT) << 0.004 << 27.5;
+    QTest::newRow("a cap of 2^31-1 m/s") << QByteArray("name=\"asphalt\" max_speed=\"2147483647\"") << 0.0
+                                         << int(RoadSurface::ASPHALT) << 0.004 << velorin::model::highestSpeedLimit;
+    QTest::newRow("a cap of 1e308 m/s") << QByteArray("name=\"gravel\" max_speed=\"1e308\"") << 0.0
+                                        << int(RoadSurface::GRAVEL) << 0.025 << velorin::model::highestSpeedLimit;
 }
 
 void GpxFileParserTest::surfaceSections()
