@@ -210,14 +210,22 @@ QPixmap Thumbnailer::preview(const RealLifeVideo& rlv, double distance)
         qCDebug(lcVideo) << "preview thumbnail already exists for" << rlv.name() << distance;
         return QPixmap(path);
     }
+    const QString name = previewFileName(rlv, distance);
+    if (const auto made = m_unstoredPreviews.constFind(name); made != m_unstoredPreviews.cend())
+        return *made;
+    if (m_pendingPreviews.contains(name))
+        return loadingPixmap();
     qCDebug(lcVideo) << "creating preview thumbnail from video for" << rlv.name() << distance;
+    m_pendingPreviews.insert(name);
     VideoUrlChooserReply* reply = m_chooser->retrieveDefinitiveVideoInformation(rlv, 1, true, false);
     // Owned here until it has answered, so a reply still open at the end does not leak.
     reply->setParent(this);
-    connect(reply, &VideoUrlChooserReply::finished, this, [this, reply, rlv, distance] {
+    connect(reply, &VideoUrlChooserReply::finished, this, [this, reply, rlv, distance, name] {
         reply->deleteLater();
         if (reply->hasVideoInformation())
             m_reader->requestFrame(rlv, reply->videoInformation(), distance);
+        else
+            m_pendingPreviews.remove(name);
     });
     return loadingPixmap();
 }
@@ -230,18 +238,21 @@ void Thumbnailer::onThumbnailFrameReady(const RealLifeVideo& rlv, double distanc
 void Thumbnailer::storePreview(const RealLifeVideo& rlv, double distance, const QImage& frame)
 {
     const QString path = previewPath(rlv, distance);
+    const QString name = previewFileName(rlv, distance);
+    m_pendingPreviews.remove(name);
     QPixmap pixmap;
+    bool stored = false;
     // A video that cannot be read keeps failing, so the failure is stored like a picture
     // and later requests show it without trying again.
     if (frame.isNull()) {
         pixmap = failurePixmap();
-        if (!path.isEmpty())
-            velorin::util::saveImageWhole(pixmap.toImage(), path, "JPG");
+        stored = !path.isEmpty() && velorin::util::saveImageWhole(pixmap.toImage(), path, "JPG");
     } else {
-        if (!path.isEmpty())
-            velorin::util::saveImageWhole(frame, path, "JPG");
+        stored = !path.isEmpty() && velorin::util::saveImageWhole(frame, path, "JPG");
         pixmap = QPixmap::fromImage(frame);
     }
+    if (!stored)
+        m_unstoredPreviews.insert(name, pixmap);
     emit previewPixmapUpdated(rlv, distance, pixmap);
 }
 

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "model/reallifevideo.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
@@ -100,5 +101,11 @@ private:
     QSet<QUrl> m_pendingTitleImages;
     // The title images that failed in this run; a later run tries them again.
     QSet<QUrl> m_failedTitleImages;
+    // The previews being made, by their file's name: asked for again meanwhile, each is made
+    // once.
+    QSet<QString> m_pendingPreviews;
+    // The previews made in this run that no file holds (a name too long for one, a full disk),
+    // which a page asking again would otherwise have made anew each time.
+    QHash<QString, QPixmap> m_unstoredPreviews;
     const velorin::util::time::Clock& m_clock;
 };

@@ -127,6 +127,7 @@ private slots:
     void requestPicksTitleImageOrPreview();
     void previewIsGrabbedFromTheVideoStoredAndReread();
     void unreadableVideoStoresTheFailurePicture();
+    void aPreviewIsMadeOnceEvenWhereNoFileCanHoldIt();
     void aPictureCutShortOnSavingIsMadeAgain_data();
     void aPictureCutShortOnSavingIsMadeAgain();
     void previewWithoutVideoInformationEndsSilently();
@@ -420,6 +421,26 @@ void ThumbnailerTest::previewIsGrabbedFromTheVideoStoredAndReread()
     QCOMPARE(m_chooser->requests().size(), 1);
 }
 
+// A route's name too long for a file's name leaves its preview without a file: the picture is
+// made once all the same, asked for again while it is made, and shown from then on; a page that
+// asks again on each new picture does not set off another.
+void ThumbnailerTest::aPreviewIsMadeOnceEvenWhereNoFileCanHoldIt()
+{
+    const RealLifeVideo ride = localRide(QString(300, QLatin1Char('W')), m_colours);
+    QSignalSpy previews(m_thumbnailer.get(), &Thumbnailer::previewPixmapUpdated);
+    QCOMPARE(m_thumbnailer->requestImage(ride, 30.0).cacheKey(), loadingPicture().cacheKey());
+    QCOMPARE(m_thumbnailer->requestImage(ride, 30.0).cacheKey(), loadingPicture().cacheKey());
+    QCOMPARE(m_chooser->requests().size(), 1);
+
+    QVERIFY(previews.wait(30000));
+    QVERIFY(!QFileInfo::exists(previewFolder() + "/" + Thumbnailer::previewFileName(ride, 30.0)));
+    const QPixmap again = m_thumbnailer->requestImage(ride, 30.0);
+    QCOMPARE(again.size(), QSize(64, 48));
+    QVERIFY(isGreen(again.toImage()));
+    QCOMPARE(m_chooser->requests().size(), 1);
+    QCOMPARE(previews.size(), 1);
+}
+
 void ThumbnailerTest::unreadableVideoStoresTheFailurePicture()
 {
     const RealLifeVideo ride = localRide("Broken", m_unreadable);
@@ -480,13 +501,16 @@ void ThumbnailerTest::aPictureCutShortOnSavingIsMadeAgain()
     QCOMPARE(shown.last().value<QPixmap>().size(), QSize(64, 48));
     QVERIFY2(filesBelow(cacheFolder()).isEmpty(), qPrintable(filesBelow(cacheFolder()).join(", ")));
 
-    // The next request makes the picture again instead of reading back what the full disk kept of it.
+    // The next request never reads back what the full disk kept of it: a title image is fetched
+    // again, a preview shows the picture made, which no file holds, without making it again.
     const QPixmap again = title ? m_thumbnailer->requestImage(ride) : m_thumbnailer->requestImage(ride, 30.0);
-    QCOMPARE(again.cacheKey(), loadingPicture().cacheKey());
-    if (title)
+    if (title) {
+        QCOMPARE(again.cacheKey(), loadingPicture().cacheKey());
         QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(), 2, 10000);
-    else
-        QCOMPARE(m_chooser->requests().size(), 1);
+    } else {
+        QCOMPARE(again.toImage().convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(m_chooser->requests().size(), 0);
+    }
 }
 
 void ThumbnailerTest::previewWithoutVideoInformationEndsSilently()
