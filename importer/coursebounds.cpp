@@ -8,6 +8,12 @@
 
 namespace velorin::importer {
 
+namespace {
+
+constexpr double shortestCourseMetres = 1.0;
+
+} // namespace
+
 std::vector<model::Course> coursesOnTheRoute(std::vector<model::Course> courses, double routeLength)
 {
     const bool lengthKnown = std::isfinite(routeLength) && routeLength > 0.0;
@@ -27,7 +33,9 @@ std::vector<model::Course> coursesOnTheRoute(std::vector<model::Course> courses,
         }
         const double heldStart = std::clamp(start, 0.0, routeLength);
         const double heldEnd = std::clamp(end, 0.0, routeLength);
-        if (heldEnd <= heldStart) {
+        // Less than a metre (4.9e-324 m, say) is ridden in the ride's first step, which ends
+        // the ride as it starts; a route shorter than that keeps a course of all of it.
+        if (heldEnd - heldStart < std::min(shortestCourseMetres, routeLength)) {
             util::logRefusedOnce(lcImporter(), "course of a route file",
                                  QStringLiteral("from %1 m to %2 m, no stretch of a route of %3 m")
                                      .arg(start)

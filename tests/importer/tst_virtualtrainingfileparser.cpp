@@ -222,6 +222,10 @@ void VirtualTrainingFileParserTest::coursesKeepToTheRoute_data()
     QTest::newRow("ending at 2^53 m") << QByteArray("100") << QByteArray("9007199254740992") << true << 100.0 << 300.0;
     QTest::newRow("starting before the route") << QByteArray("-2147483648") << QByteArray("100") << true << 0.0
                                                << 100.0;
+    QTest::newRow("a metre") << QByteArray("20") << QByteArray("21") << true << 20.0 << 21.0;
+    QTest::newRow("the least length a double holds") << QByteArray("0") << QByteArray("4.9e-324") << false << 0.0
+                                                      << 0.0;
+    QTest::newRow("a tenth of a metre") << QByteArray("20") << QByteArray("20.1") << false << 0.0 << 0.0;
     QTest::newRow("wholly past the route") << QByteArray("400") << QByteArray("1e308") << false << 0.0 << 0.0;
     QTest::newRow("wholly before the route") << QByteArray("-1e308") << QByteArray("-1") << false << 0.0 << 0.0;
     // What is no number reads as 0.
