@@ -941,6 +941,32 @@ PageTestCase {
         compare(named(named(page, "planCard_dirt"), "factsLine").text, "<b>8</b> weeks  ·  <b>0</b> rides / week")
     }
 
+    // A plan of more weeks than its card has room for shows the bars of the first weeks that
+    // fit, and its card and button stay as wide as the others.
+    function test_manyWeeksKeepTheBarsInTheCard_data() {
+        return [
+            { tag: "eleven weeks", weeks: 11 },
+            { tag: "a thousand weeks", weeks: 1000 }
+        ]
+    }
+    function test_manyWeeksKeepTheBarsInTheCard(data) {
+        const plans = catalogue()
+        plans[0].plans[2].weeklyTss = Array(data.weeks).fill(1)
+        const page = make({ categories: plans }, { width: 1064 })
+        const card = named(page, "planCard_eleven")
+        compare(card.width, 320)
+        const bars = named(card, "loadBars")
+        verify(bars.mapToItem(card, bars.width, 0).x <= card.width, bars.width)
+        const button = named(card, "viewPlanButton")
+        verify(button.mapToItem(card, button.width, 0).x <= card.width, button.width)
+        let shown = 0
+        for (let i = 0; i < bars.children.length; ++i) {
+            if (bars.children[i].objectName === "loadBar")
+                ++shown
+        }
+        compare(shown, data.weeks === 11 ? 11 : Math.floor((bars.width + bars.spacing) / (10 + bars.spacing)))
+    }
+
     function test_theRidersPlanCarriesTheRingAndTag() {
         const page = make({ categories: catalogue(), myPlan: plan({ currentWeek: undefined }) })
         page.section = "plans"

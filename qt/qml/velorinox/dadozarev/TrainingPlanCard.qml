@@ -146,21 +146,27 @@ AbstractButton {
             lineHeight: 1.1
         }
         Row {
+            id: loadBars
             objectName: "loadBars"
+            // As wide as the card: a plan of more weeks than it has room for shows the bars of
+            // its first weeks that fit, not a row thousands of pixels wide.
+            Layout.fillWidth: true
             Layout.topMargin: 6
             Layout.preferredHeight: 34
             height: 34
             spacing: 5
             visible: card.load.length > 0
+            readonly property int barWidth: card.load.length > 10 ? 10 : 14
 
             Repeater {
-                model: card.load
+                model: card.load.slice(0, Math.max(0, Math.floor((loadBars.width + loadBars.spacing)
+                                                                  / (loadBars.barWidth + loadBars.spacing))))
 
                 RoundedRect {
                     objectName: "loadBar"
                     required property var modelData
                     readonly property real value: Records.numberOf(modelData)
-                    width: card.load.length > 10 ? 10 : 14
+                    width: loadBars.barWidth
                     height: card.loadMax > 0 ? Math.max(4, value / card.loadMax * 34) : 4
                     y: 34 - height
                     topLeftRadius: 3
