@@ -763,6 +763,8 @@ FitRules programFitRules()
         QStringLiteral("HomeHero/heroName"),
         // The line of the rider's plan on the home page's training card, its name first.
         QStringLiteral("HomeTrainingCard/planLine"),
+        // A plan category's name on its chip and over its band on the Plans tab, one line each.
+        QStringLiteral("TrainingPlansCatalogue/chipName"), QStringLiteral("TrainingPlansCatalogue/categoryName"),
         // A workout's name in three lines at most in the detail panel, and its author on the
         // line under it.
         QStringLiteral("WorkoutsDetailPanel/detailName"), QStringLiteral("WorkoutsDetailPanel/authorLine"),

@@ -441,6 +441,32 @@ PageTestCase {
         }
     }
 
+    // A category's name from the service keeps to the page: its chip no wider than the row of
+    // chips, its band's title cut within the band; a short one is shown whole.
+    function test_categoryNamesKeepToThePage_data() {
+        return [
+            { tag: "short", name: "Gravel", cut: false },
+            { tag: "a paragraph", name: "A long outside text ".repeat(400), cut: true }
+        ]
+    }
+    function test_categoryNamesKeepToThePage(data) {
+        const categories = catalogue()
+        categories[1].name = data.name
+        const page = make({ categories: categories })
+        mouseClick(named(page, "tabPlans"))
+        waitForRendering(page)
+        const chip = named(page, "chip2")
+        const row = named(page, "chipRow")
+        waitForItemPolished(row)
+        verify(chip.width <= row.width, chip.width + " > " + row.width)
+        const title = named(named(page, "catBlock2"), "categoryName")
+        const band = title.parent
+        waitForItemPolished(band)
+        verify(title.x + title.width <= band.width, (title.x + title.width) + " > " + band.width)
+        compare(title.truncated, data.cut)
+        compare(named(chip, "chipName").truncated, data.cut)
+    }
+
     function test_gridColumnsAtTheWidth_data() {
         return [
             { tag: "content 999", width: 1063, columns: 1 },

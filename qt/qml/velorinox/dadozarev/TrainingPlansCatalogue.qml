@@ -38,7 +38,8 @@ ColumnLayout {
         hoverEnabled: true
         focusPolicy: Qt.StrongFocus
         implicitHeight: 36
-        implicitWidth: chipRow.implicitWidth + 28
+        // A category's name from outside is cut within the row of chips, not run past the page.
+        implicitWidth: Math.min(chipRow.implicitWidth + 28, catalogue.contentWidth)
         contentItem: Item {}
         background: Rectangle {
             radius: 12
@@ -61,8 +62,11 @@ ColumnLayout {
                 color: chip.dot
             }
             Label {
+                objectName: "chipName"
+                width: Math.min(implicitWidth, catalogue.contentWidth - 28 - (chip.dot.a > 0 ? 16 : 0))
                 text: chip.text
                 textFormat: Text.PlainText
+                elide: Text.ElideRight
                 color: chip.selected ? look.pal.windowText : look.mutedText
             }
         }
@@ -139,8 +143,12 @@ ColumnLayout {
                     spacing: 14
 
                     Label {
+                        objectName: "categoryName"
+                        // Within the band, the blurb beside it giving way first.
+                        Layout.maximumWidth: Math.max(0, catalogue.contentWidth - 40)
                         text: Records.textOf(catBlock.modelData.name).toUpperCase()
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
                         font.bold: true
                         font.letterSpacing: 1
                         font.pointSize: look.pt + 2
