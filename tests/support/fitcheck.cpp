@@ -761,6 +761,8 @@ FitRules programFitRules()
         QStringLiteral("HomePostTile/postSubtitle"),
         // The hero ride's name on the home page, in one line set smaller before it is cut.
         QStringLiteral("HomeHero/heroName"),
+        // A plan category's name on the tag of each of its plans' cards.
+        QStringLiteral("TrainingPlanCard/categoryTag"),
         // The line of the rider's plan on the home page's training card, its name first.
         QStringLiteral("HomeTrainingCard/planLine"),
         // A plan category's name on its chip and over its band on the Plans tab, one line each.

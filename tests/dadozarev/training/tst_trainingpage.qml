@@ -993,6 +993,24 @@ PageTestCase {
         compare(shown, data.weeks === 11 ? 11 : Math.floor((bars.width + bars.spacing) / (10 + bars.spacing)))
     }
 
+    // A category's name of any length keeps to the tag on each of its plans' cards.
+    function test_longCategoryNamesKeepToThePlanTags_data() {
+        return [
+            { tag: "a word", name: "Gravel" },
+            { tag: "100,000 letters", name: "A long outside text ".repeat(5000) }
+        ]
+    }
+    function test_longCategoryNamesKeepToThePlanTags(data) {
+        const plans = catalogue()
+        plans[1].name = data.name
+        const page = make({ categories: plans }, { width: 1064 })
+        waitForRendering(page)
+        const card = named(page, "planCard_dirt")
+        const tag = named(card, "categoryTag")
+        verify(tag.mapToItem(card, tag.width, 0).x <= card.width, tag.width)
+        compare(PageHarness.fitBreaches(page), [])
+    }
+
     function test_theRidersPlanCarriesTheRingAndTag() {
         const page = make({ categories: catalogue(), myPlan: plan({ currentWeek: undefined }) })
         page.section = "plans"

@@ -109,8 +109,12 @@ AbstractButton {
 
             GlassTag {
                 objectName: "categoryTag"
+                // The category's name from the service, of any length: a tag's width at most.
+                width: Math.min(implicitWidth, 160)
                 text: card.categoryName
                 fill: card.categoryColor
+                maximumLineCount: 1
+                elide: Text.ElideRight
             }
             GlassTag {
                 objectName: "levelTag"
