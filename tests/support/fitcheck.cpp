@@ -763,6 +763,9 @@ FitRules programFitRules()
         QStringLiteral("HomeHero/heroName"),
         // A plan category's name on the tag of each of its plans' cards.
         QStringLiteral("TrainingPlanCard/categoryTag"),
+        // A news post's title in the article's pinned header, beside the way back; the reading
+        // column under it shows the whole title.
+        QStringLiteral("ArticleView/headerTitle"),
         // The line of the rider's plan on the home page's training card, its name first.
         QStringLiteral("HomeTrainingCard/planLine"),
         // A plan category's name on its chip and over its band on the Plans tab, one line each.
