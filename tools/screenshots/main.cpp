@@ -843,21 +843,45 @@ QStringList layoutLoops(const velorin::test::LogCapture& logs)
     return loops;
 }
 
+// A walk through the program in this process: the framework and its fonts set up as the
+// program's start sets them up, a private home and the language asked for.
+class WalkProcess {
+public:
+    WalkProcess(int& argc, char** argv)
+        : application(argc, argv)
+    {
+        velorin::maingui::registerFonts();
+    }
+
+    // False, and why, when the home, the pictures' folder or the language is missing.
+    bool ready(const Options& options, const char* walk)
+    {
+        if (!environment.isValid() || !QDir().mkpath(options.out)) {
+            QTextStream(stderr) << walk << ": no private home or no folder " << options.out << Qt::endl;
+            return false;
+        }
+        return speak(application, options);
+    }
+
+private:
+    // Before the application, as in the program.
+    struct Prepared {
+        Prepared() { velorin::maingui::prepareFramework(); }
+    } m_prepared;
+
+public:
+    QApplication application;
+    velorin::test::TempEnvironment environment;
+};
+
 // The first ride of a newcomer through the program, a picture a step.
 int walk(const Options& options, int argc, char** argv)
 {
-    velorin::maingui::prepareFramework();
-    QApplication application(argc, argv);
-    velorin::maingui::registerFonts();
-    velorin::test::TempEnvironment environment;
+    WalkProcess process(argc, argv);
+    if (!process.ready(options, "walk"))
+        return 1;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (!environment.isValid() || !QDir().mkpath(options.out)) {
-        err << "walk: no private home or no folder " << options.out << Qt::endl;
-        return 1;
-    }
-    if (!speak(application, options))
-        return 1;
     bool unreadable = false;
     const std::unique_ptr<CatalogueLookups> lookups = watchLookups(options, &unreadable);
     if (unreadable)
@@ -971,19 +995,12 @@ void sayJudgement(QTextStream& out, const QString& name, const QStringList& faul
 // service, judged at every step from inside.
 int hostileWalkChild(const Options& options, int argc, char** argv)
 {
-    velorin::maingui::prepareFramework();
-    QApplication application(argc, argv);
-    velorin::maingui::registerFonts();
-    // The judge's fresh home.
-    velorin::test::TempEnvironment environment;
+    // In the judge's fresh home.
+    WalkProcess process(argc, argv);
+    if (!process.ready(options, "hostile walk"))
+        return 1;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (!environment.isValid() || !QDir().mkpath(options.out)) {
-        err << "hostile walk: no private home or no folder " << options.out << Qt::endl;
-        return 1;
-    }
-    if (!speak(application, options))
-        return 1;
     // A desktop's session bus, without a keyring on it: the program's questions to the keyring
     // are answered at once that there is none, as on a desktop without one, where without any
     // bus the D-Bus library would try to start one for the display and keep the GUI thread
@@ -1005,7 +1022,7 @@ int hostileWalkChild(const Options& options, int argc, char** argv)
         return 1;
     }
     const velorin::test::AddressRules rules{ride.serviceHosts(),
-                                            hostilewalk::ownFolders(environment, QDir::tempPath())};
+                                            hostilewalk::ownFolders(process.environment, QDir::tempPath())};
     velorin::test::GuiThreadWatch::Bounds bounds;
     bounds.answer = std::chrono::milliseconds(hostilewalk::answerBoundMs);
     bounds.memoryBytes = hostilewalk::memoryBoundBytes;
