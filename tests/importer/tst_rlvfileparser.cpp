@@ -68,6 +68,28 @@ QByteArray standardRlv()
         .bytes();
 }
 
+// The standard route's slope program under a file of the given course segments, read.
+RealLifeVideo routeWithSegments(TempEnvironment& environment, const std::vector<BlockFileWriter::Segment>& segments)
+{
+    const QString rlv = environment.writeFile(QStringLiteral("Col.rlv"), BlockFileWriter::rlv()
+                                                                          .rlvGeneral(QStringLiteral("Col.avi"), 25.0f)
+                                                                          .rlvFrames({{0, 0.5f}, {100, 1.0f}, {300, 0.25f}})
+                                                                          .rlvSegments(segments)
+                                                                          .bytes());
+    const QString pgmf = environment.writeFile(QStringLiteral("Col.pgmf"), standardPgmf());
+    const RlvFileParser parser({QUrl::fromLocalFile(pgmf)}, {}, FakeVideoReader{});
+    return parser.readRlvFile(QUrl::fromLocalFile(rlv));
+}
+
+// Each course as "name start-end".
+QStringList coursesOf(const RealLifeVideo& route)
+{
+    QStringList courses;
+    for (const velorin::model::Course& course : route.courses())
+        courses.append(QStringLiteral("%1 %2-%3").arg(course.name()).arg(course.startDistance()).arg(course.endDistance()));
+    return courses;
+}
+
 } // namespace
 
 class RlvFileParserTest : public QObject {
@@ -366,25 +388,14 @@ void RlvFileParserTest::courseSegmentsOfNoNumberAreLeftOut()
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float infinity = std::numeric_limits<float>::infinity();
     TempEnvironment environment;
-    const QString rlv = environment.writeFile(
-        QStringLiteral("Col.rlv"), BlockFileWriter::rlv()
-                                       .rlvGeneral(QStringLiteral("Col.avi"), 25.0f)
-                                       .rlvFrames({{0, 0.5f}, {100, 1.0f}, {300, 0.25f}})
-                                       .rlvSegments({{0.0f, 120.0f, QStringLiteral("Sprint")},
-                                                     {nan, 50.0f, QStringLiteral("No start")},
-                                                     {-infinity, infinity, QStringLiteral("Everywhere")},
-                                                     {100.0f, nan, QStringLiteral("No end")},
-                                                     {200.0f, 300.0f, QStringLiteral("Climb")}})
-                                       .bytes());
-    const QString pgmf = environment.writeFile(QStringLiteral("Col.pgmf"), standardPgmf());
-    const RlvFileParser parser({QUrl::fromLocalFile(pgmf)}, {}, FakeVideoReader{});
     const LogCapture log;
-    const RealLifeVideo route = parser.readRlvFile(QUrl::fromLocalFile(rlv));
+    const RealLifeVideo route = routeWithSegments(environment, {{0.0f, 120.0f, QStringLiteral("Sprint")},
+                                                                {nan, 50.0f, QStringLiteral("No start")},
+                                                                {-infinity, infinity, QStringLiteral("Everywhere")},
+                                                                {100.0f, nan, QStringLiteral("No end")},
+                                                                {200.0f, 300.0f, QStringLiteral("Climb")}});
     QVERIFY(route.isValid());
-    QStringList courses;
-    for (const velorin::model::Course& course : route.courses())
-        courses.append(QStringLiteral("%1 %2-%3").arg(course.name()).arg(course.startDistance()).arg(course.endDistance()));
-    QCOMPARE(courses, (QStringList{QStringLiteral("Sprint 0-120"), QStringLiteral("Climb 200-300")}));
+    QCOMPARE(coursesOf(route), (QStringList{QStringLiteral("Sprint 0-120"), QStringLiteral("Climb 200-300")}));
     QCOMPARE(log.count(QtWarningMsg, QStringLiteral("velorinox.importer"), QStringLiteral("refused")), 1);
 }
 
@@ -394,26 +405,15 @@ void RlvFileParserTest::courseSegmentsKeepToTheRoute()
 {
     const float farthest = std::numeric_limits<float>::max();
     TempEnvironment environment;
-    const QString rlv = environment.writeFile(
-        QStringLiteral("Col.rlv"), BlockFileWriter::rlv()
-                                       .rlvGeneral(QStringLiteral("Col.avi"), 25.0f)
-                                       .rlvFrames({{0, 0.5f}, {100, 1.0f}, {300, 0.25f}})
-                                       .rlvSegments({{0.0f, 120.0f, QStringLiteral("Sprint")},
-                                                     {200.0f, farthest, QStringLiteral("Far")},
-                                                     {-1e6f, 50.0f, QStringLiteral("Before")},
-                                                     {400.0f, farthest, QStringLiteral("Past")},
-                                                     {0.0f, 300.0f, QStringLiteral("All")},
-                                                     {250.0f, 150.0f, QStringLiteral("Backwards")}})
-                                       .bytes());
-    const QString pgmf = environment.writeFile(QStringLiteral("Col.pgmf"), standardPgmf());
-    const RlvFileParser parser({QUrl::fromLocalFile(pgmf)}, {}, FakeVideoReader{});
-    const RealLifeVideo route = parser.readRlvFile(QUrl::fromLocalFile(rlv));
+    const RealLifeVideo route = routeWithSegments(environment, {{0.0f, 120.0f, QStringLiteral("Sprint")},
+                                                                {200.0f, farthest, QStringLiteral("Far")},
+                                                                {-1e6f, 50.0f, QStringLiteral("Before")},
+                                                                {400.0f, farthest, QStringLiteral("Past")},
+                                                                {0.0f, 300.0f, QStringLiteral("All")},
+                                                                {250.0f, 150.0f, QStringLiteral("Backwards")}});
     QVERIFY(route.isValid());
     QCOMPARE(route.profile().totalDistance(), 300.0);
-    QStringList courses;
-    for (const velorin::model::Course& course : route.courses())
-        courses.append(QStringLiteral("%1 %2-%3").arg(course.name()).arg(course.startDistance()).arg(course.endDistance()));
-    QCOMPARE(courses, (QStringList{QStringLiteral("All 0-300"), QStringLiteral("Before 0-50"), QStringLiteral("Sprint 0-120"),
+    QCOMPARE(coursesOf(route), (QStringList{QStringLiteral("All 0-300"), QStringLiteral("Before 0-50"), QStringLiteral("Sprint 0-120"),
                                    QStringLiteral("Far 200-300")}));
 }
 
