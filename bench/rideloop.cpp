@@ -9,7 +9,7 @@
 // event loop handing each step to the race's thread (its wake-up, the queued call and its
 // allocation), paid at every step. The bare loop, the ride alone and the
 // ride with the race each ride a stretch per round (VELORINOX_RIDELOOP_SECONDS, 8 s by
-// default; 11 rounds by default, --benchmark_repetitions), in an order of its own each round.
+// default; 21 rounds by default, --benchmark_repetitions), in an order of its own each round.
 // A wake-up's cost on a virtual machine moves by half and more from one stretch to the next
 // and from one processor to another (the host's other guests, its processors' idle states),
 // more than the ride's own work weighs. So every thread is held on one processor, and each
@@ -72,7 +72,8 @@ constexpr int powerMeterNumber = 1800;
 constexpr int recordedCompetitors = 10;
 constexpr int startSeconds = 5;
 constexpr double ratioTarget = 1.5;
-constexpr int defaultRounds = 11;
+// Over 11 rounds the median moved by up to 0.06 between runs of one build on one machine.
+constexpr int defaultRounds = 21;
 constexpr char anchorName[] = "bareTimerLoop";
 constexpr char rideLoopName[] = "rideLoop";
 constexpr char rideAloneName[] = "rideLoopWithoutRace";
