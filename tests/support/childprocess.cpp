@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 
 #if defined(__SANITIZE_THREAD__)
@@ -288,6 +289,11 @@ void ChildProcess::disableCoreDumps()
 {
     const rlimit none{0, 0};
     setrlimit(RLIMIT_CORE, &none);
+}
+
+void endsWithThisProcess(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 } // namespace velorin::test

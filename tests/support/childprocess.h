@@ -11,6 +11,10 @@ class QProcess;
 
 namespace velorin::test {
 
+// A daemon or service a test starts goes with the test when it dies (a crash, a sanitizer's
+// report) instead of running on with nobody to stop it.
+void endsWithThisProcess(QProcess& process);
+
 // Runs this test program again as a child process in a named mode, for behaviour
 // that ends a process (crashes, aborts) or needs a fresh one (another screen set-up).
 // The child learns its mode from the environment before anything else runs:

@@ -1,25 +1,18 @@
 #include "tests/support/privatesessionbus.h"
 
+#include "tests/support/childprocess.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QThread>
 
-#include <csignal>
 
-#include <sys/prctl.h>
 
 namespace velorin::test {
 
 namespace {
-
-// A daemon of a test that dies (a crash, a sanitizer's report) goes with it instead of running
-// on with nobody to stop it.
-void endsWithThisProcess(QProcess& process)
-{
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-}
 
 // The standard session bus policy without <servicedir>: nothing is started on demand.
 constexpr char busConfiguration[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"

@@ -13,6 +13,7 @@
 #include "core/sensortables.h"
 #include "dadozarev/maps/tilemapitem.h"
 #include "importer/ridemanager.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/testvideos.h"
 
@@ -26,7 +27,6 @@
 #include <csignal>
 #include <functional>
 
-#include <sys/prctl.h>
 
 namespace velorin::test {
 
@@ -191,7 +191,7 @@ private:
         // Its own complaints are the service's, not the program's.
         m_hostileService.setStandardErrorFile(QDir::temp().filePath(QStringLiteral("hostile-demo-service.log")));
         // A walk that dies (a crash, a sanitizer's report) takes its service with it.
-        m_hostileService.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        endsWithThisProcess(m_hostileService);
         m_hostileService.start();
         // A bound of real time: a program starts.
         QElapsedTimer waited;
