@@ -116,6 +116,7 @@ CatalogBackends::CatalogBackends(const BackendServices& services, QObject* paren
             return;
         }
         showSyncStatus(CatalogTexts::tr("+%n new", nullptr, newRidesAdded), true);
+        m_statusTimer->setInterval(util::time::fromMilliseconds(statusShownMs));
         m_statusTimer->start();
     });
 
@@ -333,9 +334,11 @@ bool CatalogBackends::refusedForNobody(int rideId, bool scheduled)
 
 void CatalogBackends::showFlagNotice(const QString& text)
 {
+    // The status line's own timer: a notice replaced by a sync or another notice is not
+    // hidden by a timer of its own that outlived it.
     showSyncStatus(text, true);
-    m_services.clockOrCurrent().singleShot(util::time::fromMilliseconds(failureShownMs), this,
-                                           [this] { showSyncStatus(QString(), false); });
+    m_statusTimer->setInterval(util::time::fromMilliseconds(failureShownMs));
+    m_statusTimer->start();
 }
 
 void CatalogBackends::sendFlag(const RealLifeVideo& rlv, bool scheduled, bool on)
