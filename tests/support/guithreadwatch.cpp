@@ -28,31 +28,43 @@ qint64 statusField(const char* name)
     return 0;
 }
 
-// What the GUI thread is doing, on the error stream, where a debugger can be had to read it.
-void tellStack(const QString& why)
+void say(const QString& why)
 {
     std::fprintf(stderr, "gui thread watch: %s\n", why.toLocal8Bit().constData());
     std::fflush(stderr);
-    const QByteArray command = "command -v gdb >/dev/null && gdb -batch -nx -ex 'thread 1' -ex 'bt 40' -p "
+}
+
+// What the GUI thread is doing, on the error stream, where a debugger can be had to read it.
+// Walks run side by side: one debugger at a time on the machine, since several reading the
+// sanitized program's symbols at once took minutes and the machine's memory. The lock is the
+// debugger's own file, which every walk sees (each has a temporary folder of its own) and none
+// writes.
+void tellStackByDebugger(const QString& why)
+{
+    say(why);
+    const QByteArray command = "gdb=\"$(command -v gdb)\" && flock \"$gdb\" \"$gdb\" -batch -nx -ex 'thread 1' -ex 'bt 40' -p "
         + QByteArray::number(getpid()) + " 2>/dev/null | grep '^#' 1>&2";
     [[maybe_unused]] const int status = std::system(command.constData());
 }
 
+} // namespace
+
 // Said and ended from the watch's thread: the GUI thread cannot say it.
-[[noreturn]] void giveUp(const QString& why, bool withStack)
+void GuiThreadWatch::giveUp(const QString& why, bool withStack) const
 {
-    if (withStack) {
-        tellStack(why);
-    } else {
-        std::fprintf(stderr, "gui thread watch: %s\n", why.toLocal8Bit().constData());
-        std::fflush(stderr);
-    }
+    if (withStack)
+        m_tellStack(why);
+    else
+        say(why);
     std::abort();
 }
 
-} // namespace
+GuiThreadWatch::GuiThreadWatch(Bounds bounds) : GuiThreadWatch(bounds, tellStackByDebugger) {}
 
-GuiThreadWatch::GuiThreadWatch(Bounds bounds) : m_bounds(bounds) {}
+GuiThreadWatch::GuiThreadWatch(Bounds bounds, StackTeller tellStack)
+    : m_bounds(bounds), m_tellStack(std::move(tellStack))
+{
+}
 
 GuiThreadWatch::~GuiThreadWatch()
 {
@@ -156,7 +168,8 @@ void GuiThreadWatch::watch()
         if (!out)
             settle(now);
         // A slow answer says what keeps the GUI thread, once (the time the debugger takes then
-        // counts into the answer, which is too slow already).
+        // counts into the answer, which is too slow already, but not into the hang: the
+        // debugger stops the process, and on a busy machine it took longer than the limit).
         if (out && !m_paused && !m_spoiled && !m_stackTold && now - m_askedAt > m_bounds.answer) {
             m_stackTold = true;
             const QString why = QStringLiteral("the GUI thread has not answered for %1 ms, at the step %2; it is at")
@@ -164,12 +177,15 @@ void GuiThreadWatch::watch()
                                     .arg(m_askedStep);
             // Unlocked: the GUI thread takes the lock to answer, and would stand at it.
             lock.unlock();
-            tellStack(why);
+            m_tellStack(why);
             lock.lock();
+            m_telling += steady_clock::now() - now;
+            // The GUI thread has its time to answer once it runs again.
+            continue;
         }
-        if (out && !m_paused && !m_spoiled && now - m_askedAt > m_bounds.hang) {
+        if (out && !m_paused && !m_spoiled && now - m_askedAt - m_telling > m_bounds.hang) {
             giveUp(QStringLiteral("the GUI thread has not answered for %1 s, at the step %2")
-                       .arg(duration_cast<seconds>(now - m_askedAt).count())
+                       .arg(duration_cast<seconds>(now - m_askedAt - m_telling).count())
                        .arg(m_askedStep),
                    true);
         }
@@ -179,6 +195,7 @@ void GuiThreadWatch::watch()
             m_askedStep = m_step;
             m_spoiled = false;
             m_stackTold = false;
+            m_telling = {};
             QMetaObject::invokeMethod(
                 m_receiver.get(), [this, question] { answered(question); }, Qt::QueuedConnection);
         }

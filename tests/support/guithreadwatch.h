@@ -13,13 +13,15 @@
 // for good or take the machine's memory: past the hang limit, or past twice the memory bound,
 // the watch says so on the error stream and ends the process (abort), so whoever runs it sees a
 // crash with the reason before it. Where gdb is there to read it, the watch tells the GUI thread's
-// stack when an answer is first late and when it gives up on a hang.
+// stack when an answer is first late and when it gives up on a hang; the time the debugger holds
+// the process stopped is not counted towards the hang limit.
 
 #include <QList>
 #include <QString>
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -46,7 +48,11 @@ public:
         qint64 ms = 0;
     };
 
+    // Tells what keeps the GUI thread, under a reason; by default gdb's stack of it.
+    using StackTeller = std::function<void(const QString& why)>;
+
     explicit GuiThreadWatch(Bounds bounds);
+    GuiThreadWatch(Bounds bounds, StackTeller tellStack);
     ~GuiThreadWatch();
     GuiThreadWatch(const GuiThreadWatch&) = delete;
     GuiThreadWatch& operator=(const GuiThreadWatch&) = delete;
@@ -73,11 +79,13 @@ public:
 
 private:
     void watch();
+    [[noreturn]] void giveUp(const QString& why, bool withStack) const;
     void answered(quint64 question);
     // Counts the question out (answered, or waiting until now) once; under the lock.
     void settle(std::chrono::steady_clock::time_point now);
 
     const Bounds m_bounds;
+    const StackTeller m_tellStack;
     std::unique_ptr<QObject> m_receiver;
     std::thread m_thread;
     mutable std::mutex m_mutex;
@@ -91,6 +99,8 @@ private:
     bool m_spoiled = false;
     bool m_stackTold = false;
     std::chrono::steady_clock::time_point m_askedAt;
+    // How long the stack was told while the question was out: not the GUI thread's hang.
+    std::chrono::steady_clock::duration m_telling{};
     std::chrono::steady_clock::time_point m_answeredAt;
     QString m_askedStep;
     QList<SlowAnswer> m_slow;
