@@ -442,11 +442,13 @@ PageTestCase {
     }
 
     // A category's name from the service keeps to the page: its chip no wider than the row of
-    // chips, its band's title cut within the band; a short one is shown whole.
+    // chips, its band's title cut within the band, also where it turns its writing direction
+    // over and over; a short one is shown whole.
     function test_categoryNamesKeepToThePage_data() {
         return [
             { tag: "short", name: "Gravel", cut: false },
-            { tag: "a paragraph", name: "A long outside text ".repeat(400), cut: true }
+            { tag: "a paragraph", name: "A long outside text ".repeat(400), cut: true },
+            { tag: "turned around", name: "A text \u202eturned\u202c and \u2067isolated\u2069 ".repeat(1000), cut: true }
         ]
     }
     function test_categoryNamesKeepToThePage(data) {
@@ -463,8 +465,12 @@ PageTestCase {
         const band = title.parent
         waitForItemPolished(band)
         verify(title.x + title.width <= band.width, (title.x + title.width) + " > " + band.width)
+        // What is drawn of the cut text keeps to its box, not only the box.
+        verify(title.contentWidth <= title.width + 1, title.contentWidth + " > " + title.width)
+        const chipName = named(chip, "chipName")
+        verify(chipName.contentWidth <= chipName.width + 1, chipName.contentWidth + " > " + chipName.width)
         compare(title.truncated, data.cut)
-        compare(named(chip, "chipName").truncated, data.cut)
+        compare(chipName.truncated, data.cut)
     }
 
     function test_gridColumnsAtTheWidth_data() {

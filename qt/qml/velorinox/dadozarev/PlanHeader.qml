@@ -95,7 +95,7 @@ ColumnLayout {
             textFormat: Text.PlainText
             color: look.mutedText
             font.weight: Font.Medium
-            text: [Records.textOf(planHeader.plan.categoryName), Records.textOf(planHeader.plan.levelName)]
+            text: [Records.lineTextOf(planHeader.plan.categoryName), Records.lineTextOf(planHeader.plan.levelName)]
                   .filter(part => part.length > 0).join(" · ")
         }
     }

@@ -40,7 +40,7 @@ CalmCard {
             Layout.fillWidth: true
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            text: [Records.textOf(planCard.plan.categoryName), Records.textOf(planCard.plan.levelName)]
+            text: [Records.lineTextOf(planCard.plan.categoryName), Records.lineTextOf(planCard.plan.levelName)]
                   .filter(part => part.length > 0).join(" · ")
             color: look.mutedText
             font.weight: Font.Medium

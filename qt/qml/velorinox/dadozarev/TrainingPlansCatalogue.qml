@@ -98,7 +98,7 @@ ColumnLayout {
             CategoryChip {
                 required property var modelData
                 objectName: "chip" + modelData.id
-                text: Records.textOf(modelData.name)
+                text: Records.lineTextOf(modelData.name)
                 dot: Records.textOf(modelData.color) || "transparent"
                 selected: catalogue.category === modelData.id
                 onClicked: catalogue.categoryPicked(modelData.id)
@@ -146,7 +146,7 @@ ColumnLayout {
                         objectName: "categoryName"
                         // Within the band, the blurb beside it giving way first.
                         Layout.maximumWidth: Math.max(0, catalogue.contentWidth - 40)
-                        text: Records.textOf(catBlock.modelData.name).toUpperCase()
+                        text: Records.lineTextOf(catBlock.modelData.name).toUpperCase()
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.bold: true
@@ -158,7 +158,7 @@ ColumnLayout {
                         objectName: "blurb"
                         Layout.fillWidth: true
                         visible: catalogue.contentWidth > 700
-                        text: Records.textOf(catBlock.modelData.blurb)
+                        text: Records.lineTextOf(catBlock.modelData.blurb)
                         textFormat: Text.PlainText
                         color: look.mutedText
                         elide: Text.ElideRight
@@ -183,7 +183,7 @@ ColumnLayout {
                         riderPlan: catalogue.riderPlan
                         riderHasPlan: catalogue.riderHasPlan
                         categoryColor: Records.textOf(catBlock.modelData.color) || "#667382"
-                        categoryName: Records.textOf(catBlock.modelData.name)
+                        categoryName: Records.lineTextOf(catBlock.modelData.name)
                     }
                 }
             }

@@ -6,6 +6,13 @@ function textOf(value) {
     return value === undefined || value === null ? "" : String(value)
 }
 
+// An outside text for a line that is cut at its end: without the characters that set the
+// writing direction by hand (embeddings, overrides, isolates). Qt lays out a cut line of many
+// such runs far wider than its box; letters of right-to-left scripts keep their direction.
+function lineTextOf(value) {
+    return textOf(value).replace(/[\u202a-\u202e\u2066-\u2069]/g, "")
+}
+
 function numberOf(value) {
     const n = Number(value)
     return value === null || value === undefined || !isFinite(n) ? 0 : n
