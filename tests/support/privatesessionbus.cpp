@@ -8,8 +8,6 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
-
-
 namespace velorin::test {
 
 namespace {

@@ -24,9 +24,7 @@
 #include <QSet>
 #include <QTimer>
 
-#include <csignal>
 #include <functional>
-
 
 namespace velorin::test {
 
