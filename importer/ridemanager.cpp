@@ -1,5 +1,6 @@
 #include "importer/ridemanager.h"
 
+#include "core/logging.h"
 #include "importer/reallifevideoimporter.h"
 #include "importer/webrideimporter.h"
 #include "services/livesessionmanager.h"
@@ -61,6 +62,12 @@ RealLifeVideo* RideManager::firstWebRide(int rideId)
 
 void RideManager::importWebRides()
 {
+    // With nobody signed in no list can be had: the one shown stays, rather than be emptied
+    // for an import that ends as it starts. The next sign-in loads the catalogue anew.
+    if (m_webRideImporter && !m_webRideImporter->canImport()) {
+        qCInfo(lcImporter) << "Web ride import not started -- nobody signed in";
+        return;
+    }
     m_webRides.clear();
     emit webRidesChanged();
     emit webImportStarted();

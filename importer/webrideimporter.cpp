@@ -500,6 +500,11 @@ void WebRideImporter::onSignedOut()
 
 WebRideImporter::~WebRideImporter() = default;
 
+bool WebRideImporter::canImport() const
+{
+    return m_account.isLoggedIn();
+}
+
 // ---- ride records ------------------------------------------------------------------------
 
 std::vector<WebRideImporter::Ride> WebRideImporter::parseRides(const QJsonDocument& document)

@@ -123,6 +123,8 @@ public:
     ~WebRideImporter() override;
 
     bool importTimedOut() const { return m_importTimedOut; }
+    // An import runs only for a rider signed in; with nobody it ends as it starts.
+    bool canImport() const;
     // The last import found no ride list, neither from the service nor cached.
     bool importFailed() const { return m_importFailed; }
 

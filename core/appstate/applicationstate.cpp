@@ -272,6 +272,10 @@ void ApplicationState::onUserLoginCompleted(const services::FullUserProfile& pro
     if (m_riderLeft || (m_lastRiderId != 0 && m_lastRiderId != riderId)) {
         qCInfo(lcUtil).noquote() << riderChangedText;
         m_rideManager->importWebRides();
+    } else if (m_lastRiderId == 0 && m_startupOver) {
+        // Started with nobody signed in (offline), the catalogue was never had.
+        qCInfo(lcUtil).noquote() << firstRiderText;
+        m_rideManager->importWebRides();
     }
     // A legacy workout list asked for before the first sign-in was nobody's.
     if (m_lastRiderId != riderId || m_riderLeft)
@@ -290,6 +294,7 @@ void ApplicationState::onUserLoggedOut()
 
 void ApplicationState::onStartupReady()
 {
+    m_startupOver = true;
     // Posted calls, run in this order once the ready handler has returned.
     QMetaObject::invokeMethod(this, &ApplicationState::checkForUpdates, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &ApplicationState::checkAutoSaves, Qt::QueuedConnection);

@@ -94,6 +94,8 @@ class ApplicationState : public QObject {
 public:
     static constexpr char riderChangedText[] =
         "ApplicationState: a different rider signed in -- reloading the ride catalogue";
+    static constexpr char firstRiderText[] =
+        "ApplicationState: a rider signed in after a start without one -- loading the ride catalogue";
 
     explicit ApplicationState(bool staging, QObject* parent = nullptr, ApplicationStateOptions options = {});
     ~ApplicationState() override;
@@ -203,6 +205,8 @@ private:
     // A rider signed out since the last sign-in: whoever signs in next, the same rider too,
     // finds nothing of theirs loaded (the catalogue is loaded again, and the legacy workouts).
     bool m_riderLeft = false;
+    // The start-up is over: it loads the catalogue only for a rider signed in by then.
+    bool m_startupOver = false;
     // Read by the error pipeline from any thread; the profile itself is the GUI thread's.
     std::shared_ptr<std::atomic<int>> m_reportedRiderId;
 };

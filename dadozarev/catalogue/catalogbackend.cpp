@@ -128,7 +128,30 @@ void CatalogBackend::setCountries(const QStringList& countries)
         return;
     m_countries = keys;
     m_countryNames = names;
+    // A filter by a country no ride of the list comes from would hide every ride under a box
+    // that can no longer show it.
+    if (!m_countryFilter.isEmpty() && !m_countries.mid(1).contains(m_countryFilter))
+        setCountryFilter(QString());
     emit countriesChanged();
+    // Also when the row stays: a box given a new list falls back to its first row.
+    emit countryIndexChanged();
+}
+
+int CatalogBackend::countryIndex() const
+{
+    if (m_countryFilter.isEmpty())
+        return 0;
+    return int(std::max<qsizetype>(0, m_countries.indexOf(m_countryFilter, 1)));
+}
+
+void CatalogBackend::setCountryFilter(const QString& country)
+{
+    const bool changed = country != m_countryFilter;
+    m_countryFilter = country;
+    if (m_proxy)
+        m_proxy->setCountryFilter(country);
+    if (changed)
+        emit countryIndexChanged();
 }
 
 void CatalogBackend::setElevationGainBounds(int lo, int hi)
@@ -166,6 +189,14 @@ void CatalogBackend::setImportTimedOut(bool timedOut)
     emit importTimedOutChanged();
 }
 
+void CatalogBackend::setSignInNeeded(bool needed)
+{
+    if (needed == m_signInNeeded)
+        return;
+    m_signInNeeded = needed;
+    emit signInNeededChanged();
+}
+
 void CatalogBackend::setSyncStatus(const QString& text, bool visible)
 {
     m_syncStatusText = text;
@@ -181,8 +212,7 @@ void CatalogBackend::applyNameFilter(const QString& text)
 
 void CatalogBackend::applyCountryFilter(const QString& country)
 {
-    if (m_proxy)
-        m_proxy->setCountryFilter(country);
+    setCountryFilter(country);
 }
 
 void CatalogBackend::applyOnlyPreDownloaded(bool on)
@@ -233,7 +263,7 @@ void CatalogBackend::resetFilters()
         // The web tab's empty search still asks for a word: a route whose name holds no
         // ASCII letter, digit or underscore stays hidden there until the rider types.
         m_proxy->setTextFilter(QString(), m_webRides);
-        m_proxy->setCountryFilter(QString());
+        setCountryFilter(QString());
         m_proxy->setOnlyPreDownloaded(false);
         m_proxy->setOnlyWithOtherRiders(false);
         m_proxy->setCompletedOption(RlvSortFilterProxyModel::AllRoutes);

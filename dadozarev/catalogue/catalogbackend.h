@@ -34,6 +34,8 @@ class CatalogBackend : public QObject {
     // The same choices as the rider reads them: each country in the rider's language, in the
     // order of those names.
     Q_PROPERTY(QStringList countryNames READ countryNames NOTIFY countriesChanged)
+    // The row of the country the list is filtered by, 0 ("All") while none is.
+    Q_PROPERTY(int countryIndex READ countryIndex NOTIFY countryIndexChanged)
     Q_PROPERTY(int ridesFound READ ridesFound NOTIFY ridesFoundChanged)
     Q_PROPERTY(int sourceCount READ sourceCount NOTIFY sourceCountChanged)
     Q_PROPERTY(int modelRevision READ modelRevision NOTIFY modelRevisionChanged)
@@ -42,6 +44,8 @@ class CatalogBackend : public QObject {
     Q_PROPERTY(QString syncStatusText READ syncStatusText NOTIFY syncStatusChanged)
     Q_PROPERTY(bool syncStatusVisible READ syncStatusVisible NOTIFY syncStatusChanged)
     Q_PROPERTY(bool importTimedOut READ importTimedOut NOTIFY importTimedOutChanged)
+    // Nobody is signed in: the web catalogue cannot be had until someone is.
+    Q_PROPERTY(bool signInNeeded READ signInNeeded NOTIFY signInNeededChanged)
     Q_PROPERTY(int elevationGainMin READ elevationGainMin NOTIFY elevationGainBoundsChanged)
     Q_PROPERTY(int elevationGainMax READ elevationGainMax NOTIFY elevationGainBoundsChanged)
     Q_PROPERTY(int difficultyMin READ difficultyMin NOTIFY difficultyBoundsChanged)
@@ -68,6 +72,7 @@ public:
     void setCurrentRow(int row);
     QStringList countries() const { return m_countries; }
     QStringList countryNames() const { return m_countryNames; }
+    int countryIndex() const;
     int ridesFound() const { return m_ridesFound; }
     int sourceCount() const;
     int modelRevision() const { return m_modelRevision; }
@@ -76,6 +81,7 @@ public:
     QString syncStatusText() const { return m_syncStatusText; }
     bool syncStatusVisible() const { return m_syncStatusVisible; }
     bool importTimedOut() const { return m_importTimedOut; }
+    bool signInNeeded() const { return m_signInNeeded; }
     int elevationGainMin() const { return m_elevationGainMin; }
     int elevationGainMax() const { return m_elevationGainMax; }
     int difficultyMin() const { return m_difficultyMin; }
@@ -85,12 +91,14 @@ public:
     QVariantList sortOptions() const { return m_sortOptions; }
     QVariantList completedOptions() const { return m_completedOptions; }
 
-    // Pushed by the owner of the tabs from the route lists.
+    // Pushed by the owner of the tabs from the route lists. A country filter whose country
+    // is no longer among them is dropped.
     void setCountries(const QStringList& countries);
     void setElevationGainBounds(int lo, int hi);
     void setDifficultyBounds(int lo, int hi);
     void setRideTimeBounds(int lo, int hi);
     void setImportTimedOut(bool timedOut);
+    void setSignInNeeded(bool needed);
     void setSyncStatus(const QString& text, bool visible);
 
 signals:
@@ -100,6 +108,7 @@ signals:
     void imageReady(const QUrl& url);
     void flagReady(const QString& country);
     void countriesChanged();
+    void countryIndexChanged();
     void ridesFoundChanged();
     void fourKEnabledChanged();
     void sourceCountChanged();
@@ -107,6 +116,7 @@ signals:
     void rowsRevisionChanged();
     void syncStatusChanged();
     void importTimedOutChanged();
+    void signInNeededChanged();
     void elevationGainBoundsChanged();
     void difficultyBoundsChanged();
     void rideTimeBoundsChanged();
@@ -174,6 +184,7 @@ private:
     void buildOptionLists();
     // Raises the revision and emits its signal once at the end of this turn of the event loop.
     void bumpOncePerTurn(int& revision, bool& pending, void (CatalogBackend::*changed)());
+    void setCountryFilter(const QString& country);
     void toggleFlagAt(int proxyRow, bool scheduled);
 
     QPointer<RlvSortFilterProxyModel> m_proxy;
@@ -185,6 +196,8 @@ private:
     RealLifeVideo m_firstRowRoute;
     QStringList m_countries;
     QStringList m_countryNames;
+    // The country the proxy filters by, empty for all.
+    QString m_countryFilter;
     int m_ridesFound = 0;
     int m_modelRevision = 0;
     bool m_modelRevisionPending = false;
@@ -193,6 +206,7 @@ private:
     QString m_syncStatusText;
     bool m_syncStatusVisible = false;
     bool m_importTimedOut = false;
+    bool m_signInNeeded = false;
     int m_elevationGainMin = 0;
     int m_elevationGainMax = 1000;
     int m_difficultyMin = 0;

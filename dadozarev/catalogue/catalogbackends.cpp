@@ -70,6 +70,11 @@ CatalogBackends::CatalogBackends(const BackendServices& services, QObject* paren
     if (services::VelorinAccountHandler* account = m_services.accountHandler) {
         connect(account, &services::VelorinAccountHandler::userLoginCompleted, this, &CatalogBackends::onSignedIn);
         connect(account, &services::VelorinAccountHandler::userLoggedOut, this, &CatalogBackends::onSignedIn);
+        // The web tab says why it stays empty with nobody signed in, rather than load for ever.
+        const auto followAccount = [this, account] { m_webBackend->setSignInNeeded(!account->isLoggedIn()); };
+        connect(account, &services::VelorinAccountHandler::userLoginCompleted, this, followAccount);
+        connect(account, &services::VelorinAccountHandler::userLoggedOut, this, followAccount);
+        followAccount();
     }
     // The list models were connected to the manager when they were made, so they hold the
     // new list by the time these slots read it.

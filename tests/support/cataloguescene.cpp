@@ -325,6 +325,12 @@ void CatalogueScene::setImportTimedOut(QObject* backend, bool timedOut)
         found->backend->setImportTimedOut(timedOut);
 }
 
+void CatalogueScene::setSignInNeeded(QObject* backend, bool needed)
+{
+    if (Tab* found = tabOf(backend))
+        found->backend->setSignInNeeded(needed);
+}
+
 CatalogueScene::Tab* CatalogueScene::tabOf(QObject* backend) const
 {
     for (Tab* tab : m_tabs) {

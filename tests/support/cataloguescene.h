@@ -98,6 +98,8 @@ public:
     Q_INVOKABLE void setSyncStatus(QObject* backend, const QString& text, bool visible);
     // The web import gave up waiting for rides' data (or not).
     Q_INVOKABLE void setImportTimedOut(QObject* backend, bool timedOut);
+    // Nobody is signed in (or someone is again).
+    Q_INVOKABLE void setSignInNeeded(QObject* backend, bool needed);
     // The backend's bounds, each announced with its own signal.
     Q_INVOKABLE void setBounds(QObject* backend, const QString& which, int lo, int hi);
 

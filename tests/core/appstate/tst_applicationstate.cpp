@@ -101,6 +101,8 @@ private slots:
     void handsOutTheRecordsOfTheRideAndTheStartUp();
     void dataFolderThatCannotBeMadeIsEmpty();
     void reloadsTheCatalogueOnlyForADifferentRider();
+    void aFirstSignInAfterAStartWithoutOneLoadsTheCatalogue_data();
+    void aFirstSignInAfterAStartWithoutOneLoadsTheCatalogue();
     void aSignOutTakesTheRidersMarksOffTheCatalogue_data();
     void aSignOutTakesTheRidersMarksOffTheCatalogue();
     void asksForTheLegacyWorkoutsOfANewRider();
@@ -304,6 +306,32 @@ void ApplicationStateTest::reloadsTheCatalogueOnlyForADifferentRider()
     QCOMPARE(log.count(QtInfoMsg, utilCategory, QString::fromLatin1(ApplicationState::riderChangedText)), 1);
     for (const test::LogCapture::Entry& entry : log.entries())
         QVERIFY2(!entry.message.contains(QLatin1String(AccountFixture::apiKey)), qPrintable(entry.message));
+}
+
+// A start that ends with nobody signed in (offline) loads no catalogue; the first sign-in
+// after it does. A sign-in during the start-up leaves the loading to the start-up.
+void ApplicationStateTest::aFirstSignInAfterAStartWithoutOneLoadsTheCatalogue_data()
+{
+    QTest::addColumn<bool>("startupOver");
+    QTest::newRow("after the start-up") << true;
+    QTest::newRow("during the start-up") << false;
+}
+
+void ApplicationStateTest::aFirstSignInAfterAStartWithoutOneLoadsTheCatalogue()
+{
+    QFETCH(bool, startupOver);
+    build();
+    test::LogCapture log;
+    QSignalSpy reloads(m_state->rideManager(), &util::RideManager::webImportStarted);
+    if (startupOver)
+        m_state->onStartupReady();
+    QVERIFY(signIn(7));
+    QCOMPARE(reloads.count(), startupOver ? 1 : 0);
+    QCOMPARE(log.count(QtInfoMsg, utilCategory, QString::fromLatin1(ApplicationState::firstRiderText)),
+             startupOver ? 1 : 0);
+    // The same rider again loads nothing more.
+    QVERIFY(signIn(7));
+    QCOMPARE(reloads.count(), startupOver ? 1 : 0);
 }
 
 void ApplicationStateTest::aSignOutTakesTheRidersMarksOffTheCatalogue_data()

@@ -208,6 +208,8 @@ private slots:
     void buildsTheTabsPaneAndQueue();
     void countriesAndBounds();
     void countriesInTheRidersLanguage();
+    void aChosenCountryStaysWhileListedAndGoesWithIt_data();
+    void aChosenCountryStaysWhileListedAndGoesWithIt();
     void emptyListsGetTheDefaultBounds();
     void aSignInHasTheCardsAskForTheirTimesAgain_data();
     void aSignInHasTheCardsAskForTheirTimesAgain();
@@ -221,6 +223,7 @@ private slots:
     void importTimeOutAfterConstruction();
     void aFailedImportShowsAsFailed_data();
     void aFailedImportShowsAsFailed();
+    void withNobodySignedInTheListStaysAndSaysWhy();
     void toggleIsShownAtOnceAndSent();
     void refusedToggleGoesBack_data();
     void refusedToggleGoesBack();
@@ -313,6 +316,48 @@ void CatalogBackendsTest::countriesInTheRidersLanguage()
     QCOMPARE(rig.web().countries(), (QStringList{"All", "Italy", "Austria", "Switzerland"}));
     rig.web().applyCountryFilter(rig.web().countries().at(2));
     QCOMPARE(rig.web().ridesFound(), 1);
+}
+
+// The country box shows the country that filters: a new list that still holds it keeps both,
+// at the country's new row; one without it (a rider's list emptied for another rider's)
+// drops the filter with it, and the box reads "All".
+void CatalogBackendsTest::aChosenCountryStaysWhileListedAndGoesWithIt_data()
+{
+    QTest::addColumn<std::vector<RealLifeVideo>>("next");
+    QTest::addColumn<QString>("shownCountry");
+    QTest::addColumn<int>("ridesFound");
+    QTest::newRow("the same list again")
+        << std::vector{webRoute(1, "Italy"), webRoute(2, "France"), webRoute(3, "Italy"), webRoute(4, "Spain")}
+        << "Italy" << 2;
+    QTest::newRow("a ride of a new country before it")
+        << std::vector{webRoute(1, "Italy"), webRoute(2, "France"), webRoute(3, "Italy"), webRoute(4, "Spain"),
+                       webRoute(5, "Belgium")}
+        << "Italy" << 2;
+    QTest::newRow("no Italian ride left")
+        << std::vector{webRoute(2, "France"), webRoute(4, "Spain"), webRoute(5, "Belgium")} << "All" << 3;
+    QTest::newRow("emptied for a new import") << std::vector<RealLifeVideo>{} << "All" << 0;
+}
+
+void CatalogBackendsTest::aChosenCountryStaysWhileListedAndGoesWithIt()
+{
+    QFETCH(std::vector<RealLifeVideo>, next);
+    QFETCH(QString, shownCountry);
+    QFETCH(int, ridesFound);
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    rig.build();
+    rig.setWebRides({webRoute(1, "Italy"), webRoute(2, "France"), webRoute(3, "Italy"), webRoute(4, "Spain")});
+    rig.web().applyCountryFilter(QStringLiteral("Italy"));
+    QCOMPARE(rig.web().countries().value(rig.web().countryIndex()), QStringLiteral("Italy"));
+    QCOMPARE(rig.web().ridesFound(), 2);
+
+    rig.setWebRides(next);
+    QCOMPARE(rig.web().countries().value(rig.web().countryIndex()), shownCountry);
+    QCOMPARE(rig.web().ridesFound(), ridesFound);
+    // Once dropped, the filter does not come back with the country.
+    rig.setWebRides({webRoute(1, "Italy"), webRoute(2, "France")});
+    QCOMPARE(rig.web().ridesFound(), shownCountry == QLatin1String("All") ? 2 : 1);
+    QCOMPARE(rig.web().countries().value(rig.web().countryIndex()), shownCountry);
 }
 
 void CatalogBackendsTest::emptyListsGetTheDefaultBounds()
@@ -611,6 +656,33 @@ void CatalogBackendsTest::aFailedImportShowsAsFailed()
     rig.importer->startImport();
     QVERIFY(!rig.web().importTimedOut());
     QCOMPARE(statusOf(rig.web()), QStringLiteral("(hidden) "));
+}
+
+// With nobody signed in no ride list can be had: a new import (a change of video quality, the
+// download test's settings) leaves the list shown as it is, and a tab left empty says that a
+// sign-in is what it waits for, not that it is loading.
+void CatalogBackendsTest::withNobodySignedInTheListStaysAndSaysWhy()
+{
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    rig.build();
+    QVERIFY(rig.web().signInNeeded());
+    rig.setWebRides({webRoute(1, "Italy"), webRoute(2, "France")});
+    QSignalSpy started(rig.importer.get(), &WebRideImporter::importStarted);
+    rig.manager->importWebRides();
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(rig.web().sourceCount(), 2);
+    QCOMPARE(rig.web().countries(), (QStringList{"All", "France", "Italy"}));
+
+    // Signed in, the import runs and the list is loaded anew.
+    rig.account.api().route("POST", QString::fromLatin1(searchPath), HttpReply::withStatus(500));
+    QVERIFY(rig.account.signIn(rider));
+    QVERIFY(!rig.web().signInNeeded());
+    rig.manager->importWebRides();
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(rig.web().sourceCount(), 0);
+    rig.account.handler().logout();
+    QVERIFY(rig.web().signInNeeded());
 }
 
 void CatalogBackendsTest::toggleIsShownAtOnceAndSent()

@@ -210,6 +210,27 @@ PageTestCase {
         compare(tab.backend.calls(), ["applyCountryFilter(Belgium)"])
     }
 
+    // The box shows the country that filters when the catalogue brings a new list: on that
+    // country while the list has it, sending nothing; "All" with the filter gone when it has not.
+    function test_countryChoiceOverANewList_data() {
+        return [
+            { tag: "a new country joins", countries: ["Italy", "France", "Belgium", "Spain"], shown: "Italy", found: 1 },
+            { tag: "the country is gone", countries: ["France", "Belgium", "Spain"], shown: "All", found: 3 },
+        ]
+    }
+
+    function test_countryChoiceOverANewList(data) {
+        const tab = barOf()
+        const country = child(tab.bar, "countryCombo")
+        pick(country, country.find("Italy"))
+        compare(tab.backend.ridesFound, 1)
+        tab.backend.clearCalls()
+        catalogue.setRoutes(tab.backend, data.countries.map((name, i) => Support.route(i + 1, { country: name })))
+        compare(country.displayText, data.shown)
+        compare(tab.backend.ridesFound, data.found)
+        compare(tab.backend.calls(), [])
+    }
+
     function test_chipLooks() {
         const tab = barOf()
         const chip = child(tab.bar, "preDownloadCheck")

@@ -748,6 +748,26 @@ PageTestCase {
         verify(!child(tab, "emptyState").visible)
     }
 
+    // With nobody signed in the empty web tab says what it waits for and leads to the account
+    // pane; once someone signs in, it loads as usual.
+    function test_webCatalogueWaitsForASignIn() {
+        const backend = catalogue.tab(holder, true, [])
+        catalogue.setSignInNeeded(backend, true)
+        const page = make({ width: 1240, height: 800 }, { webBackend: backend })
+        const tab = child(page, "webTab")
+        compare(child(tab, "emptyTitle").text, "Sign in to see the rides")
+        compare(child(tab, "emptyBody").text, "The ride catalog comes with your Velorinox account. Sign in, and it loads.")
+        const asked = []
+        page.settingsRequested.connect(key => asked.push(key))
+        backend.clearCalls()
+        mouseClick(child(tab, "emptyAction"))
+        compare(asked, ["account"])
+        compare(backend.calls(), [])
+        catalogue.setSignInNeeded(backend, false)
+        compare(child(tab, "emptyTitle").text, "Loading rides\u2026")
+        verify(!child(tab, "emptyAction").visible)
+    }
+
     function test_mapModeShowsTheMap() {
         const rig = pageOf(3, 0)
         mouseClick(child(rig.page, "mapChoice"))

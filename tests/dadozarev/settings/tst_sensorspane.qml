@@ -73,24 +73,25 @@ PageTestCase {
         compare(item("createButton").enabled, true)
     }
 
-    // A current name the list lacks (or none) shows the first entry and writes nothing; a
-    // pick writes the name, the same one again too.
+    // A current name the list lacks (or none) shows no entry, as no configuration is used,
+    // and writes nothing; a pick writes the name, the same one again too.
     function test_configurationPick_data() {
         return [
-            { tag: "listed", current: "Living room", index: 1 },
-            { tag: "unlisted", current: "Old bike", index: 0 },
-            { tag: "empty", current: "", index: 0 }
+            { tag: "first", current: "Garage trainer", index: 0, shown: "Garage trainer", key: Qt.Key_Down, picked: "Living room" },
+            { tag: "listed", current: "Living room", index: 1, shown: "Living room", key: Qt.Key_Up, picked: "Garage trainer" },
+            { tag: "unlisted", current: "Old bike", index: -1, shown: "-- No Configuration Set --", key: Qt.Key_Down, picked: "Garage trainer" },
+            { tag: "empty", current: "", index: -1, shown: "-- No Configuration Set --", key: Qt.Key_Down, picked: "Garage trainer" }
         ]
     }
     function test_configurationPick(data) {
         make({ currentConfigurationName: data.current })
         const combo = item("configCombo")
         compare(combo.currentIndex, data.index)
+        compare(combo.displayText, data.shown)
         compare(fake.record, [])
         combo.forceActiveFocus()
-        keyClick(data.index === 0 ? Qt.Key_Down : Qt.Key_Up)
-        compare(Support.recorded(fake), JSON.stringify([{ write: "currentConfigurationName",
-                                                           value: data.index === 0 ? "Living room" : "Garage trainer" }]))
+        keyClick(data.key)
+        compare(Support.recorded(fake), JSON.stringify([{ write: "currentConfigurationName", value: data.picked }]))
     }
 
     function test_buttonsCallTheBackend() {

@@ -181,21 +181,21 @@ PageTestCase {
         compare(JSON.parse(Support.recorded(fake)).slice(1), [{ call: "addVideoFolder" }, { call: "runDownloadTest" }])
     }
 
-    // A folder added (the list comes anew) selects nothing by itself, with or without a row
-    // chosen before: Remove waits for the rider's own pick, so it never takes a folder they did
-    // not choose.
-    function test_aNewListSelectsNothing_data() {
-        return [{ tag: "nothing chosen", chosen: -1 }, { tag: "a row chosen", chosen: 1 }]
+    // A folder added (the list comes anew) selects no folder by itself: with none chosen
+    // before none is; a folder chosen stays chosen at its new row, so Remove takes only a
+    // folder the rider chose.
+    function test_aNewListKeepsOnlyTheChosenFolder_data() {
+        return [{ tag: "nothing chosen", chosen: -1, after: -1 }, { tag: "a row chosen", chosen: 1, after: 2 }]
     }
-    function test_aNewListSelectsNothing(data) {
+    function test_aNewListKeepsOnlyTheChosenFolder(data) {
         make()
         const list = item("folderList")
         if (data.chosen >= 0)
             mouseClick(item("folder" + data.chosen, list))
-        fake.put({ localVideoFolders: ["/home/rider/Videos/Own rides", "/media/usb/Alps", "/media/usb/Dolomites"] })
+        fake.put({ localVideoFolders: ["/home/rider/Videos/Own rides", "/media/usb/Dolomites", "/media/usb/Alps"] })
         compare(list.count, 3)
-        compare(list.currentIndex, -1)
-        compare(item("removeFolderButton").enabled, false)
+        compare(list.currentIndex, data.after)
+        compare(item("removeFolderButton").enabled, data.after >= 0)
     }
 
     // Side by side where they fit; on a pane too narrow for both, the second goes under the

@@ -390,6 +390,38 @@ PageTestCase {
         compare(settingsSpy.signalArguments[0][0], "rider")
     }
 
+    // Signed out there is no rider's FTP to scale to: the line says so and its link leads to
+    // the account pane to sign in.
+    function test_signedOutPointsToSignIn() {
+        const page = make({ ftp: 250, signedIn: false })
+        compare(named(page, "ftpLine").text, "Sign in to scale workouts to your FTP.")
+        const link = named(page, "changeLink")
+        compare(link.text, "Sign in")
+        mouseClick(link, -4, link.height / 2)
+        compare(settingsSpy.count, 1)
+        compare(settingsSpy.signalArguments[0][0], "account")
+        page.t.signedIn = true
+        verify(named(page, "ftpLine").text.indexOf("<b>250 W</b>") >= 0)
+        compare(link.text, "Change")
+    }
+
+    // A category chosen on Plans that a reloaded catalogue no longer has goes with it: "All
+    // plans" is chosen again and every category shows; one still there stays chosen.
+    function test_aChosenCategoryOverANewCatalogue_data() {
+        return [{ tag: "still listed", kept: true }, { tag: "gone", kept: false }]
+    }
+    function test_aChosenCategoryOverANewCatalogue(data) {
+        const page = make({ categories: catalogue() })
+        page.section = "plans"
+        mouseClick(named(page, "chip2"))
+        compare(page.planCategory, 2)
+        page.t.categories = catalogue().filter(category => data.kept || category.id !== 2).reverse()
+        compare(page.planCategory, data.kept ? 2 : -1)
+        compare(named(page, "chipAll").selected, !data.kept)
+        compare(!!named(page, "catBlock1"), !data.kept)
+        compare(!!named(page, "catBlock2"), data.kept)
+    }
+
     function test_failureAndActionErrorShowTogether() {
         const page = make({ failed: true, actionError: "The plan <b>couldn't</b> be saved." })
         const failure = named(page, "failureRow")

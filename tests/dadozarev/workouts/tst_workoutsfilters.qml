@@ -214,9 +214,10 @@ PageTestCase {
         compare(item.source, "mine")
     }
 
-    // The Type chip's menu follows the library's types, and a type that has gone stays in
-    // force: the chip reads All untinted, nothing matches, and Reset filters shows.
-    function test_typeFilterOutlivesItsType() {
+    // The Type chip's menu follows the library's types, and a type that has gone goes with
+    // its filter: the chip reads All untinted, the library's workouts show, and there is
+    // nothing to reset.
+    function test_typeFilterGoesWithItsType() {
         const item = pane(sourceRows)
         const chip = part(item, "typeChip")
         const menu = openMenu(chip)
@@ -231,9 +232,9 @@ PageTestCase {
         compare(chip.currentIndex, 0)
         compare(chipValue(chip), "All")
         verify(!chip.active)
-        compare(item.rows.length, 0)
-        compare(part(item, "emptyListText").text, "No workouts match.")
-        verify(part(item, "resetChip").visible)
+        compare(item.typeFilter, "")
+        compare(item.rows.length, 2)
+        verify(!part(item, "resetChip").visible)
     }
 
     // The selection is the chosen key's row, else the first row; filtering never forgets it.

@@ -34,7 +34,7 @@ ColumnLayout {
     // Back to no filter, as the backend's own reset left it; nothing is sent back.
     function reset() {
         searchField.text = ""
-        countryCombo.currentIndex = 0
+        countryCombo.showApplied()
         preDownloadCheck.checked = false
         otherRidersCheck.checked = false
         completedCombo.currentIndex = 0
@@ -98,8 +98,16 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.minimumWidth: 80
+            // Shows the country that filters, also after the list was rebuilt under it: a new
+            // model puts a box back on its first row.
+            function showApplied() {
+                currentIndex = Qt.binding(() => choices.hasBackend ? choices.m.countryIndex : 0)
+            }
+
             // The countries in the rider's language; the filter takes the service's name.
             model: choices.hasBackend ? choices.m.countryNames : []
+            currentIndex: choices.hasBackend ? choices.m.countryIndex : 0
+            onModelChanged: showApplied()
             onActivated: index => {
                 if (choices.hasBackend)
                     choices.m.applyCountryFilter(index === 0 ? "" : choices.m.countries[index])

@@ -52,6 +52,9 @@ Rectangle {
     readonly property color faintText: ink(0.45)
     readonly property color hairline: ink(0.09)
 
+    // A link from the page to a settings pane: the account pane, to sign in.
+    signal settingsRequested(string key)
+
     function ink(alpha) {
         return Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, alpha)
     }
@@ -227,6 +230,7 @@ Rectangle {
         readonly property bool mapBuilt: mapSlot.status === Loader.Ready
 
         signal browseWebRides()
+        signal signInRequested()
         signal rideActivated()
         signal rideTapped()
 
@@ -291,11 +295,16 @@ Rectangle {
                 readonly property bool web: tab.hasBackend ? tab.m.webRides : false
                 readonly property int total: tab.hasBackend ? tab.m.sourceCount : 0
                 readonly property bool importTimedOut: tab.hasBackend ? tab.m.importTimedOut : false
+                // With nobody signed in no import runs: the tab says why, not that it loads.
+                readonly property bool signInNeeded: web && total === 0 && tab.m.signInNeeded === true
                 readonly property string title: !web && total === 0 ? qsTr("No local video files yet")
+                                              : signInNeeded ? qsTr("Sign in to see the rides")
                                               : web && total === 0 && importTimedOut ? qsTr("Couldn't load rides")
                                               : web && total === 0 ? qsTr("Loading rides\u2026")
                                               : qsTr("No rides match your filters")
                 readonly property string body: {
+                    if (signInNeeded)
+                        return qsTr("The ride catalog comes with your Velorinox account. Sign in, and it loads.")
                     if (web && total === 0 && importTimedOut)
                         return qsTr("Some ride data couldn't be downloaded. Check your internet connection and restart Velorinox to try again.")
                     if (web && total === 0)
@@ -306,7 +315,8 @@ Rectangle {
                         return qsTr("This tab shows your own video files (such as RLV or MP4) from the folders in Settings \u2192 Videos. Rides you download from Velorinox stay on the Web Rides tab: turn on \"Downloaded only\" to see them.")
                     return qsTr("You have %1 local video(s), but none match your current filters. Try widening the search criteria.").arg(String(total))
                 }
-                readonly property string action: web && total === 0 ? ""
+                readonly property string action: signInNeeded ? qsTr("Sign in")
+                                               : web && total === 0 ? ""
                                                : !web && total === 0 ? qsTr("Browse Web Rides")
                                                : qsTr("Reset filters")
 
@@ -342,7 +352,9 @@ Rectangle {
                     visible: text.length > 0
                     text: emptyState.action
                     onClicked: {
-                        if (!emptyState.web && emptyState.total === 0)
+                        if (emptyState.signInNeeded)
+                            tab.signInRequested()
+                        else if (!emptyState.web && emptyState.total === 0)
                             tab.browseWebRides()
                         else if (tab.hasBackend)
                             tab.m.resetFilters()
@@ -537,6 +549,7 @@ Rectangle {
                                        && (!root.compact || !root.showingDetails)
                             onRideActivated: root.rideActivated()
                             onRideTapped: root.rideTapped()
+                            onSignInRequested: root.settingsRequested("account")
                         }
                         // The local tab is built the first time it shows and kept from then
                         // on: a start that shows the web rides does not pay for it.

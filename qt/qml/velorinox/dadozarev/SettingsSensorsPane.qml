@@ -78,12 +78,20 @@ SettingsPaneFrame {
 
                     readonly property int entries: root.m.availableConfigurations ? root.m.availableConfigurations.length : 0
 
+                    // The configuration the rider rides with, none when its name is not listed
+                    // (deleted, or another rider's): a box on another entry would say that one
+                    // is used. Read again after a new list, which puts a box on its first entry.
+                    function showCurrent() {
+                        currentIndex = Qt.binding(() => entries > 0 ? root.m.availableConfigurations.indexOf(root.m.currentConfigurationName) : -1)
+                    }
+
                     objectName: "configCombo"
                     Layout.preferredWidth: 300
                     model: root.m.availableConfigurations
                     enabled: entries > 0
-                    currentIndex: Math.max(0, entries > 0 ? root.m.availableConfigurations.indexOf(root.m.currentConfigurationName) : 0)
-                    displayText: entries > 0 ? currentText : qsTr("-- No Configuration Set --")
+                    currentIndex: entries > 0 ? root.m.availableConfigurations.indexOf(root.m.currentConfigurationName) : -1
+                    onModelChanged: showCurrent()
+                    displayText: currentIndex >= 0 ? currentText : qsTr("-- No Configuration Set --")
                     // The same name again too: the backend leaves an unchanged one alone.
                     onActivated: (index) => {
                         if (index >= 0 && index < entries)

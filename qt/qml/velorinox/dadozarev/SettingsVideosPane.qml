@@ -154,6 +154,12 @@ SettingsPaneFrame {
 
                 ListView {
                     id: folderList
+
+                    // The folder the rider chose for Remove, kept by its path: a new list (a
+                    // folder added) would put the view on its first row, a folder the rider
+                    // never chose. The selection stays on the folder while the list holds it.
+                    property string chosenFolder: ""
+
                     objectName: "folderList"
                     anchors.fill: parent
                     anchors.margins: 4
@@ -161,9 +167,7 @@ SettingsPaneFrame {
                     currentIndex: -1
                     highlight: null
                     model: root.m.localVideoFolders
-                    // A new list would put the view on its first row, a folder the rider never
-                    // chose for Remove: the selection waits for their click again.
-                    onModelChanged: currentIndex = -1
+                    onModelChanged: currentIndex = chosenFolder.length > 0 && root.m.localVideoFolders ? root.m.localVideoFolders.indexOf(chosenFolder) : -1
                     ScrollBar.vertical: ScrollBar {
                         objectName: "folderScroll"
                         policy: ScrollBar.AsNeeded
@@ -180,7 +184,10 @@ SettingsPaneFrame {
                         objectName: "folder" + index
                         width: ListView.view.width
                         text: modelData
-                        onClicked: folderList.currentIndex = index
+                        onClicked: {
+                            folderList.chosenFolder = modelData
+                            folderList.currentIndex = index
+                        }
                         // A folder's name is the rider's own: shown as it stands.
                         contentItem: Label {
                             text: folderRow.text
@@ -220,6 +227,7 @@ SettingsPaneFrame {
                     enabled: folderList.currentIndex >= 0
                     onClicked: {
                         root.m.removeVideoFolderAt(folderList.currentIndex)
+                        folderList.chosenFolder = ""
                         folderList.currentIndex = -1
                     }
                 }

@@ -23,6 +23,7 @@ Rectangle {
     property bool active: false
     property string section: ""
     property int planCategory: -1
+    readonly property var planCategories: t && t.categories ? t.categories : []
     readonly property string shown: section === "mine" && !hasPlan ? "plans"
                                     : section.length > 0 ? section
                                     : hasPlan ? "mine" : "plans"
@@ -102,6 +103,12 @@ Rectangle {
     function openSettings() {
         settingsSheet.open()
     }
+    // A category a new catalogue no longer has goes with it, and "All plans" shows again: no
+    // chip could show it, and no plan would be listed under it.
+    function dropVanishedCategory() {
+        if (planCategory >= 0 && !planCategories.some(category => category && category.id === planCategory))
+            planCategory = -1
+    }
 
     Component.onCompleted: {
         if (t)
@@ -114,6 +121,7 @@ Rectangle {
     // My plan and Plans share one scrolling area: a section opens at its top, not where the
     // rider had scrolled the other one (the shorter Plans would open at its bottom).
     onShownChanged: (scroll.contentItem as Flickable).contentY = 0
+    onPlanCategoriesChanged: dropVanishedCategory()
     Connections {
         target: page.t
         ignoreUnknownSignals: true

@@ -246,6 +246,15 @@ Pane {
         return sortAscending ? " ▲" : " ▼"
     }
 
+    // A type or tag no workout of a new library has any more goes with it: its chip cannot
+    // show it, and it would hide every workout under a chip that reads "All".
+    function dropVanishedChoices() {
+        if (typeFilter !== "" && types.indexOf(typeFilter) < 0)
+            typeFilter = ""
+        if (tagFilter !== "" && tags.indexOf(tagFilter) < 0)
+            tagFilter = ""
+    }
+
     function resetFilters() {
         filterRow.searchField.text = ""
         compactName.text = ""
@@ -332,6 +341,8 @@ Pane {
     palette.mid: pal.mid
 
     onRowsChanged: page = 0
+    onTypesChanged: dropVanishedChoices()
+    onTagsChanged: dropVanishedChoices()
     onCompactChanged: {
         if (!compact) {
             filtersExpanded = false
