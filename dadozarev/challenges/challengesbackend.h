@@ -36,6 +36,8 @@ class ChallengesBackend : public QObject {
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
+    // Nobody signed in: there is nothing to ask for, and the page says so.
+    Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap challenge READ challenge NOTIFY detailChanged)
     Q_PROPERTY(QVariantList rides READ rides NOTIFY detailChanged)
     Q_PROPERTY(QVariantMap fastest READ fastest NOTIFY detailChanged)

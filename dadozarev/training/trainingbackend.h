@@ -78,6 +78,8 @@ class TrainingBackend : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
     Q_PROPERTY(QString actionError READ actionError NOTIFY stateChanged)
     Q_PROPERTY(int ftp READ ftp NOTIFY stateChanged)
+    // Nobody signed in: no FTP of a rider to scale to, and the header says so.
+    Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY stateChanged)
     Q_PROPERTY(QString pendingTitle READ pendingTitle NOTIFY pendingChanged)
 
 public:

@@ -26,6 +26,7 @@ class FakeChallengesBackend : public QObject {
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
+    Q_PROPERTY(bool signedIn READ signedIn WRITE setSignedIn NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap challenge READ challenge NOTIFY detailChanged)
     Q_PROPERTY(QVariantList rides READ rides NOTIFY detailChanged)
     Q_PROPERTY(QVariantMap fastest READ fastest NOTIFY detailChanged)
@@ -48,6 +49,12 @@ public:
     bool loading() const { return m_loading; }
     bool loaded() const { return m_loaded; }
     bool failed() const { return m_listFailed && !m_loaded; }
+    bool signedIn() const { return m_signedIn; }
+    void setSignedIn(bool signedIn)
+    {
+        m_signedIn = signedIn;
+        emit stateChanged();
+    }
     QVariantMap challenge() const { return m_challenge; }
     QVariantList rides() const { return m_rides; }
     QVariantMap fastest() const { return m_fastest; }
@@ -105,6 +112,7 @@ private:
     bool m_loading = false;
     bool m_loaded = false;
     bool m_listFailed = false;
+    bool m_signedIn = true;
     QVariantMap m_challenge;
     QVariantList m_rides;
     QVariantMap m_fastest;

@@ -109,6 +109,12 @@ void FakeTrainingBackend::setActionError(const QString& text)
     emit stateChanged();
 }
 
+void FakeTrainingBackend::setSignedIn(bool signedIn)
+{
+    m_signedIn = signedIn;
+    emit stateChanged();
+}
+
 void FakeTrainingBackend::setFtp(int ftp)
 {
     m_ftp = ftp;

@@ -36,6 +36,7 @@ class FakeTrainingBackend : public QObject {
     Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY stateChanged)
     Q_PROPERTY(QString actionError READ actionError WRITE setActionError NOTIFY stateChanged)
     Q_PROPERTY(int ftp READ ftp WRITE setFtp NOTIFY stateChanged)
+    Q_PROPERTY(bool signedIn READ signedIn WRITE setSignedIn NOTIFY stateChanged)
     Q_PROPERTY(QString pendingTitle READ pendingTitle NOTIFY pendingChanged)
     // The test's side.
     Q_PROPERTY(QStringList calls READ calls NOTIFY called)
@@ -72,6 +73,8 @@ public:
     void setActionError(const QString& text);
     int ftp() const { return m_ftp; }
     void setFtp(int ftp);
+    bool signedIn() const { return m_signedIn; }
+    void setSignedIn(bool signedIn);
     QString pendingTitle() const { return {}; }
 
     QStringList calls() const { return m_calls; }
@@ -143,6 +146,7 @@ private:
     bool m_busy = false;
     QString m_actionError;
     int m_ftp = 200;
+    bool m_signedIn = true;
     QStringList m_calls;
     QDate m_today;
 };

@@ -172,6 +172,22 @@ PageTestCase {
         compare(cardsOf(page, "upcomingGroup").length, 1)
     }
 
+    // Signed out nothing is asked for: the page says why and leads to the account pane.
+    function test_signedOutPointsToSignIn() {
+        const page = make(1264)
+        const backend = backendOf(page)
+        verify(!findChild(page, "signedOutRow").visible)
+        backend.signedIn = false
+        verify(findChild(page, "signedOutRow").visible)
+        compare(findChild(page, "signedOutText").text, "Sign in to see the challenges and where you stand in them.")
+        const asked = []
+        page.settingsRequested.connect(key => asked.push(key))
+        mouseClick(findChild(page, "signInButton"))
+        compare(asked, ["account"])
+        backend.signedIn = true
+        verify(!findChild(page, "signedOutRow").visible)
+    }
+
     function test_aNewListReplacesTheCards() {
         const page = listing(1264, [Support.card({ name: "Old" })])
         const before = cardsOf(page, "liveGroup")[0]

@@ -27,6 +27,11 @@ Rectangle {
     readonly property color blue: look.blue
     readonly property color grey: look.grey
     readonly property color gold: look.gold
+    // Nobody signed in: no challenge is asked for, and the page says why.
+    readonly property bool signedOut: ch ? ch.signedIn === false : false
+
+    // A link from the page to a settings pane: the account pane, to sign in.
+    signal settingsRequested(string key)
 
     function listOf(name) {
         return ch && ch[name] ? ch[name] : []
@@ -248,6 +253,26 @@ Rectangle {
                         Layout.preferredHeight: 28
                         running: root.ch ? root.ch.loading === true : false
                         visible: running
+                    }
+                }
+
+                RowLayout {
+                    objectName: "signedOutRow"
+                    Layout.fillWidth: true
+                    spacing: 12
+                    visible: root.signedOut
+
+                    Label {
+                        objectName: "signedOutText"
+                        Layout.fillWidth: true
+                        text: qsTr("Sign in to see the challenges and where you stand in them.")
+                        color: root.mutedText
+                        wrapMode: Text.Wrap
+                    }
+                    SettingsButton {
+                        objectName: "signInButton"
+                        text: qsTr("Sign in")
+                        onClicked: root.settingsRequested("account")
                     }
                 }
 

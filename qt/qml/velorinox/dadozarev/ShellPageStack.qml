@@ -46,6 +46,8 @@ StackLayout {
         id: catalogPage
         objectName: "catalogPage"
         backgroundBuilds: pageStack.backgroundBuilds
+
+        onSettingsRequested: (key) => pageStack.settingsRequested(key)
     }
     // Built in the background from the shell's start, which does not show it; finished at
     // once when it shows, or when the main window hands a ride to the
@@ -102,6 +104,8 @@ StackLayout {
             ChallengesPage {
                 objectName: "challengesPage"
                 active: challengesSlot.ready && challengesSlot.shown
+
+                onSettingsRequested: (key) => pageStack.settingsRequested(key)
             }
         }
     }

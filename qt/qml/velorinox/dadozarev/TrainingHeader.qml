@@ -17,6 +17,8 @@ Pane {
     property string shown: ""
 
     readonly property color errorRed: "#d63939"
+    // Nobody signed in: there is no rider's FTP that workouts scale to.
+    readonly property bool signedOut: !!t && t.signedIn === false
 
     signal sectionPicked(string section)
     signal settingsRequested(string key)
@@ -64,12 +66,13 @@ Pane {
             Label {
                 objectName: "ftpLine"
                 textFormat: Text.StyledText
-                text: qsTranslate("TrainingPage", "Workouts scale to your FTP: %1").arg("<b>" + (headerPane.t ? Records.numberOf(headerPane.t.ftp) : 0) + " W</b>")
+                text: headerPane.signedOut ? qsTranslate("TrainingPage", "Sign in to scale workouts to your FTP.")
+                                           : qsTranslate("TrainingPage", "Workouts scale to your FTP: %1").arg("<b>" + (headerPane.t ? Records.numberOf(headerPane.t.ftp) : 0) + " W</b>")
                 color: look.mutedText
             }
             Label {
                 objectName: "changeLink"
-                text: qsTranslate("TrainingPage", "Change")
+                text: headerPane.signedOut ? qsTranslate("TrainingPage", "Sign in") : qsTranslate("TrainingPage", "Change")
                 color: look.pal.highlight
                 font.weight: Font.Medium
                 font.underline: changeArea.containsMouse
@@ -81,7 +84,7 @@ Pane {
                     anchors.margins: -6
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: headerPane.settingsRequested("rider")
+                    onClicked: headerPane.settingsRequested(headerPane.signedOut ? "account" : "rider")
                 }
             }
         }
