@@ -469,6 +469,18 @@
         <source>Add more rides</source>
         <translation>Weitere Fahrten hinzufügen</translation>
     </message>
+    <message>
+        <source>Sign in to see the rides</source>
+        <translation>Melde dich an, um die Fahrten zu sehen</translation>
+    </message>
+    <message>
+        <source>The ride catalog comes with your Velorinox account. Sign in, and it loads.</source>
+        <translation>Der Fahrtenkatalog gehört zu deinem Velorinox-Konto. Melde dich an, dann wird er geladen.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
 </context>
 <context>
     <name>ChallengeView</name>
@@ -793,6 +805,14 @@
             <numerusform>%1 / %n Fahrt</numerusform>
             <numerusform>%1 / %n Fahrten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sign in to see the challenges and where you stand in them.</source>
+        <translation>Melde dich an, um die Challenges und deinen Platz darin zu sehen.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
@@ -4692,6 +4712,14 @@ und Uploads zu Drittanbietern einschließen</translation>
             <numerusform>%n Fahrt</numerusform>
             <numerusform>%n Fahrten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sign in to scale workouts to your FTP.</source>
+        <translation>Melde dich an, damit sich die Workouts nach deiner FTP richten.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,18 @@
         <source>Add more rides</source>
         <translation>Añadir más rutas</translation>
     </message>
+    <message>
+        <source>Sign in to see the rides</source>
+        <translation>Inicia sesión para ver las rutas</translation>
+    </message>
+    <message>
+        <source>The ride catalog comes with your Velorinox account. Sign in, and it loads.</source>
+        <translation>El catálogo de rutas va con tu cuenta de Velorinox. Inicia sesión y se cargará.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
 </context>
 <context>
     <name>ChallengeView</name>
@@ -793,6 +805,14 @@
             <numerusform>%1 / %n ruta</numerusform>
             <numerusform>%1 / %n rutas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sign in to see the challenges and where you stand in them.</source>
+        <translation>Inicia sesión para ver los retos y tu posición en ellos.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
     </message>
 </context>
 <context>
@@ -4692,6 +4712,14 @@ en TCX y en las subidas a terceros</translation>
             <numerusform>%n sesión</numerusform>
             <numerusform>%n sesiones</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sign in to scale workouts to your FTP.</source>
+        <translation>Inicia sesión para ajustar los entrenamientos a tu FTP.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,18 @@
         <source>Add more rides</source>
         <translation>Ajouter des parcours</translation>
     </message>
+    <message>
+        <source>Sign in to see the rides</source>
+        <translation>Connectez-vous pour voir les parcours</translation>
+    </message>
+    <message>
+        <source>The ride catalog comes with your Velorinox account. Sign in, and it loads.</source>
+        <translation>Le catalogue des parcours est lié à votre compte Velorinox. Connectez-vous, et il se charge.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
+    </message>
 </context>
 <context>
     <name>ChallengeView</name>
@@ -793,6 +805,14 @@
             <numerusform>%1 / %n parcours</numerusform>
             <numerusform>%1 / %n parcours</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sign in to see the challenges and where you stand in them.</source>
+        <translation>Connectez-vous pour voir les défis et votre place dans chacun.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
     </message>
 </context>
 <context>
@@ -4692,6 +4712,14 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
             <numerusform>%n sortie</numerusform>
             <numerusform>%n sorties</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sign in to scale workouts to your FTP.</source>
+        <translation>Connectez-vous pour adapter les séances à votre FTP.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,18 @@
         <source>Add more rides</source>
         <translation>Aggiungi altri percorsi</translation>
     </message>
+    <message>
+        <source>Sign in to see the rides</source>
+        <translation>Accedi per vedere i percorsi</translation>
+    </message>
+    <message>
+        <source>The ride catalog comes with your Velorinox account. Sign in, and it loads.</source>
+        <translation>Il catalogo dei percorsi è legato al tuo account Velorinox. Accedi e verrà caricato.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Accedi</translation>
+    </message>
 </context>
 <context>
     <name>ChallengeView</name>
@@ -793,6 +805,14 @@
             <numerusform>%1 / %n percorso</numerusform>
             <numerusform>%1 / %n percorsi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sign in to see the challenges and where you stand in them.</source>
+        <translation>Accedi per vedere le sfide e la tua posizione in ciascuna.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Accedi</translation>
     </message>
 </context>
 <context>
@@ -4692,6 +4712,14 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
             <numerusform>%n pedalata</numerusform>
             <numerusform>%n pedalate</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sign in to scale workouts to your FTP.</source>
+        <translation>Accedi per adattare gli allenamenti alla tua FTP.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Accedi</translation>
     </message>
 </context>
 <context>

@@ -284,8 +284,8 @@
         <source>%n ride(s)</source>
         <extracomment>How often all riders together have ridden the route, on the card&apos;s statistics line.</extracomment>
         <translation>
-            <numerusform>%n rit</numerusform>
-            <numerusform>%n ritten</numerusform>
+            <numerusform>%n keer</numerusform>
+            <numerusform>%n keer</numerusform>
         </translation>
     </message>
     <message>
@@ -468,6 +468,18 @@
     <message>
         <source>Add more rides</source>
         <translation>Meer ritten toevoegen</translation>
+    </message>
+    <message>
+        <source>Sign in to see the rides</source>
+        <translation>Log in om de ritten te zien</translation>
+    </message>
+    <message>
+        <source>The ride catalog comes with your Velorinox account. Sign in, and it loads.</source>
+        <translation>De rittencatalogus hoort bij je Velorinox-account. Log in, dan wordt hij geladen.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Inloggen</translation>
     </message>
 </context>
 <context>
@@ -793,6 +805,14 @@
             <numerusform>%1 / %n rit</numerusform>
             <numerusform>%1 / %n ritten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sign in to see the challenges and where you stand in them.</source>
+        <translation>Log in om de uitdagingen te zien en waar je daarin staat.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Inloggen</translation>
     </message>
 </context>
 <context>
@@ -4692,6 +4712,14 @@ in TCX en uploads naar derden</translation>
             <numerusform>%n rit</numerusform>
             <numerusform>%n ritten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sign in to scale workouts to your FTP.</source>
+        <translation>Log in om de workouts op je FTP af te stemmen.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Inloggen</translation>
     </message>
 </context>
 <context>

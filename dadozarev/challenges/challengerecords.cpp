@@ -1,5 +1,6 @@
 #include "dadozarev/challenges/challengerecords.h"
 
+#include "core/groupednumber.h"
 #include "core/logging.h"
 #include "core/refusedvalues.h"
 #include "dadozarev/common/datetexts.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QLocale>
 
 #include <algorithm>
 #include <limits>
@@ -160,7 +160,7 @@ Detail detailFrom(const QJsonObject& challenge, const QDate& today, const RideLo
     detail.challenge.insert(QStringLiteral("totalDistanceText"), distanceText(distanceKm));
     detail.challenge.insert(QStringLiteral("totalElevationText"), elevationText(elevationM));
     detail.challenge.insert(QStringLiteral("totalDifficulty"), totalDifficulty);
-    detail.challenge.insert(QStringLiteral("totalDifficultyText"), QLocale().toString(totalDifficulty));
+    detail.challenge.insert(QStringLiteral("totalDifficultyText"), util::groupedNumber(totalDifficulty));
 
     const QJsonObject boards = challenge.value(QLatin1String("leaderboards")).toObject();
     detail.fastest = leaderboard(boards.value(QLatin1String("fastest")).toObject());

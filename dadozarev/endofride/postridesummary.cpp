@@ -1,12 +1,12 @@
 #include "dadozarev/endofride/postridesummary.h"
 
+#include "core/groupednumber.h"
 #include "core/numbertext.h"
 #include "dadozarev/endofride/powerzone.h"
 #include "model/activityfile.h"
 #include "model/quantityprinter.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -288,7 +288,7 @@ PostRideSummary::PostRideSummary(const ActivityFile& activity, int ftp, double w
     const qint64 whole = wholeRings(rings);
     m_hasRings = whole > 0;
     if (m_hasRings) {
-        m_ringsText = QStringLiteral("+%1").arg(QLocale().toString(whole));
+        m_ringsText = QStringLiteral("+%1").arg(util::groupedNumber(whole));
         const RideTier& tier = tierOf(rings);
         m_ringsTierText = QCoreApplication::translate("StravaDescription", tier.name);
         m_ringsColor = QString::fromLatin1(tier.color);

@@ -1,6 +1,7 @@
 #include "dadozarev/home/homerecords.h"
 
 #include "core/countrynames.h"
+#include "core/groupednumber.h"
 #include "core/logging.h"
 #include "core/refusedvalues.h"
 #include "dadozarev/common/datetexts.h"
@@ -278,7 +279,7 @@ QString rideTimeText(int seconds)
 QString ringsText(int rings)
 {
     //: The rings a recent ride earned, on its home card; %1 is the count with digit grouping.
-    return HomeTexts::tr("%1 Ring(s)", nullptr, rings).arg(QLocale().toString(rings));
+    return HomeTexts::tr("%1 Ring(s)", nullptr, rings).arg(util::groupedNumber(rings));
 }
 
 QString tierText(const QString& tier)

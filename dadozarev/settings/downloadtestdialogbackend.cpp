@@ -1,12 +1,12 @@
 #include "dadozarev/settings/downloadtestdialogbackend.h"
 
+#include "core/groupednumber.h"
 #include "core/velorinsettings.h"
 #include "video/decodingtest.h"
 #include "video/downloadtest.h"
 
 #include <algorithm>
 
-#include <QLocale>
 
 namespace velorin::dadozarev {
 
@@ -134,7 +134,7 @@ void DownloadTestDialogBackend::testRegion(model::DownloadRegion region, RegionQ
 void DownloadTestDialogBackend::showRegionSpeed(model::DownloadRegion region, int speed)
 {
     // Speeds on a fast line run to millions: grouped as the rider's language writes numbers.
-    const QString text = speed <= 0 ? noValue : tr("%1 kb/s").arg(QLocale().toString(speed));
+    const QString text = speed <= 0 ? noValue : tr("%1 kb/s").arg(util::groupedNumber(speed));
     m_currentSpeedText = text;
     if (region == model::DownloadRegion::Europe)
         m_europeSpeedText = text;
@@ -174,7 +174,7 @@ void DownloadTestDialogBackend::selectBestRegion()
     m_bestRegion = best->first;
     m_bestRegionSpeed = best->second;
     m_bestDownloadRegionText = m_bestRegionSpeed >= 1
-        ? tr("<b>%1 @ %2 kb/s</b>").arg(model::shownDownloadRegionName(m_bestRegion), QLocale().toString(m_bestRegionSpeed))
+        ? tr("<b>%1 @ %2 kb/s</b>").arg(model::shownDownloadRegionName(m_bestRegion), util::groupedNumber(m_bestRegionSpeed))
         : tr("<b>Could not be measured</b> — check your internet connection and run the test again.");
     emit phase1Changed();
 }

@@ -1,5 +1,6 @@
 #include "dadozarev/training/trainingbackend.h"
 
+#include "core/groupednumber.h"
 #include "core/logging.h"
 #include "core/messagedialogs.h"
 #include "core/numbertext.h"
@@ -69,7 +70,7 @@ int roundedInt(double value)
 
 QString groupedNumber(int value)
 {
-    return QLocale().toString(value);
+    return util::groupedNumber(value);
 }
 
 QString policyText(const QString& policy)

@@ -87,6 +87,7 @@ PageTestCase {
     }
 
     function cleanupPage() {
+        PageHarness.speak("")
         for (const page of pages)
             page.destroy()
         pages = []
@@ -511,6 +512,24 @@ PageTestCase {
         catalogue.setLiveRiders(tab.backend, 1, 4)
         tryCompare(card, "liveRiders", 4)
         compare(findChild(card, "liveRidersTag").visible, data.web)
+    }
+
+    // How often a route was ridden, in each language a count of times, never of rides.
+    function test_timesRiddenInEachLanguage_data() {
+        return [
+            { tag: "de", one: "1-mal", many: "1240-mal" },
+            { tag: "es", one: "1 vez", many: "1240 veces" },
+            { tag: "fr", one: "1 fois", many: "1240 fois" },
+            { tag: "it", one: "1 volta", many: "1240 volte" },
+            { tag: "nl", one: "1 keer", many: "1240 keer" },
+        ]
+    }
+
+    function test_timesRiddenInEachLanguage(data) {
+        verify(PageHarness.speak(data.tag))
+        const tab = listOf([Support.route(1, { popularity: 1 }), Support.route(2, { popularity: 1240 })])
+        const tails = [cardAt(tab, 0), cardAt(tab, 1)].map(card => findChild(card, "metricsText").text.split("  \u00b7  ").pop())
+        compare(tails.sort(), [data.one, data.many].sort())
     }
 
     // A line that fits keeps the pill beside it; once its natural width passes the room left

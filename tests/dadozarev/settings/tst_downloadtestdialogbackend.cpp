@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 using velorin::dadozarev::BackendServices;
 using velorin::dadozarev::DownloadTestDialogBackend;
@@ -241,14 +242,16 @@ void DownloadTestDialogBackendTest::regionsRunInOrderWithTheirOwnBar()
     QCOMPARE(m_dialog->testProgressPercent(), 40);
     QCOMPARE(m_dialog->currentSpeedText(), QStringLiteral("1 kb/s"));
     QCOMPARE(m_dialog->europeSpeedText(), QStringLiteral("1 kb/s"));
-    // A fast line's figure runs to millions: grouped as the rider's language writes numbers.
-    {
+    // A fast line's figure runs to millions: grouped as the rider's language writes numbers,
+    // Spanish too, which leaves only four digits together.
+    for (const auto& [language, text] : {std::pair{QLocale::English, "2,184,533 kb/s"}, std::pair{QLocale::Spanish, "2.184.533 kb/s"},
+                                         std::pair{QLocale::German, "2.184.533 kb/s"}}) {
         const QLocale before;
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QLocale::setDefault(QLocale(language));
         emit test->progress(DownloadRegion::Europe, 2184533, 40);
         QLocale::setDefault(before);
+        QCOMPARE(m_dialog->currentSpeedText(), QString::fromLatin1(text));
     }
-    QCOMPARE(m_dialog->currentSpeedText(), QStringLiteral("2,184,533 kb/s"));
     emit test->progress(DownloadRegion::Europe, 0, 30);
     QCOMPARE(m_dialog->testProgressPercent(), 40);
     QCOMPARE(m_dialog->currentSpeedText(), QStringLiteral("-"));
