@@ -88,12 +88,27 @@ private slots:
         m_environment.reset();
     }
 
-    void importWebRidesEmptiesTheListBeforeTheImportStarts()
+    void importWebRidesEmptiesTheListOnlyForAnImportThatCanRun_data()
     {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QStringList>("log");
+        QTest::addColumn<int>("left");
+        QTest::newRow("signed in: emptied, then imported")
+            << true << QStringList{"webRidesChanged 2", "webRidesChanged 0", "webImportStarted"} << 0;
+        QTest::newRow("nobody signed in: the list stays") << false << QStringList{"webRidesChanged 2"} << 2;
+    }
+
+    void importWebRidesEmptiesTheListOnlyForAnImportThatCanRun()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(QStringList, log);
+        QFETCH(int, left);
+        if (signedIn)
+            QVERIFY(m_account->signIn(rider));
         emit m_importer->allRlvsImported({route(1), route(2)});
         m_manager->importWebRides();
-        QCOMPARE(m_log, (QStringList{"webRidesChanged 2", "webRidesChanged 0", "webImportStarted"}));
-        QVERIFY(m_manager->webRides().empty());
+        QCOMPARE(m_log, log);
+        QCOMPARE(int(m_manager->webRides().size()), left);
     }
 
     void liveCheck_data()
