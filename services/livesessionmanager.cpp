@@ -406,6 +406,7 @@ void LiveSessionManager::onSessionRemoved(const QJsonObject& payload)
     if (rideId) {
         emit nrOfSessionsForRideChanged(*rideId, nrOfSessionsForRide(*rideId));
     }
+    dropPositionsOf(model::livejson::id(payload, "sid"));
 }
 
 void LiveSessionManager::onSessionAdded(const QJsonObject& payload)
@@ -414,11 +415,18 @@ void LiveSessionManager::onSessionAdded(const QJsonObject& payload)
     if (!session.isValid() || isOwnSession(session)) {
         return;
     }
+    // A known session named again may come on another ride: the ride it left has one rider less.
+    const auto known = m_sessionsById.find(session.sessionId());
+    const auto oldRide = known != m_sessionsById.end() ? known->second.rideId() : std::nullopt;
     m_sessionsById.insert_or_assign(session.sessionId(), session);
     emit liveSessionsChanged(sessions());
+    if (oldRide && oldRide != session.rideId()) {
+        emit nrOfSessionsForRideChanged(*oldRide, nrOfSessionsForRide(*oldRide));
+    }
     if (const auto rideId = session.rideId()) {
         emit nrOfSessionsForRideChanged(*rideId, nrOfSessionsForRide(*rideId));
     }
+    dropPositionsOfRidersElsewhere(session);
 }
 
 void LiveSessionManager::onSessionUpdated(const QJsonObject& payload)
@@ -436,6 +444,7 @@ void LiveSessionManager::onSessionUpdated(const QJsonObject& payload)
         if (oldRide) {
             emit nrOfSessionsForRideChanged(*oldRide, nrOfSessionsForRide(*oldRide));
         }
+        dropPositionsOf(session.sessionId());
         return;
     }
     found->second = session;
@@ -448,6 +457,7 @@ void LiveSessionManager::onSessionUpdated(const QJsonObject& payload)
             emit nrOfSessionsForRideChanged(*newRide, nrOfSessionsForRide(*newRide));
         }
     }
+    dropPositionsOfRidersElsewhere(session);
 }
 
 void LiveSessionManager::onCompetitorAdded(const QJsonObject& payload)
@@ -525,6 +535,30 @@ void LiveSessionManager::clearSessions()
     for (const int rideId : rides) {
         emit nrOfSessionsForRideChanged(rideId, 0);
     }
+    dropPositions([](std::int64_t) { return true; });
+}
+
+void LiveSessionManager::dropPositions(const std::function<bool(std::int64_t sessionId)>& left)
+{
+    const auto before = m_currentPositions.size();
+    std::erase_if(m_currentPositions, [&left](const model::LiveCompetitorServerSample& position) {
+        return left(position.sample().sessionId());
+    });
+    if (m_currentPositions.size() != before) {
+        emit currentPositionsReceived(m_positionsRideId, m_currentPositions);
+    }
+}
+
+void LiveSessionManager::dropPositionsOf(std::int64_t sessionId)
+{
+    dropPositions([sessionId](std::int64_t id) { return id == sessionId; });
+}
+
+void LiveSessionManager::dropPositionsOfRidersElsewhere(const LiveSession& session)
+{
+    if (session.rideId().value_or(0) != m_positionsRideId) {
+        dropPositionsOf(session.sessionId());
+    }
 }
 
 void LiveSessionManager::forgetOwnSessions()
@@ -549,6 +583,7 @@ void LiveSessionManager::forgetOwnSessions()
     for (const int rideId : rides) {
         emit nrOfSessionsForRideChanged(rideId, nrOfSessionsForRide(rideId));
     }
+    dropPositions([this](std::int64_t id) { return !m_sessionsById.contains(id); });
 }
 
 void LiveSessionManager::removeAllCompetitors()

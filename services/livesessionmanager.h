@@ -77,6 +77,7 @@ signals:
                          const std::vector<velorin::model::LiveServerSample>& historicalSamples);
     void competitorRemoved(const Competitor& competitor);
     void nrOfSessionsForRideChanged(int rideId, int nrOfSessions);
+    // A current-positions reply arrived, or riders of the last one left its ride.
     void currentPositionsReceived(int rideId, const std::vector<velorin::model::LiveCompetitorServerSample>& samples);
 
 public slots:
@@ -110,6 +111,11 @@ private:
     void onCurrentPositionsReply(const QJsonObject& payload);
     void clearSessions();
     void forgetOwnSessions();
+    // The last positions answer stands for who rides its ride now: the riders who left the
+    // ride leave it too, which the answer's listeners hear as a new answer.
+    void dropPositions(const std::function<bool(std::int64_t sessionId)>& left);
+    void dropPositionsOf(std::int64_t sessionId);
+    void dropPositionsOfRidersElsewhere(const model::LiveSession& session);
     void removeAllCompetitors();
     void clearLatestSamples();
 

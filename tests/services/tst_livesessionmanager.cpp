@@ -283,8 +283,8 @@ private slots:
             << known + "\n" + R"({"type":"sessionAdded","sid":12,"uid":3,"name":"Bo","rideId":8})" + "\n"
                    + R"({"type":"sessionUpdated","sid":12,"uid":3,"name":"Bo","rideId":5})" + "\n"
                    + R"({"type":"sessionUpdated","sid":12,"uid":3,"name":"Bob","rideId":5})"
-            << QStringList{"sessions 12", "ride 5=1", "sessions 12", "ride 8=1", "sessions 12", "ride 8=0", "ride 5=1",
-                           "sessions 12"};
+            << QStringList{"sessions 12", "ride 5=1", "sessions 12", "ride 5=0", "ride 8=1", "sessions 12", "ride 8=0",
+                           "ride 5=1", "sessions 12"};
         QTest::newRow("invalid, own and unknown sessions ignored")
             << R"({"type":"sessionAdded","sid":0,"uid":3,"name":"Bo","rideId":5})" "\n"
                R"({"type":"sessionAdded","sid":12,"uid":3,"name":"","rideId":5})" "\n"
@@ -315,6 +315,17 @@ private slots:
             << known + "\n"
                    + R"({"type":"currentPositionsReply","rideId":5,"positions":[{"sid":12,"dtrCm":12345},{"sid":77,"dtrCm":1}]})"
             << QStringList{"sessions 12", "ride 5=1", "positions 5: 100000@123.45"};
+        QTest::newRow("positions lose the riders who leave the ride")
+            << known + "\n" + R"({"type":"sessionAdded","sid":13,"uid":4,"name":"Cy","rideId":5})" + "\n"
+                   + R"({"type":"sessionAdded","sid":14,"uid":5,"name":"Di","rideId":5})" + "\n"
+                   + R"({"type":"currentPositionsReply","rideId":5,"positions":[{"sid":12,"dtrCm":100},{"sid":13,"dtrCm":200},{"sid":14,"dtrCm":300}]})"
+                   + "\n" + R"({"type":"sessionRemoved","sid":12})" + "\n"
+                   + R"({"type":"sessionUpdated","sid":13,"uid":4,"name":"Cy","rideId":8})" + "\n"
+                   + R"({"type":"sessionUpdated","sid":14,"uid":5,"name":"Dina","rideId":5})"
+            << QStringList{"sessions 12", "ride 5=1", "sessions 12,13", "ride 5=2", "sessions 12,13,14", "ride 5=3",
+                           "positions 5: 100000@1,100001@2,100002@3", "sessions 13,14", "ride 5=2",
+                           "positions 5: 100001@2,100002@3", "sessions 13,14", "ride 5=1", "ride 8=1",
+                           "positions 5: 100002@3", "sessions 13,14"};
         QTest::newRow("unknown and missing types change nothing")
             << known + "\n" + R"({"type":"ping"})" + "\n" + R"({"sid":12})" + "\n" + R"({"type":"SessionRemoved","sid":12})"
             << QStringList{"sessions 12", "ride 5=1"};
@@ -389,8 +400,11 @@ private slots:
         QCOMPARE(positions[0].competitor().weight(), 9.0);
         QCOMPARE(positions[0].sample(), LiveServerSample(start + vtime::fromMilliseconds(1500), 25, 2.5, 0.0, 0));
         QVERIFY(m_manager->currentPositionsForRide(6).empty());
+        // Nobody is known to ride anything once the link is down.
+        SignalLog log(*m_manager);
         m_client->bringDown();
-        QCOMPARE(m_manager->currentPositionsForRide(5).size(), std::size_t(1));
+        QVERIFY(m_manager->currentPositionsForRide(5).empty());
+        QCOMPARE(log.lines, (QStringList{"sessions ", "ride 5=0", "positions 5: "}));
     }
 
     // The link comes up before the sign-in has answered, so the first session list can hold the

@@ -276,6 +276,7 @@ public:
                                .object());
         liveClient.clearSent();
     }
+    void receive(const QString& message) { liveClient.receive(QJsonDocument::fromJson(message.toUtf8()).object()); }
     void receivePositions(int rideId, int sid)
     {
         liveClient.receive(QJsonDocument::fromJson(
@@ -353,6 +354,8 @@ private slots:
 
     void liveRidersAreAskedEveryThreeSeconds();
     void liveTableFillsWhileInactiveAndAsksForItsTab();
+    void liveRidersWhoLeaveLeaveTheTable_data();
+    void liveRidersWhoLeaveLeaveTheTable();
 
 private:
     std::unique_ptr<StartPageRig> m_rig;
@@ -1270,6 +1273,58 @@ void RideDetailsBackendTest::liveTableFillsWhileInactiveAndAsksForItsTab()
     QVERIFY(backend.hasLiveCompetitors());
     QCOMPARE(tabRequested.size(), 1);
     QCOMPARE(liveChanged.size(), 3);
+}
+
+void RideDetailsBackendTest::liveRidersWhoLeaveLeaveTheTable_data()
+{
+    QTest::addColumn<QString>("leaving");
+    QTest::addColumn<int>("rowsLeft");
+    QTest::newRow("the last rider leaves") << R"({"type":"sessionRemoved","sid":9})" << 0;
+    QTest::newRow("the last rider moves to another ride")
+        << R"({"type":"sessionUpdated","sid":9,"uid":7,"name":"Anna","rideId":32})" << 0;
+    QTest::newRow("the last rider comes back as on another ride")
+        << R"({"type":"sessionAdded","sid":9,"uid":7,"name":"Anna","rideId":32})" << 0;
+    QTest::newRow("the link drops") << "down" << 0;
+    // With a rider left the requests go on, and the next answer replaces the table.
+    QTest::newRow("one rider left") << R"({"type":"sessionRemoved","sid":11})" << 1;
+}
+
+// What the live table shows is who rides the route now: a rider who left is not kept with
+// the distance of the last answer, and the next visit does not ask for the live tab for them.
+void RideDetailsBackendTest::liveRidersWhoLeaveLeaveTheTable()
+{
+    QFETCH(QString, leaving);
+    QFETCH(int, rowsLeft);
+    m_rig->bringLiveSessionsUp();
+    const bool secondRider = rowsLeft > 0;
+    if (secondRider)
+        m_rig->receive(R"({"type":"sessionAdded","sid":11,"uid":9,"name":"Cy","rideId":31})");
+    RideDetailsBackend& backend = *m_rig->backend;
+    QAbstractItemModelTester tester(backend.liveCompetitorsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy tabRequested(&backend, &RideDetailsBackend::liveCompetitorsTabRequested);
+    backend.setRlv(webRoute());
+    m_rig->rig.clock.advanceMs(3000);
+    QCOMPARE(m_rig->positionRequests(), 1);
+    m_rig->receive(secondRider
+                       ? QStringLiteral(R"({"type":"currentPositionsReply","rideId":31,"positions":[{"sid":9,"dtrCm":12345},{"sid":11,"dtrCm":500}]})")
+                       : QStringLiteral(R"({"type":"currentPositionsReply","rideId":31,"positions":[{"sid":9,"dtrCm":12345}]})"));
+    QCOMPARE(backend.liveCompetitorsModel()->rowCount(), secondRider ? 2 : 1);
+
+    if (leaving == QLatin1String("down"))
+        m_rig->liveClient.bringDown();
+    else
+        m_rig->receive(leaving);
+    m_rig->rig.clock.advanceMs(3000);
+    QCOMPARE(m_rig->positionRequests(), secondRider ? 2 : 1);
+    if (secondRider)
+        m_rig->receive(R"({"type":"currentPositionsReply","rideId":31,"positions":[{"sid":9,"dtrCm":13000}]})");
+    QCOMPARE(backend.liveCompetitorsModel()->rowCount(), rowsLeft);
+    QCOMPARE(backend.hasLiveCompetitors(), rowsLeft > 0);
+
+    backend.setRlv(localLoop());
+    backend.setRlv(webRoute());
+    QCOMPARE(tabRequested.size(), rowsLeft > 0 ? 1 : 0);
+    QCOMPARE(backend.liveCompetitorsModel()->rowCount(), rowsLeft);
 }
 
 QTEST_MAIN(RideDetailsBackendTest)
