@@ -875,6 +875,10 @@
         <source>Provide a name for the course before saving</source>
         <translation>Gib der Strecke vor dem Speichern einen Namen</translation>
     </message>
+    <message>
+        <source>Move the handles apart to give the course a length</source>
+        <translation>Zieh die Regler auseinander, damit die Strecke eine Länge hat</translation>
+    </message>
 </context>
 <context>
     <name>DialItem</name>

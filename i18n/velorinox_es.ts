@@ -875,6 +875,10 @@
         <source>Provide a name for the course before saving</source>
         <translation>Ponle un nombre al recorrido antes de guardarlo</translation>
     </message>
+    <message>
+        <source>Move the handles apart to give the course a length</source>
+        <translation>Separa los tiradores para darle longitud al recorrido</translation>
+    </message>
 </context>
 <context>
     <name>DialItem</name>

@@ -875,6 +875,10 @@
         <source>Provide a name for the course before saving</source>
         <translation>Donnez un nom au tracé avant d&apos;enregistrer</translation>
     </message>
+    <message>
+        <source>Move the handles apart to give the course a length</source>
+        <translation>Écartez les curseurs pour donner une longueur au tracé</translation>
+    </message>
 </context>
 <context>
     <name>DialItem</name>

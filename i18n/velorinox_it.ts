@@ -875,6 +875,10 @@
         <source>Provide a name for the course before saving</source>
         <translation>Dai un nome al tracciato prima di salvarlo</translation>
     </message>
+    <message>
+        <source>Move the handles apart to give the course a length</source>
+        <translation>Allontana i cursori per dare una lunghezza al tracciato</translation>
+    </message>
 </context>
 <context>
     <name>DialItem</name>

@@ -875,6 +875,10 @@
         <source>Provide a name for the course before saving</source>
         <translation>Geef het parcours een naam voordat je opslaat</translation>
     </message>
+    <message>
+        <source>Move the handles apart to give the course a length</source>
+        <translation>Schuif de grepen uit elkaar om het parcours een lengte te geven</translation>
+    </message>
 </context>
 <context>
     <name>DialItem</name>

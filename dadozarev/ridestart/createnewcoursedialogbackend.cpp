@@ -77,7 +77,7 @@ void CreateNewCourseDialogBackend::setCourseName(const QString& name)
 
 bool CreateNewCourseDialogBackend::canSave() const
 {
-    return !m_courseName.trimmed().isEmpty() && m_startDistance != m_endDistance;
+    return !m_courseName.trimmed().isEmpty() && hasLength();
 }
 
 void CreateNewCourseDialogBackend::updateCanSave()

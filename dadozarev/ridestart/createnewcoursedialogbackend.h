@@ -29,6 +29,7 @@ class CreateNewCourseDialogBackend : public QObject {
     Q_PROPERTY(QString courseName READ courseName WRITE setCourseName NOTIFY courseNameChanged)
     Q_PROPERTY(QString startScreenshot READ startScreenshot NOTIFY startScreenshotChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
+    Q_PROPERTY(bool hasLength READ hasLength NOTIFY rangeTextChanged)
 
 public:
     // Points of the profile drawn above the range.
@@ -54,6 +55,8 @@ public:
     QString startScreenshot() const { return m_startScreenshot; }
     // A name that is more than blanks, and a stretch of some length.
     bool canSave() const;
+    // A course whose end is its start would be over before the rider set off: it is not saved.
+    bool hasLength() const { return m_startDistance != m_endDistance; }
     bool isAccepted() const { return m_accepted; }
 
     // The profile's points: "x" from 0 to 1 along the route, "y" from 0 at the highest to 1

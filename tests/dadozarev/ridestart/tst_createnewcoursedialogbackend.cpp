@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
@@ -92,6 +93,8 @@ private slots:
     void frameCloseGivesNothing();
     void aPageThatDoesNotLoadOpensNothing();
     void theProgramsPageShowsTheBackend();
+    void saveSaysWhyItCannotSave_data();
+    void saveSaysWhyItCannotSave();
 
 private:
     std::unique_ptr<CreateNewCourseDialogBackend> dialog(const RealLifeVideo& rlv = hillyRoute())
@@ -438,6 +441,67 @@ void CreateNewCourseDialogBackendTest::theProgramsPageShowsTheBackend()
     QCOMPARE(to, 12345);
     QCOMPARE(second, 12345);
     QVERIFY(saveDisabled);
+}
+
+void CreateNewCourseDialogBackendTest::saveSaysWhyItCannotSave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("toolTip");
+    const QString noName = QStringLiteral("Provide a name for the course before saving");
+    const QString noLength = QStringLiteral("Move the handles apart to give the course a length");
+    QTest::newRow("named, with a length") << "Climb" << 1000 << 4000 << true << "Save new course";
+    QTest::newRow("blank name") << "  " << 1000 << 4000 << false << noName;
+    QTest::newRow("named, the end on the start") << "Climb" << 4000 << 4000 << false << noLength;
+    QTest::newRow("named, both handles at 0") << "Climb" << 0 << 0 << false << noLength;
+    QTest::newRow("blank name, no length") << "" << 4000 << 4000 << false << noLength;
+}
+
+// A course runs from its start to its end: one whose end is its start would be over before
+// the rider set off. Save stays disabled for it as for a blank name, and its tooltip names the
+// reason that holds.
+void CreateNewCourseDialogBackendTest::saveSaysWhyItCannotSave()
+{
+    static const bool registered = [] {
+        velorin::maingui::registerRideViewTypes();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    QFETCH(QString, name);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(bool, enabled);
+    QFETCH(QString, toolTip);
+    bool opened = false;
+    bool saveEnabled = !enabled;
+    QString shownTip;
+    bool accepted = true;
+    QTimer::singleShot(0, [&] {
+        QQuickView* view = openWindow();
+        CreateNewCourseDialogBackend* backend = view ? backendOf(view) : nullptr;
+        QObject* save = view ? view->rootObject()->findChild<QObject*>(QStringLiteral("saveButton")) : nullptr;
+        opened = backend && save;
+        if (opened) {
+            backend->setCourseName(name);
+            backend->setStartDistanceMeters(start);
+            backend->setEndDistanceMeters(end);
+            saveEnabled = save->property("enabled").toBool();
+            shownTip = QQmlProperty(save, QStringLiteral("ToolTip.text"), qmlContext(save)).read().toString();
+            backend->accept();
+            accepted = backend->isAccepted();
+        }
+        if (view)
+            view->close();
+    });
+    QCOMPARE(velorin::dadozarev::runCreateNewCourseDialogQml(hillyRoute(), m_thumbnailer.get(), nullptr, nullptr,
+                                                             nullptr, nullptr, QUrl()),
+             enabled);
+    QVERIFY(opened);
+    QCOMPARE(saveEnabled, enabled);
+    QCOMPARE(shownTip, toolTip);
+    QCOMPARE(accepted, enabled);
 }
 
 QTEST_MAIN(CreateNewCourseDialogBackendTest)

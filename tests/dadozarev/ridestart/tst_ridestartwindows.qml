@@ -47,7 +47,8 @@ PageTestCase {
             property string elevationGainText: "312 m"
             property string courseName: ""
             property string startScreenshot: ""
-            readonly property bool canSave: courseName.trim().length > 0
+            readonly property bool hasLength: startDistanceMeters !== endDistanceMeters
+            readonly property bool canSave: courseName.trim().length > 0 && hasLength
             property var calls: []
             function refreshScreenshot() { calls.push("picture " + startDistanceMeters) }
             function accept() { calls.push("accept") }
@@ -186,7 +187,8 @@ PageTestCase {
         compare(page.m.calls.length, 1)
     }
 
-    // A blank name keeps Save disabled with its tooltip; the name goes untrimmed.
+    // A blank name or a stretch without length keeps Save disabled, its tooltip saying which;
+    // the name goes untrimmed.
     function test_courseSave() {
         const page = make("CreateNewCourseDialog.qml", "cnc", fakeCourse)
         const save = item(page, "saveButton")
@@ -204,6 +206,12 @@ PageTestCase {
         compare(page.m.courseName, " a ")
         verify(save.enabled)
         compare(save.ToolTip.text, "Save new course")
+        // A course that ends where it starts has no length to ride.
+        page.m.endDistanceMeters = page.m.startDistanceMeters
+        verify(!save.enabled)
+        compare(save.ToolTip.text, "Move the handles apart to give the course a length")
+        page.m.endDistanceMeters = 8250
+        verify(save.enabled)
         mouseClick(save)
         mouseClick(item(page, "cancelButton"))
         compare(page.m.calls, ["accept", "reject"])

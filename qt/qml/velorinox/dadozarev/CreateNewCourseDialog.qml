@@ -228,7 +228,10 @@ Rectangle {
                     accent: enabled
                     hoverEnabled: true
                     ToolTip.visible: saveHover.overSave
-                    ToolTip.text: enabled ? qsTr("Save new course") : qsTr("Provide a name for the course before saving")
+                    ToolTip.text: enabled ? qsTr("Save new course")
+                                          : root.m !== null && !root.m.hasLength
+                                            ? qsTr("Move the handles apart to give the course a length")
+                                            : qsTr("Provide a name for the course before saving")
                     onClicked: {
                         if (root.m)
                             root.m.accept()
