@@ -526,6 +526,8 @@ qint64 ProgressiveDownloadIODevice::readData(char* data, qint64 maxSize)
                 // every read of a segment would only contend for this lock.
                 const bool entered = segment != _lastServedSegment;
                 _lastServedSegment = segment;
+                if (entered)
+                    _served.insert(segment);
                 if (segment == _blockedOn) {
                     const qint64 waited = nowMs() - _blockedSinceMs;
                     _blockedOn = -1;
@@ -549,6 +551,13 @@ qint64 ProgressiveDownloadIODevice::readData(char* data, qint64 maxSize)
                                          << ") \u2014 evicting and re-fetching";
             _memory.remove(segment);
             clearInFlightLocked(segment);
+        }
+        if (_restartRequired) {
+            // What would come now is the server's new copy, after bytes of the old one: the
+            // reader gets nothing more until its stream starts again from the new copy.
+            lock.unlock();
+            reportReadFailure(pos, QStringLiteral("segment %1 not read: the video changed on the server").arg(segment));
+            return -1;
         }
         if (ownThread) {
             // Only this thread can deliver the segment, so waiting here would never end.
@@ -603,7 +612,7 @@ void ProgressiveDownloadIODevice::ensureReadAheadNow(int fromSegment)
     {
         QMutexLocker lock(&_mutex);
         const int last = segmentCountLocked() - 1;
-        if (last < 0)
+        if (last < 0 || _restartRequired)
             return;
         fromSegment = std::clamp(fromSegment, 0, last);
         // The anchor moves with the tick only, so after a jump backwards it still stands
@@ -1042,8 +1051,15 @@ void ProgressiveDownloadIODevice::verifySegmentAsync(int segment, const QByteArr
     connect(watcher, &QFutureWatcher<bool>::finished, m_fetchContext, [=, this] {
         const bool matches = watcher->result();
         watcher->deleteLater();
-        if (!_closing)
-            onSegmentChecked(segment, bytes, kbps, fromDisk, matches);
+        if (_closing)
+            return;
+        // The server's new hash list may have come in meanwhile: the bytes are held
+        // against the list in force now.
+        if (_hashChecker->hashAt(segment) != expected) {
+            verifySegmentAsync(segment, bytes, kbps, fromDisk);
+            return;
+        }
+        onSegmentChecked(segment, bytes, kbps, fromDisk, matches);
     });
     watcher->setFuture(QtConcurrent::run(&_hashPool, [bytes, expected] {
         return VideoSegmentHashChecker::sha1Hex(bytes) == expected;
@@ -1246,6 +1262,11 @@ void ProgressiveDownloadIODevice::compareStoredWithCdn()
     qsizetype first = 0;
     while (first < shorter && fresh.at(first) == _storedHashes.at(first))
         ++first;
+    QList<int> changed;
+    for (qsizetype i = first; i < std::max(fresh.size(), _storedHashes.size()); ++i) {
+        if (i >= shorter || fresh.at(i) != _storedHashes.at(i))
+            changed.append(int(i));
+    }
     const QString message = QStringLiteral("Video changed since its size + hashes were stored: size %1 -> %2, %3 -> "
                                            "%4 hashes, first difference at segment %5")
                                 .arg(_storedSize)
@@ -1253,18 +1274,66 @@ void ProgressiveDownloadIODevice::compareStoredWithCdn()
                                 .arg(_storedHashes.size())
                                 .arg(fresh.size())
                                 .arg(first);
-    qCWarning(lcVideo).nospace() << "ProgressiveDownloadIODevice: " << message << " (" << url
-                                 << "). This ride keeps the stored size and checks what it still reads against the "
-                                    "new hashes; the next one uses the new copy.";
     util::logEntry(message, 0, 0, _videoInformation.videoFileId());
-    // What the server sends now is its new copy, which the stored list would refuse at every
-    // position where the two differ; what they agree on is the same either way. A disk copy
-    // read from now on at such a position is the old one and is fetched again.
-    QStringList checked = _storedHashes;
-    for (qsizetype i = 0; i < std::min(checked.size(), fresh.size()); ++i)
-        checked[i] = fresh.at(i);
-    _hashChecker->replaceHashes(checked);
+    // The server's word wins: the ride reads its new copy whole. Once the reader holds a piece
+    // of the old one that the new copy does not have (or the old size, which the media
+    // framework takes when the source is handed over), going on would join two videos: its
+    // stream starts again instead, from the new copy. So it does when the new list does not
+    // fit the new size, which leaves nothing to check the new copy's segments against.
+    const bool sizeChanged = _cdnSize != _storedSize;
+    int takenAt = -1;
+    bool restart = sizeChanged && fresh.size() != segmentCountFor(_cdnSize);
+    {
+        QMutexLocker lock(&_mutex);
+        for (const int segment : std::as_const(changed)) {
+            if (_served.contains(segment)) {
+                takenAt = segment;
+                break;
+            }
+        }
+        const bool sizeTaken = takenAt < 0 && sizeChanged && _sourceReadyEmitted;
+        restart = restart || takenAt >= 0 || sizeTaken;
+        if (restart) {
+            _restartRequired = true;
+        } else {
+            for (const int segment : std::as_const(changed)) {
+                _memory.remove(segment);
+                _failed.remove(segment);
+                _errorExhausted.remove(segment);
+                _attempts.remove(segment);
+            }
+            if (sizeChanged)
+                _fileSize = _cdnSize;
+        }
+    }
     storeSizeAndHashes(_cdnSize, fresh);
+    if (restart) {
+        qCWarning(lcVideo).nospace() << "ProgressiveDownloadIODevice: " << message << " (" << url
+                                     << "). This ride does not go on with the stored copy: its stream starts again "
+                                        "from the new one.";
+        QString reason;
+        if (takenAt >= 0)
+            reason = QStringLiteral("the video changed on the server after segment %1 was read from its stored copy")
+                         .arg(takenAt);
+        else if (fresh.size() == segmentCountFor(_cdnSize))
+            reason = QStringLiteral("the video changed its size on the server after the stored size was handed over");
+        else
+            reason = QStringLiteral("the video changed on the server, and its new hash list does not fit its new size");
+        reportReadFailure(qint64(std::max(takenAt, 0)) * _segmentSize, reason);
+        return;
+    }
+    qCWarning(lcVideo).nospace() << "ProgressiveDownloadIODevice: " << message << " (" << url
+                                 << "). Nothing this ride read has changed: it reads the new copy from here on.";
+    _hashChecker->replaceHashes(fresh);
+    if (sizeChanged)
+        sizeWindows();
+    int playhead = 0;
+    {
+        QMutexLocker lock(&_mutex);
+        playhead = _playhead;
+    }
+    maybeEmitSourceReady();
+    queueEnsureReadAhead(playhead);
 }
 
 void ProgressiveDownloadIODevice::offerForStoring()

@@ -231,6 +231,11 @@ private:
     QSet<int> _inFlight;
     QHash<int, qint64> _lastActivity;
     QSet<int> _failed;
+    // Every segment the reader has been handed bytes of.
+    QSet<int> _served;
+    // The video changed on the server under bytes the reader already holds: nothing more is
+    // fetched or handed out, and the stream is to start again from the server's new copy.
+    bool _restartRequired = false;
     QSet<int> _errorExhausted;
     QHash<int, int> _rearmCount;
     int _playhead = 0;

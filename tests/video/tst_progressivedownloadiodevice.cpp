@@ -140,6 +140,8 @@ private slots:
     void ignoresAnInconsistentStoredCopy();
     void segmentsFromTheServerAreCheckedAgainstItsHashes_data();
     void segmentsFromTheServerAreCheckedAgainstItsHashes();
+    void aChangedVideoIsReadFromOneCopyOnly_data();
+    void aChangedVideoIsReadFromOneCopyOnly();
 
 private:
     QUrl videoUrl() const { return m_server.url(QStringLiteral("/videos/ride.mp4?Signature=s3cr3t&Expires=1")); }
@@ -1337,10 +1339,13 @@ void ProgressiveDownloadIODeviceTest::startsFromAConsistentStoredCopy()
         now[3 * mebibyte + 9] = char(now[3 * mebibyte + 9] ^ 1);
     serve(now);
     // Nothing the server says arrives before the device is ready.
-    m_segmentOverride = [&](int, int) {
+    bool released = false;
+    m_segmentOverride = [&](int, int) -> std::optional<HttpReply> {
+        if (released)
+            return std::nullopt;
         HttpReply reply = HttpReply::file(m_content);
         reply.held = true;
-        return std::optional<HttpReply>(reply);
+        return reply;
     };
     m_hashOverride = [&](int) {
         HttpReply reply = server == "no list" ? HttpReply::withStatus(404) : HttpReply::json(m_hashDocument);
@@ -1366,6 +1371,7 @@ void ProgressiveDownloadIODeviceTest::startsFromAConsistentStoredCopy()
             return HttpReply::withStatus(404);
         return std::nullopt;
     };
+    released = true;
     m_server.releaseHeldReplies();
     if (server == "no list") {
         QTRY_COMPARE(m_clock->activeTimerCount(), 2);
@@ -1381,21 +1387,25 @@ void ProgressiveDownloadIODeviceTest::startsFromAConsistentStoredCopy()
         QVERIFY(lines(QtWarningMsg, QStringLiteral("Video changed")).isEmpty());
         QVERIFY(logEntries().isEmpty());
     } else {
+        // The source is handed over with the stored size: a new size cannot be taken up in place.
+        const QString outcome = server == "grown"
+            ? QStringLiteral("This ride does not go on with the stored copy: its stream starts again from the new one.")
+            : QStringLiteral("Nothing this ride read has changed: it reads the new copy from here on.");
         QTRY_COMPARE(lines(QtWarningMsg, QStringLiteral("Video changed")),
-                     QStringList{QStringLiteral("ProgressiveDownloadIODevice: \"%1\" (%2). This ride keeps the stored "
-                                                "size and checks what it still reads against the new hashes; the next "
-                                                "one uses the new copy.")
-                                     .arg(change, loggedUrl())});
+                     QStringList{QStringLiteral("ProgressiveDownloadIODevice: \"%1\" (%2). %3")
+                                     .arg(change, loggedUrl(), outcome)});
         QTRY_COMPARE(logEntryMessages(), QStringList{change});
         QCOMPARE(logEntries().first().value(QStringLiteral("videoFileID")).toInt(), videoFileId);
     }
     QVERIFY(m_reports.isEmpty());
-    // This ride stays on what was stored.
+    // What the server changed and the reader has not had comes from the server; a reader
+    // that had the old size reads no further than the stored copy, its stream to start again.
     QCOMPARE(device->size(), stored.size());
     ThreadReader reader(device.get(), 0, stored.size(), 32768);
-    QTRY_VERIFY_WITH_TIMEOUT(reader.isDone(), 20000);
-    QCOMPARE(reader.bytes(), stored);
-    QCOMPARE(segmentRequests(), 0);
+    QVERIFY(advanceUntil([&] { return reader.isDone(); }, 30));
+    QCOMPARE(reader.bytes(), server == "segment 3" ? now : stored);
+    QCOMPARE(segmentRequests(), server == "segment 3" ? 1 : 0);
+    QCOMPARE(m_readFailed->size(), server == "grown" ? 1 : 0);
     device.reset();
     const QByteArray expected = change.isEmpty()
         ? storedDocument
@@ -1495,6 +1505,99 @@ void ProgressiveDownloadIODeviceTest::segmentsFromTheServerAreCheckedAgainstItsH
     }
     QVERIFY(lines(QtWarningMsg, QStringLiteral("BADHASH")).isEmpty());
     QCOMPARE(m_readFailed->size(), 0);
+    device.reset();
+    QCOMPARE(VideoSegmentCache::loadVideoMetadata(videoUrl()),
+             ProgressiveDownloadIODevice::sizeAndHashesDocument(now.size(), segmentHashes(now)));
+}
+
+void ProgressiveDownloadIODeviceTest::aChangedVideoIsReadFromOneCopyOnly_data()
+{
+    QTest::addColumn<QList<int>>("onDisk");
+    QTest::addColumn<QList<int>>("changed");
+    QTest::addColumn<bool>("grown");
+    // Segments the reader has read before the server's size and hashes come in.
+    QTest::addColumn<int>("readBefore");
+    QTest::addColumn<bool>("restarts");
+    const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("the server agrees") << all << QList<int>{} << false << 5 << false;
+    QTest::newRow("changed where nothing was read yet") << all << QList<int>{3} << false << 0 << false;
+    QTest::newRow("changed past what was read") << all << QList<int>{7} << false << 5 << false;
+    QTest::newRow("changed in what was read, the rest from the server")
+        << QList<int>{0, 1, 2, 3, 4, 9} << QList<int>{2, 6} << false << 5 << true;
+    QTest::newRow("grown after the source was handed over") << all << QList<int>{} << true << 0 << true;
+}
+
+// A stored copy starts the ride before the server's hash list is in. When the list says the
+// video changed, the reader gets the one copy or the other whole, never the start of the old
+// one and the rest of the new: what it has not had yet comes from the new copy, and once it
+// holds something the new copy does not have, it reads no further and its stream is to start
+// again from the new one.
+void ProgressiveDownloadIODeviceTest::aChangedVideoIsReadFromOneCopyOnly()
+{
+    QFETCH(QList<int>, onDisk);
+    QFETCH(QList<int>, changed);
+    QFETCH(bool, grown);
+    QFETCH(int, readBefore);
+    QFETCH(bool, restarts);
+    const QByteArray stored = videoBytes(10 * mebibyte, 61);
+    prepareDiskCache(stored, onDisk,
+                     ProgressiveDownloadIODevice::sizeAndHashesDocument(stored.size(), segmentHashes(stored)));
+    QByteArray now = stored;
+    for (const int segment : std::as_const(changed))
+        now[segment * mebibyte + 23] = char(now[segment * mebibyte + 23] ^ 1);
+    if (grown)
+        now.append('z');
+    serve(now);
+    bool released = false;
+    m_segmentOverride = [&](int, int) -> std::optional<HttpReply> {
+        if (released)
+            return std::nullopt;
+        HttpReply reply = HttpReply::file(m_content);
+        reply.held = true;
+        return reply;
+    };
+    m_hashOverride = [&](int) -> std::optional<HttpReply> {
+        if (released)
+            return std::nullopt;
+        HttpReply reply = HttpReply::json(m_hashDocument);
+        reply.held = true;
+        return reply;
+    };
+    auto device = makeDevice(stored.size());
+    QVERIFY(device->open(QIODevice::ReadOnly));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sourceReady->size(), 1, 20000);
+    if (onDisk.size() == 10)
+        QTRY_COMPARE_WITH_TIMEOUT(device->bytesBufferedAhead(), stored.size(), 20000);
+    QByteArray read;
+    if (readBefore > 0) {
+        ThreadReader first(device.get(), 0, readBefore * mebibyte, 32768);
+        QTRY_VERIFY_WITH_TIMEOUT(first.isDone(), 20000);
+        read = first.bytes();
+        QCOMPARE(read, stored.left(readBefore * mebibyte));
+    }
+
+    released = true;
+    m_server.releaseHeldReplies();
+    const bool same = changed.isEmpty() && !grown;
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_log->matching(same ? QtInfoMsg : QtWarningMsg, videoCategory,
+                        same ? QStringLiteral("the CDN confirms") : QStringLiteral("Video changed")).size(),
+        1, 20000);
+    ThreadReader rest(device.get(), read.size(), now.size() - read.size(), 32768);
+    QVERIFY(advanceUntil([&] { return rest.isDone(); }, 30));
+    read.append(rest.bytes());
+
+    if (restarts) {
+        QVERIFY2(read == stored.left(read.size()), "bytes of the new copy followed the old one's");
+        QCOMPARE(m_readFailed->size(), 1);
+        QCOMPARE(lines(QtWarningMsg, QStringLiteral("its stream starts again from the new one")).size(), 1);
+    } else {
+        QCOMPARE(read.size(), now.size());
+        QVERIFY(read == now);
+        QCOMPARE(m_readFailed->size(), 0);
+        for (const int segment : std::as_const(changed))
+            QCOMPARE(requestsFor(segment), 1);
+    }
     device.reset();
     QCOMPARE(VideoSegmentCache::loadVideoMetadata(videoUrl()),
              ProgressiveDownloadIODevice::sizeAndHashesDocument(now.size(), segmentHashes(now)));

@@ -10,6 +10,7 @@
 #include "video/cryptfileiodevice.h"
 #include "video/predownloadiodevice.h"
 #include "video/progressivedownloadiodevice.h"
+#include "video/videosegmentcache.h"
 
 #include <QImage>
 #include <QJsonObject>
@@ -29,6 +30,7 @@ using velorin::test::routeWithMapping;
 using velorin::video::PreDownloadIODevice;
 using velorin::video::ProgressiveDownloadIODevice;
 using velorin::video::VideoPlayer;
+using velorin::video::VideoSegmentCache;
 
 namespace {
 
@@ -92,6 +94,7 @@ private slots:
     void realSourcesBecomeReady();
     void theFirstPictureStandsBeforeTheRide_data();
     void theFirstPictureStandsBeforeTheRide();
+    void aVideoChangedOnTheServerStartsAgainFromItsNewCopy();
 
 private:
     QThread m_serverThread;
@@ -103,6 +106,10 @@ private:
     // Its index at the end, as a file written without a second pass has it.
     QByteArray m_indexLastClip;
     QByteArray m_hashDocument;
+    // The clip as the server has it since it changed at the same address, in another size.
+    QByteArray m_changedClip;
+    // The server's hash list of the changed clip is held until the test lets it go.
+    bool m_holdChangedHashes = true;
 };
 
 void VideoPlayerSourcesTest::initTestCase()
@@ -120,6 +127,14 @@ void VideoPlayerSourcesTest::initTestCase()
     QVERIFY(indexLastFile.open(QIODevice::ReadOnly));
     m_indexLastClip = indexLastFile.readAll();
     m_hashDocument = velorin::test::hashDocument(velorin::test::segmentHashes(m_clip));
+    const QString changed = m_clips.filePath(QStringLiteral("changed.mp4"));
+    QStringList changedArguments = velorin::test::h264TestVideoArguments();
+    changedArguments.replaceInStrings(QStringLiteral("size=320x180"), QStringLiteral("size=256x144"));
+    QVERIFY(velorin::test::makeTestVideo(changed, changedArguments << QStringLiteral("-movflags")
+                                                                   << QStringLiteral("+faststart")));
+    QFile changedFile(changed);
+    QVERIFY(changedFile.open(QIODevice::ReadOnly));
+    m_changedClip = changedFile.readAll();
 
     // The content server answers from a thread of its own: the media framework's reads
     // must not depend on what the GUI thread is doing.
@@ -143,6 +158,13 @@ void VideoPlayerSourcesTest::initTestCase()
             });
             m_server->route("GET", QStringLiteral("/hashes/clip.json"),
                             [this](const HttpRequestRecord&) { return HttpReply::json(m_hashDocument); });
+            m_server->route("GET", QStringLiteral("/videos/changed.mp4"),
+                            [this](const HttpRequestRecord&) { return HttpReply::file(m_changedClip, "video/mp4"); });
+            m_server->route("GET", QStringLiteral("/hashes/changed.json"), [this](const HttpRequestRecord&) {
+                HttpReply reply = HttpReply::json(velorin::test::hashDocument(velorin::test::segmentHashes(m_changedClip)));
+                reply.held = m_holdChangedHashes;
+                return reply;
+            });
         },
         Qt::BlockingQueuedConnection);
     QVERIFY(listening);
@@ -483,6 +505,51 @@ void VideoPlayerSourcesTest::theFirstPictureStandsBeforeTheRide()
     const QImage picture = sink.videoFrame().toImage();
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.size(), QSize(320, 180));
+}
+
+// The stored copy of a video starts the ride before the server's hash list is in. When the
+// list then says the video changed at the same address, the ride does not go on from the old
+// bytes into the new ones: its stream starts again from the server's copy, which the rider
+// then sees.
+void VideoPlayerSourcesTest::aVideoChangedOnTheServerStartsAgainFromItsNewCopy()
+{
+    velorin::test::TempEnvironment environment;
+    const VideoInformation video(QUrl(m_baseUrl + QStringLiteral("/videos/changed.mp4?Signature=secret")),
+                                 QUrl(m_baseUrl + QStringLiteral("/hashes/changed.json")), 1,
+                                 QStringLiteral("loopback"), 25.0, QStringLiteral("h264"), videoFileId, -1, 3000,
+                                 m_clip.size(), 100, videoKey, false, 320);
+    {
+        // What an earlier ride left: the old clip's segments with its size and hashes.
+        VideoSegmentCache cache;
+        cache.setVideoInformation(video);
+        cache.initialize();
+        for (qint64 offset = 0, segment = 0; offset < m_clip.size(); offset += segmentSize, ++segment)
+            cache.storeSegment(int(segment), m_clip.mid(offset, segmentSize));
+        cache.storeVideoMetadata(ProgressiveDownloadIODevice::sizeAndHashesDocument(
+            m_clip.size(), velorin::test::segmentHashes(m_clip)));
+    }
+    LogCapture log;
+    QVideoSink sink;
+    VideoPlayer player(false);
+    player.setVideoOutput(&sink);
+    QSignalSpy loaded(&player, &VideoPlayer::videoLoaded);
+    player.loadVideo(routeWithMapping({DistanceMappingEntry(0.0, 0, 0.25)}, 500.0), velorin::model::Course(), video,
+                     QString());
+    QTRY_VERIFY_WITH_TIMEOUT(player.readyToPlay(), realWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, realWaitMs);
+    QVERIFY2(loaded.at(0).at(0).toString().endsWith(QStringLiteral(" 320x180")), qPrintable(loaded.at(0).at(0).toString()));
+
+    QMetaObject::invokeMethod(m_serverContext, [this] {
+        m_holdChangedHashes = false;
+        m_server->releaseHeldReplies();
+    }, Qt::BlockingQueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QtWarningMsg, category, QStringLiteral("degrading to raw streaming")),
+                             realWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, realWaitMs);
+    QVERIFY2(loaded.at(1).at(0).toString().endsWith(QStringLiteral(" 256x144")), qPrintable(loaded.at(1).at(0).toString()));
+    QTRY_VERIFY_WITH_TIMEOUT(player.readyToPlay(), realWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.videoFrame().isValid() && sink.videoFrame().size() == QSize(256, 144), realWaitMs);
+    QVERIFY(log.messages(category).filter(QStringLiteral("Signature=secret")).isEmpty());
 }
 
 QTEST_MAIN(VideoPlayerSourcesTest)
