@@ -183,6 +183,17 @@ private:
             return {};
         return device;
     }
+    // Holds every segment request and the size probe until released is set.
+    void holdSegmentsUntil(const bool& released)
+    {
+        m_segmentOverride = [this, &released](int, int) -> std::optional<HttpReply> {
+            if (released)
+                return std::nullopt;
+            HttpReply reply = HttpReply::file(m_content);
+            reply.held = true;
+            return reply;
+        };
+    }
     int requestsFor(int segment) const { return m_requests.value(segment, 0); }
     int segmentRequests() const
     {
@@ -1340,13 +1351,7 @@ void ProgressiveDownloadIODeviceTest::startsFromAConsistentStoredCopy()
     serve(now);
     // Nothing the server says arrives before the device is ready.
     bool released = false;
-    m_segmentOverride = [&](int, int) -> std::optional<HttpReply> {
-        if (released)
-            return std::nullopt;
-        HttpReply reply = HttpReply::file(m_content);
-        reply.held = true;
-        return reply;
-    };
+    holdSegmentsUntil(released);
     m_hashOverride = [&](int) {
         HttpReply reply = server == "no list" ? HttpReply::withStatus(404) : HttpReply::json(m_hashDocument);
         reply.held = true;
@@ -1549,13 +1554,7 @@ void ProgressiveDownloadIODeviceTest::aChangedVideoIsReadFromOneCopyOnly()
         now.append('z');
     serve(now);
     bool released = false;
-    m_segmentOverride = [&](int, int) -> std::optional<HttpReply> {
-        if (released)
-            return std::nullopt;
-        HttpReply reply = HttpReply::file(m_content);
-        reply.held = true;
-        return reply;
-    };
+    holdSegmentsUntil(released);
     m_hashOverride = [&](int) -> std::optional<HttpReply> {
         if (released)
             return std::nullopt;

@@ -65,6 +65,16 @@ QQuickView* openWindow()
     return velorin::test::openQuickWindow(QStringLiteral("Create new course"));
 }
 
+// The profile is a type of the program's UI module, which the program registers first.
+void registerTheProgramsTypes()
+{
+    static const bool registered = [] {
+        velorin::maingui::registerRideViewTypes();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 CreateNewCourseDialogBackend* backendOf(QQuickView* view)
 {
     return velorin::test::contextObject<CreateNewCourseDialogBackend>(view, "cnc");
@@ -411,12 +421,7 @@ void CreateNewCourseDialogBackendTest::aPageThatDoesNotLoadOpensNothing()
 // the slider over the whole route in whole metres, Save disabled while the name is blank.
 void CreateNewCourseDialogBackendTest::theProgramsPageShowsTheBackend()
 {
-    // The profile is a type of the program's UI module, which the program registers first.
-    static const bool registered = [] {
-        velorin::maingui::registerRideViewTypes();
-        return true;
-    }();
-    Q_UNUSED(registered);
+    registerTheProgramsTypes();
     int to = -1;
     int second = -1;
     bool saveDisabled = false;
@@ -464,11 +469,7 @@ void CreateNewCourseDialogBackendTest::saveSaysWhyItCannotSave_data()
 // reason that holds.
 void CreateNewCourseDialogBackendTest::saveSaysWhyItCannotSave()
 {
-    static const bool registered = [] {
-        velorin::maingui::registerRideViewTypes();
-        return true;
-    }();
-    Q_UNUSED(registered);
+    registerTheProgramsTypes();
     QFETCH(QString, name);
     QFETCH(int, start);
     QFETCH(int, end);
