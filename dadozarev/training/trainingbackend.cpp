@@ -863,6 +863,7 @@ void TrainingBackend::openPlan(const QString& slug)
     m_planReply = sendGet(path, [this](JsonReply* reply, bool abandoned) { onPlanReplyEnded(reply, abandoned); });
     m_plan.clear();
     m_planWeeks.clear();
+    ++m_planViewGeneration;
     m_planOpen = true;
     m_planLoading = true;
     m_planFailed = false;
@@ -876,6 +877,7 @@ void TrainingBackend::closePlan()
     dropPlanRequest();
     m_plan.clear();
     m_planWeeks.clear();
+    ++m_planViewGeneration;
     m_planLoading = false;
     m_planFailed = false;
     m_planOpen = false;
@@ -1200,48 +1202,62 @@ void TrainingBackend::startAction(JsonReply* reply, const QString& action)
 {
     m_actionReply = reply;
     m_actionError.clear();
-    connect(reply, &NetworkReply::finished, this, [this, reply, action] { onActionReply(reply, action); });
-    connect(reply, &NetworkReply::abandoned, this, [this, reply] {
+    const quint64 askedInView = m_planViewGeneration;
+    connect(reply, &NetworkReply::finished, this,
+            [this, reply, action, askedInView] { onActionReply(reply, action, askedInView); });
+    connect(reply, &NetworkReply::abandoned, this, [this, reply, askedInView] {
         reply->deleteLater();
         if (m_actionReply != reply)
             return;
         m_actionReply.clear();
-        m_actionError = tr("Couldn't reach Velorinox -- please try again.");
+        if (viewTakesTheAnswer(askedInView))
+            m_actionError = tr("Couldn't reach Velorinox -- please try again.");
         emit stateChanged();
     });
     emit stateChanged();
 }
 
-void TrainingBackend::onActionReply(JsonReply* reply, const QString& action)
+bool TrainingBackend::viewTakesTheAnswer(quint64 askedInView) const
+{
+    return askedInView == m_planViewGeneration || !m_planOpen;
+}
+
+void TrainingBackend::onActionReply(JsonReply* reply, const QString& action, quint64 askedInView)
 {
     reply->deleteLater();
     // An answer no longer listened for was for the rider before: this page is another's now.
     if (m_actionReply != reply)
         return;
     m_actionReply.clear();
+    // The plan the rider started may be closed, or another one open: the service's answer
+    // about the rider's plan still counts, but it closes and tells only where it was asked.
+    const bool sameView = askedInView == m_planViewGeneration;
     if (!reply->hasFailed()) {
         qCInfo(lcNetwork).noquote() << "Training:" << action << "OK";
-        if (action == QLatin1String("start")) {
+        if (action == QLatin1String("start") && sameView) {
             closePlan();
             emit planStarted();
         }
     } else {
         const int status = reply->statusCode();
         qCWarning(lcNetwork).noquote() << "Training:" << action << "failed --" << status;
+        QString error;
         switch (status) {
         case 409:
-            m_actionError = tr("You're already on a plan -- see My plan.");
+            error = tr("You're already on a plan -- see My plan.");
             break;
         case 400:
-            m_actionError = tr("That didn't work -- check your choices and try again.");
+            error = tr("That didn't work -- check your choices and try again.");
             break;
         case 404:
-            m_actionError = tr("That session can't be changed any more.");
+            error = tr("That session can't be changed any more.");
             break;
         default:
-            m_actionError = tr("Couldn't reach Velorinox -- please try again.");
+            error = tr("Couldn't reach Velorinox -- please try again.");
             break;
         }
+        if (viewTakesTheAnswer(askedInView))
+            m_actionError = error;
         // Only where the service says the plan is not what the page shows does it load again.
         if (status != 404 && status != 409) {
             emit stateChanged();

@@ -281,7 +281,10 @@ private:
     bool actionAllowed() const { return !busy(); }
     void startAction(network::JsonReply* reply, const QString& action);
     void sendSessionAction(const char* pathTemplate, int userSessionId, const QString& action);
-    void onActionReply(network::JsonReply* reply, const QString& action);
+    void onActionReply(network::JsonReply* reply, const QString& action, quint64 askedInView);
+    // Whether an action asked in that view may tell its outcome on screen: in the view it was
+    // asked from, or on the page under no plan at all; never on another plan opened since.
+    bool viewTakesTheAnswer(quint64 askedInView) const;
     void setPending(const model::Workout& workout, int sessionId, const QString& logLine);
 
     BackendServices m_services;
@@ -312,6 +315,8 @@ private:
     bool m_planOpen = false;
     bool m_planLoading = false;
     bool m_planFailed = false;
+    // Counted up at every opening and closing of the plan view: what an action was asked from.
+    quint64 m_planViewGeneration = 0;
     QVariantList m_workouts;
     // The rider's own workouts by their "mine:" key's number. A file keeps its number while it
     // stays in the folder and no other file ever gets it, so the pane's selection and Ride it

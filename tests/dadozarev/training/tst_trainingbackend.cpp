@@ -288,6 +288,8 @@ private slots:
     void outdoorsAnsweredAfterTheAccountChangedSendsNothing_data();
     void outdoorsAnsweredAfterTheAccountChangedSendsNothing();
     void aStartClosesThePlan();
+    void anAnswerActsOnlyOnTheViewItWasAskedFrom_data();
+    void anAnswerActsOnlyOnTheViewItWasAskedFrom();
 
     // The pending ride.
     void rideSessionRules();
@@ -1389,6 +1391,92 @@ void TrainingBackendTest::aStartClosesThePlan()
     QVERIFY(backend.plan().isEmpty());
     QVERIFY(QTest::qWaitFor([&] { return !backend.myPlan().isEmpty(); }, waitMs));
     QCOMPARE(m_rig->requests("GET", myPlanPath), 2);
+}
+
+// The answer to an action belongs to the view it was asked from: a start answered after the
+// rider closed its plan or opened another neither closes what is open now, nor jumps to My
+// plan, nor leaves its error on the other plan's Start card; what it says of the rider's plan
+// still has the plan asked for again.
+void TrainingBackendTest::anAnswerActsOnlyOnTheViewItWasAskedFrom_data()
+{
+    QTest::addColumn<QString>("action");
+    // 0: the reply is lost on the way.
+    QTest::addColumn<int>("status");
+    // What the rider does while the answer is on its way: "stays", "closes" the plan, opens
+    // "another" plan, or opens another and "comes back" from it.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("shownPlan");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("reloads");
+
+    const QString badChoice = QStringLiteral("That didn't work -- check your choices and try again.");
+    const QString unreachable = QStringLiteral("Couldn't reach Velorinox -- please try again.");
+    QTest::newRow("started, its plan still open") << "start" << 200 << "stays" << QString() << true << QString() << true;
+    QTest::newRow("started, its plan closed") << "start" << 200 << "closes" << QString() << false << QString() << true;
+    QTest::newRow("started, another plan open") << "start" << 200 << "another" << "Q" << false << QString() << true;
+    QTest::newRow("refused, its plan still open") << "start" << 400 << "stays" << "P" << false << badChoice << false;
+    QTest::newRow("refused, its plan closed") << "start" << 400 << "closes" << QString() << false << badChoice << false;
+    QTest::newRow("refused, another plan open") << "start" << 400 << "another" << "Q" << false << QString() << false;
+    QTest::newRow("already on a plan, another plan open")
+        << "start" << 409 << "another" << "Q" << false << QString() << true;
+    QTest::newRow("lost, its plan still open") << "start" << 0 << "stays" << "P" << false << unreachable << false;
+    QTest::newRow("lost, another plan open") << "start" << 0 << "another" << "Q" << false << QString() << false;
+    QTest::newRow("a skip refused, a plan opened") << "skip" << 500 << "another" << "Q" << false << QString() << false;
+    QTest::newRow("a skip refused, back from a plan")
+        << "skip" << 500 << "comes back" << QString() << false << unreachable << false;
+}
+
+void TrainingBackendTest::anAnswerActsOnlyOnTheViewItWasAskedFrom()
+{
+    QFETCH(QString, action);
+    QFETCH(int, status);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, shownPlan);
+    QFETCH(bool, started);
+    QFETCH(QString, error);
+    QFETCH(bool, reloads);
+    TrainingBackend& backend = *m_rig->backend;
+    m_rig->home.signIn(riderId);
+    m_rig->api().route("GET", myPlanPath, HttpReply::json(QJsonDocument(riderPlan())));
+    m_rig->api().route("GET", QStringLiteral("/api/training/plans/p"), HttpReply::json(QJsonDocument(planDetail("P", 3))));
+    m_rig->api().route("GET", QStringLiteral("/api/training/plans/q"), HttpReply::json(QJsonDocument(planDetail("Q", 3))));
+    const QString actionPath = action == QLatin1String("start") ? QString::fromLatin1(apipath::trainingStart)
+                                                               : path(apipath::trainingSessionSkip, 11);
+    HttpReply answer = status == 0 ? hung() : HttpReply::withStatus(status);
+    answer.held = status != 0;
+    m_rig->api().route("POST", actionPath, answer);
+    const auto openAndLoad = [&](const QString& slug) {
+        backend.openPlan(slug);
+        return QTest::qWaitFor([&] { return !backend.planLoading(); }, waitMs);
+    };
+
+    if (action == QLatin1String("start")) {
+        QVERIFY(openAndLoad(QStringLiteral("p")));
+        backend.startPlan(QStringLiteral("2026-12-21"), {2, 4, 6}, QStringLiteral("skip"));
+    } else {
+        backend.skipSession(11);
+    }
+    QVERIFY(m_rig->seen("POST", actionPath, 1));
+    QVERIFY(backend.busy());
+    if (meanwhile != QLatin1String("stays"))
+        backend.closePlan();
+    if (meanwhile == QLatin1String("another") || meanwhile == QLatin1String("comes back"))
+        QVERIFY(openAndLoad(QStringLiteral("q")));
+    if (meanwhile == QLatin1String("comes back"))
+        backend.closePlan();
+
+    QSignalSpy planStarted(&backend, &TrainingBackend::planStarted);
+    if (status == 0)
+        QVERIFY(m_rig->home.abandonTransfer());
+    else
+        m_rig->api().releaseHeldReplies();
+    QVERIFY(m_rig->settle());
+    QCOMPARE(backend.planOpen(), !shownPlan.isEmpty());
+    QCOMPARE(backend.plan().value("name").toString(), shownPlan);
+    QCOMPARE(planStarted.size(), started ? 1 : 0);
+    QCOMPARE(backend.actionError(), error);
+    QCOMPARE(m_rig->requests("GET", myPlanPath), reloads ? 1 : 0);
 }
 
 // ---- The pending ride
