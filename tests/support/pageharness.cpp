@@ -112,6 +112,7 @@ void PageHarness::applicationAvailable()
     qmlRegisterSingletonType<RideScene>(testModule, 1, 0, "RideScene",
                                         [](QQmlEngine*, QJSEngine*) -> QObject* { return new RideScene; });
     qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/PageTestCase.qml")), testModule, 1, 0, "PageTestCase");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/velorinox/test/KeyboardTaker.qml")), testModule, 1, 0, "KeyboardTaker");
     // The settings panes' backends and host, for the pages' tests and the screenshot scenes.
     for (const char* name : {"FakeGeneralPaneBackend", "FakeRiderProfilePaneBackend", "FakeSensorsPaneBackend",
                              "SpySettingsHost", "FakeTrainerPaneBackend",

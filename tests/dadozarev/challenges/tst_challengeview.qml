@@ -21,6 +21,11 @@ PageTestCase {
 
     property var pages: []
 
+    Component {
+        id: keyboardTaker
+        KeyboardTaker {}
+    }
+
     // The view on a page of that width, its backend open on the challenge with these rides
     // and boards.
     function make(width, shown) {
@@ -529,6 +534,29 @@ PageTestCase {
         view.visible = false
         keyClick(Qt.Key_Escape)
         compare(backend.calls, [])
+    }
+
+    // Esc closes the challenge only while nothing drawn over it holds the keyboard.
+    function test_escapeUnderWhatHoldsTheKeyboard_data() {
+        return [
+            { tag: "the view has it", taker: "", closes: true },
+            { tag: "a card over the view has it", taker: "card", closes: false },
+            { tag: "an unopened link's notice has it", taker: "notice", closes: false },
+        ]
+    }
+    function test_escapeUnderWhatHoldsTheKeyboard(data) {
+        const view = make(1464, { rides: Support.rides(3) })
+        view.forceActiveFocus()
+        const taker = data.taker !== "" ? keyboardTaker.createObject(test, { kind: data.taker }) : null
+        if (taker) {
+            pages.push(taker)
+            taker.take()
+        }
+        backendOf(view).clearCalls()
+        keyClick(Qt.Key_Escape)
+        compare(backendOf(view).calls, data.closes ? ["closeChallenge()"] : [])
+        if (taker)
+            compare(taker.heard, 1)
     }
 
     // A reply read by the real builders: the board's missing own row is no pinned row.

@@ -32,6 +32,10 @@ PageTestCase {
         id: homeFake
         FakeHomeBackend {}
     }
+    Component {
+        id: keyboardTaker
+        KeyboardTaker {}
+    }
 
     property var made: []
     property var home: null
@@ -172,6 +176,29 @@ PageTestCase {
         view.visible = false
         keyClick(Qt.Key_Escape)
         compare(home.callsOf("closeArticle").length, 1)
+    }
+
+    // Esc closes the article only while nothing drawn over it holds the keyboard.
+    function test_escapeUnderWhatHoldsTheKeyboard_data() {
+        return [
+            { tag: "the reader has it", taker: "", closes: 1 },
+            { tag: "a card over the reader has it", taker: "card", closes: 0 },
+            { tag: "an unopened link's notice has it", taker: "notice", closes: 0 },
+        ]
+    }
+    function test_escapeUnderWhatHoldsTheKeyboard(data) {
+        const view = make()
+        home.article = article()
+        view.forceActiveFocus()
+        const taker = data.taker !== "" ? keyboardTaker.createObject(test, { kind: data.taker }) : null
+        if (taker) {
+            made.push(taker)
+            taker.take()
+        }
+        keyClick(Qt.Key_Escape)
+        compare(home.callsOf("closeArticle").length, data.closes)
+        if (taker)
+            compare(taker.heard, 1)
     }
 
     function test_bodyLinksGoThroughTheOpener() {

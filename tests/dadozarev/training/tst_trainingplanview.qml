@@ -22,6 +22,11 @@ PageTestCase {
 
     property var pages: []
 
+    Component {
+        id: keyboardTaker
+        KeyboardTaker {}
+    }
+
     SignalSpy {
         id: myPlanSpy
         signalName: "myPlanRequested"
@@ -65,7 +70,8 @@ PageTestCase {
         }
         return on
     }
-    function children(item, name) {
+    // Not named children: a function of that name would hide the test's own child items.
+    function itemsNamed(item, name) {
         const found = []
         const pending = [item]
         while (pending.length > 0) {
@@ -78,10 +84,10 @@ PageTestCase {
         return found
     }
     function weekCards(view) {
-        return children(view, "weekCard").filter(card => card.visible)
+        return itemsNamed(view, "weekCard").filter(card => card.visible)
     }
     function rowsOf(card) {
-        return children(card, "sessionRow")
+        return itemsNamed(card, "sessionRow")
     }
     function ensureShown(view, item) {
         const flick = named(view, "planScroll").contentItem
@@ -197,6 +203,37 @@ PageTestCase {
         keyClick(Qt.Key_Escape)
         holder.visible = true
         compare(view.t.calls, data.calls)
+    }
+
+    // Esc closes the plan only while nothing drawn over it holds the keyboard: a notice or a
+    // card on top keeps the key, and the plan the rider read stays; the keyboard in the plan
+    // itself, nowhere in particular or in something under the view (the rail) leaves it to the
+    // view.
+    function test_escapeUnderWhatHoldsTheKeyboard_data() {
+        return [
+            { tag: "the plan has it", taker: "", closes: true },
+            { tag: "nothing in particular has it", taker: "", nowhere: true, closes: true },
+            { tag: "something under the view has it", taker: "under", closes: true },
+            { tag: "a card over the view has it", taker: "card", closes: false },
+            { tag: "an unopened link's notice has it", taker: "notice", closes: false },
+        ]
+    }
+    function test_escapeUnderWhatHoldsTheKeyboard(data) {
+        const view = make(1464)
+        view.forceActiveFocus()
+        if (data.nowhere)
+            test.forceActiveFocus()
+        let taker = null
+        if (data.taker !== "") {
+            taker = keyboardTaker.createObject(test, { kind: data.taker })
+            pages.push(taker)
+            taker.take()
+        }
+        view.t.clearCalls()
+        keyClick(Qt.Key_Escape)
+        compare(view.t.calls, data.closes ? ["closePlan()"] : [])
+        if (taker)
+            compare(taker.heard, data.taker === "under" ? 0 : 1)
     }
 
     // The choices come from the backend's plan when it changes, and from nothing else.
@@ -542,7 +579,7 @@ PageTestCase {
         view.t.openPlan("x")
         view.t.showPlan({ planID: 3, name: "Load" }, [w(1, 300), w(2, 150), w(3, 0), w(4, 149)])
         waitForRendering(view)
-        const bars = children(view, "bar")
+        const bars = itemsNamed(view, "bar")
         compare(bars.map(bar => bar.height), [82, 41, 4, 149 / 300 * 82])
         compare(bars.map(bar => bar.opacity), [0.24, 0.24, 0.11, 0.11])
         compare(bars[0].topLeftRadius, 6)

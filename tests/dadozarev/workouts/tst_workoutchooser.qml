@@ -136,4 +136,19 @@ PageTestCase {
         verify(part("unopenedLinkNotice").visible)
         compare(part("unopenedAddress").text, "https://workouts.example.org/new")
     }
+
+    // The notice takes the keyboard as it comes: Esc then closes the notice, and only the next
+    // one the chooser.
+    function test_escapeClosesTheNoticeFirst() {
+        make(820)
+        findChild(part("workoutsPane"), "workoutList").forceActiveFocus()
+        PageHarness.setBrowserStarts(false)
+        part("explanation").linkActivated("https://workouts.example.org/new")
+        verify(part("unopenedLinkNotice").activeFocus)
+        keyClick(Qt.Key_Escape)
+        verify(!part("unopenedLinkNotice").visible)
+        compare(backend().record(), [])
+        keyClick(Qt.Key_Escape)
+        compare(backend().record(), ["requestReject()"])
+    }
 }

@@ -48,9 +48,8 @@ Rectangle {
     }
 
     // Only while the article is what the rider sees: another page in front keeps its Esc.
-    Shortcut {
-        sequence: "Esc"
-        enabled: view.visible
+    PageEscapeShortcut {
+        page: view
         onActivated: view.close()
     }
 

@@ -167,9 +167,8 @@ Rectangle {
         text: "8888 (Very Hard)"
     }
 
-    Shortcut {
-        sequence: "Esc"
-        enabled: view.visible
+    PageEscapeShortcut {
+        page: view
         onActivated: view.close()
     }
 

@@ -108,9 +108,8 @@ Rectangle {
         }
     }
 
-    Shortcut {
-        sequence: "Esc"
-        enabled: view.visible
+    PageEscapeShortcut {
+        page: view
         onActivated: view.close()
     }
 

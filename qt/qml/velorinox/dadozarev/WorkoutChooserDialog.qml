@@ -41,14 +41,15 @@ Rectangle {
         colorGroup: SystemPalette.Active
     }
 
-    // Also while the list has the keyboard.
-    Shortcut {
-        sequences: [StandardKey.Cancel]
-        context: Qt.WindowShortcut
+    // Also while the list has the keyboard; the notice of an unopened link over the page
+    // closes first.
+    PageEscapeShortcut {
+        page: content
         onActivated: root.reject()
     }
 
     Pane {
+        id: content
         anchors.fill: parent
         padding: 0
         background: Item {}
