@@ -392,7 +392,9 @@ void QuickVideoWidget::showFinishedRide(bool riddenToEnd)
                                       << ", sharing=" << trueOrFalse(sharing) << ")";
     if (!m_workoutPlayer || m_workoutPlayer->finished()) {
         m_finishPositionText.clear();
-        if (!sharing) {
+        // A ride left before the end covered less than the rides that reached it: its time
+        // ranks against none of them.
+        if (!sharing || !riddenToEnd) {
             m_messages.showFinished(finishTime());
         } else if (route.isWebRide() && m_apiClient) {
             network::ActivitiesForRideReply* reply =

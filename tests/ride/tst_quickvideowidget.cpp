@@ -213,6 +213,45 @@ public:
                                                 {})));
     }
 
+    // An earlier ride of the course, 10 km in that many milliseconds, kept in the activity
+    // database.
+    bool storeEarlierRide(const RideStartModel& startModel, qint64 durationMs)
+    {
+        const QDateTime start(QDate(2026, 5, 2), QTime(7, 30), QTimeZone::utc());
+        ActivityFile file(QStringLiteral("ride"), QString(), start.addSecs(durationMs), true);
+        file.addSample(velorin::model::ActivitySample::atTime(0)
+                           .setType(velorin::model::ActivitySample::RIDING)
+                           .setDistanceOnTrack(0.0)
+                           .setPower(180));
+        file.addSample(velorin::model::ActivitySample::atTime(durationMs)
+                           .setType(velorin::model::ActivitySample::RIDING)
+                           .setDistanceOnTrack(10000.0)
+                           .setDistanceTravelled(10000.0)
+                           .setPower(200));
+        return rig.store->database
+                   ->saveRideSummary(startModel.realLifeVideo(), startModel.course(), file, QStringLiteral("Ann"), 70.0,
+                                     QString())
+                   .id()
+            > 0;
+    }
+
+    // The service's earlier rides of the web ride, 10 km each in these times.
+    void serveEarlierRides(const RealLifeVideo& route, const QList<int>& seconds)
+    {
+        QJsonArray activities;
+        for (const int time : seconds) {
+            activities.append(QJsonObject{{QStringLiteral("ActivityID"), 500 + activities.size()},
+                                          {QStringLiteral("userName"), QStringLiteral("Ann")},
+                                          {QStringLiteral("userID"), 8},
+                                          {QStringLiteral("rideTimeSec"), time},
+                                          {QStringLiteral("startDistance"), 0.0},
+                                          {QStringLiteral("rideDistance"), 10000.0}});
+        }
+        rig.account->api().route(
+            "GET", QStringLiteral("/api/ride/%1/activities").arg(route.id()),
+            velorin::test::HttpReply{200, {}, QJsonDocument(QJsonObject{{QStringLiteral("Activities"), activities}}).toJson()});
+    }
+
     void startRiding()
     {
         run->simulation()->setVideoReady();
@@ -255,6 +294,8 @@ private slots:
     void finishReplyWithoutActivitiesOrForAnotherRoute();
     void finishOnALocalRideRanksAgainstTheDatabase();
     void finishBeforeTheWorkoutShowsOnlyTheBanner();
+    void onlyARideToTheEndIsRanked_data();
+    void onlyARideToTheEndIsRanked();
 };
 
 void QuickVideoWidgetTest::initTestCase()
@@ -553,20 +594,8 @@ void QuickVideoWidgetTest::finishOnAWebRideRanksAgainstTheService()
 {
     RideViewRig view(plainRide());
     view.signInSharing();
-    const RealLifeVideo route = plainRide().realLifeVideo();
-    QJsonArray activities;
     // Two quicker rides and two slower ones.
-    for (int seconds : {1, 1, 3600, 7200}) {
-        activities.append(QJsonObject{{QStringLiteral("ActivityID"), 500 + activities.size()},
-                                      {QStringLiteral("userName"), QStringLiteral("Ann")},
-                                      {QStringLiteral("userID"), 8},
-                                      {QStringLiteral("rideTimeSec"), seconds},
-                                      {QStringLiteral("startDistance"), 0.0},
-                                      {QStringLiteral("rideDistance"), 10000.0}});
-    }
-    view.rig.account->api().route(
-        "GET", QStringLiteral("/api/ride/%1/activities").arg(route.id()),
-        velorin::test::HttpReply{200, {}, QJsonDocument(QJsonObject{{QStringLiteral("Activities"), activities}}).toJson()});
+    view.serveEarlierRides(plainRide().realLifeVideo(), {1, 1, 3600, 7200});
     view.startRiding();
     view.takeCalls();
 
@@ -618,23 +647,8 @@ void QuickVideoWidgetTest::finishOnALocalRideRanksAgainstTheDatabase()
     const RideStartModel startModel = localRide();
     RideViewRig view(startModel);
     view.signInSharing();
-    const QDateTime start(QDate(2026, 5, 2), QTime(7, 30), QTimeZone::utc());
-    for (qint64 durationMs : {1000, 5400000}) {
-        ActivityFile file(QStringLiteral("ride"), QString(), start.addSecs(durationMs), true);
-        file.addSample(velorin::model::ActivitySample::atTime(0)
-                           .setType(velorin::model::ActivitySample::RIDING)
-                           .setDistanceOnTrack(0.0)
-                           .setPower(180));
-        file.addSample(velorin::model::ActivitySample::atTime(durationMs)
-                           .setType(velorin::model::ActivitySample::RIDING)
-                           .setDistanceOnTrack(10000.0)
-                           .setDistanceTravelled(10000.0)
-                           .setPower(200));
-        QVERIFY(view.rig.store->database->saveRideSummary(startModel.realLifeVideo(), startModel.course(), file,
-                                                          QStringLiteral("Ann"), 70.0, QString())
-                    .id()
-                > 0);
-    }
+    for (qint64 durationMs : {1000, 5400000})
+        QVERIFY(view.storeEarlierRide(startModel, durationMs));
     view.startRiding();
     view.takeCalls();
     view.run->simulation()->finishRide(true);
@@ -654,6 +668,52 @@ void QuickVideoWidgetTest::finishBeforeTheWorkoutShowsOnlyTheBanner()
              QStringList{QStringLiteral(
                  "top|Ride has ended but workout is not finished. Please continue the workout.|30000")});
     QCOMPARE(view.backends.race->calls.last(), QStringLiteral("finished|0"));
+}
+
+// A ride left early (Cool down part-way along) covered less than the course the earlier rides
+// covered: its time ranks against none of them, and no list of them is asked for.
+void QuickVideoWidgetTest::onlyARideToTheEndIsRanked_data()
+{
+    QTest::addColumn<bool>("webRide");
+    QTest::addColumn<bool>("riddenToEnd");
+    QTest::newRow("web ride to the end") << true << true;
+    QTest::newRow("web ride left early") << true << false;
+    QTest::newRow("local ride to the end") << false << true;
+    QTest::newRow("local ride left early") << false << false;
+}
+
+void QuickVideoWidgetTest::onlyARideToTheEndIsRanked()
+{
+    QFETCH(bool, webRide);
+    QFETCH(bool, riddenToEnd);
+    const RideStartModel startModel = webRide ? plainRide() : localRide();
+    RideViewRig view(startModel);
+    view.signInSharing();
+    const QString activitiesPath = QStringLiteral("/api/ride/%1/activities").arg(startModel.realLifeVideo().id());
+    // One earlier ride of an hour that covered the course.
+    if (webRide)
+        view.serveEarlierRides(startModel.realLifeVideo(), {3600});
+    else
+        QVERIFY(view.storeEarlierRide(startModel, 3600000));
+    view.startRiding();
+    view.takeCalls();
+
+    view.run->simulation()->finishRide(riddenToEnd);
+    QTRY_VERIFY(!centreMessages(view.control().calls).isEmpty());
+    const QString finish = view.run->simulation()->finishTime().toString(QStringLiteral("hh:mm:ss"));
+    const QString fastest =
+        QStringLiteral("This is the fastest time!<br><img src='qrc:/qt/qml/velorinox/dadozarev/p1s.png'><br>");
+    const QString message = riddenToEnd
+        ? QStringLiteral("centre|Ride Finished in %1 <br>%2Continue cycling to perform cooling down.<br>Press ESC or "
+                         "stop cycling to end ride.<br>|0|5000")
+              .arg(finish, fastest)
+        : QStringLiteral("centre|Ride Finished in %1.<br>Continue cycling to perform cooling down.<br>Press ESC or "
+                         "stop cycling to end ride.<br>|0|5000")
+              .arg(finish);
+    QCOMPARE(centreMessages(view.control().calls), QStringList{message});
+    QCOMPARE(view.widget->finishPositionText(), riddenToEnd ? fastest : QString());
+    QCOMPARE(view.rig.account->api().requests("GET", activitiesPath).size(), webRide && riddenToEnd ? 1 : 0);
+    QCOMPARE(view.backends.race->calls.last(), riddenToEnd ? QStringLiteral("finished|1") : QStringLiteral("finished|0"));
 }
 
 QTEST_MAIN(QuickVideoWidgetTest)
