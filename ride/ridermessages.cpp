@@ -63,12 +63,15 @@ QString PrintedLapQuantities::speedUnit() const
 FinishPosition FinishPosition::of(QTime finishTime, const std::vector<ActivitySummary>& previousActivities)
 {
     FinishPosition finish;
-    const std::int64_t finishMs = finishTime.msecsSinceStartOfDay();
+    // In whole seconds, as the earlier rides count them: the service's numbers may run to the
+    // end of the 64 bits, and one of them in milliseconds would no longer be a time. A time
+    // of whole seconds is no more than the finish exactly when it is no more than its seconds.
+    const std::int64_t finishSeconds = finishTime.msecsSinceStartOfDay() / 1000;
     for (const ActivitySummary& activity : previousActivities) {
         if (!activity.isDurationValid())
             continue;
         ++finish.total;
-        if (activity.rideDuration() * 1000 <= finishMs)
+        if (activity.rideDuration() <= finishSeconds)
             ++finish.position;
     }
     return finish;

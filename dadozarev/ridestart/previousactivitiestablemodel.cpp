@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 using velorin::dadozarev::DateForm;
 using velorin::dadozarev::localDateText;
@@ -161,9 +162,15 @@ QVariant PreviousActivitiesTableModel::displayValue(const ActivitySummary& activ
         return activity.riderName();
     case dateColumn:
         return dateFunction(activity);
-    case finishTimeColumnNumber:
+    case finishTimeColumnNumber: {
+        // The service's seconds may run beyond what ticks hold (about 29,000 years): such a
+        // time shows as the longest the ticks tell.
+        constexpr std::int64_t longestSeconds = std::numeric_limits<std::int64_t>::max()
+                                                / velorin::util::time::ticksPerSecond;
+        const std::int64_t seconds = std::clamp(activity.rideDuration(), -longestSeconds, longestSeconds);
         return velorin::util::time::formatDurationTicks(
-            velorin::util::time::durationFromTicks(activity.rideDuration() * velorin::util::time::ticksPerSecond));
+            velorin::util::time::durationFromTicks(seconds * velorin::util::time::ticksPerSecond));
+    }
     case powerColumn: {
         const int power = activity.metrics().averagePower();
         if (power == 0)

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -341,6 +342,10 @@ void RiderMessagesTest::finishPosition_data()
     QTest::newRow("second") << QList<qint64>{3000, 3601} << 2 << 3
                             << "This is the second fastest time!<br><img "
                                "src='qrc:/qt/qml/velorinox/dadozarev/p2s.png'><br>";
+    // Beyond what a count of milliseconds holds: such a time is still longer than the rider's.
+    QTest::newRow("times of the service's largest numbers rank behind")
+        << QList<qint64>{9300000000000000, std::numeric_limits<qint64>::max()} << 1 << 3
+        << "This is the fastest time!<br><img src='qrc:/qt/qml/velorinox/dadozarev/p1s.png'><br>";
     QTest::newRow("found nothing does not count")
         << QList<qint64>{-1, 3599, 100, 200, 300} << 5 << 5
         << "Your position in the overall leaderboard: 5 of 5<br><br>";

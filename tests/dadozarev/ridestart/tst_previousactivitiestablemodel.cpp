@@ -151,6 +151,10 @@ void PreviousActivitiesTableModelTest::displayTexts_data()
                                           << QStringList{"1", "Anna", "1 Apr 2026", "1:00:00", "210 W", "-", "10.0 km/h"};
     QTest::newRow("no duration: speed 0") << false << ride("Anna", 0, 210, morning, 70.0)
                                           << QStringList{"1", "Anna", "1 Apr 2026", " 0:00", "210 W", "3.0 W/Kg", "0.0 km/h"};
+    // The service's largest whole number of seconds: the longest time the table tells.
+    QTest::newRow("a time beyond any ride") << false << ride("Anna", 9007199254740992, 210, morning, 70.0)
+                                            << QStringList{"1", "Anna", "1 Apr 2026", "256204778:48:05", "210 W",
+                                                           "3.0 W/Kg", "0.0 km/h"};
     QTest::newRow("imperial") << true << ride("Anna", 3600, 210, morning, 70.0)
                               << QStringList{"1", "Anna", "1 Apr 2026", "1:00:00", "210 W", "3.0 W/Kg", "6.2 mph"};
 }
