@@ -109,6 +109,26 @@ QString announcementSubtitle(const QJsonObject& post)
 // The most of any count the level and explorer tiles show (Rings, rides): nine digits, which
 // the tiles hold beside their other figures.
 constexpr double maximumShownCount = 999999999.0;
+// The level tile draws a star for each of a level's stars, in a row beside the level's badge:
+// a few dozen at most (the service gives a level five).
+constexpr double maximumStars = 50.0;
+
+// A count of the figures that is no number from 0 to the most its place shows is refused
+// (the page takes it as absent).
+void boundCounts(QVariantMap& bounded, const QJsonObject& figures, const char* countKind,
+                 std::initializer_list<const char*> counts, double maximum)
+{
+    for (const char* key : counts) {
+        const QJsonValue count = figures.value(QLatin1String(key));
+        if (count.isUndefined() || count.isNull())
+            continue;
+        if (!count.isDouble() || !(count.toDouble() >= 0.0 && count.toDouble() <= maximum)) {
+            const QString value = count.isDouble() ? QString::number(count.toDouble()) : QStringLiteral("not a number");
+            util::logRefusedOnce(lcNetwork(), countKind, QStringLiteral("%1 %2").arg(QLatin1String(key), value));
+            bounded.remove(QLatin1String(key));
+        }
+    }
+}
 
 // The service's level or explorer figures as the page can show them: a count that is no number
 // from 0 to the most a tile shows is refused (the page takes it as absent), and a share in
@@ -117,16 +137,7 @@ QVariantMap boundedFigures(const QJsonObject& figures, const char* countKind, st
                            std::initializer_list<const char*> shares)
 {
     QVariantMap bounded = figures.toVariantMap();
-    for (const char* key : counts) {
-        const QJsonValue count = figures.value(QLatin1String(key));
-        if (count.isUndefined() || count.isNull())
-            continue;
-        if (!count.isDouble() || !(count.toDouble() >= 0.0 && count.toDouble() <= maximumShownCount)) {
-            const QString value = count.isDouble() ? QString::number(count.toDouble()) : QStringLiteral("not a number");
-            util::logRefusedOnce(lcNetwork(), countKind, QStringLiteral("%1 %2").arg(QLatin1String(key), value));
-            bounded.remove(QLatin1String(key));
-        }
-    }
+    boundCounts(bounded, figures, countKind, counts, maximumShownCount);
     for (const char* key : shares) {
         const QJsonValue share = figures.value(QLatin1String(key));
         if (!share.isDouble() || (share.toDouble() >= 0.0 && share.toDouble() <= 100.0))
@@ -143,6 +154,7 @@ QVariantMap boundedLevel(const QJsonObject& level)
 {
     QVariantMap bounded = boundedFigures(level, "home level count", {"rings", "toNextStar", "toNextLevel", "thisWeek"},
                                          {"starPct"});
+    boundCounts(bounded, level, "home level stars", {"stars", "starsPerLevel"}, maximumStars);
     const QJsonValue icon = level.value(QLatin1String("iconGlyph"));
     if (icon.isString()) {
         const QString glyph = icon.toString();

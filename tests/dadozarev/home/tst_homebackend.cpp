@@ -292,6 +292,16 @@ void HomeBackendTest::levelAndExplorerInTheirBounds_data()
     QTest::newRow("level counts of 1e308 and -1")
         << QByteArray(R"({"level": {"rings": 1e308, "toNextStar": -1, "toNextLevel": 4294967296, "thisWeek": 12}})")
         << QVariantMap{{"thisWeek", 12}} << QVariantMap{} << QStringLiteral("Refused home level count from outside");
+    QTest::newRow("stars at the edge of a level's row")
+        << QByteArray(R"({"level": {"index": 2, "stars": 50, "starsPerLevel": 50}})")
+        << QVariantMap{{"index", 2}, {"stars", 50}, {"starsPerLevel", 50}} << QVariantMap{} << QString();
+    QTest::newRow("a level of a million stars")
+        << QByteArray(R"({"level": {"index": 2, "stars": 1000000, "starsPerLevel": 5}})")
+        << QVariantMap{{"index", 2}, {"starsPerLevel", 5}} << QVariantMap{}
+        << QStringLiteral("Refused home level stars from outside");
+    QTest::newRow("a million stars a level")
+        << QByteArray(R"({"level": {"index": 2, "stars": 3, "starsPerLevel": 1000000}})")
+        << QVariantMap{{"index", 2}, {"stars", 3}} << QVariantMap{} << QStringLiteral("Refused home level stars from outside");
     QTest::newRow("an icon of a paragraph")
         << QByteArray(R"({"level": {"index": 2, "iconGlyph": "<b>Hostile</b> <i>markup</i>"}})")
         << QVariantMap{{"index", 2}} << QVariantMap{} << QStringLiteral("Refused home level icon from outside");
