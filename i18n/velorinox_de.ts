@@ -6560,6 +6560,19 @@ Die Geschwindigkeit auf der Straße wird aus dieser Leistung berechnet.</transla
         <source>%1 W avg</source>
         <translation>Ø %1 W</translation>
     </message>
+    <message>
+        <source>Signed out</source>
+        <translation>Abgemeldet</translation>
+    </message>
+    <message>
+        <source>You signed out of Velorinox. Click &lt;b&gt;Sign In&lt;/b&gt; in %1 to start this ride.</source>
+        <extracomment>%1 is a link to the Account pane of the settings, &quot;Settings → Account&quot;; &quot;Sign In&quot; is its button.</extracomment>
+        <translation>Du hast dich bei Velorinox abgemeldet. Klicke in %1 auf &lt;b&gt;Anmelden&lt;/b&gt;, um diese Fahrt zu starten.</translation>
+    </message>
+    <message>
+        <source>Settings → Account</source>
+        <translation>Einstellungen → Konto</translation>
+    </message>
 </context>
 <context>
     <name>velorin::ride::WorkoutIntervalListModel</name>

@@ -6560,6 +6560,19 @@ La velocidad en carretera se calcula a partir de esta potencia.</translation>
         <source>%1 W avg</source>
         <translation>%1 W de media</translation>
     </message>
+    <message>
+        <source>Signed out</source>
+        <translation>Sesión cerrada</translation>
+    </message>
+    <message>
+        <source>You signed out of Velorinox. Click &lt;b&gt;Sign In&lt;/b&gt; in %1 to start this ride.</source>
+        <extracomment>%1 is a link to the Account pane of the settings, &quot;Settings → Account&quot;; &quot;Sign In&quot; is its button.</extracomment>
+        <translation>Has cerrado la sesión de Velorinox. Pulsa &lt;b&gt;Iniciar sesión&lt;/b&gt; en %1 para empezar esta ruta.</translation>
+    </message>
+    <message>
+        <source>Settings → Account</source>
+        <translation>Ajustes → Cuenta</translation>
+    </message>
 </context>
 <context>
     <name>velorin::ride::WorkoutIntervalListModel</name>

@@ -6560,6 +6560,19 @@ La vitesse sur route est calculée à partir de cette puissance.</translation>
         <source>%1 W avg</source>
         <translation>%1 W moy.</translation>
     </message>
+    <message>
+        <source>Signed out</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>You signed out of Velorinox. Click &lt;b&gt;Sign In&lt;/b&gt; in %1 to start this ride.</source>
+        <extracomment>%1 is a link to the Account pane of the settings, &quot;Settings → Account&quot;; &quot;Sign In&quot; is its button.</extracomment>
+        <translation>Vous vous êtes déconnecté de Velorinox. Cliquez sur &lt;b&gt;Se connecter&lt;/b&gt; dans %1 pour lancer cette sortie.</translation>
+    </message>
+    <message>
+        <source>Settings → Account</source>
+        <translation>Paramètres → Compte</translation>
+    </message>
 </context>
 <context>
     <name>velorin::ride::WorkoutIntervalListModel</name>

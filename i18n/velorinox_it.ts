@@ -6560,6 +6560,19 @@ La velocità su strada viene calcolata da questa potenza.</translation>
         <source>%1 W avg</source>
         <translation>%1 W medi</translation>
     </message>
+    <message>
+        <source>Signed out</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>You signed out of Velorinox. Click &lt;b&gt;Sign In&lt;/b&gt; in %1 to start this ride.</source>
+        <extracomment>%1 is a link to the Account pane of the settings, &quot;Settings → Account&quot;; &quot;Sign In&quot; is its button.</extracomment>
+        <translation>Sei uscito da Velorinox. Fai clic su &lt;b&gt;Accedi&lt;/b&gt; in %1 per avviare questa pedalata.</translation>
+    </message>
+    <message>
+        <source>Settings → Account</source>
+        <translation>Impostazioni → Account</translation>
+    </message>
 </context>
 <context>
     <name>velorin::ride::WorkoutIntervalListModel</name>

@@ -6560,6 +6560,19 @@ De wegsnelheid wordt met dit vermogen berekend.</translation>
         <source>%1 W avg</source>
         <translation>%1 W gem.</translation>
     </message>
+    <message>
+        <source>Signed out</source>
+        <translation>Uitgelogd</translation>
+    </message>
+    <message>
+        <source>You signed out of Velorinox. Click &lt;b&gt;Sign In&lt;/b&gt; in %1 to start this ride.</source>
+        <extracomment>%1 is a link to the Account pane of the settings, &quot;Settings → Account&quot;; &quot;Sign In&quot; is its button.</extracomment>
+        <translation>Je bent uitgelogd bij Velorinox. Klik in %1 op &lt;b&gt;Inloggen&lt;/b&gt; om deze rit te starten.</translation>
+    </message>
+    <message>
+        <source>Settings → Account</source>
+        <translation>Instellingen → Account</translation>
+    </message>
 </context>
 <context>
     <name>velorin::ride::WorkoutIntervalListModel</name>

@@ -4,6 +4,7 @@
 #include "core/logging.h"
 #include "core/messagedialogs.h"
 #include "core/ridetables.h"
+#include "core/settingslink.h"
 #include "core/velorinsettings.h"
 #include "model/activitymetrics.h"
 #include "model/quantityprinter.h"
@@ -160,6 +161,17 @@ QuickVideoWidget* RideContext::start()
 
 void RideContext::showNotAuthenticated()
 {
+    // Without an account left on this PC the rider signed out (or never signed in), and the
+    // Account pane signs in without a restart; an account that is there but not signed in
+    // is one the service could not be reached for at the start.
+    if (!userProfile().hasValidSavedProfile()) {
+        MessageDialogs::information(
+            m_parentWidget, tr("Signed out"),
+            //: %1 is a link to the Account pane of the settings, "Settings → Account"; "Sign In" is its button.
+            tr("You signed out of Velorinox. Click <b>Sign In</b> in %1 to start this ride.")
+                .arg(util::settingsLinkHtml(QStringLiteral("account"), tr("Settings → Account"))));
+        return;
+    }
     MessageDialogs::information(
         m_parentWidget, tr("Not authenticated"), tr("Velorin is in offline mode. Please restart and authenticate."));
 }

@@ -163,6 +163,7 @@ public:
         return backends.race ? backends.race->colours : std::map<int, QColor> {};
     }
 
+    // As a sign-out leaves it: no account at all.
     void signOut() { rig.account->handler().replaceUserProfile(velorin::services::FullUserProfile()); }
 
     RunRig rig;
@@ -306,24 +307,39 @@ void RideContextTest::cleanup()
 void RideContextTest::refusedRideBuildsNothing_data()
 {
     QTest::addColumn<bool>("webRide");
-    QTest::addColumn<bool>("signedIn");
+    // "in", "out" (signed out: no account left), or "offline" (the account on this PC, never
+    // signed in at the service).
+    QTest::addColumn<QString>("account");
     QTest::addColumn<bool>("sensors");
     QTest::addColumn<QString>("title");
-    // Signed out is told before the missing sensors.
-    QTest::newRow("web ride signed out") << true << false << false << QStringLiteral("Not authenticated");
-    QTest::newRow("no sensor groups") << false << true << false << QStringLiteral("No sensors configured");
-    QTest::newRow("local ride signed out") << false << false << true << QString();
+    QTest::addColumn<QString>("text");
+    const QString sensorsText = QStringLiteral(
+        "Open <a href=\"velorinox:settings/sensors\">Settings → Sensors</a> and click "
+        "<b>Create New Configuration (ANT+ / BLE)…</b> to set up your trainer and sensors.");
+    // Signed out is told before the missing sensors, and points to where the rider signs in.
+    QTest::newRow("web ride signed out")
+        << true << "out" << false << QStringLiteral("Signed out")
+        << QStringLiteral("You signed out of Velorinox. Click <b>Sign In</b> in "
+                          "<a href=\"velorinox:settings/account\">Settings → Account</a> to start this ride.");
+    QTest::newRow("web ride offline") << true << "offline" << false << QStringLiteral("Not authenticated")
+                                      << QStringLiteral("Velorin is in offline mode. Please restart and authenticate.");
+    QTest::newRow("no sensor groups") << false << "in" << false << QStringLiteral("No sensors configured") << sensorsText;
+    QTest::newRow("local ride signed out") << false << "out" << true << QString() << QString();
 }
 
 void RideContextTest::refusedRideBuildsNothing()
 {
     QFETCH(bool, webRide);
-    QFETCH(bool, signedIn);
+    QFETCH(QString, account);
     QFETCH(bool, sensors);
     QFETCH(QString, title);
+    QFETCH(QString, text);
     ContextRig rig(webRide ? ::webRide() : localRide());
-    if (!signedIn)
+    if (account == QLatin1String("out"))
         rig.signOut();
+    if (account == QLatin1String("offline"))
+        rig.rig.account->handler().replaceUserProfile(velorin::services::FullUserProfile(
+            velorin::services::SavedUserProfile(QStringLiteral("rider@example.org"), QStringLiteral("sub-1"), {}, {}, {})));
     if (!sensors)
         velorin::sensor::removeSensorConfigurationGroup(QStringLiteral("Trainer"));
     RideContext* context = rig.makeContext();
@@ -337,12 +353,7 @@ void RideContextTest::refusedRideBuildsNothing()
     QVERIFY(!widget);
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].title, title);
-    if (title == QStringLiteral("No sensors configured"))
-        QCOMPARE(m_boxes[0].text,
-            QStringLiteral("Open <a href=\"velorinox:settings/sensors\">Settings → Sensors</a> and click "
-                           "<b>Create New Configuration (ANT+ / BLE)…</b> to set up your trainer and sensors."));
-    else
-        QCOMPARE(m_boxes[0].text, QStringLiteral("Velorin is in offline mode. Please restart and authenticate."));
+    QCOMPARE(m_boxes[0].text, text);
     QVERIFY(!context->run() && !context->activityMetrics() && !context->race() && !context->raceThread());
     QCOMPARE(rig.widgetsMade, 0);
     QVERIFY(loggedEvents.isEmpty());

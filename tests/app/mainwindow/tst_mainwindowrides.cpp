@@ -356,7 +356,7 @@ void MainWindowRidesTest::aRefusedStartLeavesTheShell()
 
     // Nobody is signed in: a web ride is refused with the ride context's own message.
     pressStart(window, RideRig::webRide());
-    QCOMPARE(rig.boxTitles(), QStringList { QStringLiteral("Not authenticated") });
+    QCOMPARE(rig.boxTitles(), QStringList { QStringLiteral("Signed out") });
     QVERIFY(!window.rideContext());
     QCOMPARE(window.findChildren<RideContext*>().size(), 0);
     QCOMPARE(rig.widgetsMade, 0);
