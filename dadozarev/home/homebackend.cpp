@@ -310,6 +310,8 @@ void HomeBackend::openArticle(const QString& slug)
     if (slug.isEmpty() || !api || !isSignedIn())
         return;
     dropArticleRequest();
+    // The rider reads now: a Ride again check still out must not open its ride over the post.
+    dropRideAgainCheck();
     m_articleReply = sendPageRequest<network::PostReply>(
         *api, postPath(slug), this,
         [this](network::PostReply* reply, bool abandoned) { onArticleReplyFinished(reply, abandoned); });

@@ -94,8 +94,8 @@ public:
     // False, with an info line, when the catalogue has no such web ride.
     Q_INVOKABLE bool openRide(int rideId);
     // A web ride opens on the rides page when the rider left it unfinished, else on the ride
-    // start page; one check at a time. A check still out when another rider signs in or the
-    // rider opens another ride opens nothing.
+    // start page; one check at a time. A check still out when another rider signs in, the
+    // rider opens another ride or a news post, or leaves Home opens nothing.
     Q_INVOKABLE bool rideAgain(int rideId);
     Q_INVOKABLE void openUrl(const QString& url);
     Q_INVOKABLE void openArticle(const QString& slug);

@@ -1033,6 +1033,7 @@ void HomeBackendTest::aLateRideAgainCheckOpensNothing_data()
     QTest::newRow("another rider signs in") << "another rider" << QList<int>{};
     QTest::newRow("the rider signs out") << "signs out" << QList<int>{};
     QTest::newRow("the rider leaves Home") << "leaves Home" << QList<int>{};
+    QTest::newRow("the rider opens a news post") << "reads" << QList<int>{};
 }
 
 void HomeBackendTest::aLateRideAgainCheckOpensNothing()
@@ -1071,6 +1072,11 @@ void HomeBackendTest::aLateRideAgainCheckOpensNothing()
         rig.home.account.handler().logout();
     else if (meanwhile == QLatin1String("leaves Home"))
         backend.setActive(false);
+    else if (meanwhile == QLatin1String("reads")) {
+        rig.home.account.api().route("GET", HomeBackend::postPath(QStringLiteral("spring")),
+                                     HttpReply::json(QByteArray(R"({"post": {"title": "Spring"}})")));
+        backend.openArticle(QStringLiteral("spring"));
+    }
     rig.home.account.api().releaseHeldReplies();
     QTRY_VERIFY_WITH_TIMEOUT(backend.findChildren<velorin::network::NetworkReply*>().isEmpty(), waitMs);
     QCOMPARE(openedIds, opened);
