@@ -45,6 +45,7 @@ Rectangle {
     // closes first.
     PageEscapeShortcut {
         page: content
+        sequence: StandardKey.Cancel
         onActivated: root.reject()
     }
 
