@@ -649,7 +649,8 @@ PageTestCase {
         tryVerify(() => flag.visible)
         tryCompare(flag, "width", data.laid)
         compare(flag.height, 13)
-        compare(child(pane, "countryLabel").x, data.laid + 8)
+        // The label follows the flag once the row is laid out again, which may take a frame.
+        tryCompare(child(pane, "countryLabel"), "x", data.laid + 8)
     }
 
     function test_aFlagThatCannotBeHadStaysHidden() {
