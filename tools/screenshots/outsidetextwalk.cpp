@@ -186,6 +186,7 @@ const QMap<QString, QString>& documentsWithoutOutsideText()
         { QStringLiteral("NavRail.qml"),
             QStringLiteral("the rider's name only in the avatar's tooltip, which CalmToolTips shows as text") },
         { QStringLiteral("NavRailIcon.qml"), QStringLiteral("the rail's glyphs") },
+        { QStringLiteral("PageEscapeShortcut.qml"), QStringLiteral("a key shortcut: no text") },
         { QStringLiteral("PageTab.qml"), QStringLiteral("the pages' own tab titles") },
         { QStringLiteral("PlanLoadCard.qml"),
             QStringLiteral("the plan's weekly load in figures and the plan view's own words") },
