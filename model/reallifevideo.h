@@ -190,6 +190,10 @@ public:
     // Only valid routes are equal: handles of one data object, or separate routes of one name,
     // description and ride type; two web rides of different ids never are.
     friend bool operator==(const RealLifeVideo& a, const RealLifeVideo& b);
+    // A handle of the very data object the other one holds, where equality also takes a route
+    // built anew (a catalogue loaded again) for the same: an answer about one copy of a route
+    // says nothing of another, whose marks and courses may differ.
+    bool sharesDataWith(const RealLifeVideo& other) const { return m_data == other.m_data; }
     friend bool operator!=(const RealLifeVideo& a, const RealLifeVideo& b) { return !(a == b); }
     // By lower-cased name, code unit by code unit.
     friend bool operator<(const RealLifeVideo& a, const RealLifeVideo& b);

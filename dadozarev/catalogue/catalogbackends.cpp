@@ -271,7 +271,7 @@ void CatalogBackends::onRlvDataChanged(const RealLifeVideo& rlv)
 {
     m_localRidesModel->onVideoChanged(rlv);
     m_webRidesModel->onVideoChanged(rlv);
-    if (m_detailsBackend->rlv() == rlv)
+    if (m_detailsBackend->rlv().sharesDataWith(rlv))
         m_detailsBackend->setRlv(rlv);
 }
 

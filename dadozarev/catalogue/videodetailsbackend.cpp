@@ -164,11 +164,27 @@ QAbstractItemModel* VideoDetailsBackend::coursesModel() const
 
 void VideoDetailsBackend::setRlv(const RealLifeVideo& rlv)
 {
-    if (rlv == m_rlv && rlv.isFavorite() == m_shownFavorite && rlv.scheduled() == m_shownScheduled) {
+    // The very route shown is the route shown, whatever its marks are now; an answer about it
+    // hands it in again, and asks nothing again.
+    const bool shown = rlv.isValid() && rlv.sharesDataWith(m_rlv);
+    if (shown || (rlv == m_rlv && rlv.isFavorite() == m_shownFavorite && rlv.scheduled() == m_shownScheduled)) {
+        if (!shown) {
+            // The same route built anew (the catalogue loaded again): the pane shows the copy
+            // the list holds, whose marks change with the list's, and its courses are asked
+            // for that copy. The chosen course stays chosen where the copy lists it.
+            m_rlv = rlv;
+            m_courses->setCourses(m_rlv);
+            followChosenCourse();
+            refreshCourses();
+        }
+        m_shownFavorite = rlv.isFavorite();
+        m_shownScheduled = rlv.scheduled();
         emit rlvChanged();
         emit flagsChanged();
         emit removeCourseEnabledChanged();
         emit downloadStateChanged();
+        if (!shown)
+            refreshDownloadProgress();
         return;
     }
     m_rlv = rlv;
@@ -313,16 +329,28 @@ void VideoDetailsBackend::refreshCourses()
 {
     if (!m_rlv.isValid())
         return;
+    // One ask waits at a time for the route shown: a sign-in and the route shown again in the
+    // same moment ask once. A route shown since has an ask of its own, a moment after it came.
+    if (m_courseRefreshFor.isValid() && m_courseRefreshFor.sharesDataWith(m_rlv))
+        return;
+    m_courseRefreshFor = m_rlv;
     m_services.clockOrCurrent().singleShot(util::time::fromMilliseconds(courseRefreshDelayMs), this,
                                            [this, route = m_rlv]() mutable {
-                                               if (route == m_rlv && m_services.customCourses)
+                                               if (!route.sharesDataWith(m_courseRefreshFor))
+                                                   return;
+                                               m_courseRefreshFor = RealLifeVideo();
+                                               if (route.sharesDataWith(m_rlv) && m_services.customCourses)
                                                    m_services.customCourses->requestCustomCoursesForRlv(route);
                                            });
 }
 
 void VideoDetailsBackend::onCustomCoursesChanged(const RealLifeVideo& rlv)
 {
-    if (rlv != m_rlv)
+    // An answer about a copy of the route no longer shown (one the catalogue held before it
+    // was loaded again) must not replace the copy shown: handed back to the list and the
+    // pane, it would be shown anew, asked about again, and its answer would bring back the
+    // other copy, without end.
+    if (!rlv.isValid() || !rlv.sharesDataWith(m_rlv))
         return;
     m_courses->setCourses(rlv);
     followChosenCourse();

@@ -210,8 +210,11 @@ private:
 
     BackendServices m_services;
     RealLifeVideo m_rlv;
-    // The flags as they were when the route was shown: a route handed in again with other
-    // flags is shown anew.
+    // The route whose courses are to be asked for once the delay has passed; none when no ask
+    // waits.
+    RealLifeVideo m_courseRefreshFor;
+    // The flags as they were when the route was shown: another copy of the route handed in
+    // with other flags is shown anew.
     bool m_shownFavorite = false;
     bool m_shownScheduled = false;
     int m_riderId = 0;

@@ -191,11 +191,12 @@ void VideoListModel::clear()
 
 void VideoListModel::onVideoChanged(const RealLifeVideo& rlv)
 {
+    // The route changed in place, for every holder of it. A row holding another copy of it
+    // (the list was loaded again since) keeps the copy it holds: the older one must not come
+    // back over it.
     for (std::size_t row = 0; row < m_videos.size(); ++row) {
-        if (m_videos[row] == rlv) {
-            m_videos[row] = rlv;
+        if (m_videos[row].sharesDataWith(rlv))
             m_figures[row].reset();
-        }
     }
 }
 

@@ -25,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -333,20 +334,12 @@ bool noneLeft(const QStringList& found)
     return found.isEmpty();
 }
 
-} // namespace
-
-class MainWindowSignOutTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void nothingOfARiderWhoSignedOutStaysOrGoesOut();
-};
-
-void MainWindowSignOutTest::nothingOfARiderWhoSignedOutStaysOrGoesOut()
+// What the service answers each rider: Home, Challenges and a challenge, Training with today's
+// session, route 5's courses and unfinished ride, the recorded rides of each rider's course, the
+// downloads, the flags and the legacy workouts. Those marked waits are held while the rider
+// they are for is held.
+void serveTheRiders(RiderService& service, MainWindowRig& rig)
 {
-    MainWindowRig rig;
-    rig.buildState();
-    RiderService service(rig.api);
     constexpr bool waits = true;
     service.serve("GET", QString::fromLatin1(apipath::home), &homeOf, waits);
     service.serve("GET", QString::fromLatin1(apipath::challenges), &challengesOf, waits);
@@ -366,6 +359,7 @@ void MainWindowSignOutTest::nothingOfARiderWhoSignedOutStaysOrGoesOut()
                           [computer](const Rider& r) { return downloadsOf(r, computer); });
     service.serve("POST", QString::fromLatin1(apipath::saveFavorite), [](const Rider&) { return QByteArray("{}"); },
                   waits);
+    service.serve("POST", QString::fromLatin1(apipath::saveScheduled), [](const Rider&) { return QByteArray("{}"); });
     // No training library: the rider's own legacy list stands in.
     service.servePerRider("GET", [](const Rider& r) { return QString::fromLatin1(apipath::workoutList).arg(r.id); },
                           &legacyListOf);
@@ -374,7 +368,24 @@ void MainWindowSignOutTest::nothingOfARiderWhoSignedOutStaysOrGoesOut()
     service.servePerRider("GET",
                           [](const Rider& r) { return QString::fromLatin1(apipath::workoutData).arg(r.legacyWorkout + 1); },
                           [](const Rider& r) { return legacyWorkout(r.marker + QStringLiteral("'s other workout")); });
+}
 
+} // namespace
+
+class MainWindowSignOutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nothingOfARiderWhoSignedOutStaysOrGoesOut();
+    void aRiderWhoSignsInAgainHasHersLoadedOnce();
+};
+
+void MainWindowSignOutTest::nothingOfARiderWhoSignedOutStaysOrGoesOut()
+{
+    MainWindowRig rig;
+    rig.buildState();
+    RiderService service(rig.api);
+    serveTheRiders(service, rig);
     MainWindow& window = rig.openWindow();
     velorin::dadozarev::HomeBackend& home = *window.homeBackend();
     velorin::dadozarev::ChallengesBackend& challenges = *window.challengesBackend();
@@ -493,6 +504,116 @@ void MainWindowSignOutTest::nothingOfARiderWhoSignedOutStaysOrGoesOut()
         QVERIFY2(his.contains(QString::fromLatin1(expected)), expected);
     QVERIFY(noneLeft(requestsFor(rig.api.requests(), requestsBefore, annika)));
     QVERIFY(noneLeft(liveFramesFor(rig.live.textMessages(), framesBefore, annika)));
+}
+
+// The requests from that one on, counted by method and path.
+QMap<QString, int> requestsByAddress(const QList<HttpRequestRecord>& requests, qsizetype from)
+{
+    QMap<QString, int> counted;
+    for (qsizetype index = from; index < requests.size(); ++index)
+        ++counted[QString::fromLatin1(requests.at(index).method) + QLatin1Char(' ') + requests.at(index).path];
+    return counted;
+}
+
+// Annika marks route 5 with the heart and the bell, has her own course on it and its details
+// open, signs out and signs in again. The catalogue is loaded anew for her: its first part
+// comes from the stored list with her marks, while the pane still shows the route as the
+// sign-out left it, asking for its courses. The pages are hers again, and each address is asked
+// about as often as at her first sign-in, once more at most, however long she stays.
+void MainWindowSignOutTest::aRiderWhoSignsInAgainHasHersLoadedOnce()
+{
+    MainWindowRig rig;
+    rig.buildState();
+    RiderService service(rig.api);
+    serveTheRiders(service, rig);
+    MainWindow& window = rig.openWindow();
+    velorin::dadozarev::HomeBackend& home = *window.homeBackend();
+    velorin::dadozarev::ChallengesBackend& challenges = *window.challengesBackend();
+    velorin::dadozarev::TrainingBackend& training = *window.trainingBackend();
+    velorin::dadozarev::VideoDetailsBackend& details = *window.detailsBackend();
+    velorin::util::RideManager& rides = *rig.state->rideManager();
+    home.setActive(true);
+    challenges.setActive(true);
+    training.setActive(true);
+    emit rig.state->webRideImporter()->allRlvsImported(catalogue());
+    // The row of the pane's course of that name; -1 when it lists none.
+    const auto courseIndex = [&details](const QString& name) {
+        const QAbstractItemModel* courses = details.coursesModel();
+        const int nameRole = courses->roleNames().key(QByteArrayLiteral("name"));
+        for (int row = 0; row < courses->rowCount(); ++row) {
+            if (courses->index(row, 0).data(nameRole).toString() == name)
+                return row;
+        }
+        return -1;
+    };
+    // The rider's time goes on for a while, a tenth of a second at a time, as a rider's does
+    // while she looks at the pages.
+    const auto timePasses = [&rig](int ms) {
+        for (int passed = 0; passed < ms; passed += 100) {
+            rig.clock.advanceMs(100);
+            QTest::qWait(20);
+        }
+    };
+    // Everything of hers is shown: her pages, her course and unfinished ride on the route,
+    // and its marks.
+    const auto allHersShown = [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(home.loaded() && challenges.loaded() && training.loaded(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(courseIndex(QStringLiteral("Annika's climb")) >= 0, waitMs);
+        const QSet<QString> holding = classesHolding(rig.programObjects(), annika);
+        for (const char* expected : {"velorin::dadozarev::HomeBackend", "velorin::dadozarev::ChallengesBackend",
+                                     "velorin::dadozarev::TrainingBackend", "velorin::dadozarev::CourseListModel",
+                                     "velorin::dadozarev::AccountPaneBackend",
+                                     "velorin::dadozarev::RiderProfilePaneBackend"})
+            QVERIFY2(holding.contains(QString::fromLatin1(expected)), expected);
+        QVERIFY(training.rideSession(annika.session));
+        QCOMPARE(details.rlv().id(), 5);
+        QVERIFY(details.isFavorite());
+        QVERIFY(details.isScheduled());
+        const std::vector<Course> courses = details.rlv().courses();
+        QVERIFY(std::any_of(courses.begin(), courses.end(), [](const Course& course) { return course.isResume(); }));
+    };
+
+    qsizetype from = rig.api.requests().size();
+    rig.signIn(annika.profile());
+    details.setRlv(rides.findWebRide(5));
+    window.catalogBackends()->onRideFlagToggleRequested(5, true);
+    timePasses(3000);
+    allHersShown();
+    if (QTest::currentTestFailed())
+        return;
+    const QMap<QString, int> first = requestsByAddress(rig.api.requests(), from);
+
+    QVERIFY(rig.signOutThroughSettings());
+    timePasses(1000);
+    QVERIFY(!details.isFavorite());
+
+    // She signs in again, and the program loads the catalogue anew: the stored list comes
+    // first, from before she rang the bell, and the page shows its route 5, whose courses are
+    // asked for. The service's list follows, with the bell, as new routes; before the answer
+    // about the first route 5 is in, the page shows the new one.
+    from = rig.api.requests().size();
+    rig.signIn(annika.profile());
+    emit rig.state->webRideImporter()->allRlvsImported(catalogue());
+    details.setRlv(rides.findWebRide(5));
+    rig.clock.advanceMs(velorin::dadozarev::VideoDetailsBackend::courseRefreshDelayMs);
+    std::vector<RealLifeVideo> live = catalogue();
+    live.front().setScheduled(true);
+    emit rig.state->webRideImporter()->webRidesRevalidated(live);
+    details.setRlv(rides.findWebRide(5));
+    timePasses(3000);
+    allHersShown();
+    if (QTest::currentTestFailed())
+        return;
+
+    const QMap<QString, int> again = requestsByAddress(rig.api.requests(), from);
+    QStringList counts;
+    for (auto address = again.cbegin(); address != again.cend(); ++address)
+        counts.append(QStringLiteral("%1: %2 (first sign-in %3)").arg(address.key()).arg(address.value())
+                          .arg(first.value(address.key())));
+    qInfo().noquote() << "after signing in again:" << counts.join(QStringLiteral("; "));
+    for (auto address = again.cbegin(); address != again.cend(); ++address)
+        QVERIFY2(address.value() <= std::max(first.value(address.key()), 1) + 1,
+                 qPrintable(counts.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(MainWindowSignOutTest)

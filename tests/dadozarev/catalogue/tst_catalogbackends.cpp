@@ -1019,7 +1019,15 @@ void CatalogBackendsTest::aChangedRouteIsShownAgainOnlyWhereShown()
         rows.append(rig.web().rlvAt(row).id());
     std::sort(rows.begin(), rows.end());
     QCOMPARE(rows, (QList<int>{1, 2}));
-    backends.onRlvDataChanged(ride(1));
+    // Another copy of the shown ride (the catalogue's before it was loaded again) is not the
+    // one shown: neither the pane nor the row takes it back.
+    const RealLifeVideo older = ride(1);
+    backends.onRlvDataChanged(older);
+    QVERIFY(shown.isEmpty());
+    QVERIFY(backends.detailsBackend()->rlv().sharesDataWith(rig.manager->findWebRide(1)));
+    for (int row = 0; row < rig.web().model()->rowCount(); ++row)
+        QVERIFY(!rig.web().rlvAt(row).sharesDataWith(older));
+    backends.onRlvDataChanged(rig.manager->findWebRide(1));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(backends.detailsBackend()->rlv().id(), 1);
 }

@@ -222,6 +222,7 @@ private slots:
     void aSecondLocalRouteOfTheSameTitleIsShown();
 
     void coursesAreFetchedOnceForTheShownRoute();
+    void anAnswerAboutACopyNoLongerShownChangesNothing();
     void theCoursesOfARiderWhoLeftLeaveTheList_data();
     void theCoursesOfARiderWhoLeftLeaveTheList();
     void nobodysCoursesAreNotAskedFor_data();
@@ -609,6 +610,42 @@ void VideoDetailsBackendTest::coursesAreFetchedOnceForTheShownRoute()
     backend.setRlv(makeRoute(RideTypeVirtualTraining, QStringLiteral("Local loop"), 0));
     m_rig->rig.clock.advanceMs(1000);
     QCOMPARE(m_rig->rig.api.requestCount(), requests);
+}
+
+// The catalogue loaded again holds a copy of the shown route with other marks, which the page
+// hands to the pane while the answer about the first copy is still on its way. That answer
+// changes nothing: the pane shows the copy it was handed, with that copy's courses, and the
+// list is not handed the older copy back to show and ask about again.
+void VideoDetailsBackendTest::anAnswerAboutACopyNoLongerShownChangesNothing()
+{
+    const QString coursesPath = QStringLiteral("/api/customcourse/%1").arg(webRideId);
+    HttpReply courses = HttpReply::json(QJsonDocument(QJsonObject{
+        {QStringLiteral("Customcourses"), QJsonArray{serviceCourse(71, QStringLiteral("Top half"), 1000, 2000, true)}}}));
+    courses.held = true;
+    m_rig->rig.api.route("GET", coursesPath, courses);
+    VideoDetailsBackend& backend = *m_rig->backend;
+    QSignalSpy dataChanged(&backend, &VideoDetailsBackend::rlvDataChanged);
+
+    const RealLifeVideo first = webRoute();
+    backend.setRlv(first);
+    m_rig->rig.clock.advanceMs(VideoDetailsBackend::courseRefreshDelayMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->rig.api.heldReplyCount(), 1, waitMs);
+    RealLifeVideo again = webRoute();
+    again.setFavorite(true);
+    backend.setRlv(again);
+    m_rig->rig.clock.advanceMs(VideoDetailsBackend::courseRefreshDelayMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->rig.api.heldReplyCount(), 2, waitMs);
+    m_rig->rig.api.releaseHeldReplies();
+    QTRY_VERIFY_WITH_TIMEOUT(!dataChanged.isEmpty(), waitMs);
+    m_rig->rig.clock.advanceMs(1000);
+    QTest::qWait(200);
+
+    for (const QList<QVariant>& carried : std::as_const(dataChanged))
+        QVERIFY(carried.first().value<RealLifeVideo>().sharesDataWith(again));
+    QVERIFY(backend.rlv().sharesDataWith(again));
+    QVERIFY(backend.isFavorite());
+    QVERIFY(courseNames(*backend.coursesModel()).contains(QStringLiteral("Top half")));
+    QCOMPARE(m_rig->rig.api.requests("GET", coursesPath).size(), 2);
 }
 
 void VideoDetailsBackendTest::theCoursesOfARiderWhoLeftLeaveTheList_data()
