@@ -418,12 +418,16 @@ void DemoServiceTest::importOfTheCatalogueGetsEveryDemoRide()
 
     // The program's log lines go to the service while it runs, and the rider's hearts,
     // scheduled rides and queue ratings; the demo takes them.
-    for (const char* path : {velorin::network::apipath::logEvent, velorin::network::apipath::logError,
-                             velorin::network::apipath::saveFavorite, velorin::network::apipath::saveScheduled,
-                             velorin::network::apipath::saveRating}) {
-        std::unique_ptr<QNetworkReply> logged(client.postJson(client.createRequest(QString::fromLatin1(path)),
-                                                              QJsonDocument(QJsonObject{{QStringLiteral("event"), 1}}),
-                                                              0));
+    const QJsonObject event{{QStringLiteral("event"), 1}};
+    const QJsonObject flag{{QStringLiteral("rideID"), DemoService::rideId}, {QStringLiteral("userID"), DemoService::riderId},
+                           {QStringLiteral("favoriteFlag"), 1}};
+    for (const auto& [path, body] : {std::pair{velorin::network::apipath::logEvent, event},
+                                     std::pair{velorin::network::apipath::logError, event},
+                                     std::pair{velorin::network::apipath::saveFavorite, flag},
+                                     std::pair{velorin::network::apipath::saveScheduled, flag},
+                                     std::pair{velorin::network::apipath::saveRating, event}}) {
+        std::unique_ptr<QNetworkReply> logged(
+            client.postJson(client.createRequest(QString::fromLatin1(path)), QJsonDocument(body), 0));
         QSignalSpy finished(logged.get(), &QNetworkReply::finished);
         QVERIFY(logged->isFinished() || finished.wait(10000));
         QCOMPARE(logged->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
@@ -1402,15 +1406,53 @@ void DemoServiceTest::restartedAsTheRunCommandStartsItKeepsWhatTheRiderDid()
     QCOMPARE(exchangeAt(first.base, QString::fromLatin1(velorin::network::apipath::trainingSessionSkip).arg(32),
                         QJsonDocument(QJsonObject{{QStringLiteral("today"), today}}).toJson()).first, 200);
 
+    // The rider's heart on the first ride and off the second, the bell on the third, and a
+    // discarded ride's feedback with a heart on the fifth: its figures without a session, and
+    // no file after them.
+    const auto flag = [&first](const char* path, int ride, bool on) {
+        const QJsonObject body{{QStringLiteral("rideID"), ride}, {QStringLiteral("userID"), DemoService::riderId},
+                               {QStringLiteral("favoriteFlag"), on ? 1 : 0}};
+        return exchangeAt(first.base, QString::fromLatin1(path), QJsonDocument(body).toJson()).first;
+    };
+    QCOMPARE(flag(velorin::network::apipath::saveFavorite, 1, true), 200);
+    QCOMPARE(flag(velorin::network::apipath::saveFavorite, 2, false), 200);
+    QCOMPARE(flag(velorin::network::apipath::saveScheduled, 3, true), 200);
+    QJsonObject feedback = sent;
+    feedback.insert(QStringLiteral("rideID"), 5);
+    feedback.insert(QStringLiteral("rideTimeSec"), 60);
+    feedback.insert(QStringLiteral("fullRide"), 0);
+    feedback.insert(QStringLiteral("rideRating"), 4);
+    feedback.insert(QStringLiteral("favoriteFlag"), 1);
+    QCOMPARE(exchangeAt(first.base, QString::fromLatin1(velorin::network::apipath::saveActivityMetaData),
+                        QJsonDocument(feedback).toJson()).first, 200);
+    // The catalogue's marks of the first five rides: "F" for a heart, "S" for the bell.
+    const auto marks = [](const QByteArray& search) {
+        QStringList shown;
+        for (const QJsonValue& ride : QJsonDocument::fromJson(search).array()) {
+            const QJsonObject object = ride.toObject();
+            if (object.value(QStringLiteral("rideID")).toInt() > 5)
+                continue;
+            shown.append(QStringLiteral("%1%2%3").arg(object.value(QStringLiteral("rideID")).toInt())
+                             .arg(object.value(QStringLiteral("favorite")).toInt() ? QStringLiteral("F") : QString())
+                             .arg(object.value(QStringLiteral("scheduled")).toInt() ? QStringLiteral("S") : QString()));
+        }
+        return shown.join(QLatin1Char(' '));
+    };
+    const QString search = QString::fromLatin1(velorin::network::apipath::rideSearch);
+    QCOMPARE(marks(exchangeAt(first.base, search, QByteArray("{}")).second), QStringLiteral("1F 2 3S 4 5F"));
+
     // What the pages ask, answered by the first start and by the next one.
     const QStringList asked{QString::fromLatin1(velorin::network::apipath::home),
                             QStringLiteral("/api/customcourse/%1").arg(DemoService::rideId),
                             QStringLiteral("/api/ride/4/activities"),
+                            QStringLiteral("/api/user/checkride/5/%1").arg(DemoService::riderId),
                             trainingPath};
-    const auto answers = [&asked](const QUrl& base) {
+    const auto answers = [&asked, &search](const QUrl& base) {
         QStringList answered;
         for (const QString& path : asked)
             answered.append(QString::fromUtf8(exchangeAt(base, path).second).replace(base.toString(), QStringLiteral("<service>")));
+        answered.append(QString::fromUtf8(exchangeAt(base, search, QByteArray("{}")).second)
+                            .replace(base.toString(), QStringLiteral("<service>")));
         const QJsonObject account = QJsonDocument::fromJson(exchangeAt(base, QString::fromLatin1(velorin::network::apipath::login),
                                                                        QByteArray("{}")).second).object();
         answered.append(QString::number(account.value(QStringLiteral("user")).toArray().first().toObject()
@@ -1419,6 +1461,9 @@ void DemoServiceTest::restartedAsTheRunCommandStartsItKeepsWhatTheRiderDid()
     };
     const QStringList firstAnswers = answers(first.base);
     QVERIFY(firstAnswers.at(1).contains(QLatin1String("Kept course")));
+    // The discarded ride leaves nothing to resume.
+    QCOMPARE(QJsonDocument::fromJson(firstAnswers.at(3).toUtf8()).object().value(QStringLiteral("Ride")).toArray(),
+             QJsonArray());
     QCOMPARE(firstAnswers.last(), QStringLiteral("1"));
     first.stop();
 
@@ -1428,12 +1473,19 @@ void DemoServiceTest::restartedAsTheRunCommandStartsItKeepsWhatTheRiderDid()
     for (qsizetype i = 0; i < firstAnswers.size(); ++i)
         QVERIFY2(secondAnswers.at(i) == firstAnswers.at(i),
                  qPrintable(QStringLiteral("%1 was\n%2\nand is\n%3")
-                                .arg(i < asked.size() ? asked.at(i) : QStringLiteral("the account"),
+                                .arg(i < asked.size()    ? asked.at(i)
+                                     : i == asked.size() ? search
+                                                         : QStringLiteral("the account"),
                                      firstAnswers.at(i).left(3000), secondAnswers.at(i).left(3000))));
 
-    // Both starts in the log, the first one's upload among its lines.
+    QCOMPARE(marks(secondAnswers.at(asked.size()).toUtf8()), QStringLiteral("1F 2 3S 4 5F"));
+
+    // Both starts in the log, the first one's upload among its lines; the second took back the
+    // one ride uploaded and the discarded one's feedback.
     const QString log = second.logText();
     QCOMPARE(log.count(QLatin1String("VELORINOX_API_URL=")), 2);
+    QVERIFY2(log.contains(QLatin1String("(uploaded rides taken back: 1, feedback of discarded rides: 1)")),
+             qPrintable(log));
     QVERIFY2(log.contains(QStringLiteral("POST ") + fitPath + QStringLiteral(" 200")), qPrintable(log));
 }
 

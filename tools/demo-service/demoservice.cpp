@@ -95,6 +95,13 @@ int rideOfVideoFile(int videoFileId)
 // A size for a ride whose video has not been made: what such a video comes to.
 constexpr qint64 estimatedVideoBytesPerSecond = 28000;
 
+// The rider's mark of a ride as last sent, else the demo's own.
+bool markOf(const std::map<int, bool>& sent, int rideId, bool demoMark)
+{
+    const auto found = sent.find(rideId);
+    return found == sent.end() ? demoMark : found->second;
+}
+
 // Long enough that a demo session never sees it run out.
 constexpr qint64 idTokenLifetimeSeconds = 10LL * 365 * 24 * 3600;
 
@@ -242,8 +249,8 @@ QJsonArray DemoService::catalogue() const
             {QStringLiteral("thumbURL"), m_server.url(ridePicturePath(demo.id)).toString()},
             {QStringLiteral("freeRide"), demo.id == rideId ? 1 : 0},
             {QStringLiteral("loop"), demo.loop ? 1 : 0},
-            {QStringLiteral("favorite"), demo.favorite ? 1 : 0},
-            {QStringLiteral("scheduled"), demo.scheduled ? 1 : 0},
+            {QStringLiteral("favorite"), markOf(m_favorites, demo.id, demo.favorite) ? 1 : 0},
+            {QStringLiteral("scheduled"), markOf(m_scheduled, demo.id, demo.scheduled) ? 1 : 0},
             {QStringLiteral("completed"), completed.contains(demo.id) ? 1 : 0},
             {QStringLiteral("popularity"), demo.popularity},
             {QStringLiteral("rating"), demo.rating},
@@ -648,8 +655,10 @@ void DemoService::addRoutes()
                    [this](const HttpRequestRecord& request) { return logUploadLinksReply(request); });
     m_server.route("POST", path(network::apipath::supportNote), accepted);
     // The rider's hearts, scheduled rides and the ratings of a finished queue.
-    m_server.route("POST", path(network::apipath::saveFavorite), accepted);
-    m_server.route("POST", path(network::apipath::saveScheduled), accepted);
+    m_server.route("POST", path(network::apipath::saveFavorite),
+                   [this](const HttpRequestRecord& request) { return rideFlagReply(request, m_favorites); });
+    m_server.route("POST", path(network::apipath::saveScheduled),
+                   [this](const HttpRequestRecord& request) { return rideFlagReply(request, m_scheduled); });
     m_server.route("POST", path(network::apipath::saveRating), accepted);
 
 

@@ -190,11 +190,16 @@ public:
     // The demo rider's account as the sign-in answers it: allowed to ride with a fixed power and
     // to keep a few rides for riding offline.
     static QJsonObject demoRiderAccount();
-    // A ride the program uploaded: the figures it sent, then its FIT file.
+    // A ride the program uploaded: the figures it sent, then its FIT file. The figures of a
+    // ride the rider discarded come without a plan's session and no file follows them: they
+    // are the ride's feedback (its rating and heart), not a ride of the rider's.
     struct UploadedRide {
         int activityId = 0;
         QJsonObject metaData;
         QByteArray fit;
+
+        bool hasFile() const { return !fit.isEmpty(); }
+        bool isFeedback() const { return !hasFile() && metaData.value(QStringLiteral("trainingSessionID")).toInt() <= 0; }
     };
     QList<UploadedRide> uploads() const { return m_uploads; }
     const UploadedRide* uploadedRide(int activityId) const;
@@ -203,7 +208,8 @@ public:
     QJsonArray uploadedActivities(int rideId) const;
 
     // Keeps what the rider did (the rides uploaded with their files, the courses saved, the
-    // rides kept for riding offline, the training, the settings sent; the totals, this week,
+    // rides kept for riding offline, the hearts and scheduled rides, the training, the settings
+    // sent; the totals, this week,
     // the routes completed and the challenges are counted from those) in this file across the
     // service's restarts: reads it now, before any request, and writes it anew, whole, after
     // each change. A file it cannot read is set aside beside it and the service starts as
@@ -266,6 +272,8 @@ private:
     void addHomeRoutes();
     void addUploadRoutes();
     test::HttpReply rideSaveReply(const test::HttpRequestRecord& request);
+    // A heart or a bell sent for a ride of the catalogue, kept in the flags given.
+    test::HttpReply rideFlagReply(const test::HttpRequestRecord& request, std::map<int, bool>& flags);
     // The FIT file of an uploaded ride; nothing when the request is none.
     std::optional<test::HttpReply> uploadReply(const test::HttpRequestRecord& request);
     // The rider's ride of a route that could be resumed; nothing when the request is none.
@@ -310,6 +318,10 @@ private:
     // The rider's training plan, the plan catalogue and the workout library.
     DemoTraining m_training;
     QList<UploadedRide> m_uploads;
+    // The rider's hearts and scheduled rides as last sent, by ride id; the catalogue lists the
+    // demo's own marks for the others.
+    std::map<int, bool> m_favorites;
+    std::map<int, bool> m_scheduled;
     int m_nextActivityId = 70001;
     // The rider's choice to share their rides, once sent.
     std::optional<bool> m_activitySharing;

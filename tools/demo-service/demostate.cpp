@@ -13,6 +13,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace velorin::demo {
 
@@ -22,6 +24,35 @@ namespace {
 // before, and of the courses every ride shares, which a kept one must never take.
 constexpr int firstActivityId = 70001;
 constexpr int firstCourseId = 6001;
+
+// The rider's marks of the rides by ride id, as the file keeps them: {"<ride id>": true, ...}.
+QJsonObject marksState(const std::map<int, bool>& marks)
+{
+    QJsonObject kept;
+    for (const auto& [rideId, on] : marks)
+        kept.insert(QString::number(rideId), on);
+    return kept;
+}
+
+// The marks the file kept; nothing when they are not what this service writes. A file from
+// before the service kept them has none.
+std::optional<std::map<int, bool>> restoredMarks(const QJsonValue& kept)
+{
+    if (kept.isUndefined())
+        return std::map<int, bool>();
+    if (!kept.isObject())
+        return std::nullopt;
+    std::map<int, bool> marks;
+    const QJsonObject object = kept.toObject();
+    for (auto mark = object.constBegin(); mark != object.constEnd(); ++mark) {
+        bool number = false;
+        const int rideId = mark.key().toInt(&number);
+        if (!number || rideId <= 0 || !mark.value().isBool())
+            return std::nullopt;
+        marks[rideId] = mark.value().toBool();
+    }
+    return marks;
+}
 
 // A free name beside the file for setting it aside: an earlier one set aside stays.
 QString asideName(const QString& file, const QString& why)
@@ -52,7 +83,9 @@ QJsonObject DemoService::state() const
                       {QStringLiteral("nextCourseID"), m_nextCourseId},
                       {QStringLiteral("preDownloads"), m_preDownloads},
                       {QStringLiteral("nextDownloadID"), m_nextDownloadId},
-                      {QStringLiteral("training"), m_training.state()}};
+                      {QStringLiteral("training"), m_training.state()},
+                      {QStringLiteral("favorites"), marksState(m_favorites)},
+                      {QStringLiteral("scheduled"), marksState(m_scheduled)}};
     if (m_activitySharing)
         state.insert(QStringLiteral("activitySharing"), *m_activitySharing);
     return state;
@@ -64,8 +97,10 @@ bool DemoService::restore(const QJsonObject& state)
     const QJsonValue courses = state.value(QStringLiteral("savedCourses"));
     const QJsonValue preDownloads = state.value(QStringLiteral("preDownloads"));
     const QJsonValue sharing = state.value(QStringLiteral("activitySharing"));
+    std::optional<std::map<int, bool>> favorites = restoredMarks(state.value(QStringLiteral("favorites")));
+    std::optional<std::map<int, bool>> scheduled = restoredMarks(state.value(QStringLiteral("scheduled")));
     if (!uploads.isArray() || !courses.isArray() || !preDownloads.isArray()
-        || !(sharing.isUndefined() || sharing.isBool()))
+        || !(sharing.isUndefined() || sharing.isBool()) || !favorites || !scheduled)
         return false;
     // The ids it hands out next stay above every id it handed out, whatever the counters say.
     int nextActivityId = std::max(m_nextActivityId, state.value(QStringLiteral("nextActivityID")).toInt());
@@ -108,6 +143,8 @@ bool DemoService::restore(const QJsonObject& state)
     m_nextCourseId = nextCourseId;
     m_preDownloads = preDownloads.toArray();
     m_nextDownloadId = nextDownloadId;
+    m_favorites = std::move(*favorites);
+    m_scheduled = std::move(*scheduled);
     if (sharing.isBool())
         m_activitySharing = sharing.toBool();
     return true;
@@ -144,7 +181,15 @@ QString DemoService::keepStateIn(const QString& file)
     if (problem.isEmpty()) {
         m_stateFile = file;
         m_savedTraining = m_training.state();
-        return QStringLiteral("Keeping the rider's state in %1 (%2 uploaded rides taken back)").arg(file).arg(m_uploads.size());
+        // A discarded ride's figures are kept as its feedback; the rider's rides are the ones
+        // whose file came, and those of a plan's session whose file is still to come.
+        const auto feedback = std::count_if(m_uploads.cbegin(), m_uploads.cend(),
+                                            [](const UploadedRide& ride) { return ride.isFeedback(); });
+        return QStringLiteral("Keeping the rider's state in %1 (uploaded rides taken back: %2, feedback of discarded "
+                              "rides: %3)")
+            .arg(file)
+            .arg(m_uploads.size() - feedback)
+            .arg(feedback);
     }
     // Never written over: what the rider did may still be read from it by hand.
     const QString aside = asideName(file, why);

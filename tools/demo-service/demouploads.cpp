@@ -72,8 +72,25 @@ HttpReply DemoService::rideSaveReply(const HttpRequestRecord& request)
     ride.activityId = m_nextActivityId++;
     ride.metaData = sent;
     m_uploads.append(ride);
+    // The heart given at the end of the ride, saved or discarded, is the rider's heart of the
+    // ride from now on.
+    const QJsonValue favorite = sent.value(QStringLiteral("favoriteFlag"));
+    if (favorite.isDouble() && route(ride.metaData.value(QStringLiteral("rideID")).toInt()).isValid())
+        m_favorites[sent.value(QStringLiteral("rideID")).toInt()] = favorite.toInt() > 0;
     m_stateChanged = true;
     return HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("ActivityID"), ride.activityId}}));
+}
+
+HttpReply DemoService::rideFlagReply(const HttpRequestRecord& request, std::map<int, bool>& flags)
+{
+    const QJsonObject sent = QJsonDocument::fromJson(request.body).object();
+    const int rideId = sent.value(QStringLiteral("rideID")).toInt();
+    const QJsonValue on = sent.value(QStringLiteral("favoriteFlag"));
+    if (!route(rideId).isValid() || sent.value(QStringLiteral("userID")).toInt() != riderId || !on.isDouble())
+        return HttpReply::withStatus(400);
+    flags[rideId] = on.toInt() > 0;
+    m_stateChanged = true;
+    return HttpReply::json(QByteArray("{}"));
 }
 
 QJsonObject DemoService::activityStats(int activityId) const
@@ -113,7 +130,7 @@ std::optional<HttpReply> DemoService::resumableRideReply(const HttpRequestRecord
     QJsonArray last;
     if (match.captured(2).toInt() == riderId) {
         for (auto ride = m_uploads.crbegin(); ride != m_uploads.crend(); ++ride) {
-            if (ride->metaData.value(QStringLiteral("rideID")).toInt() != match.captured(1).toInt())
+            if (ride->isFeedback() || ride->metaData.value(QStringLiteral("rideID")).toInt() != match.captured(1).toInt())
                 continue;
             last.append(QJsonObject{{QStringLiteral("fullride"), ride->metaData.value(QStringLiteral("fullRide"))},
                                     {QStringLiteral("EndDistance"), ride->metaData.value(QStringLiteral("rideDistance"))}});
