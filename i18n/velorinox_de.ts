@@ -3338,10 +3338,6 @@ Sie gilt, bis Velorinox geschlossen wird. Stelle sicher, dass diese Datei und ih
         <translation>Abmelden</translation>
     </message>
     <message>
-        <source>Sign out of your Velorinox account. Your profile and settings are kept — you can sign back in at any time.</source>
-        <translation>Von deinem Velorinox-Konto abmelden. Dein Profil und deine Einstellungen bleiben erhalten – du kannst dich jederzeit wieder anmelden.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Bild</translation>
     </message>
@@ -3380,6 +3376,10 @@ Sie gilt, bis Velorinox geschlossen wird. Stelle sicher, dass diese Datei und ih
     <message>
         <source>Shares your real-time position with other Velorinox riders on the same course, so you appear on their mini-map and in their live competitor list.</source>
         <translation>Teilt deine Position in Echtzeit mit anderen Velorinox-Fahrern auf derselben Strecke, sodass du auf ihrer Minikarte und in ihrer Liste der Live-Gegner erscheinst.</translation>
+    </message>
+    <message>
+        <source>Sign out of your Velorinox account. This computer then forgets your rider profile: your weights, your trainer settings and the services you connected.</source>
+        <translation>Von deinem Velorinox-Konto abmelden. Dieser Computer vergisst dann dein Fahrerprofil: deine Gewichte, deine Trainer-Einstellungen und die verbundenen Dienste.</translation>
     </message>
 </context>
 <context>
@@ -5777,14 +5777,6 @@ Bist du sicher?</translation>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <source>Sign out from %1?
-
-Your profile and settings are kept — you can sign back in at any time.</source>
-        <translation>Von %1 abmelden?
-
-Dein Profil und deine Einstellungen bleiben erhalten – du kannst dich jederzeit wieder anmelden.</translation>
-    </message>
-    <message>
         <source>Disconnect from Strava</source>
         <translation>Verbindung zu Strava trennen</translation>
     </message>
@@ -5915,6 +5907,14 @@ Sie gilt, bis Velorinox geschlossen wird. Stelle sicher, dass diese Datei und ih
     <message>
         <source>Sensor configuration not saved</source>
         <translation>Sensorkonfiguration nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Sign out from %1?
+
+This computer then forgets your rider profile: your weights, your trainer settings and the services you connected. You can sign back in at any time.</source>
+        <translation>Von %1 abmelden?
+
+Dieser Computer vergisst dann dein Fahrerprofil: deine Gewichte, deine Trainer-Einstellungen und die verbundenen Dienste. Du kannst dich jederzeit wieder anmelden.</translation>
     </message>
 </context>
 <context>

@@ -3338,10 +3338,6 @@ Se aplica hasta que cierres Velorinox. Asegúrate de que se pueda escribir en es
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <source>Sign out of your Velorinox account. Your profile and settings are kept — you can sign back in at any time.</source>
-        <translation>Cierra la sesión de tu cuenta de Velorinox. Tu perfil y tus ajustes se conservan — puedes volver a iniciar sesión cuando quieras.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Foto</translation>
     </message>
@@ -3380,6 +3376,10 @@ Se aplica hasta que cierres Velorinox. Asegúrate de que se pueda escribir en es
     <message>
         <source>Shares your real-time position with other Velorinox riders on the same course, so you appear on their mini-map and in their live competitor list.</source>
         <translation>Comparte tu posición en tiempo real con otros ciclistas de Velorinox en el mismo recorrido, para que aparezcas en su minimapa y en su lista de rivales en directo.</translation>
+    </message>
+    <message>
+        <source>Sign out of your Velorinox account. This computer then forgets your rider profile: your weights, your trainer settings and the services you connected.</source>
+        <translation>Cierra la sesión de tu cuenta de Velorinox. Este ordenador olvidará entonces tu perfil del ciclista: tus pesos, los ajustes de tu rodillo y los servicios que conectaste.</translation>
     </message>
 </context>
 <context>
@@ -5777,14 +5777,6 @@ Are you sure?</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <source>Sign out from %1?
-
-Your profile and settings are kept — you can sign back in at any time.</source>
-        <translation>¿Cerrar sesión en %1?
-
-Tu perfil y tus ajustes se conservan — puedes volver a iniciar sesión cuando quieras.</translation>
-    </message>
-    <message>
         <source>Disconnect from Strava</source>
         <translation>Desconectar de Strava</translation>
     </message>
@@ -5915,6 +5907,14 @@ Se aplica hasta que cierres Velorinox. Asegúrate de que se pueda escribir en es
     <message>
         <source>Sensor configuration not saved</source>
         <translation>Configuración de sensores no guardada</translation>
+    </message>
+    <message>
+        <source>Sign out from %1?
+
+This computer then forgets your rider profile: your weights, your trainer settings and the services you connected. You can sign back in at any time.</source>
+        <translation>¿Cerrar sesión en %1?
+
+Este ordenador olvidará entonces tu perfil del ciclista: tus pesos, los ajustes de tu rodillo y los servicios que conectaste. Puedes volver a iniciar sesión cuando quieras.</translation>
     </message>
 </context>
 <context>

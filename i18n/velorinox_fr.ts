@@ -3338,10 +3338,6 @@ Elle reste appliquée jusqu&apos;à la fermeture de Velorinox. Vérifiez que ce 
         <translation>Se déconnecter</translation>
     </message>
     <message>
-        <source>Sign out of your Velorinox account. Your profile and settings are kept — you can sign back in at any time.</source>
-        <translation>Déconnectez-vous de votre compte Velorinox. Votre profil et vos paramètres sont conservés — vous pouvez vous reconnecter à tout moment.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Photo</translation>
     </message>
@@ -3380,6 +3376,10 @@ Elle reste appliquée jusqu&apos;à la fermeture de Velorinox. Vérifiez que ce 
     <message>
         <source>Shares your real-time position with other Velorinox riders on the same course, so you appear on their mini-map and in their live competitor list.</source>
         <translation>Partage votre position en temps réel avec les autres cyclistes Velorinox sur le même tracé : vous apparaissez sur leur mini-carte et dans leur liste de concurrents en direct.</translation>
+    </message>
+    <message>
+        <source>Sign out of your Velorinox account. This computer then forgets your rider profile: your weights, your trainer settings and the services you connected.</source>
+        <translation>Déconnectez-vous de votre compte Velorinox. Cet ordinateur oublie alors votre profil du cycliste : vos poids, les paramètres de votre home trainer et les services que vous avez connectés.</translation>
     </message>
 </context>
 <context>
@@ -5777,14 +5777,6 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Se déconnecter</translation>
     </message>
     <message>
-        <source>Sign out from %1?
-
-Your profile and settings are kept — you can sign back in at any time.</source>
-        <translation>Se déconnecter de %1 ?
-
-Votre profil et vos paramètres sont conservés — vous pouvez vous reconnecter à tout moment.</translation>
-    </message>
-    <message>
         <source>Disconnect from Strava</source>
         <translation>Déconnecter Strava</translation>
     </message>
@@ -5915,6 +5907,14 @@ Elle reste appliquée jusqu&apos;à la fermeture de Velorinox. Vérifiez que ce 
     <message>
         <source>Sensor configuration not saved</source>
         <translation>Configuration des capteurs non enregistrée</translation>
+    </message>
+    <message>
+        <source>Sign out from %1?
+
+This computer then forgets your rider profile: your weights, your trainer settings and the services you connected. You can sign back in at any time.</source>
+        <translation>Se déconnecter de %1 ?
+
+Cet ordinateur oublie alors votre profil du cycliste : vos poids, les paramètres de votre home trainer et les services que vous avez connectés. Vous pouvez vous reconnecter à tout moment.</translation>
     </message>
 </context>
 <context>

@@ -3338,10 +3338,6 @@ Resta valida fino alla chiusura di Velorinox. Assicurati che questo file e la su
         <translation>Esci</translation>
     </message>
     <message>
-        <source>Sign out of your Velorinox account. Your profile and settings are kept — you can sign back in at any time.</source>
-        <translation>Esci dal tuo account Velorinox. Il tuo profilo e le impostazioni vengono conservati — puoi accedere di nuovo in qualsiasi momento.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
@@ -3380,6 +3376,10 @@ Resta valida fino alla chiusura di Velorinox. Assicurati che questo file e la su
     <message>
         <source>Shares your real-time position with other Velorinox riders on the same course, so you appear on their mini-map and in their live competitor list.</source>
         <translation>Condivide la tua posizione in tempo reale con gli altri ciclisti Velorinox sullo stesso tracciato, così compari sulla loro minimappa e nel loro elenco di avversari live.</translation>
+    </message>
+    <message>
+        <source>Sign out of your Velorinox account. This computer then forgets your rider profile: your weights, your trainer settings and the services you connected.</source>
+        <translation>Esci dal tuo account Velorinox. Questo computer dimentica poi il tuo profilo del ciclista: i tuoi pesi, le impostazioni del rullo e i servizi che hai collegato.</translation>
     </message>
 </context>
 <context>
@@ -5777,14 +5777,6 @@ Confermi?</translation>
         <translation>Esci</translation>
     </message>
     <message>
-        <source>Sign out from %1?
-
-Your profile and settings are kept — you can sign back in at any time.</source>
-        <translation>Vuoi uscire dall&apos;account %1?
-
-Il tuo profilo e le impostazioni vengono conservati — puoi accedere di nuovo in qualsiasi momento.</translation>
-    </message>
-    <message>
         <source>Disconnect from Strava</source>
         <translation>Disconnetti da Strava</translation>
     </message>
@@ -5915,6 +5907,14 @@ Resta valida fino alla chiusura di Velorinox. Assicurati che questo file e la su
     <message>
         <source>Sensor configuration not saved</source>
         <translation>Configurazione sensori non salvata</translation>
+    </message>
+    <message>
+        <source>Sign out from %1?
+
+This computer then forgets your rider profile: your weights, your trainer settings and the services you connected. You can sign back in at any time.</source>
+        <translation>Vuoi uscire dall&apos;account %1?
+
+Questo computer dimentica poi il tuo profilo del ciclista: i tuoi pesi, le impostazioni del rullo e i servizi che hai collegato. Puoi accedere di nuovo in qualsiasi momento.</translation>
     </message>
 </context>
 <context>

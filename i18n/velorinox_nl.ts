@@ -3338,10 +3338,6 @@ Ze geldt tot Velorinox wordt afgesloten. Zorg dat dit bestand en de map ervan be
         <translation>Uitloggen</translation>
     </message>
     <message>
-        <source>Sign out of your Velorinox account. Your profile and settings are kept — you can sign back in at any time.</source>
-        <translation>Log uit bij je Velorinox-account. Je profiel en instellingen blijven bewaard — je kunt op elk moment weer inloggen.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Foto</translation>
     </message>
@@ -3380,6 +3376,10 @@ Ze geldt tot Velorinox wordt afgesloten. Zorg dat dit bestand en de map ervan be
     <message>
         <source>Shares your real-time position with other Velorinox riders on the same course, so you appear on their mini-map and in their live competitor list.</source>
         <translation>Deelt je realtime positie met andere Velorinox-rijders op hetzelfde parcours, zodat je op hun minikaart en in hun lijst met live tegenstanders verschijnt.</translation>
+    </message>
+    <message>
+        <source>Sign out of your Velorinox account. This computer then forgets your rider profile: your weights, your trainer settings and the services you connected.</source>
+        <translation>Log uit bij je Velorinox-account. Deze computer vergeet dan je rijdersprofiel: je gewichten, je trainerinstellingen en de diensten die je hebt gekoppeld.</translation>
     </message>
 </context>
 <context>
@@ -5777,14 +5777,6 @@ Weet je het zeker?</translation>
         <translation>Uitloggen</translation>
     </message>
     <message>
-        <source>Sign out from %1?
-
-Your profile and settings are kept — you can sign back in at any time.</source>
-        <translation>Uitloggen als %1?
-
-Je profiel en instellingen blijven bewaard — je kunt op elk moment weer inloggen.</translation>
-    </message>
-    <message>
         <source>Disconnect from Strava</source>
         <translation>Verbinding met Strava verbreken</translation>
     </message>
@@ -5915,6 +5907,14 @@ Ze geldt tot Velorinox wordt afgesloten. Zorg dat dit bestand en de map ervan be
     <message>
         <source>Sensor configuration not saved</source>
         <translation>Sensorconfiguratie niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Sign out from %1?
+
+This computer then forgets your rider profile: your weights, your trainer settings and the services you connected. You can sign back in at any time.</source>
+        <translation>Uitloggen als %1?
+
+Deze computer vergeet dan je rijdersprofiel: je gewichten, je trainerinstellingen en de diensten die je hebt gekoppeld. Je kunt op elk moment weer inloggen.</translation>
     </message>
 </context>
 <context>

@@ -669,7 +669,9 @@ void PreferencesQmlWindow::handleSignOutConfirmRequested(const QString& email)
     const int answer = MessageDialogs::question(
         nullptr, tr("Sign Out"),
         MessageDialogs::textWithOutsideParts(
-            tr("Sign out from %1?\n\nYour profile and settings are kept — you can sign back in at any time."), {email}),
+            tr("Sign out from %1?\n\nThis computer then forgets your rider profile: your weights, your trainer "
+               "settings and the services you connected. You can sign back in at any time."),
+            {email}),
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
     if (!accepted(answer, QMessageBox::Yes) || !m_account)
         return;

@@ -417,8 +417,9 @@ void PreferencesQmlWindowTest::confirmations_data()
          QStringLiteral("Sensor Configuration Home will be removed.\nAre you sure?"),
          QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Ok},
         {"sign out", Icon::Question, "Sign Out",
-         QStringLiteral("Sign out from rider@example.org?\n\nYour profile and settings are kept — you can sign back in "
-                        "at any time."),
+         QStringLiteral("Sign out from rider@example.org?\n\nThis computer then forgets your rider profile: your "
+                        "weights, your trainer settings and the services you connected. You can sign back in at any "
+                        "time."),
          QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel, QMessageBox::Cancel},
         {"Strava", Icon::Question, "Disconnect from Strava",
          QStringLiteral("Disconnect from Strava?<br>Your rides will no longer upload to Strava."),

@@ -137,7 +137,7 @@ SettingsPaneFrame {
                         }
                         ToolTip.visible: signOutTip.shown
                         ToolTip.delay: 0
-                        ToolTip.text: qsTr("Sign out of your Velorinox account. Your profile and settings are kept — you can sign back in at any time.")
+                        ToolTip.text: qsTr("Sign out of your Velorinox account. This computer then forgets your rider profile: your weights, your trainer settings and the services you connected.")
                         onClicked: root.m.requestSignOut()
                     }
                 }
