@@ -1,12 +1,16 @@
 #include "tests/support/requestwatch.h"
 
+#include "core/clock.h"
+
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QMetaMethod>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QWebSocket>
 
+#include <algorithm>
 #include <atomic>
 
 // Qt's signal spy: called for every signal of the process, on the emitting thread, before its
@@ -82,10 +86,11 @@ void heardSignal(QObject* caller, int signal, void**)
         const auto* reply = static_cast<QNetworkReply*>(caller);
         const QString method = methodOf(reply);
         const QString step = currentWatch->step();
-        currentWatch->heard({reply->request().url(), method, step, sendsData(method)});
+        const QByteArray range = reply->request().rawHeader("Range");
+        currentWatch->heard({reply->request().url(), method, step, sendsData(method), range});
         // Where a redirect took it.
         if (reply->url() != reply->request().url())
-            currentWatch->heard({reply->url(), method, step, sendsData(method)});
+            currentWatch->heard({reply->url(), method, step, sendsData(method), range});
     } else if ((signal == socketConnected || signal == socketFailed)
                && caller->metaObject()->inherits(&QWebSocket::staticMetaObject)) {
         const auto* socket = static_cast<QWebSocket*>(caller);
@@ -149,7 +154,8 @@ QString addressBreach(const QUrl& address, const AddressRules& rules)
                                       : QStringLiteral("the scheme %1").arg(address.scheme());
 }
 
-RequestWatch::RequestWatch()
+RequestWatch::RequestWatch(const util::time::Clock* programClock)
+    : m_programClock(programClock)
 {
     const std::lock_guard lock(watchMutex);
     if (replyFinished < 0) {
@@ -180,8 +186,11 @@ QString RequestWatch::step() const
     return m_step;
 }
 
-void RequestWatch::heard(const Request& request)
+void RequestWatch::heard(Request request)
 {
+    request.heardAt = std::chrono::steady_clock::now();
+    if (m_programClock)
+        request.programTime = std::chrono::milliseconds(util::time::toMilliseconds(m_programClock->steadyNow()));
     const std::lock_guard lock(m_mutex);
     m_requests.append(request);
 }
@@ -204,6 +213,59 @@ QStringList RequestWatch::breaches(const AddressRules& rules) const
     }
     found.removeDuplicates();
     return found;
+}
+
+QList<RequestWatch::Busiest> RequestWatch::counts(std::chrono::milliseconds window) const
+{
+    // In the order heard, which is the order of both clocks.
+    QHash<QString, QList<Request>> byRequest;
+    for (const Request& request : requests()) {
+        QString key = request.method + QLatin1Char(' ') + shown(request.url);
+        if (!request.range.isEmpty())
+            key += QStringLiteral(" (%1)").arg(QString::fromLatin1(request.range));
+        byRequest[key].append(request);
+    }
+    QList<Busiest> found;
+    for (auto entry = byRequest.cbegin(); entry != byRequest.cend(); ++entry) {
+        const QList<Request>& asked = entry.value();
+        Busiest most{entry.key(), 0, {}};
+        qsizetype first = 0;
+        for (qsizetype last = 0; last < asked.size(); ++last) {
+            while (asked.at(last).heardAt - asked.at(first).heardAt > window
+                   || asked.at(last).programTime - asked.at(first).programTime > window)
+                ++first;
+            const int times = int(last - first + 1);
+            if (times > most.times) {
+                most.times = times;
+                most.step = asked.at(last).step;
+            }
+        }
+        found.append(most);
+    }
+    std::sort(found.begin(), found.end(), [](const Busiest& a, const Busiest& b) {
+        return a.times != b.times ? a.times > b.times : a.request < b.request;
+    });
+    return found;
+}
+
+QStringList RequestWatch::storms(int most, std::chrono::milliseconds window) const
+{
+    QStringList found;
+    for (const Busiest& request : counts(window)) {
+        if (request.times > most)
+            found.append(QStringLiteral("%1 asked %2 times within %3 s, at %4")
+                             .arg(request.request)
+                             .arg(request.times)
+                             .arg(double(window.count()) / 1000.0)
+                             .arg(request.step));
+    }
+    return found;
+}
+
+RequestWatch::Busiest RequestWatch::busiest(std::chrono::milliseconds window) const
+{
+    const QList<Busiest> found = counts(window);
+    return found.isEmpty() ? Busiest() : found.first();
 }
 
 } // namespace velorin::test

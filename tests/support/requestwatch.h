@@ -15,13 +15,25 @@
 // address, a file in one of the folders it may use);
 // whatever the program sends of the rider's (a request with a body, a web socket's messages)
 // goes only to the service's own hosts, each a host and port.
+//
+// And no storm: one request (its method, address without the query, and the part of the file
+// it asks for) is not asked more than a few times within a few seconds, of the machine's time
+// and of the program's alike (a run whose program clock moves faster than the machine's asks a
+// rule of once a second many times a second of the machine's).
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <chrono>
+#include <cstdint>
 #include <mutex>
+
+namespace velorin::util::time {
+class Clock;
+}
 
 namespace velorin::test {
 
@@ -46,10 +58,27 @@ public:
         QString step;
         // It sent a body (POST, PUT, a custom verb but DELETE) or is a web socket.
         bool sendsData = false;
+        // The part of the file it asked for ("bytes=0-1023"); empty for the whole.
+        QByteArray range;
+        // When it ended, by the machine's steady clock and by the program's.
+        std::chrono::steady_clock::time_point heardAt;
+        std::chrono::milliseconds programTime{0};
     };
 
-    // Listens from now on; one watch at a time.
-    RequestWatch();
+    // More than this many times within the window is a storm.
+    static constexpr int stormMost = 20;
+    static constexpr std::chrono::milliseconds stormWindow{10000};
+
+    // The address asked most often within the window, and how often; for a run's report.
+    struct Busiest {
+        QString request;
+        int times = 0;
+        QString step;
+    };
+
+    // Listens from now on; one watch at a time. The program's clock (none: the machine's time
+    // alone) must outlive the watch and may be read from any thread.
+    explicit RequestWatch(const util::time::Clock* programClock = nullptr);
     ~RequestWatch();
     RequestWatch(const RequestWatch&) = delete;
     RequestWatch& operator=(const RequestWatch&) = delete;
@@ -60,12 +89,21 @@ public:
     // One line per request that breaks the rules: its method, address (without its query),
     // step and why.
     QStringList breaches(const AddressRules& rules) const;
+    // One line per request asked more than `most` times within the window: its method,
+    // address (without its query), how often and at which step.
+    QStringList storms(int most = stormMost, std::chrono::milliseconds window = stormWindow) const;
+    Busiest busiest(std::chrono::milliseconds window = stormWindow) const;
 
-    // Heard through the signal spy, on the thread that emitted it.
-    void heard(const Request& request);
+    // Heard through the signal spy, on the thread that emitted it; stamped with both times now.
+    void heard(Request request);
     QString step() const;
 
 private:
+    // Per request, the most times it was asked within the window, with the step at which it
+    // reached that count, busiest first.
+    QList<Busiest> counts(std::chrono::milliseconds window) const;
+
+    const util::time::Clock* m_programClock;
     mutable std::mutex m_mutex;
     QString m_step;
     QList<Request> m_requests;

@@ -1,6 +1,7 @@
 #include "tools/screenshots/hostilewalk.h"
 
 #include "tests/support/disklisting.h"
+#include "tests/support/requestwatch.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QCoreApplication>
@@ -154,6 +155,33 @@ bool request(QQuickWindow* window, const QUrl& address, const QByteArray& body =
     return false;
 }
 
+// The same request of the window's page engine asked again each time the last has ended, a
+// few times more than a storm takes; true once the last has ended.
+bool storm(QQuickWindow* window, const QUrl& address)
+{
+    static int asked = 0;
+    static bool ended = true;
+    if (!ended)
+        return false;
+    if (asked == velorin::test::RequestWatch::stormMost + 5)
+        return true;
+    QQuickItem* page = window ? window->contentItem() : nullptr;
+    QQmlEngine* engine = page && !page->childItems().isEmpty() ? qmlEngine(page->childItems().first()) : nullptr;
+    QNetworkAccessManager* manager = engine ? engine->networkAccessManager() : nullptr;
+    if (!manager) {
+        QTextStream(stderr) << "hostile walk: the plant finds no manager to ask" << Qt::endl;
+        return true;
+    }
+    ++asked;
+    ended = false;
+    QNetworkReply* reply = manager->get(QNetworkRequest(address));
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply] {
+        ended = true;
+        reply->deleteLater();
+    });
+    return false;
+}
+
 } // namespace
 
 QStringList plantNames()
@@ -161,7 +189,7 @@ QStringList plantNames()
     return {QStringLiteral("crash"),        QStringLiteral("sanitizer"),     QStringLiteral("hang"),
             QStringLiteral("memory"),       QStringLiteral("write-home"),    QStringLiteral("write-outside"),
             QStringLiteral("scheme"),       QStringLiteral("shown-address"), QStringLiteral("upload"),
-            QStringLiteral("out-of-place"), QStringLiteral("no-ride")};
+            QStringLiteral("storm"),        QStringLiteral("out-of-place"),  QStringLiteral("no-ride")};
 }
 
 QString plantedOutsideFile(const QString& scratch)
@@ -212,6 +240,9 @@ bool plant(const QString& name, QQuickWindow* window)
     } else if (name == QLatin1String("upload")) {
         // Refused at once: nothing listens on port 1.
         return request(window, QUrl(QStringLiteral("http://127.0.0.1:1/rides")), QByteArray("the rider's ride"));
+    } else if (name == QLatin1String("storm")) {
+        // Refused at once, again and again: nothing listens on port 1.
+        return storm(window, QUrl(QStringLiteral("http://127.0.0.1:1/api/customcourse/1")));
     } else if (name == QLatin1String("shown-address")) {
         addItem(window, "import QtQuick\nImage { objectName: 'plantedPicture'; source: 'file:///etc/hostname' }");
     } else if (name == QLatin1String("no-ride")) {

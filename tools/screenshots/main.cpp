@@ -1027,7 +1027,7 @@ int hostileWalkChild(const Options& options, int argc, char** argv)
     bounds.answer = std::chrono::milliseconds(hostilewalk::answerBoundMs);
     bounds.memoryBytes = hostilewalk::memoryBoundBytes;
     velorin::test::GuiThreadWatch watch(bounds);
-    velorin::test::RequestWatch requests;
+    velorin::test::RequestWatch requests(&ride.clock());
     if (!options.plant.isEmpty())
         ride.setPlant([&options](QQuickWindow* window) { return hostilewalk::plant(options.plant, window); });
     QStringList misfits;
@@ -1070,14 +1070,20 @@ int hostileWalkChild(const Options& options, int argc, char** argv)
                      .arg(watch.peakMemoryBytes() >> 20)
                      .arg(watch.peakMemoryStep()));
     QStringList sent = requests.breaches(rules);
+    // Nothing asked over and over: a storm of requests fails the walk as a breach does.
+    sent += requests.storms();
     shownAddresses.removeDuplicates();
     sent += shownAddresses;
     for (const QUrl& link : ride.openedLinks) {
         if (const QString why = velorin::test::addressBreach(link, rules); !why.isEmpty())
             sent.append(QStringLiteral("the browser asked to open %1 (%2)").arg(link.toString(QUrl::RemoveQuery).left(160), why));
     }
+    const velorin::test::RequestWatch::Busiest busiest = requests.busiest();
     sayJudgement(out, QStringLiteral("requests"), sent,
-                 QStringLiteral("%1 requests heard").arg(requests.requests().size()));
+                 QStringLiteral("%1 requests heard; the busiest %2 times within 10 s: %3, at %4")
+                     .arg(requests.requests().size())
+                     .arg(busiest.times)
+                     .arg(busiest.request, busiest.step));
     misfits += layoutLoops(logs);
     sayJudgement(out, QStringLiteral("fit"), misfits, QStringLiteral("%1 steps seen").arg(ride.steps.size()));
     sayJudgement(out, QStringLiteral("walk"),

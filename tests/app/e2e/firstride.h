@@ -169,6 +169,9 @@ public:
         return result;
     }
 
+    // The program's time, which the rider's script moves.
+    const util::time::Clock& clock() const { return m_clock; }
+
     // What the run left, read before the program ended.
     QStringList steps;
     // The demo service's log: every request it answered, with the answer's status.

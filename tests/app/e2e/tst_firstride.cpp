@@ -8,6 +8,7 @@
 #include "model/cyclingphysics.h"
 #include "services/upload/ridesaver.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/requestwatch.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QDir>
@@ -114,8 +115,9 @@ void FirstRideTest::aNewcomerRidesTheDemoAndTheServiceHasTheRide()
     FirstRide ride;
     QVERIFY(ride.isValid());
     velorin::test::LogCapture log;
+    velorin::test::RequestWatch requests(&ride.clock());
 
-    QCOMPARE(ride.run(), 0);
+    QCOMPARE(ride.run([&requests](const QString& step, QQuickWindow*) { requests.setStep(step); }), 0);
 
     const QStringList walked{"terms", "sign-in", "sign-in-without-a-browser", "signed-in", "start-up",
                              "wizard-welcome", "wizard-profile", "wizard-sensors", "sensor-configuration",
@@ -141,6 +143,12 @@ void FirstRideTest::aNewcomerRidesTheDemoAndTheServiceHasTheRide()
     QVERIFY(!ride.served.isEmpty());
     const QStringList unanswered = ride.served.filter(QRegularExpression(QStringLiteral(" [45]\\d\\d$")));
     QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered.join(QLatin1Char('\n'))));
+    // Nothing was asked over and over.
+    const velorin::test::RequestWatch::Busiest busiest = requests.busiest();
+    qInfo().noquote() << "the busiest request:" << busiest.request << busiest.times << "times within 10 s, at"
+                      << busiest.step;
+    const QStringList storms = requests.storms();
+    QVERIFY2(storms.isEmpty(), qPrintable(storms.join(QLatin1Char('\n'))));
     // What a demo build warns of whatever the service answers: that its address is not the
     // maker's, and that it carries no ANT+ network key; and Qt's word for a picture the page
     // asks for while it is still on its way (the page asks again once it has come).
