@@ -220,6 +220,10 @@ QList<RequestWatch::Busiest> RequestWatch::counts(std::chrono::milliseconds wind
     // In the order heard, which is the order of both clocks.
     QHash<QString, QList<Request>> byRequest;
     for (const Request& request : requests()) {
+        // A picture held in memory or a file of the program's asks nobody.
+        const QString scheme = httpScheme(request.url.scheme().toLower());
+        if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+            continue;
         QString key = request.method + QLatin1Char(' ') + shown(request.url);
         if (!request.range.isEmpty())
             key += QStringLiteral(" (%1)").arg(QString::fromLatin1(request.range));

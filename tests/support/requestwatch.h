@@ -16,10 +16,10 @@
 // whatever the program sends of the rider's (a request with a body, a web socket's messages)
 // goes only to the service's own hosts, each a host and port.
 //
-// And no storm: one request (its method, address without the query, and the part of the file
-// it asks for) is not asked more than a few times within a few seconds, of the machine's time
-// and of the program's alike (a run whose program clock moves faster than the machine's asks a
-// rule of once a second many times a second of the machine's).
+// And no storm: one request to a host (its method, address without the query, and the part of
+// the file it asks for) is not asked more than a few times within a few seconds, of the
+// machine's time and of the program's alike (a run whose program clock moves faster than the
+// machine's asks a rule of once a second many times a second of the machine's).
 
 #include <QByteArray>
 #include <QList>

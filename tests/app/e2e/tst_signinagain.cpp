@@ -257,6 +257,9 @@ void SignInAgainTest::aRiderWhoSignsInAgainIsLoadedOnce()
     QVERIFY2(checks >= 1 && checks <= 3, qPrintable(counts.join(QLatin1Char('\n'))));
     for (auto request = asked.cbegin(); request != asked.cend(); ++request)
         QVERIFY2(request.value() <= 4, qPrintable(counts.join(QLatin1Char('\n'))));
+    const velorin::test::RequestWatch::Busiest busiest = requests.busiest();
+    qInfo().noquote() << "the busiest request:" << busiest.request << busiest.times << "times within 10 s, at"
+                      << busiest.step;
     const QStringList storms = requests.storms();
     QVERIFY2(storms.isEmpty(), qPrintable(storms.join(QLatin1Char('\n'))));
 
