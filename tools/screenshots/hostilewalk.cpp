@@ -132,21 +132,29 @@ void addItem(QQuickWindow* window, const QByteArray& document)
     item->setParentItem(page);
 }
 
-// A request of the window's page engine, the program's own manager of the pages; true once it
-// has ended, as only an ended request is heard.
+// The window's page engine's manager, the program's own manager of the pages; none, said on
+// the error stream, when the window has no page.
+QNetworkAccessManager* pageManager(QQuickWindow* window)
+{
+    QQuickItem* page = window ? window->contentItem() : nullptr;
+    QQmlEngine* engine = page && !page->childItems().isEmpty() ? qmlEngine(page->childItems().first()) : nullptr;
+    QNetworkAccessManager* manager = engine ? engine->networkAccessManager() : nullptr;
+    if (!manager)
+        QTextStream(stderr) << "hostile walk: the plant finds no manager to ask" << Qt::endl;
+    return manager;
+}
+
+// A request of the window's page engine; true once it has ended, as only an ended request is
+// heard.
 bool request(QQuickWindow* window, const QUrl& address, const QByteArray& body = {})
 {
     static QPointer<QNetworkReply> asked;
     static bool ended = false;
     if (asked || ended)
         return ended;
-    QQuickItem* page = window ? window->contentItem() : nullptr;
-    QQmlEngine* engine = page && !page->childItems().isEmpty() ? qmlEngine(page->childItems().first()) : nullptr;
-    QNetworkAccessManager* manager = engine ? engine->networkAccessManager() : nullptr;
-    if (!manager) {
-        QTextStream(stderr) << "hostile walk: the plant finds no manager to ask" << Qt::endl;
+    QNetworkAccessManager* manager = pageManager(window);
+    if (!manager)
         return true;
-    }
     asked = body.isNull() ? manager->get(QNetworkRequest(address)) : manager->post(QNetworkRequest(address), body);
     QObject::connect(asked, &QNetworkReply::finished, asked, [] {
         ended = true;
@@ -165,13 +173,9 @@ bool storm(QQuickWindow* window, const QUrl& address)
         return false;
     if (asked == velorin::test::RequestWatch::stormMost + 5)
         return true;
-    QQuickItem* page = window ? window->contentItem() : nullptr;
-    QQmlEngine* engine = page && !page->childItems().isEmpty() ? qmlEngine(page->childItems().first()) : nullptr;
-    QNetworkAccessManager* manager = engine ? engine->networkAccessManager() : nullptr;
-    if (!manager) {
-        QTextStream(stderr) << "hostile walk: the plant finds no manager to ask" << Qt::endl;
+    QNetworkAccessManager* manager = pageManager(window);
+    if (!manager)
         return true;
-    }
     ++asked;
     ended = false;
     QNetworkReply* reply = manager->get(QNetworkRequest(address));

@@ -370,6 +370,30 @@ void serveTheRiders(RiderService& service, MainWindowRig& rig)
                           [](const Rider& r) { return legacyWorkout(r.marker + QStringLiteral("'s other workout")); });
 }
 
+// The main window on the riders' service, its rider's pages shown and the catalogue loaded.
+MainWindow& openTheRidersPages(MainWindowRig& rig, RiderService& service)
+{
+    serveTheRiders(service, rig);
+    MainWindow& window = rig.openWindow();
+    window.homeBackend()->setActive(true);
+    window.challengesBackend()->setActive(true);
+    window.trainingBackend()->setActive(true);
+    emit rig.state->webRideImporter()->allRlvsImported(catalogue());
+    return window;
+}
+
+// The row of the details pane's course of that name; -1 when it lists none.
+int courseRow(const velorin::dadozarev::VideoDetailsBackend& details, const QString& name)
+{
+    const QAbstractItemModel* courses = details.coursesModel();
+    const int nameRole = courses->roleNames().key(QByteArrayLiteral("name"));
+    for (int row = 0; row < courses->rowCount(); ++row) {
+        if (courses->index(row, 0).data(nameRole).toString() == name)
+            return row;
+    }
+    return -1;
+}
+
 } // namespace
 
 class MainWindowSignOutTest : public QObject {
@@ -385,8 +409,7 @@ void MainWindowSignOutTest::nothingOfARiderWhoSignedOutStaysOrGoesOut()
     MainWindowRig rig;
     rig.buildState();
     RiderService service(rig.api);
-    serveTheRiders(service, rig);
-    MainWindow& window = rig.openWindow();
+    MainWindow& window = openTheRidersPages(rig, service);
     velorin::dadozarev::HomeBackend& home = *window.homeBackend();
     velorin::dadozarev::ChallengesBackend& challenges = *window.challengesBackend();
     velorin::dadozarev::TrainingBackend& training = *window.trainingBackend();
@@ -394,10 +417,6 @@ void MainWindowSignOutTest::nothingOfARiderWhoSignedOutStaysOrGoesOut()
     velorin::dadozarev::RideDetailsBackend& startPage = *window.rideDetails();
     velorin::util::RideManager& rides = *rig.state->rideManager();
     velorin::util::WorkoutManager& workouts = *rig.state->workoutManager();
-    home.setActive(true);
-    challenges.setActive(true);
-    training.setActive(true);
-    emit rig.state->webRideImporter()->allRlvsImported(catalogue());
 
     // Annika signs in and has all of hers loaded: Home, Challenges with one open, Training with
     // today's session waiting for a road, her legacy workouts, her downloads, her courses on a
@@ -414,24 +433,14 @@ void MainWindowSignOutTest::nothingOfARiderWhoSignedOutStaysOrGoesOut()
     QTRY_VERIFY_WITH_TIMEOUT(rig.state->preDownloadManager()->hasPreDownload(5), waitMs);
     details.setRlv(rides.findWebRide(5));
     rig.clock.advanceMs(velorin::dadozarev::VideoDetailsBackend::courseRefreshDelayMs);
-    // The row of the pane's course of that name; -1 when it lists none.
-    const auto courseIndex = [&details](const QString& name) {
-        const QAbstractItemModel* courses = details.coursesModel();
-        const int nameRole = courses->roleNames().key(QByteArrayLiteral("name"));
-        for (int row = 0; row < courses->rowCount(); ++row) {
-            if (courses->index(row, 0).data(nameRole).toString() == name)
-                return row;
-        }
-        return -1;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(courseIndex(QStringLiteral("Annika's climb")) >= 0, waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(courseRow(details, QStringLiteral("Annika's climb")) >= 0, waitMs);
     const auto resumable = [&rides] {
         const std::vector<Course> courses = rides.findWebRide(5).courses();
         return std::any_of(courses.begin(), courses.end(), [](const Course& course) { return course.isResume(); });
     };
     QTRY_VERIFY_WITH_TIMEOUT(resumable(), waitMs);
     QVERIFY(training.rideSession(annika.session));
-    details.setCurrentCourseIndex(courseIndex(QStringLiteral("Annika's climb")));
+    details.setCurrentCourseIndex(courseRow(details, QStringLiteral("Annika's climb")));
     details.selectRide();
     QCOMPARE(startPage.courseName(), QStringLiteral("Annika's climb"));
     QCOMPARE(startPage.trainingSessionId(), annika.session);
@@ -525,27 +534,12 @@ void MainWindowSignOutTest::aRiderWhoSignsInAgainHasHersLoadedOnce()
     MainWindowRig rig;
     rig.buildState();
     RiderService service(rig.api);
-    serveTheRiders(service, rig);
-    MainWindow& window = rig.openWindow();
+    MainWindow& window = openTheRidersPages(rig, service);
     velorin::dadozarev::HomeBackend& home = *window.homeBackend();
     velorin::dadozarev::ChallengesBackend& challenges = *window.challengesBackend();
     velorin::dadozarev::TrainingBackend& training = *window.trainingBackend();
     velorin::dadozarev::VideoDetailsBackend& details = *window.detailsBackend();
     velorin::util::RideManager& rides = *rig.state->rideManager();
-    home.setActive(true);
-    challenges.setActive(true);
-    training.setActive(true);
-    emit rig.state->webRideImporter()->allRlvsImported(catalogue());
-    // The row of the pane's course of that name; -1 when it lists none.
-    const auto courseIndex = [&details](const QString& name) {
-        const QAbstractItemModel* courses = details.coursesModel();
-        const int nameRole = courses->roleNames().key(QByteArrayLiteral("name"));
-        for (int row = 0; row < courses->rowCount(); ++row) {
-            if (courses->index(row, 0).data(nameRole).toString() == name)
-                return row;
-        }
-        return -1;
-    };
     // The rider's time goes on for a while, a tenth of a second at a time, as a rider's does
     // while she looks at the pages.
     const auto timePasses = [&rig](int ms) {
@@ -558,7 +552,7 @@ void MainWindowSignOutTest::aRiderWhoSignsInAgainHasHersLoadedOnce()
     // and its marks.
     const auto allHersShown = [&] {
         QTRY_VERIFY_WITH_TIMEOUT(home.loaded() && challenges.loaded() && training.loaded(), waitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(courseIndex(QStringLiteral("Annika's climb")) >= 0, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(courseRow(details, QStringLiteral("Annika's climb")) >= 0, waitMs);
         const QSet<QString> holding = classesHolding(rig.programObjects(), annika);
         for (const char* expected : {"velorin::dadozarev::HomeBackend", "velorin::dadozarev::ChallengesBackend",
                                      "velorin::dadozarev::TrainingBackend", "velorin::dadozarev::CourseListModel",
