@@ -14,6 +14,7 @@
 #include "core/networkaccessmanager.h"
 #include "core/rendererdiagnostics.h"
 #include "core/shelloverlay.h"
+#include "core/windowstatesizes.h"
 #include "dadozarev/catalogue/catalogbackend.h"
 #include "dadozarev/catalogue/catalogbackends.h"
 #include "dadozarev/catalogue/videodetailsbackend.h"
@@ -224,9 +225,12 @@ void MainWindow::launchShell()
     }
 
     QObject* root = shellRoot();
-    // On a screen smaller than the window's own size the window takes the screen's.
-    if (auto* window = qobject_cast<QWindow*>(root))
+    // On a screen smaller than the window's own size the window takes the screen's; maximized
+    // or full screen it takes the screen's area also where no window manager gives it that.
+    if (auto* window = qobject_cast<QWindow*>(root)) {
         dadozarev::keepWithinScreen(*window);
+        ui::sizeWindowStatesWhereNothingElseDoes(*window);
+    }
     connect(root, SIGNAL(closeRequested()), this, SLOT(handleShellCloseRequest()));
     QDesktopServices::setUrlHandler(QString::fromLatin1(appLinkScheme), this, "handleAppLink");
     m_urlHandlerInstalled = true;
