@@ -2,6 +2,7 @@
 // program's today, the catalogue, a plan's weeks, the workout library, and the actions the
 // pages send changing what the service answers next.
 #include "tools/demo-service/demoservice.h"
+#include "tools/demo-service/demotraining.h"
 
 #include "core/networkaccessmanager.h"
 #include "core/velorinsettings.h"
@@ -16,6 +17,7 @@
 #include "tests/tools/demorideraccount.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -110,6 +112,10 @@ private slots:
     void theTrainingPagesFillFromTheDemoService();
     void aSessionsUploadedRideMarksTheSession_data();
     void aSessionsUploadedRideMarksTheSession();
+    void aStartedPlanRunsFromItsFirstDay_data();
+    void aStartedPlanRunsFromItsFirstDay();
+    void aPlanKeptBeforeFirstDaysReadsAsItWas_data();
+    void aPlanKeptBeforeFirstDaysReadsAsItWas();
 };
 
 void DemoTrainingTest::theTrainingPagesFillFromTheDemoService()
@@ -267,6 +273,101 @@ void DemoTrainingTest::aSessionsUploadedRideMarksTheSession()
     QCOMPARE(ridden.value("statusText").toString(), statusText);
     QCOMPARE(ridden.value("completionPct").toInt(), completion);
     QVERIFY(!ridden.value("outdoors").toBool());
+}
+
+void DemoTrainingTest::aStartedPlanRunsFromItsFirstDay_data()
+{
+    QTest::addColumn<QDate>("firstDay");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("endText");
+    QTest::addColumn<QString>("firstSession");
+    QTest::addColumn<int>("missed");
+    // Started today, a Friday, on Wednesdays and Saturdays: the first week runs to Thursday.
+    QTest::newRow("today, a Friday") << QDate(2027, 1, 1) << QStringLiteral("1 Jan") << QStringLiteral("28 Jan 2027")
+                                     << QStringLiteral("2027-01-02") << 0;
+    // Begun on the Monday before: Wednesday's session went by without a ride of it.
+    QTest::newRow("the Monday before") << QDate(2026, 12, 28) << QStringLiteral("28 Dec")
+                                       << QStringLiteral("24 Jan 2027") << QStringLiteral("2026-12-30") << 1;
+}
+
+// A plan the rider starts: its header's dates, its weeks and its sessions' days agree, and no
+// session counts as done that no ride of the plan did.
+void DemoTrainingTest::aStartedPlanRunsFromItsFirstDay()
+{
+    QFETCH(QDate, firstDay);
+    QFETCH(QString, startText);
+    QFETCH(QString, endText);
+    QFETCH(QString, firstSession);
+    QFETCH(int, missed);
+    // Friday 1 January 2027, noon.
+    TrainingOnTheDemo rig(QDateTime(QDate(2027, 1, 1), QTime(12, 0)));
+    QVERIFY(rig.signIn());
+    TrainingBackend& backend = rig.backend;
+    backend.setActive(true);
+    QVERIFY(QTest::qWaitFor([&] { return backend.loaded() && !backend.loading() && !backend.myPlan().isEmpty(); },
+                            waitMs));
+    backend.stopPlan();
+    QVERIFY(QTest::qWaitFor([&] { return !backend.busy() && !backend.loading() && backend.myPlan().isEmpty(); },
+                            waitMs));
+    backend.openPlan(QStringLiteral("first-steps"));
+    QVERIFY(QTest::qWaitFor([&] { return !backend.planLoading(); }, waitMs));
+    QSignalSpy started(&backend, &TrainingBackend::planStarted);
+    backend.startPlan(firstDay.toString(Qt::ISODate), {3, 6}, QStringLiteral("keep"));
+    QVERIFY(started.wait(waitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !backend.loading() && !backend.myPlan().isEmpty(); }, waitMs));
+
+    const QVariantMap plan = backend.myPlan();
+    QCOMPARE(plan.value("startText").toString(), startText);
+    QCOMPARE(plan.value("endText").toString(), endText);
+    QCOMPARE(plan.value("currentWeek").toInt(), 1);
+    QCOMPARE(plan.value("total").toInt(), 8);
+    QCOMPARE(plan.value("done").toInt(), 0);
+    QCOMPARE(plan.value("missed").toInt(), missed);
+    const QVariantList weeks = backend.schedule();
+    QCOMPARE(weeks.size(), 4);
+    QCOMPARE(weeks.first().toMap().value("sessions").toList().first().toMap().value("dateIso").toString(),
+             firstSession);
+    for (const QVariant& week : weeks) {
+        const int number = week.toMap().value("week").toInt();
+        const QDate from = firstDay.addDays(7 * (number - 1));
+        for (const QVariant& session : week.toMap().value("sessions").toList()) {
+            const QDate day = QDate::fromString(session.toMap().value("dateIso").toString(), Qt::ISODate);
+            QVERIFY2(day >= from && day < from.addDays(7), qPrintable(day.toString(Qt::ISODate)));
+            QVERIFY(session.toMap().value("status").toString() != QLatin1String("completed"));
+        }
+    }
+}
+
+void DemoTrainingTest::aPlanKeptBeforeFirstDaysReadsAsItWas_data()
+{
+    QTest::addColumn<int>("userPlanId");
+    QTest::addColumn<QString>("pastStatus");
+    // The demo's own plan tells of the rides before it knew the rider; one the rider started
+    // counts none that no ride of it did.
+    QTest::newRow("the demo's own") << 501 << QStringLiteral("completed");
+    QTest::newRow("one the rider started") << 502 << QStringLiteral("missed");
+}
+
+// A state the service kept before plans began on the rider's day names the Monday the weeks ran
+// from: the plan reads as it did, from that Monday.
+void DemoTrainingTest::aPlanKeptBeforeFirstDaysReadsAsItWas()
+{
+    QFETCH(int, userPlanId);
+    QFETCH(QString, pastStatus);
+    velorin::demo::DemoTraining training;
+    const QJsonObject kept{
+        {"defaultEnrolmentMade", true},
+        {"userPlanID", userPlanId},
+        {"enrolment", QJsonObject{{"slug", "first-steps"}, {"monday", "2026-12-28"}, {"days", QJsonArray{3, 6}},
+                                  {"missedPolicy", "keep"}}},
+        {"sessionStates", QJsonObject()},
+        {"sessionRides", QJsonObject()}};
+    QVERIFY(training.restore(kept));
+    const QJsonObject plan = training.riderPlan(QDate(2027, 1, 1)).value("training").toObject();
+    QCOMPARE(plan.value("startDate").toString(), QStringLiteral("2026-12-28"));
+    const QJsonObject first = plan.value("sessions").toArray().first().toObject();
+    QCOMPARE(first.value("date").toString(), QStringLiteral("2026-12-30"));
+    QCOMPARE(first.value("status").toString(), pastStatus);
 }
 
 QTEST_GUILESS_MAIN(DemoTrainingTest)

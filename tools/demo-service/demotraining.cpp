@@ -330,8 +330,11 @@ QJsonArray DemoTraining::sessions(const Enrolment& enrolment, const QDate& today
     const DemoPlan* plan = findPlan(enrolment.slug);
     if (!plan)
         return {};
+    // The training days in the order they come from the plan's first day on: a plan begun on
+    // a Friday has its Saturday before its Wednesday.
     QList<int> days = enrolment.days;
-    std::sort(days.begin(), days.end());
+    const auto daysIn = [first = enrolment.firstDay.dayOfWeek()](int day) { return (day - first + 7) % 7; };
+    std::sort(days.begin(), days.end(), [&daysIn](int a, int b) { return daysIn(a) < daysIn(b); });
     days.erase(std::unique(days.begin(), days.end()), days.end());
     QJsonArray sessions;
     for (int week = 1; week <= plan->weeks; ++week) {
@@ -339,7 +342,7 @@ QJsonArray DemoTraining::sessions(const Enrolment& enrolment, const QDate& today
         // As many rides as the week has, on the rider's first training days.
         for (qsizetype i = 0; i < std::min(planned.size(), days.size()); ++i) {
             const int id = week * 10 + days.at(i);
-            const QDate date = enrolment.monday.addDays((week - 1) * 7 + days.at(i) - 1);
+            const QDate date = enrolment.firstDay.addDays((week - 1) * 7 + daysIn(days.at(i)));
             QJsonObject session{{QStringLiteral("userSessionID"), id},
                                 {QStringLiteral("workoutID"), planned.at(i).workoutId},
                                 {QStringLiteral("week"), week},
@@ -366,7 +369,7 @@ QJsonArray DemoTraining::sessions(const Enrolment& enrolment, const QDate& today
                 session.insert(QStringLiteral("status"), state->second);
             } else if (date >= today) {
                 session.insert(QStringLiteral("status"), QStringLiteral("planned"));
-            } else if (id % 7 == 0) {
+            } else if (!enrolment.madeUpPast || id % 7 == 0) {
                 session.insert(QStringLiteral("status"), QStringLiteral("missed"));
             } else {
                 session.insert(QStringLiteral("status"), QStringLiteral("completed"));
@@ -384,7 +387,7 @@ QJsonObject DemoTraining::riderPlan(const QDate& today)
     if (!m_defaultEnrolmentMade) {
         m_defaultEnrolmentMade = true;
         m_enrolment = Enrolment{QString::fromLatin1(defaultPlan), mondayOf(today).addDays(-7), {2, 4, 6},
-                                QStringLiteral("keep")};
+                                QStringLiteral("keep"), true};
     }
     if (!m_enrolment)
         return QJsonObject{{QStringLiteral("training"), QJsonObject()}, {QStringLiteral("workouts"), QJsonArray()}};
@@ -402,7 +405,7 @@ QJsonObject DemoTraining::riderPlan(const QDate& today)
         skipped += status == QLatin1String("skipped");
         missed += status == QLatin1String("missed");
     }
-    const QDate end = m_enrolment->monday.addDays(plan->weeks * 7 - 1);
+    const QDate end = m_enrolment->firstDay.addDays(plan->weeks * 7 - 1);
     QJsonArray days;
     for (int day : m_enrolment->days)
         days.append(day);
@@ -415,8 +418,8 @@ QJsonObject DemoTraining::riderPlan(const QDate& today)
         {QStringLiteral("category"), plan->category},
         {QStringLiteral("level"), plan->level},
         {QStringLiteral("weeks"), plan->weeks},
-        {QStringLiteral("currentWeek"), std::clamp(int(m_enrolment->monday.daysTo(today) / 7) + 1, 1, plan->weeks)},
-        {QStringLiteral("startDate"), iso(m_enrolment->monday)},
+        {QStringLiteral("currentWeek"), std::clamp(int(m_enrolment->firstDay.daysTo(today) / 7) + 1, 1, plan->weeks)},
+        {QStringLiteral("startDate"), iso(m_enrolment->firstDay)},
         {QStringLiteral("endDate"), iso(end)},
         {QStringLiteral("status"), today > end ? QStringLiteral("completed") : QStringLiteral("active")},
         {QStringLiteral("missedPolicy"), m_enrolment->missedPolicy},
@@ -448,8 +451,8 @@ HttpReply DemoTraining::start(const HttpRequestRecord& request)
     }
     if (!plan || !startDate.isValid() || days.isEmpty())
         return HttpReply::withStatus(400);
-    m_enrolment = Enrolment{QString::fromLatin1(plan->slug), mondayOf(startDate), days,
-                            body.value(QStringLiteral("missedPolicy")).toString()};
+    m_enrolment = Enrolment{QString::fromLatin1(plan->slug), startDate, days,
+                            body.value(QStringLiteral("missedPolicy")).toString(), false};
     m_sessionStates.clear();
     m_sessionRides.clear();
     ++m_userPlanId;
@@ -517,9 +520,10 @@ QJsonObject DemoTraining::state() const
         for (const int day : m_enrolment->days)
             days.append(day);
         state.insert(QStringLiteral("enrolment"), QJsonObject{{QStringLiteral("slug"), m_enrolment->slug},
-                                                              {QStringLiteral("monday"), iso(m_enrolment->monday)},
+                                                              {QStringLiteral("firstDay"), iso(m_enrolment->firstDay)},
                                                               {QStringLiteral("days"), days},
-                                                              {QStringLiteral("missedPolicy"), m_enrolment->missedPolicy}});
+                                                              {QStringLiteral("missedPolicy"), m_enrolment->missedPolicy},
+                                                              {QStringLiteral("madeUpPast"), m_enrolment->madeUpPast}});
     }
     QJsonObject states;
     for (const auto& [sessionId, status] : m_sessionStates)
@@ -544,16 +548,22 @@ bool DemoTraining::restore(const QJsonObject& state)
     std::optional<Enrolment> enrolment;
     if (const QJsonValue kept = state.value(QStringLiteral("enrolment")); !kept.isUndefined()) {
         const QJsonObject object = kept.toObject();
+        // A state kept before plans began on the rider's day names the Monday their weeks ran
+        // from, and the demo's own plan is the one under the first enrolment id.
+        const QJsonValue firstDay = object.contains(QStringLiteral("firstDay")) ? object.value(QStringLiteral("firstDay"))
+                                                                                : object.value(QStringLiteral("monday"));
+        const QJsonValue madeUpPast = object.value(QStringLiteral("madeUpPast"));
         Enrolment read{object.value(QStringLiteral("slug")).toString(),
-                       QDate::fromString(object.value(QStringLiteral("monday")).toString(), Qt::ISODate),
+                       QDate::fromString(firstDay.toString(), Qt::ISODate),
                        {},
-                       object.value(QStringLiteral("missedPolicy")).toString()};
+                       object.value(QStringLiteral("missedPolicy")).toString(),
+                       madeUpPast.isBool() ? madeUpPast.toBool() : planId.toInt() == firstUserPlanId};
         for (const QJsonValue& day : object.value(QStringLiteral("days")).toArray()) {
             if (day.toInt() < 1 || day.toInt() > 7)
                 return false;
             read.days.append(day.toInt());
         }
-        if (!findPlan(read.slug) || !read.monday.isValid() || read.days.isEmpty())
+        if (!findPlan(read.slug) || !read.firstDay.isValid() || read.days.isEmpty())
             return false;
         enrolment = read;
     }

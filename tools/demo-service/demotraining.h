@@ -17,7 +17,9 @@ namespace velorin::demo {
 // plan's weeks, the workout library, and the rider's own plan with its sessions dated from
 // the day the program asks about (its "today"). The rider starts on "Base builder", begun
 // the Monday of the week before the first day asked about; the sessions before that day are
-// done (one of them missed), the ones from it on are planned. Starting, stopping and changing
+// done (one of them missed), the ones from it on are planned. A plan the rider starts begins
+// on the day the rider chose: its weeks run from that day, and a session of it that went by
+// without a ride is missed. Starting, stopping and changing
 // the plan, and skipping, unskipping or marking a session done outdoors, change what later
 // answers say, across the service's restarts when it keeps its state.
 class DemoTraining {
@@ -51,22 +53,28 @@ public:
 private:
     struct Enrolment {
         QString slug;
-        QDate monday;   // of the plan's first week
+        QDate firstDay;   // of the plan's first week; its weeks run from it, seven days each
         QList<int> days;   // ISO weekdays
         QString missedPolicy;
+        // The demo rider's own plan, begun before the demo knew the rider, tells of rides
+        // done before the first question; a plan the rider started counts only the rides of it.
+        bool madeUpPast = false;
     };
 
     test::HttpReply start(const test::HttpRequestRecord& request);
     test::HttpReply changeSettings(const test::HttpRequestRecord& request);
     test::HttpReply sessionAction(int sessionId, const QString& action, const QDate& today);
-    // The rider's sessions as of today, in date order, with the statuses the actions left.
+    // The rider's sessions as of today, in date order, with the statuses the actions left:
+    // in each week, one on each of the rider's days, on the first of them from the week's
+    // first day.
     QJsonArray sessions(const Enrolment& enrolment, const QDate& today) const;
 
     std::optional<Enrolment> m_enrolment;
     // Set on the first question about the rider's plan: the rider began a week before.
     bool m_defaultEnrolmentMade = false;
     bool m_stopped = false;
-    int m_userPlanId = 501;
+    static constexpr int firstUserPlanId = 501;
+    int m_userPlanId = firstUserPlanId;
     // Session id to the status an action gave it ("skipped", or "outdoors" for done away).
     std::map<int, QString> m_sessionStates;
     struct SessionRide {
