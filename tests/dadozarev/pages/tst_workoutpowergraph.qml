@@ -187,14 +187,14 @@ PageTestCase {
         expectColour(picture, 250, 156, white)
     }
 
-    // Steps hold their own sample's power to the next sample; a run of steps in one zone is one
-    // block, shaded 30 % darker towards the bottom from its tallest step, with a lit edge.
+    // Steps come as the library draws them, each its start and its end, the next step's start at
+    // the same moment; a run of steps in one zone is one block, shaded 30 % darker towards the
+    // bottom from its tallest step, with a lit edge.
     function test_raisedBlocksPerRun() {
-        // FTP 200 on 330 px: 100, 100, 300, 300 W. Steps 0 and 1 are blue, step 2 purple; the
-        // last sample's 300 W only ends step 2.
+        // FTP 200 on 330 px: 100 W for 200 s, then 300 W: a blue block, then a purple one.
         const picture = chart({ width: 300, height: 330, workoutDurationSeconds: 300, maxPowerWatts: 300, ftp: 200,
                                 raised: true, ftpLineColor: "transparent",
-                                powerSamples: samples([[0, 100], [100, 100], [200, 300], [300, 300]]) })
+                                powerSamples: samples([[0, 100], [200, 100], [200, 300], [300, 300]]) })
         // The blue block: top at 230 (100 W), its 2 px edge lit, then shaded over 100 px.
         expectColour(picture, 50, 231, lit(blue))
         expectColour(picture, 150, 231, lit(blue))
@@ -216,7 +216,8 @@ PageTestCase {
         // FTP 200: 60 W and 100 W are both blue (30 % and 50 %).
         const picture = chart({ width: 300, height: 330, workoutDurationSeconds: 300, maxPowerWatts: 300, ftp: 200,
                                 raised: true, ftpLineColor: "transparent",
-                                powerSamples: samples([[0, 60], [100, 100], [200, 60], [300, 60]]) })
+                                powerSamples: samples([[0, 60], [100, 60], [100, 100], [200, 100], [200, 60],
+                                                       [300, 60]]) })
         // The block's top is the 100 W step at 230: at 300 px both steps are 70 % down it.
         const low = picture.rgb(50, 300)
         expectColour(picture, 150, 300, low, 1)
@@ -231,6 +232,33 @@ PageTestCase {
         expectColour(picture, 200, 250, white)
         verify(!near(picture.rgb(100, 250), lit(blue), 8), String(picture.rgb(100, 250)))
         verify(!near(picture.rgb(199, 250), lit(blue), 8), String(picture.rgb(199, 250)))
+    }
+
+    // A ramp, as the library draws it by its two ends, rises across its stretch in the raised
+    // look too, each part of it in its own zone's block: a ramp test's climb to 300 W reads as
+    // one, not as a step at the ramp's first watts.
+    function test_raisedRampRisesThroughItsZones() {
+        // FTP 200 on 330 px: 80 W for 100 s, then a ramp from 100 W to 300 W over 200 s, a watt
+        // a second. Its zones change at 110, 150, 180, 210 and 242 W, so at 110, 150, 180, 210
+        // and 242 s, each block shaded from its own top.
+        const picture = chart({ width: 300, height: 330, workoutDurationSeconds: 300, maxPowerWatts: 300, ftp: 200,
+                                raised: true, ftpLineColor: "transparent",
+                                powerSamples: samples([[0, 80], [100, 80], [100, 100], [300, 300]]) })
+        const shaded = (colour, y, top) => darker(colour, 0.3 * (y + 0.5 - top) / (330 - top))
+        // The steady start and the ramp's first ten watts: blue, shaded from the ramp's 110 W.
+        expectColour(picture, 50, 251, lit(blue))
+        expectColour(picture, 50, 247, white)
+        expectColour(picture, 50, 300, shaded(blue, 300, 220), 4)
+        // Green from 110 s to 150 s, orange from 180 s to 210 s, purple from 242 s on.
+        expectColour(picture, 130, 300, shaded(green, 300, 180), 4)
+        expectColour(picture, 195, 250, shaded(orange, 250, 120), 4)
+        expectColour(picture, 270, 200, shaded(purple, 200, 30), 4)
+        // The top follows the ramp, a watt a pixel, its edge along it.
+        expectColour(picture, 195, 135, lit(orange))
+        expectColour(picture, 195, 131, white)
+        expectColour(picture, 270, 60, lit(purple))
+        expectColour(picture, 270, 56, white)
+        expectColour(picture, 130, 195, white)
     }
 
     // The dashed line at FTP, 4 px on and 4 off from the left edge, over the profile, at the

@@ -1,8 +1,10 @@
 // A workout's target power over time in the colours of the six power zones, with the rider's
 // FTP as a dashed line. Flat for the small thumbnails in lists (each segment its own shape, in
-// the zone of its two ends' mean) and raised for the large profile (stepped blocks, one per run
-// of steps in one zone, shaded downwards with a lit top edge). It holds no data of its own: the
-// host binds the profile, its peak, its length and the FTP.
+// the zone of its two ends' mean) and raised for the large profile (blocks with straight sides,
+// one per run of the profile in one zone, shaded downwards with a lit top edge). Either way the
+// profile runs straight from one sample to the next: a workout's steps come as two samples at
+// one moment, its ramps as their two ends. It holds no data of its own: the host binds the
+// profile, its peak, its length and the FTP.
 import QtQuick
 
 Item {
@@ -72,30 +74,57 @@ Item {
         }
     }
 
-    function paintRaised(ctx, xs, ys, h) {
+    // The profile runs straight from one sample to the next, as the flat look draws it: a
+    // ramp's two ends rise across the stretch between them, and two samples at one moment
+    // make a riser. For the raised look each stretch is cut where it passes from one zone into
+    // the next, so that every piece {x0, y0, x1, y1, zone} lies in one zone.
+    function raisedPieces(xs, ys) {
         const samples = powerSamples
-        const steps = xs.length - 1
+        const bounds = [0.55, 0.75, 0.90, 1.05, 1.21]
+        const pieces = []
+        for (let k = 0; k + 1 < xs.length; ++k) {
+            if (!(xs[k + 1] > xs[k]))
+                continue
+            const p0 = samples[k].p
+            const p1 = samples[k + 1].p
+            const cuts = [0, 1]
+            for (const bound of bounds) {
+                const at = (bound * ftp - p0) / (p1 - p0)
+                if (at > 0 && at < 1)
+                    cuts.push(at)
+            }
+            cuts.sort((a, b) => a - b)
+            for (let c = 0; c + 1 < cuts.length; ++c) {
+                const a = cuts[c]
+                const b = cuts[c + 1]
+                pieces.push({ x0: xs[k] + (xs[k + 1] - xs[k]) * a, y0: ys[k] + (ys[k + 1] - ys[k]) * a,
+                              x1: xs[k] + (xs[k + 1] - xs[k]) * b, y1: ys[k] + (ys[k + 1] - ys[k]) * b,
+                              zone: zoneForRelativePower((p0 + (p1 - p0) * (a + b) / 2) / ftp) })
+            }
+        }
+        return pieces
+    }
+
+    function paintRaised(ctx, xs, ys, h) {
+        const pieces = raisedPieces(xs, ys)
         const ew = Math.max(1, edgeWidth)
-        const zoneOf = k => zoneForRelativePower(samples[k].p / ftp)
         let i = 0
-        while (i < steps) {
-            const zone = zoneOf(i)
+        while (i < pieces.length) {
+            const zone = pieces[i].zone
             let j = i + 1
-            while (j < steps && zoneOf(j) === zone)
+            while (j < pieces.length && pieces[j].zone === zone)
                 ++j
             let top = h
             for (let k = i; k < j; ++k)
-                top = Math.min(top, ys[k])
+                top = Math.min(top, pieces[k].y0, pieces[k].y1)
 
             ctx.beginPath()
-            ctx.moveTo(xs[i], h)
-            ctx.lineTo(xs[i], ys[i])
+            ctx.moveTo(pieces[i].x0, h)
             for (let k = i; k < j; ++k) {
-                ctx.lineTo(xs[k + 1], ys[k])
-                if (k + 1 < j)
-                    ctx.lineTo(xs[k + 1], ys[k + 1])
+                ctx.lineTo(pieces[k].x0, pieces[k].y0)
+                ctx.lineTo(pieces[k].x1, pieces[k].y1)
             }
-            ctx.lineTo(xs[j], h)
+            ctx.lineTo(pieces[j - 1].x1, h)
             ctx.closePath()
             const c = zoneColor(zone)
             const shade = ctx.createLinearGradient(0, top, 0, h)
@@ -104,23 +133,26 @@ Item {
             ctx.fillStyle = shade
             ctx.fill()
 
-            // The edge follows small changes of level but breaks at a riser, so that it never
-            // runs down the side of a step.
+            // The edge follows the profile's top but breaks at a riser (two samples at one
+            // moment, or a rise within a pixel), so that it never runs down the side of a step.
             ctx.strokeStyle = Qt.rgba(c.r + (1 - c.r) * 0.4, c.g + (1 - c.g) * 0.4, c.b + (1 - c.b) * 0.4, 1)
             ctx.lineWidth = ew
             ctx.lineCap = "butt"
             ctx.lineJoin = "miter"
             ctx.beginPath()
-            ctx.moveTo(xs[i], ys[i] + ew / 2)
+            ctx.moveTo(pieces[i].x0, pieces[i].y0 + ew / 2)
             for (let k = i; k < j; ++k) {
-                ctx.lineTo(xs[k + 1], ys[k] + ew / 2)
-                if (k + 1 < j) {
-                    const next = ys[k + 1]
-                    if (Math.abs(next - ys[k]) > 1.5)
-                        ctx.moveTo(xs[k + 1], next + ew / 2)
+                const piece = pieces[k]
+                if (k > i) {
+                    if (Math.abs(piece.y0 - pieces[k - 1].y1) > 1.5)
+                        ctx.moveTo(piece.x0, piece.y0 + ew / 2)
                     else
-                        ctx.lineTo(xs[k + 1], next + ew / 2)
+                        ctx.lineTo(piece.x0, piece.y0 + ew / 2)
                 }
+                if (piece.x1 - piece.x0 < 1 && Math.abs(piece.y1 - piece.y0) > 1.5)
+                    ctx.moveTo(piece.x1, piece.y1 + ew / 2)
+                else
+                    ctx.lineTo(piece.x1, piece.y1 + ew / 2)
             }
             ctx.stroke()
             i = j
