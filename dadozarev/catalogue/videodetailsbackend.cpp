@@ -531,7 +531,7 @@ void VideoDetailsBackend::updateHeroImage()
 
 void VideoDetailsBackend::onThumbnailerPreviewReady(const RealLifeVideo& rlv, double distance, const QPixmap&)
 {
-    if (rlv == m_rlv && isHeroPreview(currentCourse(), distance))
+    if (rlv == m_rlv && isHeroPreview(rlv, currentCourse(), distance))
         updateHeroImage();
 }
 

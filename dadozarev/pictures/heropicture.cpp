@@ -14,9 +14,11 @@ std::optional<double> heroPictureDistance(const velorin::model::Course& course)
     return course.startDistance();
 }
 
-bool isHeroPreview(const velorin::model::Course& course, double distance)
+bool isHeroPreview(const RealLifeVideo& rlv, const velorin::model::Course& course, double distance)
 {
-    const std::optional<double> start = heroPictureDistance(course);
+    std::optional<double> start = heroPictureDistance(course);
+    if (!start && !rlv.isWebRide())
+        start = 0.0;
     // qFuzzyCompare never finds 0 equal to 0: shifted by one, a course from the start is matched too.
     return start && qFuzzyCompare(*start + 1.0, distance + 1.0);
 }

@@ -290,7 +290,7 @@ void RideDetailsBackend::updateHeroImage()
 
 void RideDetailsBackend::onThumbnailerPreviewReady(const RealLifeVideo& rlv, double distance, const QPixmap&)
 {
-    if (rlv == m_rlv && isHeroPreview(m_course, distance))
+    if (rlv == m_rlv && isHeroPreview(rlv, m_course, distance))
         updateHeroImage();
 }
 

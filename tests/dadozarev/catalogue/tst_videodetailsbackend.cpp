@@ -237,6 +237,7 @@ private slots:
 
     void heroShowsTheTitlePictureOrTheCourseStart();
     void heroGoesWithItsProvider();
+    void aLocalRoutesHeroIsItsPreviewAtTheStart();
 
     void linksOpenTheWebsiteAndThePreview_data();
     void linksOpenTheWebsiteAndThePreview();
@@ -1027,6 +1028,35 @@ void VideoDetailsBackendTest::heroShowsTheTitlePictureOrTheCourseStart()
     QVERIFY(backend.heroImageSource().isEmpty());
     QVERIFY(shown().isNull());
     QCOMPARE(sourceChanged.size(), 7);
+}
+
+// A local route has no title picture: its whole course shows the preview at its start, as soon
+// as the frame is grabbed, not the loading picture for good.
+void VideoDetailsBackendTest::aLocalRoutesHeroIsItsPreviewAtTheStart()
+{
+    QQmlEngine engine;
+    HeroImageQmlProvider* provider = velorin::dadozarev::registerHeroImageProvider(&engine);
+    VideoDetailsBackend& backend = *m_rig->backend;
+    backend.setHeroImageProvider(provider);
+    const auto shown = [provider]() {
+        QSize size;
+        return provider->requestPixmap(QStringLiteral("any"), &size, QSize());
+    };
+    const RealLifeVideo route = makeRoute(RideTypeVirtualTraining, QStringLiteral("Local loop"), 0);
+    backend.setRlv(route);
+    QCOMPARE(backend.currentCourse().type(), int(Course::WholeRoute));
+    const QPixmap loading = shown();
+    QVERIFY(!loading.isNull());
+    QSignalSpy sourceChanged(&backend, &VideoDetailsBackend::heroImageSourceChanged);
+    QImage frame(32, 18, QImage::Format_RGB32);
+    frame.fill(Qt::green);
+    // A frame further along is not the route's picture.
+    m_rig->thumbnailer->onThumbnailFrameReady(route, 500.0, frame);
+    QCOMPARE(sourceChanged.size(), 0);
+    m_rig->thumbnailer->onThumbnailFrameReady(route, 0.0, frame);
+    QCOMPARE(sourceChanged.size(), 1);
+    QVERIFY(isNear(shown().toImage().pixelColor(5, 5), Qt::green));
+    QCOMPARE(backend.heroImageSource(), QStringLiteral("image://hero/%1").arg(shown().cacheKey()));
 }
 
 void VideoDetailsBackendTest::heroGoesWithItsProvider()

@@ -324,6 +324,7 @@ private slots:
     void routeAndCourseTexts();
     void lapsFollowTheStoredChoiceOnLoops();
     void heroShowsTheTitlePictureOrTheCourseStart();
+    void aLocalRoutesHeroIsItsPreviewAtTheStart();
 
     void pacerStartsAtTheRidersFtpAndWeight_data();
     void pacerStartsAtTheRidersFtpAndWeight();
@@ -541,6 +542,35 @@ void RideDetailsBackendTest::heroShowsTheTitlePictureOrTheCourseStart()
     QVERIFY(backend.heroImageSource().isEmpty());
     QVERIFY(shown().isNull());
     QCOMPARE(sourceChanged.size(), 5);
+}
+
+// A local route has no title picture: the whole of it shows the preview at its start, as soon
+// as the frame is grabbed, not the loading picture for good.
+void RideDetailsBackendTest::aLocalRoutesHeroIsItsPreviewAtTheStart()
+{
+    QQmlEngine engine;
+    HeroImageQmlProvider* provider = velorin::dadozarev::registerHeroImageProvider(&engine);
+    RideDetailsBackend& backend = *m_rig->backend;
+    backend.setHeroImageProvider(provider);
+    const auto shown = [provider]() {
+        QSize size;
+        return provider->requestPixmap(QStringLiteral("any"), &size, QSize());
+    };
+    const RealLifeVideo route = localLoop();
+    backend.setRlv(route);
+    QCOMPARE(backend.course().type(), int(Course::WholeRoute));
+    const QPixmap loading = shown();
+    QVERIFY(!loading.isNull());
+    QSignalSpy sourceChanged(&backend, &RideDetailsBackend::heroImageSourceChanged);
+    QImage frame(32, 18, QImage::Format_RGB32);
+    frame.fill(Qt::green);
+    // A frame further along is not the route's picture.
+    m_rig->thumbnailer->onThumbnailFrameReady(route, 500.0, frame);
+    QCOMPARE(sourceChanged.size(), 0);
+    m_rig->thumbnailer->onThumbnailFrameReady(route, 0.0, frame);
+    QCOMPARE(sourceChanged.size(), 1);
+    QCOMPARE(shown().size(), QSize(32, 18));
+    QCOMPARE(backend.heroImageSource(), QStringLiteral("image://hero/%1").arg(shown().cacheKey()));
 }
 
 void RideDetailsBackendTest::pacerStartsAtTheRidersFtpAndWeight_data()
