@@ -147,6 +147,7 @@ ColumnLayout {
                 }
 
                 RowLayout {
+                    id: workoutLayout
                     objectName: "workoutLayout"
                     visible: workoutTab.hasWorkout
                     Layout.fillWidth: true
@@ -159,6 +160,11 @@ ColumnLayout {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         Layout.minimumWidth: 0
+                        // Half the row, less what the facts beside it need for their buttons side
+                        // by side: held to half, the facts ran past the card's edge, the
+                        // description and the second button with them.
+                        Layout.maximumWidth: Math.max(0, workoutLayout.width - workoutLayout.spacing
+                                                         - workoutButtons.implicitWidth)
                         Layout.alignment: Qt.AlignTop
                         Layout.preferredHeight: section.compact ? 120
                                                : Math.max(170, Math.min(240, width * 0.6))
@@ -314,6 +320,8 @@ ColumnLayout {
                             }
                         }
                         RowLayout {
+                            id: workoutButtons
+                            objectName: "workoutButtons"
                             Layout.topMargin: 12
                             spacing: 8
                             SoftTileButton {

@@ -25,6 +25,10 @@ Item {
     property bool coachTab: false
     property var page: null
     property string document: ""
+    // A section of the page in place of the page (document): the section's own properties,
+    // the backend among them, and what holds it as the page would (its font and colours).
+    property var sectionProperties: null
+    property Item pageParent: scene
 
     width: 1280
     height: 800
@@ -60,9 +64,10 @@ Item {
             backend.toggleCompetitorSelection(row)
         for (const key in scene.values)
             backend[key] = scene.values[key]
-        page = PageHarness.createPage(scene.document ? scene.document : PageHarness.document("RideDetails.qml"), scene,
-                                      { width: scene.width, height: scene.height },
-                                      scene.withBackend ? { backend: scene.backend } : {})
+        page = PageHarness.createPage(scene.document ? scene.document : PageHarness.document("RideDetails.qml"), scene.pageParent,
+                                      Object.assign({ width: scene.width, height: scene.height },
+                                                    scene.sectionProperties || {}),
+                                      scene.withBackend && !scene.sectionProperties ? { backend: scene.backend } : {})
         if (scene.liveTab)
             backend.liveCompetitorsTabRequested()
         if (scene.coachTab)
