@@ -5,6 +5,7 @@
 #include "core/logging.h"
 #include "core/refusedvalues.h"
 #include "dadozarev/common/datetexts.h"
+#include "dadozarev/common/durationtexts.h"
 #include "dadozarev/shell/shellpages.h"
 #include "model/quantities.h"
 
@@ -272,10 +273,8 @@ QVariantMap articleMap(const QJsonObject& post)
 
 QString durationText(int seconds)
 {
-    const int time = std::max(0, seconds);
-    if (time < 3600)
-        return QStringLiteral("%1m").arg(time / 60);
-    return QStringLiteral("%1h %2m").arg(time / 3600).arg((time % 3600) / 60, 2, 10, QLatin1Char('0'));
+    // Whole minutes, the rest dropped.
+    return minutesText(std::max(0, seconds) / 60);
 }
 
 QString rideTimeText(int seconds)

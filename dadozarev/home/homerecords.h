@@ -41,7 +41,8 @@ QVariantMap postRow(const QJsonObject& post);
 // The post of the article reader; its body is passed on as it came.
 QVariantMap articleMap(const QJsonObject& post);
 
-// "1h 02m" for 3725 s, "59m" below an hour; a negative time reads as none.
+// "1 h 2 min" for 3725 s, "59 min" below an hour, in whole minutes; a negative time reads as
+// none.
 QString durationText(int seconds);
 // The ride-time estimate: empty for none, "~29 min" below an hour, "~1:30" from an hour on,
 // always to the nearest minute.

@@ -1,6 +1,7 @@
 #include "dadozarev/queue/queuebuilderbackend.h"
 
 #include "core/errorreporting.h"
+#include "dadozarev/common/durationtexts.h"
 #include "importer/rideetaestimator.h"
 #include "model/quantityprinter.h"
 
@@ -115,12 +116,7 @@ QString QueueBuilderBackend::totalTimeText() const
 QString QueueBuilderBackend::formatRideTime(int seconds)
 {
     // Rounded to the nearest minute, halves up.
-    const int rounded = std::max(seconds, 0) + 30;
-    const int hours = rounded / 3600;
-    const int minutes = rounded / 60 - 60 * hours;
-    if (hours > 0)
-        return QStringLiteral("%1h %2m").arg(hours).arg(minutes);
-    return QStringLiteral("%1m").arg(minutes);
+    return minutesText((std::max(seconds, 0) + 30) / 60);
 }
 
 QString QueueBuilderBackend::estimateKey(const RideQueueEntry& entry)

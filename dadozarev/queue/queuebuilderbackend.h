@@ -76,7 +76,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // A whole number of seconds as "%1h %2m" or "%1m", rounded to the nearest minute.
+    // A whole number of seconds as "1 h 5 min", "2 h" or "45 min", rounded to the nearest minute.
     static QString formatRideTime(int seconds);
     // The key under which a ride's estimated time is kept: equal routes and courses share one.
     static QString estimateKey(const RideQueueEntry& entry);

@@ -3,8 +3,8 @@
 #include "core/logging.h"
 #include "core/numbertext.h"
 #include "core/refusedvalues.h"
+#include "dadozarev/common/durationtexts.h"
 
-#include <QCoreApplication>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -97,12 +97,7 @@ QStringList cleanedWorkoutTags(const model::Workout& workout, QHash<QString, QSt
     return tags;
 }
 
-WorkoutRowTexts::WorkoutRowTexts()
-    : m_minutes(QCoreApplication::translate("QObject", "%1 min"))
-    , m_hours(QCoreApplication::translate("QObject", "%1 h"))
-    , m_hoursAndMinutes(QCoreApplication::translate("QObject", "%1 h %2 min"))
-{
-}
+WorkoutRowTexts::WorkoutRowTexts() = default;
 
 QString WorkoutRowTexts::durationText(std::int64_t seconds) const
 {
@@ -111,13 +106,7 @@ QString WorkoutRowTexts::durationText(std::int64_t seconds) const
     auto known = m_durations.constFind(minutes);
     if (known != m_durations.cend())
         return *known;
-    QString text;
-    if (minutes < 60)
-        text = m_minutes.arg(minutes);
-    else if (minutes % 60 == 0)
-        text = m_hours.arg(minutes / 60);
-    else
-        text = m_hoursAndMinutes.arg(minutes / 60).arg(minutes % 60);
+    const QString text = minutesText(minutes);
     m_durations.insert(minutes, text);
     return text;
 }

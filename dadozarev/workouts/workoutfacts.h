@@ -113,9 +113,6 @@ public:
     QStringList tags(const model::Workout& workout) const;
 
 private:
-    QString m_minutes;
-    QString m_hours;
-    QString m_hoursAndMinutes;
     mutable QHash<std::int64_t, QString> m_durations;
     mutable QHash<QString, QString> m_tags;
 };

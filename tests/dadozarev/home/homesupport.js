@@ -62,7 +62,7 @@ function recentRide(fields) {
         rideName: "Passo dello Stelvio",
         imageUrl: "",
         dateText: "3 Mar 2026",
-        durationText: "2h 03m",
+        durationText: "2 h 3 min",
         distanceText: "24.00 km",
         elevationText: "1800 m",
         avgPwr: 0,

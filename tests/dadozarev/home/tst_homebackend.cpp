@@ -213,7 +213,7 @@ void HomeBackendTest::feedRowsFromTheService()
     QCOMPARE(first.value("rideName").toString(), QStringLiteral("Passo Giau"));
     QCOMPARE(first.value("rideDate").toDateTime(), QDateTime(QDate(2026, 3, 14), QTime(9, 30), Qt::UTC).toLocalTime());
     QCOMPARE(first.value("dateText").toString(), QStringLiteral("14 Mar 2026"));
-    QCOMPARE(first.value("durationText").toString(), QStringLiteral("1h 02m"));
+    QCOMPARE(first.value("durationText").toString(), QStringLiteral("1 h 2 min"));
     QCOMPARE(first.value("distanceText").toString(), QStringLiteral("42.20 km"));
     QCOMPARE(first.value("elevationText").toString(), QStringLiteral("850 m"));
     QCOMPARE(first.value("avgPwr").toInt(), 212);
@@ -229,7 +229,7 @@ void HomeBackendTest::feedRowsFromTheService()
     QCOMPARE(second.value("recordID").toInt(), 0);
     QVERIFY(!second.value("rideDate").toDateTime().isValid());
     QCOMPARE(second.value("dateText").toString(), QString());
-    QCOMPARE(second.value("durationText").toString(), QStringLiteral("0m"));
+    QCOMPARE(second.value("durationText").toString(), QStringLiteral("0 min"));
     QCOMPARE(second.value("ringsText").toString(), QStringLiteral("1 Ring"));
     QCOMPARE(second.value("ringsTierText").toString(), QString());
     QCOMPARE(second.value("ringsColor").toString(), QString());
@@ -424,12 +424,13 @@ void HomeBackendTest::durationTexts_data()
 {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("text");
-    QTest::newRow("none") << 0 << "0m";
-    QTest::newRow("under a minute") << 59 << "0m";
-    QTest::newRow("minutes") << 3599 << "59m";
-    QTest::newRow("an hour") << 3600 << "1h 00m";
-    QTest::newRow("hours and minutes") << 3725 << "1h 02m";
-    QTest::newRow("a negative time is none") << -120 << "0m";
+    // Minutes with their own symbol: a bare "m" beside a ride's kilometres reads as metres.
+    QTest::newRow("none") << 0 << "0 min";
+    QTest::newRow("under a minute") << 59 << "0 min";
+    QTest::newRow("minutes") << 3599 << "59 min";
+    QTest::newRow("an hour") << 3600 << "1 h";
+    QTest::newRow("hours and minutes") << 3725 << "1 h 2 min";
+    QTest::newRow("a negative time is none") << -120 << "0 min";
 }
 
 void HomeBackendTest::durationTexts()

@@ -733,10 +733,10 @@ PageTestCase {
 
     function test_recentRide_data() {
         return [
-            { tag: "rings, no power", row: {}, facts: "3 Mar 2026  \u00b7  2h 03m  \u00b7  24.00 km  \u00b7  1800 m",
+            { tag: "rings, no power", row: {}, facts: "3 Mar 2026  \u00b7  2 h 3 min  \u00b7  24.00 km  \u00b7  1800 m",
               pill: "12,230 Rings", pillInk: "#1a1a1a", tip: "Epic ride", globe: true },
             { tag: "power, no date", row: { avgPwr: 185, dateText: "" },
-              facts: "  \u00b7  2h 03m  \u00b7  24.00 km  \u00b7  1800 m  \u00b7  185 W", pill: "12,230 Rings", globe: true },
+              facts: "  \u00b7  2 h 3 min  \u00b7  24.00 km  \u00b7  1800 m  \u00b7  185 W", pill: "12,230 Rings", globe: true },
             { tag: "difficulty without rings", row: { ringsText: undefined, difficultyText: "Hard 934", difficultyColor: "#d63939", activityUrl: "" },
               pill: "Hard 934", pillInk: "#ffffff", tip: "", globe: false },
             { tag: "neither", row: { ringsText: undefined, difficultyText: undefined }, pill: "", globe: true },

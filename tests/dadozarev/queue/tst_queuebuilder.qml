@@ -305,7 +305,7 @@ PageTestCase {
         q.setRows(rides(2))
         q.totalDistanceText = " 6.00 km"
         q.totalElevationText = "60 m"
-        q.totalTimeText = "12m"
+        q.totalTimeText = "12 min"
         settle()
         const strip = part("totalsStrip")
         const grid = part("totals")
@@ -322,7 +322,7 @@ PageTestCase {
         compare(findChild(cells[0], "statValue").text, "2")
         compare(findChild(cells[1], "statValue").text, " 6.00 km")
         compare(findChild(cells[2], "statValue").text, "60 m")
-        compare(findChild(cells[3], "statValue").text, "12m")
+        compare(findChild(cells[3], "statValue").text, "12 min")
         compare(findChild(cells[3], "statLabel").text, "Ride time")
     }
 

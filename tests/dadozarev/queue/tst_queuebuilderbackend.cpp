@@ -343,7 +343,7 @@ void QueueBuilderBackendTest::totals()
     QSettings().setValue(QStringLiteral("units"), imperial ? QStringLiteral("Imperial") : QStringLiteral("Metric"));
     UnitConverter::resetUnitSystem();
     QueueBuilderBackend queue(&m_home->estimator);
-    QCOMPARE(queue.totalTimeText(), QStringLiteral("0m"));
+    QCOMPARE(queue.totalTimeText(), QStringLiteral("0 min"));
     const std::vector<Course> courses{Course::named(QStringLiteral("P"), legLength),
                                       Course::part(QStringLiteral("Climb"), 500.0, 1500.0)};
     queue.addRide(eastFrom(QStringLiteral("P"), 1, home, courses), 0);
@@ -370,14 +370,15 @@ void QueueBuilderBackendTest::rideTimeText_data()
 {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("text");
-    QTest::newRow("nothing") << 0 << QStringLiteral("0m");
-    QTest::newRow("negative") << -400 << QStringLiteral("0m");
-    QTest::newRow("29 s") << 29 << QStringLiteral("0m");
-    QTest::newRow("89 s rounds down") << 89 << QStringLiteral("1m");
-    QTest::newRow("90 s rounds up") << 90 << QStringLiteral("2m");
-    QTest::newRow("3569 s") << 3569 << QStringLiteral("59m");
-    QTest::newRow("3570 s is an hour") << 3570 << QStringLiteral("1h 0m");
-    QTest::newRow("long") << 3 * 3600 + 7 * 60 << QStringLiteral("3h 7m");
+    // Minutes with their own symbol: a bare "m" beside the queue's kilometres reads as metres.
+    QTest::newRow("nothing") << 0 << QStringLiteral("0 min");
+    QTest::newRow("negative") << -400 << QStringLiteral("0 min");
+    QTest::newRow("29 s") << 29 << QStringLiteral("0 min");
+    QTest::newRow("89 s rounds down") << 89 << QStringLiteral("1 min");
+    QTest::newRow("90 s rounds up") << 90 << QStringLiteral("2 min");
+    QTest::newRow("3569 s") << 3569 << QStringLiteral("59 min");
+    QTest::newRow("3570 s is an hour") << 3570 << QStringLiteral("1 h");
+    QTest::newRow("long") << 3 * 3600 + 7 * 60 << QStringLiteral("3 h 7 min");
 }
 
 void QueueBuilderBackendTest::rideTimeText()

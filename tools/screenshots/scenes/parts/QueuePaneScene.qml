@@ -24,7 +24,7 @@ Rectangle {
         id: backend
         totalDistanceText: "58.42 km"
         totalElevationText: "1 912 m"
-        totalTimeText: "3h 05m"
+        totalTimeText: "3 h 5 min"
     }
 
     QueueBuilder {
